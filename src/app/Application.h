@@ -1,0 +1,11 @@
+#pragma once
+
+// Program start: creates the Qt application, runs the launch steps and the
+// event loop, and ends cleanly on the quit action, SIGINT and SIGTERM.
+class Application
+{
+public:
+    static int run(int argc, char **argv);
+    // Turns SIGINT/SIGTERM into an orderly quit of the running event loop.
+    static void installQuitSignalHandlers();
+};

@@ -1,0 +1,299 @@
+#include "platform/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace {
+
+// Byte arrays have no JSON form of their own; they travel as a tagged object.
+const QString kDataTag = QStringLiteral("$data");
+
+QJsonValue toJson(const QVariant &v);
+
+QJsonValue toJson(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+        return QJsonValue(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return v.toDouble();
+    case QMetaType::QString:
+        return v.toString();
+    case QMetaType::QByteArray:
+        return QJsonObject{{kDataTag, QString::fromLatin1(v.toByteArray().toBase64())}};
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList: {
+        QJsonArray a;
+        for (const QVariant &item : v.toList())
+            a.append(toJson(item));
+        return a;
+    }
+    case QMetaType::QVariantMap: {
+        QJsonObject o;
+        const QVariantMap m = v.toMap();
+        for (auto it = m.begin(); it != m.end(); ++it)
+            o.insert(it.key(), toJson(it.value()));
+        return o;
+    }
+    default:
+        if (!v.isValid())
+            return QJsonValue::Null;
+        return QJsonValue::fromVariant(v);
+    }
+}
+
+QVariant fromJson(const QJsonValue &j)
+{
+    switch (j.type()) {
+    case QJsonValue::Bool:
+        return j.toBool();
+    case QJsonValue::Double: {
+        const QVariant v = j.toVariant(); // qlonglong for integers, double otherwise
+        return v;
+    }
+    case QJsonValue::String:
+        return j.toString();
+    case QJsonValue::Array: {
+        QVariantList list;
+        for (const QJsonValue &item : j.toArray())
+            list.append(fromJson(item));
+        return list;
+    }
+    case QJsonValue::Object: {
+        const QJsonObject o = j.toObject();
+        if (o.size() == 1 && o.contains(kDataTag) && o.value(kDataTag).isString())
+            return QByteArray::fromBase64(o.value(kDataTag).toString().toLatin1());
+        QVariantMap m;
+        for (auto it = o.begin(); it != o.end(); ++it)
+            m.insert(it.key(), fromJson(it.value()));
+        return m;
+    }
+    default:
+        return {};
+    }
+}
+
+std::unique_ptr<UserDefaults> &standardInstance()
+{
+    static std::unique_ptr<UserDefaults> instance;
+    return instance;
+}
+
+} // namespace
+
+UserDefaults::UserDefaults(const QString &filePath, QObject *parent)
+    : QObject(parent), m_filePath(filePath)
+{
+    m_writeTimer.setSingleShot(true);
+    m_writeTimer.setInterval(250);
+    connect(&m_writeTimer, &QTimer::timeout, this, [this] { synchronize(); });
+    load();
+}
+
+UserDefaults::~UserDefaults()
+{
+    if (m_dirty)
+        synchronize();
+}
+
+QString UserDefaults::standardFilePath()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return QDir(dir).filePath(QStringLiteral("defaults.json"));
+}
+
+UserDefaults &UserDefaults::standard()
+{
+    auto &instance = standardInstance();
+    if (!instance)
+        instance = std::make_unique<UserDefaults>(standardFilePath());
+    return *instance;
+}
+
+void UserDefaults::resetStandard(const QString &filePath)
+{
+    standardInstance() = std::make_unique<UserDefaults>(filePath);
+}
+
+void UserDefaults::load()
+{
+    m_persistent.clear();
+    QFile file(m_filePath);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "UserDefaults: cannot read" << m_filePath;
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        // Keep the damaged file for inspection and start from an empty domain.
+        const QString aside = m_filePath + QStringLiteral(".corrupt-")
+            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
+        QFile::remove(aside);
+        if (QFile::rename(m_filePath, aside))
+            m_movedAside = aside;
+        qWarning() << "UserDefaults: unreadable settings moved aside to" << aside;
+        return;
+    }
+    const QJsonObject root = doc.object();
+    for (auto it = root.begin(); it != root.end(); ++it)
+        m_persistent.insert(it.key(), fromJson(it.value()));
+}
+
+void UserDefaults::registerDefaults(const QVariantMap &defaults)
+{
+    for (auto it = defaults.begin(); it != defaults.end(); ++it)
+        m_registered.insert(it.key(), it.value());
+}
+
+QVariant UserDefaults::object(const QString &key) const
+{
+    auto it = m_persistent.constFind(key);
+    if (it != m_persistent.constEnd())
+        return *it;
+    return m_registered.value(key);
+}
+
+bool UserDefaults::isBool(const QVariant &v) { return v.typeId() == QMetaType::Bool; }
+
+bool UserDefaults::isNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+        return true;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return std::isfinite(v.toDouble());
+    default:
+        return false;
+    }
+}
+
+bool UserDefaults::isIntegral(const QVariant &v)
+{
+    if (!isNumber(v))
+        return false;
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+        const double d = v.toDouble();
+        return d == std::trunc(d) && std::fabs(d) < 9.0e15;
+    }
+    return true;
+}
+
+bool UserDefaults::isString(const QVariant &v) { return v.typeId() == QMetaType::QString; }
+
+bool UserDefaults::isList(const QVariant &v)
+{
+    return v.typeId() == QMetaType::QVariantList || v.typeId() == QMetaType::QStringList;
+}
+
+bool UserDefaults::isMap(const QVariant &v) { return v.typeId() == QMetaType::QVariantMap; }
+
+template <typename Check>
+QVariant UserDefaults::typed(const QString &key, Check check) const
+{
+    if (auto it = m_persistent.constFind(key); it != m_persistent.constEnd() && check(*it))
+        return *it;
+    if (auto it = m_registered.constFind(key); it != m_registered.constEnd() && check(*it))
+        return *it;
+    return {};
+}
+
+bool UserDefaults::boolForKey(const QString &key) const { return typed(key, isBool).toBool(); }
+
+qint64 UserDefaults::integerForKey(const QString &key) const
+{
+    return typed(key, isIntegral).toLongLong();
+}
+
+double UserDefaults::doubleForKey(const QString &key) const { return typed(key, isNumber).toDouble(); }
+
+QString UserDefaults::stringForKey(const QString &key) const { return typed(key, isString).toString(); }
+
+QVariantList UserDefaults::arrayForKey(const QString &key) const { return typed(key, isList).toList(); }
+
+QVariantMap UserDefaults::dictionaryForKey(const QString &key) const { return typed(key, isMap).toMap(); }
+
+void UserDefaults::setObject(const QString &key, const QVariant &value)
+{
+    if (!value.isValid()) {
+        removeObject(key);
+        return;
+    }
+    m_persistent.insert(key, value);
+    scheduleWrite();
+}
+
+void UserDefaults::removeObject(const QString &key)
+{
+    if (m_persistent.remove(key))
+        scheduleWrite();
+}
+
+void UserDefaults::removePersistentDomain()
+{
+    m_persistent.clear();
+    scheduleWrite();
+}
+
+void UserDefaults::scheduleWrite()
+{
+    m_dirty = true;
+    if (QCoreApplication::instance())
+        m_writeTimer.start();
+}
+
+bool UserDefaults::synchronize()
+{
+    m_writeTimer.stop();
+    if (!m_dirty)
+        return true;
+    const QFileInfo info(m_filePath);
+    if (!QDir().mkpath(info.absolutePath())) {
+        qWarning() << "UserDefaults: cannot create" << info.absolutePath();
+        return false;
+    }
+    QJsonObject root;
+    for (auto it = m_persistent.begin(); it != m_persistent.end(); ++it)
+        root.insert(it.key(), toJson(it.value()));
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "UserDefaults: cannot write" << m_filePath;
+        return false;
+    }
+    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (!file.commit()) {
+        qWarning() << "UserDefaults: cannot write" << m_filePath;
+        return false;
+    }
+    m_dirty = false;
+    return true;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <memory>
+
+// Key-value settings with a registration domain held in memory and a
+// persistent domain kept in one JSON file. Reads fall back to the registered
+// value when the stored one is missing or of the wrong kind.
+class UserDefaults : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UserDefaults(const QString &filePath, QObject *parent = nullptr);
+    ~UserDefaults() override;
+
+    // The program's store, in the standard config location.
+    static UserDefaults &standard();
+    // Tests point the standard store at a file of their own.
+    static void resetStandard(const QString &filePath);
+    static QString standardFilePath();
+
+    QString filePath() const { return m_filePath; }
+
+    void registerDefaults(const QVariantMap &defaults);
+    QVariantMap registeredDefaults() const { return m_registered; }
+
+    // Persistent value if set, else the registered one, else invalid.
+    QVariant object(const QString &key) const;
+    bool hasPersistentValue(const QString &key) const { return m_persistent.contains(key); }
+
+    bool boolForKey(const QString &key) const;
+    qint64 integerForKey(const QString &key) const;
+    double doubleForKey(const QString &key) const;
+    QString stringForKey(const QString &key) const;
+    QVariantList arrayForKey(const QString &key) const;
+    QVariantMap dictionaryForKey(const QString &key) const;
+
+    void setObject(const QString &key, const QVariant &value);
+    void setBool(const QString &key, bool value) { setObject(key, value); }
+    void setInteger(const QString &key, qint64 value) { setObject(key, value); }
+    void setDouble(const QString &key, double value) { setObject(key, value); }
+    void setString(const QString &key, const QString &value) { setObject(key, value); }
+    void removeObject(const QString &key);
+
+    // Writes pending changes now; false when the file could not be written.
+    bool synchronize();
+    void removePersistentDomain();
+    QVariantMap persistentDomain() const { return m_persistent; }
+
+    // Where a corrupt file was moved on load; empty when none was.
+    QString movedAsidePath() const { return m_movedAside; }
+
+    // Kind checks shared by the typed readers and by callers with own fallbacks.
+    static bool isBool(const QVariant &v);
+    static bool isNumber(const QVariant &v);
+    static bool isIntegral(const QVariant &v);
+    static bool isString(const QVariant &v);
+    static bool isList(const QVariant &v);
+    static bool isMap(const QVariant &v);
+
+private:
+    void load();
+    void scheduleWrite();
+    template <typename Check>
+    QVariant typed(const QString &key, Check check) const;
+
+    QString m_filePath;
+    QVariantMap m_registered;
+    QVariantMap m_persistent;
+    QString m_movedAside;
+    QTimer m_writeTimer;
+    bool m_dirty = false;
+};
