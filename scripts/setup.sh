@@ -9,6 +9,9 @@ PACKAGES=(
   libplist-dev libplist-utils libzip-dev libpulse-dev sqlite3
   fonts-lato fonts-dseg fonts-texgyre fonts-urw-base35 fonts-dotgothic16 fonts-opendin
   fonts-bebas-neue fonts-dejavu fontconfig
+  fonts-quattrocento fonts-klaudia-berenika fonts-blankenburg fonts-fantasma fonts-ferrite-core
+  fonts-jura fonts-sixtyfour fonts-kristi fonts-dancingscript fonts-leckerli-one fonts-tomsontalks
+  fonts-comfortaa fonts-yanone-kaffeesatz
   xvfb xauth tint2 xcompmgr xdotool x11-utils x11-apps imagemagick libxml2-utils
 )
 

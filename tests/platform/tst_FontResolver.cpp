@@ -1,0 +1,97 @@
+#include "TestMain.h"
+
+#include "platform/FontResolver.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+
+class TestFontResolver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every row must land on the face it names, on a machine set up from
+    // scratch: a silently substituted face would change every clock's look.
+    void everyRowResolvesToItsInstalledFace_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("style");
+        for (const auto &e : FontResolver::table())
+            QTest::newRow(e.postScriptName) << QString::fromLatin1(e.postScriptName)
+                                            << QString::fromLatin1(e.family)
+                                            << QString::fromLatin1(e.styleName);
+    }
+    void everyRowResolvesToItsInstalledFace()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(QString, style);
+        QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family + " is not installed"));
+        QVERIFY(FontResolver::hasFont(name));
+        const std::optional<QFont> f = FontResolver::font(name, 24);
+        QVERIFY(f.has_value());
+        const QFontInfo info(*f);
+        QCOMPARE(info.family(), family);
+        QCOMPARE(info.styleName(), style);
+        QCOMPARE(info.pixelSize(), 24);
+    }
+
+    void namesTheProgramStoresAreCovered_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("exists");
+        const QString clockFonts = QStringLiteral(
+            "AvenirNext-UltraLight|AvenirNext-Regular|BurnstownDam-Regular|Copperplate|Dotness|DS-Digital|"
+            "HelveticaNeue|HelveticaNeue-Thin|HemiHeadRg-BoldItalic|Herculanum|Impact|MisterVampire|"
+            "PrinceValiant|Raanana|RaananaBold|Starlight|Wallpoet|Webdings|Wedgie-Regular|Wednesday|"
+            "WorldofWater-Regular|Xirod-Regular|ZeroHour-Regular");
+        for (const QString &n : clockFonts.split('|'))
+            QTest::newRow(qPrintable(n)) << n << (n != "Webdings");
+        for (const char *n : {"DotNess", "DS-DIGITAL", "DS-Digital-Italic", "DINCondensed-Bold", "HelveticaNeue-Light",
+                              "HelveticaNeue-UltraLight", "HelveticaNeue-CondensedBold", "HelveticaNeue-Bold",
+                              "HelveticaNeue-Medium", "StintUltraCondensed-Regular", "Johanna", "Helvetica"})
+            QTest::newRow(n) << QString::fromLatin1(n) << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("wrong case") << QStringLiteral("helveticaneue-thin") << false;
+        QTest::newRow("family name, not PostScript") << QStringLiteral("Lato") << false;
+    }
+    void namesTheProgramStoresAreCovered()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, exists);
+        QCOMPARE(FontResolver::hasFont(name), exists);
+        QCOMPARE(FontResolver::font(name, 12).has_value(), exists);
+    }
+
+    void segmentFaceFallsBackForLetters()
+    {
+        const QFont f = *FontResolver::font("DS-Digital", 30);
+        QCOMPARE(f.families(), QStringList({"DSEG7 Classic", "DSEG14 Classic"}));
+    }
+
+    void defaultIsAlwaysUsable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("size");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("missing font") << "Webdings" << qreal(17) << 17;
+        QTest::newRow("resolved font") << "HelveticaNeue-Thin" << qreal(17.4) << 17;
+        QTest::newRow("zero size") << "Webdings" << qreal(0) << 1;
+        QTest::newRow("negative size") << "Impact" << qreal(-5) << 1;
+        QTest::newRow("not a number") << "Impact" << qreal(std::nan("")) << 1;
+    }
+    void defaultIsAlwaysUsable()
+    {
+        QFETCH(QString, name);
+        QFETCH(qreal, size);
+        QFETCH(int, pixels);
+        const QFont f = FontResolver::fontOrDefault(name, size);
+        QCOMPARE(f.pixelSize(), pixels);
+        QVERIFY(QFontMetricsF(f).horizontalAdvance("12:30") > 0);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestFontResolver)
+#include "tst_FontResolver.moc"
