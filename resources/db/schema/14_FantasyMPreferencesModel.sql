@@ -1,0 +1,61 @@
+-- Saved themes of one clock type: one row per FantasyMPreferencesModel record, one column per
+-- record field in declared order, with the defaults the record constructor sets.
+-- Colour fields link rows of ColorComponents of their own; the links are checked
+-- at commit so a theme and its colours can be deleted in either order.
+-- The theme-record code owns the columns; a column added here reaches existing
+-- files on the next open with its declared default, so new columns need a
+-- DEFAULT (colour links default to no link).
+CREATE TABLE IF NOT EXISTS FantasyMPreferencesModel (
+  id INTEGER PRIMARY KEY,
+  uuid TEXT NOT NULL,
+  name TEXT NOT NULL DEFAULT 'MyTheme',
+  imageDescription TEXT NOT NULL DEFAULT 'nil',
+  isDefault INTEGER NOT NULL DEFAULT 0,
+  borderWidth REAL NOT NULL DEFAULT 0.0,
+  borderColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  backgroundIsEnabled INTEGER NOT NULL DEFAULT 1,
+  backgroundOpacity REAL NOT NULL DEFAULT 0.0,
+  clockSize REAL NOT NULL DEFAULT 0.0,
+  backgroundType INTEGER NOT NULL DEFAULT 0,
+  backgroundImagePath TEXT NOT NULL DEFAULT 'nil',
+  gradientStyle INTEGER NOT NULL DEFAULT 0,
+  gradientColor1 INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  gradientColor2 INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  backgroundColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  ticksColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  ticksStyle INTEGER NOT NULL DEFAULT 0,
+  ticksCount INTEGER NOT NULL DEFAULT 0,
+  ticksAnimateState INTEGER NOT NULL DEFAULT 1,
+  ticksAnimationsColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  ticksIsEnabled INTEGER NOT NULL DEFAULT 1,
+  dateColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  alarmsShow INTEGER NOT NULL DEFAULT 1,
+  alarmsColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  hourHandColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  hourCircleColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  hourNumbersColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  hourNumbersFont TEXT NOT NULL DEFAULT 'nil',
+  hoursAnimateState INTEGER NOT NULL DEFAULT 1,
+  hoursAnimationColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  hourImageState INTEGER NOT NULL DEFAULT 1,
+  hourImagePath TEXT NOT NULL DEFAULT 'nil',
+  hourImageOpacity REAL NOT NULL DEFAULT 0.0,
+  minuteHandColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  minuteCircleColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  secondHandColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  secondCircleColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  secondTicksColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  secondNumbersColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  secondImageState INTEGER NOT NULL DEFAULT 1,
+  secondImagePath TEXT NOT NULL DEFAULT 'nil',
+  secondImageOpacity REAL NOT NULL DEFAULT 0.0,
+  secondAnimationState INTEGER NOT NULL DEFAULT 1,
+  secondAnimationColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  weekDaysHandColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  weekDaysCirclesColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  weekDaysTicksColor INTEGER REFERENCES ColorComponents(id) DEFERRABLE INITIALLY DEFERRED,
+  weekDaysImageState INTEGER NOT NULL DEFAULT 1,
+  weekDaysImagePath TEXT NOT NULL DEFAULT 'nil',
+  weekDaysImageOpacity REAL NOT NULL DEFAULT 0.0
+);
+CREATE INDEX IF NOT EXISTS FantasyMPreferencesModel_uuid ON FantasyMPreferencesModel(uuid);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+// The object database: one SQLite file in the data folder holding the saved
+// themes, their colours, the alarms and the city and country tables. A seed
+// copy ships with the program and is installed when the file is missing.
+class ObjectDatabase
+{
+public:
+    static constexpr int schemaVersion = 5;
+
+    // The one handle every subsystem uses, opened (and migrated) on first use
+    // on the main thread; never closed.
+    static QSqlDatabase shared();
+
+    // Runs body inside a write transaction of db and commits only when body
+    // returns true; false when body fails, the transaction cannot start
+    // (one is already open) or the commit fails, and nothing is kept then.
+    static bool write(QSqlDatabase &db, const std::function<bool(QSqlDatabase &)> &body);
+    // The same on the shared handle.
+    static bool write(const std::function<bool(QSqlDatabase &)> &body);
+
+    // Opens path under connectionName with foreign keys on, creating missing
+    // tables and migrating older files to schemaVersion. A failure is
+    // reported once and retried once; a second failure moves the file aside,
+    // installs the seed copy and opens that; should even that fail, an
+    // in-memory database keeps the program running for this session.
+    static QSqlDatabase openDatabase(const QString &connectionName, const QString &path);
+    // One open attempt, without retry or recovery; false with a reason.
+    static bool openFile(QSqlDatabase &db, const QString &path, QString *error = nullptr);
+
+    // The database file in the data folder.
+    static QString fileName();
+    static QString filePath();
+
+    // Where the seed database and the "ThemesImages" folder ship: next to the
+    // program's binaries unless overridden.
+    static QString resourceFolder();
+    static void overrideResourceFolder(const QString &path);
+    static QString seedPath();
+    static QString themeImagesFolder();
+
+    // Creates the data folder and copies the seed database into it when no
+    // database file is there. False when the folder cannot be made, the seed
+    // is missing or the copy fails; an existing file is never touched.
+    static bool installDefaultDatabase();
+    static bool installDefaultDatabase(const QString &seed, const QString &destination);
+    // Copies each factory theme picture that the data folder lacks. A failed
+    // copy does not stop the others; false when any failed.
+    static bool installThemeImages();
+    static bool installThemeImages(const QString &sourceFolder, const QString &destinationFolder);
+
+    // Moves a damaged database file (and its journal) aside under a free
+    // "<name>.broken[-N]" name; the new path, or empty when nothing was moved.
+    static QString moveAside(const QString &path);
+
+    // Usage events of the database ("SQLiteFailure", "SQLiteRecovery",
+    // "SQLiteMigration"); the launch wires them to the analytics service.
+    using EventRecorder = std::function<void(const QString &event, const QVariantMap &properties)>;
+    static void setEventRecorder(EventRecorder recorder);
+    static void recordEvent(const QString &event, const QVariantMap &properties);
+};
+
+// The shared handle, as the rest of the program names it.
+inline QSqlDatabase sharedDatabase()
+{
+    return ObjectDatabase::shared();
+}
