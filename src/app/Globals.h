@@ -1,0 +1,85 @@
+#pragma once
+
+// State the whole program shares. Everything here is read and written on the
+// main thread only; nothing is ever freed.
+
+#include <QColor>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+
+// Clock types in the order of their window identifiers; clockTypeNone until
+// the first clock window is open.
+inline constexpr int clockTypeNone = 6;
+extern int currentClockType;
+
+// Bounds of a clock's size while its window is pinched.
+inline constexpr double maximumClockSize = 95;
+inline constexpr double minimumClockSize = 15;
+
+// Position lock of the clock window; kept equal to "ClockIsAchoredOnDesktop".
+extern bool clockIsAnchored;
+// The alarm editor edits an existing alarm, so committing replaces it.
+extern bool isEditingAlarm;
+// The alarm editor commits its alarm when its view goes away.
+extern bool shouldCommitEditedAlarm;
+
+// The folder every file of the program lives in: absolute, computed once, so
+// two reads agree even when the folder appears or vanishes in between.
+const QString &applicationSupportPath();
+
+const QColor &defaultWhiteColor();
+const QColor &defaultBlackColor();
+const QColor &defaultGrayColor();
+const QColor &defaultRedColor();
+
+// Fonts offered for clock texts, "|"-separated; font choosers split it.
+inline constexpr QLatin1String clockFontNames{
+    "AvenirNext-UltraLight|AvenirNext-Regular|BurnstownDam-Regular|Copperplate|Dotness|DS-Digital|"
+    "HelveticaNeue|HelveticaNeue-Thin|HemiHeadRg-BoldItalic|Herculanum|Impact|MisterVampire|"
+    "PrinceValiant|Raanana|RaananaBold|Starlight|Wallpoet|Webdings|Wedgie-Regular|Wednesday|"
+    "WorldofWater-Regular|Xirod-Regular|ZeroHour-Regular"};
+
+// Applications the break-time reminder never offers, in their stored order
+// (one name appears twice).
+const QStringList &excludedApplicationNames();
+// True when the name equals an entry once both are lower-cased.
+bool isExcludedApplicationName(const QString &name);
+
+// Notification names shared across the program, used exactly as spelled.
+inline constexpr QLatin1String notificationReloadThemesDataHibrid746387{"notificationReloadThemesDataHibrid746387"};
+inline constexpr QLatin1String notificationRedrawHibridBackground948{"notificationRedrawHibridBackground948"};
+inline constexpr QLatin1String notificationRedrawHibridAlarm87436{"notificationRedrawHibridAlarm87436"};
+inline constexpr QLatin1String notificationRedrawHibridTime23{"notificationRedrawHibridTime23"};
+inline constexpr QLatin1String notificationRedrawHibridDate38276{"notificationRedrawHibridDate38276"};
+inline constexpr QLatin1String notificationRedrawHibridSystemInfo78346{"notificationRedrawHibridSystemInfo78346"};
+// Object: the fill-type name, "Color", "Gradient" or "Image".
+inline constexpr QLatin1String notificationHibridBackgroundPanelChangeFillType{
+    "notificationHibridBackgroundPanelChangeFillType"};
+inline constexpr QLatin1String notificationHibridBackgroundPanelChangeCustomInfo{
+    "notificationHibridBackgroundPanelChangeCustomInfo"};
+inline constexpr QLatin1String notificationReloadThemesDataBend87{"notificationReloadThemesDataBend87"};
+// Object: the fill-type name, "Color", "Gradient" or "Image".
+inline constexpr QLatin1String notificationBendBackgroundPanelChangeFillType{
+    "notificationBendBackgroundPanelChangeFillType"};
+inline constexpr QLatin1String notificationRedrawBendBackground948{"notificationRedrawBendBackground948"};
+inline constexpr QLatin1String notificationRedrawBendDate38276{"notificationRedrawBendDate38276"};
+inline constexpr QLatin1String notificationBendTicks9874{"notificationBendTicks9874"};
+inline constexpr QLatin1String notificationBendHands{"notificationBendHands"};
+inline constexpr QLatin1String TheCurrentClockSizeHasBeenChangedByPinchGesture{
+    "TheCurrentClockSizeHasBeenChangedByPinchGesture"};
+inline constexpr QLatin1String notificationUpdateAllAlarmsTable{"notificationUpdateAllAlarmsTable"};
+// Object: the chosen custom sound.
+inline constexpr QLatin1String TPalarmCustomSoundIsSelected{"TPalarmCustomSoundIsSelected"};
+// Object: the bundle identifier of the application to remove (text).
+inline constexpr QLatin1String removeAppFromTableNotification{"removeAppFromTableNotification"};
+inline constexpr QLatin1String breakIsOverNotification{"breakIsOverNotification"};
+inline constexpr QLatin1String breakTimeWindowWillCloseNotification{"breakTimeWindowWillCloseNotification"};
+inline constexpr QLatin1String wrldClockNotificationRedrawAllClocks{"wrldClockNotificationRedrawAllClocks"};
+// Object: the clock's identifier text.
+inline constexpr QLatin1String worldClockNotificationRemovaClockForSpecificIdentifier32{
+    "worldClockNotificationRemovaClockForSpecificIdentifier32"};
+inline constexpr QLatin1String openAddANewWorldClockInterfaceNotificationvj{
+    "openAddANewWorldClockInterfaceNotificationvj"};
+inline constexpr QLatin1String shouldRecreateAllWordlcClocks987439{"shouldRecreateAllWordlcClocks987439"};
+inline constexpr QLatin1String verticalMenuRedrawNotification437{"verticalMenuRedrawNotification437"};
