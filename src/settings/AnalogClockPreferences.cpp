@@ -1,0 +1,96 @@
+#include "settings/AnalogClockPreferences.h"
+
+namespace {
+
+using A = AnalogClockPreferences;
+using K = SettingKind;
+
+ClockTypeDescriptor analogDescriptor()
+{
+    const QString B = QStringLiteral("notificationRedrawBackground03782");
+    const QString T = QStringLiteral("notificationRedrawAnalogTicks");
+    const QString N = QStringLiteral("notificationRedrawNumbers943875");
+    const QString D = QStringLiteral("notificationRedrawDate87346876");
+    const QString Al = QStringLiteral("notificationRedrawAlarms938457");
+    const QString H = QStringLiteral("notificationRedrawAanlogHands");
+    const QColor white = Qt::white;
+    const QColor black = Qt::black;
+    const QColor red = QColor::fromRgbF(1.0f, 0.004f, 0.086f, 1.0f);
+    const QVariant link; // an empty colour link
+    const QVariant nil = QStringLiteral("nil");
+
+    ClockTypeDescriptor d;
+    d.defaultsKey = QStringLiteral("TPAnalogPreferences");
+    d.recordTable = QStringLiteral("AnalogPreferencesModel");
+    d.settings = {
+        settingRow(A::Border, "border", K::Number, 1.4, {B}, 0.0, "borderWidth"),
+        settingRow(A::BorderColor, "borderColor", K::Colour, white, {B}, link),
+        settingRow(A::BorderRadius, "borderRadius", K::Number, 100.2, {B, T, N}, 0.0),
+        settingRow(A::BackgroundIsEnabled, "backgroundIsEnabled", K::Flag, true, {B}, true),
+        settingRow(A::BackgroundOpacity, "backgroundOpacity", K::Number, 0.92, {B}, 0.0),
+        settingRow(A::ClockSize, "clockSize", K::Number, 50.0, {B}, 0.0),
+        settingRow(A::BackgroundType, "backgroundType", K::Code, 0, {B}, 0),
+        settingRow(A::BackgroundImagePath, "backgroundImagePath", K::ImagePath, QString(), {}, nil),
+        settingRow(A::GradientStyle, "gradientStyle", K::Code, 0, {B}, 0),
+        settingRow(A::GradientColor1, "gradientColor1", K::Colour, QColor::fromRgbF(0.129f, 0.188f, 0.247f, 1.0f),
+                   {B}, link),
+        settingRow(A::GradientColor2, "gradientColor2", K::Colour, QColor::fromRgbF(0.212f, 0.471f, 0.71f, 1.0f),
+                   {B}, link),
+        settingRow(A::BackgroundColor, "backgroundColor", K::Colour, black, {B}, link),
+        settingRow(A::TicksColor, "ticksColor", K::Colour, white, {T}, link),
+        settingRow(A::TicksStyle, "ticksStyle", K::Code, 0, {T}, 0),
+        settingRow(A::TicksCount, "ticksCount", K::Code, 1, {T}, 0),
+        settingRow(A::TicksAnimate, "ticksAnimate", K::Code, 3, {T}, 0),
+        settingRow(A::TicksAnimationsColor, "ticksAnimationsColor", K::Colour, red, {T}, link),
+        settingRow(A::TicksIsEnabled, "ticksIsEnabled", K::Flag, true, {T, N}, true),
+        settingRow(A::NumbersShow, "numbersShow", K::Flag, true, {N}, true),
+        settingRow(A::NumbersColor, "numbersColor", K::Colour, white, {N}, link),
+        settingRow(A::NumbersType, "numbersType", K::Code, 0, {N}, 0),
+        settingRow(A::NumbersFont, "numbersFont", K::Text, QStringLiteral("HelveticaNeue-Thin"), {N}, nil),
+        settingRow(A::NumbersSize, "numbersSize", K::Number, 32.0, {N}, 0.0),
+        settingRow(A::DateDayColor, "dateDayColor", K::Colour, red, {D}, link),
+        settingRow(A::DateMonthColor, "dateMonthColor", K::Colour, white, {D}, link),
+        settingRow(A::DateYearColor, "dateYearColor", K::Colour, white, {D}, link),
+        settingRow(A::DateShowDay, "dateShowDay", K::Flag, true, {D}, true),
+        settingRow(A::DateShowMonth, "dateShowMonth", K::Flag, true, {D}, true),
+        settingRow(A::DateShowYear, "dateShowYear", K::Flag, true, {D}, true),
+        settingRow(A::DateFont, "dateFont", K::Text, QStringLiteral("HelveticaNeue-Thin"), {D}, nil),
+        settingRow(A::DateSize, "dateSize", K::Number, 20.0, {D}, 20.0),
+        settingRow(A::AlarmsColor, "alarmsColor", K::Colour, white, {Al}, link),
+        settingRow(A::AlarmsShow, "alarmsShow", K::Flag, true, {Al}, true),
+        settingRow(A::HandsStyle, "handsStyle", K::Code, 7, {H, D}, 0),
+        settingRow(A::HandsHoursColor, "handsHoursColor", K::Colour, white, {H}, link),
+        settingRow(A::HandsMinutesColor, "handsMinutesColor", K::Colour, white, {H}, link),
+        settingRow(A::HandsSecondsColor, "handsSecondsColor", K::Colour, red, {H}, link),
+        settingRow(A::HandsHoursShow, "handsHoursShow", K::Flag, true, {H}, true),
+        settingRow(A::HandsMinutesShow, "handsMinutesShow", K::Flag, true, {H}, true),
+        settingRow(A::HandsSecondsShow, "handsSecondsShow", K::Flag, true, {H}, true),
+        settingRow(A::HandsSecondAnimation, "handsSecondAnimation", K::Code, 1, {H}, 0),
+    };
+    for (int id = 0; id < A::SettingCount; ++id) {
+        if (id == A::AlarmsColor)
+            d.recordOrder.push_back(A::AlarmsShow);
+        else if (id == A::AlarmsShow)
+            d.recordOrder.push_back(A::AlarmsColor);
+        else
+            d.recordOrder.push_back(id);
+        if (id != A::ClockSize)
+            d.applyOrder.push_back(id);
+    }
+    d.clockSizeSetting = A::ClockSize;
+    d.closingNotification = QStringLiteral("notificationFantasyMDefaultsValues78364");
+    d.backgroundImageSetting = A::BackgroundImagePath;
+    d.imageReading = ImageReading::ByReference;
+    d.initialImage = QStringLiteral(":/images/sample.png");
+    d.backgroundNotification = B;
+    d.backgroundPostCount = 1;
+    return d;
+}
+
+} // namespace
+
+LiveSettings &AnalogClockPreferences::live()
+{
+    static LiveSettings settings(analogDescriptor());
+    return settings;
+}

@@ -1,0 +1,245 @@
+#include "settings/LiveSettings.h"
+
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+
+#include <limits>
+
+namespace {
+
+QVariantList componentsOf(const QColor &c)
+{
+    if (!c.isValid())
+        return {};
+    float r = 0, g = 0, b = 0, a = 0;
+    c.toRgb().getRgbF(&r, &g, &b, &a);
+    return {double(r), double(g), double(b), double(a)};
+}
+
+QColor colourOf(const QVariantList &components)
+{
+    if (components.size() != 4)
+        return {};
+    return QColor::fromRgbF(components[0].toFloat(), components[1].toFloat(), components[2].toFloat(),
+                            components[3].toFloat());
+}
+
+bool matchesKind(SettingKind kind, const SettingValue &v)
+{
+    return v.index() == size_t(kind < SettingKind::ImagePath ? int(kind) : int(kind) - 1);
+}
+
+} // namespace
+
+LiveSettings::LiveSettings(ClockTypeDescriptor descriptor) : m_d(std::move(descriptor))
+{
+    // A table whose rows drift from their ids, or whose default is of another
+    // kind, would make typed getters read the wrong setting: fail at once.
+    for (size_t i = 0; i < m_d.settings.size(); ++i) {
+        const SettingDescriptor &s = m_d.settings[i];
+        if (s.id != int(i) || !matchesKind(s.kind, s.defaultValue))
+            qFatal("live settings %s: row %d (%s) is out of place or of the wrong kind",
+                   qPrintable(m_d.defaultsKey), int(i), qPrintable(s.key));
+    }
+    resetToInitialState();
+}
+
+void LiveSettings::resetToInitialState()
+{
+    m_values.clear();
+    m_values.reserve(m_d.settings.size());
+    for (const SettingDescriptor &s : m_d.settings)
+        m_values.push_back(s.defaultValue);
+    m_isLoaded = true;
+    m_everLoaded = false;
+    m_image = QImage();
+    m_pendingImagePath = m_d.initialImage;
+    m_imagePending = true;
+}
+
+int LiveSettings::indexOfKey(const QString &key) const
+{
+    for (const SettingDescriptor &s : m_d.settings)
+        if (s.key == key)
+            return s.id;
+    return -1;
+}
+
+void LiveSettings::loadBeforeFirstWrite()
+{
+    if (!m_everLoaded)
+        loadFromDefaults();
+}
+
+void LiveSettings::write(int id, SettingValue value)
+{
+    loadBeforeFirstWrite();
+    writeDuringApply(id, std::move(value));
+}
+
+void LiveSettings::writeDuringApply(int id, SettingValue value)
+{
+    m_values[size_t(id)] = std::move(value);
+    changed(id);
+}
+
+void LiveSettings::changed(int id)
+{
+    if (id == m_d.backgroundImageSetting) {
+        reloadImage();
+        return;
+    }
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    for (const QString &name : m_d.settings[size_t(id)].posts)
+        center.post(name);
+    if (m_isLoaded)
+        save();
+}
+
+bool LiveSettings::fromStored(SettingKind kind, const QVariant &stored, SettingValue *out)
+{
+    switch (kind) {
+    case SettingKind::Number:
+        if (!UserDefaults::isNumber(stored))
+            return false;
+        *out = stored.toDouble();
+        return true;
+    case SettingKind::ShortNumber:
+        if (!UserDefaults::isNumber(stored))
+            return false;
+        *out = stored.toFloat();
+        return true;
+    case SettingKind::Code: {
+        if (!UserDefaults::isIntegral(stored))
+            return false;
+        const qint64 code = stored.toLongLong();
+        if (code < std::numeric_limits<int>::min() || code > std::numeric_limits<int>::max())
+            return false;
+        *out = int(code);
+        return true;
+    }
+    case SettingKind::Flag:
+        if (!UserDefaults::isBool(stored))
+            return false;
+        *out = stored.toBool();
+        return true;
+    case SettingKind::Text:
+    case SettingKind::ImagePath:
+        if (!UserDefaults::isString(stored))
+            return false;
+        *out = stored.toString();
+        return true;
+    case SettingKind::Colour: {
+        if (!UserDefaults::isList(stored))
+            return false;
+        const QVariantList list = stored.toList();
+        for (const QVariant &component : list)
+            if (!UserDefaults::isNumber(component))
+                return false;
+        const QColor colour = colourOf(list);
+        if (!colour.isValid())
+            return false;
+        *out = colour;
+        return true;
+    }
+    }
+    return false;
+}
+
+QVariant LiveSettings::toStored(SettingKind kind, const SettingValue &value)
+{
+    switch (kind) {
+    case SettingKind::Number:
+        return std::get<double>(value);
+    case SettingKind::ShortNumber:
+        return std::get<float>(value);
+    case SettingKind::Code:
+        return std::get<int>(value);
+    case SettingKind::Flag:
+        return std::get<bool>(value);
+    case SettingKind::Text:
+    case SettingKind::ImagePath:
+        return std::get<QString>(value);
+    case SettingKind::Colour:
+        return componentsOf(std::get<QColor>(value));
+    }
+    return {};
+}
+
+void LiveSettings::loadFromDefaults()
+{
+    m_everLoaded = true;
+    m_isLoaded = false;
+    const QVariant stored = UserDefaults::standard().object(m_d.defaultsKey);
+    if (UserDefaults::isMap(stored)) {
+        const QVariantMap dictionary = stored.toMap();
+        auto loadOne = [&](int id) {
+            const SettingDescriptor &s = m_d.settings[size_t(id)];
+            const auto it = dictionary.constFind(s.key);
+            SettingValue value;
+            if (it != dictionary.constEnd() && fromStored(s.kind, *it, &value))
+                writeDuringApply(id, std::move(value));
+        };
+        if (m_d.loadOrder.empty()) {
+            for (const SettingDescriptor &s : m_d.settings)
+                loadOne(s.id);
+        } else {
+            for (int id : m_d.loadOrder)
+                loadOne(id);
+        }
+    } else if (m_d.nothingStoredSetting >= 0) {
+        writeDuringApply(m_d.nothingStoredSetting, m_d.nothingStoredValue);
+        NotificationCenter::defaultCenter().post(m_d.nothingStoredPost);
+    }
+    if (!m_d.closingNotification.isEmpty())
+        NotificationCenter::defaultCenter().post(m_d.closingNotification);
+    m_isLoaded = true;
+}
+
+void LiveSettings::saveToDefaults()
+{
+    loadBeforeFirstWrite();
+    save();
+}
+
+void LiveSettings::save()
+{
+    QVariantMap dictionary;
+    for (const SettingDescriptor &s : m_d.settings)
+        dictionary.insert(s.key, toStored(s.kind, m_values[size_t(s.id)]));
+    UserDefaults &defaults = UserDefaults::standard();
+    defaults.setObject(m_d.defaultsKey, dictionary);
+    defaults.synchronize();
+}
+
+void LiveSettings::reloadBackgroundImage()
+{
+    loadBeforeFirstWrite();
+    reloadImage();
+}
+
+void LiveSettings::reloadImage()
+{
+    const QString path = text(m_d.backgroundImageSetting);
+    if (m_d.imageReading == ImageReading::WholeFile) {
+        m_image = QImage(path);
+        m_imagePending = false;
+    } else {
+        m_image = QImage();
+        m_pendingImagePath = path;
+        m_imagePending = true;
+    }
+    for (int i = 0; i < m_d.backgroundPostCount; ++i)
+        NotificationCenter::defaultCenter().post(m_d.backgroundNotification);
+    if (m_isLoaded)
+        save();
+}
+
+QImage LiveSettings::backgroundImage() const
+{
+    if (m_imagePending) {
+        m_image = m_pendingImagePath.isEmpty() ? QImage() : QImage(m_pendingImagePath);
+        m_imagePending = false;
+    }
+    return m_image;
+}

@@ -1,0 +1,244 @@
+#include "TestMain.h"
+
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "settings/AnalogClockPreferences.h"
+
+namespace {
+
+struct ClockType
+{
+    const char *name;
+    LiveSettings &(*live)();
+};
+
+const std::vector<ClockType> &clockTypes()
+{
+    static const std::vector<ClockType> types = {
+        {"Analog", &AnalogClockPreferences::live},
+    };
+    return types;
+}
+
+LiveSettings &liveOf(const QString &name)
+{
+    for (const ClockType &t : clockTypes())
+        if (name == QLatin1String(t.name))
+            return t.live();
+    qFatal("unknown clock type");
+}
+
+// A value of the setting's kind that differs from its default.
+SettingValue otherValue(const SettingDescriptor &s)
+{
+    switch (s.kind) {
+    case SettingKind::Number:
+        return std::get<double>(s.defaultValue) + 1.25;
+    case SettingKind::ShortNumber:
+        return std::get<float>(s.defaultValue) + 0.5f;
+    case SettingKind::Code:
+        return std::get<int>(s.defaultValue) == 1 ? 0 : 1;
+    case SettingKind::Flag:
+        return !std::get<bool>(s.defaultValue);
+    case SettingKind::Text:
+        return std::get<QString>(s.defaultValue) + QStringLiteral("-Bold");
+    case SettingKind::ImagePath:
+        return QStringLiteral("/elsewhere/pictures/%1.png").arg(s.key);
+    case SettingKind::Colour:
+        return QColor::fromRgbF(0.25f, 0.5f, 0.75f, 0.5f);
+    }
+    return {};
+}
+
+// Every notification posted while it lives, in order.
+class PostLog
+{
+public:
+    PostLog()
+    {
+        NotificationCenter::defaultCenter().addObserver(&m_owner, QString(),
+                                                        [this](const Notification &n) { names << n.name; });
+    }
+    QStringList names;
+
+private:
+    QObject m_owner;
+};
+
+QVariant storedDictionary(const LiveSettings &live)
+{
+    return UserDefaults::standard().object(live.descriptor().defaultsKey);
+}
+
+} // namespace
+
+class TestLiveSettings : public QObject
+{
+    Q_OBJECT
+
+    void addTypeRows()
+    {
+        QTest::addColumn<QString>("type");
+        for (const ClockType &t : clockTypes())
+            QTest::newRow(t.name) << QString::fromLatin1(t.name);
+    }
+
+private slots:
+    void init()
+    {
+        UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/defaults-%1.json")
+                                        .arg(QString::fromLatin1(QTest::currentTestFunction())
+                                             + QString::fromLatin1(QTest::currentDataTag())));
+        for (const ClockType &t : clockTypes())
+            t.live().resetToInitialState();
+    }
+
+    void saveThenLoadRestoresEverySetting_data() { addTypeRows(); }
+    void saveThenLoadRestoresEverySetting()
+    {
+        QFETCH(QString, type);
+        LiveSettings &live = liveOf(type);
+        live.loadFromDefaults();
+        std::vector<SettingValue> written;
+        for (const SettingDescriptor &s : live.descriptor().settings) {
+            written.push_back(otherValue(s));
+            live.write(s.id, written.back());
+        }
+        live.resetToInitialState();
+        live.loadFromDefaults();
+        for (const SettingDescriptor &s : live.descriptor().settings)
+            QVERIFY2(live.value(s.id) == written[size_t(s.id)], qPrintable(s.key));
+        QVERIFY(live.isLoaded());
+    }
+
+    void mistypedOrMissingKeyChangesNothing_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        for (const ClockType &t : clockTypes()) {
+            const LiveSettings &live = t.live();
+            auto firstOf = [&](SettingKind kind) {
+                for (const SettingDescriptor &s : live.descriptor().settings)
+                    if (s.kind == kind)
+                        return s.key;
+                return QString();
+            };
+            const QString number = firstOf(SettingKind::Number);
+            const QString code = firstOf(SettingKind::Code);
+            const QString flag = firstOf(SettingKind::Flag);
+            const QString text = firstOf(SettingKind::Text);
+            const QString colour = firstOf(SettingKind::Colour);
+            auto row = [&](const char *what, const QString &key, const QVariant &v) {
+                QTest::addRow("%s %s", t.name, what) << QString::fromLatin1(t.name) << key << v;
+            };
+            row("bool for number", number, QVariant(true));
+            row("text for number", number, QVariant(QStringLiteral("2")));
+            row("fraction for code", code, QVariant(1.5));
+            row("bool for code", code, QVariant(false));
+            row("number for flag", flag, QVariant(1));
+            if (!text.isEmpty())
+                row("number for text", text, QVariant(3));
+            row("short colour array", colour, QVariant(QVariantList{0.1, 0.2, 0.3}));
+            row("empty colour array", colour, QVariant(QVariantList{}));
+            row("text in colour array", colour, QVariant(QVariantList{0.1, QStringLiteral("x"), 0.3, 1.0}));
+            row("number for colour", colour, QVariant(0.5));
+            row("missing", QString(), QVariant());
+        }
+    }
+    void mistypedOrMissingKeyChangesNothing()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        LiveSettings &live = liveOf(type);
+        const std::vector<SettingValue> before = [&] {
+            std::vector<SettingValue> v;
+            for (const SettingDescriptor &s : live.descriptor().settings)
+                v.push_back(live.value(s.id));
+            return v;
+        }();
+        QVariantMap dictionary;
+        if (!key.isEmpty())
+            dictionary.insert(key, stored);
+        dictionary.insert(QStringLiteral("notASetting"), 12);
+        UserDefaults::standard().setObject(live.descriptor().defaultsKey, dictionary);
+
+        PostLog log;
+        live.loadFromDefaults();
+
+        for (const SettingDescriptor &s : live.descriptor().settings)
+            QVERIFY2(live.value(s.id) == before[size_t(s.id)], qPrintable(s.key));
+        const QString closing = live.descriptor().closingNotification;
+        QCOMPARE(log.names, closing.isEmpty() ? QStringList() : QStringList{closing});
+        QCOMPARE(storedDictionary(live).toMap(), dictionary);
+    }
+
+    void fullAnalogLoadPostsEveryRowInTableOrder()
+    {
+        LiveSettings &live = AnalogClockPreferences::live();
+        live.loadFromDefaults();
+        live.saveToDefaults();
+        const QVariant stored = storedDictionary(live);
+        QCOMPARE(stored.toMap().size(), 41);
+        live.resetToInitialState();
+        UserDefaults::standard().synchronize();
+
+        PostLog log;
+        live.loadFromDefaults();
+
+        const QString B = QStringLiteral("notificationRedrawBackground03782");
+        const QString T = QStringLiteral("notificationRedrawAnalogTicks");
+        const QString N = QStringLiteral("notificationRedrawNumbers943875");
+        const QString D = QStringLiteral("notificationRedrawDate87346876");
+        const QString A = QStringLiteral("notificationRedrawAlarms938457");
+        const QString H = QStringLiteral("notificationRedrawAanlogHands");
+        const QStringList expected = QStringList{B, B, B, T, N, B, B, B, B, B, B, B, B, B}
+            + QStringList{T, T, T, T, T, T, N, N, N, N, N, N}
+            + QStringList{D, D, D, D, D, D, D, D, A, A, H, D, H, H, H, H, H, H, H}
+            + QStringList{QStringLiteral("notificationFantasyMDefaultsValues78364")};
+        QCOMPARE(log.names, expected);
+        QCOMPARE(log.names.count(B), 12);
+        QCOMPARE(log.names.size(), 46);
+        QCOMPARE(storedDictionary(live), stored);
+    }
+
+    void changePostsItsRowThenSavesWhileLoaded()
+    {
+        AnalogClockPreferences::loadFromDefaults();
+        PostLog log;
+        AnalogClockPreferences::setBorderRadius(42.0);
+        QCOMPARE(log.names, (QStringList{QStringLiteral("notificationRedrawBackground03782"),
+                                         QStringLiteral("notificationRedrawAnalogTicks"),
+                                         QStringLiteral("notificationRedrawNumbers943875")}));
+        QCOMPARE(storedDictionary(AnalogClockPreferences::live()).toMap().value("borderRadius").toDouble(), 42.0);
+
+        log.names.clear();
+        AnalogClockPreferences::setHandsStyle(7);
+        QCOMPARE(log.names, (QStringList{QStringLiteral("notificationRedrawAanlogHands"),
+                                         QStringLiteral("notificationRedrawDate87346876")}));
+    }
+
+    void firstWriteKeepsTheStoredDictionary_data() { addTypeRows(); }
+    void firstWriteKeepsTheStoredDictionary()
+    {
+        QFETCH(QString, type);
+        LiveSettings &live = liveOf(type);
+        const SettingDescriptor &first = live.setting(0);
+        const SettingDescriptor &size = live.setting(live.descriptor().clockSizeSetting);
+        const SettingValue stored = otherValue(first);
+        UserDefaults::standard().setObject(live.descriptor().defaultsKey,
+                                           QVariantMap{{first.key, LiveSettings::toStored(first.kind, stored)}});
+
+        live.write(size.id, 71.0);
+
+        const QVariantMap saved = storedDictionary(live).toMap();
+        QCOMPARE(saved.size(), int(live.descriptor().settings.size()));
+        QCOMPARE(saved.value(first.key), LiveSettings::toStored(first.kind, stored));
+        QCOMPARE(saved.value(size.key).toDouble(), 71.0);
+        QVERIFY(live.value(first.id) == stored);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestLiveSettings)
+#include "tst_LiveSettings.moc"
