@@ -1,5 +1,7 @@
 #include "settings/AnalogClockPreferences.h"
 
+#include "app/Globals.h"
+
 namespace {
 
 using A = AnalogClockPreferences;
@@ -13,10 +15,10 @@ ClockTypeDescriptor analogDescriptor()
     const QString D = QStringLiteral("notificationRedrawDate87346876");
     const QString Al = QStringLiteral("notificationRedrawAlarms938457");
     const QString H = QStringLiteral("notificationRedrawAanlogHands");
-    const QColor white = Qt::white;
-    const QColor black = Qt::black;
+    const QColor white = defaultWhiteColor();
+    const QColor black = defaultBlackColor();
     const QColor red = QColor::fromRgbF(1.0f, 0.004f, 0.086f, 1.0f);
-    const QVariant link; // an empty colour link
+    const QVariant link; // no colour row
     const QVariant nil = QStringLiteral("nil");
 
     ClockTypeDescriptor d;
@@ -67,16 +69,10 @@ ClockTypeDescriptor analogDescriptor()
         settingRow(A::HandsSecondsShow, "handsSecondsShow", K::Flag, true, {H}, true),
         settingRow(A::HandsSecondAnimation, "handsSecondAnimation", K::Code, 1, {H}, 0),
     };
-    for (int id = 0; id < A::SettingCount; ++id) {
-        if (id == A::AlarmsColor)
-            d.recordOrder.push_back(A::AlarmsShow);
-        else if (id == A::AlarmsShow)
-            d.recordOrder.push_back(A::AlarmsColor);
-        else
-            d.recordOrder.push_back(id);
-        if (id != A::ClockSize)
-            d.applyOrder.push_back(id);
-    }
+    d.recordOrder = joinedIds({settingRange(A::Border, A::DateSize), {A::AlarmsShow, A::AlarmsColor},
+                               settingRange(A::HandsStyle, A::HandsSecondAnimation)});
+    // Unlike the record, apply keeps the dictionary order.
+    d.applyOrder = settingRange(A::Border, A::HandsSecondAnimation, A::ClockSize);
     d.clockSizeSetting = A::ClockSize;
     d.closingNotification = QStringLiteral("notificationFantasyMDefaultsValues78364");
     d.backgroundImageSetting = A::BackgroundImagePath;

@@ -41,6 +41,12 @@ LiveSettings::LiveSettings(ClockTypeDescriptor descriptor) : m_d(std::move(descr
             qFatal("live settings %s: row %d (%s) is out of place or of the wrong kind",
                    qPrintable(m_d.defaultsKey), int(i), qPrintable(s.key));
     }
+    if (m_d.recordOrder.empty())
+        m_d.recordOrder = settingRange(0, int(m_d.settings.size()) - 1);
+    if (m_d.applyOrder.empty())
+        for (int id : m_d.recordOrder)
+            if (id != m_d.clockSizeSetting)
+                m_d.applyOrder.push_back(id);
     resetToInitialState();
 }
 
@@ -222,7 +228,7 @@ void LiveSettings::reloadImage()
 {
     const QString path = text(m_d.backgroundImageSetting);
     if (m_d.imageReading == ImageReading::WholeFile) {
-        m_image = QImage(path);
+        m_image = path.isEmpty() ? QImage() : QImage(path);
         m_imagePending = false;
     } else {
         m_image = QImage();

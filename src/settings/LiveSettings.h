@@ -62,6 +62,25 @@ inline SettingDescriptor settingRow(int id, const char *key, SettingKind kind, S
     return s;
 }
 
+// Ids first..last in order, leaving out `skip`.
+inline std::vector<int> settingRange(int first, int last, int skip = -1)
+{
+    std::vector<int> ids;
+    for (int id = first; id <= last; ++id)
+        if (id != skip)
+            ids.push_back(id);
+    return ids;
+}
+
+// Several lists of ids, one after another.
+inline std::vector<int> joinedIds(std::initializer_list<std::vector<int>> parts)
+{
+    std::vector<int> ids;
+    for (const std::vector<int> &part : parts)
+        ids.insert(ids.end(), part.begin(), part.end());
+    return ids;
+}
+
 enum class ImageReading {
     ByReference, // read when first asked for
     WholeFile,   // read at once; an unreadable file gives no image
@@ -72,8 +91,8 @@ struct ClockTypeDescriptor
     QString defaultsKey;
     std::vector<SettingDescriptor> settings; // dictionary (save) order
     std::vector<int> loadOrder;              // empty: dictionary order
-    std::vector<int> recordOrder;            // declared columns of the theme record
-    std::vector<int> applyOrder;             // excludes the clock size
+    std::vector<int> recordOrder;            // declared record columns; empty: dictionary order
+    std::vector<int> applyOrder;             // empty: record order without the clock size
     int clockSizeSetting = -1;
 
     // Load: posted at the end whether or not a dictionary was stored.

@@ -3,6 +3,11 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "settings/AnalogClockPreferences.h"
+#include "settings/BendClockPreferences.h"
+#include "settings/DigitalClockPreferences.h"
+#include "settings/FantasyMinutesPreferences.h"
+#include "settings/FantasySecondsPreferences.h"
+#include "settings/HibridClockPreferences.h"
 
 namespace {
 
@@ -16,6 +21,11 @@ const std::vector<ClockType> &clockTypes()
 {
     static const std::vector<ClockType> types = {
         {"Analog", &AnalogClockPreferences::live},
+        {"Digital", &DigitalClockPreferences::live},
+        {"Hibrid", &HibridClockPreferences::live},
+        {"Bend", &BendClockPreferences::live},
+        {"FantasyMinutes", &FantasyMinutesPreferences::live},
+        {"FantasySeconds", &FantasySecondsPreferences::live},
     };
     return types;
 }
@@ -217,6 +227,99 @@ private slots:
         AnalogClockPreferences::setHandsStyle(7);
         QCOMPARE(log.names, (QStringList{QStringLiteral("notificationRedrawAanlogHands"),
                                          QStringLiteral("notificationRedrawDate87346876")}));
+    }
+
+    void hibridWithNothingStoredShowsTheGauges()
+    {
+        HibridClockPreferences::setCustomInfoContent(0);
+        UserDefaults::standard().removeObject(QStringLiteral("TPHibridPreferencesValues"));
+        const QString info = QStringLiteral("notificationHibridBackgroundPanelChangeCustomInfo");
+
+        PostLog log;
+        HibridClockPreferences::loadFromDefaults();
+
+        QCOMPARE(log.names, (QStringList{info, info}));
+        QCOMPARE(HibridClockPreferences::customInfoContent(), 1);
+        QVERIFY(HibridClockPreferences::isLoaded());
+        QVERIFY(!UserDefaults::standard().object(QStringLiteral("TPHibridPreferencesValues")).isValid());
+    }
+
+    void hibridLoadsTheBlockContentLast()
+    {
+        HibridClockPreferences::loadFromDefaults();
+        HibridClockPreferences::setCustomInfoContent(0);
+        PostLog log;
+        HibridClockPreferences::loadFromDefaults();
+        QCOMPARE(log.names.size(), 44 + 1);
+        QCOMPARE(log.names.last(), QStringLiteral("notificationHibridBackgroundPanelChangeCustomInfo"));
+        QCOMPARE(log.names.count(QStringLiteral("notificationRedrawHibridSystemInfo78346")), 12);
+        QCOMPARE(HibridClockPreferences::customInfoContent(), 0);
+    }
+
+    // Each row: a setting whose change must reach the stored dictionary and
+    // the notifications it posts on the way.
+    void changeSavesWhileLoaded_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("posts");
+        QTest::newRow("FantasyMinutes ticks") << "FantasyMinutes" << "ticksCount"
+                                              << QStringList{"notificationRedrawFantasyMinutesTicks876598"};
+        QTest::newRow("FantasyMinutes date") << "FantasyMinutes" << "dateColor"
+                                             << QStringList{"notificationRedrawFantasyMinutesDate4323"};
+        QTest::newRow("FantasyMinutes background image")
+            << "FantasyMinutes" << "backgroundImagePath"
+            << QStringList{"notificationRedrawFantasyMinutesBackground65"};
+        QTest::newRow("FantasyMinutes hour image") << "FantasyMinutes" << "hourImagePath"
+                                                   << QStringList{"notificationRedrawFantasyMinuteHoursFrame89734649"};
+        QTest::newRow("Bend hands post nothing") << "Bend" << "secondsWidth" << QStringList{};
+        QTest::newRow("Bend image posts twice")
+            << "Bend" << "backgroundImagePath"
+            << QStringList{"notificationRedrawBendBackground948", "notificationRedrawBendBackground948"};
+        QTest::newRow("Digital image posts twice")
+            << "Digital" << "backgroundImagePath"
+            << QStringList{"notificationRedrawBackgroundDigital", "notificationRedrawBackgroundDigital"};
+        QTest::newRow("Hibrid gauge") << "Hibrid" << "diskBaseColor"
+                                      << QStringList{"notificationRedrawHibridSystemInfo78346"};
+        QTest::newRow("FantasySeconds minutes dial")
+            << "FantasySeconds" << "minutesImageOpacity"
+            << QStringList{"notificationRedrawFantasySecondMinutesFrame8973469"};
+    }
+    void changeSavesWhileLoaded()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, key);
+        QFETCH(QStringList, posts);
+        LiveSettings &live = liveOf(type);
+        live.loadFromDefaults();
+        const int id = live.indexOfKey(key);
+        QVERIFY(id >= 0);
+        const SettingValue value = otherValue(live.setting(id));
+
+        PostLog log;
+        live.write(id, value);
+
+        QCOMPARE(log.names, posts);
+        const QVariantMap saved = storedDictionary(live).toMap();
+        QCOMPARE(saved.size(), int(live.descriptor().settings.size()));
+        QCOMPARE(saved.value(key), LiveSettings::toStored(live.setting(id).kind, value));
+    }
+
+    void backgroundImageFollowsThePath_data() { addTypeRows(); }
+    void backgroundImageFollowsThePath()
+    {
+        QFETCH(QString, type);
+        LiveSettings &live = liveOf(type);
+        const QString picture = tempelo_test::homeDir() + QStringLiteral("/picture-%1.png").arg(type);
+        QImage image(3, 2, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        QVERIFY(image.save(picture));
+        live.loadFromDefaults();
+
+        live.write(live.descriptor().backgroundImageSetting, picture);
+        QCOMPARE(live.backgroundImage().size(), QSize(3, 2));
+        live.write(live.descriptor().backgroundImageSetting, picture + QStringLiteral(".missing"));
+        QVERIFY(live.backgroundImage().isNull());
     }
 
     void firstWriteKeepsTheStoredDictionary_data() { addTypeRows(); }

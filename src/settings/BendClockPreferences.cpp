@@ -1,0 +1,94 @@
+#include "settings/BendClockPreferences.h"
+
+#include "app/Globals.h"
+
+namespace {
+
+using Be = BendClockPreferences;
+using K = SettingKind;
+
+ClockTypeDescriptor bendDescriptor()
+{
+    const QString B = notificationRedrawBendBackground948;
+    const QString Tk = notificationBendTicks9874;
+    const QString Al = QStringLiteral("notificationBendRedrawAlarms938457");
+    const QString Da = notificationRedrawBendDate38276;
+    const QColor white = defaultWhiteColor();
+    const QColor black = defaultBlackColor();
+    const QColor grey = defaultGrayColor();
+    const QColor darkRed = defaultRedColor();
+    const QVariant link;
+    const QVariant nil = QStringLiteral("nil");
+
+    ClockTypeDescriptor d;
+    d.defaultsKey = QStringLiteral("TPBendPreferencesValues");
+    d.recordTable = QStringLiteral("BendPreferencesModel");
+    d.settings = {
+        settingRow(Be::BorderWidth, "borderWidth", K::Number, 2.0, {B}, 0.0),
+        settingRow(Be::BorderColor, "borderColor", K::Colour, white, {B}, link),
+        settingRow(Be::BorderRadius, "borderRadius", K::Number, 100.0, {B}, 0.0),
+        settingRow(Be::BackgroundIsEnabled, "backgroundIsEnabled", K::Flag, true, {B}, true),
+        settingRow(Be::BackgroundOpacity, "backgroundOpacity", K::Number, 0.92, {B}, 0.0),
+        settingRow(Be::ClockSize, "clockSize", K::Number, 50.0, {B}, 0.0),
+        settingRow(Be::BackgroundType, "backgroundType", K::Code, 0, {B}, 0),
+        settingRow(Be::BackgroundImagePath, "backgroundImagePath", K::ImagePath, QString(), {}, nil),
+        settingRow(Be::TicksColor, "ticksColor", K::Colour, white, {Tk}, link),
+        settingRow(Be::TicksStyle, "ticksStyle", K::Code, 0, {Tk}, 0, "", RecordCodeMapping::OneElseZero),
+        settingRow(Be::TicksIsEnabled, "ticksIsEnabled", K::Flag, true, {Tk}, true),
+        settingRow(Be::GradientStyle, "gradientStyle", K::Code, 0, {B}, 0),
+        settingRow(Be::GradientColor1, "gradientColor1", K::Colour, QColor::fromRgbF(0.917f, 0.256f, 0.511f, 1.0f),
+                   {B}, link),
+        settingRow(Be::GradientColor2, "gradientColor2", K::Colour, QColor::fromRgbF(0.942f, 0.479f, 0.333f, 1.0f),
+                   {B}, link),
+        settingRow(Be::BackgroundColor, "backgroundColor", K::Colour, black, {B}, link),
+        settingRow(Be::AlarmsColor, "alarmsColor", K::Colour, QColor(Qt::white), {Al}, link),
+        settingRow(Be::AlarmsShow, "alarmsShow", K::Flag, true, {Al}, true),
+        settingRow(Be::NumbersShow, "numbersShow", K::Flag, true, {Tk}, true),
+        settingRow(Be::NumbersColor, "numbersColor", K::Colour, grey, {Tk}, link),
+        settingRow(Be::HoursAndMinutesShow, "hoursAndMinutesShow", K::Flag, true, {}, true),
+        settingRow(Be::HoursAndMinutesColor, "hoursAndMinutesColor", K::Colour, white, {}, link),
+        settingRow(Be::HoursAndMinutesWidth, "hoursAndMinutesWidth", K::Number, 20.0, {}, 50.0),
+        settingRow(Be::SecondsShow, "secondsShow", K::Flag, true, {}, true),
+        settingRow(Be::SecondsColor, "secondsColor", K::Colour, darkRed, {}, link),
+        settingRow(Be::SecondsWidth, "secondsWidth", K::Number, 20.0, {}, 50.0),
+        settingRow(Be::DateShowDay, "dateShowDay", K::Flag, true, {Da}, true),
+        settingRow(Be::DateShowMonth, "dateShowMonth", K::Flag, true, {Da}, true),
+        settingRow(Be::DateShowYear, "dateShowYear", K::Flag, true, {Da}, true),
+        settingRow(Be::DateDayColor, "dateDayColor", K::Colour, grey, {Da}, link),
+        settingRow(Be::DateMonthColor, "dateMonthColor", K::Colour, grey, {Da}, link),
+        settingRow(Be::DateYearColor, "dateYearColor", K::Colour, grey, {Da}, link),
+        settingRow(Be::DateFont, "dateFont", K::Text, QStringLiteral("DS-Digital"),
+                   {Da}, QStringLiteral("DS-Digital")),
+        settingRow(Be::DateSize, "dateSize", K::Number, 20.0, {Da}, 20.0),
+    };
+    d.recordOrder = joinedIds({settingRange(Be::BorderWidth, Be::BackgroundImagePath),
+                               settingRange(Be::GradientStyle, Be::BackgroundColor),
+                               {Be::AlarmsShow, Be::AlarmsColor},
+                               settingRange(Be::TicksColor, Be::TicksIsEnabled),
+                               settingRange(Be::HoursAndMinutesShow, Be::SecondsWidth),
+                               {Be::NumbersShow, Be::NumbersColor},
+                               settingRange(Be::DateShowDay, Be::DateSize)});
+    d.applyOrder = joinedIds({settingRange(Be::BorderWidth, Be::BackgroundImagePath, Be::ClockSize),
+                              settingRange(Be::GradientStyle, Be::BackgroundColor),
+                              settingRange(Be::DateShowDay, Be::DateSize),
+                              {Be::AlarmsShow, Be::AlarmsColor},
+                              settingRange(Be::TicksColor, Be::TicksIsEnabled),
+                              {Be::NumbersColor, Be::NumbersShow},
+                              {Be::HoursAndMinutesWidth, Be::HoursAndMinutesColor, Be::HoursAndMinutesShow},
+                              {Be::SecondsWidth, Be::SecondsColor, Be::SecondsShow}});
+    d.clockSizeSetting = Be::ClockSize;
+    d.backgroundImageSetting = Be::BackgroundImagePath;
+    d.imageReading = ImageReading::WholeFile;
+    d.initialImage = QStringLiteral(":/images/sample_digital.png");
+    d.backgroundNotification = B;
+    d.backgroundPostCount = 2;
+    return d;
+}
+
+} // namespace
+
+LiveSettings &BendClockPreferences::live()
+{
+    static LiveSettings settings(bendDescriptor());
+    return settings;
+}

@@ -1,0 +1,71 @@
+#include "settings/DigitalClockPreferences.h"
+
+#include "app/Globals.h"
+
+namespace {
+
+using D = DigitalClockPreferences;
+using K = SettingKind;
+
+ClockTypeDescriptor digitalDescriptor()
+{
+    const QString B = QStringLiteral("notificationRedrawBackgroundDigital");
+    const QString Ti = QStringLiteral("notificationRedrawDigitalTime4334");
+    const QString Al = QStringLiteral("notificationDigitalRedrawAlarms938457");
+    const QString Da = QStringLiteral("notificationRedrawDigitalBackground43987");
+    const QColor white = defaultWhiteColor();
+    const QColor black = defaultBlackColor();
+    const QVariant link;
+    const QVariant nil = QStringLiteral("nil");
+
+    ClockTypeDescriptor d;
+    d.defaultsKey = QStringLiteral("TPDigitalPreferences");
+    d.recordTable = QStringLiteral("DigitalPreferencesModel");
+    d.settings = {
+        settingRow(D::Border, "border", K::Number, 2.0, {B}, 0.0, "borderWidth"),
+        settingRow(D::BorderColor, "borderColor", K::Colour, white, {B}, link),
+        settingRow(D::BorderRadius, "borderRadius", K::Number, 35.0, {B}, 0.0),
+        settingRow(D::BackgroundIsEnabled, "backgroundIsEnabled", K::Flag, true, {B}, true),
+        settingRow(D::BackgroundOpacity, "backgroundOpacity", K::Number, 0.92, {B}, 0.0),
+        settingRow(D::ClockSize, "clockSize", K::Number, 50.0, {B}, 0.0),
+        settingRow(D::BackgroundType, "backgroundType", K::Code, 0, {B}, 0),
+        settingRow(D::BackgroundImagePath, "backgroundImagePath", K::ImagePath, QString(), {}, nil),
+        settingRow(D::GradientStyle, "gradientStyle", K::Code, 0, {B}, 0),
+        settingRow(D::GradientColor1, "gradientColor1", K::Colour, QColor::fromRgbF(0.917f, 0.256f, 0.511f, 1.0f),
+                   {B}, link),
+        settingRow(D::GradientColor2, "gradientColor2", K::Colour, QColor::fromRgbF(0.942f, 0.479f, 0.333f, 1.0f),
+                   {B}, link),
+        settingRow(D::BackgroundColor, "backgroundColor", K::Colour, black, {B}, link),
+        settingRow(D::TimeColor, "timeColor", K::Colour, white, {Ti}, link),
+        settingRow(D::TimeFont, "timeFont", K::Text, QStringLiteral("DS-Digital"), {Ti}, nil),
+        settingRow(D::TimeShortFormatState, "timeShortFormatState", K::Flag, false, {Ti}, true),
+        settingRow(D::AmPmTime, "amPmTime", K::Flag, false, {Ti}, false),
+        settingRow(D::AlarmsColor, "alarmsColor", K::Colour, white, {Al}, link),
+        settingRow(D::AlarmsShow, "alarmsShow", K::Flag, true, {Al}, true),
+        settingRow(D::DateColor, "dateColor", K::Colour, QColor::fromRgbF(0.996f, 0.996f, 0.996f, 1.0f), {Da}, link),
+        settingRow(D::WeekDaysColor, "weekDaysColor", K::Colour, QColor(Qt::red), {Da}, link),
+        settingRow(D::DateShowDay, "dateShowDay", K::Flag, true, {Da}, true),
+        settingRow(D::DateShowMonth, "dateShowMonth", K::Flag, true, {Da}, true),
+        settingRow(D::DateFont, "dateFont", K::Text, QStringLiteral("DS-DIGITAL"), {Da}, nil),
+        settingRow(D::DateBackgroundColor, "dateBackgroundColor", K::Colour, QColor::fromRgbF(1.0f, 1.0f, 1.0f, 0.1f),
+                   {Da}, link),
+    };
+    d.recordOrder = joinedIds({settingRange(D::Border, D::AmPmTime), {D::AlarmsShow, D::AlarmsColor},
+                               settingRange(D::DateColor, D::DateBackgroundColor)});
+    d.clockSizeSetting = D::ClockSize;
+    d.closingNotification = QStringLiteral("notificationFantasyMDefaultsValues78364");
+    d.backgroundImageSetting = D::BackgroundImagePath;
+    d.imageReading = ImageReading::WholeFile;
+    d.initialImage = QStringLiteral(":/images/sample_digital.png");
+    d.backgroundNotification = B;
+    d.backgroundPostCount = 2;
+    return d;
+}
+
+} // namespace
+
+LiveSettings &DigitalClockPreferences::live()
+{
+    static LiveSettings settings(digitalDescriptor());
+    return settings;
+}
