@@ -50,7 +50,7 @@ const std::vector<FontResolver::Entry> kTable = {
     {"MisterVampire", "Fantasma", "Bold", QFont::Normal, false, kUnstretched, nullptr},
     {"Xirod-Regular", "Ferrite Core DX", "Black", QFont::Black, false, kUnstretched, nullptr},
     {"ZeroHour-Regular", "Jura", "Bold", QFont::Bold, false, kUnstretched, nullptr},
-    {"BurnstownDam-Regular", "Ferrite Core DX", "Medium", QFont::Bold, false, kUnstretched, nullptr},
+    {"BurnstownDam-Regular", "Ferrite Core DX", "Light", QFont::Light, false, kUnstretched, nullptr},
     {"Wallpoet", "C-64", "Regular", QFont::Normal, false, kUnstretched, nullptr},
     {"Starlight", "Kristi", "Medium", QFont::Normal, true, kUnstretched, nullptr},
     {"Johanna", "Dancing Script", "Regular", QFont::Normal, false, kUnstretched, nullptr},
