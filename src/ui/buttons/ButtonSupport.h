@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+
+// Small shared pieces of the custom buttons.
+namespace ButtonSupport {
+
+// The colour with its alpha replaced (an invalid colour stays invalid).
+QColor withAlpha(const QColor &color, qreal alpha);
+
+// The platform's plain interface font at a pixel size.
+QFont systemFont(qreal pixelSize, QFont::Weight weight = QFont::Normal);
+
+// A font of a stored face name at a pixel size, or nothing when the name is
+// no font here.
+QFont namedFontOr(const QString &postScriptName, qreal pixelSize, const QFont &fallback);
+
+// Same face at another pixel size.
+QFont resized(const QFont &font, qreal pixelSize);
+
+// Scales a font so the string fills the area less 3 in its tighter dimension.
+// An empty string, an area of 3 or less, or any size that is not a positive
+// finite number keeps the font as it is.
+QFont fontSizedForAreaSize(const QSizeF &area, const QString &string, const QFont &font);
+
+// Observes a named notification for the lifetime of the widget.
+void observe(QObject *owner, const char *name, std::function<void()> handler);
+
+} // namespace ButtonSupport
