@@ -1,6 +1,8 @@
 #include "settings/AnalogClockPreferences.h"
 
 #include "app/Globals.h"
+#include "app/ObjectDatabase.h"
+#include "settings/AnalogPreferencesModel.h"
 
 namespace {
 
@@ -89,4 +91,20 @@ LiveSettings &AnalogClockPreferences::live()
 {
     static LiveSettings settings(analogDescriptor());
     return settings;
+}
+
+AnalogPreferencesModel AnalogClockPreferences::makeThemeModel()
+{
+    return AnalogPreferencesModel(live().makeThemeModel());
+}
+
+void AnalogClockPreferences::applyThemeModel(const AnalogPreferencesModel &model)
+{
+    live().applyThemeModel(model);
+}
+
+bool AnalogClockPreferences::deleteThemeModel(const QString &uuid)
+{
+    QSqlDatabase db = sharedDatabase();
+    return ThemeRecord::remove(live().descriptor(), db, uuid);
 }

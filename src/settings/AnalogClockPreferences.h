@@ -2,8 +2,6 @@
 
 #include "settings/LiveSettings.h"
 
-#include <memory>
-
 class AnalogPreferencesModel;
 
 // Live settings of the analog clock face. Writing a setting posts its redraw
@@ -116,7 +114,8 @@ public:
     static void saveToDefaults() { live().saveToDefaults(); }
     static void reloadBackgroundImage() { live().reloadBackgroundImage(); }
 
-    static std::unique_ptr<AnalogPreferencesModel> makeThemeModel();
+    static AnalogPreferencesModel makeThemeModel();
     static void applyThemeModel(const AnalogPreferencesModel &model);
+    // Inside a write transaction the caller opened on the shared database.
     static bool deleteThemeModel(const QString &uuid);
 };

@@ -1,6 +1,8 @@
 #include "settings/BendClockPreferences.h"
 
 #include "app/Globals.h"
+#include "app/ObjectDatabase.h"
+#include "settings/BendPreferencesModel.h"
 
 namespace {
 
@@ -91,4 +93,20 @@ LiveSettings &BendClockPreferences::live()
 {
     static LiveSettings settings(bendDescriptor());
     return settings;
+}
+
+BendPreferencesModel BendClockPreferences::makeThemeModel()
+{
+    return BendPreferencesModel(live().makeThemeModel());
+}
+
+void BendClockPreferences::applyThemeModel(const BendPreferencesModel &model)
+{
+    live().applyThemeModel(model);
+}
+
+bool BendClockPreferences::deleteThemeModel(const QString &uuid)
+{
+    QSqlDatabase db = sharedDatabase();
+    return ThemeRecord::remove(live().descriptor(), db, uuid);
 }

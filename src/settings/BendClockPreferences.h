@@ -2,8 +2,6 @@
 
 #include "settings/LiveSettings.h"
 
-#include <memory>
-
 class BendPreferencesModel;
 
 // Live settings of the Bend clock face, kept as the "TPBendPreferencesValues"
@@ -100,7 +98,8 @@ public:
     static void saveToDefaults() { live().saveToDefaults(); }
     static void reloadBackgroundImage() { live().reloadBackgroundImage(); }
 
-    static std::unique_ptr<BendPreferencesModel> makeThemeModel();
+    static BendPreferencesModel makeThemeModel();
     static void applyThemeModel(const BendPreferencesModel &model);
+    // Inside a write transaction the caller opened on the shared database.
     static bool deleteThemeModel(const QString &uuid);
 };

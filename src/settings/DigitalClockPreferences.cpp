@@ -1,6 +1,8 @@
 #include "settings/DigitalClockPreferences.h"
 
 #include "app/Globals.h"
+#include "app/ObjectDatabase.h"
+#include "settings/DigitalPreferencesModel.h"
 
 namespace {
 
@@ -68,4 +70,20 @@ LiveSettings &DigitalClockPreferences::live()
 {
     static LiveSettings settings(digitalDescriptor());
     return settings;
+}
+
+DigitalPreferencesModel DigitalClockPreferences::makeThemeModel()
+{
+    return DigitalPreferencesModel(live().makeThemeModel());
+}
+
+void DigitalClockPreferences::applyThemeModel(const DigitalPreferencesModel &model)
+{
+    live().applyThemeModel(model);
+}
+
+bool DigitalClockPreferences::deleteThemeModel(const QString &uuid)
+{
+    QSqlDatabase db = sharedDatabase();
+    return ThemeRecord::remove(live().descriptor(), db, uuid);
 }

@@ -2,8 +2,6 @@
 
 #include "settings/LiveSettings.h"
 
-#include <memory>
-
 class DigitalPreferencesModel;
 
 // Live settings of the digital clock face, kept as the "TPDigitalPreferences"
@@ -80,7 +78,8 @@ public:
     static void saveToDefaults() { live().saveToDefaults(); }
     static void reloadBackgroundImage() { live().reloadBackgroundImage(); }
 
-    static std::unique_ptr<DigitalPreferencesModel> makeThemeModel();
+    static DigitalPreferencesModel makeThemeModel();
     static void applyThemeModel(const DigitalPreferencesModel &model);
+    // Inside a write transaction the caller opened on the shared database.
     static bool deleteThemeModel(const QString &uuid);
 };

@@ -1,6 +1,8 @@
 #include "settings/FantasyMinutesPreferences.h"
 
 #include "app/Globals.h"
+#include "app/ObjectDatabase.h"
+#include "settings/FantasyMPreferencesModel.h"
 
 namespace {
 
@@ -103,4 +105,20 @@ LiveSettings &FantasyMinutesPreferences::live()
 {
     static LiveSettings settings(fantasyMinutesDescriptor());
     return settings;
+}
+
+FantasyMPreferencesModel FantasyMinutesPreferences::makeThemeModel()
+{
+    return FantasyMPreferencesModel(live().makeThemeModel());
+}
+
+void FantasyMinutesPreferences::applyThemeModel(const FantasyMPreferencesModel &model)
+{
+    live().applyThemeModel(model);
+}
+
+bool FantasyMinutesPreferences::deleteThemeModel(const QString &uuid)
+{
+    QSqlDatabase db = sharedDatabase();
+    return ThemeRecord::remove(live().descriptor(), db, uuid);
 }

@@ -2,8 +2,6 @@
 
 #include "settings/LiveSettings.h"
 
-#include <memory>
-
 class FantasyMPreferencesModel;
 
 // Live settings of the Fantasy Minutes clock face, kept as the
@@ -130,7 +128,8 @@ public:
     static void saveToDefaults() { live().saveToDefaults(); }
     static void reloadBackgroundImage() { live().reloadBackgroundImage(); }
 
-    static std::unique_ptr<FantasyMPreferencesModel> makeThemeModel();
+    static FantasyMPreferencesModel makeThemeModel();
     static void applyThemeModel(const FantasyMPreferencesModel &model);
+    // Inside a write transaction the caller opened on the shared database.
     static bool deleteThemeModel(const QString &uuid);
 };

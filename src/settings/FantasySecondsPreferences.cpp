@@ -1,6 +1,8 @@
 #include "settings/FantasySecondsPreferences.h"
 
 #include "app/Globals.h"
+#include "app/ObjectDatabase.h"
+#include "settings/FantasySPreferencesModel.h"
 
 namespace {
 
@@ -97,4 +99,20 @@ LiveSettings &FantasySecondsPreferences::live()
 {
     static LiveSettings settings(fantasySecondsDescriptor());
     return settings;
+}
+
+FantasySPreferencesModel FantasySecondsPreferences::makeThemeModel()
+{
+    return FantasySPreferencesModel(live().makeThemeModel());
+}
+
+void FantasySecondsPreferences::applyThemeModel(const FantasySPreferencesModel &model)
+{
+    live().applyThemeModel(model);
+}
+
+bool FantasySecondsPreferences::deleteThemeModel(const QString &uuid)
+{
+    QSqlDatabase db = sharedDatabase();
+    return ThemeRecord::remove(live().descriptor(), db, uuid);
 }

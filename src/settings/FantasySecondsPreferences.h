@@ -2,8 +2,6 @@
 
 #include "settings/LiveSettings.h"
 
-#include <memory>
-
 class FantasySPreferencesModel;
 
 // Live settings of the Fantasy Seconds clock face, kept as the
@@ -130,7 +128,8 @@ public:
     static void saveToDefaults() { live().saveToDefaults(); }
     static void reloadBackgroundImage() { live().reloadBackgroundImage(); }
 
-    static std::unique_ptr<FantasySPreferencesModel> makeThemeModel();
+    static FantasySPreferencesModel makeThemeModel();
     static void applyThemeModel(const FantasySPreferencesModel &model);
+    // Inside a write transaction the caller opened on the shared database.
     static bool deleteThemeModel(const QString &uuid);
 };

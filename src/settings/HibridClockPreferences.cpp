@@ -1,6 +1,8 @@
 #include "settings/HibridClockPreferences.h"
 
 #include "app/Globals.h"
+#include "app/ObjectDatabase.h"
+#include "settings/HibridPreferencesModel.h"
 
 namespace {
 
@@ -106,4 +108,20 @@ LiveSettings &HibridClockPreferences::live()
 {
     static LiveSettings settings(hibridDescriptor());
     return settings;
+}
+
+HibridPreferencesModel HibridClockPreferences::makeThemeModel()
+{
+    return HibridPreferencesModel(live().makeThemeModel());
+}
+
+void HibridClockPreferences::applyThemeModel(const HibridPreferencesModel &model)
+{
+    live().applyThemeModel(model);
+}
+
+bool HibridClockPreferences::deleteThemeModel(const QString &uuid)
+{
+    QSqlDatabase db = sharedDatabase();
+    return ThemeRecord::remove(live().descriptor(), db, uuid);
 }

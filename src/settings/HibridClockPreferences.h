@@ -2,8 +2,6 @@
 
 #include "settings/LiveSettings.h"
 
-#include <memory>
-
 class HibridPreferencesModel;
 
 // Live settings of the Hibrid clock face, kept as the
@@ -125,7 +123,8 @@ public:
     static void saveToDefaults() { live().saveToDefaults(); }
     static void reloadBackgroundImage() { live().reloadBackgroundImage(); }
 
-    static std::unique_ptr<HibridPreferencesModel> makeThemeModel();
+    static HibridPreferencesModel makeThemeModel();
     static void applyThemeModel(const HibridPreferencesModel &model);
+    // Inside a write transaction the caller opened on the shared database.
     static bool deleteThemeModel(const QString &uuid);
 };

@@ -1,7 +1,14 @@
 #include "settings/LiveSettings.h"
 
+#include "app/Globals.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "settings/ThemeRecord.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
 
 #include <limits>
 
@@ -22,6 +29,88 @@ QColor colourOf(const QVariantList &components)
         return {};
     return QColor::fromRgbF(components[0].toFloat(), components[1].toFloat(), components[2].toFloat(),
                             components[3].toFloat());
+}
+
+float unitComponent(float v)
+{
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+}
+
+std::optional<int> liveCode(qint64 stored, RecordCodeMapping mapping)
+{
+    switch (mapping) {
+    case RecordCodeMapping::NonZeroIsOne:
+        return stored != 0 ? 1 : 0;
+    case RecordCodeMapping::OneElseZero:
+        return stored == 1 ? 1 : 0;
+    case RecordCodeMapping::AsIs:
+        break;
+    }
+    if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(stored);
+}
+
+// The live value a record field gives, or none when the field cannot be used.
+std::optional<SettingValue> fromRecord(const SettingDescriptor &s, const ThemeRecord &record)
+{
+    switch (s.kind) {
+    case SettingKind::Number:
+        return SettingValue(double(record.number(s.id)));
+    case SettingKind::ShortNumber:
+        return SettingValue(record.number(s.id));
+    case SettingKind::Code:
+        if (const std::optional<int> code = liveCode(record.code(s.id), s.recordCodeMapping))
+            return SettingValue(*code);
+        return std::nullopt;
+    case SettingKind::Flag:
+        return SettingValue(record.flag(s.id));
+    case SettingKind::Text:
+        return SettingValue(record.text(s.id));
+    case SettingKind::ImagePath: {
+        const QString name = record.text(s.id);
+        if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..")
+            || name.contains(QChar(0)))
+            return std::nullopt;
+        return SettingValue(applicationSupportPath() + QLatin1Char('/') + name);
+    }
+    case SettingKind::Colour: {
+        const ThemeRecord::Colour link = record.colour(s.id);
+        if (!link)
+            return std::nullopt;
+        return SettingValue(QColor::fromRgbF(unitComponent(link->red), unitComponent(link->green),
+                                             unitComponent(link->blue), unitComponent(link->alpha)));
+    }
+    }
+    return std::nullopt;
+}
+
+ThemeRecord::Field toRecord(SettingKind kind, const SettingValue &value)
+{
+    switch (kind) {
+    case SettingKind::Number:
+        return float(std::get<double>(value));
+    case SettingKind::ShortNumber:
+        return std::get<float>(value);
+    case SettingKind::Code:
+        return qint64(std::get<int>(value));
+    case SettingKind::Flag:
+        return std::get<bool>(value);
+    case SettingKind::Text:
+        return std::get<QString>(value);
+    case SettingKind::ImagePath:
+        return QFileInfo(std::get<QString>(value)).fileName();
+    case SettingKind::Colour: {
+        const QColor c = std::get<QColor>(value);
+        ColorComponentsStore::Row row;
+        if (c.isValid()) {
+            const QColor rgb = c.toRgb();
+            row = {float(rgb.alphaF()), float(rgb.redF()), float(rgb.greenF()), float(rgb.blueF())};
+        }
+        return ThemeRecord::Colour(row);
+    }
+    }
+    return {};
 }
 
 bool matchesKind(SettingKind kind, const SettingValue &v)
@@ -248,4 +337,23 @@ QImage LiveSettings::backgroundImage() const
         m_imagePending = false;
     }
     return m_image;
+}
+
+ThemeRecord LiveSettings::makeThemeModel() const
+{
+    ThemeRecord record(m_d);
+    for (const SettingDescriptor &s : m_d.settings)
+        record.setField(s.id, toRecord(s.kind, m_values[size_t(s.id)]));
+    return record;
+}
+
+void LiveSettings::applyThemeModel(const ThemeRecord &record)
+{
+    loadBeforeFirstWrite();
+    m_isLoaded = false;
+    for (int id : m_d.applyOrder)
+        if (std::optional<SettingValue> value = fromRecord(m_d.settings[size_t(id)], record))
+            writeDuringApply(id, std::move(*value));
+    save();
+    m_isLoaded = true;
 }

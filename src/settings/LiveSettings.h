@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+class ThemeRecord;
+
 // What a live setting holds; the kind fixes how it is kept, stored in the
 // settings dictionary and carried by a theme record.
 enum class SettingKind {
@@ -150,6 +152,13 @@ public:
     void saveToDefaults();
     void reloadBackgroundImage();
     QImage backgroundImage() const;
+
+    // A new, unstored theme record of the live settings, the clock size included.
+    ThemeRecord makeThemeModel() const;
+    // Writes every record field but the clock size through the change of a
+    // setting, then saves once. A colour without a row or a file name that
+    // is not a bare name leaves its setting as it is.
+    void applyThemeModel(const ThemeRecord &record);
 
     // Stored dictionary value → live value, or nothing when the value is of
     // another kind (a bool for a number, 1.5 for a code, a colour array that

@@ -1,0 +1,335 @@
+#include "TestMain.h"
+
+#include "app/Globals.h"
+#include "app/ObjectDatabase.h"
+#include "platform/UserDefaults.h"
+#include "settings/AnalogPreferencesModel.h"
+#include "settings/BendPreferencesModel.h"
+#include "settings/DigitalPreferencesModel.h"
+#include "settings/FantasyMPreferencesModel.h"
+#include "settings/FantasySPreferencesModel.h"
+#include "settings/HibridPreferencesModel.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+struct ClockType
+{
+    const char *name;
+    LiveSettings &(*live)();
+};
+
+const std::vector<ClockType> &clockTypes()
+{
+    static const std::vector<ClockType> types = {
+        {"Analog", &AnalogClockPreferences::live},
+        {"Digital", &DigitalClockPreferences::live},
+        {"Hibrid", &HibridClockPreferences::live},
+        {"Bend", &BendClockPreferences::live},
+        {"FantasyMinutes", &FantasyMinutesPreferences::live},
+        {"FantasySeconds", &FantasySecondsPreferences::live},
+    };
+    return types;
+}
+
+LiveSettings &liveOf(const QString &name)
+{
+    for (const ClockType &t : clockTypes())
+        if (name == QLatin1String(t.name))
+            return t.live();
+    qFatal("unknown clock type");
+}
+
+SettingValue otherValue(const SettingDescriptor &s)
+{
+    switch (s.kind) {
+    case SettingKind::Number:
+        return std::get<double>(s.defaultValue) + 1.1;
+    case SettingKind::ShortNumber:
+        return std::get<float>(s.defaultValue) + 0.5f;
+    case SettingKind::Code:
+        return std::get<int>(s.defaultValue) == 1 ? 0 : 1;
+    case SettingKind::Flag:
+        return !std::get<bool>(s.defaultValue);
+    case SettingKind::Text:
+        return std::get<QString>(s.defaultValue) + QStringLiteral("-Bold");
+    case SettingKind::ImagePath:
+        return QStringLiteral("/elsewhere/pictures/%1.png").arg(s.key);
+    case SettingKind::Colour:
+        return QColor::fromRgbF(0.25f, 0.5f, 0.75f, 0.5f);
+    }
+    return {};
+}
+
+int colourFieldCount(const LiveSettings &live)
+{
+    int n = 0;
+    for (const SettingDescriptor &s : live.descriptor().settings)
+        n += s.kind == SettingKind::Colour;
+    return n;
+}
+
+qint64 count(QSqlDatabase &db, const QString &table)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) || !q.next())
+        return -1;
+    return q.value(0).toLongLong();
+}
+
+} // namespace
+
+class TestThemeRecords : public QObject
+{
+    Q_OBJECT
+
+    QSqlDatabase m_db;
+
+    void addTypeRows()
+    {
+        QTest::addColumn<QString>("type");
+        for (const ClockType &t : clockTypes())
+            QTest::newRow(t.name) << QString::fromLatin1(t.name);
+    }
+
+    bool store(const ThemeRecord &record)
+    {
+        return ObjectDatabase::write(m_db, [&](QSqlDatabase &db) { return record.add(db); });
+    }
+
+private slots:
+    void init()
+    {
+        const QString tag = QString::fromLatin1(QTest::currentTestFunction())
+            + QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(' '));
+        UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/defaults-%1.json").arg(tag));
+        m_db = ObjectDatabase::openDatabase(tag, tempelo_test::homeDir() + QStringLiteral("/db-%1.sqlite").arg(tag));
+        QVERIFY(m_db.isOpen());
+        QVERIFY(QDir().mkpath(applicationSupportPath()));
+        for (const ClockType &t : clockTypes())
+            t.live().resetToInitialState();
+    }
+
+    // The table holds the head and then one column per record field, in the
+    // record's declared order, defaulting to what a fresh record holds.
+    void tableMatchesTheRecordFields_data() { addTypeRows(); }
+    void tableMatchesTheRecordFields()
+    {
+        QFETCH(QString, type);
+        const ClockTypeDescriptor &d = liveOf(type).descriptor();
+        QSqlQuery q(m_db);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(d.recordTable)));
+        QStringList columns;
+        QVariantList defaults;
+        while (q.next()) {
+            columns << q.value(1).toString();
+            defaults << q.value(4);
+        }
+        QStringList expected{"id", "uuid", "name", "imageDescription", "isDefault"};
+        for (int id : d.recordOrder)
+            expected << d.settings[size_t(id)].field();
+        QCOMPARE(columns, expected);
+        for (int i = 0; i < int(d.recordOrder.size()); ++i) {
+            const SettingDescriptor &s = d.settings[size_t(d.recordOrder[size_t(i)])];
+            const QVariant actual = defaults[5 + i];
+            const ThemeRecord fresh(d);
+            QString want;
+            switch (s.kind) {
+            case SettingKind::Colour:
+                QVERIFY2(actual.isNull(), qPrintable(s.key));
+                continue;
+            case SettingKind::Text:
+            case SettingKind::ImagePath:
+                want = QLatin1Char('\'') + fresh.text(s.id) + QLatin1Char('\'');
+                QCOMPARE(actual.toString(), want);
+                continue;
+            case SettingKind::Flag:
+                QCOMPARE(actual.toString().toInt() != 0, fresh.flag(s.id));
+                continue;
+            case SettingKind::Code:
+                QCOMPARE(actual.toString().toLongLong(), fresh.code(s.id));
+                continue;
+            default:
+                QCOMPARE(actual.toString().toFloat(), fresh.number(s.id));
+            }
+        }
+    }
+
+    void makeStoreFetchApplyKeepsTheClockSize_data() { addTypeRows(); }
+    void makeStoreFetchApplyKeepsTheClockSize()
+    {
+        QFETCH(QString, type);
+        LiveSettings &live = liveOf(type);
+        const ClockTypeDescriptor &d = live.descriptor();
+        live.loadFromDefaults();
+        std::vector<SettingValue> written;
+        for (const SettingDescriptor &s : d.settings) {
+            written.push_back(otherValue(s));
+            live.write(s.id, written.back());
+        }
+        const ThemeRecord made = live.makeThemeModel();
+        QCOMPARE(made.name(), QStringLiteral("MyTheme"));
+        QCOMPARE(made.imageDescription(), QStringLiteral("nil"));
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$"))
+                    .match(made.uuid())
+                    .hasMatch());
+        QCOMPARE(made.number(d.clockSizeSetting), float(std::get<double>(written[size_t(d.clockSizeSetting)])));
+        QVERIFY(store(made));
+
+        const std::vector<ThemeRecord> found = ThemeRecord::fetch(d, m_db, made.uuid());
+        QCOMPARE(found.size(), size_t(1));
+
+        live.resetToInitialState();
+        UserDefaults::standard().removeObject(d.defaultsKey);
+        live.loadFromDefaults();
+        live.write(d.clockSizeSetting, 33.0);
+        live.applyThemeModel(found.front());
+
+        for (const SettingDescriptor &s : d.settings) {
+            const SettingValue &w = written[size_t(s.id)];
+            SettingValue expected = w;
+            if (s.id == d.clockSizeSetting)
+                expected = 33.0;
+            else if (s.kind == SettingKind::Number)
+                expected = double(float(std::get<double>(w)));
+            else if (s.kind == SettingKind::ImagePath)
+                expected = applicationSupportPath() + QStringLiteral("/%1.png").arg(s.key);
+            QVERIFY2(live.value(s.id) == expected, qPrintable(s.key));
+        }
+        QVERIFY(live.isLoaded());
+        const QVariantMap saved = UserDefaults::standard().object(d.defaultsKey).toMap();
+        for (const SettingDescriptor &s : d.settings)
+            QCOMPARE(saved.value(s.key), LiveSettings::toStored(s.kind, live.value(s.id)));
+    }
+
+    void applyMapsStoredValues_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("field");
+        QTest::addColumn<QVariant>("live");
+        QTest::newRow("number widened") << "Analog" << "border" << QVariant(1.1f) << QVariant(double(1.1f));
+        QTest::newRow("Hibrid block content 7") << "Hibrid" << "customInfoContent" << QVariant(qint64(7))
+                                                << QVariant(1);
+        QTest::newRow("Hibrid block content 0") << "Hibrid" << "customInfoContent" << QVariant(qint64(0))
+                                                << QVariant(0);
+        QTest::newRow("Bend ticks style 5") << "Bend" << "ticksStyle" << QVariant(qint64(5)) << QVariant(0);
+        QTest::newRow("Bend ticks style 1") << "Bend" << "ticksStyle" << QVariant(qint64(1)) << QVariant(1);
+        QTest::newRow("stray code kept for the face") << "Analog" << "handsStyle" << QVariant(qint64(25))
+                                                      << QVariant(25);
+        QTest::newRow("nil picture") << "Digital" << "backgroundImagePath" << QVariant(QStringLiteral("nil"))
+                                     << QVariant(applicationSupportPath() + QStringLiteral("/nil"));
+        QTest::newRow("picture outside the folder refused")
+            << "Analog" << "backgroundImagePath" << QVariant(QStringLiteral("../../secret.png")) << QVariant(QString());
+    }
+    void applyMapsStoredValues()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, key);
+        QFETCH(QVariant, field);
+        QFETCH(QVariant, live);
+        LiveSettings &settings = liveOf(type);
+        settings.loadFromDefaults();
+        ThemeRecord record = settings.makeThemeModel();
+        const int id = settings.indexOfKey(key);
+        if (field.typeId() == QMetaType::Float)
+            record.setField(id, field.toFloat());
+        else if (field.typeId() == QMetaType::LongLong)
+            record.setField(id, field.toLongLong());
+        else
+            record.setField(id, field.toString());
+        settings.applyThemeModel(record);
+        QCOMPARE(LiveSettings::toStored(settings.setting(id).kind, settings.value(id)), live);
+    }
+
+    void deleteRemovesColourRowsAndPreview_data() { addTypeRows(); }
+    void deleteRemovesColourRowsAndPreview()
+    {
+        QFETCH(QString, type);
+        LiveSettings &live = liveOf(type);
+        const ClockTypeDescriptor &d = live.descriptor();
+        ThemeRecord doomed = live.makeThemeModel();
+        const QString preview = QStringLiteral("description_%1.png").arg(doomed.uuid());
+        doomed.setImageDescription(preview);
+        QFile file(applicationSupportPath() + QLatin1Char('/') + preview);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const ThemeRecord kept = live.makeThemeModel();
+        QVERIFY(store(doomed));
+        QVERIFY(store(kept));
+        QCOMPARE(count(m_db, QStringLiteral("ColorComponents")), 2 * colourFieldCount(live));
+
+        QVERIFY(ObjectDatabase::write(m_db, [&](QSqlDatabase &db) { return ThemeRecord::remove(d, db, doomed.uuid()); }));
+
+        QCOMPARE(count(m_db, QStringLiteral("ColorComponents")), colourFieldCount(live));
+        QVERIFY(!file.exists());
+        QVERIFY(ThemeRecord::fetch(d, m_db, doomed.uuid()).empty());
+        const std::vector<ThemeRecord> rest = ThemeRecord::fetch(d, m_db);
+        QCOMPARE(rest.size(), size_t(1));
+        QCOMPARE(rest.front().uuid(), kept.uuid());
+        for (const SettingDescriptor &s : d.settings)
+            if (s.kind == SettingKind::Colour)
+                QVERIFY2(rest.front().colour(s.id).has_value(), qPrintable(s.key));
+    }
+
+    void deleteNeedsExactlyOneMatch_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("uuid");
+        QTest::addColumn<int>("copies");
+        for (const ClockType &t : clockTypes()) {
+            QTest::addRow("%s no match", t.name) << QString::fromLatin1(t.name) << QStringLiteral("NOPE") << 1;
+            QTest::addRow("%s two matches", t.name) << QString::fromLatin1(t.name) << QString() << 2;
+        }
+        QTest::newRow("quote in uuid") << "Analog" << QStringLiteral("x' OR '1'='1") << 1;
+    }
+    void deleteNeedsExactlyOneMatch()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, uuid);
+        QFETCH(int, copies);
+        LiveSettings &live = liveOf(type);
+        const ClockTypeDescriptor &d = live.descriptor();
+        ThemeRecord record = live.makeThemeModel();
+        const QString preview = QStringLiteral("description_%1.png").arg(record.uuid());
+        record.setImageDescription(preview);
+        QFile file(applicationSupportPath() + QLatin1Char('/') + preview);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        for (int i = 0; i < copies; ++i)
+            QVERIFY(store(record));
+        const qint64 colours = count(m_db, QStringLiteral("ColorComponents"));
+
+        const QString target = uuid.isEmpty() ? record.uuid() : uuid;
+        QVERIFY(!ObjectDatabase::write(m_db, [&](QSqlDatabase &db) { return ThemeRecord::remove(d, db, target); }));
+
+        QCOMPARE(count(m_db, QStringLiteral("ColorComponents")), colours);
+        QCOMPARE(count(m_db, d.recordTable), qint64(copies));
+        QVERIFY(file.exists());
+    }
+
+    void previewFileIsABareNameInTheDataFolder_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("theme picture") << "description_6F1C2B9E-3D4A-4C1E-9B7F-2A5D8E0C4A01.png" << true;
+        QTest::newRow("no preview") << "nil" << false;
+        QTest::newRow("parent folder") << "description_../../x.png" << false;
+        QTest::newRow("absolute") << "/home/description_x.png" << false;
+        QTest::newRow("subfolder") << "sub/description_x.png" << false;
+        QTest::newRow("no name part") << "description_.png" << false;
+        QTest::newRow("other picture") << "wallpaper.png" << false;
+        QTest::newRow("other kind") << "description_x.txt" << false;
+    }
+    void previewFileIsABareNameInTheDataFolder()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, accepted);
+        const QString path = ThemeRecord::previewFilePath(stored);
+        QCOMPARE(path, accepted ? applicationSupportPath() + QLatin1Char('/') + stored : QString());
+    }
+};
+
+TEMPELO_TEST_MAIN(TestThemeRecords)
+#include "tst_ThemeRecords.moc"
