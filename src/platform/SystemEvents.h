@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/ClockJumpDetector.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class QScreen;
+class QSocketNotifier;
+
+// The system events the program reacts to, from one source: the wall clock
+// was set, the machine woke from sleep, the screens changed. Tests fire them
+// directly.
+class SystemEvents : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        // Kernel notice of clock settings (timerfd cancelled on set).
+        bool useTimerFd = true;
+        // logind's PrepareForSleep on the system bus.
+        bool useLogind = true;
+        bool watchScreens = true;
+        // Clock readings of the fallback jump check; tests inject their own.
+        std::function<ClockSample()> sampler = &ClockSample::now;
+        int checkIntervalMs = 30'000;
+    };
+
+    explicit SystemEvents(QObject *parent = nullptr);
+    explicit SystemEvents(const Options &options, QObject *parent = nullptr);
+    ~SystemEvents() override;
+
+    // The program's instance, owned by the application object.
+    static SystemEvents &instance();
+
+    void fireClockWasSet();
+    void fireDidWake();
+    void fireScreensChanged();
+
+    // Compares the clocks with the previous check and reports what the
+    // direct sources cannot; run by a coarse timer only while needed.
+    void checkClocks();
+
+    bool watchesClockSetDirectly() const { return m_timerFd >= 0; }
+    bool watchesSleepDirectly() const { return m_logind; }
+    bool runsJumpCheck() const { return m_checkTimer.isActive(); }
+
+signals:
+    void clockWasSet();
+    void didWake();
+    void screensChanged();
+
+private slots:
+    void onPrepareForSleep(bool goingToSleep);
+
+private:
+    bool armTimerFd();
+    void onTimerFdReadable();
+    void connectLogind();
+    void watchScreen(QScreen *screen);
+
+    Options m_options;
+    int m_timerFd = -1;
+    QSocketNotifier *m_timerFdNotifier = nullptr;
+    bool m_logind = false;
+    ClockJumpDetector m_detector;
+    QTimer m_checkTimer;
+    QTimer m_screenSettle;
+};
