@@ -1,5 +1,6 @@
 #include "settings/LiveSettings.h"
 
+#include "app/ColorHelpers.h"
 #include "app/Globals.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -13,23 +14,6 @@
 #include <limits>
 
 namespace {
-
-QVariantList componentsOf(const QColor &c)
-{
-    if (!c.isValid())
-        return {};
-    float r = 0, g = 0, b = 0, a = 0;
-    c.toRgb().getRgbF(&r, &g, &b, &a);
-    return {double(r), double(g), double(b), double(a)};
-}
-
-QColor colourOf(const QVariantList &components)
-{
-    if (components.size() != 4)
-        return {};
-    return QColor::fromRgbF(components[0].toFloat(), components[1].toFloat(), components[2].toFloat(),
-                            components[3].toFloat());
-}
 
 float unitComponent(float v)
 {
@@ -231,7 +215,7 @@ bool LiveSettings::fromStored(SettingKind kind, const QVariant &stored, SettingV
         for (const QVariant &component : list)
             if (!UserDefaults::isNumber(component))
                 return false;
-        const QColor colour = colourOf(list);
+        const QColor colour = colorFromComponentsArray(list);
         if (!colour.isValid())
             return false;
         *out = colour;
@@ -256,7 +240,7 @@ QVariant LiveSettings::toStored(SettingKind kind, const SettingValue &value)
     case SettingKind::ImagePath:
         return std::get<QString>(value);
     case SettingKind::Colour:
-        return componentsOf(std::get<QColor>(value));
+        return colorComponentsArray(std::get<QColor>(value));
     }
     return {};
 }
