@@ -1,5 +1,9 @@
 #include "app/Application.h"
 
+#include "app/LaunchDefaults.h"
+#include "app/TrackingSystem.h"
+#include "platform/UserDefaults.h"
+
 #include <QApplication>
 #include <QSocketNotifier>
 
@@ -45,5 +49,20 @@ int Application::run(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(TEMPELO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     installQuitSignalHandlers();
-    return app.exec();
+    launch();
+    const int status = app.exec();
+    terminate();
+    return status;
+}
+
+void Application::launch()
+{
+    // Before anything reads user defaults.
+    registerDefaultSettings();
+    TrackingSystem::startTracking();
+}
+
+void Application::terminate()
+{
+    UserDefaults::standard().synchronize();
 }

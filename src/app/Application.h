@@ -8,4 +8,10 @@ public:
     static int run(int argc, char **argv);
     // Turns SIGINT/SIGTERM into an orderly quit of the running event loop.
     static void installQuitSignalHandlers();
+
+private:
+    // The launch sequence, run once the application object exists.
+    static void launch();
+    // Leaves nothing unsaved behind, whatever ended the event loop.
+    static void terminate();
 };
