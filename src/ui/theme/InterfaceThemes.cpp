@@ -8,6 +8,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+// The shipped file sits in a static library; nothing else references its
+// resource initialiser, so the linker would otherwise drop it.
+static void registerShippedThemes()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(theme);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 namespace {
 
 const QString shippedThemesResource = QStringLiteral(":/InterfaceColorsThemes.plist");
@@ -38,6 +49,7 @@ bool installInterfaceThemesFile(QString *error)
         return false;
     if (QFileInfo::exists(*path))
         return true;
+    registerShippedThemes();
     QFile shipped(shippedThemesResource);
     if (!shipped.open(QIODevice::ReadOnly)) {
         if (error)

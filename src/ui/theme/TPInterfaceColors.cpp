@@ -1,8 +1,13 @@
 #include "ui/theme/TPInterfaceColors.h"
 
+#include "app/ColorHelpers.h"
 #include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "ui/theme/InterfaceThemes.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -101,6 +106,19 @@ constexpr std::array<ColorRow, colorCount> colorRows{{
 constexpr int defaultAlignment = 2;
 const char *const defaultThemeName = "Default";
 
+const std::array<QColor, colorCount> &defaultColors()
+{
+    static const std::array<QColor, colorCount> defaults{{
+#define TP_DEFAULT(name, Setter, def, note, post) def,
+        TP_INTERFACE_COLORS(TP_DEFAULT)
+#undef TP_DEFAULT
+    }};
+    return defaults;
+}
+
+const QString alignmentKey = QStringLiteral("sktechTitleTextFieldAlign");
+const QString themeNameKey = QStringLiteral("themeName");
+
 struct ColorSet
 {
     std::array<QColor, colorCount> colors;
@@ -110,11 +128,7 @@ struct ColorSet
 
     void reset()
     {
-        colors = {{
-#define TP_DEFAULT(name, Setter, def, note, post) def,
-            TP_INTERFACE_COLORS(TP_DEFAULT)
-#undef TP_DEFAULT
-        }};
+        colors = defaultColors();
         showPrincipalMenuLabels = false;
         sktechTitleTextFieldAlign = defaultAlignment;
         themeName = QString::fromLatin1(defaultThemeName);
@@ -151,6 +165,52 @@ void storeColor(int index, const QColor &color)
 {
     colorSet().colors[std::size_t(index)] = color;
     announce(index);
+}
+
+bool isUnitComponent(const QVariant &v)
+{
+    if (!UserDefaults::isNumber(v))
+        return false;
+    const double d = v.toDouble();
+    return std::isfinite(d) && d >= 0.0 && d <= 1.0;
+}
+
+// Only four finite components within [0, 1] make a colour; anything else
+// would draw unpredictably, so it is refused and the current colour stays.
+QColor colorFromThemeValue(const QVariant &value)
+{
+    if (!UserDefaults::isList(value))
+        return {};
+    const QVariantList components = value.toList();
+    if (components.size() != 4 || !std::all_of(components.cbegin(), components.cend(), isUnitComponent))
+        return {};
+    return colorFromComponentsArray(components);
+}
+
+// Every colour is written as four components within [0, 1], so each saved
+// theme loads back whole; a colour without components saves as its default.
+QVariantList themeComponents(int index)
+{
+    const QVariantList components = colorComponentsArray(colorSet().colors[std::size_t(index)]);
+    const bool usable = components.size() == 4 && std::all_of(components.cbegin(), components.cend(), [](const QVariant &v) {
+                            return UserDefaults::isNumber(v) && std::isfinite(v.toDouble());
+                        });
+    if (!usable)
+        return colorComponentsArray(defaultColors()[std::size_t(index)]);
+    QVariantList clamped;
+    clamped.reserve(4);
+    for (const QVariant &v : components)
+        clamped.append(std::clamp(v.toDouble(), 0.0, 1.0));
+    return clamped;
+}
+
+// Alignment codes are 0 left, 1 right, 2 centre, 3 justified.
+bool isAlignmentCode(const QVariant &v)
+{
+    if (!UserDefaults::isIntegral(v))
+        return false;
+    const qint64 code = v.toLongLong();
+    return code >= 0 && code <= 3;
 }
 
 } // namespace
@@ -205,4 +265,38 @@ QStringList TPInterfaceColors::colorPropertyNames()
 void TPInterfaceColors::restoreDefaults()
 {
     colorSet().reset();
+}
+
+QVariantMap TPInterfaceColors::currentThemeDictionary(const QString &name)
+{
+    QVariantMap theme;
+    for (int i = 0; i < colorCount; ++i)
+        theme.insert(QString::fromLatin1(colorRows[std::size_t(i)].name), themeComponents(i));
+    theme.insert(alignmentKey, colorSet().sktechTitleTextFieldAlign);
+    theme.insert(themeNameKey, name);
+    return theme;
+}
+
+bool TPInterfaceColors::saveCurrentThemeWithNameWithName(const QString &name, QString *error)
+{
+    return storeInterfaceTheme(name, currentThemeDictionary(name), error);
+}
+
+void TPInterfaceColors::loadThemeWithDictionary(const QVariantMap &theme)
+{
+    for (int i = 0; i < colorCount; ++i) {
+        // The alignment sits between the sketch title colour and the sketch
+        // buttons in declaration order, and observers see the keys in that order.
+        if (i == sketchButtonsColorIndex) {
+            const QVariant alignment = theme.value(alignmentKey);
+            if (isAlignmentCode(alignment))
+                setSktechTitleTextFieldAlign(int(alignment.toLongLong()));
+        }
+        const QColor color = colorFromThemeValue(theme.value(QString::fromLatin1(colorRows[std::size_t(i)].name)));
+        if (color.isValid())
+            storeColor(i, color);
+    }
+    const QVariant name = theme.value(themeNameKey);
+    if (UserDefaults::isString(name))
+        setThemeName(name.toString());
 }

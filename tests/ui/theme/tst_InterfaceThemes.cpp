@@ -1,0 +1,274 @@
+#include "TestMain.h"
+
+#include "platform/DataFolder.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "ui/theme/InterfaceThemes.h"
+#include "ui/theme/PropertyList.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+QByteArray shippedBytes()
+{
+    QFile f(QStringLiteral(":/InterfaceColorsThemes.plist"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QList<QColor> currentColors()
+{
+    QVariantMap theme = TPInterfaceColors::currentThemeDictionary(QString());
+    QList<QColor> colors;
+    const QVariantMap dict = theme;
+    for (const QString &key : TPInterfaceColors::colorPropertyNames()) {
+        const QVariantList c = dict.value(key).toList();
+        colors << QColor::fromRgbF(c.value(0).toFloat(), c.value(1).toFloat(), c.value(2).toFloat(), c.value(3).toFloat());
+    }
+    return colors;
+}
+
+// Within one step of 16-bit colour storage.
+bool sameColor(const QColor &a, const QColor &b)
+{
+    const QRgba64 x = a.rgba64(), y = b.rgba64();
+    auto close = [](int p, int q) { return std::abs(p - q) <= 1; };
+    return close(x.red(), y.red()) && close(x.green(), y.green()) && close(x.blue(), y.blue()) && close(x.alpha(), y.alpha());
+}
+
+} // namespace
+
+class TestInterfaceThemes : public QObject
+{
+    Q_OBJECT
+
+    QString m_folder;
+
+    QString themesFile() const { return m_folder + "/InterfaceColorsThemes.plist"; }
+
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(theme); }
+
+    void init()
+    {
+        m_folder = tempelo_test::homeDir() + "/data/" + QTest::currentTestFunction() + "-"
+                   + QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_');
+        QDir(m_folder).removeRecursively();
+        DataFolder::overridePath(m_folder + "/nested");
+        m_folder += "/nested";
+        UserDefaults::resetStandard(m_folder + "-defaults.json");
+        TPInterfaceColors::restoreDefaults();
+    }
+
+    // The missing data folder is created; an existing file is never replaced.
+    void installOnlyWhenMissing()
+    {
+        QVERIFY(!QFileInfo::exists(m_folder));
+        QString error;
+        QVERIFY2(installInterfaceThemesFile(&error), qPrintable(error));
+        QCOMPARE(fileBytes(themesFile()), shippedBytes());
+        QVERIFY(QFileInfo(themesFile()).isWritable());
+
+        QVERIFY(storeInterfaceTheme("Mine", {{"themeName", "Mine"}}));
+        const QByteArray saved = fileBytes(themesFile());
+        QVERIFY(installInterfaceThemesFile());
+        QCOMPARE(fileBytes(themesFile()), saved);
+
+        QFile::remove(themesFile());
+        QVERIFY(loadInterfaceThemes().contains("Default"));
+        QCOMPARE(fileBytes(themesFile()), shippedBytes());
+    }
+
+    void unreadableFilesLoadEmptyAndStayPut_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("garbage") << "garbage.plist";
+        QTest::newRow("truncated xml") << "truncated.plist";
+        QTest::newRow("array at top") << "array-top.plist";
+        QTest::newRow("string at top") << "string-top.plist";
+        QTest::newRow("broken binary") << "bad-binary.plist";
+        QTest::newRow("empty") << "empty.plist";
+    }
+    void unreadableFilesLoadEmptyAndStayPut()
+    {
+        QFETCH(QString, fixture);
+        const QByteArray bytes = fileBytes(QString(TEMPELO_TEST_DATA) + "/theme/" + fixture);
+        QVERIFY(writeBytes(themesFile(), bytes));
+        QVERIFY(loadInterfaceThemes().isEmpty());
+        QCOMPARE(fileBytes(themesFile()), bytes);
+        QVERIFY(!applySelectedInterfaceTheme());
+        QCOMPARE(TPInterfaceColors::themeName(), QString("Default"));
+    }
+
+    // No usable data folder: nothing to read, and a save says it failed.
+    void failuresAreReported_data()
+    {
+        QTest::addColumn<bool>("folderIsAFile");
+        QTest::newRow("data folder is a file") << true;
+        QTest::newRow("themes file is a folder") << false;
+    }
+    void failuresAreReported()
+    {
+        QFETCH(bool, folderIsAFile);
+        if (folderIsAFile)
+            QVERIFY(writeBytes(m_folder, "x"));
+        else
+            QVERIFY(QDir().mkpath(themesFile()));
+        QVERIFY(loadInterfaceThemes().isEmpty());
+        QString error;
+        QVERIFY(!TPInterfaceColors::saveCurrentThemeWithNameWithName("Mine", &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!storeInterfaceTheme("Mine", {}, nullptr));
+        if (folderIsAFile) {
+            QVERIFY(!installInterfaceThemesFile(&error));
+            QCOMPARE(fileBytes(m_folder), QByteArray("x"));
+        }
+    }
+
+    void storeKeepsOtherThemes()
+    {
+        const QStringList shipped = loadInterfaceThemes().keys();
+        QVERIFY(shipped.contains("Default") && shipped.size() >= 3);
+        QVERIFY(storeInterfaceTheme("Mine", {{"themeName", "Mine"}}));
+        QVERIFY(storeInterfaceTheme("Default", {{"themeName", "Replaced"}}));
+        const QVariantMap themes = loadInterfaceThemes();
+        QCOMPARE(themes.size(), shipped.size() + 1);
+        QCOMPARE(themes.value("Mine").toMap().value("themeName").toString(), QString("Mine"));
+        QCOMPARE(themes.value("Default").toMap(), (QVariantMap{{"themeName", "Replaced"}}));
+        for (const QString &name : shipped)
+            if (name != "Default")
+                QCOMPARE(themes.value(name).toMap().value("themeName").toString(), name);
+    }
+
+    // What a save writes loads back to the same colours, alignment and name,
+    // as a file other property-list readers accept.
+    void saveLoadRoundTrip()
+    {
+        const QStringList names = TPInterfaceColors::colorPropertyNames();
+        QVariantMap odd;
+        for (int i = 0; i < names.size(); ++i)
+            odd.insert(names.at(i), QVariantList{i / 50.0, 1.0 - i / 50.0, 0.123456789, (i + 1) / 51.0});
+        odd.insert("sktechTitleTextFieldAlign", 1);
+        TPInterfaceColors::loadThemeWithDictionary(odd);
+        // A colour without components still saves as four numbers.
+        TPInterfaceColors::setPopupItemTextColor(QColor());
+        TPInterfaceColors::setThemeName("Before");
+        const QList<QColor> saved = currentColors();
+        QString error;
+        QVERIFY2(TPInterfaceColors::saveCurrentThemeWithNameWithName("Round trip", &error), qPrintable(error));
+        QCOMPARE(TPInterfaceColors::themeName(), QString("Before"));
+
+        const QVariantMap theme = loadInterfaceThemes().value("Round trip").toMap();
+        QCOMPARE(theme.size(), 52);
+        for (const QString &key : names) {
+            const QVariantList c = theme.value(key).toList();
+            QCOMPARE(c.size(), 4);
+            for (const QVariant &v : c)
+                QCOMPARE(v.typeId(), int(QMetaType::Double));
+        }
+        QCOMPARE(theme.value("sktechTitleTextFieldAlign").typeId(), int(QMetaType::LongLong));
+
+        TPInterfaceColors::restoreDefaults();
+        QObject observer;
+        int posts = 0;
+        NotificationCenter::defaultCenter().addObserver(&observer, QString(), [&](const Notification &) { ++posts; });
+        TPInterfaceColors::loadThemeWithDictionary(theme);
+        QCOMPARE(posts, 50);
+        const QList<QColor> loaded = currentColors();
+        for (int i = 0; i < names.size(); ++i)
+            QVERIFY2(sameColor(loaded.at(i), saved.at(i)), qPrintable(names.at(i)));
+        QCOMPARE(TPInterfaceColors::sktechTitleTextFieldAlign(), 1);
+        QCOMPARE(TPInterfaceColors::themeName(), QString("Round trip"));
+
+        const QString xmllint = QStandardPaths::findExecutable("xmllint");
+        const QString plistutil = QStandardPaths::findExecutable("plistutil");
+        if (xmllint.isEmpty() && plistutil.isEmpty())
+            QSKIP("no outside property-list reader installed");
+        if (!xmllint.isEmpty())
+            QCOMPARE(QProcess::execute(xmllint, {"--noout", themesFile()}), 0);
+        if (!plistutil.isEmpty())
+            QCOMPARE(QProcess::execute(plistutil, {"-i", themesFile(), "-o", m_folder + "/copy.plist"}), 0);
+    }
+
+    // The shipped Default is the built-in colour set; every shipped theme is
+    // complete, so picking one repaints everything.
+    void shippedThemes()
+    {
+        const std::optional<QVariant> root = propertyListFromData(shippedBytes());
+        QVERIFY(root && root->typeId() == QMetaType::QVariantMap);
+        const QVariantMap themes = root->toMap();
+        QVERIFY(themes.contains("Default"));
+        QVERIFY(themes.size() >= 3);
+
+        const QList<QColor> builtIn = currentColors();
+        QMap<QString, QColor> centers;
+        for (auto it = themes.cbegin(); it != themes.cend(); ++it) {
+            TPInterfaceColors::setThemeName(QString());
+            QObject observer;
+            int posts = 0;
+            NotificationCenter::defaultCenter().addObserver(&observer, QString(), [&](const Notification &) { ++posts; });
+            TPInterfaceColors::loadThemeWithDictionary(it.value().toMap());
+            QCOMPARE(posts, 50);
+            QCOMPARE(TPInterfaceColors::themeName(), it.key());
+            centers.insert(it.key(), TPInterfaceColors::preferencesCenterBackground());
+            if (it.key() == "Default") {
+                QCOMPARE(currentColors(), builtIn);
+                QCOMPARE(TPInterfaceColors::sktechTitleTextFieldAlign(), 2);
+            }
+        }
+        const auto lightness = [](const QColor &c) { return c.lightnessF(); };
+        QVERIFY(std::any_of(centers.cbegin(), centers.cend(), [&](const QColor &c) { return lightness(c) > 0.8; }));
+        QVERIFY(std::any_of(centers.cbegin(), centers.cend(), [&](const QColor &c) { return lightness(c) < 0.15; }));
+    }
+
+    void applySelectedTheme_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<QString>("themeName");
+        QTest::newRow("nothing stored") << QVariant() << true << "Default";
+        QTest::newRow("chosen theme") << QVariant("Midnight") << true << "Midnight";
+        QTest::newRow("unknown name") << QVariant("Gone") << false << "Before";
+        QTest::newRow("not a dictionary") << QVariant("Broken") << false << "Before";
+        QTest::newRow("wrong kind stored") << QVariant(3) << true << "Default";
+    }
+    void applySelectedTheme()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, applied);
+        QFETCH(QString, themeName);
+        QVERIFY(storeInterfaceTheme("Broken", {}));
+        QVariantMap themes = loadInterfaceThemes();
+        themes.insert("Broken", QVariantList{1, 2});
+        QVERIFY(writePropertyListFile(themesFile(), themes));
+        if (stored.isValid())
+            UserDefaults::standard().setObject("PreferencesInterfaceStyle", stored);
+        TPInterfaceColors::setThemeName("Before");
+        const QColor before = TPInterfaceColors::preferencesCenterBackground();
+        TPInterfaceColors::setPreferencesCenterBackground(QColor(1, 2, 3));
+        QCOMPARE(applySelectedInterfaceTheme(), applied);
+        QCOMPARE(TPInterfaceColors::themeName(), themeName);
+        if (!applied)
+            QCOMPARE(TPInterfaceColors::preferencesCenterBackground(), QColor(1, 2, 3));
+        else if (themeName == "Default")
+            QCOMPARE(TPInterfaceColors::preferencesCenterBackground(), before);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestInterfaceThemes)
+#include "tst_InterfaceThemes.moc"
