@@ -29,10 +29,11 @@ void shakeView(QWidget *view, double duration)
     int restX = view->x();
     // The running shake knows where the view rests; the view's current x is
     // only part-way through that shake.
-    if (auto *running = view->findChild<QVariantAnimation *>(key, Qt::FindDirectChildrenOnly)) {
-        restX = running->property(restXProperty).toInt();
-        running->stop();
-        delete running;
+    if (auto *previous = view->findChild<QVariantAnimation *>(key, Qt::FindDirectChildrenOnly)) {
+        if (previous->state() == QAbstractAnimation::Running)
+            restX = previous->property(restXProperty).toInt();
+        previous->stop();
+        delete previous;
     }
 
     const LayerAnimation shake = shakeAnimation(duration);
