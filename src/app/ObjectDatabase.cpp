@@ -152,13 +152,19 @@ bool ObjectDatabase::openFile(QSqlDatabase &db, const QString &path, QString *er
         return false;
     }
     const bool holdsRecords = !DatabaseSchema::tables(db).isEmpty();
+    // Reported only once the migration is kept, so a rolled-back attempt and
+    // its retry do not report the same steps twice.
+    QList<QPair<QString, QVariantMap>> events;
+    const auto collect = [&events](const QString &event, const QVariantMap &properties) {
+        events.append({event, properties});
+    };
     const bool ok = write(db, [&](QSqlDatabase &d) {
         if (!DatabaseSchema::upgrade(d, error))
             return false;
         // A new, empty file starts at the current schema; only files with
         // records of an older version are migrated.
         if (version < schemaVersion && holdsRecords
-            && !DatabaseMigration::migrateDatabase(d, version, recordEvent, error))
+            && !DatabaseMigration::migrateDatabase(d, version, collect, error))
             return false;
         return execOrFail(d, QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion), error);
     });
@@ -166,8 +172,11 @@ bool ObjectDatabase::openFile(QSqlDatabase &db, const QString &path, QString *er
         if (error && error->isEmpty())
             *error = db.lastError().text();
         db.close();
+        return false;
     }
-    return ok;
+    for (const auto &[event, properties] : events)
+        recordEvent(event, properties);
+    return true;
 }
 
 QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const QString &path)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// Snapshots of the clock window and the theme preview pictures written from
+// them. A preview lives in the data folder as "description_" + name + ".png";
+// a theme record keeps only that bare file name, or "nil" when it has none.
+
+// The window's pixels at its device pixel ratio, alpha kept; none when there
+// is no window or nothing to grab.
+std::optional<QImage> windowImage(QWidget *window);
+
+// Writes picture as the preview file of name (a theme's new UUID, or
+// "unsavedThemeDescription") and returns its absolute path. None when the
+// name is not a bare name, the folder cannot be made or the PNG cannot be
+// written in full, so no caller ever stores the name of a missing file.
+std::optional<QString> saveThemeSnapshot(const QImage &picture, const QString &name);
+
+// What a theme record stores for a written preview: the path's file name, or
+// "nil" when none was written.
+QString imageDescriptionFor(const std::optional<QString> &path);
+
+// True only for a bare "description_*.png" name made of letters, digits, '-'
+// and '_': anything read back from storage must pass before it becomes a path.
+bool isPreviewFileName(const QString &storedName);
+// The preview's path in the data folder, or none when storedName fails
+// isPreviewFileName ("nil", paths, "..").
+std::optional<QString> previewFilePath(const QString &storedName);
+// Removes the preview named by a theme record; a name that is not a preview
+// name is never turned into a path. True when such a file existed and is gone.
+bool removePreviewFile(const QString &storedName);
