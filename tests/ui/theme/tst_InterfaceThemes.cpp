@@ -33,9 +33,9 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 
 QList<QColor> currentColors()
 {
-    QVariantMap theme = TPInterfaceColors::currentThemeDictionary(QString());
+    // Through the save form, so colours without components compare as saved.
+    const QVariantMap dict = TPInterfaceColors::currentThemeDictionary(QString());
     QList<QColor> colors;
-    const QVariantMap dict = theme;
     for (const QString &key : TPInterfaceColors::colorPropertyNames()) {
         const QVariantList c = dict.value(key).toList();
         colors << QColor::fromRgbF(c.value(0).toFloat(), c.value(1).toFloat(), c.value(2).toFloat(), c.value(3).toFloat());
