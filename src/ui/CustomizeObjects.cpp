@@ -1,0 +1,7 @@
+#include "ui/CustomizeObjects.h"
+
+CustomizeObjects &CustomizeObjects::shared()
+{
+    static CustomizeObjects instance;
+    return instance;
+}

@@ -1,0 +1,58 @@
+#include "ui/buttons/GlyphButton.h"
+
+#include "ui/buttons/AnimatedValue.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+GlyphButton::GlyphButton(QWidget *parent) : QWidget(parent), m_alpha(new AnimatedValue(1.0, this))
+{
+    setAttribute(Qt::WA_Hover);
+}
+
+void GlyphButton::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+qreal GlyphButton::alphaValue() const
+{
+    return m_alpha->targetReal();
+}
+
+void GlyphButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(m_alpha->real());
+    const QRectF r = rect();
+    drawGlyph(p, QRectF(r.x(), r.y(), r.width() + 0.5, r.height() + 0.5), m_color);
+}
+
+void GlyphButton::enterEvent(QEnterEvent *)
+{
+    if (isEnabled())
+        m_alpha->animateTo(0.7, 250);
+}
+
+void GlyphButton::leaveEvent(QEvent *)
+{
+    m_alpha->animateTo(1.0, 250);
+}
+
+void GlyphButton::mousePressEvent(QMouseEvent *event)
+{
+    if (!isEnabled() || event->button() != Qt::LeftButton)
+        return;
+    emit actionSent();
+    m_alpha->set(0.55);
+}
+
+void GlyphButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!isEnabled() || event->button() != Qt::LeftButton)
+        return;
+    // Stays dimmed until the mouse leaves.
+    m_alpha->set(0.7);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class AnimatedValue;
+
+// The add, remove and list buttons: a vector glyph in one colour; hover and
+// press show through the whole button's alpha, and the action goes out on
+// mouse-down. A disabled button ignores the mouse.
+class GlyphButton : public QWidget
+{
+    Q_OBJECT
+public:
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    qreal alphaValue() const;
+
+    QSize sizeHint() const override { return {30, 30}; }
+
+signals:
+    void actionSent();
+
+protected:
+    explicit GlyphButton(QWidget *parent);
+
+    virtual void drawGlyph(QPainter &p, const QRectF &rect, const QColor &color) const = 0;
+
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+    QColor m_color = QColor::fromRgbF(0.173f, 0.671f, 0.875f, 1.0f);
+
+private:
+    AnimatedValue *m_alpha;
+};
