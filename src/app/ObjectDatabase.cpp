@@ -184,7 +184,7 @@ QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const Q
     QSqlDatabase db = QSqlDatabase::contains(connectionName)
                           ? QSqlDatabase::database(connectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-    DataFolder::ensure();
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
     if (openFile(db, path, &error))
         return db;

@@ -13,7 +13,7 @@ const QString kNil = QStringLiteral("nil");
 
 bool isBareName(const QString &name)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]+")));
     return re.match(name).hasMatch();
 }
 } // namespace
@@ -55,7 +55,9 @@ QString imageDescriptionFor(const std::optional<QString> &path)
 
 bool isPreviewFileName(const QString &storedName)
 {
-    static const QRegularExpression re(QStringLiteral("^description_[A-Za-z0-9_-]+\\.png$"));
+    // Anchored whole: "$" would let a trailing newline through.
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("description_[A-Za-z0-9_-]+\\.png")));
     return re.match(storedName).hasMatch();
 }
 
