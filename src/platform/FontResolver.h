@@ -25,6 +25,8 @@ public:
     };
 
     // nullopt means "no such font" (e.g. "Webdings"), so callers' fallback branches run.
+    // The font names its face by style name, which wins over a later
+    // setWeight()/setItalic(): ask for another PostScript name instead.
     static std::optional<QFont> font(const QString &postScriptName, qreal pixelSize);
     static bool hasFont(const QString &postScriptName);
     // A usable font in every case: the resolved one, else the system sans at that pixel size.
