@@ -1,11 +1,13 @@
 #include "app/Application.h"
 
-#include "app/LaunchDefaults.h"
-#include "app/TrackingSystem.h"
+#include "app/AppDelegate.h"
+#include "app/AppWindows.h"
+#include "app/SingleInstance.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QWidget>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -48,21 +50,32 @@ int Application::run(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Tempelo_PRO"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TEMPELO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+    SingleInstance instance;
+    if (!instance.claim())
+        return 0;
     installQuitSignalHandlers();
-    launch();
+    AppDelegate delegate;
+    QObject::connect(&instance, &SingleInstance::activationRequested, &delegate, [] {
+        if (QWidget *window = currentClockWindowController()) {
+            window->show();
+            window->raise();
+            window->activateWindow();
+        }
+    });
+    launch(delegate);
     const int status = app.exec();
-    terminate();
+    terminate(delegate);
     return status;
 }
 
-void Application::launch()
+void Application::launch(AppDelegate &delegate)
 {
-    // Before anything reads user defaults.
-    registerDefaultSettings();
-    TrackingSystem::startTracking();
+    // Registers the launch defaults first, before anything reads user defaults.
+    delegate.applicationDidFinishLaunching();
 }
 
-void Application::terminate()
+void Application::terminate(AppDelegate &delegate)
 {
+    delegate.applicationWillTerminate();
     UserDefaults::standard().synchronize();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class AppDelegate;
+
 // Program start: creates the Qt application, runs the launch steps and the
 // event loop, and ends cleanly on the quit action, SIGINT and SIGTERM.
 class Application
@@ -11,7 +13,7 @@ public:
 
 private:
     // The launch sequence, run once the application object exists.
-    static void launch();
+    static void launch(AppDelegate &delegate);
     // Leaves nothing unsaved behind, whatever ended the event loop.
-    static void terminate();
+    static void terminate(AppDelegate &delegate);
 };

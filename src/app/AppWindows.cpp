@@ -1,0 +1,149 @@
+#include "app/AppWindows.h"
+
+#include "app/EventMonitor.h"
+#include "app/Popover.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace {
+// Owned windows go before the application object does, so none outlives the
+// display connection.
+std::vector<QPointer<QWidget>> &ownedWindows()
+{
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
+
+void deleteOwnedWindows()
+{
+    for (QPointer<QWidget> &w : ownedWindows())
+        delete w.data();
+    ownedWindows().clear();
+    statusMenuMonitor().reset();
+    worldClockPopoverMonitor().reset();
+    alarmsPopoverMonitor().reset();
+    desktopClockInfoMonitor().reset();
+}
+
+template <typename T>
+T &owned(QPointer<T> &slot, const std::function<T *()> &make)
+{
+    if (!slot) {
+        if (ownedWindows().empty())
+            qAddPostRoutine(deleteOwnedWindows);
+        slot = make();
+        ownedWindows().emplace_back(slot.data());
+    }
+    return *slot;
+}
+
+Popover &popover(QPointer<Popover> &slot, const char *name)
+{
+    return owned<Popover>(slot, [name] { return new Popover(QString::fromLatin1(name)); });
+}
+} // namespace
+
+QPointer<QWidget> &currentClockWindowController()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+QPointer<QWidget> &preferencesWindowController()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+QPointer<QWidget> &aboutWindowController()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+QPointer<QWidget> &helpWindowController()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+QWidget &whatsNewWindow()
+{
+    static QPointer<QWidget> window;
+    return owned<QWidget>(window, [] {
+        auto *w = new QWidget(nullptr, Qt::Window);
+        w->setObjectName(QStringLiteral("whatsNewWindow"));
+        w->setWindowTitle(QStringLiteral("Tempelo PRO"));
+        return w;
+    });
+}
+
+Popover &statusMenuPopover()
+{
+    static QPointer<Popover> p;
+    return popover(p, "statusMenuPopover");
+}
+
+Popover &worldClockPopover()
+{
+    static QPointer<Popover> p;
+    return popover(p, "worldClockPopover");
+}
+
+Popover &alarmsPopover()
+{
+    static QPointer<Popover> p;
+    return popover(p, "alarmsPopover");
+}
+
+Popover &alarmsHoverPopover()
+{
+    static QPointer<Popover> p;
+    return popover(p, "alarmsHoverPopover");
+}
+
+Popover &desktopClockInfoPopover()
+{
+    static QPointer<Popover> p;
+    return popover(p, "desktopClockInfoPopover");
+}
+
+QPointer<QTimer> &alarmsHoverTimer()
+{
+    static QPointer<QTimer> timer;
+    return timer;
+}
+
+const QColor &popoverBackgroundColor()
+{
+    static const QColor color(Qt::white);
+    return color;
+}
+
+std::unique_ptr<EventMonitor> &statusMenuMonitor()
+{
+    static std::unique_ptr<EventMonitor> monitor;
+    return monitor;
+}
+
+std::unique_ptr<EventMonitor> &worldClockPopoverMonitor()
+{
+    static std::unique_ptr<EventMonitor> monitor;
+    return monitor;
+}
+
+std::unique_ptr<EventMonitor> &alarmsPopoverMonitor()
+{
+    static std::unique_ptr<EventMonitor> monitor;
+    return monitor;
+}
+
+std::unique_ptr<EventMonitor> &desktopClockInfoMonitor()
+{
+    static std::unique_ptr<EventMonitor> monitor;
+    return monitor;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+
+class QWidget;
+
+// What the application delegate needs of the subsystems around it: alarms,
+// world clocks, the break-time reminder and quotes, the menus, onboarding
+// and help pages. Each subsystem installs its operations here when it starts
+// existing; until then an empty entry does nothing (or yields nothing), so
+// the launch runs the same steps either way.
+class NeighbourServices
+{
+public:
+    static NeighbourServices &instance();
+
+    // Alarms.
+    std::function<void()> clearAllAlarms;
+    // Body of the alarm load's write transaction: appends every stored alarm
+    // record to the list and reschedules after each; false on failure.
+    std::function<bool(QSqlDatabase &)> loadAlarmsFromDatabase;
+    std::function<void()> rescheduleAllAlarms;
+    std::function<void()> invalidateAllAlarmTimers;
+    std::function<int()> alarmCount;
+
+    // World clocks and time converter.
+    std::function<void()> restoreLastClocks;
+    std::function<void()> rearangeAllWorldClocks;
+    // The archived info of every desktop world clock shown now, in list
+    // order; unset while no desktop clock exists to archive.
+    std::function<QVariantList()> displayedClockInfos;
+
+    // Break-time reminder and quotes.
+    std::function<void()> loadBreakTimeOptions;
+    std::function<void()> armBreakTimer;
+    std::function<void()> setupQuotes;
+
+    // Help.
+    std::function<void()> downloadLastVersionInfo;
+
+    // Popover and window contents; a placeholder is shown while unset. The
+    // caller owns what is returned.
+    std::function<QWidget *()> makeCustomAppMenu;
+    std::function<QWidget *()> makeWorldClockStatusItemController;
+    std::function<QWidget *()> makeStatusAlarms;
+    std::function<QWidget *()> makeWhatsNewController;
+    std::function<QWidget *()> makeInfoTipsViewController;
+    std::function<QWidget *()> makeHelpViewController;
+
+    // Page selections of the preferences window (their own notifications).
+    static constexpr const char *notificationMenuItemsChangeSelection = "notificationMenuItemsChangeSelection34957";
+    static constexpr const char *notificationDeselectCustomizeIcons = "notificationDeselectCustomizeIcons";
+    static constexpr const char *notificationDeselectAlarmsIcons = "notificationDeselectAlarmsIcons";
+    static constexpr const char *notificationDeselectWorldClockIcons = "notificationDeselectWorldClockIcons";
+    static constexpr const char *notificationDeselectBreakTime = "notificationDeselectBreakTime4987";
+    static constexpr const char *notificationDeselectSettingsIcons = "notificationDeselectSettingsIcons";
+    static constexpr const char *notificationUpdateLabelsVisibility = "notificationUpdateLabelsVisibility43570934";
+
+private:
+    NeighbourServices() = default;
+};
+
+// Set while the break screen shows; cleared when the break is over.
+extern bool isBreakScreenShowing;
+// A tip panel was shown during this run.
+extern bool infoTipShown;
+
+// World-clock display settings: style 0 "Default", 1 "Clean", 2 "Flat".
+extern int worldClockStyle;
+extern bool worldClockDayNightAsIcon;
+extern bool worldClockUses12HourFormat;

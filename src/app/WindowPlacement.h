@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QRectF>
+
+class QWidget;
+class UserDefaults;
+
+// Where the clock window stands and how it stacks. The origin is the
+// window's top-left in global coordinates, stored as [x, y] under
+// "HoroluxWindowPosition".
+
+// Stores the current clock window's origin and synchronizes; nothing without
+// a current clock window.
+void saveClockWindowOrigin();
+// Applies "KeepClockFaceOnAllSpaces" and puts the current clock window at the
+// stored origin, or centres it when the window would meet no screen there.
+// False without a clock window, a stored array or when an element is not a
+// number; true otherwise, also when the array has the wrong length.
+bool restoreClockWindowOrigin();
+// True when the rectangle overlaps at least one screen by some area.
+bool rectIntersectsAnyScreen(double x, double y, double width, double height);
+
+// The same on a given window, store and screen list (in system order, the
+// primary first), as the placement tests drive them.
+void saveWindowOrigin(QWidget *window, UserDefaults &defaults);
+bool restoreWindowOrigin(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens);
+bool rectIntersectsAnyScreen(const QRectF &rect, const QList<QRect> &screens);
+// The available areas of the attached screens, the primary first.
+QList<QRect> screenFrames();
+
+// Stored levels of "ClockWindowLevelKey": the maximum level (above every
+// window), the normal level and the backstop-menu level (behind windows).
+inline constexpr qint64 clockWindowLevelAbove = 2147483631;
+inline constexpr qint64 clockWindowLevelNormal = 0;
+inline constexpr qint64 clockWindowLevelBehind = -20;
+
+enum class WindowStacking { Behind, Among, Above };
+WindowStacking stackingForLevel(qint64 level);
+// Keeps the window above, among or behind the others; a visible window stays
+// visible across the change.
+void setClockWindowLevel(QWidget *window, qint64 level);
+
+// The window shows on every workspace from now on; nothing removes it again.
+void setJoinsAllSpaces(QWidget *window);
+bool joinsAllSpaces(const QWidget *window);

@@ -1,0 +1,95 @@
+#include "platform/StripStatusItemHost.h"
+
+#include "platform/X11WindowState.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QToolButton>
+
+StripStatusItemHost::StripStatusItemHost(QObject *parent)
+    : StatusItemHost(parent),
+      m_strip(new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                       Qt::WindowDoesNotAcceptFocus)),
+      m_layout(new QHBoxLayout(m_strip))
+{
+    m_strip->setObjectName(QStringLiteral("statusItemStrip"));
+    m_strip->setWindowTitle(QStringLiteral("Tempelo PRO"));
+    m_strip->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_layout->setContentsMargins(2, 2, 2, 2);
+    m_layout->setSpacing(2);
+    QPalette palette = m_strip->palette();
+    palette.setColor(QPalette::Window, QColor(40, 40, 40));
+    m_strip->setPalette(palette);
+    m_strip->setAutoFillBackground(true);
+}
+
+StripStatusItemHost::~StripStatusItemHost()
+{
+    delete m_strip;
+}
+
+void StripStatusItemHost::setItem(Item item, const QIcon &icon, const QString &toolTip, Action action)
+{
+    m_actions[int(item)] = std::move(action);
+    QToolButton *&button = m_buttons[int(item)];
+    if (!button) {
+        button = new QToolButton(m_strip);
+        button->setAutoRaise(true);
+        button->setFixedSize(buttonSize, buttonSize);
+        button->setIconSize(QSize(buttonSize - 6, buttonSize - 6));
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, [this, item] {
+            const Action action = m_actions.value(int(item));
+            if (action)
+                action(anchorRect(item));
+        });
+    }
+    button->setObjectName(QStringLiteral("statusItem%1").arg(int(item)));
+    button->setIcon(icon);
+    button->setToolTip(toolTip);
+    relayout();
+}
+
+void StripStatusItemHost::removeItem(Item item)
+{
+    delete m_buttons.take(int(item));
+    m_actions.remove(int(item));
+    relayout();
+}
+
+bool StripStatusItemHost::hasItem(Item item) const
+{
+    return m_buttons.contains(int(item));
+}
+
+QRect StripStatusItemHost::anchorRect(Item item) const
+{
+    const QToolButton *button = m_buttons.value(int(item));
+    if (!button || !m_strip->isVisible())
+        return {};
+    return QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+}
+
+void StripStatusItemHost::relayout()
+{
+    // Right to left in creation order, as menu-bar items stand.
+    while (m_layout->count() > 0)
+        delete m_layout->takeAt(0);
+    for (const Item item : {Item::Alarms, Item::WorldClock, Item::Menu}) {
+        if (QToolButton *button = m_buttons.value(int(item)))
+            m_layout->addWidget(button);
+    }
+    if (m_buttons.isEmpty()) {
+        m_strip->hide();
+        return;
+    }
+    m_layout->activate();
+    m_strip->adjustSize();
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        m_strip->move(area.right() + 1 - m_strip->width() - 8, area.top() + 8);
+    }
+    m_strip->show();
+    X11WindowState::setOnAllWorkspaces(m_strip, true);
+}

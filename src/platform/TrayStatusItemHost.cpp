@@ -1,0 +1,64 @@
+#include "platform/TrayStatusItemHost.h"
+
+#include "platform/StripStatusItemHost.h"
+
+#include <QCursor>
+#include <QSystemTrayIcon>
+
+TrayStatusItemHost::~TrayStatusItemHost()
+{
+    for (Entry &entry : m_items)
+        delete entry.icon;
+}
+
+void TrayStatusItemHost::setItem(Item item, const QIcon &icon, const QString &toolTip, Action action)
+{
+    Entry &entry = m_items[int(item)];
+    entry.action = std::move(action);
+    if (!entry.icon) {
+        entry.icon = new QSystemTrayIcon(this);
+        connect(entry.icon, &QSystemTrayIcon::activated, this, [this, item](QSystemTrayIcon::ActivationReason reason) {
+            if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::Context)
+                return;
+            const auto it = m_items.constFind(int(item));
+            if (it == m_items.cend() || !it->action)
+                return;
+            QRect anchor = anchorRect(item);
+            // Some tray hosts report no geometry: anchor at the pointer.
+            if (anchor.isEmpty())
+                anchor = QRect(QCursor::pos(), QSize(1, 1));
+            const Action action = it->action;
+            action(anchor);
+        });
+    }
+    entry.icon->setIcon(icon);
+    entry.icon->setToolTip(toolTip);
+    entry.icon->show();
+}
+
+void TrayStatusItemHost::removeItem(Item item)
+{
+    const auto it = m_items.find(int(item));
+    if (it == m_items.end())
+        return;
+    delete it->icon;
+    m_items.erase(it);
+}
+
+bool TrayStatusItemHost::hasItem(Item item) const
+{
+    return m_items.contains(int(item));
+}
+
+QRect TrayStatusItemHost::anchorRect(Item item) const
+{
+    const auto it = m_items.constFind(int(item));
+    return it == m_items.cend() ? QRect() : it->icon->geometry();
+}
+
+std::unique_ptr<StatusItemHost> StatusItemHost::createForDesktop()
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        return std::make_unique<TrayStatusItemHost>();
+    return std::make_unique<StripStatusItemHost>();
+}

@@ -1,0 +1,141 @@
+#include "platform/X11WindowState.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#ifdef TEMPELO_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <vector>
+#endif
+
+namespace X11WindowState {
+
+#ifdef TEMPELO_HAVE_XCB
+namespace {
+
+xcb_connection_t *connection()
+{
+    auto *app = qGuiApp;
+    if (!app)
+        return nullptr;
+    auto *x11 = app->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    const auto cookie = xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t result = reply->atom;
+    std::free(reply);
+    return result;
+}
+
+xcb_window_t rootOf(xcb_connection_t *c)
+{
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    return xcb_setup_roots_iterator(setup).data->root;
+}
+
+// A mapped window asks the window manager; an unmapped one carries the
+// state in its property, which the manager reads when it maps the window.
+void changeState(QWidget *window, const char *first, const char *second, bool on)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window)
+        return;
+    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_atom_t netWmState = atom(c, "_NET_WM_STATE");
+    const xcb_atom_t a1 = atom(c, first);
+    const xcb_atom_t a2 = second ? atom(c, second) : xcb_atom_t(XCB_ATOM_NONE);
+    if (window->isVisible()) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = id;
+        event.type = netWmState;
+        event.data.data32[0] = on ? 1 : 0;
+        event.data.data32[1] = a1;
+        event.data.data32[2] = a2;
+        event.data.data32[3] = 1;
+        xcb_send_event(c, 0, rootOf(c),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&event));
+    } else {
+        std::vector<xcb_atom_t> atoms;
+        const auto cookie = xcb_get_property(c, 0, id, netWmState, XCB_ATOM_ATOM, 0, 64);
+        if (xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr)) {
+            const auto *data = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+            atoms.assign(data, data + xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t)));
+            std::free(reply);
+        }
+        for (const xcb_atom_t a : {a1, a2}) {
+            if (a == XCB_ATOM_NONE)
+                continue;
+            std::erase(atoms, a);
+            if (on)
+                atoms.push_back(a);
+        }
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, netWmState, XCB_ATOM_ATOM, 32,
+                            uint32_t(atoms.size()), atoms.data());
+    }
+    xcb_flush(c);
+}
+
+} // namespace
+
+bool available()
+{
+    return connection() != nullptr;
+}
+
+void setOnAllWorkspaces(QWidget *window, bool on)
+{
+    changeState(window, "_NET_WM_STATE_STICKY", nullptr, on);
+    xcb_connection_t *c = connection();
+    if (!c || !window || !on)
+        return;
+    // Managers that place windows by desktop number read this one instead.
+    const uint32_t allDesktops = 0xFFFFFFFFu;
+    const xcb_window_t id = xcb_window_t(window->winId());
+    if (window->isVisible()) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = id;
+        event.type = atom(c, "_NET_WM_DESKTOP");
+        event.data.data32[0] = allDesktops;
+        event.data.data32[1] = 1;
+        xcb_send_event(c, 0, rootOf(c),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&event));
+    } else {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL,
+                            32, 1, &allDesktops);
+    }
+    xcb_flush(c);
+}
+
+void setSkipTaskbar(QWidget *window, bool skip)
+{
+    changeState(window, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", skip);
+}
+
+#else
+
+bool available()
+{
+    return false;
+}
+void setOnAllWorkspaces(QWidget *, bool) {}
+void setSkipTaskbar(QWidget *, bool) {}
+
+#endif
+
+} // namespace X11WindowState
