@@ -2,6 +2,7 @@
 
 #include "app/DatabaseMigration.h"
 #include "app/DatabaseSchema.h"
+#include "app/TrackingSystem.h"
 #include "platform/DataFolder.h"
 
 #include <QCoreApplication>
@@ -94,8 +95,14 @@ void ObjectDatabase::setEventRecorder(EventRecorder recorder)
 
 void ObjectDatabase::recordEvent(const QString &event, const QVariantMap &properties)
 {
-    if (eventRecorder())
+    if (eventRecorder()) {
         eventRecorder()(event, properties);
+        return;
+    }
+    EventProperties texts;
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        texts.insert(it.key(), it.value().toString());
+    TrackingSystem::trackEvent(event, texts);
 }
 
 bool ObjectDatabase::write(QSqlDatabase &db, const std::function<bool(QSqlDatabase &)> &body)

@@ -60,7 +60,7 @@ public:
     static QString moveAside(const QString &path);
 
     // Usage events of the database ("SQLiteFailure", "SQLiteRecovery",
-    // "SQLiteMigration"); the launch wires them to the analytics service.
+    // "SQLiteMigration") go to TrackingSystem unless a recorder is set.
     using EventRecorder = std::function<void(const QString &event, const QVariantMap &properties)>;
     static void setEventRecorder(EventRecorder recorder);
     static void recordEvent(const QString &event, const QVariantMap &properties);

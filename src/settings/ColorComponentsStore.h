@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/ColorComponents.h"
+
 #include <QSqlDatabase>
 
 #include <optional>
@@ -16,10 +18,14 @@ public:
         float green = 0.0f;
         float blue = 0.0f;
         bool operator==(const Row &) const = default;
+
+        static Row from(const ColorComponents &c) { return {c.alpha(), c.red(), c.green(), c.blue()}; }
+        ColorComponents components() const { return {alpha, red, green, blue}; }
     };
 
     // Adds a row; its id, or none when the insert fails.
     static std::optional<qint64> insert(QSqlDatabase &db, const Row &row);
+
     // The row with that id; none when there is no such row or the read fails.
     static std::optional<Row> read(QSqlDatabase &db, qint64 id);
     // Deletes the row; false only when the statement fails (a missing row is

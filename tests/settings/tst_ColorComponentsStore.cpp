@@ -53,6 +53,11 @@ private slots:
         QVERIFY(ColorComponentsStore::remove(m_db, *a));
         QVERIFY(ColorComponentsStore::read(m_db, *b));
         QVERIFY(ColorComponentsStore::remove(m_db, 424242)); // nothing there is no failure
+
+        const ColorComponents colour(0.5f, 0.25f, 0.125f, 1.0f);
+        const auto c = ColorComponentsStore::insert(m_db, ColorComponentsStore::Row::from(colour));
+        QVERIFY(c);
+        QCOMPARE(ColorComponentsStore::read(m_db, *c)->components(), colour);
     }
 };
 
