@@ -1,0 +1,228 @@
+#include "clocks/analog/AnalogClockFace.h"
+
+#include "clocks/analog/AnalogAlarmView.h"
+#include "clocks/analog/AnalogClockTicks.h"
+#include "clocks/analog/AnalogDateView.h"
+#include "clocks/analog/AnalogHandPart.h"
+#include "clocks/analog/AnalogNumbers.h"
+#include "clocks/analog/FrameScheduler.h"
+#include "clocks/analog/TPAnalogClockBackground.h"
+#include "platform/NotificationCenter.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+AnalogClockFace::AnalogClockFace(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setAutoFillBackground(false);
+    setMouseTracking(true);
+
+    m_scheduler = new FrameScheduler([this] { return m_time.now(); },
+                                     [this](const QRectF &r) { update(r.toAlignedRect()); }, this);
+    m_background = new TPAnalogClockBackground(this);
+    m_ticks = new AnalogClockTicks(&m_time, this);
+    m_numbers = new AnalogNumbers(this);
+    m_date = new AnalogDateView(&m_time, this);
+    m_alarm = new AnalogAlarmView(this, this);
+    const AnalogHand kinds[3] = {AnalogHand::Hours, AnalogHand::Minutes, AnalogHand::Seconds};
+    for (int i = 0; i < 3; ++i) {
+        auto *h = new AnalogHandPart(kinds[i], &m_time, this);
+        m_hands[size_t(i)] = h;
+        connect(h, &AnalogHandPart::jumped, this, [this, h] {
+            if (m_active)
+                m_scheduler->partJumped(h, m_time.now());
+        });
+    }
+    for (AnalogHandPart *h : m_hands)
+        m_scheduler->addPart(h);
+    m_scheduler->addPart(m_ticks);
+    connect(m_ticks, &AnalogClockTicks::jumped, this, [this] {
+        m_compositeDirty = true;
+        if (m_active) {
+            m_scheduler->partJumped(m_ticks, m_time.now());
+            update();
+        }
+    });
+    for (AnalogStaticPart *part : std::initializer_list<AnalogStaticPart *>{m_background, m_ticks, m_numbers, m_date, m_alarm}) {
+        connect(part, &AnalogStaticPart::needsDisplay, this, [this] {
+            m_compositeDirty = true;
+            update();
+        });
+    }
+    NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("notificationRedrawAanlogHands"),
+                                                    [this](const Notification &) { handsRedraw(); });
+}
+
+AnalogClockFace::~AnalogClockFace()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+AnalogStaticPart &AnalogClockFace::background()
+{
+    return *m_background;
+}
+
+void AnalogClockFace::handsRedraw()
+{
+    if (!m_active)
+        return;
+    const std::int64_t now = m_time.now();
+    for (AnalogHandPart *h : m_hands)
+        h->setupProperties(now);
+}
+
+void AnalogClockFace::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    if (!active) {
+        m_scheduler->setActive(false);
+        for (AnalogHandPart *h : m_hands)
+            h->stop();
+        m_ticks->stop();
+        m_date->stop();
+        m_alarm->cancelHover();
+        return;
+    }
+    refreshRate();
+    m_time.refresh();
+    layoutParts();
+    const std::int64_t now = m_time.now();
+    m_date->start();
+    m_ticks->setupProperties(now);
+    for (AnalogHandPart *h : m_hands)
+        h->setupProperties(now);
+    m_scheduler->setActive(true);
+    update();
+}
+
+void AnalogClockFace::clockWasSet()
+{
+    m_time.refresh();
+    if (!m_active)
+        return;
+    m_date->start();
+    const std::int64_t now = m_time.now();
+    m_ticks->setupProperties(now);
+    for (AnalogHandPart *h : m_hands)
+        h->setupProperties(now);
+    m_scheduler->resetAll(now);
+    update();
+}
+
+void AnalogClockFace::refreshRate()
+{
+    double hz = 60;
+    if (const QScreen *s = screen())
+        hz = s->refreshRate() > 1 ? s->refreshRate() : 60;
+    const auto interval = std::int64_t(1e9 / hz);
+    m_scheduler->setMinimumInterval(interval);
+    for (AnalogHandPart *h : m_hands)
+        h->setFrameInterval(interval);
+}
+
+void AnalogClockFace::layoutParts()
+{
+    const int s = side();
+    const qreal dpr = devicePixelRatioF();
+    for (AnalogHandPart *h : m_hands)
+        h->layout(s, dpr);
+    m_ticks->layout(s, dpr);
+}
+
+void AnalogClockFace::paintFace(QPainter &p, const QRect &clip)
+{
+    const int s = side();
+    const qreal dpr = devicePixelRatioF();
+    if (s <= 0)
+        return;
+    layoutParts();
+    const QSize px(qCeil(s * dpr), qCeil(s * dpr));
+    if (m_compositeDirty || m_under.size() != px || !qFuzzyCompare(m_under.devicePixelRatio(), dpr)) {
+        for (QPixmap *pm : {&m_under, &m_over}) {
+            if (pm->size() != px)
+                *pm = QPixmap(px);
+            pm->setDevicePixelRatio(dpr);
+            pm->fill(Qt::transparent);
+        }
+        QPainter under(&m_under);
+        under.drawPixmap(0, 0, m_background->pixmap(s, dpr));
+        if (!m_ticks->hasProgress())
+            under.drawPixmap(0, 0, m_ticks->pixmap(s, dpr));
+        under.end();
+        QPainter over(&m_over);
+        for (AnalogStaticPart *part : std::initializer_list<AnalogStaticPart *>{m_numbers, m_date, m_alarm})
+            over.drawPixmap(0, 0, part->pixmap(s, dpr));
+        over.end();
+        m_compositeDirty = false;
+    }
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawPixmap(clip, m_under, QRectF(QPointF(clip.topLeft()) * dpr, QSizeF(clip.size()) * dpr));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (m_ticks->hasProgress())
+        m_ticks->paintProgress(p);
+    p.drawPixmap(clip, m_over, QRectF(QPointF(clip.topLeft()) * dpr, QSizeF(clip.size()) * dpr));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (AnalogHandPart *h : m_hands)
+        h->paint(p);
+}
+
+void AnalogClockFace::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    paintFace(p, event->rect());
+}
+
+void AnalogClockFace::renderAt(QPainter &p, std::int64_t localNs)
+{
+    const std::int64_t saved[3] = {m_hands[0]->drawnNs, m_hands[1]->drawnNs, m_hands[2]->drawnNs};
+    const std::int64_t savedTicks = m_ticks->drawnNs;
+    for (AnalogHandPart *h : m_hands)
+        h->drawnNs = localNs;
+    m_ticks->drawnNs = localNs;
+    paintFace(p, QRect(0, 0, side(), side()));
+    for (int i = 0; i < 3; ++i)
+        m_hands[size_t(i)]->drawnNs = saved[i];
+    m_ticks->drawnNs = savedTicks;
+}
+
+void AnalogClockFace::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_compositeDirty = true;
+    layoutParts();
+    if (m_active)
+        m_scheduler->resetAll(m_time.now());
+}
+
+void AnalogClockFace::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    setActive(true);
+}
+
+void AnalogClockFace::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    setActive(false);
+}
+
+void AnalogClockFace::mouseMoveEvent(QMouseEvent *event)
+{
+    m_alarm->pointerMoved(event->position(), side());
+    event->ignore();
+}
+
+void AnalogClockFace::leaveEvent(QEvent *event)
+{
+    m_alarm->pointerLeft();
+    QWidget::leaveEvent(event);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "clocks/analog/FaceTime.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+
+class AnalogAlarmView;
+class AnalogClockTicks;
+class AnalogDateView;
+class AnalogHandPart;
+class AnalogNumbers;
+class AnalogStaticPart;
+class FrameScheduler;
+class TPAnalogClockBackground;
+
+// The analog face as one widget. It owns its parts and paints them in order:
+// background, tick ring, numerals, date, bell, then the hours, minutes and
+// seconds hands. Parts that only change with settings come from cached
+// pixmaps; the hands and the ring's progress are painted per frame, and the
+// frame scheduler repaints only what moved.
+class AnalogClockFace : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AnalogClockFace(QWidget *parent = nullptr);
+    ~AnalogClockFace() override;
+
+    // Starts or stops everything that runs; a hidden face runs nothing.
+    void setActive(bool active);
+    bool isActive() const { return m_active; }
+
+    // The system clock was set or the machine woke: every moving part
+    // restarts from the present time, the date is read again.
+    void clockWasSet();
+
+    // Draws the face as it is at `localNs` (for pictures and tests).
+    void renderAt(QPainter &p, std::int64_t localNs);
+
+    FaceTime &time() { return m_time; }
+    FrameScheduler &scheduler() { return *m_scheduler; }
+    AnalogHandPart &hand(int index) { return *m_hands[size_t(index)]; }
+    AnalogClockTicks &ticks() { return *m_ticks; }
+    AnalogDateView &date() { return *m_date; }
+    AnalogAlarmView &alarm() { return *m_alarm; }
+    AnalogStaticPart &background();
+    AnalogNumbers &numbers() { return *m_numbers; }
+    int side() const { return std::min(width(), height()); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void handsRedraw();
+    void layoutParts();
+    void paintFace(QPainter &p, const QRect &clip);
+    void refreshRate();
+
+    FaceTime m_time;
+    FrameScheduler *m_scheduler = nullptr;
+    TPAnalogClockBackground *m_background = nullptr;
+    AnalogClockTicks *m_ticks = nullptr;
+    AnalogNumbers *m_numbers = nullptr;
+    AnalogDateView *m_date = nullptr;
+    AnalogAlarmView *m_alarm = nullptr;
+    std::array<AnalogHandPart *, 3> m_hands{};
+    // Background and static ring; numerals, date and bell above the ring.
+    QPixmap m_under, m_over;
+    bool m_compositeDirty = true;
+    bool m_active = false;
+};

@@ -1,0 +1,39 @@
+#include "clocks/analog/AnalogHandShapes.h"
+
+namespace AnalogHandShapes {
+
+namespace {
+
+struct Entry
+{
+    AnalogHand hand;
+    int number;
+    const AnalogShape *shape;
+};
+
+using enum AnalogHand;
+
+// Pointers, not copies: the spans are set up in other files.
+const Entry kEntries[] = {
+    {Hours, 3, &hours3}, {Hours, 4, &hours4}, {Hours, 6, &hours6}, {Hours, 7, &hours7},
+    {Hours, 8, &hours8}, {Hours, 11, &hours11}, {Hours, 13, &hours13}, {Hours, 16, &hours16},
+    {Hours, 17, &hours17},
+    {Minutes, 3, &minutes3}, {Minutes, 4, &minutes4}, {Minutes, 6, &minutes6}, {Minutes, 7, &minutes7},
+    {Minutes, 8, &minutes8}, {Minutes, 11, &minutes11}, {Minutes, 13, &minutes13}, {Minutes, 17, &minutes17},
+    {Seconds, 0, &seconds0}, {Seconds, 1, &seconds1}, {Seconds, 2, &seconds2}, {Seconds, 3, &seconds3},
+    {Seconds, 5, &seconds5}, {Seconds, 7, &seconds7}, {Seconds, 8, &seconds8}, {Seconds, 9, &seconds9},
+    {Seconds, 11, &seconds11}, {Seconds, 13, &seconds13}, {Seconds, 14, &seconds14},
+    {Seconds, 17, &seconds17}, {Seconds, 19, &seconds19},
+};
+
+} // namespace
+
+AnalogShape shapeOf(AnalogHand hand, int number)
+{
+    for (const Entry &e : kEntries)
+        if (e.hand == hand && e.number == number)
+            return *e.shape;
+    return {};
+}
+
+} // namespace AnalogHandShapes

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "clocks/analog/AnalogHandShape.h"
+#include "clocks/analog/AnalogHandStyles.h"
+
+// The stored outlines behind the builders of AnalogHandsKit, one per builder:
+// `hoursN` is drawn by hoursHandPathN, and so on.
+namespace AnalogHandShapes {
+
+extern const AnalogShape hours3, hours4, hours6, hours7, hours8, hours11, hours13, hours16, hours17;
+extern const AnalogShape minutes3, minutes4, minutes6, minutes7, minutes8, minutes11, minutes13, minutes17;
+extern const AnalogShape seconds0, seconds1, seconds2, seconds3, seconds5, seconds7, seconds8, seconds9,
+    seconds11, seconds13, seconds14, seconds17, seconds19;
+
+// The outline of builder `number` of `hand`; empty where the kit has no such
+// builder (style 12, the seconds of 4, 6, 10 and 18, which others serve).
+AnalogShape shapeOf(AnalogHand hand, int number);
+
+} // namespace AnalogHandShapes

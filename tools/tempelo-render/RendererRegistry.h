@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+
+// Named renderers of tempelo-render: `tempelo-render <name> [options]`.
+// A renderer registers itself from its own file with a static Registration.
+namespace RendererRegistry {
+
+// Gets the arguments after the name; returns the process exit code.
+using Renderer = std::function<int(const QStringList &args)>;
+
+struct Entry
+{
+    QString summary;
+    Renderer run;
+};
+
+std::map<QString, Entry> &renderers();
+
+struct Registration
+{
+    Registration(const char *name, const char *summary, Renderer run)
+    {
+        renderers()[QString::fromLatin1(name)] = {QString::fromLatin1(summary), std::move(run)};
+    }
+};
+
+// Options common to renderers: "--key value" pairs and repeatable "--set k=v".
+struct Options
+{
+    QString at;   // ISO local date-time, empty for now
+    int size = 0; // 0: the renderer's default
+    QString out;
+    QStringList sets;
+    QString error;
+};
+Options parseOptions(const QStringList &args);
+
+} // namespace RendererRegistry

@@ -1,0 +1,54 @@
+#include "RendererRegistry.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+namespace RendererRegistry {
+
+std::map<QString, Entry> &renderers()
+{
+    static std::map<QString, Entry> map;
+    return map;
+}
+
+Options parseOptions(const QStringList &args)
+{
+    Options o;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("--at") && hasValue)
+            o.at = args[++i];
+        else if (a == QLatin1String("--size") && hasValue)
+            o.size = args[++i].toInt();
+        else if (a == QLatin1String("--out") && hasValue)
+            o.out = args[++i];
+        else if (a == QLatin1String("--set") && hasValue)
+            o.sets << args[++i];
+        else
+            o.error = QStringLiteral("unknown or incomplete option: %1").arg(a);
+    }
+    return o;
+}
+
+} // namespace RendererRegistry
+
+int main(int argc, char **argv)
+{
+    // Pictures need no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tempelo"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tempelo_PRO"));
+    QTextStream err(stderr);
+    const QStringList args = app.arguments().mid(1);
+    const auto &map = RendererRegistry::renderers();
+    if (args.isEmpty() || !map.count(args.first())) {
+        err << "usage: tempelo-render <renderer> [options]\nrenderers:\n";
+        for (const auto &[name, entry] : map)
+            err << "  " << name << "  " << entry.summary << "\n";
+        return 2;
+    }
+    return map.at(args.first()).run(args.mid(1));
+}
