@@ -188,7 +188,12 @@ std::vector<Row> rows()
         {"TPSampleTextButton", {120, 26}, [](QWidget *p) { return new TPSampleTextButton(p); }, four},
         {"TPRoundCheckBoxBotton", {150, 20},
          [](QWidget *p) { return new TPRoundCheckBoxBotton(QStringLiteral("Run at login"), p); }, toggles},
-        {"TPRadioButton", {150, 20}, [](QWidget *p) { return new TPRadioButton(QStringLiteral("Quote"), p); },
+        {"TPRadioButton", {150, 20}, [](QWidget *p) {
+             auto *b = new TPRadioButton(QStringLiteral("Quote"), p);
+             // Each cell shows its own state, not one group's.
+             b->setAutoExclusive(false);
+             return b;
+         },
          {State::Normal, State::On, State::Disabled, State::DisabledOn}},
         {"TPAddButton", {30, 30}, [](QWidget *p) { return new TPAddButton(p); }, four},
         {"TPRemoveButton", {30, 30}, [](QWidget *p) { return new TPRemoveButton(p); }, four},
@@ -345,6 +350,7 @@ int renderButtons(const QStringList &args)
     p.drawText(QRect(8, kitsTop, labelWidth, 20), Qt::AlignLeft, QStringLiteral("Kits"));
     drawKits(p, QRect(labelWidth, kitsTop, canvas.width() - labelWidth, kitsHeight));
     const int listTop = kitsTop + kitsHeight;
+    p.setPen(Qt::white);
     p.drawText(QRect(8, listTop, labelWidth, 40), Qt::AlignLeft,
                QStringLiteral("Pop-up list\n(Choice 5 selected,\nChoice 7 hovered)"));
     p.drawImage(QPoint(labelWidth + 10, listTop + 5), list.grab().toImage());
