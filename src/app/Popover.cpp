@@ -36,7 +36,11 @@ QSize Popover::contentSize() const
 {
     if (minimumSize() == maximumSize() && !minimumSize().isEmpty())
         return minimumSize();
-    return m_content ? m_content->sizeHint().expandedTo(QSize(40, 20)) + QSize(2, 2) : QSize(40, 20);
+    // Sized as the laid-out content will be once polished, so the placement
+    // computed before showing still holds after.
+    if (m_content)
+        m_content->ensurePolished();
+    return sizeHint().expandedTo(QSize(40, 20));
 }
 
 void Popover::setBackgroundColor(const QColor &color)
@@ -66,6 +70,8 @@ void Popover::showRelativeToRect(const QRect &anchor)
     QScreen *screen = QGuiApplication::screenAt(anchor.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
+    ensurePolished();
+    layout()->activate();
     const QSize size = contentSize();
     resize(size);
     if (screen)

@@ -1,0 +1,341 @@
+#include "TestMain.h"
+
+#include "FakeStatusItemHost.h"
+#include "app/AppDelegate.h"
+#include "app/AppWindows.h"
+#include "app/EventMonitor.h"
+#include "app/Globals.h"
+#include "app/MainStoryboard.h"
+#include "app/NeighbourServices.h"
+#include "app/Popover.h"
+#include "app/StatusIcons.h"
+#include "platform/NotificationCenter.h"
+#include "platform/SystemEvents.h"
+#include "platform/UserDefaults.h"
+
+#include <QMouseEvent>
+
+using Item = StatusItemHost::Item;
+
+class TestAppDelegate : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_log;
+    QObject m_observer;
+    AppDelegate *m_delegate = nullptr;
+    FakeStatusItemHost *m_host = nullptr;
+    int m_alarmCount = 0;
+
+    UserDefaults &defaults() { return UserDefaults::standard(); }
+
+    void installRecordingServices()
+    {
+        NeighbourServices &s = NeighbourServices::instance();
+        auto record = [this](const char *what) { return [this, what] { m_log << what; }; };
+        s.loadBreakTimeOptions = record("breakOptions");
+        s.armBreakTimer = record("armBreak");
+        s.downloadLastVersionInfo = record("versionInfo");
+        s.setupQuotes = record("quotes");
+        s.clearAllAlarms = record("clearAlarms");
+        s.rescheduleAllAlarms = record("reschedule");
+        s.invalidateAllAlarmTimers = record("invalidateTimers");
+        s.restoreLastClocks = record("restoreClocks");
+        s.rearangeAllWorldClocks = record("rearrange");
+        s.loadAlarmsFromDatabase = [this](QSqlDatabase &) {
+            m_log << "loadAlarms";
+            return true;
+        };
+        s.alarmCount = [this] { return m_alarmCount; };
+        MainStoryboard::registerScene("analogWindow", [this] {
+            m_log << "clockWindow";
+            auto *w = new QWidget;
+            w->setObjectName("analogWindow");
+            w->resize(200, 200);
+            return w;
+        });
+        NotificationCenter::defaultCenter().addObserver(&m_observer, QString(), [this](const Notification &n) {
+            static const QHash<QString, QString> marks{
+                {"interfaceChangeBackgroundColorNotification4115", "theme"},
+                {"notificationRedrawBackground03782", "refresh"},
+                {"notificationUpdateAllAlarmsTable", "alarmsTable"},
+                {"notificationRedrawDigitalBackground43987", "digitalDate"},
+                {"notificationRedrawBendDate38276", "bendDate"},
+            };
+            if (marks.contains(n.name))
+                m_log << marks.value(n.name);
+        });
+    }
+
+    void clickOutside(QWidget *receiver, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPointF far(5000, 5000);
+        QMouseEvent press(QEvent::MouseButtonPress, receiver->mapFromGlobal(far), far, button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(receiver, &press);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Settings of the first release: wiped before anything else reads them.
+        defaults().setString("LastAppVersion", "1.0.2");
+        defaults().setBool("Stale", true);
+        defaults().setInteger("ClockWindowLevelKey", -20);
+        installRecordingServices();
+        m_delegate = new AppDelegate(this);
+        auto host = std::make_unique<FakeStatusItemHost>();
+        m_host = host.get();
+        m_delegate->setStatusItemHost(std::move(host));
+        m_delegate->applicationDidFinishLaunching();
+    }
+
+    void launchRunsItsStepsInOrder()
+    {
+        const QStringList expected{"breakOptions", "armBreak", "clockWindow", "refresh",     "versionInfo",
+                                   "quotes",       "clearAlarms", "reschedule", "loadAlarms", "alarmsTable"};
+        QStringList steps = m_log;
+        const qsizetype theme = steps.indexOf("theme");
+        QVERIFY2(theme >= 0 && theme < steps.indexOf("breakOptions"), qPrintable(steps.join(", ")));
+        steps.removeAll("theme");
+        QCOMPARE(steps, expected);
+        // The desktop world clocks come back 0.4 s later.
+        QTRY_COMPARE_WITH_TIMEOUT(m_log.last(), QString("restoreClocks"), 2000);
+    }
+
+    void launchLeavesTheProgramSetUp()
+    {
+        QVERIFY(!defaults().hasPersistentValue("Stale"));
+        QCOMPARE(defaults().persistentDomain().value("ClockIsAchoredOnDesktop"), QVariant(false));
+        QCOMPARE(currentClockType, 0);
+        QWidget *window = currentClockWindowController();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->windowTitle(), QString("Tempelo PRO"));
+        // The stored "behind" level went with the wiped settings.
+        QVERIFY(!(window->windowFlags() & (Qt::WindowStaysOnBottomHint | Qt::WindowStaysOnTopHint)));
+        QVERIFY(m_delegate->dockIconVisible());
+        // Registered defaults: the main item and the alarms item.
+        QVERIFY(m_host->hasItem(Item::Menu));
+        QVERIFY(!m_host->hasItem(Item::WorldClock));
+        QVERIFY(m_host->hasItem(Item::Alarms));
+        // An unknown current version: what's-new is due and the version stored.
+        QCOMPARE(defaults().stringForKey("LastAppVersion"), QString("-0.0"));
+        QTRY_VERIFY_WITH_TIMEOUT(whatsNewWindow().isVisible(), 4000);
+        whatsNewWindow().close();
+    }
+
+    void systemEvents_data()
+    {
+        QTest::addColumn<int>("event");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("clock set") << 0
+                                   << QStringList{"invalidateTimers", "reschedule", "quotes", "digitalDate", "bendDate"};
+        QTest::newRow("wake") << 1 << QStringList{"reschedule", "quotes"};
+        QTest::newRow("screens") << 2 << QStringList{"refresh", "rearrange"};
+    }
+    void systemEvents()
+    {
+        QFETCH(int, event);
+        QFETCH(QStringList, steps);
+        m_log.clear();
+        SystemEvents &events = SystemEvents::instance();
+        if (event == 0)
+            events.fireClockWasSet();
+        else if (event == 1)
+            events.fireDidWake();
+        else
+            events.fireScreensChanged();
+        // A settings load may post its redraw more than once.
+        m_log.erase(std::unique(m_log.begin(), m_log.end()), m_log.end());
+        QCOMPARE(m_log, steps);
+    }
+
+    void screenChangeWithoutClockTypeDoesNothing()
+    {
+        const int saved = currentClockType;
+        QWidget *window = currentClockWindowController();
+        defaults().setObject("HoroluxWindowPosition", QVariantList{10.0, 20.0});
+        window->move(300, 200);
+        currentClockType = clockTypeNone;
+        m_log.clear();
+        m_delegate->handleScreenParametersChange();
+        currentClockType = saved;
+        QVERIFY(m_log.isEmpty());
+        QCOMPARE(window->pos(), QPoint(300, 200));
+    }
+
+    void quitRule_data()
+    {
+        QTest::addColumn<bool>("breakShowing");
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<bool>("archived");
+        QTest::newRow("no break") << false << int(AppDelegate::TerminateNow) << true;
+        QTest::newRow("break showing") << true << int(AppDelegate::TerminateCancel) << false;
+    }
+    void quitRule()
+    {
+        QFETCH(bool, breakShowing);
+        QFETCH(int, reply);
+        QFETCH(bool, archived);
+        defaults().removeObject("WorldClocksAvailableOnDesktop");
+        defaults().removeObject("HoroluxWindowPosition");
+        const QVariantList clocks{QVariantMap{{"city", "Oslo"}}, QVariantMap{{"city", "Lima"}}};
+        NeighbourServices::instance().displayedClockInfos = [clocks] { return clocks; };
+        currentClockWindowController()->move(321, 123);
+        isBreakScreenShowing = breakShowing;
+        QCOMPARE(int(m_delegate->applicationShouldTerminate()), reply);
+        NeighbourServices::instance().displayedClockInfos = nullptr;
+        // The window's place is kept either way.
+        QCOMPARE(defaults().arrayForKey("HoroluxWindowPosition"), (QVariantList{321.0, 123.0}));
+        QCOMPARE(defaults().hasPersistentValue("WorldClocksAvailableOnDesktop"), archived);
+        if (archived)
+            QCOMPARE(defaults().arrayForKey("WorldClocksAvailableOnDesktop"), clocks);
+        // The end of the break lifts the refusal.
+        NotificationCenter::defaultCenter().post(breakIsOverNotification);
+        QVERIFY(!isBreakScreenShowing);
+        QCOMPARE(int(m_delegate->applicationShouldTerminate()), int(AppDelegate::TerminateNow));
+    }
+
+    void alarmsPopoverSize_data()
+    {
+        QTest::addColumn<int>("alarms");
+        QTest::addColumn<int>("height");
+        QTest::newRow("none") << 0 << 138;
+        QTest::newRow("one") << 1 << 138;
+        QTest::newRow("three") << 3 << 258;
+        QTest::newRow("five") << 5 << 378;
+        QTest::newRow("six") << 6 << 378;
+    }
+    void alarmsPopoverSize()
+    {
+        QFETCH(int, alarms);
+        QFETCH(int, height);
+        m_alarmCount = alarms;
+        m_host->click(Item::Alarms);
+        Popover &popover = alarmsPopover();
+        QVERIFY(popover.isShown());
+        QCOMPARE(popover.size(), QSize(351, height));
+        QVERIFY(alarmsPopoverMonitor()->isRunning());
+        popover.close();
+    }
+
+    void outsideClickClosesPopoverAndStopsMonitor()
+    {
+        m_host->click(Item::Menu);
+        Popover &popover = statusMenuPopover();
+        QVERIFY(popover.isShown());
+        QCOMPARE(popover.backgroundColor(), std::optional<QColor>(QColor(Qt::white)));
+        // Shown under the item, centred on it.
+        const QRect anchor = m_host->anchorRect(Item::Menu);
+        QCOMPARE(popover.pos(), Popover::placement(popover.size(), anchor, popover.screen()->geometry()));
+        QCOMPARE(popover.y(), anchor.bottom() + 1 + Popover::arrowGap);
+        const int watches = EventMonitor::installedCount();
+        // A second click on the item while shown replaces the watch.
+        m_host->click(Item::Menu);
+        QCOMPARE(EventMonitor::installedCount(), watches);
+
+        // A click inside the program's own windows is not the monitor's.
+        QWidget *clock = currentClockWindowController();
+        const QPoint inside = clock->geometry().center();
+        QMouseEvent press(QEvent::MouseButtonPress, clock->mapFromGlobal(inside), inside, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&popover, &press);
+        QVERIFY(statusMenuMonitor()->isRunning());
+
+        popover.showRelativeToRect(anchor);
+        clickOutside(&popover, Qt::RightButton);
+        QVERIFY(!popover.isShown());
+        QVERIFY(!statusMenuMonitor()->isRunning());
+        QCOMPARE(EventMonitor::installedCount(), watches - 1);
+    }
+
+    void monitorOnlySeesItsMask()
+    {
+        int calls = 0;
+        EventMonitor monitor(EventMonitor::rightMouseDown, [&calls](QMouseEvent *) { ++calls; });
+        monitor.start();
+        monitor.start();
+        QWidget receiver;
+        receiver.show();
+        clickOutside(&receiver, Qt::LeftButton);
+        QCOMPARE(calls, 0);
+        clickOutside(&receiver, Qt::RightButton);
+        QCOMPARE(calls, 1);
+        monitor.stop();
+        clickOutside(&receiver, Qt::RightButton);
+        QCOMPARE(calls, 1);
+    }
+
+    void statusItems_data()
+    {
+        QTest::addColumn<bool>("worldClock");
+        QTest::addColumn<bool>("alarms");
+        QTest::addColumn<bool>("blackAndWhite");
+        QTest::addColumn<QStringList>("images");
+        QTest::newRow("all, colour") << true << true << false
+                                     << QStringList{"colorfullMenuIcon", "colorfullWorldClockMenuIcon",
+                                                    "colorfullAlarmsMenuIcon"};
+        QTest::newRow("all, black and white")
+            << true << true << true
+            << QStringList{"blackAndWhiteMenuIcon", "blackAndWhiteWorldClockMenuIcon", "blackAndWhiteAlarmsIcon"};
+        QTest::newRow("main only") << false << false << false << QStringList{"colorfullMenuIcon", "", ""};
+    }
+    void statusItems()
+    {
+        QFETCH(bool, worldClock);
+        QFETCH(bool, alarms);
+        QFETCH(bool, blackAndWhite);
+        QFETCH(QStringList, images);
+        defaults().setBool("PlaceWorldClockOnStatusBar", worldClock);
+        defaults().setBool("PlaceAlarmsIconOnStatusBar", alarms);
+        defaults().setBool("BlackAndWhiteStatusIcon", blackAndWhite);
+        AppDelegate delegate;
+        auto host = std::make_unique<FakeStatusItemHost>();
+        FakeStatusItemHost *fake = host.get();
+        delegate.setStatusItemHost(std::move(host));
+        delegate.createStatusItems();
+        const Item order[] = {Item::Menu, Item::WorldClock, Item::Alarms};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(fake->hasItem(order[i]), !images[i].isEmpty());
+            if (images[i].isEmpty())
+                continue;
+            const QImage shown = fake->items.value(int(order[i])).icon.pixmap(22, 22).toImage();
+            QCOMPARE(shown, statusItemImage(images[i]).pixmap(22, 22).toImage());
+        }
+        defaults().removeObject("PlaceWorldClockOnStatusBar");
+        defaults().removeObject("PlaceAlarmsIconOnStatusBar");
+        defaults().removeObject("BlackAndWhiteStatusIcon");
+    }
+
+    void popoverPlacement_data()
+    {
+        QTest::addColumn<QRect>("anchor");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("under a top item") << QRect(490, 0, 20, 24) << QPoint(399, 28);
+        QTest::newRow("above a bottom item") << QRect(490, 776, 20, 24) << QPoint(399, 576);
+        QTest::newRow("kept on screen at the right") << QRect(980, 0, 20, 24) << QPoint(800, 28);
+    }
+    void popoverPlacement()
+    {
+        QFETCH(QRect, anchor);
+        QFETCH(QPoint, origin);
+        QCOMPARE(Popover::placement(QSize(200, 196), anchor, QRect(0, 0, 1000, 800)), origin);
+    }
+
+    // Runs last: it opens a second clock window.
+    void unknownClockWindowOpensTheAnalogOne()
+    {
+        defaults().setString("kTPCurrentClockWindow", "sundialWindow");
+        currentClockType = clockTypeNone;
+        m_log.clear();
+        AppDelegate other;
+        other.setStatusItemHost(std::make_unique<FakeStatusItemHost>());
+        other.launchSequence();
+        QCOMPARE(currentClockType, 0);
+        QVERIFY(m_log.contains("clockWindow"));
+        QCOMPARE(currentClockWindowController()->objectName(), QString("analogWindow"));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestAppDelegate)
+#include "tst_AppDelegate.moc"

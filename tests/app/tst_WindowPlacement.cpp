@@ -1,0 +1,135 @@
+#include "TestMain.h"
+
+#include "app/WindowPlacement.h"
+#include "platform/UserDefaults.h"
+
+#include <QWidget>
+
+// Fake screens: a 1920x1080 primary and a 1280x1024 secondary to its right.
+static const QList<QRect> twoScreens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+
+class TestWindowPlacement : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<UserDefaults> m_defaults;
+    std::unique_ptr<QWidget> m_window;
+
+private slots:
+    void init()
+    {
+        QFile::remove(tempelo_test::homeDir() + "/placement.json");
+        m_defaults = std::make_unique<UserDefaults>(tempelo_test::homeDir() + "/placement.json");
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(200, 150);
+        m_window->move(100, 100);
+    }
+
+    void restore_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QPoint>("origin");
+        const QPoint unmoved(100, 100);
+        const QPoint centred((1920 - 200) / 2, (1080 - 150) / 2);
+        QTest::newRow("nothing stored") << QVariant() << false << unmoved;
+        QTest::newRow("on the primary") << QVariant(QVariantList{300.0, 400.0}) << true << QPoint(300, 400);
+        QTest::newRow("1-px overlap with the secondary")
+            << QVariant(QVariantList{3199.0, 1023.0}) << true << QPoint(3199, 1023);
+        QTest::newRow("touching the secondary's edge is off-screen")
+            << QVariant(QVariantList{3200.0, 500.0}) << true << centred;
+        QTest::newRow("off-screen") << QVariant(QVariantList{-5000.0, -5000.0}) << true << centred;
+        QTest::newRow("below the shorter secondary")
+            << QVariant(QVariantList{2000.0, 1024.0}) << true << centred;
+        QTest::newRow("three elements") << QVariant(QVariantList{300.0, 400.0, 1.0}) << true << unmoved;
+        QTest::newRow("a text element") << QVariant(QVariantList{300.0, QString("400")}) << false << unmoved;
+        QTest::newRow("not an array") << QVariant(QString("300,400")) << false << unmoved;
+    }
+    void restore()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, result);
+        QFETCH(QPoint, origin);
+        if (stored.isValid())
+            m_defaults->setObject("HoroluxWindowPosition", stored);
+        QCOMPARE(restoreWindowOrigin(m_window.get(), *m_defaults, twoScreens), result);
+        QCOMPARE(m_window->pos(), origin);
+    }
+
+    void noWindowIsNoPlacement()
+    {
+        m_defaults->setObject("HoroluxWindowPosition", QVariantList{1.0, 2.0});
+        QVERIFY(!restoreWindowOrigin(nullptr, *m_defaults, twoScreens));
+        saveWindowOrigin(nullptr, *m_defaults);
+        QCOMPARE(m_defaults->arrayForKey("HoroluxWindowPosition"), (QVariantList{1.0, 2.0}));
+    }
+
+    void saveThenRestoreRoundTrips()
+    {
+        m_window->move(1234, 567);
+        saveWindowOrigin(m_window.get(), *m_defaults);
+        QCOMPARE(m_defaults->arrayForKey("HoroluxWindowPosition"), (QVariantList{1234.0, 567.0}));
+        // Written through to the file at once.
+        UserDefaults reread(m_defaults->filePath());
+        QCOMPARE(reread.arrayForKey("HoroluxWindowPosition"), (QVariantList{1234.0, 567.0}));
+        m_window->move(0, 0);
+        QVERIFY(restoreWindowOrigin(m_window.get(), reread, twoScreens));
+        QCOMPARE(m_window->pos(), QPoint(1234, 567));
+    }
+
+    void allSpaces_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("after");
+        QTest::newRow("true joins") << QVariant(true) << false << true;
+        QTest::newRow("false leaves it off") << QVariant(false) << false << false;
+        QTest::newRow("false keeps it on") << QVariant(false) << true << true;
+        QTest::newRow("absent reads false") << QVariant() << false << false;
+    }
+    void allSpaces()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, before);
+        QFETCH(bool, after);
+        if (stored.isValid())
+            m_defaults->setObject("KeepClockFaceOnAllSpaces", stored);
+        if (before)
+            setJoinsAllSpaces(m_window.get());
+        // Applied even when the stored origin is unusable.
+        m_defaults->setObject("HoroluxWindowPosition", QVariantList{1.0, 2.0, 3.0});
+        restoreWindowOrigin(m_window.get(), *m_defaults, twoScreens);
+        QCOMPARE(joinsAllSpaces(m_window.get()), after);
+    }
+
+    void noScreensMeansNoIntersection()
+    {
+        QVERIFY(!rectIntersectsAnyScreen(QRectF(0, 0, 10, 10), {}));
+    }
+
+    void levels_data()
+    {
+        QTest::addColumn<qint64>("level");
+        QTest::addColumn<int>("stacking");
+        QTest::newRow("maximum") << clockWindowLevelAbove << int(WindowStacking::Above);
+        QTest::newRow("normal") << clockWindowLevelNormal << int(WindowStacking::Among);
+        QTest::newRow("backstop menu") << clockWindowLevelBehind << int(WindowStacking::Behind);
+        QTest::newRow("floating (3)") << qint64(3) << int(WindowStacking::Above);
+    }
+    void levels()
+    {
+        QFETCH(qint64, level);
+        QFETCH(int, stacking);
+        QCOMPARE(int(stackingForLevel(level)), stacking);
+        m_window->show();
+        setClockWindowLevel(m_window.get(), level);
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_window->pos(), QPoint(100, 100));
+        QCOMPARE(bool(m_window->windowFlags() & Qt::WindowStaysOnTopHint), stacking == int(WindowStacking::Above));
+        QCOMPARE(bool(m_window->windowFlags() & Qt::WindowStaysOnBottomHint),
+                 stacking == int(WindowStacking::Behind));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestWindowPlacement)
+#include "tst_WindowPlacement.moc"
