@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppWindows.h"
 #include "app/SingleInstance.h"
+#include "clocks/analog/TPClockWindow.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
@@ -62,6 +63,8 @@ int Application::run(int argc, char **argv)
             window->activateWindow();
         }
     });
+    // The analog face answers "analogWindow", the clock a new installation opens.
+    registerAnalogClockScene();
     launch(delegate);
     const int status = app.exec();
     terminate(delegate);
