@@ -8,7 +8,8 @@ class TPRadioButton : public QRadioButton
 {
     Q_OBJECT
 public:
-    explicit TPRadioButton(const QString &text = {}, QWidget *parent = nullptr);
+    explicit TPRadioButton(QWidget *parent = nullptr) : TPRadioButton(QString(), parent) {}
+    explicit TPRadioButton(const QString &text, QWidget *parent = nullptr);
 
     QColor color() const;
     QColor checkColor() const;

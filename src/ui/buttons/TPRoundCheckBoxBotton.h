@@ -8,7 +8,8 @@ class TPRoundCheckBoxBotton : public QCheckBox
 {
     Q_OBJECT
 public:
-    explicit TPRoundCheckBoxBotton(const QString &text = {}, QWidget *parent = nullptr);
+    explicit TPRoundCheckBoxBotton(QWidget *parent = nullptr) : TPRoundCheckBoxBotton(QString(), parent) {}
+    explicit TPRoundCheckBoxBotton(const QString &text, QWidget *parent = nullptr);
 
     void resetProperties() { update(); }
     // Where the glyph goes: a square of up to 16 at the left, centred.

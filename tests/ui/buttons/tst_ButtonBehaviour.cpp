@@ -1,0 +1,360 @@
+#include "TestMain.h"
+
+#include "ButtonEvents.h"
+#include "FakeTimers.h"
+
+#include "ui/CustomizeObjects.h"
+#include "ui/buttons/AnimatedValue.h"
+#include "ui/buttons/TPAddButton.h"
+#include "ui/buttons/TPArrowButton.h"
+#include "ui/buttons/TPBorderedButton.h"
+#include "ui/buttons/TPCustomPopoverWithButtons.h"
+#include "ui/buttons/TPIconButton.h"
+#include "ui/buttons/TPLightButton.h"
+#include "ui/buttons/TPLightButtonStandard.h"
+#include "ui/buttons/TPListButton.h"
+#include "ui/buttons/TPNavigationButton.h"
+#include "ui/buttons/TPPopButton.h"
+#include "ui/buttons/TPPopUpBorderedButton.h"
+#include "ui/buttons/TPRadioButton.h"
+#include "ui/buttons/TPRemoveButton.h"
+#include "ui/buttons/TPRemoveButtonWithImage.h"
+#include "ui/buttons/TPRoundCheckBoxBotton.h"
+#include "ui/buttons/TPSampleTextButton.h"
+#include "ui/buttons/TPStandardTextButton.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+#include <QSignalSpy>
+
+#include <functional>
+#include <memory>
+
+using namespace button_events;
+using Factory = std::function<QWidget *(QWidget *)>;
+Q_DECLARE_METATYPE(Factory)
+
+class TestButtonBehaviour : public QObject
+{
+    Q_OBJECT
+
+    // Buttons live in a shown window so layouts and pop-ups behave as on screen.
+    std::unique_ptr<QWidget> m_window;
+
+    template<typename T>
+    T *make()
+    {
+        auto *b = new T(m_window.get());
+        b->setGeometry(10, 10, 140, 30);
+        b->show();
+        return b;
+    }
+
+private slots:
+    void initTestCase() { AnimatedValue::setAnimationsEnabled(false); }
+    void init()
+    {
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(400, 200);
+        m_window->show();
+    }
+    void cleanup() { m_window.reset(); }
+
+    void disabledButtonSendsNothing_data()
+    {
+        QTest::addColumn<Factory>("factory");
+        QTest::addColumn<QByteArray>("signal");
+        const QByteArray action = SIGNAL(actionSent());
+        const QByteArray clicked = SIGNAL(clicked(bool));
+        QTest::newRow("light") << Factory([](QWidget *p) { return new TPLightButton(p); }) << action;
+        QTest::newRow("light standard") << Factory([](QWidget *p) { return new TPLightButtonStandard(p); }) << action;
+        QTest::newRow("bordered") << Factory([](QWidget *p) { return new TPBorderedButton(p); }) << clicked;
+        QTest::newRow("text") << Factory([](QWidget *p) { return new TPStandardTextButton(p); }) << clicked;
+        QTest::newRow("pop-up") << Factory([](QWidget *p) { return new TPPopUpBorderedButton(p); }) << clicked;
+        QTest::newRow("sample text") << Factory([](QWidget *p) { return new TPSampleTextButton(p); }) << action;
+        QTest::newRow("add") << Factory([](QWidget *p) { return new TPAddButton(p); }) << action;
+        QTest::newRow("remove") << Factory([](QWidget *p) { return new TPRemoveButton(p); }) << action;
+        QTest::newRow("list") << Factory([](QWidget *p) { return new TPListButton(p); }) << action;
+        QTest::newRow("remove with image") << Factory([](QWidget *p) { return new TPRemoveButtonWithImage(p); }) << action;
+        QTest::newRow("navigation") << Factory([](QWidget *p) { return new TPNavigationButton(p); }) << action;
+        QTest::newRow("arrow") << Factory([](QWidget *p) { return new TPArrowButton(p); }) << clicked;
+        QTest::newRow("check box") << Factory([](QWidget *p) { return new TPRoundCheckBoxBotton("x", p); }) << clicked;
+        QTest::newRow("radio") << Factory([](QWidget *p) { return new TPRadioButton("x", p); }) << clicked;
+    }
+    void disabledButtonSendsNothing()
+    {
+        QFETCH(Factory, factory);
+        QFETCH(QByteArray, signal);
+        FakeTimers timers;
+        QWidget *b = factory(m_window.get());
+        b->setGeometry(10, 10, 140, 30);
+        b->show();
+        QSignalSpy spy(b, signal.constData());
+        b->setEnabled(false);
+        enter(b);
+        click(b);
+        timers.advance(2000);
+        QCOMPARE(spy.count(), 0);
+        // The same button enabled does act: the test is not vacuous.
+        b->setEnabled(true);
+        click(b);
+        if (auto *pop = qobject_cast<TPPopUpBorderedButton *>(b))
+            QVERIFY(pop->isListShown());
+        else
+            QCOMPARE(spy.count(), 1);
+    }
+
+    void lightButtonPressReleasesAfter700ms()
+    {
+        FakeTimers timers;
+        auto *b = make<TPLightButton>();
+        QSignalSpy spy(b, &TPLightButton::actionSent);
+        enter(b);
+        QVERIFY(qAbs(b->currentFillOpacity() - 0.9) < 0.01);
+        press(b);
+        QVERIFY(qAbs(b->currentFillOpacity() - 0.7) < 0.01);
+        timers.advance(699);
+        QVERIFY(qAbs(b->currentFillOpacity() - 0.7) < 0.01);
+        timers.advance(1);
+        QVERIFY(qAbs(b->currentFillOpacity() - 0.3) < 0.01);
+        QCOMPARE(spy.count(), 0);
+        release(b);
+        QVERIFY(qAbs(b->currentFillOpacity() - 0.9) < 0.01);
+        QCOMPARE(spy.count(), 1);
+        // Released outside: normal look, nothing sent.
+        press(b);
+        release(b, false);
+        QVERIFY(qAbs(b->currentFillOpacity() - 0.3) < 0.01);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void borderedButtonClickEndsInRestLook()
+    {
+        FakeTimers timers;
+        auto *b = make<TPBorderedButton>();
+        QSignalSpy spy(b, &QAbstractButton::clicked);
+        enter(b);
+        QCOMPARE(b->fillColor(), TPInterfaceColors::standardButtonsBorderColor());
+        press(b);
+        QCOMPARE(b->fillColor(), b->mouseDownBorderColor());
+        release(b);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(b->titleColor(), TPInterfaceColors::standardButtonsHoverColor());
+        timers.advance(19);
+        QCOMPARE(b->titleColor(), TPInterfaceColors::standardButtonsHoverColor());
+        timers.advance(1);
+        QCOMPARE(b->titleColor(), TPInterfaceColors::standardButtonsBorderColor());
+        QCOMPARE(b->fillColor().alpha(), 0);
+    }
+
+    void sampleTextButtonResetsHoverOnlyWithAnAction_data()
+    {
+        QTest::addColumn<bool>("withAction");
+        QTest::newRow("action") << true;
+        QTest::newRow("no action") << false;
+    }
+    void sampleTextButtonResetsHoverOnlyWithAnAction()
+    {
+        QFETCH(bool, withAction);
+        FakeTimers timers;
+        auto *b = make<TPSampleTextButton>();
+        int sent = 0;
+        if (withAction)
+            connect(b, &TPSampleTextButton::actionSent, this, [&] { ++sent; });
+        enter(b);
+        press(b);
+        QCOMPARE(b->alphaValue(), 0.7);
+        QCOMPARE(sent, withAction ? 1 : 0);
+        release(b);
+        QCOMPARE(b->alphaValue(), 1.0);
+        timers.advance(1199);
+        QVERIFY(b->isHover());
+        timers.advance(1);
+        QCOMPARE(b->isHover(), !withAction);
+    }
+
+    void glyphButtonAlphaThroughAClick()
+    {
+        auto *b = make<TPRemoveButton>();
+        QSignalSpy spy(b, &GlyphButton::actionSent);
+        enter(b);
+        QCOMPARE(b->alphaValue(), 0.7);
+        press(b);
+        QCOMPARE(b->alphaValue(), 0.55);
+        QCOMPARE(spy.count(), 1);
+        release(b);
+        QCOMPARE(b->alphaValue(), 0.7);
+        leave(b);
+        QCOMPARE(b->alphaValue(), 1.0);
+    }
+
+    void addButtonReenabledAtFullAlpha()
+    {
+        auto *b = make<TPAddButton>();
+        b->setColor(QColor(10, 20, 30, 128));
+        b->setEnabled(false);
+        QVERIFY(qAbs(b->color().alphaF() - 0.3) < 0.01);
+        b->setEnabled(true);
+        QCOMPARE(b->color(), QColor(10, 20, 30, 255));
+    }
+
+    void navigationButtonActsWhileEnabled()
+    {
+        auto *b = make<TPNavigationButton>();
+        QSignalSpy spy(b, &TPNavigationButton::actionSent);
+        enter(b);
+        QVERIFY(b->isHover());
+        press(b);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(b->alphaValue(), 0.6);
+        release(b);
+        QCOMPARE(b->alphaValue(), 1.0);
+        b->setEnabled(false);
+        QCOMPARE(b->alphaValue(), 0.5);
+    }
+
+    void arrowButtonPausesWithSpinner()
+    {
+        FakeTimers timers;
+        ProgressIndicator spinner(m_window.get());
+        spinner.hide();
+        CustomizeObjects::shared().backOrNextSketchLoader = &spinner;
+        auto *b = make<TPArrowButton>();
+        QSignalSpy spy(b, &QAbstractButton::clicked);
+        click(b);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!b->isEnabled());
+        QVERIFY(spinner.isVisible());
+        QVERIFY(spinner.isAnimating());
+        click(b);
+        QCOMPARE(spy.count(), 1);
+        timers.advance(1099);
+        QVERIFY(!b->isEnabled());
+        timers.advance(1);
+        QVERIFY(b->isEnabled());
+        QVERIFY(!spinner.isVisible());
+        QVERIFY(!spinner.isAnimating());
+        CustomizeObjects::shared().backOrNextSketchLoader = nullptr;
+    }
+
+    void arrowTriggerWithoutActionLeavesNoSpinner()
+    {
+        FakeTimers timers;
+        ProgressIndicator spinner(m_window.get());
+        spinner.hide();
+        CustomizeObjects::shared().backOrNextSketchLoader = &spinner;
+        TPArrowButton b(m_window.get());
+        b.triggerAction();
+        QVERIFY(!spinner.isVisible());
+        QVERIFY(!spinner.isAnimating());
+        QVERIFY(b.isEnabled());
+        QCOMPARE(timers.pendingCount(), size_t(0));
+        CustomizeObjects::shared().backOrNextSketchLoader = nullptr;
+    }
+
+    void arrowButtonColours()
+    {
+        auto *b = make<TPArrowButton>();
+        b->setArrowColor(QColor(1, 2, 3));
+        QCOMPARE(b->cell().arrowColor(), QColor(1, 2, 3));
+        TPInterfaceColors::setSketchArrowsColor(QColor(200, 10, 10));
+        TPInterfaceColors::setSketchArrowsHoverColor(QColor(10, 200, 10));
+        QCOMPARE(b->cell().arrowColor(), QColor(200, 10, 10));
+        enter(b);
+        QCOMPARE(b->cell().arrowColor(), QColor(10, 200, 10));
+    }
+
+    void iconButtonFlipsBeforeReporting()
+    {
+        auto *b = make<TPIconButton>();
+        bool stateSeen = false;
+        connect(b, &TPIconButton::buttonHasBeenPressedWithSender, this,
+                [&](TPIconButton *sender) { stateSeen = sender->state(); });
+        press(b);
+        QVERIFY(stateSeen);
+        QCOMPARE(b->type(), 6);
+        QCOMPARE(b->iconColor(), b->onColor());
+        press(b);
+        QCOMPARE(b->type(), 7);
+        QCOMPARE(b->iconColor(), b->color());
+    }
+
+    void popUpChoiceSetsTitleAndSendsOnce()
+    {
+        auto *b = make<TPPopUpBorderedButton>();
+        b->setButtonTitles("Red|Green|Blue");
+        b->setTitle("Green");
+        QCOMPARE(b->indexOfSelectedItem(), 1);
+        QSignalSpy spy(b, &QAbstractButton::clicked);
+        click(b);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(b->isListShown());
+        TPCustomPopoverWithButtons *list = b->popupViewWithButtons();
+        const QList<TPPopButton *> rows = list->rows();
+        QCOMPARE(rows.size(), 3);
+        int marked = 0;
+        for (TPPopButton *row : rows)
+            marked += row->isSelected() ? 1 : 0;
+        QCOMPARE(marked, 1);
+        // The top row is the first title.
+        TPPopButton *top = *std::min_element(rows.begin(), rows.end(),
+                                             [](auto *a, auto *c) { return a->y() < c->y(); });
+        QCOMPARE(top->fullTitle(), QString("Red"));
+        press(top);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(b->title(), QString("Red"));
+        QCOMPARE(b->indexOfSelectedItem(), 0);
+        QVERIFY(!b->isListShown());
+        QCOMPARE(b->titleColor(), TPInterfaceColors::standardButtonsBorderColor());
+    }
+
+    void popUpRowReportsFullTitle()
+    {
+        const QString longTitle(30, QLatin1Char('x'));
+        TPCustomPopoverWithButtons list({longTitle, "b"}, "none", 160, 11, 26);
+        QSignalSpy spy(&list, &TPCustomPopoverWithButtons::didChangeSelection);
+        TPPopButton *row = list.rows().first()->fullTitle() == longTitle ? list.rows().first() : list.rows().last();
+        QCOMPARE(row->title(), QString(23, QLatin1Char('x')) + "...");
+        QVERIFY(!row->isSelected());
+        list.show();
+        press(row);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().first().toString(), longTitle);
+    }
+
+    void popUpDisabledLook()
+    {
+        auto *b = make<TPPopUpBorderedButton>();
+        b->setEnabled(false);
+        QVERIFY(qAbs(b->frameColor().alphaF() - 0.3) < 0.01);
+        QVERIFY(qAbs(b->titleColor().alphaF() - 0.3) < 0.01);
+        click(b);
+        QVERIFY(!b->isListShown());
+    }
+
+    void checkBoxGlyphFollowsState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("inked");
+        QTest::newRow("off draws ring") << 0 << true;
+        QTest::newRow("on draws ring and check") << 1 << true;
+        QTest::newRow("mixed draws nothing") << -1 << false;
+    }
+    void checkBoxGlyphFollowsState()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, inked);
+        auto *b = make<TPRoundCheckBoxBotton>();
+        b->setText(QString());
+        b->setTristate(state == -1);
+        b->setCheckState(state == 1 ? Qt::Checked : state == 0 ? Qt::Unchecked : Qt::PartiallyChecked);
+        const QImage img = b->grab().toImage();
+        bool any = false;
+        for (int y = 0; y < img.height() && !any; ++y)
+            for (int x = 0; x < 20 && !any; ++x)
+                any = qAlpha(img.pixel(x, y)) > 0 && img.pixelColor(x, y) != m_window->palette().color(QPalette::Window);
+        QCOMPARE(any, inked);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestButtonBehaviour)
+#include "tst_ButtonBehaviour.moc"

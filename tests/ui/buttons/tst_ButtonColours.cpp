@@ -1,0 +1,154 @@
+#include "TestMain.h"
+
+#include "ui/buttons/AnimatedValue.h"
+#include "ui/buttons/TPBorderedButton.h"
+#include "ui/buttons/TPElementsKit.h"
+#include "ui/buttons/TPLightButton.h"
+#include "ui/buttons/TPRadioButton.h"
+#include "ui/buttons/TPRoundCheckBoxCell.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+#include <QPainter>
+
+namespace {
+bool near(const QColor &a, const QColor &b, int tolerance = 12)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+           && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+} // namespace
+
+class TestButtonColours : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { AnimatedValue::setAnimationsEnabled(false); }
+
+    // Pixel probes: the painted button follows a change of its interface
+    // colour as soon as the colour's notification is posted.
+    void borderedButtonFrameFollowsItsColour()
+    {
+        TPBorderedButton b;
+        b.resize(120, 24);
+        b.show();
+        const QPoint onFrame(60, 0);
+        QVERIFY(near(b.grab().toImage().pixelColor(onFrame), TPInterfaceColors::standardButtonsBorderColor(), 40));
+        TPInterfaceColors::setStandardButtonsBorderColor(QColor(0, 200, 0));
+        QVERIFY(near(b.grab().toImage().pixelColor(onFrame), QColor(0, 200, 0), 40));
+    }
+
+    void lightButtonFillFollowsSketchColour()
+    {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        QPalette pal = window.palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        window.setPalette(pal);
+        window.resize(160, 60);
+        TPLightButton b(&window);
+        b.setGeometry(10, 10, 140, 40);
+        b.setTitle(QString());
+        window.show();
+        TPInterfaceColors::setSketchButtonsColor(QColor(255, 0, 0));
+        // Fill at 0.3 over black, away from the border and the title.
+        const QColor fill = window.grab().toImage().pixelColor(20, 30);
+        QVERIFY2(near(fill, QColor(77, 0, 0)), qPrintable(fill.name()));
+        TPInterfaceColors::setSketchButtonsColor(QColor(0, 0, 255));
+        const QColor after = window.grab().toImage().pixelColor(20, 30);
+        QVERIFY2(near(after, QColor(0, 0, 77)), qPrintable(after.name()));
+    }
+
+    void radioRingFollowsBorderColour()
+    {
+        TPRadioButton b;
+        b.resize(20, 18);
+        b.show();
+        TPInterfaceColors::setRadioButtonBorderColor(QColor(250, 0, 250));
+        const QImage img = b.grab().toImage();
+        const QRectF f = b.imageFrame();
+        // Leftmost point of the ring, on its stroke.
+        const QColor ring = img.pixelColor(int(f.x() + 1), int(f.center().y()));
+        QVERIFY2(ring.red() > 150 && ring.green() < 80, qPrintable(ring.name()));
+    }
+
+    // The check's long arm leaves through the ring's opening: ring and check
+    // never share a pixel, so both colours stay pure.
+    void checkAndRingNeverOverlap()
+    {
+        QImage ringOnly(200, 200, QImage::Format_ARGB32_Premultiplied);
+        QImage checkOnly = ringOnly;
+        ringOnly.fill(Qt::transparent);
+        checkOnly.fill(Qt::transparent);
+        {
+            QPainter p(&ringOnly);
+            p.scale(2, 2);
+            TPElementsKit::drawRoundFilledCheckBox(p, Qt::transparent, Qt::red);
+        }
+        {
+            QPainter p(&checkOnly);
+            p.scale(2, 2);
+            TPElementsKit::drawRoundFilledCheckBox(p, Qt::blue, Qt::transparent);
+        }
+        int overlap = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                overlap += (qAlpha(ringOnly.pixel(x, y)) > 200 && qAlpha(checkOnly.pixel(x, y)) > 200) ? 1 : 0;
+        QCOMPARE(overlap, 0);
+    }
+
+    void arrowGradientStops_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::newRow("right arrow strongest at its tip") << true;
+        QTest::newRow("left arrow strongest at its tip") << false;
+    }
+    void arrowGradientStops()
+    {
+        QFETCH(bool, right);
+        QImage img(32 * 4, 70 * 4, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter p(&img);
+            p.scale(4, 4);
+            if (right)
+                TPElementsKit::drawRightArrow(p, Qt::white);
+            else
+                TPElementsKit::drawLeftArrow(p, Qt::white);
+        }
+        // Alpha along the arrow's upper arm, from open end to tip.
+        auto alphaAtX = [&](qreal x) {
+            int best = 0;
+            for (int y = 0; y < img.height(); ++y)
+                best = std::max(best, qAlpha(img.pixel(int(x * 4), y)));
+            return best;
+        };
+        const qreal tipX = right ? 24.0 : 7.0;
+        const qreal openX = right ? 8.0 : 23.0;
+        QVERIFY(alphaAtX(tipX) > 200);
+        QVERIFY(alphaAtX(openX) < alphaAtX(tipX) / 2);
+        QCOMPARE(TPElementsKit::halfBlend(QColor(200, 100, 50, 255)).alpha(), 128);
+    }
+
+    void disabledCheckBoxDrawsCheckInDimmedRingColour()
+    {
+        TPInterfaceColors::setCheckRadioButtonBorderColor(QColor(255, 0, 0));
+        TPInterfaceColors::setCheckRadioButtonMarkColor(QColor(0, 0, 255));
+        QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter p(&img);
+            TPRoundCheckBoxCell::drawImage(p, QRectF(0, 0, 100, 100), 1, false);
+        }
+        // A point inside the check's corner region, and one on the ring's left.
+        const QColor check = img.pixelColor(45, 62);
+        const QColor ring = img.pixelColor(5, 50);
+        QCOMPARE(check.blue(), 0);
+        QVERIFY(qAbs(check.alphaF() - 0.3) < 0.02);
+        QCOMPARE(ring.alpha(), 255);
+        QCOMPARE(ring.red(), 255);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestButtonColours)
+#include "tst_ButtonColours.moc"
