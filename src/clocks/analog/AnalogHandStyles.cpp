@@ -28,6 +28,15 @@ const Row kHours[] = {
     // Its line width follows the face width; the face is square.
     {16, 0.48222, 0.48222, 0.03556, 0.30444, &K::hoursHandPath16, false, 90},
     {17, 0.46, 0.46011, 0.08, 0.29333, &K::hoursHandPath17, true, 600},
+    {0, 0.48444, 0.48444, 0.03112, 0.32667, &K::hoursHandPath0, false, 140},
+    {1, 0.47545, 0.47545, 0.05111, 0.33911, &K::hoursHandPath1, false, 600},
+    {2, 0.445, 0.47556, 0.11001, 0.35, &K::hoursHandPath2, true, 0},
+    {5, 0.43632, 0.48111, 0.12736, 0.33, &K::hoursHandPath5, true, 600},
+    {9, 0.48, 0.48436, 0.04, 0.33342, &K::hoursHandPath9, true, 280},
+    {14, 0.42667, 0.42667, 0.14667, 0.39778, &K::hoursHandPath14, true, 600},
+    {15, 0.45951, 0.47111, 0.08098, 0.37333, &K::hoursHandPath15, true, 600},
+    {18, 0.45144, 0.48, 0.08867, 0.34, &K::hoursHandPath18, true, 0},
+    {19, 0.48222, 0.40889, 0.03556, 0.40389, &K::hoursHandPath19, true, 600},
 };
 
 const Row kMinutes[] = {
@@ -39,6 +48,16 @@ const Row kMinutes[] = {
     {11, 0.48667, 0.48667, 0.02667, 0.43778, &K::minutesHandPath11, true, 600},
     {13, 0.47321, 0.47321, 0.05357, 0.47545, &K::minutesHandPath13, false, 140},
     {17, 0.46, 0.46, 0.08, 0.39333, &K::minutesHandPath17, true, 600},
+    {0, 0.48222, 0.48444, 0.03559, 0.44, &K::minutesHandPath0, false, 128.57142857},
+    {1, 0.47463, 0.48, 0.05203, 0.45222, &K::minutesHandPath1, false, 600},
+    {2, 0.47556, 0.47556, 0.04889, 0.47333, &K::minutesHandPath2, true, 600},
+    {5, 0.45778, 0.47778, 0.06444, 0.44667, &K::minutesHandPath5, true, 600},
+    {9, 0.48222, 0.48444, 0.03556, 0.43778, &K::minutesHandPath9, false, 150},
+    {14, 0.42667, 0.42667, 0.14667, 0.5, &K::minutesHandPath14, true, 600},
+    {15, 0.47778, 0.47778, 0.04444, 0.44667, &K::minutesHandPath15, true, 600},
+    {16, 0.47, 0.47556, 0.05999, 0.45333, &K::minutesHandPath16, true, 600},
+    {18, 0.45085, 0.48, 0.0892, 0.45333, &K::minutesHandPath18, true, 600},
+    {19, 0.48222, 0.40889, 0.03556, 0.51556, &K::minutesHandPath19, true, 600},
 };
 
 const Row kSeconds[] = {
@@ -59,6 +78,8 @@ const Row kSeconds[] = {
     {17, 0.47111, 0.46896, 0.05778, 0.47444, &K::secondsHandPath17, true, 0},
     {18, 0.49333, 0.45556, 0.01333, 0.52, &K::secondsHandPath18, false, 600},
     {19, 0.48222, 0.41, 0.03556, 0.56833, &K::secondsHandPath19, false, 600},
+    {15, 0.47423, 0.48444, 0.05296, 0.49333, &K::secondsHandPath15, true, 0},
+    {16, 0.48371, 0.34556, 0.03258, 0.60424, &K::secondsHandPath16, true, 0},
 };
 
 template <std::size_t N>

@@ -35,3 +35,25 @@ QPainterPath AnalogHandsKit::secondsHandPath14(const QRectF &r) { return analogS
 QPainterPath AnalogHandsKit::secondsHandPath17(const QRectF &r) { return analogShapePath(AnalogHandShapes::seconds17, r); }
 QPainterPath AnalogHandsKit::secondsHandPath18(const QRectF &r) { return secondsHandPath7(r); }
 QPainterPath AnalogHandsKit::secondsHandPath19(const QRectF &r) { return analogShapePath(AnalogHandShapes::seconds19, r); }
+
+QPainterPath AnalogHandsKit::hoursHandPath0(const QRectF &r) { return analogShapePath(AnalogHandShapes::hours0, r); }
+QPainterPath AnalogHandsKit::hoursHandPath1(const QRectF &r) { return analogShapePath(AnalogHandShapes::hours1, r); }
+QPainterPath AnalogHandsKit::hoursHandPath2(const QRectF &r) { return analogShapePath(AnalogHandShapes::hours2, r); }
+QPainterPath AnalogHandsKit::hoursHandPath5(const QRectF &r) { return analogShapePath(AnalogHandShapes::hours5, r); }
+QPainterPath AnalogHandsKit::hoursHandPath9(const QRectF &r) { return analogShapePath(AnalogHandShapes::hours9, r); }
+QPainterPath AnalogHandsKit::hoursHandPath14(const QRectF &r) { return analogShapePath(AnalogHandShapes::hours14, r); }
+QPainterPath AnalogHandsKit::hoursHandPath15(const QRectF &r) { return analogShapePath(AnalogHandShapes::hours15, r); }
+QPainterPath AnalogHandsKit::minutesHandPath0(const QRectF &r) { return analogShapePath(AnalogHandShapes::minutes0, r); }
+QPainterPath AnalogHandsKit::minutesHandPath1(const QRectF &r) { return analogShapePath(AnalogHandShapes::minutes1, r); }
+QPainterPath AnalogHandsKit::minutesHandPath2(const QRectF &r) { return analogShapePath(AnalogHandShapes::minutes2, r); }
+QPainterPath AnalogHandsKit::minutesHandPath5(const QRectF &r) { return analogShapePath(AnalogHandShapes::minutes5, r); }
+QPainterPath AnalogHandsKit::minutesHandPath9(const QRectF &r) { return analogShapePath(AnalogHandShapes::minutes9, r); }
+QPainterPath AnalogHandsKit::minutesHandPath14(const QRectF &r) { return analogShapePath(AnalogHandShapes::minutes14, r); }
+QPainterPath AnalogHandsKit::minutesHandPath15(const QRectF &r) { return analogShapePath(AnalogHandShapes::minutes15, r); }
+QPainterPath AnalogHandsKit::hoursHandPath18(const QRectF &r) { return analogShapePath(AnalogHandShapes::hours18, r); }
+QPainterPath AnalogHandsKit::hoursHandPath19(const QRectF &r) { return analogShapePath(AnalogHandShapes::hours19, r); }
+QPainterPath AnalogHandsKit::minutesHandPath16(const QRectF &r) { return analogShapePath(AnalogHandShapes::minutes16, r); }
+QPainterPath AnalogHandsKit::minutesHandPath18(const QRectF &r) { return analogShapePath(AnalogHandShapes::minutes18, r); }
+QPainterPath AnalogHandsKit::minutesHandPath19(const QRectF &r) { return analogShapePath(AnalogHandShapes::minutes19, r); }
+QPainterPath AnalogHandsKit::secondsHandPath15(const QRectF &r) { return analogShapePath(AnalogHandShapes::seconds15, r); }
+QPainterPath AnalogHandsKit::secondsHandPath16(const QRectF &r) { return analogShapePath(AnalogHandShapes::seconds16, r); }

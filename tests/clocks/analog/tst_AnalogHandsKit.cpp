@@ -118,7 +118,7 @@ private slots:
         QTest::newRow("style 12 none") << 12 << S << false << QRectF() << false << 1.0;
         QTest::newRow("stored 20 is 7") << 20 << H << true << h7 << true << 1.0;
         QTest::newRow("stored -3 is 7") << -3 << S << true << s7 << false << 1.0;
-        QTest::newRow("not carried yet draws as 7") << 15 << H << true << h7 << true << 1.0;
+        QTest::newRow("style 15 hours") << 15 << H << true << QRectF(0.45951, 0.47111, 0.08098, 0.37333) << true << 1.0;
     }
     void styleTable()
     {
