@@ -27,6 +27,8 @@ void FrameScheduler::setActive(bool active)
     m_active = active;
     if (!active) {
         m_timer.stop();
+        for (Entry &e : m_entries)
+            e.due = kNever;
         return;
     }
     resetAll(m_now());

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Idle cost of the analog face: runs Tempelo_PRO on a 1920x1080 virtual screen
+# for a while and prints its CPU use (% of one core), the X server's, and its
+# peak resident memory. --compare runs `xclock -update 1` at the same size too.
+# Usage: bench/face-idle.sh [--compare] [--seconds N] [--set key=value]...
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BIN="${TEMPELO_BIN:-${TEMPELO_BUILD_DIR:-build}/bin}"
+SECONDS_TO_RUN=60
+COMPARE=0
+SETS=()
+while (($#)); do
+  case "$1" in
+    --compare) COMPARE=1 ;;
+    --seconds) SECONDS_TO_RUN="$2"; shift ;;
+    --set) SETS+=("$2"); shift ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+inner=$(mktemp)
+trap 'rm -f "$inner"' EXIT
+cat >"$inner" <<'INNER'
+#!/usr/bin/env bash
+set -euo pipefail
+BIN="$1"; SECS="$2"; COMPARE="$3"; SETS="$4"
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+hz=$(getconf CLK_TCK)
+xpid=$(pgrep -n Xvfb)
+measure() { # pid seconds -> "app% x%"
+  local pid=$1 secs=$2
+  local a0 x0 a1 x1
+  a0=$(ticks "$pid"); x0=$(ticks "$xpid")
+  sleep "$secs"
+  a1=$(ticks "$pid"); x1=$(ticks "$xpid")
+  awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v s="$secs" -v hz="$hz" \
+    'BEGIN { printf "%.2f %.2f\n", 100 * a / hz / s, 100 * x / hz / s }'
+}
+home=$(mktemp -d); runtime=$(mktemp -d); chmod 700 "$runtime"
+export HOME="$home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+if [ -n "$SETS" ]; then
+  # Pre-set analog settings for the run, e.g. handsSecondAnimation=0.
+  mkdir -p "$home/.config/Tempelo/Tempelo_PRO"
+  python3 - "$home" "$SETS" <<'PY'
+import json, os, sys
+home, sets = sys.argv[1], sys.argv[2].split()
+prefs = {}
+for s in sets:
+    k, v = s.split('=', 1)
+    prefs[k] = json.loads(v)
+path = os.path.join(home, '.config', 'Tempelo', 'Tempelo_PRO', 'defaults.json')
+json.dump({'TPAnalogPreferences': prefs}, open(path, 'w'))
+PY
+fi
+xcompmgr >/dev/null 2>&1 & comp=$!
+"$BIN/Tempelo_PRO" >/dev/null 2>&1 & app=$!
+sleep 5
+read -r appcpu xcpu < <(measure "$app" "$SECS")
+peak=$(awk '/VmHWM/ {print $2}' "/proc/$app/status")
+kill "$app"; wait "$app" 2>/dev/null || true
+printf 'Tempelo_PRO  cpu %6s %%   X server %6s %%   peak RSS %d MB\n' "$appcpu" "$xcpu" $((peak / 1024))
+if [ "$COMPARE" = 1 ]; then
+  side=$((1080 * 50 / 100 - 40))
+  xclock -update 1 -geometry "${side}x${side}+0+0" >/dev/null 2>&1 & xc=$!
+  sleep 3
+  read -r xccpu xcx < <(measure "$xc" "$SECS")
+  kill "$xc"; wait "$xc" 2>/dev/null || true
+  printf 'xclock       cpu %6s %%   X server %6s %%\n' "$xccpu" "$xcx"
+  awk -v a="$appcpu" -v b="$xccpu" -v xa="$xcpu" -v xb="$xcx" 'BEGIN {
+    printf "ratio Tempelo_PRO / xclock: program %.2f, X server %.2f\n", (b > 0 ? a / b : 0), (xb > 0 ? xa / xb : 0) }'
+fi
+kill "$comp" 2>/dev/null || true
+rm -rf "$home" "$runtime"
+INNER
+chmod +x "$inner"
+xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$inner" "$(realpath "$BIN")" "$SECONDS_TO_RUN" "$COMPARE" "${SETS[*]:-}"

@@ -1,0 +1,378 @@
+#include "TestMain.h"
+
+#include "clocks/analog/AnalogClockFace.h"
+#include "clocks/analog/AnalogClockTicks.h"
+#include "clocks/analog/AnalogClockViewController.h"
+#include "clocks/analog/AnalogDateView.h"
+#include "clocks/analog/AnalogHandPart.h"
+#include "clocks/analog/AnalogNumbers.h"
+#include "clocks/analog/FrameScheduler.h"
+#include "clocks/analog/TPClockWindow.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "settings/AnalogClockPreferences.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+
+using P = AnalogClockPreferences;
+
+namespace {
+const QStringList kNotifications{
+    "notificationRedrawBackground03782", "notificationRedrawAnalogTicks", "notificationRedrawNumbers943875",
+    "notificationRedrawDate87346876",    "notificationRedrawAlarms938457", "notificationRedrawAanlogHands"};
+
+QImage render(AnalogClockFace &face)
+{
+    QImage image(face.side(), face.side(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    face.renderAt(p, face.time().now());
+    return image;
+}
+
+bool reddish(QRgb c) { return qRed(c) > qGreen(c) + 30 && qRed(c) > qBlue(c) + 30; }
+bool whitish(QRgb c) { return qRed(c) > 150 && qGreen(c) > 150 && qBlue(c) > 150; }
+} // namespace
+
+class TestAnalogClockFace : public QObject
+{
+    Q_OBJECT
+    FakeClock m_clock;
+
+private slots:
+    void init()
+    {
+        P::live().resetToInitialState();
+        P::setIsLoaded(false); // settings written here are never saved
+        m_clock.setWall(QDateTime(QDate(2025, 3, 5), QTime(10, 8, 15)));
+        Clock::setCurrent(&m_clock);
+    }
+    void cleanup() { Clock::setCurrent(nullptr); }
+
+    void pinchBounds_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<double>("m");
+        QTest::addColumn<double>("result");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("spread capped") << 90.0 << 0.1 << 95.0 << true;
+        QTest::newRow("close capped") << 20.0 << -0.5 << 15.0 << true;
+        QTest::newRow("at the top still counts") << 95.0 << 0.1 << 95.0 << true;
+        QTest::newRow("above the top ignores spreading") << 100.0 << 0.1 << 100.0 << false;
+        QTest::newRow("below the bottom ignores closing") << 10.0 << -0.1 << 10.0 << false;
+        QTest::newRow("below the bottom may grow") << 10.0 << 0.2 << 12.0 << true;
+    }
+    void pinchBounds()
+    {
+        QFETCH(double, size);
+        QFETCH(double, m);
+        QFETCH(double, result);
+        QFETCH(bool, changed);
+        bool did = false;
+        QCOMPARE(TPClockWindow::pinchedSize(size, m, &did), result);
+        QCOMPARE(did, changed);
+    }
+
+    void dragHitTest_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<bool>("hits");
+        QTest::newRow("centre") << QPointF(200, 200) << true;
+        QTest::newRow("corner") << QPointF(10, 10) << false;
+        QTest::newRow("just inside the top") << QPointF(200, 0.5) << true;
+        QTest::newRow("on the circle") << QPointF(200, 0) << false;
+        QTest::newRow("right edge outside") << QPointF(399.9, 399.9) << false;
+    }
+    void dragHitTest()
+    {
+        QFETCH(QPointF, point);
+        QFETCH(bool, hits);
+        QCOMPARE(TPClockWindow::hitsFace(point, QSizeF(400, 400)), hits);
+    }
+
+    void windowSide_data()
+    {
+        QTest::addColumn<double>("clockSize");
+        QTest::addColumn<QList<int>>("heights");
+        QTest::addColumn<int>("side");
+        QTest::newRow("default") << 50.0 << QList<int>{900} << 410;
+        QTest::newRow("above 100 counts as 100") << 120.0 << QList<int>{900} << 860;
+        QTest::newRow("smallest screen wins") << 50.0 << QList<int>{1080, 900} << 410;
+        QTest::newRow("smallest size") << 15.0 << QList<int>{900} << 95;
+        QTest::newRow("no screen") << 50.0 << QList<int>{} << 0;
+    }
+    void windowSide()
+    {
+        QFETCH(double, clockSize);
+        QFETCH(QList<int>, heights);
+        QFETCH(int, side);
+        QCOMPARE(AnalogClockViewController::sideFor(clockSize, heights), side);
+    }
+
+    // Re-sizing around a stored centre never creeps, whatever the rounding.
+    void resizeKeepsTheCentre()
+    {
+        QWidget window;
+        window.setGeometry(100, 100, 410, 410);
+        AnalogClockViewController controller(&window);
+        controller.viewWillAppear();
+        for (int i = 0; i < 5; ++i)
+            NotificationCenter::defaultCenter().post("notificationRedrawBackground03782");
+        const QRect g = window.geometry();
+        QCOMPARE(g.center(), QRect(100, 100, 410, 410).center());
+        controller.viewWillDisappear();
+        window.setGeometry(0, 0, 10, 10);
+        NotificationCenter::defaultCenter().post("notificationRedrawBackground03782");
+        QCOMPARE(window.geometry(), QRect(0, 0, 10, 10));
+    }
+
+    void numeralPlacement_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("ticks");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("outerEdge");
+        // The outer edge of the label along its axis meets the outline.
+        QTest::newRow("12 with ring") << 0 << true << 100.2 << 157.0845;
+        QTest::newRow("3 with ring") << 9 << true << 100.2 << 157.0845;
+        QTest::newRow("6 without ring") << 6 << false << 100.2 << 181.0845;
+        QTest::newRow("9 on a square") << 3 << true << 0.0 << 157.0845;
+    }
+    void numeralPlacement()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, ticks);
+        QFETCH(double, radius);
+        QFETCH(double, outerEdge);
+        const QSizeF label(20, 30);
+        const QPointF c = AnalogNumbers::labelCentre(index, 400, ticks, radius, label);
+        const double edge = std::abs(c.x()) + (std::abs(c.x()) > 1e-6 ? label.width() / 2 : 0)
+                            + std::abs(c.y()) + (std::abs(c.y()) > 1e-6 ? label.height() / 2 : 0);
+        QVERIFY2(std::abs(edge - outerEdge) < 1e-3, qPrintable(QString::number(edge)));
+    }
+
+    void numeralsBetweenAxesSitFurtherOnASquare()
+    {
+        const double axis = AnalogNumbers::distanceToOutline(M_PI / 2, 157.08, 0);
+        const double between = AnalogNumbers::distanceToOutline(M_PI / 2 + M_PI / 6, 157.08, 0);
+        QVERIFY(between > axis);
+    }
+
+    void numeralSizeNeverDividesByZero_data()
+    {
+        QTest::addColumn<double>("setting");
+        QTest::addColumn<double>("size");
+        QTest::newRow("default") << 32.0 << 400 / 18.0;
+        QTest::newRow("40") << 40.0 << 40.0;
+        QTest::newRow("50 clamps") << 50.0 << 400.0;
+        QTest::newRow("80 clamps") << 80.0 << 400.0;
+        QTest::newRow("nan is default") << std::nan("") << 400 / 18.0;
+    }
+    void numeralSizeNeverDividesByZero()
+    {
+        QFETCH(double, setting);
+        QFETCH(double, size);
+        QVERIFY(std::abs(AnalogNumbers::fontSize(400, setting) - size) < 1e-9);
+    }
+
+    void strayTickCodesDrawSomething()
+    {
+        P::live().setCode(AnalogClockPreferences::TicksCount, 9);
+        P::live().setCode(AnalogClockPreferences::TicksStyle, -4);
+        P::live().setCode(AnalogClockPreferences::HandsStyle, 99);
+        P::live().setCode(AnalogClockPreferences::TicksAnimate, 42);
+        AnalogClockFace face;
+        face.resize(300, 300);
+        face.setActive(true);
+        const QImage image = render(face);
+        int marks = 0; // the row of marks at 12 o'clock, sixty lines as the fallback
+        for (int x = 0; x < 300; ++x)
+            marks += qRed(image.pixel(x, 11)) > 100;
+        QVERIFY2(marks > 5, qPrintable(QString::number(marks)));
+        QVERIFY(!face.ticks().hasProgress());
+    }
+
+    void cycleCompletionAndRestart()
+    {
+        AnalogClockFace face;
+        face.resize(400, 400);
+        face.setActive(true);
+        AnalogHandPart &seconds = face.hand(2);
+        QVERIFY(seconds.isRunning());
+        QSignalSpy ended(&seconds, &AnalogHandPart::cycleEnded);
+        // A replaced cycle reports not finished and starts nothing itself.
+        NotificationCenter::defaultCenter().post("notificationRedrawAanlogHands");
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.at(0).at(0).toBool(), false);
+        QVERIFY(seconds.isRunning());
+        // A finished cycle restarts from the present time.
+        m_clock.advance(std::chrono::seconds(45));
+        seconds.finishCycle();
+        QCOMPARE(ended.count(), 2);
+        QCOMPARE(ended.at(1).at(0).toBool(), true);
+        QCOMPARE(seconds.cycle().startNs, face.time().now());
+        QCOMPARE(seconds.cycle().durationSeconds(), 60.0);
+        // Hidden, the end of a cycle restarts nothing.
+        P::live().setFlag(AnalogClockPreferences::HandsSecondsShow, false);
+        QVERIFY(!seconds.isRunning());
+        seconds.finishCycle();
+        QVERIFY(!seconds.isRunning());
+    }
+
+    void wakeUpsPerMinute_data()
+    {
+        QTest::addColumn<int>("secondsAnimation");
+        QTest::addColumn<bool>("secondsShown");
+        QTest::addColumn<int>("ticksAnimate");
+        QTest::addColumn<int>("least");
+        QTest::addColumn<int>("most");
+        // 500 px face: the sweeping tip travels about 25 px a second.
+        QTest::newRow("sweeping seconds") << 1 << true << 3 << 1200 << 1700;
+        QTest::newRow("ticking seconds") << 0 << true << 3 << 300 << 1300;
+        QTest::newRow("no seconds hand") << 1 << false << 3 << 5 << 40;
+        QTest::newRow("hour progress, no seconds") << 1 << false << 1 << 5 << 80;
+    }
+    void wakeUpsPerMinute()
+    {
+        QFETCH(int, secondsAnimation);
+        QFETCH(bool, secondsShown);
+        QFETCH(int, ticksAnimate);
+        QFETCH(int, least);
+        QFETCH(int, most);
+        P::live().setCode(AnalogClockPreferences::HandsSecondAnimation, secondsAnimation);
+        P::live().setFlag(AnalogClockPreferences::HandsSecondsShow, secondsShown);
+        P::live().setCode(AnalogClockPreferences::TicksAnimate, ticksAnimate);
+        AnalogClockFace face;
+        face.resize(500, 500);
+        face.setActive(true);
+        FrameScheduler &s = face.scheduler();
+        const std::int64_t start = face.time().now();
+        std::int64_t now = start;
+        int wakes = 0;
+        while (true) {
+            std::int64_t next = s.nextWakeNs();
+            AnalogHandPart *ending = nullptr;
+            for (int i = 0; i < 3; ++i) {
+                if (face.hand(i).isRunning() && face.hand(i).cycle().endNs() <= next) {
+                    next = face.hand(i).cycle().endNs();
+                    ending = &face.hand(i);
+                }
+            }
+            if (next > start + 60 * AnalogTime::kSecond)
+                break;
+            m_clock.advance(std::chrono::nanoseconds(next - now));
+            now = next;
+            if (ending) {
+                ending->finishCycle();
+            } else {
+                s.wake(now);
+                ++wakes;
+            }
+        }
+        QVERIFY2(wakes >= least && wakes <= most, qPrintable(QString::number(wakes)));
+    }
+
+    void secondsTipWhereTheAngleSays()
+    {
+        AnalogClockFace face;
+        face.resize(400, 400);
+        face.setActive(true);
+        const QPointF centre(200, 200);
+        for (int step = 0; step < 2; ++step) {
+            const QImage image = render(face);
+            const std::int64_t now = face.time().now();
+            const double angle = face.hand(2).angleAt(now);
+            // A point just inside the tip, on the line the angle gives.
+            const double rad = qDegreesToRadians(-angle);
+            const QPointF dir(std::sin(rad), -std::cos(rad));
+            const QPointF probe = centre + dir * 180;
+            QVERIFY2(reddish(image.pixel(probe.toPoint())), qPrintable(QString("angle %1").arg(angle)));
+            // And not on the other side of the centre.
+            QVERIFY(!reddish(image.pixel((centre - dir * 120).toPoint())));
+            m_clock.advance(std::chrono::seconds(5));
+        }
+    }
+
+    void facePartsArePresent()
+    {
+        AnalogClockFace face;
+        face.resize(400, 400);
+        face.setActive(true);
+        const QImage image = render(face);
+        // Background: opaque-ish black, transparent outside the circle.
+        QCOMPARE(qAlpha(image.pixel(2, 2)), 0);
+        const QRgb body = image.pixel(120, 300);
+        QVERIFY(qAlpha(body) > 200 && qRed(body) < 40);
+        // Border: white at the very edge of the disc.
+        QVERIFY(whitish(image.pixel(200, 0)));
+        // Numerals: white pixels in the box of "12".
+        int white = 0;
+        for (int y = 40; y < 80; ++y)
+            for (int x = 180; x < 220; ++x)
+                white += qRed(image.pixel(x, y)) > 100;
+        QVERIFY2(white > 10, qPrintable(QString::number(white)));
+    }
+
+    void settingChangeRedrawsItsPart()
+    {
+        P::setNumbersColor(Qt::white); // the first write of a run loads the stored settings
+        AnalogClockFace face;
+        face.resize(300, 300);
+        face.setActive(true);
+        render(face);
+        const int background = face.background().renderCount(), numbers = face.numbers().renderCount(),
+                  date = face.date().renderCount();
+        P::setNumbersColor(Qt::red);
+        const QImage image = render(face);
+        QCOMPARE(face.numbers().renderCount(), numbers + 1);
+        QCOMPARE(face.background().renderCount(), background);
+        QCOMPARE(face.date().renderCount(), date);
+        int red = 0;
+        for (int y = 30; y < 60; ++y)
+            for (int x = 135; x < 165; ++x)
+                red += reddish(image.pixel(x, y));
+        QVERIFY(red > 5);
+    }
+
+    void dateFollowsMidnightWithoutMinutesHand()
+    {
+        P::live().setFlag(AnalogClockPreferences::HandsMinutesShow, false);
+        m_clock.setWall(QDateTime(QDate(2025, 3, 5), QTime(23, 59, 59, 700)));
+        AnalogClockFace face;
+        face.resize(300, 300);
+        face.setActive(true);
+        QCOMPARE(face.date().shownDate(), QDate(2025, 3, 5));
+        m_clock.advance(std::chrono::seconds(1));
+        QTRY_COMPARE_WITH_TIMEOUT(face.date().shownDate(), QDate(2025, 3, 6), 2000);
+    }
+
+    void closedWindowLeavesNothingBehind()
+    {
+        QHash<QString, int> before;
+        for (const QString &n : kNotifications)
+            before[n] = NotificationCenter::defaultCenter().observerCount(n);
+        QPointer<TPClockWindow> window = new TPClockWindow;
+        window->show();
+        QVERIFY(window->face()->isActive());
+        QVERIFY(NotificationCenter::defaultCenter().observerCount("notificationRedrawAanlogHands") > before["notificationRedrawAanlogHands"]);
+        window->close();
+        QTRY_VERIFY(window.isNull());
+        for (const QString &n : kNotifications)
+            QCOMPARE(NotificationCenter::defaultCenter().observerCount(n), before[n]);
+    }
+
+    void hiddenFaceRunsNothing()
+    {
+        AnalogClockFace face;
+        face.resize(300, 300);
+        face.setActive(true);
+        face.setActive(false);
+        QCOMPARE(face.scheduler().nextWakeNs(), std::numeric_limits<std::int64_t>::max());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!face.hand(i).isRunning());
+    }
+};
+
+TEMPELO_TEST_MAIN(TestAnalogClockFace)
+#include "tst_AnalogClockFace.moc"
