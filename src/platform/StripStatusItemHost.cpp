@@ -14,7 +14,7 @@ StripStatusItemHost::StripStatusItemHost(QObject *parent)
       m_layout(new QHBoxLayout(m_strip))
 {
     m_strip->setObjectName(QStringLiteral("statusItemStrip"));
-    m_strip->setWindowTitle(QStringLiteral("Tempelo PRO"));
+    m_strip->setWindowTitle(QStringLiteral("Tempelo PRO items"));
     m_strip->setAttribute(Qt::WA_ShowWithoutActivating);
     m_layout->setContentsMargins(2, 2, 2, 2);
     m_layout->setSpacing(2);
