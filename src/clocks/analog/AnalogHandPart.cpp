@@ -200,8 +200,12 @@ int AnalogHandPart::changedRects(std::int64_t fromNs, std::int64_t toNs, QRectF 
 {
     if (!m_drawn || m_side <= 0)
         return 0;
-    int n = rectsAt(m_cycle.angleAt(fromNs), out);
-    n += rectsAt(m_cycle.angleAt(toNs), out + n);
+    // Old and new slices pairwise: few rectangles make a cheap region to flush.
+    QRectF to[kSlices];
+    const int n = rectsAt(m_cycle.angleAt(fromNs), out);
+    rectsAt(m_cycle.angleAt(toNs), to);
+    for (int i = 0; i < n; ++i)
+        out[i] |= to[i];
     return n;
 }
 
