@@ -9,5 +9,5 @@ class TPTransparentWindow : public TransparentWindowBase
     Q_OBJECT
 public:
     explicit TPTransparentWindow(const QRect &contentRect = {}, int styleMask = WindowStyleMask::titled,
-                   QWidget *parent = nullptr);
+                                 QWidget *parent = nullptr);
 };

@@ -9,6 +9,6 @@ class TPTransparentWindowMovableByBackground : public TransparentWindowBase
 {
     Q_OBJECT
 public:
-    explicit TPTransparentWindowMovableByBackground(const QRect &contentRect = {}, int styleMask = WindowStyleMask::titled,
-                   QWidget *parent = nullptr);
+    explicit TPTransparentWindowMovableByBackground(const QRect &contentRect = {},
+                                                    int styleMask = WindowStyleMask::titled, QWidget *parent = nullptr);
 };

@@ -8,6 +8,7 @@ class TPTransparentWindowMovableByBackgroundClosable : public TransparentWindowB
 {
     Q_OBJECT
 public:
-    explicit TPTransparentWindowMovableByBackgroundClosable(const QRect &contentRect = {}, int styleMask = WindowStyleMask::titled,
-                   QWidget *parent = nullptr);
+    explicit TPTransparentWindowMovableByBackgroundClosable(const QRect &contentRect = {},
+                                                            int styleMask = WindowStyleMask::titled,
+                                                            QWidget *parent = nullptr);
 };

@@ -3,10 +3,10 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-TransparentWindowBase::TransparentWindowBase(const QRect &contentRect, int styleMask, bool movable,
-                                             bool titleHidden, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
-      m_styleMask(styleMask), m_movable(movable), m_titleHidden(titleHidden)
+TransparentWindowBase::TransparentWindowBase(const QRect &contentRect, int styleMask, bool movable, bool titleHidden,
+                                             QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint), m_styleMask(styleMask),
+      m_movable(movable), m_titleHidden(titleHidden)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -32,8 +32,7 @@ public:
     bool hasShadow() const { return false; }
 
 protected:
-    TransparentWindowBase(const QRect &contentRect, int styleMask, bool movable, bool titleHidden,
-                          QWidget *parent);
+    TransparentWindowBase(const QRect &contentRect, int styleMask, bool movable, bool titleHidden, QWidget *parent);
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

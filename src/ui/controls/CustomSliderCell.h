@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+
+// The flat slider look: a 3-high bar with round ends, the part up to the
+// value in the active colour, and a round, shadowed knob. This cell reads both
+// colours from the interface colour set at every draw.
+class CustomSliderCell
+{
+public:
+    CustomSliderCell() = default;
+    virtual ~CustomSliderCell() = default;
+
+    virtual QColor activeColor() const;
+    virtual QColor inactiveColor() const;
+
+    // Length of the active part for a control Wc wide at fraction f of the range.
+    static qreal activeBarLength(qreal controlWidth, qreal fraction) { return (controlWidth - 8) * fraction; }
+
+    void drawBar(QPainter &p, const QRectF &bar, qreal fraction, qreal controlWidth, bool enabled) const;
+    void drawKnob(QPainter &p, const QRectF &knob) const;
+};

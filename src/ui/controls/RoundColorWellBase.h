@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class QColorDialog;
+class ViewAlpha;
+
+// A colour well drawn as a small circle. A click activates the well and
+// brings up the one shared colour panel bound to it; every colour picked
+// there sets the well's colour and sends its action. Hover and press show by
+// the alpha of the well.
+class RoundColorWellBase : public QWidget
+{
+    Q_OBJECT
+public:
+    QColor color() const { return m_color; }
+    void setColor(const QColor &c);
+
+    bool isActive() const;
+    void activate();
+    void deactivate();
+
+    qreal alphaValue() const;
+
+    // The shared, non-native colour panel with opacity; made on first use.
+    static QColorDialog *sharedColorPanel();
+    static RoundColorWellBase *activeWell();
+
+    QSize sizeHint() const override { return {20, 20}; }
+
+signals:
+    void actionSent();
+
+protected:
+    explicit RoundColorWellBase(QWidget *parent);
+
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+    // Ring and swatch drawn from the height alone, anchored at the left.
+    qreal side() const { return height(); }
+
+private:
+    void takeColorFromPanel(const QColor &c);
+
+    QColor m_color = Qt::white;
+    ViewAlpha *m_alpha;
+    bool m_pressed = false;
+};

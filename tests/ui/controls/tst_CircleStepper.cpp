@@ -1,0 +1,157 @@
+#include "TestMain.h"
+
+#include "platform/FontResolver.h"
+#include "ui/controls/TPCircleStepper.h"
+
+#include <QSignalSpy>
+
+#include <cmath>
+
+class TestCircleStepper : public QObject
+{
+    Q_OBJECT
+private slots:
+    void valueToAngle_data()
+    {
+        QTest::addColumn<int>("maxValue");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0 just right of twelve") << 24 << 0 << 89.99 << "00";
+        QTest::newRow("6 at three") << 24 << 6 << 359.99 << "06";
+        QTest::newRow("12 at six") << 24 << 12 << 269.99 << "12";
+        QTest::newRow("minute 45 at nine") << 60 << 45 << 179.99 << "45";
+    }
+    void valueToAngle()
+    {
+        QFETCH(int, maxValue);
+        QFETCH(int, value);
+        QFETCH(double, angle);
+        TPCircleStepper dial;
+        dial.resize(140, 140);
+        dial.setMaxValue(maxValue);
+        dial.setNewValue(value);
+        QVERIFY2(std::abs(dial.currentAngle() - angle) < 1e-9, qPrintable(QString::number(dial.currentAngle())));
+        QTEST(dial.valueText(), "text");
+        // The indicator reads back the value it was placed at.
+        QCOMPARE(dial.valueAtIndicatorOrigin(dial.indicatorOrigin()), value);
+    }
+
+    void angleToValue_data()
+    {
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<int>("value");
+        QTest::newRow("twelve o'clock") << 90.0 << 23;
+        QTest::newRow("a hair clockwise of twelve") << 89.9 << 0;
+        QTest::newRow("three o'clock") << 0.0 << 5;
+        QTest::newRow("six o'clock") << 270.0 << 11;
+        QTest::newRow("just before twelve") << 90.1 << 23;
+    }
+    void angleToValue()
+    {
+        QFETCH(double, degrees);
+        TPCircleStepper dial;
+        dial.resize(140, 140);
+        const double r = dial.radius();
+        const double t = degrees * M_PI / 180.0;
+        QTEST(dial.valueAtIndicatorOrigin({r + r * std::cos(t), r + r * std::sin(t)}), "value");
+    }
+
+    void arrowsWrap_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("result");
+        QTest::newRow("up from 23 wraps to 0") << 23 << true << 0;
+        QTest::newRow("down from 0 wraps to 23") << 0 << false << 23;
+        QTest::newRow("up in range") << 5 << true << 6;
+        QTest::newRow("outside the range steps on") << 30 << true << 31;
+    }
+    void arrowsWrap()
+    {
+        QFETCH(int, start);
+        QFETCH(bool, up);
+        TPCircleStepper dial;
+        dial.resize(120, 120);
+        dial.setIntegerValue(start);
+        QSignalSpy actions(&dial, &TPCircleStepper::actionSent);
+        up ? dial.uppArrowAction() : dial.downArrowAction();
+        QTEST(dial.integerValue(), "result");
+        QCOMPARE(actions.count(), 1);
+    }
+
+    void everySetReportsAndDisabledIgnoresPointer()
+    {
+        TPCircleStepper dial;
+        dial.resize(120, 120);
+        QSignalSpy actions(&dial, &TPCircleStepper::actionSent);
+        dial.setIntegerValue(30);
+        dial.setFloatValue(7.9f);
+        QCOMPARE(dial.integerValue(), 7);
+        QCOMPARE(actions.count(), 2);
+        dial.setStringValue(QStringLiteral("12a"));
+        dial.setStringValue(QStringLiteral(" 4"));
+        QCOMPARE(dial.integerValue(), 7);
+        dial.setStringValue(QStringLiteral("-3"));
+        QCOMPARE(dial.integerValue(), -3);
+
+        dial.setNewValue(6);
+        dial.setOn(false);
+        QCOMPARE(dial.alphaValue(), 0.7);
+        const QPoint onIndicator = dial.indicatorFrame().center().toPoint();
+        QTest::mousePress(&dial, Qt::LeftButton, {}, onIndicator);
+        QTest::mouseMove(&dial, QPoint(60, 5));
+        QTest::mouseRelease(&dial, Qt::LeftButton, {}, QPoint(60, 5));
+        QCOMPARE(dial.integerValue(), 6);
+        dial.setIntegerValue(8); // setters still work
+        QCOMPARE(dial.integerValue(), 8);
+    }
+
+    void dragReadsTheRing()
+    {
+        TPCircleStepper dial;
+        dial.resize(140, 140);
+        dial.setNewValue(6);
+        QTest::mousePress(&dial, Qt::LeftButton, {}, dial.indicatorFrame().center().toPoint());
+        // Straight down from the centre: six o'clock.
+        QMouseEvent move(QEvent::MouseMove, QPointF(70, 135), QPointF(70, 135), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&dial, &move);
+        QCOMPARE(dial.integerValue(), 11);
+        QCOMPARE(dial.valueText(), QStringLiteral("11"));
+    }
+
+    void zeroMaximumDoesNotDivideByZero()
+    {
+        TPCircleStepper dial;
+        dial.resize(100, 100);
+        dial.setMaxValue(0);
+        QCOMPARE(dial.maxValue(), 1);
+        dial.setNewValue(0);
+        QVERIFY(std::isfinite(dial.currentAngle()));
+        dial.uppArrowAction();
+        QCOMPARE(dial.integerValue(), 0);
+    }
+
+    void fittedFontSize()
+    {
+        QCOMPARE(TPCircleStepper::fittedValueFontSize(QStringLiteral("HelveticaNeue-UltraLight"), 1, 1), 1);
+        const int size = TPCircleStepper::fittedValueFontSize(QStringLiteral("HelveticaNeue-UltraLight"), 84, 72);
+        QVERIFY(size > 10 && size < 72);
+        QFont f = FontResolver::fontOrDefault(QStringLiteral("HelveticaNeue-UltraLight"), size);
+        f.setPixelSize(size);
+        QVERIFY(QFontMetricsF(f).horizontalAdvance(QStringLiteral("00")) <= 83);
+        f.setPixelSize(size + 1);
+        const QFontMetricsF bigger(f);
+        QVERIFY(bigger.horizontalAdvance(QStringLiteral("00")) > 83 || bigger.height() > 71);
+        // A property change shows the plain form until the next value.
+        TPCircleStepper dial;
+        dial.resize(120, 120);
+        dial.setNewValue(5);
+        dial.setTextColor(Qt::red);
+        QCOMPARE(dial.valueText(), QStringLiteral("5"));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestCircleStepper)
+#include "tst_CircleStepper.moc"

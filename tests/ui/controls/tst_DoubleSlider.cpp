@@ -1,0 +1,144 @@
+#include "TestMain.h"
+
+#include "ui/controls/TPDoubleSlider.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+void drag(QWidget *w, QPoint from, const QList<int> &xs)
+{
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    for (int x : xs) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, from.y()), w->mapToGlobal(QPointF(x, from.y())), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(xs.last(), from.y()));
+}
+
+} // namespace
+
+class TestDoubleSlider : public QObject
+{
+    Q_OBJECT
+private slots:
+    void defaultGeometry()
+    {
+        TPDoubleSlider s;
+        s.resize(200, 50);
+        const TPDoubleSlider::Layout l = s.layout();
+        QCOMPARE(l.knob, 20.0);
+        QCOMPARE(l.lineMaxWidh, 180.0);
+        QCOMPARE(l.yOrigin, 30.0);
+        QCOMPARE(l.x1, 0.0);
+        QCOMPARE(l.x2, 180.0);
+        QCOMPARE(s.firstKnobFrame(), QRectF(0, 0, 20, 20));
+        QCOMPARE(s.secondKnobFrame(), QRectF(180, 0, 20, 20));
+        QCOMPARE(l.firstLabelX, 0.0);
+        QCOMPARE(l.secondLabelX, 164.0);
+    }
+
+    void labelsPartSymmetrically()
+    {
+        TPDoubleSlider s;
+        s.resize(200, 50);
+        s.setSecondValue(55);
+        s.setFirstValue(50);
+        const TPDoubleSlider::Layout l = s.layout();
+        // Both away from the ends: they move apart until they touch.
+        QCOMPARE(l.firstLabelX + TPDoubleSlider::labelWidth, l.secondLabelX);
+        QCOMPARE((l.firstLabelX + l.secondLabelX) / 2, (l.x1 - 8 + l.x2 - 8) / 2);
+    }
+
+    void fallBackSetters_data()
+    {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("expectFirst");
+        QTest::addColumn<double>("expectSecond");
+        QTest::newRow("first in range") << true << 30.0 << 30.0 << 80.0;
+        QTest::newRow("first above second falls to the minimum") << true << 90.0 << 5.0 << 80.0;
+        QTest::newRow("first below the minimum") << true << 2.0 << 5.0 << 80.0;
+        QTest::newRow("second in range") << false << 60.0 << 20.0 << 60.0;
+        QTest::newRow("second below first falls to the maximum") << false << 10.0 << 20.0 << 100.0;
+        QTest::newRow("second above the maximum") << false << 130.0 << 20.0 << 100.0;
+    }
+    void fallBackSetters()
+    {
+        QFETCH(bool, first);
+        QFETCH(double, value);
+        TPDoubleSlider s;
+        s.setMinValue(5);
+        s.setSecondValue(80);
+        s.setFirstValue(20);
+        first ? s.setFirstValue(value) : s.setSecondValue(value);
+        QTEST(s.firstValue(), "expectFirst");
+        QTEST(s.secondValue(), "expectSecond");
+    }
+
+    void timeLabels_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("75") << 75.0 << "01:15";
+        QTest::newRow("3600") << 3600.0 << "60:00";
+        QTest::newRow("5.9") << 5.9 << "00:05";
+        QTest::newRow("not a number") << qQNaN() << "00:00";
+    }
+    void timeLabels()
+    {
+        QFETCH(double, value);
+        QTEST(TPDoubleSlider::timeLabelText(value), "text");
+    }
+
+    void dragsKeepTheGap()
+    {
+        TPDoubleSlider s;
+        s.resize(200, 50);
+        s.setFirstValue(0);
+        s.setSecondValue(50); // x2 = 90
+        QSignalSpy reports(&s, &TPDoubleSlider::doubleSliderValuesChanged);
+        // The left knob stops before 90 - 20 - 18 = 52; a jump past it stays put.
+        drag(&s, {10, 10}, {36, 80});
+        QCOMPARE(s.firstValue(), 20.0);
+        QCOMPARE(reports.count(), 2); // every drag event reports
+        // Past the right end the right knob takes the maximum at once.
+        drag(&s, s.secondKnobFrame().center().toPoint(), {250});
+        QCOMPARE(s.secondValue(), 100.0);
+        // Past the left end the left knob takes the minimum.
+        drag(&s, s.firstKnobFrame().center().toPoint(), {-5});
+        QCOMPARE(s.firstValue(), 0.0);
+    }
+
+    void emptyRangeDoesNotDivideByZero()
+    {
+        TPDoubleSlider s;
+        s.resize(200, 50);
+        s.setMaxValue(0);
+        s.setSecondValue(0);
+        s.setFirstValue(0);
+        const TPDoubleSlider::Layout l = s.layout();
+        QCOMPARE(l.x1, 0.0);
+        QCOMPARE(l.x2, 0.0);
+        drag(&s, {10, 10}, {100, 300});
+        QVERIFY(qIsFinite(s.firstValue()) && qIsFinite(s.secondValue()));
+        QCOMPARE(s.secondValue(), 0.0);
+        QCOMPARE(TPDoubleSlider::timeLabelText(s.secondValue()), QStringLiteral("00:00"));
+    }
+
+    void rangeMapsFromTheMinimum()
+    {
+        TPDoubleSlider s;
+        s.resize(200, 50);
+        s.setMinValue(50);
+        s.setMaxValue(150);
+        s.setSecondValue(150);
+        s.setFirstValue(100);
+        QCOMPARE(s.layout().x1, 90.0);
+        QCOMPARE(s.layout().x2, 180.0);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestDoubleSlider)
+#include "tst_DoubleSlider.moc"

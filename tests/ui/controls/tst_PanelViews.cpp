@@ -1,0 +1,222 @@
+#include "TestMain.h"
+
+#include "ui/controls/Circle_View.h"
+#include "ui/controls/CustomSliderCell.h"
+#include "ui/controls/OpaqueView.h"
+#include "ui/controls/TPCustomSlider.h"
+#include "ui/controls/TPCustomSliderCell.h"
+#include "ui/controls/TPFilledView.h"
+#include "ui/controls/TPOnlyRoundColor.h"
+#include "ui/controls/TPRoundColorWell.h"
+#include "ui/controls/TPScrollViewWithInactive.h"
+#include "ui/controls/TPSlider.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+#include <QColorDialog>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+class TestPanelViews : public QObject
+{
+    Q_OBJECT
+private slots:
+    void corners_data()
+    {
+        QTest::addColumn<bool>("topLeft");
+        QTest::addColumn<bool>("topRight");
+        QTest::addColumn<bool>("bottomLeft");
+        QTest::addColumn<bool>("bottomRight");
+        QTest::newRow("all rounded") << true << true << true << true;
+        QTest::newRow("top only") << true << true << false << false;
+        QTest::newRow("none") << false << false << false << false;
+        QTest::newRow("one corner") << false << false << false << true;
+    }
+    void corners()
+    {
+        QFETCH(bool, topLeft);
+        QFETCH(bool, topRight);
+        QFETCH(bool, bottomLeft);
+        QFETCH(bool, bottomRight);
+        TPFilledView panel;
+        panel.resize(60, 40);
+        panel.setCornerRadius(10);
+        panel.setRadiusTopLeft(topLeft);
+        panel.setRadiusTopRight(topRight);
+        panel.setRadiusBottomLeft(bottomLeft);
+        panel.setRadiusBottomRight(bottomRight);
+        panel.setBackgroundColor(Qt::black);
+        QImage img(60, 40, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        panel.render(&img, {}, {}, QWidget::DrawChildren);
+        const auto filled = [&](int x, int y) { return qAlpha(img.pixel(x, y)) > 200; };
+        QCOMPARE(!filled(0, 0), topLeft);
+        QCOMPARE(!filled(59, 0), topRight);
+        QCOMPARE(!filled(0, 39), bottomLeft);
+        QCOMPARE(!filled(59, 39), bottomRight);
+        QVERIFY(filled(30, 20));
+    }
+
+    void materialInstalledOnceAndFollowsSize()
+    {
+        TPFilledView panel;
+        panel.resize(100, 60);
+        panel.setHasVisualEffectView(true);
+        panel.setHasVisualEffectView(true);
+        panel.setupLayers();
+        const auto materials = [&] {
+            return panel.findChildren<QWidget *>(QString::fromLatin1(TPFilledView::materialIdentifier)).size();
+        };
+        QCOMPARE(materials(), 1);
+        panel.show();
+        panel.resize(180, 90);
+        QCOMPARE(panel.materialWidget()->geometry(), QRect(0, 0, 180, 90));
+        auto *other = new QWidget(&panel);
+        other->setObjectName(QStringLiteral("content"));
+        panel.setHasVisualEffectView(false);
+        QCOMPARE(materials(), 0);
+        QCOMPARE(panel.findChildren<QWidget *>(QStringLiteral("content")).size(), 1);
+    }
+
+    void overlaySwallowsPresses()
+    {
+        QWidget window;
+        window.resize(200, 120);
+        auto *button = new QPushButton(QStringLiteral("Beneath"), &window);
+        button->setGeometry(20, 20, 100, 40);
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(50, 40));
+        QCOMPARE(clicks.count(), 1);
+        auto *overlay = new OpaqueView(window.rect(), &window);
+        overlay->show();
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(50, 40));
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void cropFrameStaysInside_data()
+    {
+        QTest::addColumn<QPoint>("by");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("inside") << QPoint(30, 20) << QPoint(80, 70);
+        QTest::newRow("past the far edges") << QPoint(500, 500) << QPoint(380, 380);
+        QTest::newRow("past the near edges") << QPoint(-500, -500) << QPoint(10, 10);
+    }
+    void cropFrameStaysInside()
+    {
+        QFETCH(QPoint, by);
+        QWidget parent;
+        parent.resize(500, 500);
+        auto *crop = new Circle_View(&parent);
+        crop->setGeometry(50, 50, 100, 100);
+        crop->setSuperFrame(QRectF(10, 10, 480, 480));
+        const QPoint start = crop->mapToGlobal(QPoint(50, 50));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), QPointF(start), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(crop, &press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(50, 50) + by, QPointF(start + by), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(crop, &move);
+        QTEST(crop->pos(), "origin");
+    }
+
+    void inactiveScrollViewIgnoresTheWheel()
+    {
+        TPScrollViewWithInactive area;
+        auto *content = new QWidget;
+        content->resize(100, 1000);
+        area.setWidget(content);
+        area.resize(120, 100);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        const auto wheel = [&] {
+            QWheelEvent e(QPointF(50, 50), area.viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(area.viewport(), &e);
+        };
+        area.setIsEnabled(false);
+        wheel();
+        QCOMPARE(area.verticalScrollBar()->value(), 0);
+        area.setIsEnabled(true);
+        wheel();
+        QVERIFY(area.verticalScrollBar()->value() > 0);
+    }
+
+    void wellsBindTheSharedPanel()
+    {
+        TPRoundColorWell first;
+        TPOnlyRoundColor second;
+        first.resize(40, 20);
+        second.resize(20, 20);
+        first.setColor(Qt::red);
+        second.setColor(Qt::blue);
+        QSignalSpy firstActions(&first, &RoundColorWellBase::actionSent);
+        QSignalSpy secondActions(&second, &RoundColorWellBase::actionSent);
+        QTest::mouseClick(&first, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(RoundColorWellBase::activeWell(), &first);
+        QColorDialog *panel = RoundColorWellBase::sharedColorPanel();
+        QVERIFY(panel->testOption(QColorDialog::ShowAlphaChannel));
+        QVERIFY(panel->testOption(QColorDialog::DontUseNativeDialog));
+        QCOMPARE(firstActions.count(), 0); // binding does not report
+        panel->setCurrentColor(QColor(0, 255, 0, 128));
+        QCOMPARE(first.color(), QColor(0, 255, 0, 128));
+        QVERIFY(firstActions.count() >= 1);
+        QCOMPARE(first.alphaValue(), 0.7);
+
+        QTest::mouseClick(&second, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(RoundColorWellBase::sharedColorPanel(), panel);
+        panel->setCurrentColor(Qt::yellow);
+        QCOMPARE(second.color(), QColor(Qt::yellow));
+        QCOMPARE(first.color(), QColor(0, 255, 0, 128));
+        QVERIFY(secondActions.count() >= 1);
+
+        second.setEnabled(false);
+        first.setEnabled(false);
+        QTest::mouseClick(&first, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(RoundColorWellBase::activeWell(), &second);
+        panel->hide();
+    }
+
+    void sliderBar_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("length");
+        QTest::newRow("a quarter of 200") << 25 << 200 << 48.0;
+        QTest::newRow("at the minimum") << 0 << 200 << 0.0;
+        QTest::newRow("at the maximum") << 100 << 150 << 142.0;
+    }
+    void sliderBar()
+    {
+        QFETCH(int, value);
+        QFETCH(int, width);
+        TPSlider slider;
+        slider.setRange(0, 100);
+        slider.setValue(value);
+        slider.resize(width, 21);
+        QTEST(CustomSliderCell::activeBarLength(slider.width(), slider.fraction()), "length");
+        slider.setRange(5, 5);
+        QCOMPARE(slider.fraction(), 0.0);
+    }
+
+    void sliderColours()
+    {
+        TPSlider themed;
+        TPInterfaceColors::setSliderActiveColor(QColor(9, 8, 7));
+        QCOMPARE(themed.cell()->activeColor(), QColor(9, 8, 7));
+        themed.setEnabled(false);
+        QCOMPARE(themed.alphaValue(), 0.3);
+
+        TPCustomSlider own;
+        own.setActiveColor(Qt::magenta);
+        QCOMPARE(own.cell()->activeColor(), QColor(Qt::magenta));
+        own.setCell(std::make_unique<CustomSliderCell>());
+        own.setInactiveColor(Qt::cyan);
+        QCOMPARE(own.inactiveColor(), QColor(Qt::cyan));
+        QCOMPARE(own.cell()->inactiveColor(), TPInterfaceColors::sliderInactiveColor());
+    }
+};
+
+TEMPELO_TEST_MAIN(TestPanelViews)
+#include "tst_PanelViews.moc"

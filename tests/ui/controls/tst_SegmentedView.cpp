@@ -1,0 +1,145 @@
+#include "TestMain.h"
+
+#include "ui/controls/TPSegmentedView.h"
+#include "ui/controls/TPSegmentedViewCell.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+void click(TPSegmentedView &view, const QString &title)
+{
+    TPSegmentedViewCell *cell = view.cell(title);
+    QVERIFY(cell);
+    QTest::mouseClick(cell, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestSegmentedView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void titlesSplit_data()
+    {
+        QTest::addColumn<QString>("titles");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("default") << "Default|Custom" << QStringList{"Default", "Custom"};
+        QTest::newRow("empty middle") << "A||B" << QStringList{"A", "", "B"};
+        QTest::newRow("trailing bar") << "A|" << QStringList{"A", ""};
+        QTest::newRow("no bar") << "Solo" << QStringList{"Solo"};
+        QTest::newRow("empty string") << "" << QStringList{""};
+    }
+    void titlesSplit()
+    {
+        QFETCH(QString, titles);
+        TPSegmentedView view;
+        view.resize(300, 24);
+        view.setButtonTitles(titles);
+        QTEST(view.items(), "items");
+        QCOMPARE(view.cellsInOrder().size(), view.items().size());
+    }
+
+    void equalCells()
+    {
+        TPSegmentedView view;
+        view.resize(300, 24);
+        view.setButtonTitles(QStringLiteral("A|B|C"));
+        const QList<TPSegmentedViewCell *> cells = view.cellsInOrder();
+        QCOMPARE(cells.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(cells[i]->geometry(), QRect(100 * i, 0, 100, 24));
+        // The defaults select no title.
+        TPSegmentedView fresh;
+        fresh.resize(200, 24);
+        QCOMPARE(fresh.indexOfSelectedItem(), -1);
+        for (TPSegmentedViewCell *c : fresh.cellsInOrder())
+            QVERIFY(!c->isSelected());
+    }
+
+    void singleSelection()
+    {
+        TPSegmentedView view;
+        view.resize(200, 24);
+        view.setSigleSlectionMode(true);
+        view.setButtonTitles(QStringLiteral("A|B"));
+        view.setIndexOfSelectedItem(0);
+        QSignalSpy actions(&view, &TPSegmentedView::actionSent);
+        click(view, QStringLiteral("B"));
+        QCOMPARE(view.selectedItem(), QStringLiteral("B"));
+        QCOMPARE(view.selectedItems(), QStringList{QStringLiteral("B")});
+        QVERIFY(!view.cell(QStringLiteral("A"))->isSelected());
+        QVERIFY(view.cell(QStringLiteral("B"))->isSelected());
+        // Clicking the selected one keeps it selected and reports again.
+        click(view, QStringLiteral("B"));
+        QVERIFY(view.cell(QStringLiteral("B"))->isSelected());
+        QCOMPARE(actions.count(), 2);
+        QCOMPARE(view.indexOfSelectedItem(), 1);
+    }
+
+    void multipleSelectionAndJoinedString()
+    {
+        TPSegmentedView view;
+        view.resize(300, 24);
+        view.setButtonTitles(QStringLiteral("A|B|C"));
+        view.setSelectedItems({});
+        view.setupLayers();
+        click(view, QStringLiteral("C"));
+        click(view, QStringLiteral("A"));
+        QCOMPARE(view.selectedItems(), (QStringList{QStringLiteral("C"), QStringLiteral("A")}));
+        QCOMPARE(view.selectedItemsAsString(), QStringLiteral("A|C"));
+        click(view, QStringLiteral("C"));
+        QCOMPARE(view.selectedItems(), QStringList{QStringLiteral("A")});
+        // Titles that are not segments never appear; an empty selection joins to "".
+        view.setSelectedItems({QStringLiteral("Z"), QStringLiteral("B")});
+        QCOMPARE(view.selectedItemsAsString(), QStringLiteral("B"));
+        view.setSelectedItems({});
+        QCOMPARE(view.selectedItemsAsString(), QString());
+    }
+
+    void storedSelectionShowsAfterRebuild()
+    {
+        TPSegmentedView view;
+        view.resize(300, 24);
+        view.setButtonTitles(QStringLiteral("Mo|Tu|We"));
+        view.setSelectedItems({QStringLiteral("Tu")});
+        QVERIFY(!view.cell(QStringLiteral("Tu"))->isSelected());
+        view.setupLayers();
+        QVERIFY(view.cell(QStringLiteral("Tu"))->isSelected());
+    }
+
+    void indexesOutsideTheTitles_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("negative") << -1;
+        QTest::newRow("past the end") << 2;
+    }
+    void indexesOutsideTheTitles()
+    {
+        QFETCH(int, index);
+        TPSegmentedView view;
+        view.resize(200, 24);
+        view.setIndexOfSelectedItem(1);
+        view.setIndexOfSelectedItem(index);
+        QCOMPARE(view.selectedItem(), QStringLiteral("Custom"));
+        QCOMPARE(view.indexOfSelectedItem(), 1);
+    }
+
+    void disabledIgnoresClicksAfterRebuild()
+    {
+        TPSegmentedView view;
+        view.resize(200, 24);
+        view.setButtonTitles(QStringLiteral("A|B"));
+        view.setSelectedItems({});
+        view.setOn(false);
+        QCOMPARE(view.alphaValue(), 0.3);
+        view.setupLayers();
+        QSignalSpy actions(&view, &TPSegmentedView::actionSent);
+        click(view, QStringLiteral("A"));
+        QVERIFY(view.selectedItems().isEmpty());
+        QCOMPARE(actions.count(), 0);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestSegmentedView)
+#include "tst_SegmentedView.moc"

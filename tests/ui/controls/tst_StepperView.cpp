@@ -1,0 +1,135 @@
+#include "TestMain.h"
+
+#include "ui/controls/TPStepperView.h"
+#include "ui/controls/TPStepperViewButton.h"
+#include "ui/controls/TPStepperViewValueView.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+class TestStepperView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stepsWithinBounds_data()
+    {
+        QTest::addColumn<float>("start");
+        QTest::addColumn<float>("step");
+        QTest::addColumn<bool>("time");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("actions");
+        QTest::newRow("twelve presses reach the maximum") << 0.f << 1.f << false << 12 << true << 12.f << "12" << 12;
+        QTest::newRow("the thirteenth is ignored") << 0.f << 1.f << false << 13 << true << 12.f << "12" << 12;
+        QTest::newRow("down stops at the minimum") << -11.f << 1.f << false << 3 << false << -12.f << "-12" << 1;
+        QTest::newRow("half steps truncate the text") << 0.f << 0.5f << false << 1 << true << 0.5f << "0" << 1;
+        QTest::newRow("two half steps") << 0.f << 0.5f << false << 2 << true << 1.f << "1" << 2;
+        QTest::newRow("time values get two digits") << 4.f << 1.f << true << 1 << true << 5.f << "05" << 1;
+        QTest::newRow("above the maximum from code") << 30.f << 1.f << false << 1 << true << 30.f << "30" << 0;
+        QTest::newRow("and down from there") << 30.f << 1.f << false << 1 << false << 29.f << "29" << 1;
+    }
+    void stepsWithinBounds()
+    {
+        QFETCH(float, start);
+        QFETCH(float, step);
+        QFETCH(bool, time);
+        QFETCH(int, presses);
+        QFETCH(bool, up);
+        TPStepperView stepper(QRect(0, 0, 120, 30));
+        stepper.setStepValue(step);
+        stepper.setDisplayTimeValues(time);
+        stepper.setFloatValue(start);
+        QSignalSpy actions(&stepper, &TPStepperView::actionSent);
+        for (int i = 0; i < presses; ++i)
+            up ? stepper.actionUp() : stepper.actionDown();
+        QTEST(stepper.floatValue(), "value");
+        QTEST(stepper.valueArea()->text(), "text");
+        QTEST(int(actions.count()), "actions");
+    }
+
+    void timeFlagAloneKeepsTheText()
+    {
+        TPStepperView stepper(QRect(0, 0, 120, 30));
+        stepper.setIntegerValue(5);
+        stepper.setDisplayTimeValues(true);
+        QCOMPARE(stepper.valueArea()->text(), QStringLiteral("5"));
+        stepper.setIntegerValue(5);
+        QCOMPARE(stepper.valueArea()->text(), QStringLiteral("05"));
+    }
+
+    void layoutQuarters()
+    {
+        TPStepperView stepper(QRect(0, 0, 120, 30));
+        QCOMPARE(stepper.btnDown()->geometry(), QRect(0, 0, 30, 30));
+        QCOMPARE(stepper.btnUp()->geometry(), QRect(90, 0, 30, 30));
+        QCOMPARE(stepper.valueArea()->geometry(), QRect(30, 0, 60, 30));
+        QVERIFY(!stepper.btnDown()->isUpControll());
+    }
+
+    // Holding plus steps at once and then every 0.12 s.
+    void holdRepeatsUntilRelease()
+    {
+        TPStepperView stepper(QRect(0, 0, 120, 30));
+        QSignalSpy actions(&stepper, &TPStepperView::actionSent);
+        QTest::mousePress(stepper.btnUp(), Qt::LeftButton);
+        QCOMPARE(actions.count(), 1);
+        QTest::qWait(530);
+        QTest::mouseRelease(stepper.btnUp(), Qt::LeftButton);
+        QVERIFY2(actions.count() >= 4 && actions.count() <= 6, qPrintable(QString::number(actions.count())));
+        const int afterRelease = int(actions.count());
+        QTest::qWait(300);
+        QCOMPARE(actions.count(), afterRelease);
+    }
+
+    void repeatEnds_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("release") << 0;
+        QTest::newRow("hide") << 1;
+        QTest::newRow("disable") << 2;
+        QTest::newRow("second press restarts one timer") << 3;
+    }
+    void repeatEnds()
+    {
+        QFETCH(int, how);
+        auto stepper = std::make_unique<TPStepperView>(QRect(0, 0, 120, 30));
+        stepper->show();
+        TPStepperViewButton *plus = stepper->btnUp();
+        QTest::mousePress(plus, Qt::LeftButton);
+        QVERIFY(plus->isRepeating());
+        switch (how) {
+        case 0:
+            QTest::mouseRelease(plus, Qt::LeftButton);
+            QVERIFY(!plus->isRepeating());
+            break;
+        case 1:
+            stepper->hide();
+            QVERIFY(!plus->isRepeating());
+            break;
+        case 2:
+            stepper->setEnabled(false);
+            QVERIFY(!plus->isRepeating());
+            QCOMPARE(stepper->alphaValue(), 0.3);
+            QTest::mousePress(plus, Qt::LeftButton);
+            QVERIFY(!plus->isRepeating());
+            break;
+        case 3: {
+            QTest::mousePress(plus, Qt::LeftButton);
+            QTest::mouseRelease(plus, Qt::LeftButton);
+            QSignalSpy actions(stepper.get(), &TPStepperView::actionSent);
+            QTest::qWait(300);
+            QCOMPARE(actions.count(), 0);
+            break;
+        }
+        }
+        // Destruction while held leaves nothing running behind.
+        stepper.reset();
+        QTest::qWait(150);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestStepperView)
+#include "tst_StepperView.moc"

@@ -1,0 +1,100 @@
+#include "TestMain.h"
+
+#include "platform/Clock.h"
+#include "ui/controls/TPTabbedPoint.h"
+#include "ui/controls/TPTabbedSlider.h"
+
+#include <QSignalSpy>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+class TestTabbedSlider : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { Clock::setCurrent(&m_clock); }
+    void cleanup() { Clock::setCurrent(nullptr); }
+
+    void rowGeometry()
+    {
+        TPTabbedSlider slider(QRect(0, 0, 300, 20));
+        QList<int> xs;
+        for (TPTabbedPoint *p : slider.buttons()) {
+            xs << p->x();
+            QCOMPARE(p->size(), QSize(20, 20));
+        }
+        QCOMPARE(xs, (QList<int>{0, 140, 280}));
+        QVERIFY(slider.buttons().value(QStringLiteral("0"))->isSelected());
+    }
+
+    void degenerateRows()
+    {
+        TPTabbedSlider slider(QRect(0, 0, 300, 20));
+        slider.setNumbersOfPoints(0);
+        slider.resetProperties();
+        QCOMPARE(slider.buttons().size(), 3);
+        // One point has no spacing; it replaces the earlier point under its key.
+        slider.setNumbersOfPoints(1);
+        slider.resetProperties();
+        QCOMPARE(slider.buttons().value(QStringLiteral("0"))->x(), 0);
+        QCOMPARE(slider.findChildren<TPTabbedPoint *>().size(), 3);
+    }
+
+    void pointGeometry()
+    {
+        TPTabbedPoint point;
+        point.resize(20, 20);
+        const QRectF oval = point.ovalFrame();
+        QCOMPARE(oval.x(), 2.7038);
+        QCOMPARE(oval.width(), 14.5924);
+    }
+
+    void programSelectionPopsAndSendsNothing()
+    {
+        TPTabbedSlider slider(QRect(0, 0, 300, 20));
+        QCOMPARE(slider.indexOfSelectedItem(), 0);
+        QSignalSpy actions(&slider, &TPTabbedSlider::actionSent);
+        slider.selectItemAtIndex(2);
+        TPTabbedPoint *two = slider.buttons().value(QStringLiteral("2"));
+        TPTabbedPoint *zero = slider.buttons().value(QStringLiteral("0"));
+        QVERIFY(two->isSelected() && !zero->isSelected());
+        m_clock.advance(70ms); // the pop's peak
+        QVERIFY(two->centerScale() > 1.3);
+        QCOMPARE(two->centerOpacity(), 1.0);
+        m_clock.advance(500ms);
+        QCOMPARE(two->centerScale(), 0.7);
+        QCOMPARE(two->centerOpacity(), 1.0);
+        QCOMPARE(zero->centerOpacity(), 0.0);
+        QCOMPARE(slider.indexOfSelectedItem(), 2);
+        QCOMPARE(actions.count(), 0);
+
+        slider.selectItemAtIndex(5);
+        QCOMPARE(slider.indexOfSelectedItem(), 2);
+        for (TPTabbedPoint *p : slider.buttons())
+            QVERIFY(!p->isSelected());
+    }
+
+    void clicksOnlyWhenAllowed()
+    {
+        TPTabbedSlider slider(QRect(0, 0, 300, 20));
+        QSignalSpy actions(&slider, &TPTabbedSlider::actionSent);
+        TPTabbedPoint *one = slider.buttons().value(QStringLiteral("1"));
+        QTest::mouseClick(one, Qt::LeftButton);
+        QCOMPARE(slider.indexOfSelectedItem(), 0);
+        QCOMPARE(actions.count(), 0);
+        slider.setAllowUsetToChangeSelection(true);
+        QTest::mouseClick(one, Qt::LeftButton);
+        QCOMPARE(slider.indexOfSelectedItem(), 1);
+        QCOMPARE(actions.count(), 1);
+        QVERIFY(one->isSelected());
+        QVERIFY(!slider.buttons().value(QStringLiteral("0"))->isSelected());
+    }
+
+private:
+    FakeClock m_clock{QDateTime(QDate(2025, 3, 5), QTime(10, 0))};
+};
+
+TEMPELO_TEST_MAIN(TestTabbedSlider)
+#include "tst_TabbedSlider.moc"

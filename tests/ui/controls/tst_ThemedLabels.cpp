@@ -1,0 +1,160 @@
+#include "TestMain.h"
+
+#include "platform/NotificationCenter.h"
+#include "ui/controls/ControlDrawing.h"
+#include "ui/controls/TPTextField.h"
+#include "ui/controls/TPUnifiedSketchTextFieldTitle.h"
+#include "ui/controls/TPUnifiedTextField.h"
+#include "ui/controls/TPUnifiedTextFieldInformative.h"
+#include "ui/controls/TPUnifiedTextFieldTitle.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+class TestThemedLabels : public QObject
+{
+    Q_OBJECT
+private slots:
+    void alignmentCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("0 left") << 0 << int(Qt::AlignLeft);
+        QTest::newRow("1 right") << 1 << int(Qt::AlignRight);
+        QTest::newRow("2 centre") << 2 << int(Qt::AlignHCenter);
+        QTest::newRow("3 justified") << 3 << int(Qt::AlignJustify);
+        QTest::newRow("other left") << 9 << int(Qt::AlignLeft);
+    }
+    void alignmentCodes()
+    {
+        QFETCH(int, code);
+        QTEST(int(ControlDrawing::alignmentFromCode(code)), "alignment");
+        TPUnifiedTextFieldTitle title;
+        title.setAlign(code);
+        QTEST(int(title.shownAlignment()), "alignment");
+    }
+
+    void alignTypes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("align");
+        QTest::newRow("2 centre") << 2 << 2;
+        QTest::newRow("3 right") << 3 << 1;
+        QTest::newRow("4 justified") << 4 << 3;
+        QTest::newRow("other left") << 0 << 0;
+    }
+    void alignTypes()
+    {
+        QFETCH(int, type);
+        TPUnifiedTextField label;
+        label.setAlignType(type);
+        QTEST(label.align(), "align");
+    }
+
+    void alignmentBroadcast_data()
+    {
+        QTest::addColumn<QVariant>("object");
+        QTest::addColumn<int>("align");
+        QTest::newRow("1 right") << QVariant(1) << 1;
+        QTest::newRow("0 left") << QVariant(0) << 0;
+        QTest::newRow("2 left") << QVariant(2) << 0;
+        QTest::newRow("no object keeps it") << QVariant() << 2;
+        QTest::newRow("text keeps it") << QVariant(QStringLiteral("1")) << 2;
+    }
+    void alignmentBroadcast()
+    {
+        QFETCH(QVariant, object);
+        TPUnifiedTextField label;
+        label.setAlign(2);
+        NotificationCenter::defaultCenter().post(QStringLiteral("interfaceTitleLabelTextAlignNotification41125"),
+                                                 object);
+        QTEST(label.align(), "align");
+    }
+
+    void coloursFollowTheirSources()
+    {
+        TPUnifiedTextField label(QStringLiteral("Width"));
+        label.resize(100, 20);
+        TPInterfaceColors::setAllLabelsColors(QColor(10, 200, 30));
+        label.grab();
+        QCOMPARE(label.shownTextColor(), QColor(10, 200, 30));
+
+        TPUnifiedTextFieldTitle title;
+        NotificationCenter::defaultCenter().post(QString::fromUtf8(InterfaceColorNotification::titleLabelText),
+                                                 QVariant::fromValue(QColor(Qt::red)));
+        QCOMPARE(title.txtColor(), QColor(Qt::red));
+        NotificationCenter::defaultCenter().post(QString::fromUtf8(InterfaceColorNotification::titleLabelText),
+                                                 QVariant(5));
+        QCOMPARE(title.txtColor(), QColor(Qt::red));
+
+        TPUnifiedSketchTextFieldTitle sketch;
+        TPInterfaceColors::setSketchTitleTextFieldColor(QColor(1, 2, 3));
+        QCOMPARE(sketch.txtColor(), QColor(1, 2, 3));
+        QCOMPARE(sketch.align(), TPInterfaceColors::sktechTitleTextFieldAlign());
+
+        TPUnifiedTextFieldInformative info;
+        info.updateAlignmentCode(QVariant(4));
+        QCOMPARE(info.align(), 3);
+        info.updateAlignmentCode(QVariant());
+        QCOMPARE(info.align(), 3);
+        info.updateColor(QVariant(QStringLiteral("red")));
+        QCOMPARE(info.txtColor(), QColor(Qt::lightGray));
+    }
+
+    void disabledLabelDims()
+    {
+        TPUnifiedTextField label;
+        label.setEnabled(false);
+        QCOMPARE(label.alphaValue(), 0.3);
+        label.setEnabled(true);
+        QCOMPARE(label.alphaValue(), 1.0);
+    }
+
+    void shortcuts_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<QString>("text");
+        const int ctrl = int(Qt::ControlModifier);
+        const int shift = int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Z undoes") << int(Qt::Key_Z) << ctrl << true << "abc";
+        QTest::newRow("Ctrl+Shift+Z redoes") << int(Qt::Key_Z) << (ctrl | shift) << true << "abcd";
+        QTest::newRow("Ctrl+Alt+Z falls through") << int(Qt::Key_Z) << (ctrl | int(Qt::AltModifier)) << false << "";
+        QTest::newRow("Ctrl+A selects all") << int(Qt::Key_A) << ctrl << true << "abcd";
+        QTest::newRow("Ctrl+Q is not a shortcut") << int(Qt::Key_Q) << ctrl << false << "";
+        QTest::newRow("Ctrl on the keypad falls through")
+            << int(Qt::Key_Z) << (ctrl | int(Qt::KeypadModifier)) << false << "";
+    }
+    void shortcuts()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, handled);
+        QFETCH(QString, text);
+        TPTextField field;
+        field.setText(QStringLiteral("abc"));
+        field.insert(QStringLiteral("d"));
+        if (modifiers & Qt::ShiftModifier)
+            field.undo();
+        QKeyEvent e(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(field.performKeyEquivalent(&e), handled);
+        if (handled)
+            QCOMPARE(field.text(), text);
+        if (key == Qt::Key_A && handled)
+            QCOMPARE(field.selectedText(), QStringLiteral("abcd"));
+    }
+
+    void placeholderStyle()
+    {
+        TPTextField plain;
+        QCOMPARE(plain.palette().color(QPalette::Base), QColor(Qt::transparent));
+        QVERIFY(!plain.hasFrame());
+        TPTextField named;
+        named.setPlaceholderText(QStringLiteral("Theme name"));
+        named.setUp();
+        QCOMPARE(named.palette().color(QPalette::PlaceholderText).alphaF(), 0.65f);
+        QCOMPARE(named.font().pixelSize(), 13);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestThemedLabels)
+#include "tst_ThemedLabels.moc"
