@@ -38,7 +38,7 @@ const Entry kEntries[] = {
     {Minutes, 9, &minutes9},
     {Minutes, 14, &minutes14},
     {Minutes, 15, &minutes15},
-    {Hours, 18, &hours18},
+    {Hours, 10, &hours10}, {Minutes, 10, &minutes10}, {Hours, 18, &hours18},
     {Hours, 19, &hours19},
     {Minutes, 16, &minutes16},
     {Minutes, 18, &minutes18},

@@ -8,9 +8,9 @@
 namespace AnalogHandShapes {
 
 extern const AnalogShape hours0, hours1, hours2, hours3, hours4, hours5, hours6, hours7, hours8, hours9,
-    hours11, hours13, hours14, hours15, hours16, hours17, hours18, hours19;
+    hours10, hours11, hours13, hours14, hours15, hours16, hours17, hours18, hours19;
 extern const AnalogShape minutes0, minutes1, minutes2, minutes3, minutes4, minutes5, minutes6, minutes7,
-    minutes8, minutes9, minutes11, minutes13, minutes14, minutes15, minutes16, minutes17, minutes18,
+    minutes8, minutes9, minutes10, minutes11, minutes13, minutes14, minutes15, minutes16, minutes17, minutes18,
     minutes19;
 extern const AnalogShape seconds0, seconds1, seconds2, seconds3, seconds5, seconds7, seconds8, seconds9,
     seconds11, seconds13, seconds14, seconds15, seconds16, seconds17, seconds19;

@@ -37,6 +37,7 @@ const Row kHours[] = {
     {15, 0.45951, 0.47111, 0.08098, 0.37333, &K::hoursHandPath15, true, 600},
     {18, 0.45144, 0.48, 0.08867, 0.34, &K::hoursHandPath18, true, 0},
     {19, 0.48222, 0.40889, 0.03556, 0.40389, &K::hoursHandPath19, true, 600},
+    {10, 0.44716, 0.47665, 0.1044, 0.35298, &K::hoursHandPath10, true, 0},
 };
 
 const Row kMinutes[] = {
@@ -58,6 +59,7 @@ const Row kMinutes[] = {
     {16, 0.47, 0.47556, 0.05999, 0.45333, &K::minutesHandPath16, true, 600},
     {18, 0.45085, 0.48, 0.0892, 0.45333, &K::minutesHandPath18, true, 600},
     {19, 0.48222, 0.40889, 0.03556, 0.51556, &K::minutesHandPath19, true, 600},
+    {10, 0.46722, 0.47667, 0.06516, 0.45382, &K::minutesHandPath10, false, 500},
 };
 
 const Row kSeconds[] = {

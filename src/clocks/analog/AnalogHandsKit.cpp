@@ -57,3 +57,5 @@ QPainterPath AnalogHandsKit::minutesHandPath18(const QRectF &r) { return analogS
 QPainterPath AnalogHandsKit::minutesHandPath19(const QRectF &r) { return analogShapePath(AnalogHandShapes::minutes19, r); }
 QPainterPath AnalogHandsKit::secondsHandPath15(const QRectF &r) { return analogShapePath(AnalogHandShapes::seconds15, r); }
 QPainterPath AnalogHandsKit::secondsHandPath16(const QRectF &r) { return analogShapePath(AnalogHandShapes::seconds16, r); }
+QPainterPath AnalogHandsKit::hoursHandPath10(const QRectF &r) { return analogShapePath(AnalogHandShapes::hours10, r); }
+QPainterPath AnalogHandsKit::minutesHandPath10(const QRectF &r) { return analogShapePath(AnalogHandShapes::minutes10, r); }

@@ -20,6 +20,7 @@ public:
     static QPainterPath hoursHandPath6(const QRectF &r);
     static QPainterPath hoursHandPath7(const QRectF &r);
     static QPainterPath hoursHandPath8(const QRectF &r);
+    static QPainterPath hoursHandPath10(const QRectF &r);
     static QPainterPath hoursHandPath11(const QRectF &r);
     static QPainterPath hoursHandPath13(const QRectF &r);
     static QPainterPath hoursHandPath5(const QRectF &r);
@@ -39,6 +40,7 @@ public:
     static QPainterPath minutesHandPath6(const QRectF &r);
     static QPainterPath minutesHandPath7(const QRectF &r);
     static QPainterPath minutesHandPath8(const QRectF &r);
+    static QPainterPath minutesHandPath10(const QRectF &r);
     static QPainterPath minutesHandPath11(const QRectF &r);
     static QPainterPath minutesHandPath13(const QRectF &r);
     static QPainterPath minutesHandPath5(const QRectF &r);

@@ -4,6 +4,8 @@
 #include "clocks/analog/AnalogHandStyles.h"
 #include "clocks/analog/AnalogHandsKit.h"
 
+#include <QPainterPathStroker>
+
 #include <cmath>
 #include <vector>
 
@@ -131,6 +133,21 @@ const std::vector<Row> &rows()
           {1, 0.71457}}, {}},
         {"seconds9", Seconds, 9, &K::secondsHandPath9, 13, 2, 2, 8, 1, true, true, OutlineCw, 0, 0, 0,
          {{0.56286, 0.12771}}, {{0.5, 0.5, true}}},
+        {"hours10", Hours, 10, &K::hoursHandPath10, 513, 16, 149, 334, 14, true, true, Alternating, 0.50617, 0.06616,
+         0.22318,
+         {{0.65709, 0.15235}, {0.48893, 1}, {0.42295, 0.23142}, {0.43359, 0.23142}, {1, 0.52153},
+          {0.59131, 0.12723}, {0.59153, 0.1492}, {0.3891, 0.06616}, {0.50617, 0.03154}, {0.62324, 0.06616},
+          {0.50617, 0.10079}},
+         {{0.50617, 0.015, true}, {0.5, 0.138, true}, {0.50617, 0.06616, false}, {0.5, 0.164, false},
+          {0.49, 0.85, false}, {0.5, 0.52, false}, {0.3, 0.53, false}}},
+        {"minutes10", Minutes, 10, &K::minutesHandPath10, 233, 5, 147, 77, 4, true, true, Stroked, 0.50306, 0.05142,
+         0.35808,
+         {{0.5774, 0.97664}, {0.52693, 1}, {0.69267, 0.79233}, {0.30697, 0.80702}, {0.99994, 0.56659},
+          {0.04096, 0.41465}, {0.01539, 0.23739}, {0.14327, 0.11752}, {0.14327, 0.13363}, {0.83352, 0.13363},
+          {0.83352, 0.11752}, {0.86114, 0.05142}, {0.50306, 0}, {0.14498, 0.05142}, {0.50306, 0.07835},
+          {0.31549, 0.05142}, {0.50306, 0.02448}, {0.69063, 0.05142}, {0.3496, 0.09671}, {0.27286, 0.01224},
+          {0.50306, 0.00196}, {0.70768, 0.01224}, {0.66505, 0.09671}, {0.80146, 0.07957}, {0.85091, 0.05142}},
+         {}},
         {"hours11", Hours, 11, &K::hoursHandPath11, 13, 3, 4, 4, 2, true, true, AllCw, 0.5, 0.03974, 0.5,
          {{0.29167, 0.10596}}, {{0.5, 0.5, true}, {0.5, 0.03974, true}}},
         {"minutes11", Minutes, 11, &K::minutesHandPath11, 13, 3, 4, 4, 2, true, true, Stroked, 0.5, 0.03046, 0.5,
@@ -373,12 +390,100 @@ private slots:
 
     void kitInventory()
     {
-        QCOMPARE(int(rows().size()), 53 - 2); // style 10 has its own test below
+        QCOMPARE(int(rows().size()), 53);
+        int trailing = 0;
+        for (int hand = 0; hand < 3; ++hand)
+            for (int n = 0; n < 20; ++n) {
+                const AnalogShape s = AnalogHandShapes::shapeOf(AnalogHand(hand), n);
+                trailing += !s.empty() && s.back().kind == E::Move;
+            }
+        QCOMPARE(trailing, 34);
         for (int hand = 0; hand < 3; ++hand)
             QVERIFY(AnalogHandShapes::shapeOf(AnalogHand(hand), 12).empty());
         for (int n : {4, 6, 10, 18})
             QVERIFY(AnalogHandShapes::shapeOf(Seconds, n).empty());
         QCOMPARE(K::secondsHandPath18(QRectF(3, 4, 50, 600)), K::secondsHandPath7(QRectF(3, 4, 50, 600)));
+    }
+
+    // The openwork hands: every piece in its place, with its own element
+    // counts and direction, so the bands keep their hairline width under the fill.
+    void styleTenPieces_data()
+    {
+        QTest::addColumn<int>("hand");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::addColumn<QList<int>>("curves");
+        // per piece: c clockwise, a counter-clockwise, o open, - not read (the hatch outweighs its hole)
+        QTest::addColumn<QString>("directions");
+        QTest::newRow("hours") << int(Hours) << QList<int>{41, 2, 1, 12, 7, 5, 4, 10, 7, 12, 7, 4, 2, 35, 0, 0}
+                               << QList<int>{83, 16, 16, 9, 9, 14, 14, 16, 16, 16, 16, 9, 9, 87, 4, 0}
+                               << QStringLiteral("acacacacacacaoa");
+        QTest::newRow("minutes") << int(Minutes) << QList<int>{13, 0, 0, 134, 0} << QList<int>{51, 5, 10, 11, 0}
+                                 << QStringLiteral("caa-");
+    }
+    void styleTenPieces()
+    {
+        QFETCH(int, hand);
+        QFETCH(QList<int>, lines);
+        QFETCH(QList<int>, curves);
+        QFETCH(QString, directions);
+        const AnalogShape shape = AnalogHandShapes::shapeOf(AnalogHand(hand), 10);
+        QList<int> gotLines, gotCurves;
+        for (const E &e : shape) {
+            if (e.kind == E::Move) {
+                gotLines << 0;
+                gotCurves << 0;
+            }
+            gotLines.back() += e.kind == E::Line;
+            gotCurves.back() += e.kind == E::Curve;
+        }
+        QCOMPARE(gotLines, lines);
+        QCOMPARE(gotCurves, curves);
+        QString got;
+        const std::vector<QPolygonF> closed = closedPieces(shape);
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < shape.size(); ++i) {
+            if (shape[i].kind != E::Move || i + 1 == shape.size())
+                continue;
+            std::size_t j = i + 1;
+            while (j < shape.size() && shape[j].kind != E::Move && shape[j].kind != E::Close)
+                ++j;
+            if (j < shape.size() && shape[j].kind == E::Close)
+                got += signedArea(closed[next++]) < 0 ? QLatin1Char('c') : QLatin1Char('a');
+            else
+                got += QLatin1Char('o');
+        }
+        for (int i = 0; i < got.size() && i < directions.size(); ++i)
+            if (directions[i] == QLatin1Char('-'))
+                got[i] = QLatin1Char('-');
+        QCOMPARE(got, directions);
+    }
+
+    void styleTenPlacement()
+    {
+        const QRectF r(10, 20, 100, 300);
+        const QPainterPath hours = K::hoursHandPath10(r), minutes = K::minutesHandPath10(r);
+        QVERIFY(near(hours.elementAt(0).x, 75.709, 1e-9) && near(hours.elementAt(0).y, 65.705, 1e-9));
+        QVERIFY(near(minutes.elementAt(0).x, 67.74, 1e-9) && near(minutes.elementAt(0).y, 312.992, 1e-9));
+        QCOMPARE(hours.boundingRect().bottom(), 320.0);
+        // Stroked at the minutes hand's width, the hatch covers ring and neck and leaves the hole open.
+        const QRectF frame = analogHandSpec(Minutes, 10).frame;
+        const double side = 1000;
+        const QPainterPath face = analogHandSpec(Minutes, 10).outline(side);
+        QPainterPathStroker stroker;
+        stroker.setWidth(side / 500);
+        stroker.setCapStyle(Qt::RoundCap);
+        const QPainterPath ink = stroker.createStroke(face);
+        const QPointF centre(side / 2, side / 2);
+        QVERIFY(!ink.contains(centre));
+        for (double r2 : {0.0125, 0.015, 0.018, 0.021, 0.0228})
+            for (int a = 0; a < 360; a += 15) {
+                const QPointF p = centre + side * r2 * QPointF(std::cos(a * M_PI / 180), std::sin(a * M_PI / 180));
+                QVERIFY2(ink.contains(p), qPrintable(QStringLiteral("ring open at radius %1, angle %2").arg(r2).arg(a)));
+            }
+        for (double fy : {0.085, 0.095, 0.105, 0.115})
+            for (double fx : {0.37, 0.45, 0.5, 0.55, 0.64})
+                QVERIFY(ink.contains(QPointF((frame.x() + fx * frame.width()) * side,
+                                             (frame.y() + fy * frame.height()) * side)));
     }
 
     // A zero-size rectangle still gives every element, all on the origin.
