@@ -24,7 +24,6 @@ struct AnalogHandSpec
     double lineWidth(double side) const { return lineWidthDivisor > 0 ? side / lineWidthDivisor : 0; }
 };
 
-// Stored styles outside 0..19 draw as the default style 7, and so do styles
-// whose outlines this face does not carry yet.
+// Stored styles outside 0..19 draw as the default style 7.
 int analogHandsStyleOrDefault(int style);
 AnalogHandSpec analogHandSpec(AnalogHand hand, int style);
