@@ -11,11 +11,31 @@
 #include <QWidget>
 
 #include <csignal>
+#include <functional>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 int g_signalFds[2] = {-1, -1};
+
+// Qt answers a quit by closing every window, and deletes those that ask for
+// it, before the event loop returns; what the quit keeps (the clock window's
+// place above all) has to be read before that happens.
+class ShellApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    std::function<void()> beforeWindowsClose;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Quit && beforeWindowsClose)
+            beforeWindowsClose();
+        return QApplication::event(event);
+    }
+};
 
 void onSignal(int)
 {
@@ -46,7 +66,7 @@ void Application::installQuitSignalHandlers()
 
 int Application::run(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    ShellApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tempelo"));
     QCoreApplication::setApplicationName(QStringLiteral("Tempelo_PRO"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TEMPELO_VERSION));
@@ -58,6 +78,8 @@ int Application::run(int argc, char **argv)
     AppDelegate delegate;
     QObject::connect(&instance, &SingleInstance::activationRequested, &delegate, [] {
         if (QWidget *window = currentClockWindowController()) {
+            // A minimised clock comes back too; show() alone leaves it iconic.
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
             window->show();
             window->raise();
             window->activateWindow();
@@ -66,8 +88,16 @@ int Application::run(int argc, char **argv)
     // The analog face answers "analogWindow", the clock a new installation opens.
     registerAnalogClockScene();
     launch(delegate);
+    bool saved = false;
+    app.beforeWindowsClose = [&delegate, &saved] {
+        delegate.applicationWillTerminate();
+        saved = true;
+    };
     const int status = app.exec();
-    terminate(delegate);
+    app.beforeWindowsClose = nullptr;
+    // An exit that bypassed the quit event still keeps what it can.
+    if (!saved)
+        terminate(delegate);
     return status;
 }
 
