@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Idle cost of the analog face: runs Tempelo_PRO on a 1920x1080 virtual screen
 # for a while and prints its CPU use (% of one core), the X server's, and its
-# peak resident memory. --compare runs `xclock -update 1` at the same size too.
+# peak resident memory, and how often its threads woke (context switches a
+# second, all threads): a count the machine's load hardly moves.
+# --compare runs `xclock -update 1` at the same size too.
 # Usage: bench/face-idle.sh [--compare] [--seconds N] [--set key=value]...
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,16 +28,17 @@ cat >"$inner" <<'INNER'
 set -euo pipefail
 BIN="$1"; SECS="$2"; COMPARE="$3"; SETS="$4"
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'; }
 hz=$(getconf CLK_TCK)
 xpid=$(pgrep -n Xvfb)
-measure() { # pid seconds -> "app% x%"
+measure() { # pid seconds -> "app% x% wakeups/s"
   local pid=$1 secs=$2
-  local a0 x0 a1 x1
-  a0=$(ticks "$pid"); x0=$(ticks "$xpid")
+  local a0 x0 w0 a1 x1 w1
+  a0=$(ticks "$pid"); x0=$(ticks "$xpid"); w0=$(switches "$pid")
   sleep "$secs"
-  a1=$(ticks "$pid"); x1=$(ticks "$xpid")
-  awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v s="$secs" -v hz="$hz" \
-    'BEGIN { printf "%.2f %.2f\n", 100 * a / hz / s, 100 * x / hz / s }'
+  a1=$(ticks "$pid"); x1=$(ticks "$xpid"); w1=$(switches "$pid")
+  awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) -v s="$secs" -v hz="$hz" \
+    'BEGIN { printf "%.2f %.2f %.0f\n", 100 * a / hz / s, 100 * x / hz / s, w / s }'
 }
 home=$(mktemp -d); runtime=$(mktemp -d); chmod 700 "$runtime"
 export HOME="$home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb
@@ -57,21 +60,23 @@ fi
 xcompmgr >/dev/null 2>&1 & comp=$!
 "$BIN/Tempelo_PRO" >/dev/null 2>&1 & app=$!
 sleep 5
-read -r appcpu xcpu < <(measure "$app" "$SECS")
+read -r appcpu xcpu appwake < <(measure "$app" "$SECS")
 peak=$(awk '/VmHWM/ {print $2}' "/proc/$app/status")
 kill "$app"; wait "$app" 2>/dev/null || true
-printf 'Tempelo_PRO  cpu %6s %%   X server %6s %%   peak RSS %d MB\n' "$appcpu" "$xcpu" $((peak / 1024))
+printf 'Tempelo_PRO  cpu %6s %%   X server %6s %%   peak RSS %d MB   wake-ups %s/s\n' "$appcpu" "$xcpu" $((peak / 1024)) "$appwake"
 if [ "$COMPARE" = 1 ]; then
   side=$((1080 * 50 / 100 - 40))
   xclock -update 1 -geometry "${side}x${side}+0+0" >/dev/null 2>&1 & xc=$!
   sleep 3
-  read -r xccpu xcx < <(measure "$xc" "$SECS")
+  read -r xccpu xcx xcwake < <(measure "$xc" "$SECS")
   kill "$xc"; wait "$xc" 2>/dev/null || true
-  printf 'xclock       cpu %6s %%   X server %6s %%\n' "$xccpu" "$xcx"
+  printf 'xclock       cpu %6s %%   X server %6s %%                  wake-ups %s/s\n' "$xccpu" "$xcx" "$xcwake"
   awk -v a="$appcpu" -v b="$xccpu" -v xa="$xcpu" -v xb="$xcx" 'BEGIN {
     printf "ratio Tempelo_PRO / xclock: program %.2f, X server %.2f\n", (b > 0 ? a / b : 0), (xb > 0 ? xa / xb : 0) }'
 fi
 kill "$comp" 2>/dev/null || true
+# CPU shares inflate on a busy machine; the load says how far to trust them.
+printf 'load average %s on %s cores\n' "$(cut -d' ' -f1-3 /proc/loadavg)" "$(nproc)"
 rm -rf "$home" "$runtime"
 INNER
 chmod +x "$inner"

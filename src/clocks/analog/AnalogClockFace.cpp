@@ -138,7 +138,7 @@ void AnalogClockFace::layoutParts()
     m_ticks->layout(s, dpr);
 }
 
-void AnalogClockFace::paintFace(QPainter &p, const QRect &clip)
+void AnalogClockFace::paintFace(QPainter &p, const QRegion &region)
 {
     const int s = side();
     const qreal dpr = devicePixelRatioF();
@@ -164,21 +164,46 @@ void AnalogClockFace::paintFace(QPainter &p, const QRect &clip)
         over.end();
         m_compositeDirty = false;
     }
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawPixmap(clip, m_under, QRectF(QPointF(clip.topLeft()) * dpr, QSizeF(clip.size()) * dpr));
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (m_ticks->hasProgress())
-        m_ticks->paintProgress(p);
-    p.drawPixmap(clip, m_over, QRectF(QPointF(clip.topLeft()) * dpr, QSizeF(clip.size()) * dpr));
+    // Layers are copied in device pixels under a plain rectangular clip: that
+    // is the raster engine's straight copy. A scaled painter or a clip of
+    // several rectangles sends every row through the span blenders instead,
+    // which hand more than about 95 rows at once to the worker threads; waking
+    // them costs more than the copy itself, so rows go in bands below that.
+    constexpr int kBandRows = 64;
+    const QTransform toDevice = QTransform::fromScale(1 / dpr, 1 / dpr);
+    const QRect face(QPoint(0, 0), px);
+    const bool progress = m_ticks->hasProgress();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (AnalogHandPart *h : m_hands)
-        h->paint(p);
+    for (const QRect &logical : region) {
+        const QRect area = QRect(QPoint(qFloor(logical.left() * dpr), qFloor(logical.top() * dpr)),
+                                 QPoint(qCeil((logical.right() + 1) * dpr) - 1, qCeil((logical.bottom() + 1) * dpr) - 1))
+                               .intersected(face);
+        for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+            const QRect band(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top));
+            p.setWorldTransform(toDevice);
+            p.setClipRect(band);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawPixmap(band, m_under, band);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            if (progress) {
+                p.resetTransform();
+                m_ticks->paintProgress(p);
+                p.setWorldTransform(toDevice);
+            }
+            p.drawPixmap(band, m_over, band);
+            p.resetTransform();
+            const QRectF shown(band.left() / dpr, band.top() / dpr, band.width() / dpr, band.height() / dpr);
+            for (AnalogHandPart *h : m_hands)
+                h->paint(p, shown);
+        }
+    }
+    p.setClipping(false);
 }
 
 void AnalogClockFace::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    paintFace(p, event->rect());
+    paintFace(p, event->region());
 }
 
 void AnalogClockFace::renderAt(QPainter &p, std::int64_t localNs)
@@ -188,7 +213,7 @@ void AnalogClockFace::renderAt(QPainter &p, std::int64_t localNs)
     for (AnalogHandPart *h : m_hands)
         h->drawnNs = localNs;
     m_ticks->drawnNs = localNs;
-    paintFace(p, QRect(0, 0, side(), side()));
+    paintFace(p, QRegion(0, 0, side(), side()));
     for (int i = 0; i < 3; ++i)
         m_hands[size_t(i)]->drawnNs = saved[i];
     m_ticks->drawnNs = savedTicks;

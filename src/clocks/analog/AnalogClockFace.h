@@ -60,7 +60,7 @@ protected:
 private:
     void handsRedraw();
     void layoutParts();
-    void paintFace(QPainter &p, const QRect &clip);
+    void paintFace(QPainter &p, const QRegion &region);
     void refreshRate();
 
     FaceTime m_time;

@@ -158,8 +158,11 @@ void AnalogClockTicks::paintProgress(QPainter &p)
     m_clipPath.clear();
     m_clipPath.addPolygon(m_clipPolygon);
     m_clipPath.closeSubpath();
-    p.setClipPath(m_clipPath);
+    // Within the clip the face paints under, which it keeps.
+    p.save();
+    p.setClipPath(m_clipPath, Qt::IntersectClip);
     p.drawImage(QPointF(0, 0), m_remainingImage);
+    p.restore();
     // Elapsed arc: from the boundary on to the end of the path.
     m_clipPolygon.resize(0);
     m_clipPolygon << c << far(pointAt(remaining));
@@ -168,9 +171,10 @@ void AnalogClockTicks::paintProgress(QPainter &p)
     m_clipPath.clear();
     m_clipPath.addPolygon(m_clipPolygon);
     m_clipPath.closeSubpath();
-    p.setClipPath(m_clipPath);
+    p.save();
+    p.setClipPath(m_clipPath, Qt::IntersectClip);
     p.drawImage(QPointF(0, 0), m_elapsedImage);
-    p.setClipping(false);
+    p.restore();
 }
 
 void AnalogClockTicks::startCycle(std::int64_t nowNs)

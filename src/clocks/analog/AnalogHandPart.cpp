@@ -171,16 +171,20 @@ QPointF AnalogHandPart::tipAt(std::int64_t ns) const
     return rotation(m_cycle.angleAt(ns)).map(m_tip);
 }
 
-void AnalogHandPart::paint(QPainter &p) const
+void AnalogHandPart::paint(QPainter &p, const QRectF &area) const
 {
     if (!m_running || !m_drawn || m_image.isNull())
         return;
     const double angle = m_cycle.angleAt(drawnNs);
     if (std::fmod(angle, 360.0) == 0) {
-        p.drawImage(m_imageRect.topLeft(), m_image);
+        if (m_imageRect.intersects(area))
+            p.drawImage(m_imageRect.topLeft(), m_image);
         return;
     }
-    p.setWorldTransform(rotation(angle));
+    const QTransform t = rotation(angle);
+    if (!t.mapRect(m_imageRect).intersects(area))
+        return;
+    p.setWorldTransform(t);
     p.drawImage(m_imageRect.topLeft(), m_image);
     p.resetTransform();
 }

@@ -41,7 +41,8 @@ public:
     // Where the hand points at `ns` when painted (degrees, negative clockwise).
     QPointF tipAt(std::int64_t ns) const;
 
-    void paint(QPainter &p) const;
+    // Paints the hand where it shows at `drawnNs`, if it reaches into `area`.
+    void paint(QPainter &p, const QRectF &area) const;
 
     bool isMoving() const override { return m_running && m_drawn; }
     std::int64_t nextChangeAfter(std::int64_t drawnNs) const override;
