@@ -15,6 +15,7 @@ using P = AnalogClockPreferences;
 namespace {
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 constexpr int kSlices = 4;
+constexpr double kTickStepPx = 6;
 
 QColor colourOf(AnalogHand hand)
 {
@@ -227,10 +228,14 @@ std::int64_t AnalogHandPart::nextChangeAfter(std::int64_t drawnNs) const
             return end;
         return std::min(end, drawnNs + std::max<std::int64_t>(1, std::int64_t(degPerPx / rate * 1e9)));
     }
-    // A tick rests most of the second: step ahead at the frame rate to where it moves.
+    // A tick rests most of the second: step ahead at the frame rate to where it
+    // moves. The move itself lasts a quarter of a second, too short to follow
+    // pixel by pixel; a few coarse steps read as the same tick at a quarter of
+    // the frames.
+    const double step = degPerPx * kTickStepPx;
     const double from = m_cycle.angleAt(drawnNs);
     for (std::int64_t t = drawnNs + m_frameInterval; t < end; t += m_frameInterval) {
-        if (std::abs(m_cycle.angleAt(t) - from) >= degPerPx)
+        if (std::abs(m_cycle.angleAt(t) - from) >= step)
             return t;
     }
     return std::abs(m_cycle.angleAt(end) - from) > 1e-9 ? end : kNever;

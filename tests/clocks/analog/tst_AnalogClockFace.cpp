@@ -229,7 +229,8 @@ private slots:
         QTest::addColumn<int>("most");
         // 500 px face: the sweeping tip travels about 25 px a second.
         QTest::newRow("sweeping seconds") << 1 << true << 3 << 1200 << 1700;
-        QTest::newRow("ticking seconds") << 0 << true << 3 << 300 << 1300;
+        // A tick moves its tip about 28 px each second, in steps of a few pixels.
+        QTest::newRow("ticking seconds") << 0 << true << 3 << 180 << 420;
         QTest::newRow("no seconds hand") << 1 << false << 3 << 5 << 40;
         QTest::newRow("hour progress, no seconds") << 1 << false << 1 << 5 << 80;
     }
