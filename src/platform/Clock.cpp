@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 
 #include <ctime>
+#include <limits>
 
 namespace {
 Clock *g_installed = nullptr;
@@ -21,7 +22,10 @@ QDateTime Clock::toLocal(std::int64_t wallNs)
 
 int Clock::nanosecondOfSecond(std::int64_t wallNs)
 {
-    return int(wallNs - floorDiv(wallNs, 1'000'000'000) * 1'000'000'000);
+    // From the remainder, not quotient times divisor: the floored quotient of
+    // the earliest readings times 10^9 lies outside the 64-bit range.
+    const std::int64_t r = wallNs % 1'000'000'000;
+    return int(r < 0 ? r + 1'000'000'000 : r);
 }
 
 QDateTime Clock::nowLocal() const
@@ -61,5 +65,10 @@ FakeClock::FakeClock(const QDateTime &when, int nanoseconds)
 
 void FakeClock::setWall(const QDateTime &when, int nanoseconds)
 {
-    m_wall = when.toSecsSinceEpoch() * 1'000'000'000 + nanoseconds;
+    // Nanoseconds since 1970 in 64 bits reach only the years 1677 to 2262;
+    // a time beyond holds at the nearest end.
+    const std::int64_t secs = when.toSecsSinceEpoch();
+    if (__builtin_mul_overflow(secs, std::int64_t(1'000'000'000), &m_wall)
+        || __builtin_add_overflow(m_wall, std::int64_t(nanoseconds), &m_wall))
+        m_wall = secs < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }
