@@ -30,7 +30,9 @@ BIN="$1"; SECS="$2"; COMPARE="$3"; SETS="$4"
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'; }
 hz=$(getconf CLK_TCK)
-xpid=$(pgrep -n Xvfb)
+# This run's own server: other runs may have theirs on the same machine.
+xpid=$(pgrep -f "^Xvfb ${DISPLAY%.*}( |$)" | head -n 1)
+xpid=${xpid:-$(pgrep -n Xvfb)}
 measure() { # pid seconds -> "app% x% wakeups/s"
   local pid=$1 secs=$2
   local a0 x0 w0 a1 x1 w1
