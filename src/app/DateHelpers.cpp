@@ -20,6 +20,14 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
+// Taken from the remainder: near the ends of the range the floored quotient
+// times the divisor no longer fits in 64 bits.
+std::int64_t floorMod(std::int64_t a, std::int64_t b)
+{
+    const std::int64_t r = a % b;
+    return (r != 0 && ((r < 0) != (b < 0))) ? r + b : r;
+}
+
 int offsetAtMs(std::int64_t utcMs)
 {
     return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime).offsetFromUtc();
@@ -31,7 +39,10 @@ std::optional<std::int64_t> wallMs(const QDateTime &date)
     if (!date.isValid())
         return std::nullopt;
     const QDateTime local = date.toLocalTime();
-    return local.toMSecsSinceEpoch() + std::int64_t(local.offsetFromUtc()) * 1000;
+    std::int64_t out = 0;
+    if (__builtin_add_overflow(local.toMSecsSinceEpoch(), std::int64_t(local.offsetFromUtc()) * 1000, &out))
+        return std::nullopt;
+    return out;
 }
 
 std::optional<std::int64_t> wallMs(const QDate &date, std::int64_t msOfDay)
@@ -94,7 +105,7 @@ QDateTime movedByDays(const QDateTime &date, std::uint64_t count, std::int64_t d
     if (__builtin_mul_overflow(std::int64_t(count), daysPerUnit, &days) || __builtin_mul_overflow(days, forward ? 1 : -1, &days))
         return QDateTime();
     const std::int64_t dayIndex = floorDiv(*wall, msPerDay);
-    const std::int64_t msOfDay = *wall - dayIndex * msPerDay;
+    const std::int64_t msOfDay = floorMod(*wall, msPerDay);
     std::int64_t target = 0;
     if (__builtin_add_overflow(dayIndex, days, &target) || __builtin_mul_overflow(target, msPerDay, &target)
         || __builtin_add_overflow(target, msOfDay, &target))
@@ -204,7 +215,7 @@ QDateTime makeDate(std::int64_t year, std::int64_t month, std::int64_t day, std:
         || __builtin_sub_overflow(monthIndex, std::int64_t(1), &monthIndex))
         return QDateTime();
     const std::int64_t y = floorDiv(monthIndex, 12);
-    const int m = int(monthIndex - y * 12) + 1;
+    const int m = int(floorMod(monthIndex, 12)) + 1;
     if (y > std::int64_t(maxYears) || y < -std::int64_t(maxYears))
         return QDateTime();
     // Years up to 0 count astronomically: year 0 is 1 BC, which Qt numbers -1.
@@ -216,7 +227,7 @@ QDateTime makeDate(std::int64_t year, std::int64_t month, std::int64_t day, std:
         || __builtin_add_overflow(seconds, part, &seconds) || __builtin_add_overflow(seconds, second, &seconds))
         return QDateTime();
     const std::int64_t dayShift = floorDiv(seconds, 86400);
-    const std::int64_t secondOfDay = seconds - dayShift * 86400;
+    const std::int64_t secondOfDay = floorMod(seconds, 86400);
     std::int64_t days = 0;
     if (__builtin_sub_overflow(day, std::int64_t(1), &days) || __builtin_add_overflow(days, dayShift, &days))
         return QDateTime();

@@ -144,6 +144,27 @@ private slots:
         QCOMPARE(utc(moves().value(operation)(QDateTime(), 1)), QStringLiteral("invalid"));
     }
 
+    // At the ends of the 64-bit millisecond range the local wall time no
+    // longer fits; moves from there come back invalid instead of wrapping.
+    void movingFromRangeEnds_data()
+    {
+        QTest::addColumn<qint64>("instant");
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("a day after the earliest instant") << std::numeric_limits<qint64>::min() << "addingDays";
+        QTest::newRow("a week after the earliest instant") << std::numeric_limits<qint64>::min() << "addingWeeks";
+        QTest::newRow("a day before the latest instant") << std::numeric_limits<qint64>::max() << "subtractingDays";
+        QTest::newRow("a week before the latest instant") << std::numeric_limits<qint64>::max() << "subtractingWeeks";
+    }
+
+    void movingFromRangeEnds()
+    {
+        QFETCH(qint64, instant);
+        QFETCH(QString, operation);
+        const QDateTime start = QDateTime::fromMSecsSinceEpoch(instant, Qt::UTC);
+        QVERIFY(start.isValid());
+        QCOMPARE(utc(moves().value(operation)(start, 1)), QStringLiteral("invalid"));
+    }
+
     void fields_data()
     {
         QTest::addColumn<QDateTime>("date");
