@@ -99,9 +99,9 @@ bool SystemEvents::armTimerFd()
     }
     // Armed for the end of time: it never expires, it is only ever cancelled
     // by a setting of the wall clock.
-    itimerspec spec{};
-    spec.it_value.tv_sec = std::numeric_limits<time_t>::max();
-    if (::timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) != 0) {
+    itimerspec expiry{};
+    expiry.it_value.tv_sec = std::numeric_limits<time_t>::max();
+    if (::timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &expiry, nullptr) != 0) {
         ::close(m_timerFd);
         m_timerFd = -1;
         return false;

@@ -109,7 +109,7 @@ private slots:
         QTest::addColumn<QString>("hex");
         QTest::newRow("half truncates") << QColor::fromRgbF(1.0f, 0.5f, 0.0f) << "#ff7f00";
         QTest::newRow("8-bit exact") << QColor(127, 128, 1) << "#7f8001";
-        QTest::newRow("grey spec") << QColor::fromHsvF(0, 0, 1.0f) << "#ffffff";
+        QTest::newRow("grey from another colour model") << QColor::fromHsvF(0, 0, 1.0f) << "#ffffff";
         QTest::newRow("alpha ignored") << QColor(0x12, 0x34, 0x56, 0) << "#123456";
     }
     void hexStringTruncates()

@@ -16,7 +16,7 @@ constexpr int kPerRow = 10;
 
 struct Placed
 {
-    AnalogHandSpec spec;
+    AnalogHandLook look;
     QPainterPath path; // face coordinates, y up, pivot at (side/2, side/2)
     QRectF bounds;
 };
@@ -43,11 +43,11 @@ int renderHandSheet(const QStringList &args)
     for (int style = 0; style < kStyles; ++style) {
         for (int h = 0; h < 3; ++h) {
             Placed &p = hands[style][h];
-            p.spec = analogHandSpec(AnalogHand(h), style);
-            p.path = p.spec.outline(side);
-            const QRectF frame(p.spec.frame.x() * side, p.spec.frame.y() * side, p.spec.frame.width() * side,
-                               p.spec.frame.height() * side);
-            p.bounds = p.spec.drawn ? p.path.boundingRect().united(frame) : QRectF(pivot, pivot, 0, 0);
+            p.look = analogHandLook(AnalogHand(h), style);
+            p.path = p.look.outline(side);
+            const QRectF frame(p.look.frame.x() * side, p.look.frame.y() * side, p.look.frame.width() * side,
+                               p.look.frame.height() * side);
+            p.bounds = p.look.drawn ? p.path.boundingRect().united(frame) : QRectF(pivot, pivot, 0, 0);
             const double half = std::max({pivot - p.bounds.left(), p.bounds.right() - pivot, side * 0.03});
             styleWidth[style] += 2 * half + pad;
             above = std::max(above, p.bounds.bottom() - pivot);
@@ -86,16 +86,16 @@ int renderHandSheet(const QStringList &args)
             // Face coordinates have y up; the sheet has y down.
             painter.translate(cx - pivot, baseline + pivot);
             painter.scale(1, -1);
-            if (p.spec.drawn) {
-                const QRectF frame(p.spec.frame.x() * side, p.spec.frame.y() * side,
-                                   p.spec.frame.width() * side, p.spec.frame.height() * side);
+            if (p.look.drawn) {
+                const QRectF frame(p.look.frame.x() * side, p.look.frame.y() * side,
+                                   p.look.frame.width() * side, p.look.frame.height() * side);
                 painter.setPen(QPen(QColor(120, 170, 230), 0));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(frame);
-                const double width = p.spec.lineWidth(side);
-                QPen pen(QColor(30, 30, 30), width, Qt::SolidLine, p.spec.roundCap ? Qt::RoundCap : Qt::FlatCap);
+                const double width = p.look.lineWidth(side);
+                QPen pen(QColor(30, 30, 30), width, Qt::SolidLine, p.look.roundCap ? Qt::RoundCap : Qt::FlatCap);
                 painter.setPen(width > 0 ? pen : QPen(Qt::NoPen));
-                painter.setBrush(p.spec.filled ? QBrush(QColor(30, 30, 30)) : QBrush(Qt::NoBrush));
+                painter.setBrush(p.look.filled ? QBrush(QColor(30, 30, 30)) : QBrush(Qt::NoBrush));
                 painter.drawPath(p.path);
             }
             const double m = side * 0.01;

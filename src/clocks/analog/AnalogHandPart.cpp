@@ -56,16 +56,16 @@ void AnalogHandPart::layout(int side, qreal dpr)
     m_dpr = dpr;
     m_style = style;
     m_colour = colour;
-    const AnalogHandSpec spec = analogHandSpec(m_hand, style);
-    m_drawn = spec.drawn && side > 0;
+    const AnalogHandLook look = analogHandLook(m_hand, style);
+    m_drawn = look.drawn && side > 0;
     if (!m_drawn) {
         m_image = QImage();
         return;
     }
     // Outlines are y up; the face is y down.
     const QTransform flip(1, 0, 0, -1, 0, side);
-    const QPainterPath path = flip.map(spec.outline(side));
-    const double width = spec.lineWidth(side);
+    const QPainterPath path = flip.map(look.outline(side));
+    const double width = look.lineWidth(side);
     const double margin = width + 2;
     QRectF bounds = path.controlPointRect().adjusted(-margin, -margin, margin, margin);
     // Whole device pixels, so the upright image is not resampled when unturned.
@@ -81,19 +81,19 @@ void AnalogHandPart::layout(int side, qreal dpr)
     ip.translate(-bounds.topLeft());
     if (width > 0) {
         QPen pen(colour, width);
-        pen.setCapStyle(spec.roundCap ? Qt::RoundCap : Qt::FlatCap);
+        pen.setCapStyle(look.roundCap ? Qt::RoundCap : Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
         ip.setPen(pen);
     } else {
         ip.setPen(Qt::NoPen);
     }
-    ip.setBrush(spec.filled ? QBrush(colour) : QBrush(Qt::NoBrush));
+    ip.setBrush(look.filled ? QBrush(colour) : QBrush(Qt::NoBrush));
     ip.drawPath(path);
     ip.end();
     // The tip: the point of the frame furthest from the pivot, on the hand's axis.
     const QPointF c(side / 2.0, side / 2.0);
-    const QRectF frame = flip.mapRect(QRectF(spec.frame.x() * side, spec.frame.y() * side,
-                                             spec.frame.width() * side, spec.frame.height() * side));
+    const QRectF frame = flip.mapRect(QRectF(look.frame.x() * side, look.frame.y() * side,
+                                             look.frame.width() * side, look.frame.height() * side));
     m_tip = QPointF(c.x(), frame.top());
     double r = 0;
     for (const QPointF &corner : {bounds.topLeft(), bounds.topRight(), bounds.bottomLeft(), bounds.bottomRight()})

@@ -10,7 +10,7 @@ struct Row
 {
     int style;
     double x, y, w, h;
-    AnalogHandSpec::Builder builder;
+    AnalogHandLook::Builder builder;
     bool filled;
     double divisor;
 };
@@ -100,28 +100,28 @@ int analogHandsStyleOrDefault(int style)
     return (style >= 0 && style <= 19) ? style : kDefaultStyle;
 }
 
-AnalogHandSpec analogHandSpec(AnalogHand hand, int style)
+AnalogHandLook analogHandLook(AnalogHand hand, int style)
 {
     style = analogHandsStyleOrDefault(style);
-    AnalogHandSpec spec;
+    AnalogHandLook look;
     if (style == 12)
-        return spec;
+        return look;
     const Row *row = nullptr;
     switch (hand) {
     case AnalogHand::Hours: row = find(kHours, style); if (!row) row = find(kHours, kDefaultStyle); break;
     case AnalogHand::Minutes: row = find(kMinutes, style); if (!row) row = find(kMinutes, kDefaultStyle); break;
     case AnalogHand::Seconds: row = find(kSeconds, style); if (!row) row = find(kSeconds, kDefaultStyle); break;
     }
-    spec.drawn = true;
-    spec.frame = QRectF(row->x, row->y, row->w, row->h);
-    spec.builder = row->builder;
-    spec.filled = row->filled;
-    spec.lineWidthDivisor = row->divisor;
-    spec.roundCap = hand == AnalogHand::Minutes;
-    return spec;
+    look.drawn = true;
+    look.frame = QRectF(row->x, row->y, row->w, row->h);
+    look.builder = row->builder;
+    look.filled = row->filled;
+    look.lineWidthDivisor = row->divisor;
+    look.roundCap = hand == AnalogHand::Minutes;
+    return look;
 }
 
-QPainterPath AnalogHandSpec::outline(double side) const
+QPainterPath AnalogHandLook::outline(double side) const
 {
     const QRectF r(frame.x() * side, frame.y() * side, frame.width() * side, frame.height() * side);
     if (!drawn)

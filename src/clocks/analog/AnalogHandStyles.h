@@ -8,7 +8,7 @@ enum class AnalogHand { Hours, Minutes, Seconds };
 // How one hand of one hand style is drawn: where its outline sits on the
 // face and how it is painted. Frames are fractions of the face side with y
 // growing upwards, as the outlines are.
-struct AnalogHandSpec
+struct AnalogHandLook
 {
     using Builder = QPainterPath (*)(const QRectF &);
 
@@ -26,4 +26,4 @@ struct AnalogHandSpec
 
 // Stored styles outside 0..19 draw as the default style 7.
 int analogHandsStyleOrDefault(int style);
-AnalogHandSpec analogHandSpec(AnalogHand hand, int style);
+AnalogHandLook analogHandLook(AnalogHand hand, int style);

@@ -356,7 +356,7 @@ private slots:
             QVERIFY2(hasPoint(shape, {r.hubX + r.hubRx, r.hubY}) || hasPoint(shape, {r.hubX, 0}),
                      "no on-curve point on the hub");
             // Measured on the face (side 1): a few hubs sit a hair off the pivot, none by a tenth of their radius.
-            const QRectF f = analogHandSpec(r.hand, r.number).frame;
+            const QRectF f = analogHandLook(r.hand, r.number).frame;
             const QPointF offset((0.5 - f.x()) - r.hubX * f.width(), (0.5 - f.y()) - r.hubY * f.height());
             QVERIFY2(std::hypot(offset.x(), offset.y()) <= 0.1 * r.hubRx * f.width(), "hub centre is not the pivot");
         }
@@ -466,9 +466,9 @@ private slots:
         QVERIFY(near(minutes.elementAt(0).x, 67.74, 1e-9) && near(minutes.elementAt(0).y, 312.992, 1e-9));
         QCOMPARE(hours.boundingRect().bottom(), 320.0);
         // Stroked at the minutes hand's width, the hatch covers ring and neck and leaves the hole open.
-        const QRectF frame = analogHandSpec(Minutes, 10).frame;
+        const QRectF frame = analogHandLook(Minutes, 10).frame;
         const double side = 1000;
-        const QPainterPath face = analogHandSpec(Minutes, 10).outline(side);
+        const QPainterPath face = analogHandLook(Minutes, 10).outline(side);
         QPainterPathStroker stroker;
         stroker.setWidth(side / 500);
         stroker.setCapStyle(Qt::RoundCap);

@@ -128,20 +128,20 @@ private slots:
         QFETCH(QRectF, frame);
         QFETCH(bool, filled);
         QFETCH(double, lineWidthAt600);
-        const AnalogHandSpec spec = analogHandSpec(AnalogHand(hand), style);
-        QCOMPARE(spec.drawn, drawn);
+        const AnalogHandLook look = analogHandLook(AnalogHand(hand), style);
+        QCOMPARE(look.drawn, drawn);
         if (!drawn) {
-            QVERIFY(spec.outline(600).isEmpty());
+            QVERIFY(look.outline(600).isEmpty());
             return;
         }
-        QCOMPARE(spec.frame, frame);
-        QCOMPARE(spec.filled, filled);
-        QVERIFY(qAbs(spec.lineWidth(600) - lineWidthAt600) < 1e-9);
+        QCOMPARE(look.frame, frame);
+        QCOMPARE(look.filled, filled);
+        QVERIFY(qAbs(look.lineWidth(600) - lineWidthAt600) < 1e-9);
     }
 
     void plainSecondsLineOfStyle4()
     {
-        const QPainterPath p = analogHandSpec(AnalogHand::Seconds, 4).outline(1000);
+        const QPainterPath p = analogHandLook(AnalogHand::Seconds, 4).outline(1000);
         QCOMPARE(p.elementCount(), 2);
         QCOMPARE(QPointF(p.elementAt(0).x, p.elementAt(0).y), QPointF(500, 825.78));
         QCOMPARE(QPointF(p.elementAt(1).x, p.elementAt(1).y), QPointF(500, 568));
