@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "ClockTypes.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -11,53 +12,13 @@
 
 namespace {
 
-struct ClockType
-{
-    const char *name;
-    LiveSettings &(*live)();
-};
+using tempelo_test::clockTypes;
+using tempelo_test::ClockType;
+using tempelo_test::liveOf;
 
-const std::vector<ClockType> &clockTypes()
-{
-    static const std::vector<ClockType> types = {
-        {"Analog", &AnalogClockPreferences::live},
-        {"Digital", &DigitalClockPreferences::live},
-        {"Hibrid", &HibridClockPreferences::live},
-        {"Bend", &BendClockPreferences::live},
-        {"FantasyMinutes", &FantasyMinutesPreferences::live},
-        {"FantasySeconds", &FantasySecondsPreferences::live},
-    };
-    return types;
-}
-
-LiveSettings &liveOf(const QString &name)
-{
-    for (const ClockType &t : clockTypes())
-        if (name == QLatin1String(t.name))
-            return t.live();
-    qFatal("unknown clock type");
-}
-
-// A value of the setting's kind that differs from its default.
 SettingValue otherValue(const SettingDescriptor &s)
 {
-    switch (s.kind) {
-    case SettingKind::Number:
-        return std::get<double>(s.defaultValue) + 1.25;
-    case SettingKind::ShortNumber:
-        return std::get<float>(s.defaultValue) + 0.5f;
-    case SettingKind::Code:
-        return std::get<int>(s.defaultValue) == 1 ? 0 : 1;
-    case SettingKind::Flag:
-        return !std::get<bool>(s.defaultValue);
-    case SettingKind::Text:
-        return std::get<QString>(s.defaultValue) + QStringLiteral("-Bold");
-    case SettingKind::ImagePath:
-        return QStringLiteral("/elsewhere/pictures/%1.png").arg(s.key);
-    case SettingKind::Colour:
-        return QColor::fromRgbF(0.25f, 0.5f, 0.75f, 0.5f);
-    }
-    return {};
+    return tempelo_test::otherValue(s, 1.25);
 }
 
 // Every notification posted while it lives, in order.

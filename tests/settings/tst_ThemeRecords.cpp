@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "ClockTypes.h"
 
 #include "app/Globals.h"
 #include "app/ObjectDatabase.h"
@@ -14,52 +15,13 @@
 
 namespace {
 
-struct ClockType
-{
-    const char *name;
-    LiveSettings &(*live)();
-};
-
-const std::vector<ClockType> &clockTypes()
-{
-    static const std::vector<ClockType> types = {
-        {"Analog", &AnalogClockPreferences::live},
-        {"Digital", &DigitalClockPreferences::live},
-        {"Hibrid", &HibridClockPreferences::live},
-        {"Bend", &BendClockPreferences::live},
-        {"FantasyMinutes", &FantasyMinutesPreferences::live},
-        {"FantasySeconds", &FantasySecondsPreferences::live},
-    };
-    return types;
-}
-
-LiveSettings &liveOf(const QString &name)
-{
-    for (const ClockType &t : clockTypes())
-        if (name == QLatin1String(t.name))
-            return t.live();
-    qFatal("unknown clock type");
-}
+using tempelo_test::clockTypes;
+using tempelo_test::ClockType;
+using tempelo_test::liveOf;
 
 SettingValue otherValue(const SettingDescriptor &s)
 {
-    switch (s.kind) {
-    case SettingKind::Number:
-        return std::get<double>(s.defaultValue) + 1.1;
-    case SettingKind::ShortNumber:
-        return std::get<float>(s.defaultValue) + 0.5f;
-    case SettingKind::Code:
-        return std::get<int>(s.defaultValue) == 1 ? 0 : 1;
-    case SettingKind::Flag:
-        return !std::get<bool>(s.defaultValue);
-    case SettingKind::Text:
-        return std::get<QString>(s.defaultValue) + QStringLiteral("-Bold");
-    case SettingKind::ImagePath:
-        return QStringLiteral("/elsewhere/pictures/%1.png").arg(s.key);
-    case SettingKind::Colour:
-        return QColor::fromRgbF(0.25f, 0.5f, 0.75f, 0.5f);
-    }
-    return {};
+    return tempelo_test::otherValue(s, 1.1);
 }
 
 int colourFieldCount(const LiveSettings &live)
