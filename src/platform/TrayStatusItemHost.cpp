@@ -1,12 +1,15 @@
 #include "platform/TrayStatusItemHost.h"
 
 #include "platform/StripStatusItemHost.h"
+#include "platform/UserNotifications.h"
 
 #include <QCursor>
+#include <QPointer>
 #include <QSystemTrayIcon>
 
 TrayStatusItemHost::~TrayStatusItemHost()
 {
+    UserNotifications::setFallback({});
     for (Entry &entry : m_items)
         delete entry.icon;
 }
@@ -34,6 +37,14 @@ void TrayStatusItemHost::setItem(Item item, const QIcon &icon, const QString &to
     entry.icon->setIcon(icon);
     entry.icon->setToolTip(toolTip);
     entry.icon->show();
+    // Without a desktop notification service, a tray balloon still shows the message.
+    UserNotifications::setFallback([tray = QPointer<QSystemTrayIcon>(entry.icon)](const QString &title,
+                                                                               const QString &text) {
+        if (!tray || !tray->isVisible())
+            return false;
+        tray->showMessage(title, text);
+        return true;
+    });
 }
 
 void TrayStatusItemHost::removeItem(Item item)
