@@ -1,8 +1,7 @@
 #include "settings/ThemeRecord.h"
 
-#include "app/Globals.h"
+#include "app/WindowSnapshot.h"
 
-#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
@@ -165,21 +164,6 @@ bool ThemeRecord::remove(const ClockTypeDescriptor &descriptor, QSqlDatabase &db
     if (!del.exec())
         return false;
     // The picture goes last, so a failed delete never leaves a theme without it.
-    const QString preview = previewFilePath(imageDescription);
-    if (!preview.isEmpty())
-        QFile::remove(preview);
+    removePreviewFile(imageDescription);
     return true;
-}
-
-QString ThemeRecord::previewFilePath(const QString &imageDescription)
-{
-    static const QString prefix = QStringLiteral("description_");
-    static const QString suffix = QStringLiteral(".png");
-    const QString &name = imageDescription;
-    if (name.size() <= prefix.size() + suffix.size() || !name.startsWith(prefix) || !name.endsWith(suffix))
-        return {};
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QStringLiteral(".."))
-        || name.contains(QChar(0)))
-        return {};
-    return applicationSupportPath() + QLatin1Char('/') + name;
 }

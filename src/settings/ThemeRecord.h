@@ -55,10 +55,6 @@ public:
     // write transaction. False when nothing was deleted or a statement failed.
     static bool remove(const ClockTypeDescriptor &descriptor, QSqlDatabase &db, const QString &uuid);
 
-    // The preview file a stored name stands for: only a bare
-    // "description_*.png" name inside the data folder; empty otherwise.
-    static QString previewFilePath(const QString &imageDescription);
-
 private:
     const ClockTypeDescriptor *m_d;
     QString m_uuid;

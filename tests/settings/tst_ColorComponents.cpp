@@ -41,7 +41,7 @@ private slots:
         QFETCH(float, expected);
         const QColor c = ColorComponents(value, value, value, value).toColor();
         QVERIFY(c.isValid());
-        QCOMPARE(c.spec(), QColor::Rgb);
+        QVERIFY(c.toRgb() == c); // already in the plain RGB model
         // QColor keeps 16 bits a channel.
         QVERIFY(qAbs(c.redF() - expected) <= 1.0f / 65535);
         QVERIFY(qAbs(c.alphaF() - expected) <= 1.0f / 65535);

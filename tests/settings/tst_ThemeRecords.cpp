@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/ObjectDatabase.h"
+#include "app/WindowSnapshot.h"
 #include "platform/UserDefaults.h"
 #include "settings/AnalogPreferencesModel.h"
 #include "settings/BendPreferencesModel.h"
@@ -288,7 +289,7 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(bool, accepted);
-        const QString path = ThemeRecord::previewFilePath(stored);
+        const QString path = previewFilePath(stored).value_or(QString());
         QCOMPARE(path, accepted ? applicationSupportPath() + QLatin1Char('/') + stored : QString());
     }
 };
