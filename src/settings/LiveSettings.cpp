@@ -84,15 +84,8 @@ ThemeRecord::Field toRecord(SettingKind kind, const SettingValue &value)
         return std::get<QString>(value);
     case SettingKind::ImagePath:
         return QFileInfo(std::get<QString>(value)).fileName();
-    case SettingKind::Colour: {
-        const QColor c = std::get<QColor>(value);
-        ColorComponentsStore::Row row;
-        if (c.isValid()) {
-            const QColor rgb = c.toRgb();
-            row = {float(rgb.alphaF()), float(rgb.redF()), float(rgb.greenF()), float(rgb.blueF())};
-        }
-        return ThemeRecord::Colour(row);
-    }
+    case SettingKind::Colour:
+        return ThemeRecord::Colour(ColorComponentsStore::Row::from(makeColorComponents(std::get<QColor>(value))));
     }
     return {};
 }
