@@ -177,3 +177,11 @@ void LightButtonBase::mouseReleaseEvent(QMouseEvent *event)
         applyNormalLook();
     }
 }
+
+QFont LightButtonBase::titleFont(int code, const QString &fontName)
+{
+    const QFont system = ButtonSupport::systemFont(12);
+    if (code == 5)
+        return ButtonSupport::systemFont(12, QFont::Thin);
+    return fontName.isEmpty() ? system : ButtonSupport::namedFontOr(fontName, 12, system);
+}

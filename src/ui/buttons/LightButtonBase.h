@@ -60,6 +60,9 @@ protected:
     LightButtonBase(const QFont &defaultFont, QWidget *parent);
 
     virtual QFont fontForCode(int code) const = 0;
+    // Title font of a font code: 5 is the thin system face, a named font
+    // (empty for none) falls back to the system face at 12 px.
+    static QFont titleFont(int code, const QString &fontName);
     virtual qreal titleYDecaleValue() const { return 0; }
     virtual qreal titleSetterInset() const { return 0; }
 

@@ -51,9 +51,5 @@ QString TPLightButtonStandard::fontNameForCode(int code)
 
 QFont TPLightButtonStandard::fontForTitleCode(int code)
 {
-    const QFont system = ButtonSupport::systemFont(12);
-    if (code == 5)
-        return ButtonSupport::systemFont(12, QFont::Thin);
-    const QString name = fontNameForCode(code);
-    return name.isEmpty() ? system : ButtonSupport::namedFontOr(name, 12, system);
+    return titleFont(code, fontNameForCode(code));
 }
