@@ -1,31 +1,30 @@
 #include "app/AppDelegate.h"
 
 #include "app/AppWindows.h"
-#include "app/EventMonitor.h"
-#include "app/Globals.h"
+#include "ui/EventMonitor.h"
+#include "core/Globals.h"
 #include "app/HelpArchive.h"
-#include "app/LaunchDefaults.h"
+#include "core/LaunchDefaults.h"
 #include "app/MainStoryboard.h"
 #include "app/NeighbourServices.h"
-#include "app/ObjectDatabase.h"
+#include "storage/ObjectDatabase.h"
 #include "app/PlaceholderWindows.h"
-#include "app/Popover.h"
+#include "ui/Popover.h"
 #include "app/StatusIcons.h"
-#include "app/TrackingSystem.h"
-#include "app/VersionChecks.h"
+#include "core/TrackingSystem.h"
+#include "core/VersionChecks.h"
 #include "app/WindowPlacement.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SystemEvents.h"
 #include "platform/UserDefaults.h"
 #include "platform/X11WindowState.h"
-#include "settings/AnalogClockPreferences.h"
-#include "settings/BendClockPreferences.h"
-#include "settings/DigitalClockPreferences.h"
-#include "settings/FantasyMinutesPreferences.h"
-#include "settings/FantasySecondsPreferences.h"
-#include "settings/HibridClockPreferences.h"
+#include "clocks/face/TPClockWindow.h"
+#include "core/ClockTypes.h"
+#include "settings/ClockTypeSettings.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/theme/TPInterfaceColors.h"
+#include "core/ClockNotifications.h"
+#include "core/Notifications.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -120,46 +119,22 @@ void AppDelegate::setStatusItemHost(std::unique_ptr<StatusItemHost> host)
 
 const QStringList &AppDelegate::clockWindowIdentifiers()
 {
-    static const QStringList identifiers{
-        QStringLiteral("analogWindow"),   QStringLiteral("digitalWindow"), QStringLiteral("fantasySWindow"),
-        QStringLiteral("fantasyMWindow"), QStringLiteral("hibridWindow"),  QStringLiteral("bendWindow"),
-    };
+    static const QStringList identifiers = [] {
+        QStringList made;
+        for (const ClockTypeRow &row : clockTypeTable())
+            made << QString(row.windowIdentifier);
+        return made;
+    }();
     return identifiers;
 }
 
 bool AppDelegate::refreshClockSettings(int clockType)
 {
-    auto refresh = [](auto loadFromDefaults, auto isLoaded, auto saveToDefaults, const QString &redraw) {
-        loadFromDefaults();
-        NotificationCenter::defaultCenter().post(redraw);
-        if (isLoaded())
-            saveToDefaults();
-        return true;
-    };
-    switch (clockType) {
-    case 0:
-        return refresh(&AnalogClockPreferences::loadFromDefaults, &AnalogClockPreferences::isLoaded,
-                       &AnalogClockPreferences::saveToDefaults, QStringLiteral("notificationRedrawBackground03782"));
-    case 1:
-        return refresh(&DigitalClockPreferences::loadFromDefaults, &DigitalClockPreferences::isLoaded,
-                       &DigitalClockPreferences::saveToDefaults, QStringLiteral("notificationRedrawBackgroundDigital"));
-    case 2:
-        return refresh(&FantasySecondsPreferences::loadFromDefaults, &FantasySecondsPreferences::isLoaded,
-                       &FantasySecondsPreferences::saveToDefaults,
-                       QStringLiteral("notificationRedrawFantasySecondsBackground6544"));
-    case 3:
-        return refresh(&FantasyMinutesPreferences::loadFromDefaults, &FantasyMinutesPreferences::isLoaded,
-                       &FantasyMinutesPreferences::saveToDefaults,
-                       QStringLiteral("notificationRedrawFantasyMinutesBackground65"));
-    case 4:
-        return refresh(&HibridClockPreferences::loadFromDefaults, &HibridClockPreferences::isLoaded,
-                       &HibridClockPreferences::saveToDefaults, QString(notificationRedrawHibridBackground948));
-    case 5:
-        return refresh(&BendClockPreferences::loadFromDefaults, &BendClockPreferences::isLoaded,
-                       &BendClockPreferences::saveToDefaults, QString(notificationRedrawBendBackground948));
-    default:
+    const auto type = clockTypeFromIndex(clockType);
+    if (!type)
         return false;
-    }
+    ClockTypeSettings::refresh(*type);
+    return true;
 }
 
 int AppDelegate::alarmsPopoverHeight(int alarmCount)
@@ -239,6 +214,11 @@ void AppDelegate::openClockWindow()
     if (!MainStoryboard::hasScene(identifier))
         identifier = clockWindowIdentifiers().first();
     QWidget *window = MainStoryboard::instantiate(identifier);
+    if (auto *clock = qobject_cast<TPClockWindow *>(window)) {
+        connect(clock, &TPClockWindow::mainMenuRequested, this,
+                [this](const QPoint &global) { showStatusPopover(QRect(global - QPoint(1, 1), QSize(2, 2))); });
+        connect(clock, &TPClockWindow::placeChanged, this, [] { saveClockWindowOrigin(); });
+    }
     if (window) {
         delete currentClockWindowController().data();
         currentClockWindowController() = window;
@@ -353,7 +333,7 @@ void AppDelegate::handleSystemClockChange()
     call(services.invalidateAllAlarmTimers);
     call(services.rescheduleAllAlarms);
     call(services.setupQuotes);
-    NotificationCenter::defaultCenter().post(QStringLiteral("notificationRedrawDigitalBackground43987"));
+    NotificationCenter::defaultCenter().post(QString(notificationRedrawDigitalBackground43987));
     NotificationCenter::defaultCenter().post(notificationRedrawBendDate38276);
 }
 
@@ -483,7 +463,7 @@ void AppDelegate::showPreferencesWindow()
     if (defaults().boolForKey(QStringLiteral("DisplayInfoTipsInApplication")) && !infoTipShown)
         QTimer::singleShot(3000, this, &AppDelegate::showTipInfo);
     TPInterfaceColors::setShowPrincipalMenuLabels(defaults().boolForKey(QStringLiteral("ShowTextUnedrIcons")));
-    NotificationCenter::defaultCenter().post(NeighbourServices::notificationUpdateLabelsVisibility);
+    NotificationCenter::defaultCenter().post(notificationUpdateLabelsVisibility);
 }
 
 void AppDelegate::openPreferences(bool addWorldClock)
@@ -508,7 +488,7 @@ void AppDelegate::openPreferences(bool addWorldClock)
     }
     select();
     TPInterfaceColors::setShowPrincipalMenuLabels(defaults().boolForKey(QStringLiteral("ShowTextUnedrIcons")));
-    NotificationCenter::defaultCenter().post(NeighbourServices::notificationUpdateLabelsVisibility);
+    NotificationCenter::defaultCenter().post(notificationUpdateLabelsVisibility);
 }
 
 void AppDelegate::openPreferencesToAddWorldClock()
@@ -524,11 +504,11 @@ void AppDelegate::openPreferencesOnAlarmsPage()
 void AppDelegate::selectWorldClockPageAndAddClock()
 {
     NotificationCenter &center = NotificationCenter::defaultCenter();
-    center.post(NeighbourServices::notificationMenuItemsChangeSelection, 2);
-    center.post(NeighbourServices::notificationDeselectCustomizeIcons);
-    center.post(NeighbourServices::notificationDeselectAlarmsIcons);
-    center.post(NeighbourServices::notificationDeselectBreakTime);
-    center.post(NeighbourServices::notificationDeselectSettingsIcons);
+    center.post(notificationMenuItemsChangeSelection, 2);
+    center.post(notificationDeselectCustomizeIcons);
+    center.post(notificationDeselectAlarmsIcons);
+    center.post(notificationDeselectBreakTime);
+    center.post(notificationDeselectSettingsIcons);
     QTimer::singleShot(100, this, [] {
         NotificationCenter::defaultCenter().post(openAddANewWorldClockInterfaceNotificationvj);
     });
@@ -537,11 +517,11 @@ void AppDelegate::selectWorldClockPageAndAddClock()
 void AppDelegate::selectAlarmsMenuItem()
 {
     NotificationCenter &center = NotificationCenter::defaultCenter();
-    center.post(NeighbourServices::notificationMenuItemsChangeSelection, 1);
-    center.post(NeighbourServices::notificationDeselectCustomizeIcons);
-    center.post(NeighbourServices::notificationDeselectWorldClockIcons);
-    center.post(NeighbourServices::notificationDeselectBreakTime);
-    center.post(NeighbourServices::notificationDeselectSettingsIcons);
+    center.post(notificationMenuItemsChangeSelection, 1);
+    center.post(notificationDeselectCustomizeIcons);
+    center.post(notificationDeselectWorldClockIcons);
+    center.post(notificationDeselectBreakTime);
+    center.post(notificationDeselectSettingsIcons);
 }
 
 void AppDelegate::showTipInfo()

@@ -1,7 +1,7 @@
 #include "app/AppWindows.h"
 
-#include "app/EventMonitor.h"
-#include "app/Popover.h"
+#include "ui/EventMonitor.h"
+#include "ui/Popover.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -3,7 +3,6 @@
 #include "app/AppDelegate.h"
 #include "app/AppWindows.h"
 #include "app/SingleInstance.h"
-#include "clocks/analog/TPClockWindow.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
@@ -85,8 +84,6 @@ int Application::run(int argc, char **argv)
             window->activateWindow();
         }
     });
-    // The analog face answers "analogWindow", the clock a new installation opens.
-    registerAnalogClockScene();
     launch(delegate);
     bool saved = false;
     app.beforeWindowsClose = [&delegate, &saved] {

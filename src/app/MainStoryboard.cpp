@@ -1,6 +1,9 @@
 #include "app/MainStoryboard.h"
 
 #include "app/PlaceholderWindows.h"
+#include "clocks/ClockFaces.h"
+#include "clocks/face/TPClockWindow.h"
+#include "core/ClockTypes.h"
 
 #include <QHash>
 #include <QWidget>
@@ -11,10 +14,12 @@ QHash<QString, MainStoryboard::Maker> &scenes()
 {
     static QHash<QString, MainStoryboard::Maker> table = [] {
         QHash<QString, MainStoryboard::Maker> made;
-        for (const char *clock :
-             {"analogWindow", "digitalWindow", "fantasySWindow", "fantasyMWindow", "hibridWindow", "bendWindow"}) {
-            const QString identifier = QString::fromLatin1(clock);
-            made.insert(identifier, [identifier] { return new PlaceholderClockWindow(identifier); });
+        for (const ClockTypeRow &row : clockTypeTable()) {
+            const QString identifier = row.windowIdentifier;
+            if (ClockFaces::hasFace(row.type))
+                made.insert(identifier, [type = row.type]() -> QWidget * { return ClockFaces::makeWindow(type); });
+            else
+                made.insert(identifier, [identifier] { return new PlaceholderClockWindow(identifier); });
         }
         made.insert(QStringLiteral("preferencesWindow"), [] {
             QWidget *w = makePlaceholderPanel(QStringLiteral("preferencesWindow"), QStringLiteral("Preferences"),
@@ -43,6 +48,12 @@ void MainStoryboard::registerScene(const QString &identifier, Maker maker)
 bool MainStoryboard::hasScene(const QString &identifier)
 {
     return scenes().contains(identifier);
+}
+
+bool MainStoryboard::isClockFace(const QString &identifier)
+{
+    const auto type = clockTypeForWindowIdentifier(identifier);
+    return type && ClockFaces::hasFace(*type);
 }
 
 QWidget *MainStoryboard::instantiate(const QString &identifier)

@@ -1,5 +1,6 @@
 #pragma once
 
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -50,15 +51,6 @@ public:
     std::function<QWidget *()> makeWhatsNewController;
     std::function<QWidget *()> makeInfoTipsViewController;
     std::function<QWidget *()> makeHelpViewController;
-
-    // Page selections of the preferences window (their own notifications).
-    static constexpr const char *notificationMenuItemsChangeSelection = "notificationMenuItemsChangeSelection34957";
-    static constexpr const char *notificationDeselectCustomizeIcons = "notificationDeselectCustomizeIcons";
-    static constexpr const char *notificationDeselectAlarmsIcons = "notificationDeselectAlarmsIcons";
-    static constexpr const char *notificationDeselectWorldClockIcons = "notificationDeselectWorldClockIcons";
-    static constexpr const char *notificationDeselectBreakTime = "notificationDeselectBreakTime4987";
-    static constexpr const char *notificationDeselectSettingsIcons = "notificationDeselectSettingsIcons";
-    static constexpr const char *notificationUpdateLabelsVisibility = "notificationUpdateLabelsVisibility43570934";
 
 private:
     NeighbourServices() = default;

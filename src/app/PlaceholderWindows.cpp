@@ -1,7 +1,7 @@
 #include "app/PlaceholderWindows.h"
 
 #include "app/AppDelegate.h"
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "app/WindowPlacement.h"
 
 #include <QLabel>

@@ -1,8 +1,10 @@
 #include "settings/AnalogClockPreferences.h"
 
-#include "app/Globals.h"
-#include "app/ObjectDatabase.h"
+#include "core/Globals.h"
+#include "storage/ObjectDatabase.h"
 #include "settings/AnalogPreferencesModel.h"
+#include "core/ClockNotifications.h"
+#include "core/ClockTypes.h"
 
 namespace {
 
@@ -11,12 +13,12 @@ using K = SettingKind;
 
 ClockTypeDescriptor analogDescriptor()
 {
-    const QString B = QStringLiteral("notificationRedrawBackground03782");
-    const QString T = QStringLiteral("notificationRedrawAnalogTicks");
-    const QString N = QStringLiteral("notificationRedrawNumbers943875");
-    const QString D = QStringLiteral("notificationRedrawDate87346876");
-    const QString Al = QStringLiteral("notificationRedrawAlarms938457");
-    const QString H = QStringLiteral("notificationRedrawAanlogHands");
+    const QString B = QString(notificationRedrawBackground03782);
+    const QString T = QString(notificationRedrawAnalogTicks);
+    const QString N = QString(notificationRedrawNumbers943875);
+    const QString D = QString(notificationRedrawDate87346876);
+    const QString Al = QString(notificationRedrawAlarms938457);
+    const QString H = QString(notificationRedrawAanlogHands);
     const QColor white = defaultWhiteColor();
     const QColor black = defaultBlackColor();
     const QColor red = QColor::fromRgbF(1.0f, 0.004f, 0.086f, 1.0f);
@@ -24,7 +26,7 @@ ClockTypeDescriptor analogDescriptor()
     const QVariant nil = QStringLiteral("nil");
 
     ClockTypeDescriptor d;
-    d.defaultsKey = QStringLiteral("TPAnalogPreferences");
+    d.defaultsKey = clockTypeRow(ClockType::Analog).defaultsKey;
     d.recordTable = QStringLiteral("AnalogPreferencesModel");
     d.settings = {
         settingRow(A::Border, "border", K::Number, 1.4, {B}, 0.0, "borderWidth"),
@@ -76,7 +78,7 @@ ClockTypeDescriptor analogDescriptor()
     // Unlike the record, apply keeps the dictionary order.
     d.applyOrder = settingRange(A::Border, A::HandsSecondAnimation, A::ClockSize);
     d.clockSizeSetting = A::ClockSize;
-    d.closingNotification = QStringLiteral("notificationFantasyMDefaultsValues78364");
+    d.closingNotification = QString(notificationFantasyMDefaultsValues78364);
     d.backgroundImageSetting = A::BackgroundImagePath;
     d.imageReading = ImageReading::ByReference;
     d.initialImage = QStringLiteral(":/images/sample.png");

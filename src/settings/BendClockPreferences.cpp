@@ -1,8 +1,10 @@
 #include "settings/BendClockPreferences.h"
 
-#include "app/Globals.h"
-#include "app/ObjectDatabase.h"
+#include "core/Globals.h"
+#include "storage/ObjectDatabase.h"
 #include "settings/BendPreferencesModel.h"
+#include "core/ClockNotifications.h"
+#include "core/ClockTypes.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ ClockTypeDescriptor bendDescriptor()
 {
     const QString B = notificationRedrawBendBackground948;
     const QString Tk = notificationBendTicks9874;
-    const QString Al = QStringLiteral("notificationBendRedrawAlarms938457");
+    const QString Al = QString(notificationBendRedrawAlarms938457);
     const QString Da = notificationRedrawBendDate38276;
     const QColor white = defaultWhiteColor();
     const QColor black = defaultBlackColor();
@@ -23,7 +25,7 @@ ClockTypeDescriptor bendDescriptor()
     const QVariant nil = QStringLiteral("nil");
 
     ClockTypeDescriptor d;
-    d.defaultsKey = QStringLiteral("TPBendPreferencesValues");
+    d.defaultsKey = clockTypeRow(ClockType::Bend).defaultsKey;
     d.recordTable = QStringLiteral("BendPreferencesModel");
     d.settings = {
         settingRow(Be::BorderWidth, "borderWidth", K::Number, 2.0, {B}, 0.0),

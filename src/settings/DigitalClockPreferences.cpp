@@ -1,8 +1,10 @@
 #include "settings/DigitalClockPreferences.h"
 
-#include "app/Globals.h"
-#include "app/ObjectDatabase.h"
+#include "core/Globals.h"
+#include "storage/ObjectDatabase.h"
 #include "settings/DigitalPreferencesModel.h"
+#include "core/ClockNotifications.h"
+#include "core/ClockTypes.h"
 
 namespace {
 
@@ -11,17 +13,17 @@ using K = SettingKind;
 
 ClockTypeDescriptor digitalDescriptor()
 {
-    const QString B = QStringLiteral("notificationRedrawBackgroundDigital");
-    const QString Ti = QStringLiteral("notificationRedrawDigitalTime4334");
-    const QString Al = QStringLiteral("notificationDigitalRedrawAlarms938457");
-    const QString Da = QStringLiteral("notificationRedrawDigitalBackground43987");
+    const QString B = QString(notificationRedrawBackgroundDigital);
+    const QString Ti = QString(notificationRedrawDigitalTime4334);
+    const QString Al = QString(notificationDigitalRedrawAlarms938457);
+    const QString Da = QString(notificationRedrawDigitalBackground43987);
     const QColor white = defaultWhiteColor();
     const QColor black = defaultBlackColor();
     const QVariant link;
     const QVariant nil = QStringLiteral("nil");
 
     ClockTypeDescriptor d;
-    d.defaultsKey = QStringLiteral("TPDigitalPreferences");
+    d.defaultsKey = clockTypeRow(ClockType::Digital).defaultsKey;
     d.recordTable = QStringLiteral("DigitalPreferencesModel");
     d.settings = {
         settingRow(D::Border, "border", K::Number, 2.0, {B}, 0.0, "borderWidth"),
@@ -55,7 +57,7 @@ ClockTypeDescriptor digitalDescriptor()
     d.recordOrder = joinedIds({settingRange(D::Border, D::AmPmTime), {D::AlarmsShow, D::AlarmsColor},
                                settingRange(D::DateColor, D::DateBackgroundColor)});
     d.clockSizeSetting = D::ClockSize;
-    d.closingNotification = QStringLiteral("notificationFantasyMDefaultsValues78364");
+    d.closingNotification = QString(notificationFantasyMDefaultsValues78364);
     d.backgroundImageSetting = D::BackgroundImagePath;
     d.imageReading = ImageReading::WholeFile;
     d.initialImage = QStringLiteral(":/images/sample_digital.png");

@@ -1,8 +1,10 @@
 #include "settings/FantasyMinutesPreferences.h"
 
-#include "app/Globals.h"
-#include "app/ObjectDatabase.h"
+#include "core/Globals.h"
+#include "storage/ObjectDatabase.h"
 #include "settings/FantasyMPreferencesModel.h"
+#include "core/ClockNotifications.h"
+#include "core/ClockTypes.h"
 
 namespace {
 
@@ -11,14 +13,14 @@ using K = SettingKind;
 
 ClockTypeDescriptor fantasyMinutesDescriptor()
 {
-    const QString B = QStringLiteral("notificationRedrawFantasyMinutesBackground65");
-    const QString Tk = QStringLiteral("notificationRedrawFantasyMinutesTicks876598");
-    const QString Da = QStringLiteral("notificationRedrawFantasyMinutesDate4323");
-    const QString Al = QStringLiteral("notificationFanatsyMsRedrawAlarms938457");
-    const QString Ho = QStringLiteral("notificationRedrawFantasyMinuteHoursFrame89734649");
-    const QString Se = QStringLiteral("notificationRedrawFantasyMinutesSecond2836897");
-    const QString Mi = QStringLiteral("notificationRedrawFantasyMinutesHand95487969879");
-    const QString We = QStringLiteral("notificationRedrawFantasyMinutesWeekDays435");
+    const QString B = QString(notificationRedrawFantasyMinutesBackground65);
+    const QString Tk = QString(notificationRedrawFantasyMinutesTicks876598);
+    const QString Da = QString(notificationRedrawFantasyMinutesDate4323);
+    const QString Al = QString(notificationFanatsyMsRedrawAlarms938457);
+    const QString Ho = QString(notificationRedrawFantasyMinuteHoursFrame89734649);
+    const QString Se = QString(notificationRedrawFantasyMinutesSecond2836897);
+    const QString Mi = QString(notificationRedrawFantasyMinutesHand95487969879);
+    const QString We = QString(notificationRedrawFantasyMinutesWeekDays435);
     const QColor white = defaultWhiteColor();
     const QColor black = defaultBlackColor();
     const QColor grey = defaultGrayColor();
@@ -27,7 +29,7 @@ ClockTypeDescriptor fantasyMinutesDescriptor()
     const QVariant nil = QStringLiteral("nil");
 
     ClockTypeDescriptor d;
-    d.defaultsKey = QStringLiteral("TPFantasyMPreferences");
+    d.defaultsKey = clockTypeRow(ClockType::FantasyMinutes).defaultsKey;
     d.recordTable = QStringLiteral("FantasyMPreferencesModel");
     d.settings = {
         settingRow(F::Border, "border", K::Number, 1.0, {B}, 0.0, "borderWidth"),
@@ -90,7 +92,7 @@ ClockTypeDescriptor fantasyMinutesDescriptor()
                               settingRange(F::BackgroundType, F::DateColor), {F::AlarmsShow, F::AlarmsColor},
                               settingRange(F::HourHandColor, F::WeekDaysImageOpacity)});
     d.clockSizeSetting = F::ClockSize;
-    d.closingNotification = QStringLiteral("notificationFantasyMDefaultsValues78364");
+    d.closingNotification = QString(notificationFantasyMDefaultsValues78364);
     d.backgroundImageSetting = F::BackgroundImagePath;
     d.imageReading = ImageReading::ByReference;
     d.initialImage = QStringLiteral(":/images/sample.png");

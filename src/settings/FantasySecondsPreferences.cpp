@@ -1,8 +1,10 @@
 #include "settings/FantasySecondsPreferences.h"
 
-#include "app/Globals.h"
-#include "app/ObjectDatabase.h"
+#include "core/Globals.h"
+#include "storage/ObjectDatabase.h"
 #include "settings/FantasySPreferencesModel.h"
+#include "core/ClockNotifications.h"
+#include "core/ClockTypes.h"
 
 namespace {
 
@@ -11,14 +13,14 @@ using K = SettingKind;
 
 ClockTypeDescriptor fantasySecondsDescriptor()
 {
-    const QString B = QStringLiteral("notificationRedrawFantasySecondsBackground6544");
-    const QString Tk = QStringLiteral("notificationRedrawFantasySecondsTicks9874");
-    const QString Da = QStringLiteral("notificationRedrawFantasySecondsDate");
-    const QString Al = QStringLiteral("notificationFanatssySsRedrawAlarms938457");
-    const QString Ho = QStringLiteral("notificationRedrawFantasySecondHoursFrame8973469");
-    const QString Se = QStringLiteral("notificationRedrawFantasySecondHand954879487569879");
-    const QString Mi = QStringLiteral("notificationRedrawFantasySecondMinutesFrame8973469");
-    const QString We = QStringLiteral("notificationRedrawFantasySecondsWeekDays98735");
+    const QString B = QString(notificationRedrawFantasySecondsBackground6544);
+    const QString Tk = QString(notificationRedrawFantasySecondsTicks9874);
+    const QString Da = QString(notificationRedrawFantasySecondsDate);
+    const QString Al = QString(notificationFanatssySsRedrawAlarms938457);
+    const QString Ho = QString(notificationRedrawFantasySecondHoursFrame8973469);
+    const QString Se = QString(notificationRedrawFantasySecondHand954879487569879);
+    const QString Mi = QString(notificationRedrawFantasySecondMinutesFrame8973469);
+    const QString We = QString(notificationRedrawFantasySecondsWeekDays98735);
     const QColor white = defaultWhiteColor();
     const QColor black = defaultBlackColor();
     const QColor grey = defaultGrayColor();
@@ -27,7 +29,7 @@ ClockTypeDescriptor fantasySecondsDescriptor()
     const QVariant nil = QStringLiteral("nil");
 
     ClockTypeDescriptor d;
-    d.defaultsKey = QStringLiteral("TPFantasySPreferences");
+    d.defaultsKey = clockTypeRow(ClockType::FantasySeconds).defaultsKey;
     d.recordTable = QStringLiteral("FantasySPreferencesModel");
     d.settings = {
         settingRow(F::Border, "border", K::Number, 1.0, {B}, 0.0, "borderWidth"),
@@ -84,7 +86,7 @@ ClockTypeDescriptor fantasySecondsDescriptor()
     d.recordOrder = joinedIds({settingRange(F::Border, F::DateColor), {F::AlarmsShow, F::AlarmsColor},
                                settingRange(F::HourHandColor, F::WeekDaysImageOpacity)});
     d.clockSizeSetting = F::ClockSize;
-    d.closingNotification = QStringLiteral("notificationFantasyMDefaultsValues78364");
+    d.closingNotification = QString(notificationFantasyMDefaultsValues78364);
     d.backgroundImageSetting = F::BackgroundImagePath;
     d.imageReading = ImageReading::ByReference;
     d.initialImage = QStringLiteral(":/images/sample.png");

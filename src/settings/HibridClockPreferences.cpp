@@ -1,8 +1,10 @@
 #include "settings/HibridClockPreferences.h"
 
-#include "app/Globals.h"
-#include "app/ObjectDatabase.h"
+#include "core/Globals.h"
+#include "storage/ObjectDatabase.h"
 #include "settings/HibridPreferencesModel.h"
+#include "core/ClockNotifications.h"
+#include "core/ClockTypes.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ ClockTypeDescriptor hibridDescriptor()
     const QVariant ds = QStringLiteral("DS-Digital");
 
     ClockTypeDescriptor d;
-    d.defaultsKey = QStringLiteral("TPHibridPreferencesValues");
+    d.defaultsKey = clockTypeRow(ClockType::Hibrid).defaultsKey;
     d.recordTable = QStringLiteral("HibridPreferencesModel");
     d.settings = {
         settingRow(H::BorderWidth, "borderWidth", K::Number, 2.0, {B}, 0.0),

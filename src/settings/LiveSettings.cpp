@@ -1,7 +1,7 @@
 #include "settings/LiveSettings.h"
 
-#include "app/ColorHelpers.h"
-#include "app/Globals.h"
+#include "core/ColorHelpers.h"
+#include "core/Globals.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "settings/ThemeRecord.h"

@@ -1,6 +1,6 @@
 #include "settings/ThemeRecord.h"
 
-#include "app/WindowSnapshot.h"
+#include "storage/WindowSnapshot.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ColorComponentsStore.h"
+#include "storage/ColorComponentsStore.h"
 #include "settings/LiveSettings.h"
 
 #include <QSqlDatabase>

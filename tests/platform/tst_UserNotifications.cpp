@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "app/TimeTexts.h"
+#include "core/TimeTexts.h"
 #include "platform/UserNotifications.h"
 
 class TestUserNotifications : public QObject

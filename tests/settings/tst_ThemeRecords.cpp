@@ -1,9 +1,9 @@
 #include "TestMain.h"
 #include "ClockTypes.h"
 
-#include "app/Globals.h"
-#include "app/ObjectDatabase.h"
-#include "app/WindowSnapshot.h"
+#include "core/Globals.h"
+#include "storage/ObjectDatabase.h"
+#include "storage/WindowSnapshot.h"
 #include "platform/UserDefaults.h"
 #include "settings/AnalogPreferencesModel.h"
 #include "settings/BendPreferencesModel.h"

@@ -4,9 +4,9 @@
 //
 //   tempelo-seed-database <output.sqlite> [rows.sql ...]
 
-#include "app/DatabaseSchema.h"
-#include "app/ObjectDatabase.h"
-#include "app/SqlScript.h"
+#include "storage/DatabaseSchema.h"
+#include "storage/ObjectDatabase.h"
+#include "storage/SqlScript.h"
 
 #include <QCoreApplication>
 #include <QFile>

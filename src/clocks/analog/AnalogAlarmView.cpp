@@ -1,7 +1,8 @@
 #include "clocks/analog/AnalogAlarmView.h"
 
-#include "alarms/ActiveAlarms.h"
+#include "core/ActiveAlarms.h"
 #include "settings/AnalogClockPreferences.h"
+#include "core/ClockNotifications.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,7 +11,7 @@
 using P = AnalogClockPreferences;
 
 AnalogAlarmView::AnalogAlarmView(QWidget *face, QObject *parent)
-    : AnalogStaticPart(QStringLiteral("notificationRedrawAlarms938457"), parent), m_face(face)
+    : StaticPart(QString(notificationRedrawAlarms938457), parent), m_face(face)
 {
     m_hover.setSingleShot(true);
     m_hover.setInterval(1100);

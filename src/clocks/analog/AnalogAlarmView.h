@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clocks/analog/AnalogStaticPart.h"
+#include "clocks/face/StaticPart.h"
 
 #include <QRectF>
 #include <QTimer>
@@ -9,7 +9,7 @@ class QWidget;
 
 // The bell left of the centre while alarms wait, and the 1.1 s hover that
 // opens the upcoming alarms.
-class AnalogAlarmView : public AnalogStaticPart
+class AnalogAlarmView : public StaticPart
 {
     Q_OBJECT
 public:

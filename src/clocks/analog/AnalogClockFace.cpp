@@ -5,9 +5,10 @@
 #include "clocks/analog/AnalogDateView.h"
 #include "clocks/analog/AnalogHandPart.h"
 #include "clocks/analog/AnalogNumbers.h"
-#include "clocks/analog/FrameScheduler.h"
-#include "clocks/analog/TPAnalogClockBackground.h"
+#include "clocks/face/FrameScheduler.h"
+#include "clocks/face/ClockBackground.h"
 #include "platform/NotificationCenter.h"
+#include "core/ClockNotifications.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -16,7 +17,7 @@
 #include <QWindow>
 
 AnalogClockFace::AnalogClockFace(QWidget *parent)
-    : QWidget(parent)
+    : ClockFace(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -25,7 +26,7 @@ AnalogClockFace::AnalogClockFace(QWidget *parent)
 
     m_scheduler = new FrameScheduler([this] { return m_time.now(); },
                                      [this](const QRectF &r) { update(r.toAlignedRect()); }, this);
-    m_background = new TPAnalogClockBackground(this);
+    m_background = new ClockBackground(ClockType::Analog, this);
     m_ticks = new AnalogClockTicks(&m_time, this);
     m_numbers = new AnalogNumbers(this);
     m_date = new AnalogDateView(&m_time, this);
@@ -49,13 +50,13 @@ AnalogClockFace::AnalogClockFace(QWidget *parent)
             update();
         }
     });
-    for (AnalogStaticPart *part : std::initializer_list<AnalogStaticPart *>{m_background, m_ticks, m_numbers, m_date, m_alarm}) {
-        connect(part, &AnalogStaticPart::needsDisplay, this, [this] {
+    for (StaticPart *part : std::initializer_list<StaticPart *>{m_background, m_ticks, m_numbers, m_date, m_alarm}) {
+        connect(part, &StaticPart::needsDisplay, this, [this] {
             m_compositeDirty = true;
             update();
         });
     }
-    NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("notificationRedrawAanlogHands"),
+    NotificationCenter::defaultCenter().addObserver(this, QString(notificationRedrawAanlogHands),
                                                     [this](const Notification &) { handsRedraw(); });
 }
 
@@ -64,9 +65,14 @@ AnalogClockFace::~AnalogClockFace()
     NotificationCenter::defaultCenter().removeObserver(this);
 }
 
-AnalogStaticPart &AnalogClockFace::background()
+StaticPart &AnalogClockFace::background()
 {
     return *m_background;
+}
+
+void AnalogClockFace::cancelHover()
+{
+    m_alarm->cancelHover();
 }
 
 void AnalogClockFace::handsRedraw()
@@ -159,7 +165,7 @@ void AnalogClockFace::paintFace(QPainter &p, const QRegion &region)
             under.drawPixmap(0, 0, m_ticks->pixmap(s, dpr));
         under.end();
         QPainter over(&m_over);
-        for (AnalogStaticPart *part : std::initializer_list<AnalogStaticPart *>{m_numbers, m_date, m_alarm})
+        for (StaticPart *part : std::initializer_list<StaticPart *>{m_numbers, m_date, m_alarm})
             over.drawPixmap(0, 0, part->pixmap(s, dpr));
         over.end();
         m_compositeDirty = false;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "clocks/analog/FaceTime.h"
+#include "clocks/face/ClockFace.h"
 
 #include <QPixmap>
-#include <QWidget>
 
 #include <array>
 
@@ -12,40 +11,33 @@ class AnalogClockTicks;
 class AnalogDateView;
 class AnalogHandPart;
 class AnalogNumbers;
-class AnalogStaticPart;
+class StaticPart;
 class FrameScheduler;
-class TPAnalogClockBackground;
 
 // The analog face as one widget. It owns its parts and paints them in order:
 // background, tick ring, numerals, date, bell, then the hours, minutes and
 // seconds hands. Parts that only change with settings come from cached
 // pixmaps; the hands and the ring's progress are painted per frame, and the
 // frame scheduler repaints only what moved.
-class AnalogClockFace : public QWidget
+class AnalogClockFace : public ClockFace
 {
     Q_OBJECT
 public:
     explicit AnalogClockFace(QWidget *parent = nullptr);
     ~AnalogClockFace() override;
 
-    // Starts or stops everything that runs; a hidden face runs nothing.
-    void setActive(bool active);
-    bool isActive() const { return m_active; }
+    void setActive(bool active) override;
+    bool isActive() const override { return m_active; }
+    void clockWasSet() override;
+    void renderAt(QPainter &p, std::int64_t localNs) override;
+    void cancelHover() override;
 
-    // The system clock was set or the machine woke: every moving part
-    // restarts from the present time, the date is read again.
-    void clockWasSet();
-
-    // Draws the face as it is at `localNs` (for pictures and tests).
-    void renderAt(QPainter &p, std::int64_t localNs);
-
-    FaceTime &time() { return m_time; }
     FrameScheduler &scheduler() { return *m_scheduler; }
     AnalogHandPart &hand(int index) { return *m_hands[size_t(index)]; }
     AnalogClockTicks &ticks() { return *m_ticks; }
     AnalogDateView &date() { return *m_date; }
     AnalogAlarmView &alarm() { return *m_alarm; }
-    AnalogStaticPart &background();
+    StaticPart &background();
     AnalogNumbers &numbers() { return *m_numbers; }
     int side() const { return std::min(width(), height()); }
 
@@ -63,9 +55,8 @@ private:
     void paintFace(QPainter &p, const QRegion &region);
     void refreshRate();
 
-    FaceTime m_time;
     FrameScheduler *m_scheduler = nullptr;
-    TPAnalogClockBackground *m_background = nullptr;
+    StaticPart *m_background = nullptr;
     AnalogClockTicks *m_ticks = nullptr;
     AnalogNumbers *m_numbers = nullptr;
     AnalogDateView *m_date = nullptr;

@@ -1,7 +1,8 @@
 #include "clocks/analog/AnalogClockTicks.h"
 
-#include "clocks/analog/FaceTime.h"
+#include "clocks/face/FaceTime.h"
 #include "settings/AnalogClockPreferences.h"
+#include "core/ClockNotifications.h"
 
 #include <QPainter>
 
@@ -37,7 +38,7 @@ MarkStyle markStyle(double side)
 } // namespace
 
 AnalogClockTicks::AnalogClockTicks(FaceTime *time, QObject *parent)
-    : AnalogStaticPart(QStringLiteral("notificationRedrawAnalogTicks"), parent), m_time(time)
+    : StaticPart(QString(notificationRedrawAnalogTicks), parent), m_time(time)
 {
     m_endTimer.setSingleShot(true);
     m_endTimer.setTimerType(Qt::PreciseTimer);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clocks/analog/AnalogStaticPart.h"
+#include "clocks/face/StaticPart.h"
 #include "clocks/analog/AnalogTime.h"
-#include "clocks/analog/FrameScheduler.h"
+#include "clocks/face/FrameScheduler.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -15,7 +15,7 @@ class FaceTime;
 
 // The ring of marks along the face's outline and, when enabled, its progress
 // over the minute, hour or twelve hours in the second colour.
-class AnalogClockTicks : public AnalogStaticPart, public AnalogFramePart
+class AnalogClockTicks : public StaticPart, public FramePart
 {
     Q_OBJECT
 public:

@@ -1,10 +1,11 @@
 #include "clocks/analog/AnalogDateView.h"
 
-#include "app/DateKit.h"
+#include "clocks/face/DateKit.h"
 #include "clocks/analog/AnalogHandStyles.h"
 #include "clocks/analog/AnalogTime.h"
-#include "clocks/analog/FaceTime.h"
+#include "clocks/face/FaceTime.h"
 #include "settings/AnalogClockPreferences.h"
+#include "core/ClockNotifications.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -14,7 +15,7 @@
 using P = AnalogClockPreferences;
 
 AnalogDateView::AnalogDateView(FaceTime *time, QObject *parent)
-    : AnalogStaticPart(QStringLiteral("notificationRedrawDate87346876"), parent), m_time(time)
+    : StaticPart(QString(notificationRedrawDate87346876), parent), m_time(time)
 {
     m_midnight.setSingleShot(true);
     m_midnight.setTimerType(Qt::PreciseTimer);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clocks/analog/AnalogStaticPart.h"
+#include "clocks/face/StaticPart.h"
 
 #include <QDate>
 #include <QTimer>
@@ -10,7 +10,7 @@ class FaceTime;
 // Today's date on the dial: week day and day, month, year. It follows the
 // calendar on its own (local midnight, clock changes, wake), so it stays right
 // whichever hands are shown.
-class AnalogDateView : public AnalogStaticPart
+class AnalogDateView : public StaticPart
 {
     Q_OBJECT
 public:

@@ -1,8 +1,9 @@
 #include "clocks/analog/AnalogHandPart.h"
 
-#include "clocks/analog/FaceTime.h"
+#include "clocks/face/FaceTime.h"
 #include "platform/NotificationCenter.h"
 #include "settings/AnalogClockPreferences.h"
+#include "core/ClockNotifications.h"
 
 #include <QPainter>
 
@@ -109,7 +110,7 @@ void AnalogHandPart::start(std::int64_t nowNs)
     case AnalogHand::Hours: m_cycle = AnalogTime::hoursCycle(nowNs); break;
     case AnalogHand::Minutes:
         m_cycle = AnalogTime::minutesCycle(nowNs);
-        NotificationCenter::defaultCenter().post(QStringLiteral("notificationRedrawDate87346876"));
+        NotificationCenter::defaultCenter().post(QString(notificationRedrawDate87346876));
         break;
     case AnalogHand::Seconds:
         m_cycle = P::handsSecondAnimation() == 0 ? AnalogTime::secondsTickCycle(nowNs)
@@ -151,7 +152,7 @@ void AnalogHandPart::finishCycle()
     m_time->refresh();
     if (m_hand == AnalogHand::Minutes) {
         // The full hour: every hand restarts from the clock.
-        NotificationCenter::defaultCenter().post(QStringLiteral("notificationRedrawAanlogHands"));
+        NotificationCenter::defaultCenter().post(QString(notificationRedrawAanlogHands));
     }
     if (isShownSetting())
         start(m_time->now());

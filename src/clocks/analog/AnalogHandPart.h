@@ -2,7 +2,7 @@
 
 #include "clocks/analog/AnalogHandStyles.h"
 #include "clocks/analog/AnalogTime.h"
-#include "clocks/analog/FrameScheduler.h"
+#include "clocks/face/FrameScheduler.h"
 
 #include <QColor>
 #include <QImage>
@@ -17,7 +17,7 @@ class QPainter;
 // of its turn (the next 12 o'clock, the next full hour, the end of the minute
 // or of the second); a timer at the cycle's end starts the next one. Its
 // outline is drawn once, upright, and only turned when painted.
-class AnalogHandPart : public QObject, public AnalogFramePart
+class AnalogHandPart : public QObject, public FramePart
 {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "platform/FontResolver.h"
 #include "settings/AnalogClockPreferences.h"
+#include "core/ClockNotifications.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -18,7 +19,7 @@ const char *const kRoman[12] = {"XII", "XI", "X", "IX", "VIII", "VII", "VI", "V"
 } // namespace
 
 AnalogNumbers::AnalogNumbers(QObject *parent)
-    : AnalogStaticPart(QStringLiteral("notificationRedrawNumbers943875"), parent)
+    : StaticPart(QString(notificationRedrawNumbers943875), parent)
 {
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "clocks/analog/AnalogStaticPart.h"
+#include "clocks/face/StaticPart.h"
 
 #include <QPointF>
 #include <QSizeF>
 
 // The twelve hour numerals along the rounded outline inside the tick ring.
-class AnalogNumbers : public AnalogStaticPart
+class AnalogNumbers : public StaticPart
 {
     Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preferences/CustomAppMenuIcon.h"
+#include "ui/icons/CustomAppMenuIcon.h"
 
 // Lock toggle drawn as a padlock: closed in the on colour when on, open in
 // the off colour when off. Every click flips it and then reports it.

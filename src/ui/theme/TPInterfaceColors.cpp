@@ -1,6 +1,6 @@
 #include "ui/theme/TPInterfaceColors.h"
 
-#include "app/ColorHelpers.h"
+#include "core/ColorHelpers.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "ui/theme/InterfaceThemes.h"

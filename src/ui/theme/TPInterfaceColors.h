@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Notifications.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -9,9 +11,9 @@
 // must use exactly these strings. Colour-specific names carry the new colour
 // (QVariant holding a QColor) as object, the shared ones carry none.
 namespace InterfaceColorNotification {
-inline constexpr const char *labelsVisibility = "notificationUpdateLabelsVisibility43570934";
+inline constexpr const char *labelsVisibility = notificationUpdateLabelsVisibility.data();
 inline constexpr const char *sketches = "bxgunjhzrlbqCjrnedPmwRolutqlc692726400";
-inline constexpr const char *verticalMenuRedraw = "verticalMenuRedrawNotification437";
+inline constexpr const char *verticalMenuRedraw = verticalMenuRedrawNotification437.data();
 inline constexpr const char *alarmsTables = "notificationUpdateAlarmsTablesColorsd40983";
 inline constexpr const char *alarmsSeparators = "notificationUpdateAlarmsSeparatorColors3405380";
 inline constexpr const char *worldClockInterface = "notificationUpdateWorldClockInterface43856983";

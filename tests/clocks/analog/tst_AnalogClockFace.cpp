@@ -2,12 +2,12 @@
 
 #include "clocks/analog/AnalogClockFace.h"
 #include "clocks/analog/AnalogClockTicks.h"
-#include "clocks/analog/AnalogClockViewController.h"
+#include "clocks/face/ClockViewController.h"
 #include "clocks/analog/AnalogDateView.h"
 #include "clocks/analog/AnalogHandPart.h"
 #include "clocks/analog/AnalogNumbers.h"
-#include "clocks/analog/FrameScheduler.h"
-#include "clocks/analog/TPClockWindow.h"
+#include "clocks/face/FrameScheduler.h"
+#include "clocks/face/TPClockWindow.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "settings/AnalogClockPreferences.h"
@@ -107,7 +107,7 @@ private slots:
         QFETCH(double, clockSize);
         QFETCH(QList<int>, heights);
         QFETCH(int, side);
-        QCOMPARE(AnalogClockViewController::sideFor(clockSize, heights), side);
+        QCOMPARE(ClockViewController::sideFor(clockSize, heights), side);
     }
 
     // Re-sizing around a stored centre never creeps, whatever the rounding.
@@ -115,7 +115,7 @@ private slots:
     {
         QWidget window;
         window.setGeometry(100, 100, 410, 410);
-        AnalogClockViewController controller(&window);
+        ClockViewController controller(&window, ClockType::Analog);
         controller.viewWillAppear();
         for (int i = 0; i < 5; ++i)
             NotificationCenter::defaultCenter().post("notificationRedrawBackground03782");
@@ -353,7 +353,7 @@ private slots:
         QHash<QString, int> before;
         for (const QString &n : kNotifications)
             before[n] = NotificationCenter::defaultCenter().observerCount(n);
-        QPointer<TPClockWindow> window = new TPClockWindow;
+        QPointer<TPClockWindow> window = new TPClockWindow(ClockType::Analog, new AnalogClockFace);
         window->show();
         QVERIFY(window->face()->isActive());
         QVERIFY(NotificationCenter::defaultCenter().observerCount("notificationRedrawAanlogHands") > before["notificationRedrawAanlogHands"]);

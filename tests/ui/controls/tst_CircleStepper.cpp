@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "platform/FontResolver.h"
-#include "ui/controls/TPCircleStepper.h"
+#include "ui/controls/steppers/TPCircleStepper.h"
 
 #include <QSignalSpy>
 

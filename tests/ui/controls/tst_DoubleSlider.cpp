@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "ui/controls/TPDoubleSlider.h"
+#include "ui/controls/sliders/TPDoubleSlider.h"
 
 #include <QSignalSpy>
 

@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
-#include "ui/controls/TPPageControlKnobView.h"
-#include "ui/controls/TPPageControlView.h"
-#include "ui/controls/TPTabsPageControlView.h"
+#include "ui/controls/navigation/TPPageControlKnobView.h"
+#include "ui/controls/navigation/TPPageControlView.h"
+#include "ui/controls/navigation/TPTabsPageControlView.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
-#include "ui/controls/TPSegmentedView.h"
-#include "ui/controls/TPSegmentedViewCell.h"
+#include "ui/controls/navigation/TPSegmentedView.h"
+#include "ui/controls/navigation/TPSegmentedViewCell.h"
 
 #include <QSignalSpy>
 

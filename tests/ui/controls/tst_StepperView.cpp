@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
-#include "ui/controls/TPStepperView.h"
-#include "ui/controls/TPStepperViewButton.h"
-#include "ui/controls/TPStepperViewValueView.h"
+#include "ui/controls/steppers/TPStepperView.h"
+#include "ui/controls/steppers/TPStepperViewButton.h"
+#include "ui/controls/steppers/TPStepperViewValueView.h"
 
 #include <QSignalSpy>
 

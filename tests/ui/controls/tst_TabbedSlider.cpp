@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
 #include "platform/Clock.h"
-#include "ui/controls/TPTabbedPoint.h"
-#include "ui/controls/TPTabbedSlider.h"
+#include "ui/controls/sliders/TPTabbedPoint.h"
+#include "ui/controls/sliders/TPTabbedSlider.h"
 
 #include <QSignalSpy>
 

@@ -2,11 +2,11 @@
 
 #include "platform/NotificationCenter.h"
 #include "ui/controls/ControlDrawing.h"
-#include "ui/controls/TPTextField.h"
-#include "ui/controls/TPUnifiedSketchTextFieldTitle.h"
-#include "ui/controls/TPUnifiedTextField.h"
-#include "ui/controls/TPUnifiedTextFieldInformative.h"
-#include "ui/controls/TPUnifiedTextFieldTitle.h"
+#include "ui/controls/text/TPTextField.h"
+#include "ui/controls/text/TPUnifiedSketchTextFieldTitle.h"
+#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/controls/text/TPUnifiedTextFieldInformative.h"
+#include "ui/controls/text/TPUnifiedTextFieldTitle.h"
 #include "ui/theme/TPInterfaceColors.h"
 
 class TestThemedLabels : public QObject

@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
-#include "ui/controls/MyTransitionAnimator.h"
-#include "ui/controls/TPTransparentWindow.h"
-#include "ui/controls/TPTransparentWindowMovableByBackground.h"
-#include "ui/controls/TPTransparentWindowMovableByBackgroundClosable.h"
+#include "ui/controls/views/MyTransitionAnimator.h"
+#include "ui/controls/windows/TPTransparentWindow.h"
+#include "ui/controls/windows/TPTransparentWindowMovableByBackground.h"
+#include "ui/controls/windows/TPTransparentWindowMovableByBackgroundClosable.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>

@@ -1,0 +1,44 @@
+#include "clocks/ClockFaces.h"
+
+#include "clocks/analog/AnalogClockFace.h"
+#include "clocks/face/TPClockWindow.h"
+
+#include <array>
+
+namespace {
+
+using FaceMaker = ClockFace *(*)();
+
+template <typename Face> ClockFace *make()
+{
+    return new Face;
+}
+
+// In the clock-type table's order; null where a type has no face yet.
+constexpr std::array<FaceMaker, clockTypeCount> kFaces{
+    &make<AnalogClockFace>, // Analog
+    nullptr,                // Digital
+    nullptr,                // FantasySeconds
+    nullptr,                // FantasyMinutes
+    nullptr,                // Hibrid
+    nullptr,                // Bend
+};
+
+} // namespace
+
+bool ClockFaces::hasFace(ClockType type)
+{
+    return kFaces[std::size_t(clockTypeIndex(type))] != nullptr;
+}
+
+ClockFace *ClockFaces::makeFace(ClockType type)
+{
+    const FaceMaker maker = kFaces[std::size_t(clockTypeIndex(type))];
+    return maker ? maker() : nullptr;
+}
+
+TPClockWindow *ClockFaces::makeWindow(ClockType type)
+{
+    ClockFace *face = makeFace(type);
+    return face ? new TPClockWindow(type, face) : nullptr;
+}

@@ -1,0 +1,67 @@
+#include "clocks/face/ClockViewController.h"
+
+#include "platform/NotificationCenter.h"
+#include "settings/ClockTypeSettings.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+ClockViewController::ClockViewController(QWidget *window, ClockType type)
+    : QObject(window), m_window(window), m_type(type)
+{
+}
+
+void ClockViewController::viewWillAppear()
+{
+    if (m_observing)
+        return;
+    m_observing = true;
+    NotificationCenter::defaultCenter().addObserver(this, QString(clockTypeRow(m_type).redrawBackground), [this](const Notification &) { updateSize(); });
+}
+
+void ClockViewController::viewWillDisappear()
+{
+    m_observing = false;
+    NotificationCenter::defaultCenter().removeObserver(this, QString(clockTypeRow(m_type).redrawBackground));
+}
+
+int ClockViewController::sideFor(double clockSize, const QList<int> &heights)
+{
+    if (heights.isEmpty())
+        return 0;
+    const int m = *std::min_element(heights.begin(), heights.end());
+    const double s = std::isfinite(clockSize) ? std::min(clockSize, 100.0) : 50;
+    return std::max(1, int(std::lround(m / 100.0 * s - 40)));
+}
+
+QRect ClockViewController::squareAround(const QPointF &centre, int side)
+{
+    return {int(std::lround(centre.x() - side / 2.0)), int(std::lround(centre.y() - side / 2.0)), side, side};
+}
+
+void ClockViewController::windowMoved()
+{
+    const QRect g = m_window->geometry();
+    m_centre = QPointF(g.x() + g.width() / 2.0, g.y() + g.height() / 2.0);
+    m_haveCentre = true;
+}
+
+void ClockViewController::updateSize()
+{
+    QList<int> heights;
+    for (const QScreen *s : QGuiApplication::screens())
+        heights << s->geometry().height();
+    const int side = sideFor(ClockTypeSettings::clockSize(m_type), heights);
+    if (side <= 0)
+        return; // no screen: keep the frame as it is
+    if (!m_haveCentre)
+        windowMoved();
+    // The centre is kept as a real number, so rounding never makes it creep.
+    const QRect target = squareAround(m_centre, side);
+    if (target != m_window->geometry())
+        m_window->setGeometry(target);
+}

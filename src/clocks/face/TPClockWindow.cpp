@@ -1,0 +1,136 @@
+#include "clocks/face/TPClockWindow.h"
+
+#include "clocks/face/ClockFace.h"
+#include "clocks/face/ClockViewController.h"
+#include "core/ClockNotifications.h"
+#include "core/Globals.h"
+#include "platform/NotificationCenter.h"
+#include "platform/SystemEvents.h"
+#include "settings/ClockTypeSettings.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+TPClockWindow::TPClockWindow(ClockType type, ClockFace *face, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint), m_type(type), m_face(face)
+{
+    setObjectName(QString(clockTypeRow(type).windowIdentifier));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_face->setParent(this);
+    layout->addWidget(m_face, 0, 0);
+    m_controller = new ClockViewController(this, type);
+    connect(&SystemEvents::instance(), &SystemEvents::clockWasSet, m_face, &ClockFace::clockWasSet);
+    connect(&SystemEvents::instance(), &SystemEvents::didWake, m_face, &ClockFace::clockWasSet);
+    QList<int> heights;
+    for (const QScreen *s : QGuiApplication::screens())
+        heights << s->geometry().height();
+    const int side = ClockViewController::sideFor(ClockTypeSettings::clockSize(m_type), heights);
+    resize(side > 0 ? side : 410, side > 0 ? side : 410);
+    m_controller->viewWillAppear();
+}
+
+TPClockWindow::~TPClockWindow()
+{
+    m_controller->viewWillDisappear();
+}
+
+bool TPClockWindow::hitsFace(const QPointF &c, const QSizeF &size)
+{
+    const double dx = c.x() - size.width() * 0.5, dy = c.y() - size.height() * 0.5, r = size.height() * 0.5;
+    return r * r > dx * dx + dy * dy;
+}
+
+double TPClockWindow::pinchedSize(double size, double m, bool *changed)
+{
+    *changed = false;
+    if (m > 0 && size <= maximumClockSize) {
+        *changed = true;
+        return std::min(size * (1 + m), maximumClockSize);
+    }
+    if (m < 0 && size >= minimumClockSize) {
+        *changed = true;
+        return std::max(size * (1 + m), minimumClockSize);
+    }
+    return size;
+}
+
+void TPClockWindow::pinch(double m)
+{
+    bool changed = false;
+    const double size = pinchedSize(ClockTypeSettings::clockSize(m_type), m, &changed);
+    if (changed) {
+        // The setting posts the background redraw (which resizes the window)
+        // and saves while the settings are loaded.
+        ClockTypeSettings::setClockSize(m_type, size);
+        NotificationCenter::defaultCenter().post(TheCurrentClockSizeHasBeenChangedByPinchGesture);
+    }
+    m_face->cancelHover();
+    m_controller->windowMoved();
+    emit placeChanged();
+}
+
+void TPClockWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        emit mainMenuRequested(event->globalPosition().toPoint());
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_mouseLoc = event->globalPosition();
+    m_windowLoc = pos();
+    if (hitsFace(event->position(), size()) && !clockIsAnchored)
+        m_shouldMove = true;
+}
+
+void TPClockWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_shouldMove)
+        return;
+    const QPointF delta = event->globalPosition() - m_mouseLoc;
+    move(m_windowLoc + delta.toPoint());
+}
+
+void TPClockWindow::mouseReleaseEvent(QMouseEvent *)
+{
+    if (!m_shouldMove)
+        return;
+    m_shouldMove = false;
+    m_controller->windowMoved();
+    emit placeChanged();
+    emit dragFinished(pos());
+}
+
+void TPClockWindow::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    // One wheel notch acts like a small pinch.
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches != 0)
+        pinch(notches * 0.05);
+    event->accept();
+}
+
+bool TPClockWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::NativeGesture) {
+        auto *g = static_cast<QNativeGestureEvent *>(event);
+        if (g->gestureType() == Qt::ZoomNativeGesture) {
+            pinch(g->value());
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/ClockTypes.h"
+
+#include <QPointF>
+#include <QWidget>
+
+class ClockFace;
+class ClockViewController;
+
+// The borderless, translucent, square window of a clock face, the same for
+// every clock type. A drag that starts inside the round face moves it
+// (unless the clock is anchored), a pinch or Ctrl + wheel resizes the clock
+// through its type's size setting, a right click asks for the menu. The
+// window knows nothing of the program around it: it says what happened
+// through its signals.
+class TPClockWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // Takes the face; its object name is the type's window identifier.
+    TPClockWindow(ClockType type, ClockFace *face, QWidget *parent = nullptr);
+    ~TPClockWindow() override;
+
+    ClockType clockType() const { return m_type; }
+    ClockFace *face() const { return m_face; }
+    ClockViewController *controller() const { return m_controller; }
+
+    // True when a press at `windowPoint` lies strictly inside the circle of
+    // half the window's height around its centre.
+    static bool hitsFace(const QPointF &windowPoint, const QSizeF &windowSize);
+    // The clock size after a pinch of magnification `m` from `size`; sizes
+    // already outside the bounds are not pulled back in.
+    static double pinchedSize(double size, double m, bool *changed);
+    void pinch(double magnification);
+
+signals:
+    // The right click, at its global position; the main menu opens there.
+    void mainMenuRequested(const QPoint &globalPos);
+    void dragFinished(const QPoint &origin);
+    // A drag or a pinch has settled: the window's place is worth keeping.
+    void placeChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    ClockType m_type;
+    ClockFace *m_face;
+    ClockViewController *m_controller;
+    bool m_shouldMove = false;
+    QPointF m_mouseLoc;
+    QPoint m_windowLoc;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QLatin1String>
+
+// Names of the notifications the clock faces, their settings and their
+// settings pages exchange, grouped by clock type. Spelled exactly as stored
+// peers and older builds post them; several misspellings are deliberate.
+// Analog.
+inline constexpr QLatin1String notificationRedrawBackground03782{"notificationRedrawBackground03782"};
+inline constexpr QLatin1String notificationRedrawAnalogTicks{"notificationRedrawAnalogTicks"};
+inline constexpr QLatin1String notificationRedrawNumbers943875{"notificationRedrawNumbers943875"};
+inline constexpr QLatin1String notificationRedrawDate87346876{"notificationRedrawDate87346876"};
+inline constexpr QLatin1String notificationRedrawAlarms938457{"notificationRedrawAlarms938457"};
+inline constexpr QLatin1String notificationRedrawAanlogHands{"notificationRedrawAanlogHands"};
+
+// Closing post of a settings load; the analog, digital and both fantasy
+// types share this one name.
+inline constexpr QLatin1String notificationFantasyMDefaultsValues78364{"notificationFantasyMDefaultsValues78364"};
+
+// Digital.
+inline constexpr QLatin1String notificationRedrawBackgroundDigital{"notificationRedrawBackgroundDigital"};
+inline constexpr QLatin1String notificationRedrawDigitalTime4334{"notificationRedrawDigitalTime4334"};
+inline constexpr QLatin1String notificationDigitalRedrawAlarms938457{"notificationDigitalRedrawAlarms938457"};
+// The digital date strip (its name says background).
+inline constexpr QLatin1String notificationRedrawDigitalBackground43987{"notificationRedrawDigitalBackground43987"};
+
+// Fantasy Minutes.
+inline constexpr QLatin1String notificationRedrawFantasyMinutesBackground65{"notificationRedrawFantasyMinutesBackground65"};
+inline constexpr QLatin1String notificationRedrawFantasyMinutesTicks876598{"notificationRedrawFantasyMinutesTicks876598"};
+inline constexpr QLatin1String notificationRedrawFantasyMinutesDate4323{"notificationRedrawFantasyMinutesDate4323"};
+inline constexpr QLatin1String notificationFanatsyMsRedrawAlarms938457{"notificationFanatsyMsRedrawAlarms938457"};
+inline constexpr QLatin1String notificationRedrawFantasyMinuteHoursFrame89734649{"notificationRedrawFantasyMinuteHoursFrame89734649"};
+inline constexpr QLatin1String notificationRedrawFantasyMinutesSecond2836897{"notificationRedrawFantasyMinutesSecond2836897"};
+inline constexpr QLatin1String notificationRedrawFantasyMinutesHand95487969879{"notificationRedrawFantasyMinutesHand95487969879"};
+inline constexpr QLatin1String notificationRedrawFantasyMinutesWeekDays435{"notificationRedrawFantasyMinutesWeekDays435"};
+
+// Fantasy Seconds.
+inline constexpr QLatin1String notificationRedrawFantasySecondsBackground6544{"notificationRedrawFantasySecondsBackground6544"};
+inline constexpr QLatin1String notificationRedrawFantasySecondsTicks9874{"notificationRedrawFantasySecondsTicks9874"};
+inline constexpr QLatin1String notificationRedrawFantasySecondsDate{"notificationRedrawFantasySecondsDate"};
+inline constexpr QLatin1String notificationFanatssySsRedrawAlarms938457{"notificationFanatssySsRedrawAlarms938457"};
+inline constexpr QLatin1String notificationRedrawFantasySecondHoursFrame8973469{"notificationRedrawFantasySecondHoursFrame8973469"};
+inline constexpr QLatin1String notificationRedrawFantasySecondHand954879487569879{"notificationRedrawFantasySecondHand954879487569879"};
+inline constexpr QLatin1String notificationRedrawFantasySecondMinutesFrame8973469{"notificationRedrawFantasySecondMinutesFrame8973469"};
+inline constexpr QLatin1String notificationRedrawFantasySecondsWeekDays98735{"notificationRedrawFantasySecondsWeekDays98735"};
+
+// Hibrid.
+inline constexpr QLatin1String notificationReloadThemesDataHibrid746387{"notificationReloadThemesDataHibrid746387"};
+inline constexpr QLatin1String notificationRedrawHibridBackground948{"notificationRedrawHibridBackground948"};
+inline constexpr QLatin1String notificationRedrawHibridAlarm87436{"notificationRedrawHibridAlarm87436"};
+inline constexpr QLatin1String notificationRedrawHibridTime23{"notificationRedrawHibridTime23"};
+inline constexpr QLatin1String notificationRedrawHibridDate38276{"notificationRedrawHibridDate38276"};
+inline constexpr QLatin1String notificationRedrawHibridSystemInfo78346{"notificationRedrawHibridSystemInfo78346"};
+// Object: the fill-type name, "Color", "Gradient" or "Image".
+inline constexpr QLatin1String notificationHibridBackgroundPanelChangeFillType{"notificationHibridBackgroundPanelChangeFillType"};
+inline constexpr QLatin1String notificationHibridBackgroundPanelChangeCustomInfo{"notificationHibridBackgroundPanelChangeCustomInfo"};
+
+// Bend.
+inline constexpr QLatin1String notificationReloadThemesDataBend87{"notificationReloadThemesDataBend87"};
+// Object: the fill-type name, "Color", "Gradient" or "Image".
+inline constexpr QLatin1String notificationBendBackgroundPanelChangeFillType{"notificationBendBackgroundPanelChangeFillType"};
+inline constexpr QLatin1String notificationRedrawBendBackground948{"notificationRedrawBendBackground948"};
+inline constexpr QLatin1String notificationRedrawBendDate38276{"notificationRedrawBendDate38276"};
+inline constexpr QLatin1String notificationBendTicks9874{"notificationBendTicks9874"};
+inline constexpr QLatin1String notificationBendHands{"notificationBendHands"};
+inline constexpr QLatin1String notificationBendRedrawAlarms938457{"notificationBendRedrawAlarms938457"};
+
+// Every face: the clock size was changed by a pinch on the clock window.
+inline constexpr QLatin1String TheCurrentClockSizeHasBeenChangedByPinchGesture{"TheCurrentClockSizeHasBeenChangedByPinchGesture"};
+

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/ColorComponents.h"
+
+#include <QColor>
+#include <QString>
+#include <QVariantList>
+
+#include <cstdint>
+#include <optional>
+
+// Conversions between QColor and the stored forms of a colour. An invalid
+// QColor stands for a colour without components.
+
+// [red, green, blue, alpha] as doubles; empty for an invalid colour.
+QVariantList colorComponentsArray(const QColor &color);
+// Only exactly four finite numbers make a colour (held to [0, 1]); anything
+// else gives the invalid colour so the caller keeps its default.
+QColor colorFromComponentsArray(const QVariantList &components);
+
+// Four zeros for an invalid colour.
+ColorComponents makeColorComponents(const QColor &color);
+
+// "#RRGGBB", "RRGGBB", "#RGB" or "RGB" (either letter case); none otherwise.
+std::optional<QColor> colorFromHexString(const QString &text, float alpha);
+std::optional<QColor> colorFromHexString(const QString &text);
+// 0 to 0xFFFFFF as 0xRRGGBB; none otherwise.
+std::optional<QColor> colorFromHexValue(std::int64_t value);
+std::optional<QColor> colorFromHexValue(std::int64_t value, float alpha);
+
+// "#rrggbb" in lower case, each component truncated to 0..255.
+QString hexString(const QColor &color);

@@ -1,0 +1,47 @@
+#pragma once
+
+// State the whole program shares. Everything here is read and written on the
+// main thread only; nothing is ever freed.
+
+#include <QColor>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+
+// Clock types in the order of their window identifiers; clockTypeNone until
+// the first clock window is open.
+inline constexpr int clockTypeNone = 6;
+extern int currentClockType;
+
+// Bounds of a clock's size while its window is pinched.
+inline constexpr double maximumClockSize = 95;
+inline constexpr double minimumClockSize = 15;
+
+// Position lock of the clock window; kept equal to "ClockIsAchoredOnDesktop".
+extern bool clockIsAnchored;
+// The alarm editor edits an existing alarm, so committing replaces it.
+extern bool isEditingAlarm;
+// The alarm editor commits its alarm when its view goes away.
+extern bool shouldCommitEditedAlarm;
+
+// The folder every file of the program lives in: absolute, computed once, so
+// two reads agree even when the folder appears or vanishes in between.
+const QString &applicationSupportPath();
+
+const QColor &defaultWhiteColor();
+const QColor &defaultBlackColor();
+const QColor &defaultGrayColor();
+const QColor &defaultRedColor();
+
+// Fonts offered for clock texts, "|"-separated; font choosers split it.
+inline constexpr QLatin1String clockFontNames{
+    "AvenirNext-UltraLight|AvenirNext-Regular|BurnstownDam-Regular|Copperplate|Dotness|DS-Digital|"
+    "HelveticaNeue|HelveticaNeue-Thin|HemiHeadRg-BoldItalic|Herculanum|Impact|MisterVampire|"
+    "PrinceValiant|Raanana|RaananaBold|Starlight|Wallpoet|Webdings|Wedgie-Regular|Wednesday|"
+    "WorldofWater-Regular|Xirod-Regular|ZeroHour-Regular"};
+
+// Applications the break-time reminder never offers, in their stored order
+// (one name appears twice).
+const QStringList &excludedApplicationNames();
+// True when the name equals an entry once both are lower-cased.
+bool isExcludedApplicationName(const QString &name);

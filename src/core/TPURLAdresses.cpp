@@ -1,0 +1,56 @@
+#include "core/TPURLAdresses.h"
+
+namespace {
+QUrl makerPage(const char *path)
+{
+    return QUrl(QStringLiteral("https://www.quenford.com") + QLatin1String(path));
+}
+} // namespace
+
+const QUrl &TPURLAdresses::netwardenAppPage()
+{
+    static const QUrl url = makerPage("/products/netwarden.php");
+    return url;
+}
+
+const QUrl &TPURLAdresses::veilorAppPage()
+{
+    static const QUrl url = makerPage("/products/veilor.php");
+    return url;
+}
+
+const QUrl &TPURLAdresses::gaugelyAppPage()
+{
+    static const QUrl url = makerPage("/products/gaugely.php");
+    return url;
+}
+
+const QUrl &TPURLAdresses::quenfordHome()
+{
+    static const QUrl url = makerPage("/");
+    return url;
+}
+
+const QUrl &TPURLAdresses::appPage()
+{
+    static const QUrl url = makerPage("/products/horoluxpro.php");
+    return url;
+}
+
+const QUrl &TPURLAdresses::appHelpPage()
+{
+    static const QUrl url = makerPage("/help/horoluxpro/index.html");
+    return url;
+}
+
+const QUrl &TPURLAdresses::breakTimeFunFact()
+{
+    static const QUrl url(QStringLiteral("http://numbersapi.com/random/year?"));
+    return url;
+}
+
+const QUrl &TPURLAdresses::breakTimeIronjawJoke()
+{
+    static const QUrl url(QStringLiteral("http://api.ironjawjokes.com/jokes/random"));
+    return url;
+}

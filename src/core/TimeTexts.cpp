@@ -1,0 +1,97 @@
+#include "core/TimeTexts.h"
+
+#include "platform/UserNotifications.h"
+#include "platform/Clock.h"
+#include "platform/FontResolver.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct LocalNow
+{
+    int hour;
+    int minute;
+    int second;
+    int nanosecond;
+};
+
+LocalNow localNow()
+{
+    const std::int64_t wall = Clock::current().wallNanoseconds();
+    const QTime t = Clock::toLocal(wall).time();
+    return {t.hour(), t.minute(), t.second(), Clock::nanosecondOfSecond(wall)};
+}
+
+int twelveHour(int hour)
+{
+    const int h = hour % 12;
+    return h == 0 ? 12 : h;
+}
+
+QString twoDigits(int v)
+{
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString timeString24()
+{
+    const LocalNow n = localNow();
+    return twoDigits(n.hour) + u':' + twoDigits(n.minute);
+}
+
+QString timeString12()
+{
+    const LocalNow n = localNow();
+    return twoDigits(twelveHour(n.hour)) + u':' + twoDigits(n.minute);
+}
+
+QString timeString24WithSeconds()
+{
+    const LocalNow n = localNow();
+    return twoDigits(n.hour) + u':' + twoDigits(n.minute) + u' ' + twoDigits(n.second);
+}
+
+QString amPmTimeString(int hour, int minute)
+{
+    const int h = ((hour % 24) + 24) % 24;
+    // Noon and after are pm; only hours 0 to 11 are am.
+    return twoDigits(twelveHour(h)) + u':' + twoDigits(minute) + (h < 12 ? QLatin1String(" am") : QLatin1String(" pm"));
+}
+
+HandAngles currentHandAngles()
+{
+    const LocalNow n = localNow();
+    HandAngles a;
+    // Whole numbers on purpose: the hour hand steps one degree every two minutes.
+    a.hour = double(450 - (n.hour % 12) * 30 - n.minute / 2);
+    a.minute = 450.0 - (n.minute * 6 + n.second / 10.0);
+    // Six degrees a second, so the sweep meets the next whole second exactly.
+    a.second = 450.0 - (n.second * 6 + n.nanosecond * 6.0 / 1e9);
+    return a;
+}
+
+QFont fontToFit(const QString &text, const QFont &font, double width, double height)
+{
+    constexpr int base = 12;
+    QFont f = font;
+    f.setPixelSize(base);
+    const QFontMetricsF fm(f);
+    const double w = fm.horizontalAdvance(text);
+    const double h = fm.height();
+    if (text.isEmpty() || !(w > 0) || !(h > 0))
+        return f;
+    const float factor = float(std::min((width - 3) / w, (height - 3) / h));
+    f.setPixelSize(FontResolver::pixelSizeFor(base * double(factor)));
+    return f;
+}
+
+void deliverQuoteNotification(const QString &author, const QString &quote)
+{
+    UserNotifications::deliver(QStringLiteral("Author: ") + author, quote);
+}

@@ -1,0 +1,194 @@
+#include "storage/DatabaseSchema.h"
+
+#include "storage/SqlScript.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+const QString kFolder = QStringLiteral(":/db/schema");
+
+QString unquote(QString name)
+{
+    if (name.size() >= 2) {
+        const QChar a = name.front();
+        const QChar b = name.back();
+        if ((a == u'"' && b == u'"') || (a == u'`' && b == u'`') || (a == u'[' && b == u']'))
+            name = name.mid(1, name.size() - 2);
+    }
+    return name;
+}
+
+QString quoteIdentifier(const QString &name)
+{
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+QStringList columnNames(QSqlDatabase &db, const QString &table)
+{
+    QStringList names;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)))) {
+        while (q.next())
+            names << q.value(1).toString();
+    }
+    return names;
+}
+
+// A scratch database holding the current schema, to compare older files with.
+class ReferenceDatabase
+{
+public:
+    ReferenceDatabase()
+        : m_name(QStringLiteral("schema-reference-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_db.setDatabaseName(QStringLiteral(":memory:"));
+    }
+    ~ReferenceDatabase()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    ReferenceDatabase(const ReferenceDatabase &) = delete;
+    ReferenceDatabase &operator=(const ReferenceDatabase &) = delete;
+    QSqlDatabase &db() { return m_db; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+};
+} // namespace
+
+QStringList DatabaseSchema::files()
+{
+    QStringList out;
+    const QStringList names = QDir(kFolder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (const QString &n : names)
+        out << kFolder + u'/' + n;
+    return out;
+}
+
+bool DatabaseSchema::create(QSqlDatabase &db, QString *error)
+{
+    const QStringList list = files();
+    if (list.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the program carries no database schema");
+        return false;
+    }
+    for (const QString &f : list) {
+        if (!SqlScript::runFile(db, f, error))
+            return false;
+    }
+    return true;
+}
+
+QStringList DatabaseSchema::tables(QSqlDatabase &db)
+{
+    QStringList names;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid"))) {
+        while (q.next())
+            names << q.value(0).toString();
+    }
+    return names;
+}
+
+QList<QPair<QString, QString>> DatabaseSchema::columnDefinitions(const QString &createTable)
+{
+    QList<QPair<QString, QString>> out;
+    const qsizetype open = createTable.indexOf(u'(');
+    if (open < 0)
+        return out;
+    QStringList parts;
+    QString current;
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = open + 1; i < createTable.size(); ++i) {
+        const QChar c = createTable.at(i);
+        if (!quote.isNull()) {
+            current += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            quote = c;
+        } else if (c == u'[') {
+            quote = u']';
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            if (depth == 0) {
+                parts << current;
+                break;
+            }
+            --depth;
+        } else if (c == u',' && depth == 0) {
+            parts << current;
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    static const QStringList constraintWords = {QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"),
+                                                QStringLiteral("UNIQUE"), QStringLiteral("CHECK"),
+                                                QStringLiteral("FOREIGN")};
+    for (QString part : parts) {
+        part = part.simplified();
+        if (part.isEmpty())
+            continue;
+        const QString first = part.section(u' ', 0, 0);
+        if (constraintWords.contains(first.toUpper()))
+            continue;
+        out.append({unquote(first), part});
+    }
+    return out;
+}
+
+bool DatabaseSchema::upgrade(QSqlDatabase &db, QString *error)
+{
+    ReferenceDatabase reference;
+    if (!reference.db().open()) {
+        if (error)
+            *error = reference.db().lastError().text();
+        return false;
+    }
+    if (!create(reference.db(), error))
+        return false;
+
+    const QStringList present = tables(db);
+    QSqlQuery ref(reference.db());
+    if (!ref.exec(QStringLiteral(
+            "SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid"))) {
+        if (error)
+            *error = ref.lastError().text();
+        return false;
+    }
+    while (ref.next()) {
+        const QString table = ref.value(0).toString();
+        if (!present.contains(table))
+            continue; // created whole below
+        const QStringList existing = columnNames(db, table);
+        for (const auto &[column, definition] : columnDefinitions(ref.value(1).toString())) {
+            if (existing.contains(column, Qt::CaseInsensitive))
+                continue;
+            QSqlQuery alter(db);
+            if (!alter.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteIdentifier(table), definition))) {
+                if (error)
+                    *error = alter.lastError().text() + QStringLiteral(" adding ") + table + u'.' + column;
+                return false;
+            }
+        }
+    }
+    return create(db, error);
+}

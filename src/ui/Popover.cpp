@@ -1,0 +1,89 @@
+#include "ui/Popover.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+Popover::Popover(const QString &name, QWidget *parent) : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
+{
+    setObjectName(name);
+    setWindowTitle(name);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+}
+
+void Popover::setContentViewController(QWidget *content)
+{
+    if (m_content == content)
+        return;
+    delete m_content;
+    m_content = content;
+    if (!content)
+        return;
+    content->setParent(this);
+    layout()->addWidget(content);
+    resize(contentSize());
+}
+
+void Popover::setContentSize(const QSize &size)
+{
+    setFixedSize(size);
+}
+
+QSize Popover::contentSize() const
+{
+    if (minimumSize() == maximumSize() && !minimumSize().isEmpty())
+        return minimumSize();
+    // Sized as the laid-out content will be once polished, so the placement
+    // computed before showing still holds after.
+    if (m_content)
+        m_content->ensurePolished();
+    return sizeHint().expandedTo(QSize(40, 20));
+}
+
+void Popover::setBackgroundColor(const QColor &color)
+{
+    m_background = color;
+    update();
+}
+
+std::optional<QColor> Popover::backgroundColor() const
+{
+    return m_background;
+}
+
+QPoint Popover::placement(const QSize &size, const QRect &anchor, const QRect &screen)
+{
+    int x = anchor.center().x() - size.width() / 2;
+    int y = anchor.bottom() + 1 + arrowGap;
+    if (y + size.height() > screen.bottom() + 1 && anchor.top() - arrowGap - size.height() >= screen.top())
+        y = anchor.top() - arrowGap - size.height();
+    x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
+    y = std::clamp(y, screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+void Popover::showRelativeToRect(const QRect &anchor)
+{
+    QScreen *screen = QGuiApplication::screenAt(anchor.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    ensurePolished();
+    layout()->activate();
+    const QSize size = contentSize();
+    resize(size);
+    if (screen)
+        move(placement(size, anchor, screen->geometry()));
+    show();
+    raise();
+    activateWindow();
+}
+
+void Popover::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 60));
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), m_background.value_or(palette().color(QPalette::Window)));
+}

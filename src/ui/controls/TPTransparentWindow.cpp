@@ -1,6 +1,0 @@
-#include "ui/controls/TPTransparentWindow.h"
-
-TPTransparentWindow::TPTransparentWindow(const QRect &contentRect, int styleMask, QWidget *parent)
-    : TransparentWindowBase(contentRect, styleMask, false, false, parent)
-{
-}

@@ -1,0 +1,50 @@
+#include "ui/controls/sliders/CustomSliderCell.h"
+
+#include "ui/buttons/ButtonSupport.h"
+#include "ui/controls/ControlDrawing.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+QColor CustomSliderCell::activeColor() const
+{
+    return TPInterfaceColors::sliderActiveColor();
+}
+
+QColor CustomSliderCell::inactiveColor() const
+{
+    return TPInterfaceColors::sliderInactiveColor();
+}
+
+void CustomSliderCell::drawBar(QPainter &p, const QRectF &bar, qreal fraction, qreal controlWidth, bool enabled) const
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(inactiveColor());
+    p.drawRoundedRect(QRectF(bar.x() - 1, bar.y() + 1, bar.width(), 3), 1.5, 1.5);
+    const qreal active = std::max<qreal>(0, activeBarLength(controlWidth, fraction));
+    if (active > 0) {
+        p.setBrush(enabled ? activeColor() : ButtonSupport::withAlpha(activeColor(), 0.3));
+        p.drawRoundedRect(QRectF(bar.x() - 1, bar.y() + 1, active, 3), 1.5, 1.5);
+    }
+    p.restore();
+}
+
+void CustomSliderCell::drawKnob(QPainter &p, const QRectF &knob) const
+{
+    const qreal d = std::min(knob.width(), knob.height()) - 6;
+    if (d <= 0)
+        return;
+    const QRectF circle((knob.width() - d) / 2 + knob.x(), knob.y() + (knob.height() - d) / 2, d, d);
+    QPainterPath path;
+    path.addEllipse(circle);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    ControlDrawing::drawSoftShadow(p, path, QColor(0, 0, 0, 128), {0, 0}, 4);
+    p.fillPath(path, activeColor());
+    p.restore();
+}

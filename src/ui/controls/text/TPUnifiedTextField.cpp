@@ -1,0 +1,110 @@
+#include "ui/controls/text/TPUnifiedTextField.h"
+
+#include "ui/buttons/ButtonSupport.h"
+#include "ui/controls/ViewAlpha.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+#include "platform/NotificationCenter.h"
+
+#include <QEvent>
+
+#include <cmath>
+
+namespace {
+
+bool isInteger(const QVariant &v, int *out)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        *out = v.toInt();
+        return true;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (d != std::trunc(d))
+            return false;
+        *out = int(d);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TPUnifiedTextField::TPUnifiedTextField(QWidget *parent) : TPUnifiedTextField(QString(), parent, true) {}
+
+TPUnifiedTextField::TPUnifiedTextField(const QString &text, QWidget *parent) : TPUnifiedTextField(text, parent, true) {}
+
+TPUnifiedTextField::TPUnifiedTextField(const QString &text, QWidget *parent, bool observe)
+    : ThemedLabelBase(1, parent), m_alpha(new ViewAlpha(this))
+{
+    setText(text);
+    resetProperties();
+    if (!observe)
+        return;
+    ButtonSupport::observe(this, InterfaceColorNotification::textLabelsText, [this] { update(); });
+    NotificationCenter::defaultCenter().addObserver(this,
+                                                    QStringLiteral("interfaceTitleLabelTextAlignNotification41125"),
+                                                    [this](const Notification &n) { updateAlignment(n.object); });
+}
+
+QColor TPUnifiedTextField::txtColor() const
+{
+    return TPInterfaceColors::allLabelsColors();
+}
+
+int TPUnifiedTextField::alignFromAlignType(int type)
+{
+    switch (type) {
+    case 2:
+        return 2;
+    case 3:
+        return 1;
+    case 4:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+void TPUnifiedTextField::setAlignType(int type)
+{
+    m_alignType = type;
+    m_align = alignFromAlignType(type);
+    resetProperties();
+}
+
+void TPUnifiedTextField::resetProperties()
+{
+    ThemedLabelBase::resetProperties();
+    m_alpha->animateTo(isEnabled() ? 1.0 : 0.3);
+}
+
+qreal TPUnifiedTextField::alphaValue() const
+{
+    return m_alpha->target();
+}
+
+void TPUnifiedTextField::updateAlignment(const QVariant &object)
+{
+    int n = 0;
+    if (!isInteger(object, &n))
+        return;
+    setAlign(n == 1 ? 1 : 0);
+}
+
+void TPUnifiedTextField::changeEvent(QEvent *event)
+{
+    ThemedLabelBase::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        resetProperties();
+}

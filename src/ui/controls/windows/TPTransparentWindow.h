@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/controls/windows/TransparentWindowBase.h"
+
+// A transparent window that keeps the style mask it is made with and cannot
+// be dragged by its background.
+class TPTransparentWindow : public TransparentWindowBase
+{
+    Q_OBJECT
+public:
+    explicit TPTransparentWindow(const QRect &contentRect = {}, int styleMask = WindowStyleMask::titled,
+                                 QWidget *parent = nullptr);
+};
