@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/StatusItemHost.h"
+#include "app/StatusPopovers.h"
+#include "app/TaskbarPolicy.h"
 
 #include <QObject>
 #include <QRect>
@@ -8,11 +9,16 @@
 
 #include <memory>
 
-class QWidget;
+class PreferencesNavigation;
+class StatusItemHost;
+class TipPresenter;
+class WhatsNewPresenter;
 
 // The program's application delegate: runs the launch sequence, reacts to
-// system events, opens the secondary windows, shows the menu-bar popovers
-// and decides whether the program may quit.
+// system events and decides whether the program may quit. The menu-bar
+// popovers, the preferences window, the tip panel and the what's-new window
+// are parts it owns; its methods of the same names reach them, so callers
+// need to know only the delegate.
 class AppDelegate : public QObject
 {
     Q_OBJECT
@@ -28,7 +34,7 @@ public:
     // The menu-bar items' host; the desktop's own when none was given
     // before the launch.
     void setStatusItemHost(std::unique_ptr<StatusItemHost> host);
-    StatusItemHost *statusItemHost() const { return m_statusItemHost.get(); }
+    StatusItemHost *statusItemHost() const { return m_popovers.host(); }
 
     void applicationDidFinishLaunching();
     void launchSequence();
@@ -79,22 +85,26 @@ public:
     // Loads the type's live settings, posts its background redraw and saves
     // while loaded; false for a type without settings (none).
     static bool refreshClockSettings(int clockType);
-    // Height of the alarms popover for a number of alarms; its width is 351.
-    static int alarmsPopoverHeight(int alarmCount);
-    static constexpr int alarmsPopoverWidth = 351;
+    static int alarmsPopoverHeight(int alarmCount) { return StatusPopovers::alarmsPopoverHeight(alarmCount); }
+    static constexpr int alarmsPopoverWidth = StatusPopovers::alarmsPopoverWidth;
 
     // Whether the program keeps a taskbar entry (the Dock icon elsewhere).
-    bool dockIconVisible() const { return m_dockIconVisible; }
-
+    bool dockIconVisible() const { return m_taskbar.entryVisible(); }
 
 private:
+    // Launch steps that need the delegate; the others are the source file's own.
+    void followSystemEvents();
     void openClockWindow();
-    void whatsNewCheck();
-    void applyTaskbarPolicy(QWidget *window) const;
-    void openPreferences(bool addWorldClock);
+    void applyStoredTaskbarSetting();
+    void setUpMenuBar();
+    void restoreDesktopWorldClocksSoon();
+
     void archiveDesktopClocks();
 
-    std::unique_ptr<StatusItemHost> m_statusItemHost;
-    bool m_dockIconVisible = true;
+    TaskbarPolicy m_taskbar;
+    StatusPopovers m_popovers;
+    std::unique_ptr<TipPresenter> m_tips;
+    std::unique_ptr<PreferencesNavigation> m_preferences;
+    std::unique_ptr<WhatsNewPresenter> m_whatsNew;
     bool m_launched = false;
 };

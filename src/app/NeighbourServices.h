@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -55,13 +54,3 @@ public:
 private:
     NeighbourServices() = default;
 };
-
-// Set while the break screen shows; cleared when the break is over.
-extern bool isBreakScreenShowing;
-// A tip panel was shown during this run.
-extern bool infoTipShown;
-
-// World-clock display settings: style 0 "Default", 1 "Clean", 2 "Flat".
-extern int worldClockStyle;
-extern bool worldClockDayNightAsIcon;
-extern bool worldClockUses12HourFormat;

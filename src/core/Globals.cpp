@@ -8,6 +8,10 @@ int currentClockType = clockTypeNone;
 bool clockIsAnchored = false;
 bool isEditingAlarm = false;
 bool shouldCommitEditedAlarm = false;
+bool isBreakScreenShowing = false;
+int worldClockStyle = 0;
+bool worldClockDayNightAsIcon = false;
+bool worldClockUses12HourFormat = false;
 
 const QString &applicationSupportPath()
 {

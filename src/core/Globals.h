@@ -23,6 +23,13 @@ extern bool clockIsAnchored;
 extern bool isEditingAlarm;
 // The alarm editor commits its alarm when its view goes away.
 extern bool shouldCommitEditedAlarm;
+// Set while the break screen shows; cleared when the break is over.
+extern bool isBreakScreenShowing;
+
+// World-clock display settings: style 0 "Default", 1 "Clean", 2 "Flat".
+extern int worldClockStyle;
+extern bool worldClockDayNightAsIcon;
+extern bool worldClockUses12HourFormat;
 
 // The folder every file of the program lives in: absolute, computed once, so
 // two reads agree even when the folder appears or vanishes in between.

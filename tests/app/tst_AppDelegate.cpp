@@ -15,6 +15,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QMouseEvent>
+#include <QScopeGuard>
 
 using Item = StatusItemHost::Item;
 
@@ -321,6 +322,114 @@ private slots:
         QFETCH(QRect, anchor);
         QFETCH(QPoint, origin);
         QCOMPARE(Popover::placement(QSize(200, 196), anchor, QRect(0, 0, 1000, 800)), origin);
+    }
+
+    void preferencesOpenOnTheAskedPage_data()
+    {
+        QTest::addColumn<bool>("addWorldClock");
+        QTest::addColumn<int>("page");
+        QTest::newRow("alarms") << false << 1;
+        QTest::newRow("add a world clock") << true << 2;
+    }
+    void preferencesOpenOnTheAskedPage()
+    {
+        QFETCH(bool, addWorldClock);
+        QFETCH(int, page);
+        defaults().setInteger("clockStyleForWorldClock", 2);
+        defaults().setInteger("dayNightIndicatorWorldClock", 1);
+        defaults().setInteger("use24HourFormatForWorldClock", 0);
+        const auto restore = qScopeGuard([this] {
+            delete preferencesWindowController().data();
+            defaults().removeObject("clockStyleForWorldClock");
+            defaults().removeObject("dayNightIndicatorWorldClock");
+            defaults().removeObject("use24HourFormatForWorldClock");
+        });
+        QObject observer;
+        QVariantList pages;
+        int addSheets = 0;
+        NotificationCenter &center = NotificationCenter::defaultCenter();
+        center.addObserver(&observer, notificationMenuItemsChangeSelection,
+                           [&pages](const Notification &n) { pages << n.object; });
+        center.addObserver(&observer, openAddANewWorldClockInterfaceNotificationvj,
+                           [&addSheets](const Notification &) { ++addSheets; });
+        auto open = [this, addWorldClock] {
+            if (addWorldClock)
+                m_delegate->openPreferencesToAddWorldClock();
+            else
+                m_delegate->openPreferencesOnAlarmsPage();
+        };
+
+        open();
+        QWidget *window = preferencesWindowController();
+        QVERIFY(window && window->isVisible());
+        // The world-clock display settings are loaded before the page shows.
+        QCOMPARE(worldClockStyle, 2);
+        QVERIFY(worldClockDayNightAsIcon);
+        QVERIFY(worldClockUses12HourFormat);
+        // Asked again while open: the same window turns to the page again.
+        open();
+        QCOMPARE(preferencesWindowController().data(), window);
+        QCOMPARE(pages, (QVariantList{page, page}));
+        // The add-a-clock sheet follows each switch to the world-clock page a moment later.
+        QTest::qWait(300);
+        QCOMPARE(addSheets, addWorldClock ? 2 : 0);
+    }
+
+    void tipIsOfferedOncePerRun()
+    {
+        // Tips are on by default: the first preferences window gets one after a few seconds.
+        m_delegate->showPreferencesWindow();
+        QPointer<QWidget> window = preferencesWindowController().data();
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QWidget *>("InfoTipsViewController"), 5000);
+        QWidget *tip = window->findChild<QWidget *>("InfoTipsViewController");
+        // It slides in to 10 px from the lower right corner.
+        QTRY_COMPARE(tip->pos(),
+                     QPoint(window->width() - tip->width() - 10, window->height() - tip->height() - 10));
+        window->close();
+        QTRY_VERIFY(!window);
+
+        m_delegate->showPreferencesWindow();
+        QWidget *again = preferencesWindowController();
+        QVERIFY(again && again != window);
+        QTest::qWait(3500);
+        QVERIFY(!again->findChild<QWidget *>("InfoTipsViewController"));
+        again->close();
+    }
+
+    void taskbarEntryFollowsTheSetting_data()
+    {
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("onAlarmsPage");
+        QTest::newRow("hidden, preferences") << false << false;
+        QTest::newRow("hidden, alarms page") << false << true;
+        QTest::newRow("shown, preferences") << true << false;
+        QTest::newRow("shown, alarms page") << true << true;
+    }
+    void taskbarEntryFollowsTheSetting()
+    {
+        QFETCH(bool, visible);
+        QFETCH(bool, onAlarmsPage);
+        const auto closeWindows = qScopeGuard([] {
+            delete preferencesWindowController().data();
+            delete aboutWindowController().data();
+        });
+        m_delegate->setDockIconVisible(visible);
+        QCOMPARE(m_delegate->dockIconVisible(), visible);
+        QCOMPARE(currentClockWindowController()->property("tempeloInTaskbar"), QVariant(visible));
+        // Windows opened afterwards follow it as well.
+        if (onAlarmsPage)
+            m_delegate->openPreferencesOnAlarmsPage();
+        else
+            m_delegate->showPreferencesWindow();
+        m_delegate->showAboutWindow();
+        for (QWidget *window : {preferencesWindowController().data(), aboutWindowController().data()}) {
+            QVERIFY(window && window->isVisible());
+            QCOMPARE(window->property("tempeloInTaskbar"), QVariant(visible));
+        }
+        // A second request for the about window closes it.
+        m_delegate->showAboutWindow();
+        QVERIFY(!aboutWindowController());
     }
 
     // Runs last: it opens a second clock window.

@@ -1,12 +1,5 @@
 #include "TestMain.h"
-
-#include "platform/UserDefaults.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-
-#include <csignal>
+#include "ProgramProcess.h"
 
 class TestApplicationProcess : public QObject
 {
@@ -24,33 +17,22 @@ private slots:
         QFETCH(int, signal);
         // The program and this test share the isolated config folder.
         const QString defaultsPath = UserDefaults::standardFilePath();
-        QVERIFY(QDir().mkpath(QFileInfo(defaultsPath).absolutePath()));
-        {
-            QFile seed(defaultsPath);
-            QVERIFY(seed.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            seed.write(R"({"LastAppVersion": "2.4", "ClockWindowLevelKey": 3})");
-        }
+        QVERIFY(tempelo_test::seedDefaults({{"ClockWindowLevelKey", 3}}));
 
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(TEMPELO_BIN_DIR "/Tempelo_PRO"), {});
-        QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
+        CHECKED(tempelo_test::startProgram(program));
 
         QTest::qWait(1000);
         QCOMPARE(program.state(), QProcess::Running);
 
-        QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
-        QVERIFY(program.waitForFinished(5000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        CHECKED(tempelo_test::quit(program, signal));
 
-        QFile after(defaultsPath);
-        QVERIFY(after.open(QIODevice::ReadOnly));
+        QVERIFY(QFileInfo::exists(defaultsPath));
         QJsonParseError error{};
-        const QJsonDocument doc = QJsonDocument::fromJson(after.readAll(), &error);
+        const QJsonDocument doc = tempelo_test::storedDefaultsDocument(&error);
         QCOMPARE(error.error, QJsonParseError::NoError);
         QVERIFY(doc.isObject());
         const QJsonObject stored = doc.object();

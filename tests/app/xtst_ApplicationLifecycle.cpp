@@ -1,21 +1,15 @@
 #include "TestMain.h"
-
-#include "platform/UserDefaults.h"
+#include "X11Process.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 
-#include <csignal>
-
-// A helper's failed check ends the test case too.
-#define CHECKED(call)                                                                                      \
-    do {                                                                                                   \
-        call;                                                                                              \
-        if (QTest::currentTestFailed())                                                                    \
-            return;                                                                                        \
-    } while (false)
+using tempelo_test::click;
+using tempelo_test::geometryOf;
+using tempelo_test::quit;
+using tempelo_test::runTool;
+using tempelo_test::seedDefaults;
+using tempelo_test::storedDefaults;
+using tempelo_test::windowsNamed;
 
 // The built program across starts and quits on a real X server with a window
 // manager: where its clock window comes back, and that only one runs.
@@ -24,15 +18,8 @@ class TestApplicationLifecycle : public QObject
     Q_OBJECT
 
     QProcess m_wm;
+    tempelo_test::ProgramRuns m_programs;
     static constexpr QSize screenSize{1920, 1080};
-
-    static QString run(const QString &program, const QStringList &args)
-    {
-        QProcess p;
-        p.start(program, args);
-        p.waitForFinished(10000);
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    }
 
     // The visible clock window (the only one titled so while no what's-new
     // page is due).
@@ -41,37 +28,9 @@ class TestApplicationLifecycle : public QObject
         return windowsNamed("Tempelo PRO");
     }
 
-    static QRect geometryOf(const QString &window)
-    {
-        const QString out = run("xdotool", {"getwindowgeometry", "--shell", window});
-        QHash<QString, int> v;
-        for (const QString &line : out.split('\n')) {
-            const auto kv = line.split('=');
-            if (kv.size() == 2)
-                v[kv[0]] = kv[1].toInt();
-        }
-        return QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
-    }
-
-    static void seedDefaults(const QJsonObject &extra = {})
-    {
-        // A version that needs neither a settings wipe nor the what's-new pages.
-        QJsonObject values{{"LastAppVersion", "2.4"}};
-        for (auto it = extra.begin(); it != extra.end(); ++it)
-            values.insert(it.key(), it.value());
-        const QString path = UserDefaults::standardFilePath();
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QJsonDocument(values).toJson());
-    }
-
     static QJsonValue storedPosition()
     {
-        QFile f(UserDefaults::standardFilePath());
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QJsonDocument::fromJson(f.readAll()).object().value("HoroluxWindowPosition");
+        return storedDefaults().value("HoroluxWindowPosition");
     }
 
     static QString lockFile()
@@ -79,34 +38,14 @@ class TestApplicationLifecycle : public QObject
         return tempelo_test::homeDir() + "/runtime/Tempelo_PRO.socket.lock";
     }
 
-    QProcess &startProgram()
-    {
-        auto *program = new QProcess(this);
-        program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program->start(QStringLiteral(TEMPELO_BIN_DIR "/Tempelo_PRO"), {});
-        if (!program->waitForStarted(5000))
-            qWarning() << program->errorString();
-        return *program;
-    }
-
     // Starts the program and waits for its clock window, giving its X id.
     void startWithWindow(QProcess *&program, QString *window = nullptr)
     {
-        program = &startProgram();
+        CHECKED(program = &m_programs.start());
         QStringList shown;
         QTRY_COMPARE_WITH_TIMEOUT((shown = clockWindows()).size(), 1, 15000);
         if (window)
             *window = shown.first();
-    }
-
-    static void quit(QProcess &program, int signal = SIGTERM)
-    {
-        QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
-        QVERIFY(program.waitForFinished(5000));
-        if (signal == SIGTERM) {
-            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(program.exitCode(), 0);
-        }
     }
 
     // Through the main item of the strip (no tray host runs here): its menu's
@@ -127,42 +66,17 @@ class TestApplicationLifecycle : public QObject
         QCOMPARE(program.exitCode(), 0);
     }
 
-    static QStringList windowsNamed(const QString &name)
-    {
-        const QString out = run("xdotool", {"search", "--onlyvisible", "--name", "^" + name + "$"});
-        return out.isEmpty() ? QStringList{} : out.split('\n');
-    }
-
-    static void click(const QPoint &at)
-    {
-        run("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-    }
-
 private slots:
-    void initTestCase()
-    {
-        m_wm.start("openbox", {"--sm-disable"});
-        QVERIFY(m_wm.waitForStarted(5000));
-        QTest::qWait(800);
-    }
+    void initTestCase() { tempelo_test::startWindowManager(m_wm); }
 
     // A failed case must not leave its program running into the next one.
     void cleanup()
     {
-        for (QProcess *program : findChildren<QProcess *>()) {
-            if (program != &m_wm && program->state() != QProcess::NotRunning) {
-                program->kill();
-                program->waitForFinished(3000);
-            }
-        }
+        m_programs.killAll();
         QTRY_VERIFY_WITH_TIMEOUT(clockWindows().isEmpty(), 5000);
     }
 
-    void cleanupTestCase()
-    {
-        m_wm.terminate();
-        m_wm.waitForFinished(5000);
-    }
+    void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
 
     void quitKeepsTheWindowWhereItWasMoved_data()
     {
@@ -173,14 +87,14 @@ private slots:
     void quitKeepsTheWindowWhereItWasMoved()
     {
         QFETCH(bool, fromMenu);
-        seedDefaults();
+        QVERIFY(seedDefaults());
         QProcess *program = nullptr;
         QString window;
         CHECKED(startWithWindow(program, &window));
         QVERIFY(!storedPosition().isArray());
 
         const QPoint moved(412, 237);
-        run("xdotool", {"windowmove", window, QString::number(moved.x()), QString::number(moved.y())});
+        runTool("xdotool", {"windowmove", window, QString::number(moved.x()), QString::number(moved.y())});
         QTRY_COMPARE_WITH_TIMEOUT(geometryOf(window).topLeft(), moved, 5000);
         if (fromMenu)
             CHECKED(quitFromMenu(*program));
@@ -206,7 +120,7 @@ private slots:
     {
         QFETCH(QPoint, stored);
         QFETCH(bool, centred);
-        seedDefaults({{"HoroluxWindowPosition", QJsonArray{stored.x(), stored.y()}}});
+        QVERIFY(seedDefaults({{"HoroluxWindowPosition", QJsonArray{stored.x(), stored.y()}}}));
         QProcess *program = nullptr;
         QString window;
         CHECKED(startWithWindow(program, &window));
@@ -226,14 +140,14 @@ private slots:
 
     void secondStartHandsOverToTheFirst()
     {
-        seedDefaults();
+        QVERIFY(seedDefaults());
         QProcess *first = nullptr;
         QString window;
         CHECKED(startWithWindow(first, &window));
-        run("xdotool", {"windowminimize", window});
+        runTool("xdotool", {"windowminimize", window});
         QTRY_VERIFY_WITH_TIMEOUT(clockWindows().isEmpty(), 5000);
 
-        QProcess &second = startProgram();
+        QProcess &second = m_programs.start();
         QVERIFY(second.waitForFinished(5000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
@@ -254,7 +168,7 @@ private slots:
     void anEndedInstanceDoesNotBlockTheNext()
     {
         QFETCH(int, signal);
-        seedDefaults();
+        QVERIFY(seedDefaults());
         QProcess *program = nullptr;
         CHECKED(startWithWindow(program));
         CHECKED(quit(*program, signal));
@@ -262,7 +176,7 @@ private slots:
 
         CHECKED(startWithWindow(program));
         // Still the one program: a further start steps back.
-        QProcess &another = startProgram();
+        QProcess &another = m_programs.start();
         QVERIFY(another.waitForFinished(5000));
         QCOMPARE(another.exitCode(), 0);
         QCOMPARE(program->state(), QProcess::Running);

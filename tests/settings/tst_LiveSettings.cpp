@@ -13,7 +13,7 @@
 namespace {
 
 using tempelo_test::clockTypes;
-using tempelo_test::ClockType;
+using tempelo_test::ClockTypeCase;
 using tempelo_test::liveOf;
 
 SettingValue otherValue(const SettingDescriptor &s)
@@ -50,7 +50,7 @@ class TestLiveSettings : public QObject
     void addTypeRows()
     {
         QTest::addColumn<QString>("type");
-        for (const ClockType &t : clockTypes())
+        for (const ClockTypeCase &t : clockTypes())
             QTest::newRow(t.name) << QString::fromLatin1(t.name);
     }
 
@@ -60,7 +60,7 @@ private slots:
         UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/defaults-%1.json")
                                         .arg(QString::fromLatin1(QTest::currentTestFunction())
                                              + QString::fromLatin1(QTest::currentDataTag())));
-        for (const ClockType &t : clockTypes())
+        for (const ClockTypeCase &t : clockTypes())
             t.live().resetToInitialState();
     }
 
@@ -87,7 +87,7 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("stored");
-        for (const ClockType &t : clockTypes()) {
+        for (const ClockTypeCase &t : clockTypes()) {
             const LiveSettings &live = t.live();
             auto firstOf = [&](SettingKind kind) {
                 for (const SettingDescriptor &s : live.descriptor().settings)
@@ -224,26 +224,26 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("posts");
-        QTest::newRow("FantasyMinutes ticks") << "FantasyMinutes" << "ticksCount"
+        QTest::newRow("FantasyMinutes ticks") << "fantasy-minutes" << "ticksCount"
                                               << QStringList{"notificationRedrawFantasyMinutesTicks876598"};
-        QTest::newRow("FantasyMinutes date") << "FantasyMinutes" << "dateColor"
+        QTest::newRow("FantasyMinutes date") << "fantasy-minutes" << "dateColor"
                                              << QStringList{"notificationRedrawFantasyMinutesDate4323"};
         QTest::newRow("FantasyMinutes background image")
-            << "FantasyMinutes" << "backgroundImagePath"
+            << "fantasy-minutes" << "backgroundImagePath"
             << QStringList{"notificationRedrawFantasyMinutesBackground65"};
-        QTest::newRow("FantasyMinutes hour image") << "FantasyMinutes" << "hourImagePath"
+        QTest::newRow("FantasyMinutes hour image") << "fantasy-minutes" << "hourImagePath"
                                                    << QStringList{"notificationRedrawFantasyMinuteHoursFrame89734649"};
-        QTest::newRow("Bend hands post nothing") << "Bend" << "secondsWidth" << QStringList{};
+        QTest::newRow("Bend hands post nothing") << "bend" << "secondsWidth" << QStringList{};
         QTest::newRow("Bend image posts twice")
-            << "Bend" << "backgroundImagePath"
+            << "bend" << "backgroundImagePath"
             << QStringList{"notificationRedrawBendBackground948", "notificationRedrawBendBackground948"};
         QTest::newRow("Digital image posts twice")
-            << "Digital" << "backgroundImagePath"
+            << "digital" << "backgroundImagePath"
             << QStringList{"notificationRedrawBackgroundDigital", "notificationRedrawBackgroundDigital"};
-        QTest::newRow("Hibrid gauge") << "Hibrid" << "diskBaseColor"
+        QTest::newRow("Hibrid gauge") << "hibrid" << "diskBaseColor"
                                       << QStringList{"notificationRedrawHibridSystemInfo78346"};
         QTest::newRow("FantasySeconds minutes dial")
-            << "FantasySeconds" << "minutesImageOpacity"
+            << "fantasy-seconds" << "minutesImageOpacity"
             << QStringList{"notificationRedrawFantasySecondMinutesFrame8973469"};
     }
     void changeSavesWhileLoaded()

@@ -17,7 +17,7 @@
 namespace {
 
 using tempelo_test::clockTypes;
-using tempelo_test::ClockType;
+using tempelo_test::ClockTypeCase;
 using tempelo_test::liveOf;
 
 SettingValue otherValue(const SettingDescriptor &s)
@@ -52,7 +52,7 @@ class TestThemeRecords : public QObject
     void addTypeRows()
     {
         QTest::addColumn<QString>("type");
-        for (const ClockType &t : clockTypes())
+        for (const ClockTypeCase &t : clockTypes())
             QTest::newRow(t.name) << QString::fromLatin1(t.name);
     }
 
@@ -70,7 +70,7 @@ private slots:
         m_db = ObjectDatabase::openDatabase(tag, tempelo_test::homeDir() + QStringLiteral("/db-%1.sqlite").arg(tag));
         QVERIFY(m_db.isOpen());
         QVERIFY(QDir().mkpath(applicationSupportPath()));
-        for (const ClockType &t : clockTypes())
+        for (const ClockTypeCase &t : clockTypes())
             t.live().resetToInitialState();
     }
 
@@ -172,19 +172,19 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("field");
         QTest::addColumn<QVariant>("live");
-        QTest::newRow("number widened") << "Analog" << "border" << QVariant(1.1f) << QVariant(double(1.1f));
-        QTest::newRow("Hibrid block content 7") << "Hibrid" << "customInfoContent" << QVariant(qint64(7))
+        QTest::newRow("number widened") << "analog" << "border" << QVariant(1.1f) << QVariant(double(1.1f));
+        QTest::newRow("Hibrid block content 7") << "hibrid" << "customInfoContent" << QVariant(qint64(7))
                                                 << QVariant(1);
-        QTest::newRow("Hibrid block content 0") << "Hibrid" << "customInfoContent" << QVariant(qint64(0))
+        QTest::newRow("Hibrid block content 0") << "hibrid" << "customInfoContent" << QVariant(qint64(0))
                                                 << QVariant(0);
-        QTest::newRow("Bend ticks style 5") << "Bend" << "ticksStyle" << QVariant(qint64(5)) << QVariant(0);
-        QTest::newRow("Bend ticks style 1") << "Bend" << "ticksStyle" << QVariant(qint64(1)) << QVariant(1);
-        QTest::newRow("stray code kept for the face") << "Analog" << "handsStyle" << QVariant(qint64(25))
+        QTest::newRow("Bend ticks style 5") << "bend" << "ticksStyle" << QVariant(qint64(5)) << QVariant(0);
+        QTest::newRow("Bend ticks style 1") << "bend" << "ticksStyle" << QVariant(qint64(1)) << QVariant(1);
+        QTest::newRow("stray code kept for the face") << "analog" << "handsStyle" << QVariant(qint64(25))
                                                       << QVariant(25);
-        QTest::newRow("nil picture") << "Digital" << "backgroundImagePath" << QVariant(QStringLiteral("nil"))
+        QTest::newRow("nil picture") << "digital" << "backgroundImagePath" << QVariant(QStringLiteral("nil"))
                                      << QVariant(applicationSupportPath() + QStringLiteral("/nil"));
         QTest::newRow("picture outside the folder refused")
-            << "Analog" << "backgroundImagePath" << QVariant(QStringLiteral("../../secret.png")) << QVariant(QString());
+            << "analog" << "backgroundImagePath" << QVariant(QStringLiteral("../../secret.png")) << QVariant(QString());
     }
     void applyMapsStoredValues()
     {
@@ -241,11 +241,11 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("uuid");
         QTest::addColumn<int>("copies");
-        for (const ClockType &t : clockTypes()) {
+        for (const ClockTypeCase &t : clockTypes()) {
             QTest::addRow("%s no match", t.name) << QString::fromLatin1(t.name) << QStringLiteral("NOPE") << 1;
             QTest::addRow("%s two matches", t.name) << QString::fromLatin1(t.name) << QString() << 2;
         }
-        QTest::newRow("quote in uuid") << "Analog" << QStringLiteral("x' OR '1'='1") << 1;
+        QTest::newRow("quote in uuid") << "analog" << QStringLiteral("x' OR '1'='1") << 1;
     }
     void deleteNeedsExactlyOneMatch()
     {

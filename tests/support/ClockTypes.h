@@ -1,14 +1,11 @@
 #pragma once
 
-// The six clock types' live settings as test rows, and values that differ
-// from each setting's default.
+// The six clock types as test rows, read from the program's one clock-type
+// table (index order, its names as data tags) with each type's live
+// settings, and values that differ from each setting's default.
 
-#include "settings/AnalogClockPreferences.h"
-#include "settings/BendClockPreferences.h"
-#include "settings/DigitalClockPreferences.h"
-#include "settings/FantasyMinutesPreferences.h"
-#include "settings/FantasySecondsPreferences.h"
-#include "settings/HibridClockPreferences.h"
+#include "core/ClockTypes.h"
+#include "settings/ClockTypeSettings.h"
 
 #include <QColor>
 #include <QString>
@@ -17,31 +14,42 @@
 
 namespace tempelo_test {
 
-struct ClockType
+struct ClockTypeCase
 {
-    const char *name;
-    LiveSettings &(*live)();
+    ClockType type;
+    const char *name; // the table's name: "analog", "fantasy-seconds"…
+    LiveSettings &live() const { return ClockTypeSettings::live(type); }
 };
 
-inline const std::vector<ClockType> &clockTypes()
+inline const std::vector<ClockTypeCase> &clockTypes()
 {
-    static const std::vector<ClockType> types = {
-        {"Analog", &AnalogClockPreferences::live},
-        {"Digital", &DigitalClockPreferences::live},
-        {"Hibrid", &HibridClockPreferences::live},
-        {"Bend", &BendClockPreferences::live},
-        {"FantasyMinutes", &FantasyMinutesPreferences::live},
-        {"FantasySeconds", &FantasySecondsPreferences::live},
-    };
+    static const std::vector<ClockTypeCase> types = [] {
+        std::vector<ClockTypeCase> v;
+        for (const ClockTypeRow &row : clockTypeTable())
+            v.push_back({row.type, row.name.data()});
+        return v;
+    }();
     return types;
+}
+
+// The live settings of the type the table names so.
+// Every type's settings fresh from the store and marked unloaded, so what a
+// test writes is never saved.
+inline void loadAllUnsaved()
+{
+    for (const ClockTypeCase &t : clockTypes()) {
+        t.live().resetToInitialState();
+        t.live().loadFromDefaults();
+        t.live().setIsLoaded(false);
+    }
 }
 
 inline LiveSettings &liveOf(const QString &name)
 {
-    for (const ClockType &t : clockTypes())
-        if (name == QLatin1String(t.name))
-            return t.live();
-    qFatal("unknown clock type");
+    const std::optional<ClockType> type = clockTypeForName(name);
+    if (!type)
+        qFatal("unknown clock type %s", qPrintable(name));
+    return ClockTypeSettings::live(*type);
 }
 
 // A value of the setting's kind that differs from its default; numbers move by

@@ -32,6 +32,8 @@ inline constexpr const char *checkBoxBorder = "interfaceCustomizePanelCheckBoxBo
 inline constexpr const char *checkBoxMark = "interfaceCustomizePanelCheckBoxMarkColor24233";
 inline constexpr const char *sliderActive = "intefaceCustomizePanelLiderActiveColor345987";
 inline constexpr const char *sliderInactive = "interfaceCustomizePanelSliderInactiveColor4353";
+// Object: the new alignment of the title labels (a number).
+inline constexpr const char *titleLabelTextAlign = "interfaceTitleLabelTextAlignNotification41125";
 inline constexpr const char *titleLabelText = "interfaceTitleLabelTextColorNotificatio412225";
 // Begins with U+00ED; QString reads the literal as UTF-8.
 inline constexpr const char *textLabelsText = "\xC3\xADnterfaceTextLabelsTextColorNotification4552";

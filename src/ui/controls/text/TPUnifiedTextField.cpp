@@ -52,8 +52,7 @@ TPUnifiedTextField::TPUnifiedTextField(const QString &text, QWidget *parent, boo
     if (!observe)
         return;
     ButtonSupport::observe(this, InterfaceColorNotification::textLabelsText, [this] { update(); });
-    NotificationCenter::defaultCenter().addObserver(this,
-                                                    QStringLiteral("interfaceTitleLabelTextAlignNotification41125"),
+    NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(InterfaceColorNotification::titleLabelTextAlign),
                                                     [this](const Notification &n) { updateAlignment(n.object); });
 }
 

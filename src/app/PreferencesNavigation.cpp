@@ -1,0 +1,118 @@
+#include "app/PreferencesNavigation.h"
+
+#include "app/AppWindows.h"
+#include "app/MainStoryboard.h"
+#include "app/TaskbarPolicy.h"
+#include "app/TipPresenter.h"
+#include "app/WindowHelpers.h"
+#include "core/Globals.h"
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "ui/theme/InterfaceThemes.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+#include <QTimer>
+
+namespace {
+void updateMenuLabelsVisibility()
+{
+    TPInterfaceColors::setShowPrincipalMenuLabels(
+        UserDefaults::standard().boolForKey(QStringLiteral("ShowTextUnedrIcons")));
+    NotificationCenter::defaultCenter().post(notificationUpdateLabelsVisibility);
+}
+} // namespace
+
+PreferencesNavigation::PreferencesNavigation(const TaskbarPolicy &taskbar, TipPresenter &tips, QObject *parent)
+    : QObject(parent), m_taskbar(taskbar), m_tips(tips)
+{
+}
+
+void PreferencesNavigation::loadWorldClockDisplayDefaults()
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    const qint64 style = defaults.integerForKey(QStringLiteral("clockStyleForWorldClock"));
+    if (style >= 0 && style <= 2)
+        worldClockStyle = int(style);
+    const qint64 dayNight = defaults.integerForKey(QStringLiteral("dayNightIndicatorWorldClock"));
+    if (dayNight == 0 || dayNight == 1)
+        worldClockDayNightAsIcon = dayNight == 1;
+    worldClockUses12HourFormat = defaults.integerForKey(QStringLiteral("use24HourFormatForWorldClock")) != 1;
+}
+
+void PreferencesNavigation::showPreferencesWindow()
+{
+    loadWorldClockDisplayDefaults();
+    if (QWidget *open = preferencesWindowController(); open && open->isVisible()) {
+        open->raise();
+        return;
+    }
+    applySelectedInterfaceTheme();
+    if (QWidget *window = MainStoryboard::instantiate(QStringLiteral("preferencesWindow"))) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        preferencesWindowController() = window;
+    }
+    if (QWidget *window = preferencesWindowController()) {
+        m_taskbar.apply(window);
+        bringToFront(window);
+    }
+    m_tips.offerTip();
+    updateMenuLabelsVisibility();
+}
+
+void PreferencesNavigation::openPreferences(bool addWorldClock)
+{
+    loadWorldClockDisplayDefaults();
+    auto select = [this, addWorldClock] {
+        if (addWorldClock)
+            selectWorldClockPageAndAddClock();
+        else
+            selectAlarmsMenuItem();
+    };
+    if (QWidget *open = preferencesWindowController(); open && open->isVisible()) {
+        open->raise();
+        select();
+        return;
+    }
+    preferencesWindowController() = nullptr;
+    if (QWidget *window = MainStoryboard::instantiate(QStringLiteral("preferencesWindow"))) {
+        preferencesWindowController() = window;
+        m_taskbar.apply(window);
+        bringToFront(window);
+    }
+    select();
+    updateMenuLabelsVisibility();
+}
+
+void PreferencesNavigation::openPreferencesToAddWorldClock()
+{
+    openPreferences(true);
+}
+
+void PreferencesNavigation::openPreferencesOnAlarmsPage()
+{
+    openPreferences(false);
+}
+
+void PreferencesNavigation::selectWorldClockPageAndAddClock()
+{
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    center.post(notificationMenuItemsChangeSelection, 2);
+    center.post(notificationDeselectCustomizeIcons);
+    center.post(notificationDeselectAlarmsIcons);
+    center.post(notificationDeselectBreakTime);
+    center.post(notificationDeselectSettingsIcons);
+    QTimer::singleShot(100, this, [] {
+        NotificationCenter::defaultCenter().post(openAddANewWorldClockInterfaceNotificationvj);
+    });
+}
+
+void PreferencesNavigation::selectAlarmsMenuItem()
+{
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    center.post(notificationMenuItemsChangeSelection, 1);
+    center.post(notificationDeselectCustomizeIcons);
+    center.post(notificationDeselectWorldClockIcons);
+    center.post(notificationDeselectBreakTime);
+    center.post(notificationDeselectSettingsIcons);
+}

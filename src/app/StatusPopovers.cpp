@@ -1,0 +1,120 @@
+#include "app/StatusPopovers.h"
+
+#include "app/AppWindows.h"
+#include "app/NeighbourServices.h"
+#include "app/PlaceholderWindows.h"
+#include "app/StatusIcons.h"
+#include "app/WindowHelpers.h"
+#include "platform/StatusItemHost.h"
+#include "platform/UserDefaults.h"
+#include "ui/EventMonitor.h"
+#include "ui/Popover.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+#include <algorithm>
+
+namespace {
+// The one handler shape of the four monitors: close the popover and end the
+// watch that saw the click.
+EventMonitor::Handler closePopoverAndStopMonitor(Popover &(*popover)(), std::unique_ptr<EventMonitor> &(*monitor)())
+{
+    return [popover, monitor](QMouseEvent *) {
+        Popover &shown = popover();
+        if (!shown.isShown())
+            return;
+        shown.close();
+        if (monitor())
+            monitor()->stop();
+    };
+}
+} // namespace
+
+StatusPopovers::StatusPopovers() = default;
+StatusPopovers::~StatusPopovers() = default;
+
+void StatusPopovers::setHost(std::unique_ptr<StatusItemHost> host)
+{
+    m_host = std::move(host);
+}
+
+int StatusPopovers::alarmsPopoverHeight(int alarmCount)
+{
+    if (alarmCount <= 0)
+        return 138;
+    return 78 + 60 * std::min(alarmCount, 5);
+}
+
+void StatusPopovers::createStatusItems()
+{
+    if (!m_host)
+        m_host = StatusItemHost::createForDesktop();
+    UserDefaults &defaults = UserDefaults::standard();
+    const bool blackAndWhite = defaults.boolForKey(QStringLiteral("BlackAndWhiteStatusIcon"));
+    auto image = [blackAndWhite](const char *bw, const char *colour) {
+        return statusItemImage(QString::fromLatin1(blackAndWhite ? bw : colour));
+    };
+    m_host->setItem(StatusItemHost::Item::Menu, image("blackAndWhiteMenuIcon", "colorfullMenuIcon"), programTitle(),
+                    [this](const QRect &anchor) { showStatusPopover(anchor); });
+    if (defaults.boolForKey(QStringLiteral("PlaceWorldClockOnStatusBar"))) {
+        m_host->setItem(StatusItemHost::Item::WorldClock,
+                        image("blackAndWhiteWorldClockMenuIcon", "colorfullWorldClockMenuIcon"),
+                        QStringLiteral("World clocks"), [this](const QRect &anchor) { showWorldClockPopover(anchor); });
+    }
+    if (defaults.boolForKey(QStringLiteral("PlaceAlarmsIconOnStatusBar"))) {
+        m_host->setItem(StatusItemHost::Item::Alarms, image("blackAndWhiteAlarmsIcon", "colorfullAlarmsMenuIcon"),
+                        QStringLiteral("Alarms"), [this](const QRect &anchor) { showAlarmsPopover(anchor); });
+    }
+}
+
+void StatusPopovers::configurePopovers()
+{
+    const NeighbourServices &services = NeighbourServices::instance();
+    QWidget *menu = services.makeCustomAppMenu ? services.makeCustomAppMenu() : nullptr;
+    statusMenuPopover().setContentViewController(menu ? menu : makePlaceholderAppMenu());
+    worldClockPopover().setContentViewController(contentOrPlaceholder(services.makeWorldClockStatusItemController,
+                                                                      QStringLiteral("WorldClockStatusItemController"),
+                                                                      QStringLiteral("World clocks"), QSize(349, 240)));
+    alarmsPopover().setContentViewController(contentOrPlaceholder(
+        services.makeStatusAlarms, QStringLiteral("TPStatusAlarms"), QStringLiteral("Alarms"), QSize(349, 136)));
+    for (Popover *popover : {&statusMenuPopover(), &worldClockPopover(), &alarmsPopover()})
+        popover->setBackgroundColor(popoverBackgroundColor());
+}
+
+void StatusPopovers::createEventMonitors()
+{
+    const quint64 mask = EventMonitor::mouseDownMask;
+    statusMenuMonitor() =
+        std::make_unique<EventMonitor>(mask, closePopoverAndStopMonitor(&statusMenuPopover, &statusMenuMonitor));
+    worldClockPopoverMonitor() = std::make_unique<EventMonitor>(
+        mask, closePopoverAndStopMonitor(&worldClockPopover, &worldClockPopoverMonitor));
+    alarmsPopoverMonitor() =
+        std::make_unique<EventMonitor>(mask, closePopoverAndStopMonitor(&alarmsPopover, &alarmsPopoverMonitor));
+    desktopClockInfoMonitor() = std::make_unique<EventMonitor>(
+        mask, closePopoverAndStopMonitor(&desktopClockInfoPopover, &desktopClockInfoMonitor));
+}
+
+void StatusPopovers::showStatusPopover(const QRect &anchor)
+{
+    statusMenuPopover().setBackgroundColor(popoverBackgroundColor());
+    statusMenuPopover().showRelativeToRect(anchor);
+    if (statusMenuMonitor())
+        statusMenuMonitor()->start();
+}
+
+void StatusPopovers::showWorldClockPopover(const QRect &anchor)
+{
+    worldClockPopover().setBackgroundColor(TPInterfaceColors::worldClockPopoverBackgroundColor());
+    worldClockPopover().showRelativeToRect(anchor);
+    if (worldClockPopoverMonitor())
+        worldClockPopoverMonitor()->start();
+}
+
+void StatusPopovers::showAlarmsPopover(const QRect &anchor)
+{
+    alarmsPopover().setBackgroundColor(TPInterfaceColors::worldClockPopoverBackgroundColor());
+    const auto &count = NeighbourServices::instance().alarmCount;
+    alarmsPopover().setContentSize(QSize(alarmsPopoverWidth, alarmsPopoverHeight(count ? count() : 0)));
+    alarmsPopover().showRelativeToRect(anchor);
+    if (alarmsPopoverMonitor())
+        alarmsPopoverMonitor()->start();
+}

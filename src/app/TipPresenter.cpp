@@ -1,0 +1,40 @@
+#include "app/TipPresenter.h"
+
+#include "app/AppWindows.h"
+#include "app/NeighbourServices.h"
+#include "app/WindowHelpers.h"
+#include "platform/UserDefaults.h"
+
+#include <QPropertyAnimation>
+#include <QTimer>
+
+#include <memory>
+
+void TipPresenter::offerTip()
+{
+    if (UserDefaults::standard().boolForKey(QStringLiteral("DisplayInfoTipsInApplication")) && !infoTipShown)
+        QTimer::singleShot(3000, this, &TipPresenter::showTip);
+}
+
+void TipPresenter::showTip()
+{
+    std::unique_ptr<QWidget> tip(contentOrPlaceholder(NeighbourServices::instance().makeInfoTipsViewController,
+                                                      QStringLiteral("InfoTipsViewController"),
+                                                      QStringLiteral("Did you know?"), QSize(300, 150)));
+    QWidget *content = preferencesWindowController();
+    if (!content)
+        return;
+    infoTipShown = true;
+    const QSize tipSize = tip->size().isEmpty() ? tip->sizeHint() : tip->size();
+    QWidget *view = tip.release();
+    view->setParent(content);
+    // Starts beyond the right edge and slides in to 10 px from the corner.
+    const int y = content->height() - tipSize.height() - 10;
+    view->setGeometry(content->width() + tipSize.width() - 10, y, tipSize.width(), tipSize.height());
+    view->show();
+    view->raise();
+    auto *slide = new QPropertyAnimation(view, "pos", view);
+    slide->setDuration(500);
+    slide->setEndValue(QPoint(content->width() - tipSize.width() - 10, y));
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}

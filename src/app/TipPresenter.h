@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+// The "did you know?" panel that slides into the preferences window. The
+// preferences window offers one a few seconds after it opens, until a tip
+// has been shown in this run of the program.
+class TipPresenter : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Shows a tip three seconds from now when the settings ask for tips and
+    // none has been shown in this run.
+    void offerTip();
+    // Slides the tip panel in at the lower right of the preferences window;
+    // nothing while there is no preferences window.
+    void showTip();
+
+private:
+    // Program-wide: a second delegate in the same run offers no new tip.
+    static inline bool infoTipShown = false;
+};

@@ -1,0 +1,37 @@
+#include "app/WhatsNewPresenter.h"
+
+#include "app/AppWindows.h"
+#include "app/NeighbourServices.h"
+#include "app/WindowHelpers.h"
+#include "core/VersionChecks.h"
+#include "platform/UserDefaults.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+void WhatsNewPresenter::checkOnLaunch()
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    const QVariant stored = defaults.object(QStringLiteral("LastAppVersion"));
+    const QString last = UserDefaults::isString(stored) ? stored.toString() : QStringLiteral("nil");
+    const QString current = currentAppVersion();
+    if (!shouldShowWhatsNew(last, current))
+        return;
+    defaults.setString(QStringLiteral("LastAppVersion"), current);
+    QTimer::singleShot(2000, this, &WhatsNewPresenter::show);
+}
+
+void WhatsNewPresenter::show()
+{
+    QWidget &window = whatsNewWindow();
+    delete window.layout();
+    qDeleteAll(window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(contentOrPlaceholder(NeighbourServices::instance().makeWhatsNewController,
+                                           QStringLiteral("TPWhatsNewController"),
+                                           QStringLiteral("What's new in Tempelo PRO"), QSize(640, 420)));
+    window.adjustSize();
+    bringToFront(&window);
+    centreOnScreen(&window);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+// The what's-new window. A launch for which shouldShowWhatsNew holds stores
+// the running version as the last one and shows the window two seconds
+// later; every other launch leaves the stored version and the window alone.
+class WhatsNewPresenter : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    void checkOnLaunch();
+    // Fills the window afresh (a placeholder while its content has no maker)
+    // and shows it in the middle of the screen.
+    void show();
+};

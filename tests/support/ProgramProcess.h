@@ -1,0 +1,117 @@
+#pragma once
+
+// Runs the built program from a test. It inherits the test's isolated HOME
+// and XDG folders (TestMain.h), so seeding and reading its defaults file here
+// is what it reads and writes there. Runs left over by a failed case are
+// killed before the next one starts.
+
+#include "platform/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <vector>
+
+// A helper's failed check ends the test case too.
+#define CHECKED(call)                                                                                      \
+    do {                                                                                                   \
+        call;                                                                                              \
+        if (QTest::currentTestFailed())                                                                    \
+            return;                                                                                        \
+    } while (false)
+
+namespace tempelo_test {
+
+inline QString programPath()
+{
+    return QStringLiteral(TEMPELO_BIN_DIR "/Tempelo_PRO");
+}
+
+// Writes the program's defaults file afresh: `extra` over a last version that
+// needs neither a settings wipe nor the what's-new pages.
+inline bool seedDefaults(const QJsonObject &extra = {})
+{
+    QJsonObject values{{"LastAppVersion", "2.4"}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        values.insert(it.key(), it.value());
+    const QString path = UserDefaults::standardFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(QJsonDocument(values).toJson()) > 0;
+}
+
+// The defaults file as the program left it; a missing file gives a null document.
+inline QJsonDocument storedDefaultsDocument(QJsonParseError *error = nullptr)
+{
+    QFile f(UserDefaults::standardFilePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll(), error);
+}
+
+inline QJsonObject storedDefaults()
+{
+    return storedDefaultsDocument().object();
+}
+
+// Starts the built program in `program`, its error output on the test's.
+inline void startProgram(QProcess &program)
+{
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(programPath(), {});
+    QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
+}
+
+// Sends `signal` and waits for the end; a signal the program handles must end
+// it cleanly, SIGKILL only ends it.
+inline void quit(QProcess &program, int signal = SIGTERM)
+{
+    QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+    QVERIFY(program.waitForFinished(5000));
+    if (signal != SIGKILL) {
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+}
+
+// The runs of the program one test case started; call killAll() from the
+// test's cleanup().
+class ProgramRuns
+{
+public:
+    ProgramRuns() = default;
+    ProgramRuns(const ProgramRuns &) = delete;
+    ProgramRuns &operator=(const ProgramRuns &) = delete;
+    ~ProgramRuns() { killAll(); }
+
+    // A new, started run; a run that did not start fails the case.
+    QProcess &start()
+    {
+        m_runs.push_back(std::make_unique<QProcess>());
+        startProgram(*m_runs.back());
+        return *m_runs.back();
+    }
+
+    void killAll()
+    {
+        for (const std::unique_ptr<QProcess> &run : m_runs) {
+            if (run->state() != QProcess::NotRunning) {
+                run->kill();
+                run->waitForFinished(3000);
+            }
+        }
+        m_runs.clear();
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_runs;
+};
+
+} // namespace tempelo_test

@@ -1,0 +1,66 @@
+#pragma once
+
+// Drives and looks at the built program on a real X server: the window
+// manager it runs under, and its windows found, measured and clicked with
+// xdotool. Only top-level windows are found this way; embedded ones (tray
+// icons) need the window tree.
+
+#include "ProgramProcess.h"
+
+#include <QHash>
+#include <QPoint>
+#include <QRect>
+
+namespace tempelo_test {
+
+// Runs a tool to its end and gives its standard output, trimmed.
+inline QString runTool(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// Visible windows titled exactly `name`, as X ids.
+inline QStringList windowsNamed(const QString &name)
+{
+    const QString out = runTool("xdotool", {"search", "--onlyvisible", "--name", "^" + name + "$"});
+    return out.isEmpty() ? QStringList{} : out.split('\n');
+}
+
+inline QRect geometryOf(const QString &window)
+{
+    const QString out = runTool("xdotool", {"getwindowgeometry", "--shell", window});
+    QHash<QString, int> v;
+    for (const QString &line : out.split('\n')) {
+        const auto kv = line.split('=');
+        if (kv.size() == 2)
+            v[kv[0]] = kv[1].toInt();
+    }
+    return QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
+}
+
+inline void click(const QPoint &at)
+{
+    runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+inline void startWindowManager(QProcess &wm)
+{
+    wm.start("openbox", {"--sm-disable"});
+    QVERIFY(wm.waitForStarted(5000));
+    // It takes over the screen before the program's first window maps.
+    QTest::qWait(800);
+}
+
+// Ends a helper the test started (window manager, tray host) and waits for it.
+inline void stopHelper(QProcess &helper)
+{
+    if (helper.state() == QProcess::NotRunning)
+        return;
+    helper.terminate();
+    helper.waitForFinished(5000);
+}
+
+} // namespace tempelo_test
