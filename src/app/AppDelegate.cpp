@@ -191,17 +191,15 @@ void AppDelegate::openClockWindow()
                 [this](const QPoint &global) { showStatusPopover(QRect(global - QPoint(1, 1), QSize(2, 2))); });
         connect(clock, &TPClockWindow::placeChanged, this, [] { saveClockWindowOrigin(); });
     }
-    if (window) {
-        delete currentClockWindowController().data();
-        currentClockWindowController() = window;
-    }
+    if (window)
+        setCurrentClockWindow(window);
     const qsizetype index = clockWindowIdentifiers().indexOf(identifier);
     if (window && index >= 0) {
         currentClockType = int(index);
         refreshClockSettings(currentClockType);
     }
     // Placed before it is mapped, so the window manager shows it where it belongs.
-    restoreClockWindowOrigin();
+    placeClockWindowAtLaunch();
     if (window)
         bringToFront(window);
 }
@@ -311,8 +309,9 @@ void AppDelegate::handleWake()
 
 void AppDelegate::handleScreenParametersChange()
 {
-    if (!refreshClockSettings(currentClockType))
-        return;
+    // A type without settings has nothing to refresh; its window and the
+    // desktop clocks still find their places on the new screens.
+    refreshClockSettings(currentClockType);
     restoreClockWindowOrigin();
     callHook(&NeighbourServices::rearangeAllWorldClocks);
 }

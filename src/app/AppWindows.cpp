@@ -53,6 +53,17 @@ QPointer<QWidget> &currentClockWindowController()
     return window;
 }
 
+void setCurrentClockWindow(QWidget *window)
+{
+    QPointer<QWidget> &current = currentClockWindowController();
+    if (current == window)
+        return;
+    delete current.data();
+    current = nullptr;
+    if (window)
+        owned<QWidget>(current, [window] { return window; });
+}
+
 QPointer<QWidget> &preferencesWindowController()
 {
     static QPointer<QWidget> window;

@@ -15,6 +15,10 @@ class QTimer;
 
 // The desktop clock window of the current clock type.
 QPointer<QWidget> &currentClockWindowController();
+// Makes `window` the current clock window in place of the one before, which
+// is deleted. A clock window that is closed only hides, so the program owns
+// it: the end of the application object deletes it.
+void setCurrentClockWindow(QWidget *window);
 QPointer<QWidget> &preferencesWindowController();
 QPointer<QWidget> &aboutWindowController();
 QPointer<QWidget> &helpWindowController();

@@ -11,21 +11,27 @@
 #include "platform/UserDefaults.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/theme/TPInterfaceColors.h"
+#include "preferences/TPTransparentWindowPreferences.h"
 
 #include <QTimer>
 
 namespace {
+// The setter tells the principal menu itself.
 void updateMenuLabelsVisibility()
 {
     TPInterfaceColors::setShowPrincipalMenuLabels(
         UserDefaults::standard().boolForKey(QStringLiteral("ShowTextUnedrIcons")));
-    NotificationCenter::defaultCenter().post(notificationUpdateLabelsVisibility);
 }
 } // namespace
 
 PreferencesNavigation::PreferencesNavigation(const TaskbarPolicy &taskbar, TipPresenter &tips, QObject *parent)
     : QObject(parent), m_taskbar(taskbar), m_tips(tips)
 {
+    // Closing the transparent preferences window dismisses the recorded one.
+    TPTransparentWindowPreferences::setDismissPreferences([](QWidget *) {
+        if (QWidget *controller = preferencesWindowController())
+            controller->close();
+    });
 }
 
 void PreferencesNavigation::loadWorldClockDisplayDefaults()

@@ -1,12 +1,18 @@
 #include "app/SingleInstance.h"
 
+#include "platform/DataFolder.h"
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QThread>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 const QByteArray activateMessage = QByteArrayLiteral("activate\n");
@@ -14,14 +20,19 @@ const QByteArray activateMessage = QByteArrayLiteral("activate\n");
 
 SingleInstance::SingleInstance(const QString &folder, QObject *parent) : QObject(parent)
 {
-    QString base = folder;
-    if (base.isEmpty())
-        base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (base.isEmpty())
-        base = QDir::tempPath();
-    m_socketPath = QDir(base).filePath(QStringLiteral("Tempelo_PRO.socket"));
-    m_lock = std::make_unique<QLockFile>(m_socketPath + QStringLiteral(".lock"));
+    const QString base = folder.isEmpty() ? DataFolder::path() : folder;
+    QDir().mkpath(base);
+    m_lock = std::make_unique<QLockFile>(QDir(base).filePath(QStringLiteral("Tempelo_PRO.lock")));
     m_lock->setStaleLockTime(0);
+    // The runtime folder differs between sessions of one home, so the socket
+    // is found by name: in the abstract namespace, after the user and the
+    // folder as the file system resolves it.
+    QString resolved = QFileInfo(base).canonicalFilePath();
+    if (resolved.isEmpty())
+        resolved = QDir::cleanPath(QDir(base).absolutePath());
+    const QByteArray folderKey =
+        QCryptographicHash::hash(resolved.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+    m_socketName = QStringLiteral("Tempelo_PRO-%1-%2").arg(::getuid()).arg(QString::fromLatin1(folderKey));
 }
 
 SingleInstance::~SingleInstance()
@@ -40,14 +51,18 @@ bool SingleInstance::claim()
         // stuck; either way a second program must not run beside it.
         return false;
     }
-    QLocalServer::removeServer(m_socketPath);
     m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_socketPath))
+    m_server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    if (!m_server->listen(m_socketName))
         return true;
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            // Any user may reach a name in the abstract namespace.
+            if (!peerIsThisUser(*socket)) {
+                socket->abort();
+                continue;
+            }
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
                 if (socket->bytesAvailable() > 64) {
                     socket->abort();
@@ -70,8 +85,12 @@ bool SingleInstance::askRunningInstance()
     // The first program may still be between taking the lock and listening.
     while (waited.elapsed() < 3000) {
         QLocalSocket socket;
-        socket.connectToServer(m_socketPath);
+        socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+        socket.connectToServer(m_socketName);
         if (socket.waitForConnected(500)) {
+            // Another user's program under our name is no answer.
+            if (!peerIsThisUser(socket))
+                return false;
             socket.write(activateMessage);
             socket.waitForBytesWritten(500);
             socket.waitForDisconnected(500);
@@ -80,4 +99,12 @@ bool SingleInstance::askRunningInstance()
         QThread::msleep(100);
     }
     return false;
+}
+
+bool SingleInstance::peerIsThisUser(const QLocalSocket &socket)
+{
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0
+           && length == sizeof peer && peer.uid == ::getuid();
 }

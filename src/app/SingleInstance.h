@@ -6,16 +6,20 @@
 #include <memory>
 
 class QLocalServer;
+class QLocalSocket;
 class QLockFile;
 
-// One running program per user session: the first start holds a lock and
-// listens on a local socket in the runtime folder; a later start finds the
-// lock, asks the first to come forward and steps back.
+// One running program per set of files: the first start holds a lock in the
+// folder of those files and listens on a local socket named after the user
+// and that folder; a later start, from this session or any other of the same
+// home, finds the lock, asks the first to come forward and steps back. Only
+// processes of the same user are heard or asked.
 class SingleInstance : public QObject
 {
     Q_OBJECT
 public:
-    // Defaults to the runtime folder of the session.
+    // `folder` holds the files one program at a time may use; it defaults
+    // to the data folder and is created when missing.
     explicit SingleInstance(const QString &folder = QString(), QObject *parent = nullptr);
     ~SingleInstance() override;
 
@@ -29,8 +33,9 @@ signals:
 
 private:
     bool askRunningInstance();
+    static bool peerIsThisUser(const QLocalSocket &socket);
 
-    QString m_socketPath;
+    QString m_socketName;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
 };

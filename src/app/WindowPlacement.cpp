@@ -4,7 +4,6 @@
 #include "platform/UserDefaults.h"
 #include "platform/X11WindowState.h"
 
-#include <QDebug>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -29,6 +28,53 @@ protected:
         return false;
     }
 };
+
+// The first screen is the primary one.
+void centreOnFirstScreen(QWidget *window, const QList<QRect> &screens)
+{
+    if (!window || screens.isEmpty())
+        return;
+    const QRect area = screens.first();
+    const QSize size = window->size();
+    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+// What a restore did: found nothing it could read (no window, no array, an
+// element that is no number), read the place but left the window where it
+// was (an array of another length, no screen), or placed the window.
+enum class Restored { Nothing, Unmoved, Placed };
+
+Restored restorePlace(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens)
+{
+    if (!window)
+        return Restored::Nothing;
+    if (defaults.boolForKey(allSpacesKey))
+        setJoinsAllSpaces(window);
+
+    const QVariant stored = defaults.object(positionKey);
+    if (!UserDefaults::isList(stored))
+        return Restored::Nothing;
+    QList<double> numbers;
+    for (const QVariant &element : stored.toList()) {
+        if (!UserDefaults::isNumber(element))
+            return Restored::Nothing;
+        numbers.append(double(float(element.toDouble())));
+    }
+    if (numbers.size() != 2)
+        return Restored::Unmoved;
+
+    const double x = numbers[0];
+    const double y = numbers[1];
+    const QSize size = window->size();
+    if (rectIntersectsAnyScreen(QRectF(x, y, size.width(), size.height()), screens)) {
+        window->move(qRound(x), qRound(y));
+        return Restored::Placed;
+    }
+    if (screens.isEmpty())
+        return Restored::Unmoved;
+    centreOnFirstScreen(window, screens);
+    return Restored::Placed;
+}
 } // namespace
 
 void saveClockWindowOrigin()
@@ -40,6 +86,11 @@ void saveClockWindowOrigin()
 bool restoreClockWindowOrigin()
 {
     return restoreWindowOrigin(currentClockWindowController(), UserDefaults::standard(), screenFrames());
+}
+
+void placeClockWindowAtLaunch()
+{
+    placeWindowAtLaunch(currentClockWindowController(), UserDefaults::standard(), screenFrames());
 }
 
 bool rectIntersectsAnyScreen(double x, double y, double width, double height)
@@ -58,34 +109,13 @@ void saveWindowOrigin(QWidget *window, UserDefaults &defaults)
 
 bool restoreWindowOrigin(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens)
 {
-    if (!window)
-        return false;
-    if (defaults.boolForKey(allSpacesKey))
-        setJoinsAllSpaces(window);
+    return restorePlace(window, defaults, screens) != Restored::Nothing;
+}
 
-    const QVariant stored = defaults.object(positionKey);
-    if (!UserDefaults::isList(stored))
-        return false;
-    QList<double> numbers;
-    for (const QVariant &element : stored.toList()) {
-        if (!UserDefaults::isNumber(element))
-            return false;
-        numbers.append(double(float(element.toDouble())));
-    }
-    if (numbers.size() != 2)
-        return true;
-
-    const double x = numbers[0];
-    const double y = numbers[1];
-    const QSize size = window->size();
-    qDebug().noquote() << QStringLiteral("Originea calculata: (%1, %2)").arg(x).arg(y);
-    if (rectIntersectsAnyScreen(QRectF(x, y, size.width(), size.height()), screens)) {
-        window->move(qRound(x), qRound(y));
-    } else if (!screens.isEmpty()) {
-        const QRect area = screens.first();
-        window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
-    }
-    return true;
+void placeWindowAtLaunch(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens)
+{
+    if (restorePlace(window, defaults, screens) != Restored::Placed)
+        centreOnFirstScreen(window, screens);
 }
 
 bool rectIntersectsAnyScreen(const QRectF &rect, const QList<QRect> &screens)

@@ -19,6 +19,9 @@ void saveClockWindowOrigin();
 // False without a clock window, a stored array or when an element is not a
 // number; true otherwise, also when the array has the wrong length.
 bool restoreClockWindowOrigin();
+// At launch: restores the current clock window's origin as above, and centres
+// the window on the primary screen when no usable origin is stored.
+void placeClockWindowAtLaunch();
 // True when the rectangle overlaps at least one screen by some area.
 bool rectIntersectsAnyScreen(double x, double y, double width, double height);
 
@@ -26,6 +29,7 @@ bool rectIntersectsAnyScreen(double x, double y, double width, double height);
 // primary first), as the placement tests drive them.
 void saveWindowOrigin(QWidget *window, UserDefaults &defaults);
 bool restoreWindowOrigin(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens);
+void placeWindowAtLaunch(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens);
 bool rectIntersectsAnyScreen(const QRectF &rect, const QList<QRect> &screens);
 // The available areas of the attached screens, the primary first.
 QList<QRect> screenFrames();

@@ -21,9 +21,10 @@ struct LocalNow
 
 LocalNow localNow()
 {
-    const std::int64_t wall = Clock::current().wallNanoseconds();
+    // Seconds and nanoseconds apart, so any year reads right.
+    const Clock::WallTime wall = Clock::current().wallTime();
     const QTime t = Clock::toLocal(wall).time();
-    return {t.hour(), t.minute(), t.second(), Clock::nanosecondOfSecond(wall)};
+    return {t.hour(), t.minute(), t.second(), int(wall.nanosecond)};
 }
 
 int twelveHour(int hour)

@@ -75,10 +75,11 @@ void Analytics::record(const QString &name, const EventProperties *properties)
 {
     if (!m_started || !usesService(Service::UsageAnalytics))
         return;
-    const std::int64_t wallNs = Clock::current().wallNanoseconds();
+    const Clock::WallTime wall = Clock::current().wallTime();
     QJsonObject entry;
-    entry.insert(QStringLiteral("time"),
-                 QDateTime::fromMSecsSinceEpoch(wallNs / 1'000'000, Qt::UTC).toString(Qt::ISODateWithMs));
+    entry.insert(QStringLiteral("time"), QDateTime::fromSecsSinceEpoch(wall.seconds, Qt::UTC)
+                                             .addMSecs(wall.nanosecond / 1'000'000)
+                                             .toString(Qt::ISODateWithMs));
     entry.insert(QStringLiteral("event"), withoutSecret(name));
     if (properties) {
         QJsonObject props;

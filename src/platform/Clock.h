@@ -6,22 +6,39 @@
 #include <cstdint>
 
 // Source of wall time and steady time. The program uses the system clock;
-// tests install a FakeClock through setCurrent().
+// tests install a FakeClock through setCurrent(). A wall reading keeps its
+// seconds and its nanoseconds apart, so every year reads right.
 class Clock
 {
 public:
+    // Whole seconds since the Unix epoch (UTC), rounded down, and the
+    // nanoseconds past them (0 to 999 999 999).
+    struct WallTime
+    {
+        std::int64_t seconds = 0;
+        std::int32_t nanosecond = 0;
+
+        friend bool operator==(const WallTime &, const WallTime &) = default;
+    };
+
     virtual ~Clock() = default;
 
-    // Wall time as nanoseconds since the Unix epoch (UTC).
-    virtual std::int64_t wallNanoseconds() const = 0;
+    virtual WallTime wallTime() const = 0;
     // Monotonic time in nanoseconds, unaffected by clock changes.
     virtual std::int64_t steadyNanoseconds() const = 0;
+
+    // The wall reading as nanoseconds since the epoch. 64 bits hold only the
+    // years 1678 to 2261; a reading outside holds at the nearest end, so
+    // anything shown or counted in days reads wallTime() instead.
+    std::int64_t wallNanoseconds() const;
 
     // Local date-time of one wall reading (millisecond precision) and its
     // nanosecond-of-second part, taken from the same reading.
     QDateTime nowLocal() const;
+    static QDateTime toLocal(const WallTime &wall);
     static QDateTime toLocal(std::int64_t wallNs);
     static int nanosecondOfSecond(std::int64_t wallNs);
+    static WallTime fromNanoseconds(std::int64_t wallNs);
 
     static Clock &current();
     // Installs a clock (not owned); nullptr restores the system clock.
@@ -31,7 +48,7 @@ public:
 class SystemClock final : public Clock
 {
 public:
-    std::int64_t wallNanoseconds() const override;
+    WallTime wallTime() const override;
     std::int64_t steadyNanoseconds() const override;
 };
 
@@ -39,22 +56,19 @@ public:
 class FakeClock final : public Clock
 {
 public:
-    explicit FakeClock(std::int64_t wallNs = 0) : m_wall(wallNs) {}
+    explicit FakeClock(std::int64_t wallNs = 0) : m_wall(fromNanoseconds(wallNs)) {}
     explicit FakeClock(const QDateTime &when, int nanoseconds = 0);
 
-    std::int64_t wallNanoseconds() const override { return m_wall; }
+    WallTime wallTime() const override { return m_wall; }
     std::int64_t steadyNanoseconds() const override { return m_steady; }
 
     void setWall(const QDateTime &when, int nanoseconds = 0);
-    void setWallNanoseconds(std::int64_t ns) { m_wall = ns; }
+    void setWallNanoseconds(std::int64_t ns) { m_wall = fromNanoseconds(ns); }
+    void setWallTime(const WallTime &wall);
     // Moves both clocks forward.
-    void advance(std::chrono::nanoseconds d)
-    {
-        m_wall += d.count();
-        m_steady += d.count();
-    }
+    void advance(std::chrono::nanoseconds d);
 
 private:
-    std::int64_t m_wall = 0;
+    WallTime m_wall;
     std::int64_t m_steady = 0;
 };

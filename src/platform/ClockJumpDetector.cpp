@@ -3,17 +3,17 @@
 #include <ctime>
 
 namespace {
-std::int64_t read(clockid_t id)
+ClockSample::WallNanoseconds read(clockid_t id)
 {
     timespec ts{};
     clock_gettime(id, &ts);
-    return std::int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+    return ClockSample::WallNanoseconds(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 } // namespace
 
 ClockSample ClockSample::now()
 {
-    return {read(CLOCK_REALTIME), read(CLOCK_MONOTONIC), read(CLOCK_BOOTTIME)};
+    return {read(CLOCK_REALTIME), std::int64_t(read(CLOCK_MONOTONIC)), std::int64_t(read(CLOCK_BOOTTIME))};
 }
 
 ClockJumpDetector::Jumps ClockJumpDetector::update(const ClockSample &sample)
@@ -21,10 +21,10 @@ ClockJumpDetector::Jumps ClockJumpDetector::update(const ClockSample &sample)
     Jumps jumps;
     if (m_last) {
         // Wall against boot time excludes sleep; boot against monotonic is sleep alone.
-        const std::int64_t setShift =
-            (sample.wallNs - sample.boottimeNs) - (m_last->wallNs - m_last->boottimeNs);
-        const std::int64_t sleptFor =
-            (sample.boottimeNs - sample.monotonicNs) - (m_last->boottimeNs - m_last->monotonicNs);
+        // In 128 bits: any two wall readings and their difference fit.
+        using Wide = ClockSample::WallNanoseconds;
+        const Wide setShift = (sample.wallNs - sample.boottimeNs) - (m_last->wallNs - m_last->boottimeNs);
+        const Wide sleptFor = (Wide(sample.boottimeNs) - sample.monotonicNs) - (Wide(m_last->boottimeNs) - m_last->monotonicNs);
         jumps.clockSet = setShift > m_threshold || setShift < -m_threshold;
         jumps.slept = sleptFor > m_threshold;
     }

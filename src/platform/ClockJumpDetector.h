@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <optional>
 
-// One reading of the three kernel clocks.
+// One reading of the three kernel clocks. The wall clock may be set to any
+// year, beyond what 64 bits of nanoseconds hold, so it is kept in 128 bits;
+// the other two count from boot.
 struct ClockSample
 {
-    std::int64_t wallNs = 0;      // CLOCK_REALTIME: follows every clock setting
+    __extension__ using WallNanoseconds = __int128;
+
+    WallNanoseconds wallNs = 0;   // CLOCK_REALTIME: follows every clock setting
     std::int64_t monotonicNs = 0; // CLOCK_MONOTONIC: stands still while asleep
     std::int64_t boottimeNs = 0;  // CLOCK_BOOTTIME: monotonic plus time asleep
 

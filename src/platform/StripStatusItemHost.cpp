@@ -2,10 +2,13 @@
 
 #include "platform/X11WindowState.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QToolButton>
+
+#include <algorithm>
 
 StripStatusItemHost::StripStatusItemHost(QObject *parent)
     : StatusItemHost(parent),
@@ -22,6 +25,16 @@ StripStatusItemHost::StripStatusItemHost(QObject *parent)
     palette.setColor(QPalette::Window, QColor(40, 40, 40));
     m_strip->setPalette(palette);
     m_strip->setAutoFillBackground(true);
+    // Whatever changes the strip's size (a button added or shown late, a
+    // style) comes through here, so the strip never grows past the edge.
+    m_strip->installEventFilter(this);
+    X11WindowState::setPanelType(m_strip);
+
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen *screen) {
+        watchScreen(screen);
+        place();
+    });
+    watchScreen(QGuiApplication::primaryScreen());
 }
 
 StripStatusItemHost::~StripStatusItemHost()
@@ -71,14 +84,25 @@ QRect StripStatusItemHost::anchorRect(Item item) const
     return QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
 }
 
+bool StripStatusItemHost::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_strip && event->type() == QEvent::Resize)
+        place();
+    return StatusItemHost::eventFilter(watched, event);
+}
+
 void StripStatusItemHost::relayout()
 {
     // Right to left in creation order, as menu-bar items stand.
     while (m_layout->count() > 0)
         delete m_layout->takeAt(0);
     for (const Item item : {Item::Alarms, Item::WorldClock, Item::Menu}) {
-        if (QToolButton *button = m_buttons.value(int(item)))
+        if (QToolButton *button = m_buttons.value(int(item))) {
             m_layout->addWidget(button);
+            // A button added to the shown strip would otherwise appear only
+            // on a later turn of the event loop, after the strip was sized.
+            button->show();
+        }
     }
     if (m_buttons.isEmpty()) {
         m_strip->hide();
@@ -86,10 +110,32 @@ void StripStatusItemHost::relayout()
     }
     m_layout->activate();
     m_strip->adjustSize();
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        m_strip->move(area.right() + 1 - m_strip->width() - 8, area.top() + 8);
-    }
+    place();
+    if (m_strip->isVisible())
+        return;
+    // The window manager drops the states of a withdrawn window: give them
+    // again on every show.
+    X11WindowState::setSkipTaskbar(m_strip, true);
     m_strip->show();
     X11WindowState::setOnAllWorkspaces(m_strip, true);
+}
+
+void StripStatusItemHost::place()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || m_buttons.isEmpty())
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = m_strip->size();
+    const int x = std::max(area.left(), area.right() + 1 - screenMargin - size.width());
+    const int y = std::max(area.top(), std::min(area.top() + screenMargin, area.bottom() + 1 - size.height()));
+    if (m_strip->pos() != QPoint(x, y))
+        m_strip->move(x, y);
+}
+
+void StripStatusItemHost::watchScreen(QScreen *screen)
+{
+    disconnect(m_screenWatch);
+    if (screen)
+        m_screenWatch = connect(screen, &QScreen::availableGeometryChanged, this, &StripStatusItemHost::place);
 }

@@ -1,5 +1,7 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/UserNotifications.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
@@ -92,6 +94,36 @@ QVariant fromJson(const QJsonValue &j)
     }
 }
 
+bool isNumberChar(char c)
+{
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// Qt refuses a whole document for one number a double cannot hold (1e309,
+// 1e-400). Each such literal becomes null, so only its own key is lost;
+// `dropped` counts them.
+QJsonDocument parseLeniently(QByteArray bytes, QJsonParseError *error, int *dropped)
+{
+    *dropped = 0;
+    for (;;) {
+        QJsonDocument doc = QJsonDocument::fromJson(bytes, error);
+        if (error->error != QJsonParseError::IllegalNumber)
+            return doc;
+        // The offset lies just past the refused literal. Every round turns
+        // number characters into letters, so the loop ends.
+        const qsizetype end = error->offset;
+        if (end <= 0 || end > bytes.size())
+            return doc;
+        qsizetype start = end;
+        while (start > 0 && isNumberChar(bytes.at(start - 1)))
+            --start;
+        if (start == end)
+            return doc;
+        bytes.replace(start, end - start, "null");
+        ++*dropped;
+    }
+}
+
 std::unique_ptr<UserDefaults> &standardInstance()
 {
     static std::unique_ptr<UserDefaults> instance;
@@ -137,30 +169,63 @@ void UserDefaults::resetStandard(const QString &filePath)
 void UserDefaults::load()
 {
     m_persistent.clear();
-    QFile file(m_filePath);
-    if (!file.exists())
+    const QFileInfo info(m_filePath);
+    if (!info.exists())
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "UserDefaults: cannot read" << m_filePath;
+    // Anything but a regular file counts as unreadable: a directory cannot be
+    // read, and opening a named pipe would stall the start.
+    QFile file(m_filePath);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        keepFileUntouched(QStringLiteral("cannot read %1").arg(m_filePath));
         return;
     }
     const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        keepFileUntouched(QStringLiteral("cannot read %1 (%2)").arg(m_filePath, file.errorString()));
+        return;
+    }
     file.close();
+    int dropped = 0;
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument doc = parseLeniently(bytes, &error, &dropped);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
         // Keep the damaged file for inspection and start from an empty domain.
         const QString aside = m_filePath + QStringLiteral(".corrupt-")
             + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
         QFile::remove(aside);
-        if (QFile::rename(m_filePath, aside))
-            m_movedAside = aside;
-        qWarning() << "UserDefaults: unreadable settings moved aside to" << aside;
+        if (!QFile::rename(m_filePath, aside)) {
+            // Writing now would destroy the only copy.
+            keepFileUntouched(QStringLiteral("damaged settings in %1 could not be moved aside").arg(m_filePath));
+            return;
+        }
+        m_movedAside = aside;
+        qWarning().noquote() << QStringLiteral("UserDefaults: damaged settings moved aside to %1").arg(aside);
         return;
     }
+    if (dropped > 0)
+        qWarning().noquote() << QStringLiteral("UserDefaults: %1 out-of-range number(s) in %2 read as missing")
+                                    .arg(dropped)
+                                    .arg(m_filePath);
     const QJsonObject root = doc.object();
     for (auto it = root.begin(); it != root.end(); ++it)
-        m_persistent.insert(it.key(), fromJson(it.value()));
+        if (!it.value().isNull()) // a dropped number: this store writes no null at the top
+            m_persistent.insert(it.key(), fromJson(it.value()));
+}
+
+void UserDefaults::keepFileUntouched(const QString &why)
+{
+    m_readOnly = true;
+    qWarning().noquote() << QStringLiteral("UserDefaults: %1; running on defaults, the file is left as it is")
+                                .arg(why);
+    // Told once a run per file; the message waits for the tray when nothing
+    // can show it yet, as early in the start as the store is made.
+    if (QCoreApplication::instance())
+        UserNotifications::deliverOnce(
+            QStringLiteral("UserDefaults unreadable ") + m_filePath,
+            QCoreApplication::translate("UserDefaults", "Your settings could not be read"),
+            QCoreApplication::translate("UserDefaults",
+                                        "The clocks run on default settings for now. The settings file is left "
+                                        "untouched, and changes made until the next start are not saved."));
 }
 
 void UserDefaults::registerDefaults(const QVariantMap &defaults)
@@ -276,6 +341,8 @@ bool UserDefaults::synchronize()
     m_writeTimer.stop();
     if (!m_dirty)
         return true;
+    if (m_readOnly)
+        return false;
     const QFileInfo info(m_filePath);
     if (!QDir().mkpath(info.absolutePath())) {
         qWarning() << "UserDefaults: cannot create" << info.absolutePath();

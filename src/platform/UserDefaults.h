@@ -11,7 +11,10 @@
 
 // Key-value settings with a registration domain held in memory and a
 // persistent domain kept in one JSON file. Reads fall back to the registered
-// value when the stored one is missing or of the wrong kind.
+// value when the stored one is missing or of the wrong kind; a number the file
+// holds beyond what a double can take counts as missing, for its key alone. A
+// file that exists but cannot be read is never written: the run keeps its
+// changes in memory, and says so.
 class UserDefaults : public QObject
 {
     Q_OBJECT
@@ -55,6 +58,9 @@ public:
 
     // Where a corrupt file was moved on load; empty when none was.
     QString movedAsidePath() const { return m_movedAside; }
+    // True when the file could not be read, or was damaged and could not be
+    // moved aside: it is left as it is and synchronize() writes nothing.
+    bool isReadOnly() const { return m_readOnly; }
 
     // Kind checks shared by the typed readers and by callers with own fallbacks.
     static bool isBool(const QVariant &v);
@@ -66,6 +72,7 @@ public:
 
 private:
     void load();
+    void keepFileUntouched(const QString &why);
     void scheduleWrite();
     template <typename Check>
     QVariant typed(const QString &key, Check check) const;
@@ -76,4 +83,5 @@ private:
     QString m_movedAside;
     QTimer m_writeTimer;
     bool m_dirty = false;
+    bool m_readOnly = false;
 };

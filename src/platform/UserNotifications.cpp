@@ -4,6 +4,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QList>
+#include <QSet>
 #include <QVariantMap>
 
 namespace {
@@ -17,6 +19,37 @@ UserNotifications::Sender &installedFallback()
 {
     static UserNotifications::Sender fallback;
     return fallback;
+}
+
+struct Waiting
+{
+    QString key;
+    QString title;
+    QString text;
+};
+
+// Keys of the messages told or waiting to be told in this run.
+QSet<QString> &onceKeys()
+{
+    static QSet<QString> keys;
+    return keys;
+}
+
+QList<Waiting> &waitingMessages()
+{
+    static QList<Waiting> waiting;
+    return waiting;
+}
+
+void deliverWaiting()
+{
+    QList<Waiting> &waiting = waitingMessages();
+    for (qsizetype i = 0; i < waiting.size();) {
+        if (UserNotifications::deliver(waiting.at(i).title, waiting.at(i).text))
+            waiting.removeAt(i);
+        else
+            ++i;
+    }
 }
 
 bool sendOverSessionBus(const QString &title, const QString &text)
@@ -44,12 +77,23 @@ bool UserNotifications::deliver(const QString &title, const QString &text)
     return installedFallback() && installedFallback()(title, text);
 }
 
+void UserNotifications::deliverOnce(const QString &key, const QString &title, const QString &text)
+{
+    if (onceKeys().contains(key))
+        return;
+    onceKeys().insert(key);
+    if (!deliver(title, text))
+        waitingMessages().append({key, title, text});
+}
+
 void UserNotifications::setSender(Sender sender)
 {
     installedSender() = std::move(sender);
+    deliverWaiting();
 }
 
 void UserNotifications::setFallback(Sender fallback)
 {
     installedFallback() = std::move(fallback);
+    deliverWaiting();
 }

@@ -127,6 +127,18 @@ void setSkipTaskbar(QWidget *window, bool skip)
     changeState(window, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", skip);
 }
 
+void setPanelType(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window)
+        return;
+    // Qt writes its own type when it makes the native window: replace it after.
+    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_atom_t dock = atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
+    xcb_flush(c);
+}
+
 #else
 
 bool available()
@@ -135,6 +147,7 @@ bool available()
 }
 void setOnAllWorkspaces(QWidget *, bool) {}
 void setSkipTaskbar(QWidget *, bool) {}
+void setPanelType(QWidget *) {}
 
 #endif
 

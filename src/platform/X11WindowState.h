@@ -12,5 +12,9 @@ bool available();
 void setOnAllWorkspaces(QWidget *window, bool on);
 // Keeps the window out of the taskbar and pager.
 void setSkipTaskbar(QWidget *window, bool skip);
+// Makes the window a panel (a dock): undecorated, left where the program puts
+// it and listed as no task. Managers read the type when the window maps, so
+// this belongs before the first show.
+void setPanelType(QWidget *window);
 
 } // namespace X11WindowState

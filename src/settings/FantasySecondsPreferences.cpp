@@ -36,7 +36,7 @@ ClockTypeDescriptor fantasySecondsDescriptor()
         settingRow(F::BorderColor, "borderColor", K::Colour, white, {B}, link),
         settingRow(F::BackgroundIsEnabled, "backgroundIsEnabled", K::Flag, true, {B}, true),
         settingRow(F::BackgroundOpacity, "backgroundOpacity", K::Number, 1.0, {B}, 0.0),
-        settingRow(F::ClockSize, "clockSize", K::Number, 50.0, {B}, 0.0),
+        settingRow(F::ClockSize, "clockSize", K::Number, 50.0, {B}, 0.0).within(minimumClockSize, maximumClockSize),
         settingRow(F::BackgroundType, "backgroundType", K::Code, 0, {B}, 0),
         settingRow(F::BackgroundImagePath, "backgroundImagePath", K::ImagePath, QString(), {}, nil),
         settingRow(F::GradientStyle, "gradientStyle", K::Code, 0, {B}, 0),

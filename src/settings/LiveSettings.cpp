@@ -6,12 +6,17 @@
 #include "platform/UserDefaults.h"
 #include "settings/ThemeRecord.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +95,60 @@ ThemeRecord::Field toRecord(SettingKind kind, const SettingValue &value)
     return {};
 }
 
+// Brings a number into its row's range; true when it had to move.
+bool clampToRange(const SettingDescriptor &s, SettingValue *value)
+{
+    auto clamp = [](auto &v, auto lo, auto hi) {
+        const auto c = std::clamp(v, lo, hi);
+        const bool moved = c != v;
+        v = c;
+        return moved;
+    };
+    switch (s.kind) {
+    case SettingKind::Number:
+        return clamp(std::get<double>(*value), s.minimum, s.maximum);
+    case SettingKind::ShortNumber:
+        return clamp(std::get<float>(*value), float(s.minimum), float(s.maximum));
+    default:
+        return false;
+    }
+}
+
+// Largest picture file read; it is read whole.
+constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
+
+// The picture at a path, or none. A path may name anything: only a regular
+// file is read. The open never waits (a named pipe would hold the face for
+// good), and the type is checked on the opened file, so nothing can be
+// swapped in between.
+QImage readPicture(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    if (path.startsWith(QLatin1Char(':'))) // built into the program
+        return QImage(path);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return {};
+    QByteArray bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxPictureBytes) {
+        bytes.resize(qsizetype(st.st_size));
+        qsizetype got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        bytes.truncate(got);
+    }
+    ::close(fd);
+    return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
+}
+
 bool matchesKind(SettingKind kind, const SettingValue &v)
 {
     return v.index() == size_t(kind < SettingKind::ImagePath ? int(kind) : int(kind) - 1);
@@ -105,6 +164,15 @@ LiveSettings::LiveSettings(ClockTypeDescriptor descriptor) : m_d(std::move(descr
         const SettingDescriptor &s = m_d.settings[i];
         if (s.id != int(i) || !matchesKind(s.kind, s.defaultValue))
             qFatal("live settings %s: row %d (%s) is out of place or of the wrong kind",
+                   qPrintable(m_d.defaultsKey), int(i), qPrintable(s.key));
+        const bool bounded = s.minimum > -std::numeric_limits<double>::infinity()
+            || s.maximum < std::numeric_limits<double>::infinity();
+        SettingValue fallback = s.defaultValue;
+        if (bounded
+            && (!(s.minimum <= s.maximum) || clampToRange(s, &fallback)
+                || (s.kind != SettingKind::Number && s.kind != SettingKind::ShortNumber)))
+            qFatal("live settings %s: row %d (%s) has a range that is empty, misses its default or "
+                   "bounds no number",
                    qPrintable(m_d.defaultsKey), int(i), qPrintable(s.key));
     }
     if (m_d.recordOrder.empty())
@@ -122,6 +190,7 @@ void LiveSettings::resetToInitialState()
     m_values.reserve(m_d.settings.size());
     for (const SettingDescriptor &s : m_d.settings)
         m_values.push_back(s.defaultValue);
+    m_storedOutOfRange.assign(m_d.settings.size(), QVariant());
     m_isLoaded = true;
     m_everLoaded = false;
     m_image = QImage();
@@ -152,6 +221,7 @@ void LiveSettings::write(int id, SettingValue value)
 void LiveSettings::writeDuringApply(int id, SettingValue value)
 {
     m_values[size_t(id)] = std::move(value);
+    m_storedOutOfRange[size_t(id)] = QVariant();
     changed(id);
 }
 
@@ -242,6 +312,7 @@ void LiveSettings::loadFromDefaults()
 {
     m_everLoaded = true;
     m_isLoaded = false;
+    std::fill(m_storedOutOfRange.begin(), m_storedOutOfRange.end(), QVariant());
     const QVariant stored = UserDefaults::standard().object(m_d.defaultsKey);
     if (UserDefaults::isMap(stored)) {
         const QVariantMap dictionary = stored.toMap();
@@ -249,8 +320,13 @@ void LiveSettings::loadFromDefaults()
             const SettingDescriptor &s = m_d.settings[size_t(id)];
             const auto it = dictionary.constFind(s.key);
             SettingValue value;
-            if (it != dictionary.constEnd() && fromStored(s.kind, *it, &value))
-                writeDuringApply(id, std::move(value));
+            if (it == dictionary.constEnd() || !fromStored(s.kind, *it, &value))
+                return;
+            const bool clamped = clampToRange(s, &value);
+            writeDuringApply(id, std::move(value));
+            // A load saves nothing of its own; a later save keeps what the user stored.
+            if (clamped)
+                m_storedOutOfRange[size_t(id)] = *it;
         };
         if (m_d.loadOrder.empty()) {
             for (const SettingDescriptor &s : m_d.settings)
@@ -277,8 +353,10 @@ void LiveSettings::saveToDefaults()
 void LiveSettings::save()
 {
     QVariantMap dictionary;
-    for (const SettingDescriptor &s : m_d.settings)
-        dictionary.insert(s.key, toStored(s.kind, m_values[size_t(s.id)]));
+    for (const SettingDescriptor &s : m_d.settings) {
+        const QVariant &kept = m_storedOutOfRange[size_t(s.id)];
+        dictionary.insert(s.key, kept.isValid() ? kept : toStored(s.kind, m_values[size_t(s.id)]));
+    }
     UserDefaults &defaults = UserDefaults::standard();
     defaults.setObject(m_d.defaultsKey, dictionary);
     defaults.synchronize();
@@ -294,7 +372,7 @@ void LiveSettings::reloadImage()
 {
     const QString path = text(m_d.backgroundImageSetting);
     if (m_d.imageReading == ImageReading::WholeFile) {
-        m_image = path.isEmpty() ? QImage() : QImage(path);
+        m_image = readPicture(path);
         m_imagePending = false;
     } else {
         m_image = QImage();
@@ -310,7 +388,7 @@ void LiveSettings::reloadImage()
 QImage LiveSettings::backgroundImage() const
 {
     if (m_imagePending) {
-        m_image = m_pendingImagePath.isEmpty() ? QImage() : QImage(m_pendingImagePath);
+        m_image = readPicture(m_pendingImagePath);
         m_imagePending = false;
     }
     return m_image;

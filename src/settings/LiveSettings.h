@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <limits>
 #include <variant>
 #include <vector>
 
@@ -43,8 +44,20 @@ struct SettingDescriptor
     QString recordField;     // theme record column; empty when it equals the key
     QVariant recordDefault;  // what a fresh record holds; invalid for an empty colour link
     RecordCodeMapping recordCodeMapping = RecordCodeMapping::AsIs;
+    // What the settings pages let a number take. A stored value outside is
+    // used clamped and stays stored as it is; no bounds where none is known.
+    double minimum = -std::numeric_limits<double>::infinity();
+    double maximum = std::numeric_limits<double>::infinity();
 
     QString field() const { return recordField.isEmpty() ? key : recordField; }
+    // The same row, bounded.
+    SettingDescriptor within(double min, double max) const
+    {
+        SettingDescriptor s = *this;
+        s.minimum = min;
+        s.maximum = max;
+        return s;
+    }
 };
 
 // One row of a settings table.
@@ -116,7 +129,10 @@ struct ClockTypeDescriptor
 
 // The live settings of one clock type, run from its descriptor: values with
 // defaults, the change of a setting (posts, then a save while loaded), the
-// settings dictionary, and the background image.
+// settings dictionary, and the background image. A loaded number lies within
+// its row's range; what the user stored outside it is saved back unchanged
+// until that setting itself is written. The background picture is read only
+// from a regular file of bounded size, and reading never waits.
 class LiveSettings
 {
 public:
@@ -182,6 +198,9 @@ private:
 
     ClockTypeDescriptor m_d;
     std::vector<SettingValue> m_values;
+    // Per setting: the stored value that loaded clamped, saved in place of
+    // the live one; invalid once the setting is written.
+    std::vector<QVariant> m_storedOutOfRange;
     bool m_isLoaded = true;
     bool m_everLoaded = false;
     mutable QImage m_image;

@@ -192,3 +192,35 @@ bool DatabaseSchema::upgrade(QSqlDatabase &db, QString *error)
     }
     return create(db, error);
 }
+
+bool DatabaseSchema::isCurrent(QSqlDatabase &db)
+{
+    ReferenceDatabase reference;
+    if (!reference.db().open() || !create(reference.db()))
+        return false;
+    QStringList present;
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'index')")))
+            return false;
+        while (q.next())
+            present << q.value(0).toString();
+    }
+    QSqlQuery ref(reference.db());
+    if (!ref.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master "
+                                 "WHERE type IN ('table', 'index') AND name NOT LIKE 'sqlite_%'")))
+        return false;
+    while (ref.next()) {
+        const QString name = ref.value(1).toString();
+        if (!present.contains(name, Qt::CaseInsensitive))
+            return false;
+        if (ref.value(0).toString() != QStringLiteral("table"))
+            continue;
+        const QStringList existing = columnNames(db, name);
+        for (const auto &column : columnDefinitions(ref.value(2).toString())) {
+            if (!existing.contains(column.first, Qt::CaseInsensitive))
+                return false;
+        }
+    }
+    return true;
+}

@@ -19,6 +19,10 @@ public:
     // default, then missing tables and indexes are created. Columns the schema
     // no longer has are left alone. Runs no transaction of its own.
     static bool upgrade(QSqlDatabase &db, QString *error = nullptr);
+    // True when db already has every table, column and index of the schema,
+    // so that upgrade would change nothing; reads only, for files that must
+    // not or cannot be written. False too when the schema cannot be read.
+    static bool isCurrent(QSqlDatabase &db);
     // Names of the program's tables present in db.
     static QStringList tables(QSqlDatabase &db);
     // Column definitions of a CREATE TABLE statement, keyed by column name

@@ -4,6 +4,7 @@
 #include "storage/DatabaseSchema.h"
 #include "core/TrackingSystem.h"
 #include "platform/DataFolder.h"
+#include "platform/UserNotifications.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,12 +12,17 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 
 namespace {
 const QString kConnection = QStringLiteral("TempeloSharedDatabase");
 const QString kFileName = QStringLiteral("TempeloPRO.sqlite");
 const QString kFailureEvent = QStringLiteral("SQLiteFailure");
 const QString kRecoveryEvent = QStringLiteral("SQLiteRecovery");
+const QString kReadOnlyOption = QStringLiteral("QSQLITE_OPEN_READONLY");
+const QString kMemory = QStringLiteral(":memory:");
+
+enum class Opened { Writable, ReadOnly, Newer, ReadOnlyOutdated, Failed };
 
 QString &resourceFolderOverride()
 {
@@ -126,14 +132,49 @@ bool ObjectDatabase::write(const std::function<bool(QSqlDatabase &)> &body)
     return write(db, body);
 }
 
-bool ObjectDatabase::openFile(QSqlDatabase &db, const QString &path, QString *error)
+namespace {
+// When a file is not to be written: see openFile.
+bool mustOpenReadOnly(const QString &path)
+{
+    if (path == kMemory)
+        return false;
+    const QFileInfo file(path);
+    if (!file.exists())
+        return false;
+    if (!file.permission(QFile::WriteOwner) || !file.isWritable())
+        return true;
+    return !QFileInfo(file.absolutePath()).isWritable();
+}
+
+// Brings db from version to the current tables and records, inside one write;
+// events are collected for the caller to report once the change is kept.
+bool bringUpToDate(QSqlDatabase &db, int version, const DatabaseMigration::EventSink &collect, QString *error)
+{
+    const bool holdsRecords = !DatabaseSchema::tables(db).isEmpty();
+    return ObjectDatabase::write(db, [&](QSqlDatabase &d) {
+        if (!DatabaseSchema::upgrade(d, error))
+            return false;
+        // A new, empty file starts at the current schema; only files with
+        // records of an older version are migrated.
+        if (version < ObjectDatabase::schemaVersion && holdsRecords
+            && !DatabaseMigration::migrateDatabase(d, version, collect, error))
+            return false;
+        if (version == ObjectDatabase::schemaVersion)
+            return true;
+        return execOrFail(d, QStringLiteral("PRAGMA user_version = %1").arg(ObjectDatabase::schemaVersion), error);
+    });
+}
+
+Opened openAt(QSqlDatabase &db, const QString &path, QString *error)
 {
     db.close();
+    const bool readOnly = mustOpenReadOnly(path);
+    db.setConnectOptions(readOnly ? kReadOnlyOption : QString());
     db.setDatabaseName(path);
     if (!db.open()) {
         if (error)
             *error = db.lastError().text();
-        return false;
+        return Opened::Failed;
     }
     // SQLite opens lazily; the first read is what finds a damaged file.
     int version = -1;
@@ -143,47 +184,164 @@ bool ObjectDatabase::openFile(QSqlDatabase &db, const QString &path, QString *er
             if (error)
                 *error = q.lastError().text();
             db.close();
-            return false;
+            return Opened::Failed;
         }
         version = q.value(0).toInt();
     }
-    if (version > schemaVersion) {
+    if (version > ObjectDatabase::schemaVersion) {
         if (error)
             *error = QStringLiteral("the file was written by a newer version (schema %1)").arg(version);
         db.close();
-        return false;
+        return Opened::Newer;
     }
     // Only outside a transaction does this take effect.
     if (!execOrFail(db, QStringLiteral("PRAGMA foreign_keys = ON"), error)) {
         db.close();
-        return false;
+        return Opened::Failed;
     }
-    const bool holdsRecords = !DatabaseSchema::tables(db).isEmpty();
+    if (version == ObjectDatabase::schemaVersion && DatabaseSchema::isCurrent(db))
+        return readOnly ? Opened::ReadOnly : Opened::Writable;
+    if (readOnly) {
+        if (error)
+            *error = QStringLiteral("the file needs an upgrade (schema %1) but cannot be written").arg(version);
+        db.close();
+        return Opened::ReadOnlyOutdated;
+    }
     // Reported only once the migration is kept, so a rolled-back attempt and
     // its retry do not report the same steps twice.
     QList<QPair<QString, QVariantMap>> events;
     const auto collect = [&events](const QString &event, const QVariantMap &properties) {
         events.append({event, properties});
     };
-    const bool ok = write(db, [&](QSqlDatabase &d) {
-        if (!DatabaseSchema::upgrade(d, error))
-            return false;
-        // A new, empty file starts at the current schema; only files with
-        // records of an older version are migrated.
-        if (version < schemaVersion && holdsRecords
-            && !DatabaseMigration::migrateDatabase(d, version, collect, error))
-            return false;
-        return execOrFail(d, QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion), error);
-    });
-    if (!ok) {
+    if (!bringUpToDate(db, version, collect, error)) {
         if (error && error->isEmpty())
             *error = db.lastError().text();
         db.close();
-        return false;
+        return Opened::Failed;
     }
     for (const auto &[event, properties] : events)
-        recordEvent(event, properties);
+        ObjectDatabase::recordEvent(event, properties);
+    return Opened::Writable;
+}
+
+QString quoted(const QString &identifier)
+{
+    QString q = identifier;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+// Copies every table, row, index, trigger and view of the attached "stored"
+// database into main. An object this version cannot create is left out; the
+// schema upgrade afterwards supplies whatever the program itself needs.
+void copyStoredObjects(QSqlDatabase &db)
+{
+    struct Object
+    {
+        QString type, name, sql;
+    };
+    QList<Object> objects;
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT type, name, sql FROM stored.sqlite_master "
+                                   "WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' ORDER BY rowid")))
+            return;
+        while (q.next())
+            objects.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    }
+    // Rows go in before indexes and triggers, so that no trigger fires on the copy.
+    for (const Object &o : objects) {
+        if (o.type != QStringLiteral("table"))
+            continue;
+        QSqlQuery q(db);
+        if (!q.exec(o.sql)
+            || !q.exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM stored.%1").arg(quoted(o.name))))
+            qWarning("Table %s of the stored database is not copied: %s", qPrintable(o.name),
+                     qPrintable(q.lastError().text()));
+    }
+    QSqlQuery sequence(db);
+    if (sequence.exec(QStringLiteral("SELECT 1 FROM stored.sqlite_master WHERE name = 'sqlite_sequence'"))
+        && sequence.next())
+        sequence.exec(QStringLiteral("INSERT INTO main.sqlite_sequence SELECT * FROM stored.sqlite_sequence"));
+    for (const Object &o : objects) {
+        if (o.type == QStringLiteral("table"))
+            continue;
+        QSqlQuery q(db);
+        if (!q.exec(o.sql))
+            qWarning("%s %s of the stored database is not copied: %s", qPrintable(o.type), qPrintable(o.name),
+                     qPrintable(q.lastError().text()));
+    }
+}
+
+// Opens db as an in-memory copy of the file at path, which is only ever read.
+// A copy of an older file is migrated; one of a newer file keeps its version
+// and gains only the tables and columns this version reads. A copy made
+// because the file cannot be written takes no writes, as the file would not.
+bool openCopyInMemory(QSqlDatabase &db, const QString &path, bool takesWrites, QString *error)
+{
+    db.close();
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    db.setDatabaseName(kMemory);
+    if (!db.open()) {
+        if (error)
+            *error = db.lastError().text();
+        return false;
+    }
+    const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                        + QStringLiteral("?mode=ro");
+    int version = -1;
+    {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("ATTACH DATABASE ? AS stored"));
+        q.addBindValue(uri);
+        if (!q.exec() || !q.exec(QStringLiteral("PRAGMA stored.user_version")) || !q.next()) {
+            if (error)
+                *error = q.lastError().text();
+            db.close();
+            return false;
+        }
+        version = q.value(0).toInt();
+    }
+    copyStoredObjects(db);
+    QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE stored"));
+    if (!execOrFail(db, QStringLiteral("PRAGMA user_version = %1").arg(version), error)) {
+        db.close();
+        return false;
+    }
+    // Nothing is migrated in the stored file, so there is nothing to report.
+    const bool upToDate = version > ObjectDatabase::schemaVersion
+                              ? ObjectDatabase::write(db, [&](QSqlDatabase &d) { return DatabaseSchema::upgrade(d, error); })
+                              : bringUpToDate(db, version, {}, error);
+    if (!upToDate || !execOrFail(db, QStringLiteral("PRAGMA foreign_keys = ON"), error)
+        || (!takesWrites && !execOrFail(db, QStringLiteral("PRAGMA query_only = ON"), error))) {
+        db.close();
+        return false;
+    }
     return true;
+}
+
+void tellChangesAreNotKept(const QString &path)
+{
+    UserNotifications::deliverOnce(
+        QStringLiteral("database-read-only:") + path, QStringLiteral("Changes will not be kept"),
+        QStringLiteral("Tempelo PRO cannot write to %1. Your themes and alarms can be used, but changes made "
+                       "now will not be kept.")
+            .arg(QDir::toNativeSeparators(path)));
+}
+
+void tellDataIsFromANewerVersion(const QString &path)
+{
+    UserNotifications::deliverOnce(
+        QStringLiteral("database-newer:") + path, QStringLiteral("Your data is from a newer version"),
+        QStringLiteral("Your themes and alarms were saved by a newer version of Tempelo PRO. This version leaves "
+                       "them untouched: you can use them, but changes made now are lost when you quit."));
+}
+} // namespace
+
+bool ObjectDatabase::openFile(QSqlDatabase &db, const QString &path, QString *error)
+{
+    const Opened outcome = openAt(db, path, error);
+    return outcome == Opened::Writable || outcome == Opened::ReadOnly;
 }
 
 QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const QString &path)
@@ -193,14 +351,37 @@ QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const Q
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
-    if (openFile(db, path, &error))
+    Opened outcome = openAt(db, path, &error);
+    if (outcome == Opened::Failed) {
+        qWarning("The database could not be opened (%s); trying once more.", qPrintable(error));
+        recordEvent(kFailureEvent, {{QStringLiteral("Faild"), QStringLiteral("true")}});
+        error.clear();
+        outcome = openAt(db, path, &error);
+    }
+    switch (outcome) {
+    case Opened::Writable:
         return db;
-
-    qWarning("The database could not be opened (%s); trying once more.", qPrintable(error));
-    recordEvent(kFailureEvent, {{QStringLiteral("Faild"), QStringLiteral("true")}});
-    error.clear();
-    if (openFile(db, path, &error))
+    case Opened::ReadOnly:
+        qWarning("The database %s cannot be written; it is opened read-only.", qPrintable(path));
+        tellChangesAreNotKept(path);
         return db;
+    case Opened::Newer:
+    case Opened::ReadOnlyOutdated:
+        // The file stays exactly as it is; this session works on a copy.
+        qWarning("The database %s is used through an in-memory copy (%s).", qPrintable(path), qPrintable(error));
+        if (outcome == Opened::Newer)
+            tellDataIsFromANewerVersion(path);
+        else
+            tellChangesAreNotKept(path);
+        error.clear();
+        if (!openCopyInMemory(db, path, outcome == Opened::Newer, &error)) {
+            qWarning("The database cannot be copied (%s); this session starts empty.", qPrintable(error));
+            openFile(db, kMemory, &error);
+        }
+        return db;
+    case Opened::Failed:
+        break;
+    }
 
     // The file is damaged or unreadable: keep it for inspection and start
     // again from the shipped copy rather than leave the program without one.
@@ -215,7 +396,7 @@ QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const Q
     }
 
     qWarning("No database file can be used (%s); changes of this session will not be kept.", qPrintable(error));
-    openFile(db, QStringLiteral(":memory:"), &error);
+    openFile(db, kMemory, &error);
     recordEvent(kRecoveryEvent, {{QStringLiteral("Outcome"), QStringLiteral("memory")},
                                  {QStringLiteral("MovedAside"), movedTo.isEmpty() ? QStringLiteral("false") : QStringLiteral("true")}});
     return db;

@@ -21,17 +21,32 @@ public:
     // Runs body inside a write transaction of db and commits only when body
     // returns true; false when body fails, the transaction cannot start
     // (one is already open) or the commit fails, and nothing is kept then.
+    // On a read-only handle body still runs (reads work) but its writes fail.
     static bool write(QSqlDatabase &db, const std::function<bool(QSqlDatabase &)> &body);
     // The same on the shared handle.
     static bool write(const std::function<bool(QSqlDatabase &)> &body);
 
     // Opens path under connectionName with foreign keys on, creating missing
-    // tables and migrating older files to schemaVersion. A failure is
-    // reported once and retried once; a second failure moves the file aside,
-    // installs the seed copy and opens that; should even that fail, an
-    // in-memory database keeps the program running for this session.
+    // tables and migrating older files to schemaVersion; a file that needs
+    // neither is not written at all. The user's file is never rewritten
+    // behind their back:
+    // - one that cannot be written (see openFile) is opened read-only when it
+    //   is current, and otherwise read through a migrated in-memory copy that
+    //   takes no writes either; writes fail, and the user is told once that
+    //   changes will not be kept;
+    // - one written by a newer version (schema above schemaVersion) is used
+    //   through an in-memory copy until the program quits, never moved,
+    //   migrated or written; the user is told once.
+    // Any other failure is reported once and retried once; a second failure
+    // moves the file aside, installs the seed copy and opens that; should even
+    // that fail, an empty in-memory database keeps the program running.
     static QSqlDatabase openDatabase(const QString &connectionName, const QString &path);
-    // One open attempt, without retry or recovery; false with a reason.
+    // One open attempt, without retry or recovery; false with a reason, also
+    // for a file of a newer version and for one that needs changes but cannot
+    // be written. A file is opened read-only when the process may not write
+    // it or its folder (where the journal goes), or when its owner's write
+    // permission is off: root passes every access check, yet a file the user
+    // marked read-only stays so.
     static bool openFile(QSqlDatabase &db, const QString &path, QString *error = nullptr);
 
     // The database file in the data folder.

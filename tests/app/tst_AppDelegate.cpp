@@ -15,6 +15,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScopeGuard>
 
 using Item = StatusItemHost::Item;
@@ -113,6 +114,10 @@ private slots:
         QWidget *window = currentClockWindowController();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->windowTitle(), QString("Tempelo PRO"));
+        // No place stored yet: the middle of the primary screen.
+        const QRect primary = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(window->pos(), primary.topLeft() + QPoint((primary.width() - window->width()) / 2,
+                                                           (primary.height() - window->height()) / 2));
         // The stored "behind" level went with the wiped settings.
         QVERIFY(!(window->windowFlags() & (Qt::WindowStaysOnBottomHint | Qt::WindowStaysOnTopHint)));
         QVERIFY(m_delegate->dockIconVisible());
@@ -152,7 +157,9 @@ private slots:
         QCOMPARE(m_log, steps);
     }
 
-    void screenChangeWithoutClockTypeDoesNothing()
+    // Without a clock type there are no settings to refresh; the window still
+    // goes back to its stored place and the desktop clocks are laid out again.
+    void screenChangeWithoutClockTypeStillPlaces()
     {
         const int saved = currentClockType;
         QWidget *window = currentClockWindowController();
@@ -162,8 +169,8 @@ private slots:
         m_log.clear();
         m_delegate->handleScreenParametersChange();
         currentClockType = saved;
-        QVERIFY(m_log.isEmpty());
-        QCOMPARE(window->pos(), QPoint(300, 200));
+        QCOMPARE(m_log, QStringList{"rearrange"});
+        QCOMPARE(window->pos(), QPoint(10, 20));
     }
 
     void quitRule_data()
@@ -395,6 +402,34 @@ private slots:
         QTest::qWait(3500);
         QVERIFY(!again->findChild<QWidget *>("InfoTipsViewController"));
         again->close();
+    }
+
+    // Every way into the preferences tells the principal menu once to show or
+    // hide its labels.
+    void preferencesAnnounceTheLabelsOnce_data()
+    {
+        QTest::addColumn<int>("opener");
+        QTest::newRow("preferences") << 0;
+        QTest::newRow("alarms page") << 1;
+        QTest::newRow("add a world clock") << 2;
+    }
+    void preferencesAnnounceTheLabelsOnce()
+    {
+        QFETCH(int, opener);
+        delete preferencesWindowController().data();
+        const auto closeWindow = qScopeGuard([] { delete preferencesWindowController().data(); });
+        QObject observer;
+        int posts = 0;
+        NotificationCenter::defaultCenter().addObserver(&observer, notificationUpdateLabelsVisibility,
+                                                        [&posts](const Notification &) { ++posts; });
+        if (opener == 0)
+            m_delegate->showPreferencesWindow();
+        else if (opener == 1)
+            m_delegate->openPreferencesOnAlarmsPage();
+        else
+            m_delegate->openPreferencesToAddWorldClock();
+        QVERIFY(preferencesWindowController());
+        QCOMPARE(posts, 1);
     }
 
     void taskbarEntryFollowsTheSetting_data()

@@ -56,6 +56,52 @@ private slots:
         QCOMPARE(m_window->pos(), origin);
     }
 
+    // At launch a window with no usable stored place starts in the middle of
+    // the primary screen, not in its corner.
+    void launchPlacement_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QPoint>("origin");
+        const QPoint centred((1920 - 200) / 2, (1080 - 150) / 2);
+        QTest::newRow("nothing stored") << QVariant() << centred;
+        QTest::newRow("on the secondary") << QVariant(QVariantList{2000.0, 400.0}) << QPoint(2000, 400);
+        QTest::newRow("off-screen") << QVariant(QVariantList{-5000.0, -5000.0}) << centred;
+        QTest::newRow("three elements") << QVariant(QVariantList{300.0, 400.0, 1.0}) << centred;
+        QTest::newRow("a text element") << QVariant(QVariantList{300.0, QString("400")}) << centred;
+    }
+    void launchPlacement()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QPoint, origin);
+        if (stored.isValid())
+            m_defaults->setObject("HoroluxWindowPosition", stored);
+        m_defaults->setBool("KeepClockFaceOnAllSpaces", true);
+        placeWindowAtLaunch(m_window.get(), *m_defaults, twoScreens);
+        QCOMPARE(m_window->pos(), origin);
+        QVERIFY(joinsAllSpaces(m_window.get()));
+        // Nothing to place without a window or a screen.
+        placeWindowAtLaunch(nullptr, *m_defaults, twoScreens);
+        m_window->move(7, 9);
+        m_defaults->removeObject("HoroluxWindowPosition");
+        placeWindowAtLaunch(m_window.get(), *m_defaults, {});
+        QCOMPARE(m_window->pos(), QPoint(7, 9));
+    }
+
+    // Placing the window is routine: it writes nothing to the log.
+    void placementLogsNothing()
+    {
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { messages << text; });
+        m_defaults->setObject("HoroluxWindowPosition", QVariantList{300.0, 400.0});
+        restoreWindowOrigin(m_window.get(), *m_defaults, twoScreens);
+        m_defaults->setObject("HoroluxWindowPosition", QVariantList{-5000.0, 400.0});
+        restoreWindowOrigin(m_window.get(), *m_defaults, twoScreens);
+        qInstallMessageHandler(previous);
+        QCOMPARE(messages, QStringList());
+    }
+
     void noWindowIsNoPlacement()
     {
         m_defaults->setObject("HoroluxWindowPosition", QVariantList{1.0, 2.0});

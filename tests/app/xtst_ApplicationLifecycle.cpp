@@ -35,7 +35,7 @@ class TestApplicationLifecycle : public QObject
 
     static QString lockFile()
     {
-        return tempelo_test::homeDir() + "/runtime/Tempelo_PRO.socket.lock";
+        return tempelo_test::homeDir() + "/data/Tempelo/Tempelo_PRO/Tempelo_PRO.lock";
     }
 
     // Starts the program and waits for its clock window, giving its X id.
@@ -110,17 +110,23 @@ private slots:
 
     void startPutsTheWindowBackOrCentresIt_data()
     {
+        QTest::addColumn<bool>("isStored");
         QTest::addColumn<QPoint>("stored");
         QTest::addColumn<bool>("centred");
-        QTest::newRow("on the screen") << QPoint(1000, 300) << false;
-        QTest::newRow("left of the screen") << QPoint(-6000, 300) << true;
-        QTest::newRow("below the screen") << QPoint(300, 5000) << true;
+        QTest::newRow("on the screen") << true << QPoint(1000, 300) << false;
+        QTest::newRow("left of the screen") << true << QPoint(-6000, 300) << true;
+        QTest::newRow("below the screen") << true << QPoint(300, 5000) << true;
+        QTest::newRow("nothing stored") << false << QPoint() << true;
     }
     void startPutsTheWindowBackOrCentresIt()
     {
+        QFETCH(bool, isStored);
         QFETCH(QPoint, stored);
         QFETCH(bool, centred);
-        QVERIFY(seedDefaults({{"HoroluxWindowPosition", QJsonArray{stored.x(), stored.y()}}}));
+        QJsonObject seeded;
+        if (isStored)
+            seeded.insert("HoroluxWindowPosition", QJsonArray{stored.x(), stored.y()});
+        QVERIFY(seedDefaults(seeded));
         QProcess *program = nullptr;
         QString window;
         CHECKED(startWithWindow(program, &window));
@@ -135,6 +141,33 @@ private slots:
         }
         // Unmoved, the quit stores where the window stands now.
         CHECKED(quit(*program));
+        QCOMPARE(storedPosition(), QJsonValue(QJsonArray{place.x(), place.y()}));
+    }
+
+    // Closed by the window manager, the clock hides and the program runs on;
+    // a second start brings the clock back where it was, and the quit still
+    // ends the program cleanly.
+    void closeHidesTheClockUntilAskedFor()
+    {
+        const QPoint place(500, 300);
+        QVERIFY(seedDefaults({{"HoroluxWindowPosition", QJsonArray{place.x(), place.y()}}}));
+        QProcess *program = nullptr;
+        QString window;
+        CHECKED(startWithWindow(program, &window));
+        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(window).topLeft(), place, 5000);
+        runTool("xdotool", {"windowactivate", "--sync", window});
+        runTool("xdotool", {"key", "--clearmodifiers", "alt+F4"});
+        QTRY_VERIFY_WITH_TIMEOUT(clockWindows().isEmpty(), 5000);
+        QTest::qWait(500);
+        QCOMPARE(program->state(), QProcess::Running);
+
+        QProcess &second = m_programs.start();
+        QVERIFY(second.waitForFinished(5000));
+        QCOMPARE(second.exitCode(), 0);
+        QStringList shown;
+        QTRY_COMPARE_WITH_TIMEOUT((shown = clockWindows()).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(shown.first()).topLeft(), place, 5000);
+        CHECKED(quitFromMenu(*program));
         QCOMPARE(storedPosition(), QJsonValue(QJsonArray{place.x(), place.y()}));
     }
 

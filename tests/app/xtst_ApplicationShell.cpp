@@ -116,6 +116,19 @@ private slots:
         screenshot("strip");
         const QRect place = geometryOf(strip.first());
         QCOMPARE(place.size(), QSize(2 * 26 + 2 + 4, 30));
+        // Wholly on the screen, every button reachable.
+        const QStringList screenSize = runTool("xdotool", {"getdisplaygeometry"}).split(' ');
+        QCOMPARE(screenSize.size(), 2);
+        const QRect screen(0, 0, screenSize[0].toInt(), screenSize[1].toInt());
+        QVERIFY2(screen.contains(place), qPrintable(QStringLiteral("strip at %1,%2 %3x%4")
+                                                        .arg(place.x()).arg(place.y())
+                                                        .arg(place.width()).arg(place.height())));
+        // A panel, not a task: no entry in the task bar or the pager.
+        const QString state = runTool("xprop", {"-id", strip.first(), "_NET_WM_STATE"});
+        QVERIFY2(state.contains("_NET_WM_STATE_SKIP_TASKBAR") && state.contains("_NET_WM_STATE_SKIP_PAGER"),
+                 qPrintable(state));
+        const QString type = runTool("xprop", {"-id", strip.first(), "_NET_WM_WINDOW_TYPE"});
+        QVERIFY2(type.contains("_NET_WM_WINDOW_TYPE_DOCK"), qPrintable(type));
         // The main item is the rightmost button.
         click(QPoint(place.right() - 14, place.center().y()));
         QTRY_COMPARE_WITH_TIMEOUT(windowsNamed("statusMenuPopover").size(), 1, 5000);

@@ -54,6 +54,39 @@ private slots:
         QVERIFY(!after.clockSet && !after.slept);
     }
 
+    // The wall clock may read any year 1-9999 and be set across centuries;
+    // only how far it moved against boot time counts.
+    void wallClockOfAnyYear_data()
+    {
+        // Wall seconds since 1970 at two samples 30 s of boot time apart.
+        QTest::addColumn<qint64>("fromSecs");
+        QTest::addColumn<qint64>("toSecs");
+        QTest::addColumn<bool>("clockSet");
+        constexpr qint64 year1 = -62'135'596'800, end9999 = 253'402'300'799, end64 = 9'223'372'036;
+        QTest::newRow("step in year 1") << year1 << year1 + 30 << false;
+        QTest::newRow("step at the earliest 64-bit reading") << -end64 << -end64 + 30 << false;
+        QTest::newRow("step across 2262") << end64 - 10 << end64 + 20 << false;
+        QTest::newRow("step to the last second of 9999") << end9999 - 30 << end9999 << false;
+        QTest::newRow("set 3 s back in 9999") << end9999 - 30 << end9999 - 3 << true;
+        QTest::newRow("set from 2023 to 9999") << qint64(1'700'000'000) << end9999 << true;
+        QTest::newRow("set from 9999 to year 1") << end9999 << year1 << true;
+    }
+    void wallClockOfAnyYear()
+    {
+        QFETCH(qint64, fromSecs);
+        QFETCH(qint64, toSecs);
+        QFETCH(bool, clockSet);
+        using Wide = ClockSample::WallNanoseconds;
+        const ClockSample first{Wide(fromSecs) * kSecond + 500, 5'000 * kSecond, 7'000 * kSecond};
+        const ClockSample second{Wide(toSecs) * kSecond + 500, first.monotonicNs + 30 * kSecond,
+                                 first.boottimeNs + 30 * kSecond};
+        ClockJumpDetector detector;
+        detector.update(first);
+        const ClockJumpDetector::Jumps jumps = detector.update(second);
+        QCOMPARE(jumps.clockSet, clockSet);
+        QVERIFY(!jumps.slept);
+    }
+
     void realClocksAreConsistent()
     {
         ClockJumpDetector detector;

@@ -1,8 +1,52 @@
 #include "TestMain.h"
 
 #include "platform/UserDefaults.h"
+#include "platform/UserNotifications.h"
 
 #include <QJsonDocument>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// What a path is, enough to tell that nothing replaced or rewrote it.
+struct PathState
+{
+    QString target;  // symbolic link target, empty for none
+    bool isDir = false;
+    QByteArray content;
+    QFile::Permissions permissions;
+    bool operator==(const PathState &) const = default;
+};
+
+PathState stateOf(const QString &path)
+{
+    PathState s;
+    const QFileInfo info(path);
+    s.target = info.isSymLink() ? info.symLinkTarget() : QString();
+    s.isDir = info.isDir();
+    if (!info.isSymLink() && info.isFile()) {
+        s.permissions = info.permissions();
+        // Root reads whatever the mode says; others need a moment of read access.
+        QFile::setPermissions(path, s.permissions | QFileDevice::ReadOwner);
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            s.content = f.readAll();
+        QFile::setPermissions(path, s.permissions);
+    }
+    return s;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+} // namespace
 
 class TestUserDefaults : public QObject
 {
@@ -126,6 +170,7 @@ private slots:
         QVERIFY(!d.movedAsidePath().isEmpty());
         QVERIFY(QFile::exists(d.movedAsidePath()));
         QVERIFY(!QFile::exists(p));
+        QVERIFY(!d.isReadOnly());
         d.setBool("k", false);
         QVERIFY(d.synchronize());
         QVERIFY(UserDefaults(p).hasPersistentValue("k"));
@@ -138,6 +183,127 @@ private slots:
             d.setString("late", "v");
         }
         QCOMPARE(UserDefaults(path()).stringForKey("late"), QString("v"));
+    }
+
+    // Each row leaves a settings path that exists but cannot be read. Root
+    // reads a 0200 file, so that row runs only for other users; the others
+    // fail for everyone: a link to a file whose reads error, a directory and
+    // a named pipe (which must not stall the start either).
+    void unreadableFileIsNeverOverwritten_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("write-only file") << "write-only";
+        QTest::newRow("reads fail") << "read-error";
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("named pipe") << "fifo";
+    }
+    void unreadableFileIsNeverOverwritten()
+    {
+        QFETCH(QString, kind);
+        const QString p = path() + QTest::currentDataTag();
+        QDir().mkpath(QFileInfo(p).absolutePath());
+        if (kind == "write-only") {
+            if (::geteuid() == 0)
+                QSKIP("root reads a file whatever its mode");
+            writeFile(p, R"({"k": false})");
+            QVERIFY(QFile::setPermissions(p, QFileDevice::WriteOwner));
+        } else if (kind == "read-error") {
+            QVERIFY(QFile::link("/proc/self/mem", p));
+        } else if (kind == "directory") {
+            QVERIFY(QDir().mkpath(p));
+        } else {
+            QVERIFY(::mkfifo(QFile::encodeName(p).constData(), 0600) == 0);
+        }
+        const PathState before = stateOf(p);
+        QStringList notified;
+        UserNotifications::setSender([&](const QString &title, const QString &text) {
+            notified << title + ": " + text;
+            return true;
+        });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read .*running on defaults.*left as it is"));
+        {
+            UserDefaults d(p);
+            d.registerDefaults({{"k", true}});
+            QVERIFY(d.boolForKey("k"));
+            d.setBool("k", false);
+            QVERIFY(!d.boolForKey("k"));
+            QVERIFY(d.isReadOnly());
+            QVERIFY(!d.synchronize());
+            QVERIFY(d.movedAsidePath().isEmpty());
+            QTRY_COMPARE(notified.size(), 1);
+        }
+        UserNotifications::setSender({});
+        QCOMPARE(stateOf(p), before);
+        // Nothing moved aside or left half written next to it.
+        const QFileInfo info(p);
+        QCOMPARE(info.dir().entryList({info.fileName() + "*"}, QDir::AllEntries | QDir::System | QDir::Hidden),
+                 QStringList{info.fileName()});
+        QVERIFY(notified.first().contains("settings"));
+    }
+
+    // A damaged file that cannot be moved aside stays where it is, and the
+    // log says so instead of claiming a move.
+    void corruptFileThatCannotBeMovedAsideIsKept()
+    {
+        const QString p = path();
+        writeFile(p, "{not json");
+        // Every name the move could take in the next seconds is taken by a
+        // directory, which no file can be renamed over.
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (int s = 0; s < 5; ++s)
+            QVERIFY(QDir().mkpath(p + ".corrupt-" + now.addSecs(s).toString("yyyyMMddHHmmss")));
+        int notified = 0;
+        UserNotifications::setSender([&notified](const QString &, const QString &) {
+            ++notified;
+            return true;
+        });
+        QTest::failOnWarning(QRegularExpression("moved aside to"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be moved aside.*left as it is"));
+        {
+            UserDefaults d(p);
+            QVERIFY(d.movedAsidePath().isEmpty());
+            QVERIFY(d.isReadOnly());
+            d.setBool("k", true);
+            QVERIFY(!d.synchronize());
+        }
+        UserNotifications::setSender({});
+        QCOMPARE(stateOf(p).content, QByteArray("{not json"));
+        QCOMPARE(notified, 1);
+    }
+
+    // Qt refuses a whole document for one number a double cannot hold; only
+    // the keys that hold such a number fall back.
+    void outOfRangeNumberDropsOnlyItsKey_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QVariantMap>("read");
+        const QVariantMap kept{{"k", 3}, {"s", "1e309"}};
+        auto with = [&kept](const QString &key, const QVariant &v) {
+            QVariantMap m = kept;
+            m.insert(key, v);
+            return m;
+        };
+        QTest::newRow("top level") << QByteArray(R"({"big": 1e309, "k": 3, "s": "1e309"})") << kept;
+        QTest::newRow("negative and tiny") << QByteArray(R"({"neg":-1E+400,"k":3,"s":"1e309","tiny":1e-400})")
+                                           << kept;
+        QTest::newRow("nested") << QByteArray(R"({"k": 3, "s": "1e309", "m": {"big": 1e309, "ok": 2}})")
+                                << with("m", QVariantMap{{"big", QVariant()}, {"ok", 2}});
+        QTest::newRow("in a list") << QByteArray(R"({"k": 3, "s": "1e309", "l": [1, 1e309, 2]})")
+                                   << with("l", QVariantList{1, QVariant(), 2});
+    }
+    void outOfRangeNumberDropsOnlyItsKey()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QVariantMap, read);
+        const QString p = path() + QTest::currentDataTag();
+        writeFile(p, content);
+        UserDefaults d(p);
+        d.registerDefaults({{"big", 7}});
+        QVERIFY(d.movedAsidePath().isEmpty());
+        QVERIFY(!d.isReadOnly());
+        QCOMPARE(stateOf(p).content, content);
+        QCOMPARE(d.persistentDomain(), read);
+        QCOMPARE(d.integerForKey("big"), 7);
     }
 
     void unwritableLocationReportsFailure()

@@ -10,15 +10,39 @@
 #include "settings/FantasySecondsPreferences.h"
 #include "settings/HibridClockPreferences.h"
 
+#include <QElapsedTimer>
+
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
 using tempelo_test::clockTypes;
 using tempelo_test::ClockTypeCase;
 using tempelo_test::liveOf;
 
+// A value other than the default and inside the setting's range, since a
+// stored value outside it loads clamped.
 SettingValue otherValue(const SettingDescriptor &s)
 {
-    return tempelo_test::otherValue(s, 1.25);
+    const SettingValue v = tempelo_test::otherValue(s, 1.25);
+    auto inside = [&s](auto x, auto byDefault) {
+        using T = decltype(x);
+        if (x >= T(s.minimum) && x <= T(s.maximum))
+            return x;
+        const T middle = T((s.minimum + s.maximum) / 2);
+        return middle != byDefault ? middle : T(s.minimum);
+    };
+    if (s.kind == SettingKind::Number)
+        return inside(std::get<double>(v), std::get<double>(s.defaultValue));
+    if (s.kind == SettingKind::ShortNumber)
+        return inside(std::get<float>(v), std::get<float>(s.defaultValue));
+    return v;
 }
 
 // Every notification posted while it lives, in order.
@@ -40,6 +64,54 @@ QVariant storedDictionary(const LiveSettings &live)
 {
     return UserDefaults::standard().object(live.descriptor().defaultsKey);
 }
+
+double numberOf(const SettingValue &v)
+{
+    return std::holds_alternative<float>(v) ? double(std::get<float>(v)) : std::get<double>(v);
+}
+
+const SettingDescriptor &firstOfKind(const LiveSettings &live, SettingKind kind, int skip = -1)
+{
+    for (const SettingDescriptor &s : live.descriptor().settings)
+        if (s.kind == kind && s.id != skip)
+            return s;
+    qFatal("no setting of that kind");
+}
+
+// Opens the writing end of a named pipe again and again once a grace period
+// is over, so that a reader stuck on the pipe comes loose: the test then
+// fails on the time it took instead of hanging.
+class PipeRelease
+{
+public:
+    explicit PipeRelease(const QString &pipe) : m_pipe(QFile::encodeName(pipe))
+    {
+        m_thread = std::thread([this] {
+            std::unique_lock lock(m_mutex);
+            if (m_cv.wait_for(lock, std::chrono::seconds(3), [this] { return m_done; }))
+                return;
+            while (!m_cv.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_done; }))
+                if (const int fd = ::open(m_pipe.constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+                    ::close(fd);
+        });
+    }
+    ~PipeRelease()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_cv.notify_all();
+        m_thread.join();
+    }
+
+private:
+    QByteArray m_pipe;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_done = false;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -281,6 +353,136 @@ private slots:
         QCOMPARE(live.backgroundImage().size(), QSize(3, 2));
         live.write(live.descriptor().backgroundImageSetting, picture + QStringLiteral(".missing"));
         QVERIFY(live.backgroundImage().isNull());
+    }
+
+    // A picture path may name anything; only a regular file of sane size is
+    // read, and nothing waits on a pipe or a device.
+    void backgroundImageReadsOnlyPictureFiles_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("file");
+        for (const ClockTypeCase &t : clockTypes())
+            for (const char *file : {"named pipe", "device", "picture over the size cap"})
+                QTest::addRow("%s %s", t.name, file) << QString::fromLatin1(t.name) << QString::fromLatin1(file);
+    }
+    void backgroundImageReadsOnlyPictureFiles()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, file);
+        LiveSettings &live = liveOf(type);
+        live.loadFromDefaults();
+        QString path = tempelo_test::homeDir() + QStringLiteral("/odd-picture-%1").arg(type);
+        QFile::remove(path);
+        std::optional<PipeRelease> release;
+        if (file == QLatin1String("named pipe")) {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            release.emplace(path);
+        } else if (file == QLatin1String("device")) {
+            path = QStringLiteral("/dev/zero");
+        } else {
+            // A good picture with a long tail is still refused: it is read whole.
+            QImage image(3, 2, QImage::Format_ARGB32);
+            image.fill(Qt::green);
+            QVERIFY(image.save(path, "PNG"));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(65 * 1024 * 1024));
+        }
+
+        QElapsedTimer timer;
+        timer.start();
+        live.write(live.descriptor().backgroundImageSetting, path);
+        const QImage image = live.backgroundImage();
+
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(image.isNull());
+        QCOMPARE(live.text(live.descriptor().backgroundImageSetting), path);
+    }
+
+    // One number a double cannot hold used to cost the whole file.
+    void outOfRangeNumberInTheFileKeepsTheOtherSettings_data() { addTypeRows(); }
+    void outOfRangeNumberInTheFileKeepsTheOtherSettings()
+    {
+        QFETCH(QString, type);
+        LiveSettings &live = liveOf(type);
+        const ClockTypeDescriptor &d = live.descriptor();
+        const SettingDescriptor &size = live.setting(d.clockSizeSetting);
+        const SettingDescriptor &number = firstOfKind(live, SettingKind::Number, size.id);
+        const SettingDescriptor &flag = firstOfKind(live, SettingKind::Flag);
+        const bool flagValue = !std::get<bool>(flag.defaultValue);
+        const QString path = tempelo_test::homeDir() + QStringLiteral("/huge-%1.json").arg(type);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral(R"({"%1": {"%2": 1e309, "%3": 3.5, "%4": %5}, "LastAppVersion": "2.1"})")
+                    .arg(d.defaultsKey, size.key, number.key, flag.key,
+                         flagValue ? QStringLiteral("true") : QStringLiteral("false"))
+                    .toUtf8());
+        f.close();
+        UserDefaults::resetStandard(path);
+
+        live.loadFromDefaults();
+
+        QCOMPARE(live.number(number.id), 3.5);
+        QCOMPARE(live.flag(flag.id), flagValue);
+        QCOMPARE(live.number(size.id), std::get<double>(size.defaultValue));
+        QCOMPARE(UserDefaults::standard().stringForKey(QStringLiteral("LastAppVersion")), QStringLiteral("2.1"));
+    }
+
+    // Stored values outside what the settings pages allow. The face gets the
+    // nearest allowed value; the file keeps what it holds until that setting
+    // itself changes.
+    void storedValueOutsideItsRangeIsClampedLive_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<double>("live");
+        for (const ClockTypeCase &t : clockTypes()) {
+            const QString type = QString::fromLatin1(t.name);
+            QTest::addRow("%s clock size -5", t.name) << type << "clockSize" << QVariant(-5) << 15.0;
+            QTest::addRow("%s clock size 400", t.name) << type << "clockSize" << QVariant(400.0) << 95.0;
+            QTest::addRow("%s clock size at the top", t.name) << type << "clockSize" << QVariant(95) << 95.0;
+        }
+        for (const char *type : {"analog", "digital", "hibrid", "bend", "fantasy-minutes"}) {
+            QTest::addRow("%s opacity above 1", type) << type << "backgroundOpacity" << QVariant(1.5) << 1.0;
+            QTest::addRow("%s opacity below 0", type) << type << "backgroundOpacity" << QVariant(-0.25) << 0.0;
+        }
+        QTest::newRow("analog numerals 45") << "analog" << "numbersSize" << QVariant(45.0) << 40.0;
+        QTest::newRow("analog numerals 49.9") << "analog" << "numbersSize" << QVariant(49.9) << 40.0;
+        QTest::newRow("analog numerals -30") << "analog" << "numbersSize" << QVariant(-30) << 10.0;
+        QTest::newRow("analog numerals inside") << "analog" << "numbersSize" << QVariant(36.5) << 36.5;
+        QTest::newRow("fantasy-minutes picture opacity 3")
+            << "fantasy-minutes" << "hourImageOpacity" << QVariant(3.0) << 1.0;
+        QTest::newRow("fantasy-minutes week-days opacity -1")
+            << "fantasy-minutes" << "weekDaysImageOpacity" << QVariant(-1) << 0.0;
+        QTest::newRow("bend hand width has no range") << "bend" << "secondsWidth" << QVariant(500.0) << 500.0;
+    }
+    void storedValueOutsideItsRangeIsClampedLive()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(double, live);
+        LiveSettings &settings = liveOf(type);
+        const int id = settings.indexOfKey(key);
+        QVERIFY(id >= 0);
+        const SettingDescriptor &flag = firstOfKind(settings, SettingKind::Flag);
+        UserDefaults::standard().setObject(settings.descriptor().defaultsKey, QVariantMap{{key, stored}});
+        auto storedValue = [&] { return storedDictionary(settings).toMap().value(key); };
+
+        // The program's own round trip: load, redraw, save.
+        ClockTypeSettings::refresh(*clockTypeForName(type));
+        QCOMPARE(numberOf(settings.value(id)), live);
+        QCOMPARE(storedValue(), stored);
+        settings.setFlag(flag.id, !settings.flag(flag.id));
+        QCOMPARE(storedValue(), stored);
+        QVERIFY(UserDefaults::standard().synchronize());
+        const UserDefaults reread(UserDefaults::standard().filePath());
+        QCOMPARE(reread.dictionaryForKey(settings.descriptor().defaultsKey).value(key).toDouble(), stored.toDouble());
+
+        // The user's own change of the setting replaces the stored value.
+        settings.write(id, settings.value(id));
+        QCOMPARE(storedValue().toDouble(), live);
     }
 
     void firstWriteKeepsTheStoredDictionary_data() { addTypeRows(); }

@@ -199,6 +199,35 @@ private slots:
         db.close();
     }
 
+    // Opening writes nothing to a complete file, but a file of the current
+    // version that lacks part of the schema is still completed.
+    void currentVersionLackingPartOfTheSchemaIsCompleted_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("check");
+        QTest::newRow("a column") << QByteArray("CREATE TABLE ColorComponents (id INTEGER PRIMARY KEY, alpha REAL, "
+                                                "red REAL, green REAL);\nPRAGMA user_version = 5;\n")
+                                  << "SELECT count(*) FROM pragma_table_info('ColorComponents') WHERE name = 'blue'";
+        QTest::newRow("an index") << QByteArray("CREATE TABLE AnalogPreferencesModel (id INTEGER PRIMARY KEY, "
+                                                "uuid TEXT NOT NULL);\nPRAGMA user_version = 5;\n")
+                                  << "SELECT count(*) FROM sqlite_master WHERE name = 'AnalogPreferencesModel_uuid'";
+    }
+    void currentVersionLackingPartOfTheSchemaIsCompleted()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, check);
+        const QString path = tempelo_test::homeDir() + "/incomplete-" + QTest::currentDataTag() + ".sql";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(script) == script.size());
+        f.close();
+        QSqlDatabase db = openFixture(path, QStringLiteral("incomplete-") + QTest::currentDataTag());
+        QVERIFY2(m_opened, qPrintable(m_error));
+        QCOMPARE(scalar(db, check).toInt(), 1);
+        QCOMPARE(scalar(db, "SELECT count(*) FROM FantasySPreferencesModel").toInt(), 0);
+        QVERIFY(m_events.isEmpty());
+        db.close();
+    }
+
     void failedMigrationKeepsTheFileAsItWas()
     {
         // A theme table whose shape the migration cannot work on: the step

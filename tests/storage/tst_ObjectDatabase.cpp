@@ -2,7 +2,9 @@
 
 #include "storage/ObjectDatabase.h"
 #include "platform/DataFolder.h"
+#include "platform/UserNotifications.h"
 #include "storage/ColorComponentsStore.h"
+#include "storage/SqlScript.h"
 
 #include <QSqlQuery>
 
@@ -26,6 +28,24 @@ int count(QSqlDatabase db, const QString &table)
     return q.exec(QStringLiteral("SELECT count(*) FROM ") + table) && q.next() ? q.value(0).toInt() : -1;
 }
 
+QStringList texts(QSqlDatabase db, const QString &sql)
+{
+    QStringList out;
+    QSqlQuery q(db);
+    if (q.exec(sql)) {
+        while (q.next())
+            out << q.value(0).toString();
+    }
+    return out;
+}
+
+bool addColour(QSqlDatabase &db)
+{
+    return ObjectDatabase::write(db, [](QSqlDatabase &d) {
+        return ColorComponentsStore::insert(d, {1.0f, 0.5f, 0.5f, 0.5f}).has_value();
+    });
+}
+
 const QString kSeedFolder = QStringLiteral(TEMPELO_BIN_DIR);
 } // namespace
 
@@ -41,7 +61,51 @@ class TestObjectDatabase : public QObject
         return tempelo_test::homeDir() + QStringLiteral("/db/") + QString::number(++m_serial) + u'/' + name;
     }
 
+    // A database file made by the fixture script: on a file of the current
+    // schema as the program creates it, or on its own (an older or newer file).
+    QString buildFixture(const QString &script, bool onCurrentSchema)
+    {
+        const QString path = scratch(QStringLiteral("fixture.sqlite"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QString builder = QStringLiteral("builder-") + QString::number(m_serial);
+        {
+            QSqlDatabase db = onCurrentSchema ? ObjectDatabase::openDatabase(builder, path)
+                                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), builder);
+            if (!onCurrentSchema) {
+                db.setDatabaseName(path);
+                db.open();
+            }
+            QString error;
+            if (!SqlScript::runFile(db, QStringLiteral(TEMPELO_TEST_DATA "/database/") + script, &error))
+                qWarning("fixture %s: %s", qPrintable(script), qPrintable(error));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(builder);
+        return path;
+    }
+
+    QStringList m_told;
+    void listenForNotifications()
+    {
+        UserNotifications::setSender([this](const QString &title, const QString &text) {
+            m_told << title << text;
+            return true;
+        });
+    }
+
 private slots:
+    void initTestCase()
+    {
+        // Nothing on a session bus can take a notification: only the test's sender.
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+
+    void cleanup()
+    {
+        UserNotifications::setSender({});
+        m_told.clear();
+    }
+
     void init()
     {
         m_events.clear();
@@ -213,6 +277,109 @@ private slots:
         QString error;
         QVERIFY(!ObjectDatabase::openFile(db, path, &error));
         QVERIFY(error.contains("newer"));
+    }
+
+    // A later version's file is what that version relies on: it is never
+    // moved, migrated or written, yet this session works on its themes.
+    void newerFileIsUsedFromACopyAndLeftAsItIs()
+    {
+        const QString path = buildFixture("schema6.sql", false);
+        const QByteArray stored = contents(path);
+        QVERIFY(stored.size() > 0);
+        listenForNotifications();
+
+        QSqlDatabase db = ObjectDatabase::openDatabase("newer-copy", path);
+        QVERIFY(db.isOpen());
+        QVERIFY(db.databaseName() != path);
+        QCOMPARE(texts(db, "SELECT uuid || ' ' || name FROM AnalogPreferencesModel ORDER BY id"),
+                 (QStringList{"N1 Evening", "N2 Harbour"}));
+        QCOMPARE(texts(db, "SELECT c.red FROM AnalogPreferencesModel a JOIN ColorComponents c ON c.id = a.borderColor "
+                           "ORDER BY a.id"),
+                 (QStringList{"0.75", "0"}));
+        QCOMPARE(texts(db, "SELECT timeFont FROM DigitalPreferencesModel"), QStringList{"DS-Digital"});
+        // What this version reads is there, with its defaults...
+        QCOMPARE(texts(db, "SELECT alarmsShow FROM AnalogPreferencesModel"), (QStringList{"1", "1"}));
+        QCOMPARE(count(db, "FantasySPreferencesModel"), 0);
+        // ...and what the later version added came along.
+        QCOMPARE(texts(db, "SELECT glowRadius FROM AnalogPreferencesModel ORDER BY id"), (QStringList{"4", "0"}));
+        QCOMPARE(texts(db, "SELECT screen FROM ScreenLayout ORDER BY id"), (QStringList{"left", "right"}));
+        QCOMPARE(texts(db, "SELECT title FROM Reminder"), QStringList{"Stretch"});
+        QVERIFY(addColour(db));
+        QCOMPARE(count(db, "ColorComponents"), 3);
+        QVERIFY(m_events.isEmpty());
+        QCOMPARE(m_told.size(), 2);
+        QCOMPARE(m_told.first(), QString("Your data is from a newer version"));
+        db.close();
+
+        // Told once a run, however often the file is opened.
+        QSqlDatabase again = ObjectDatabase::openDatabase("newer-copy", path);
+        QCOMPARE(count(again, "ColorComponents"), 2);
+        again.close();
+        QCOMPARE(m_told.size(), 2);
+        QCOMPARE(contents(path), stored);
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{"fixture.sqlite"});
+    }
+
+    // Opening writes only what must change; a file that cannot be written is
+    // used as it is, its writes fail, and the user is told once.
+    void fileThatCannotBeWrittenIsUsedButNotRewritten_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("currentSchema");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("onDisk");
+        QTest::addColumn<QStringList>("themes");
+        const QStringList user{"U1", "U2"};
+        QTest::newRow("current, writable") << "user-themes.sql" << true << false << true << user;
+        QTest::newRow("current, read-only") << "user-themes.sql" << true << true << true << user;
+        QTest::newRow("older, read-only") << "schema4.sql" << false << true << false << QStringList{"A1", "A2"};
+    }
+    void fileThatCannotBeWrittenIsUsedButNotRewritten()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, currentSchema);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, onDisk);
+        QFETCH(QStringList, themes);
+        const QString path = buildFixture(fixture, currentSchema);
+        // Holds for root as well: a file its owner may not write is not written.
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray stored = contents(path);
+        const QString connection = QStringLiteral("read-only-") + QTest::currentDataTag();
+
+        // At launch the database opens before anything can show a notification.
+        QSqlDatabase db = ObjectDatabase::openDatabase(connection, path);
+        listenForNotifications();
+        QVERIFY(db.isOpen());
+        QCOMPARE(db.databaseName() == path, onDisk);
+        QCOMPARE(contents(path), stored);
+        QCOMPARE(texts(db, "SELECT uuid FROM AnalogPreferencesModel ORDER BY id"), themes);
+        // Reading inside a write transaction, as the alarm loading does, works.
+        QVERIFY(ObjectDatabase::write(db, [](QSqlDatabase &d) {
+            QSqlQuery q(d);
+            return q.exec("SELECT count(*) FROM AnalogPreferencesModel") && q.next();
+        }));
+        const int colours = count(db, "ColorComponents");
+        QCOMPARE(addColour(db), !readOnly);
+        QCOMPARE(count(db, "ColorComponents"), colours + (readOnly ? 0 : 1));
+        QVERIFY(m_events.isEmpty());
+        if (readOnly) {
+            QCOMPARE(m_told.size(), 2);
+            QCOMPARE(m_told.first(), QString("Changes will not be kept"));
+            QVERIFY(m_told.last().contains(path));
+        } else {
+            QVERIFY(m_told.isEmpty());
+        }
+        db.close();
+
+        QSqlDatabase again = ObjectDatabase::openDatabase(connection, path);
+        QCOMPARE(texts(again, "SELECT uuid FROM AnalogPreferencesModel ORDER BY id"), themes);
+        again.close();
+        QCOMPARE(m_told.size(), readOnly ? 2 : 0);
+        if (readOnly)
+            QCOMPARE(contents(path), stored);
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{"fixture.sqlite"});
     }
 
     void writeCommitsOnlyWhatSucceeds_data()

@@ -45,6 +45,34 @@ bool applySetting(LiveSettings &live, const QString &typeName, const QString &as
     return true;
 }
 
+// A face layer that cannot be allocated is a null pixmap or image, which Qt
+// reports only as a warning when a painter cannot begin on it; the picture
+// would come out with that layer missing. While one of these lives, such
+// warnings are counted (and still printed).
+struct DrawingFailures
+{
+    DrawingFailures()
+    {
+        count = 0;
+        previous = qInstallMessageHandler(&note);
+    }
+    ~DrawingFailures() { qInstallMessageHandler(previous); }
+    DrawingFailures(const DrawingFailures &) = delete;
+    DrawingFailures &operator=(const DrawingFailures &) = delete;
+
+    static void note(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if ((type == QtWarningMsg || type == QtCriticalMsg)
+            && (message.startsWith(QLatin1String("QPainter::begin")) || message.contains(QLatin1String("out of memory"))))
+            ++count;
+        if (previous)
+            previous(type, context, message);
+    }
+
+    static inline QtMessageHandler previous = nullptr;
+    static inline int count = 0;
+};
+
 int renderFace(ClockType type, const QStringList &args)
 {
     QTextStream err(stderr);
@@ -86,8 +114,15 @@ int renderFace(ClockType type, const QStringList &args)
     }
     const int size = o.size > 0 ? o.size : 410;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        err << "no memory for a picture of " << size << " by " << size << " pixels\n";
+        Clock::setCurrent(nullptr);
+        return 1;
+    }
     image.fill(Qt::transparent);
+    int failures = 0;
     {
+        const DrawingFailures watch;
         std::unique_ptr<ClockFace> face(ClockFaces::makeFace(type));
         face->resize(size, size);
         face->setActive(true);
@@ -95,8 +130,13 @@ int renderFace(ClockType type, const QStringList &args)
         face->renderAt(p, face->time().now());
         p.end();
         face->setActive(false);
+        failures = watch.count;
     }
     Clock::setCurrent(nullptr);
+    if (failures > 0) {
+        err << "some layers of the face could not be allocated, so it could not be drawn whole; nothing written\n";
+        return 1;
+    }
     if (!image.save(o.out)) {
         err << "cannot write " << o.out << "\n";
         return 1;

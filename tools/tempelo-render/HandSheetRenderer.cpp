@@ -59,8 +59,17 @@ int renderHandSheet(const QStringList &args)
     double rowWidth[2] = {0, 0};
     for (int style = 0; style < kStyles; ++style)
         rowWidth[style / kPerRow] += styleWidth[style] + 2 * pad;
-    QImage image(int(std::max(rowWidth[0], rowWidth[1])) + 1, int(2 * rowHeight) + 1,
-                 QImage::Format_ARGB32_Premultiplied);
+    const QSize sheet(int(std::max(rowWidth[0], rowWidth[1])) + 1, int(2 * rowHeight) + 1);
+    if (sheet.width() > RendererRegistry::maxSize || sheet.height() > RendererRegistry::maxSize) {
+        err << "a face side of " << side << " makes a sheet of " << sheet.width() << " by " << sheet.height()
+            << " pixels, more than " << RendererRegistry::maxSize << " a side\n";
+        return 2;
+    }
+    QImage image(sheet, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        err << "no memory for a sheet of " << image.width() << " by " << image.height() << " pixels\n";
+        return 1;
+    }
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -29,11 +29,16 @@ struct Registration
     }
 };
 
+// Pictures larger than this take gigabytes, and the raster engine no longer
+// draws them whole.
+constexpr int maxSize = 8192;
+
 // Options common to renderers: "--key value" pairs and repeatable "--set k=v".
+// A --size outside 1 to maxSize is an error, not a default.
 struct Options
 {
     QString at;   // ISO local date-time, empty for now
-    int size = 0; // 0: the renderer's default
+    int size = 0; // 0: not given, the renderer's default
     QString out;
     QStringList sets;
     QString error;

@@ -14,19 +14,31 @@ std::map<QString, Entry> &renderers()
 Options parseOptions(const QStringList &args)
 {
     Options o;
+    // The first mistake is the one to report.
+    const auto fail = [&o](const QString &error) {
+        if (o.error.isEmpty())
+            o.error = error;
+    };
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (a == QLatin1String("--at") && hasValue)
+        if (a == QLatin1String("--at") && hasValue) {
             o.at = args[++i];
-        else if (a == QLatin1String("--size") && hasValue)
-            o.size = args[++i].toInt();
-        else if (a == QLatin1String("--out") && hasValue)
+        } else if (a == QLatin1String("--size") && hasValue) {
+            const QString value = args[++i];
+            bool ok = false;
+            const int size = value.toInt(&ok);
+            if (ok && size >= 1 && size <= maxSize)
+                o.size = size;
+            else
+                fail(QStringLiteral("--size wants a whole number of pixels from 1 to %1, not %2").arg(maxSize).arg(value));
+        } else if (a == QLatin1String("--out") && hasValue) {
             o.out = args[++i];
-        else if (a == QLatin1String("--set") && hasValue)
+        } else if (a == QLatin1String("--set") && hasValue) {
             o.sets << args[++i];
-        else
-            o.error = QStringLiteral("unknown or incomplete option: %1").arg(a);
+        } else {
+            fail(QStringLiteral("unknown or incomplete option: %1").arg(a));
+        }
     }
     return o;
 }

@@ -58,6 +58,10 @@ AnalogClockFace::AnalogClockFace(QWidget *parent)
     }
     NotificationCenter::defaultCenter().addObserver(this, QString(notificationRedrawAanlogHands),
                                                     [this](const Notification &) { handsRedraw(); });
+    // As a static part the ring only repaints on its notification; a new mode
+    // or colour needs its cycle and cached images built again.
+    NotificationCenter::defaultCenter().addObserver(this, QString(notificationRedrawAnalogTicks),
+                                                    [this](const Notification &) { ticksRedraw(); });
 }
 
 AnalogClockFace::~AnalogClockFace()
@@ -82,6 +86,13 @@ void AnalogClockFace::handsRedraw()
     const std::int64_t now = m_time.now();
     for (AnalogHandPart *h : m_hands)
         h->setupProperties(now);
+}
+
+void AnalogClockFace::ticksRedraw()
+{
+    // A hidden face rebuilds the ring when it shows again.
+    if (m_active)
+        m_ticks->setupProperties(m_time.now());
 }
 
 void AnalogClockFace::setActive(bool active)

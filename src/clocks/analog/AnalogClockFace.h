@@ -51,6 +51,7 @@ protected:
 
 private:
     void handsRedraw();
+    void ticksRedraw();
     void layoutParts();
     void paintFace(QPainter &p, const QRegion &region);
     void refreshRate();

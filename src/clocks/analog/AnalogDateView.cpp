@@ -47,7 +47,7 @@ QString AnalogDateView::monthText(const QDate &date)
 void AnalogDateView::start()
 {
     const std::int64_t now = m_time->now();
-    const QDate today = localDate(now);
+    const QDate today = m_time->date(now);
     if (today != m_date) {
         m_date = today;
         setNeedsDisplay();
@@ -65,7 +65,7 @@ void AnalogDateView::stop()
 void AnalogDateView::draw(QPainter &p, double side)
 {
     if (!m_date.isValid())
-        m_date = localDate(m_time->now());
+        m_date = m_time->date(m_time->now());
     p.save();
     p.scale(side / DateKit::designSize, side / DateKit::designSize);
     const QString font = P::dateFont();

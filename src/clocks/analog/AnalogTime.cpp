@@ -18,6 +18,16 @@ std::int64_t secondsToNs(double s)
     return std::int64_t(std::llround(s * double(kSecond)));
 }
 
+// How far `ns` is through a cycle, 0 to 1, also when it lies further from
+// the start than 64 bits can subtract.
+double progress(std::int64_t ns, std::int64_t startNs, std::int64_t durationNs)
+{
+    std::int64_t elapsed = 0;
+    if (__builtin_sub_overflow(ns, startNs, &elapsed))
+        return ns < startNs ? 0.0 : 1.0;
+    return durationNs > 0 ? std::clamp(double(elapsed) / double(durationNs), 0.0, 1.0) : 1.0;
+}
+
 double bezier(double a, double b, double t)
 {
     // One coordinate of a cubic from 0 to 1 with controls a and b.
@@ -64,7 +74,7 @@ double easeInEaseOut(double u)
 
 double HandCycle::angleAt(std::int64_t ns) const
 {
-    const double u = durationNs > 0 ? std::clamp(double(ns - startNs) / double(durationNs), 0.0, 1.0) : 1.0;
+    const double u = progress(ns, startNs, durationNs);
     if (kind == Sweep)
         return values[0] + (values[1] - values[0]) * u;
     static constexpr double keyTimes[4] = {0, 0.65, 0.95, 1};
@@ -142,7 +152,7 @@ double RingCycle::remainingAt(std::int64_t ns) const
 {
     if (mode == RingMode::None)
         return 1;
-    const double u = durationNs > 0 ? std::clamp(double(ns - startNs) / double(durationNs), 0.0, 1.0) : 1.0;
+    const double u = progress(ns, startNs, durationNs);
     return remainingAtStart * (1 - u);
 }
 

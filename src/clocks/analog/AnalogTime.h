@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 // The face's time maths. Every moving part is a function of one local time
-// reading: nanoseconds since the epoch shifted by the local UTC offset.
-// Angles are degrees, negative clockwise from 12 o'clock.
+// reading from FaceTime: nanoseconds counted from a local midnight. Angles
+// are degrees, negative clockwise from 12 o'clock. Any 64-bit reading is
+// safe: cycles that would end past the range end at its last nanosecond.
 namespace AnalogTime {
 
 constexpr std::int64_t kSecond = 1'000'000'000;
@@ -14,6 +16,13 @@ struct Fields
     int hour = 0, minute = 0, second = 0, nanosecond = 0;
 };
 Fields fields(std::int64_t localNs);
+
+// startNs + durationNs, held at the last nanosecond of the range.
+inline std::int64_t cycleEnd(std::int64_t startNs, std::int64_t durationNs)
+{
+    std::int64_t end = 0;
+    return __builtin_add_overflow(startNs, durationNs, &end) ? std::numeric_limits<std::int64_t>::max() : end;
+}
 
 // The fraction of a second the face uses everywhere: the nanoseconds over
 // 1.02e9, so the seconds hand and the ring's minute progress stay in step.
@@ -33,7 +42,7 @@ struct HandCycle
     // of the eased time.
     double values[4] = {0, 0, 0, 0};
 
-    std::int64_t endNs() const { return startNs + durationNs; }
+    std::int64_t endNs() const { return cycleEnd(startNs, durationNs); }
     double durationSeconds() const { return double(durationNs) / kSecond; }
     double startAngle() const { return values[0]; }
     double angleAt(std::int64_t ns) const;
@@ -56,7 +65,7 @@ struct RingCycle
     std::int64_t durationNs = 0;
     double remainingAtStart = 1;
 
-    std::int64_t endNs() const { return startNs + durationNs; }
+    std::int64_t endNs() const { return cycleEnd(startNs, durationNs); }
     double remainingAt(std::int64_t ns) const;
     double durationSeconds() const { return double(durationNs) / kSecond; }
 };

@@ -43,13 +43,6 @@ QRect ClockViewController::squareAround(const QPointF &centre, int side)
     return {int(std::lround(centre.x() - side / 2.0)), int(std::lround(centre.y() - side / 2.0)), side, side};
 }
 
-void ClockViewController::windowMoved()
-{
-    const QRect g = m_window->geometry();
-    m_centre = QPointF(g.x() + g.width() / 2.0, g.y() + g.height() / 2.0);
-    m_haveCentre = true;
-}
-
 void ClockViewController::updateSize()
 {
     QList<int> heights;
@@ -58,10 +51,12 @@ void ClockViewController::updateSize()
     const int side = sideFor(ClockTypeSettings::clockSize(m_type), heights);
     if (side <= 0)
         return; // no screen: keep the frame as it is
-    if (!m_haveCentre)
-        windowMoved();
-    // The centre is kept as a real number, so rounding never makes it creep.
-    const QRect target = squareAround(m_centre, side);
-    if (target != m_window->geometry())
-        m_window->setGeometry(target);
+    // A window standing anywhere but where it was last put has been moved
+    // since (before it was shown, a move sends no event yet).
+    const QRect g = m_window->geometry();
+    if (g != m_placed)
+        m_centre = QPointF(g.x() + g.width() / 2.0, g.y() + g.height() / 2.0);
+    m_placed = squareAround(m_centre, side);
+    if (m_placed != g)
+        m_window->setGeometry(m_placed);
 }

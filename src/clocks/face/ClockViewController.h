@@ -10,7 +10,9 @@
 class QWidget;
 
 // Keeps a clock window square and sized from its type's `clockSize` and the
-// smallest screen, around a centre that never drifts.
+// smallest screen, around the centre of where the window stands: whoever
+// moved it last (a drag, a restore, the window manager), a resize keeps that
+// centre, and repeated resizes never make it drift.
 class ClockViewController : public QObject
 {
     Q_OBJECT
@@ -23,8 +25,6 @@ public:
     bool isObserving() const { return m_observing; }
 
     void updateSize();
-    // The window was moved: its centre is where it now stands.
-    void windowMoved();
 
     // Side for a clock size (percent, 100 at most) on screens of these heights;
     // 0 without screens.
@@ -35,7 +35,9 @@ public:
 private:
     QWidget *m_window;
     ClockType m_type;
+    // The frame this controller last gave the window, and the centre it was
+    // made around, kept as a real number so rounding never makes it creep.
+    QRect m_placed;
     QPointF m_centre;
-    bool m_haveCentre = false;
     bool m_observing = false;
 };

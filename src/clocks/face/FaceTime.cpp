@@ -8,9 +8,16 @@
 
 namespace {
 constexpr std::int64_t kSecond = 1'000'000'000;
+constexpr std::int64_t kDaySeconds = 86400;
+constexpr std::int64_t kCycleDays = 146097; // 400 Gregorian years, a whole number of weeks
+constexpr std::int64_t kCycleSeconds = kCycleDays * kDaySeconds;
+// How far from its base a reading may lie before the base moves: well inside
+// the 64-bit nanosecond range, with decades to spare for the steady clock.
+constexpr std::int64_t kReachSeconds = 250 * kCycleDays / 400 * kDaySeconds;
+constexpr std::int64_t kJulianDayOf1970 = 2440588;
 
-// Readings near the ends of the 64-bit range (a test clock in 2262) must not
-// overflow; the face only needs to stay sane there, not exact.
+// Readings near the ends of the 64-bit range must not overflow; the face
+// only needs to stay sane there, not exact.
 std::int64_t saturatingAdd(std::int64_t a, std::int64_t b)
 {
     std::int64_t r = 0;
@@ -26,15 +33,35 @@ std::int64_t saturatingSub(std::int64_t a, std::int64_t b)
         return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
     return r;
 }
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    std::int64_t q = a / b;
+    if (a % b != 0 && a < 0)
+        --q;
+    return q;
+}
 } // namespace
 
 void FaceTime::refresh()
 {
     const Clock &clock = Clock::current();
-    const std::int64_t wall = clock.wallNanoseconds();
+    const Clock::WallTime wall = clock.wallTime();
     const std::int64_t steady = clock.steadyNanoseconds();
-    const std::int64_t utcOffset = std::int64_t(Clock::toLocal(wall).offsetFromUtc()) * kSecond;
-    m_offset = saturatingSub(saturatingAdd(wall, utcOffset), steady);
+    const std::int64_t utcOffset = Clock::toLocal(wall).offsetFromUtc();
+    const std::int64_t local = saturatingAdd(wall.seconds, utcOffset);
+    std::int64_t base = 0, fromBase = 0;
+    if (__builtin_mul_overflow(m_cycles, kCycleSeconds, &base) || __builtin_sub_overflow(local, base, &fromBase)
+        || fromBase > kReachSeconds || fromBase < -kReachSeconds) {
+        // The nearest cycle puts the reading within 200 years of the base.
+        m_cycles = floorDiv(local, kCycleSeconds);
+        fromBase = local - m_cycles * kCycleSeconds;
+        if (fromBase >= kCycleSeconds / 2) {
+            ++m_cycles;
+            fromBase -= kCycleSeconds;
+        }
+    }
+    m_offset = saturatingSub(fromBase * kSecond + wall.nanosecond, steady);
 }
 
 std::int64_t FaceTime::now() const
@@ -42,12 +69,15 @@ std::int64_t FaceTime::now() const
     return saturatingAdd(Clock::current().steadyNanoseconds(), m_offset);
 }
 
+QDate FaceTime::date(std::int64_t localNs) const
+{
+    return QDate::fromJulianDay(kJulianDayOf1970 + m_cycles * kCycleDays + floorDiv(localNs, kDaySeconds * kSecond));
+}
+
 std::int64_t FaceTime::nextMidnight(std::int64_t localNs)
 {
-    constexpr std::int64_t day = 86400 * kSecond;
-    std::int64_t d = localNs / day;
-    if (localNs < 0 && localNs % day != 0)
-        --d;
+    constexpr std::int64_t day = kDaySeconds * kSecond;
+    const std::int64_t d = floorDiv(localNs, day);
     if (d >= std::numeric_limits<std::int64_t>::max() / day - 1)
         return std::numeric_limits<std::int64_t>::max();
     return (d + 1) * day;

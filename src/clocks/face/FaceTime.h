@@ -1,10 +1,20 @@
 #pragma once
 
+#include <QDate>
+
 #include <cstdint>
 
 // Local time for per-frame use without a time-zone lookup per frame: the
 // steady clock plus an offset taken from one wall reading. The offset is
 // refreshed when the clock is set, after a wake and at each cycle start.
+//
+// Times are 64-bit local nanoseconds counted from a base midnight; they
+// reach about 290 years either way. The base is 1970-01-01 moved by whole
+// 400-year cycles, over which the calendar repeats exactly (leap days and
+// weekdays alike): the time of day, day of month and weekday read as in the
+// true year, date() gives the true date in any year 1-9999, and a reading
+// within 250 years of 1970 counts from 1970 itself. The base moves only when
+// the clock is set centuries away, and the face restarts every part then.
 class FaceTime
 {
 public:
@@ -12,6 +22,8 @@ public:
 
     void refresh();
     std::int64_t now() const;
+    // The local calendar date of a time taken from now().
+    QDate date(std::int64_t localNs) const;
     // Next local midnight after `localNs`, in the same local nanoseconds.
     static std::int64_t nextMidnight(std::int64_t localNs);
     // Turns a local time into a steady-clock delay from now, in milliseconds.
@@ -19,4 +31,6 @@ public:
 
 private:
     std::int64_t m_offset = 0;
+    // Whole 400-year cycles from 1970-01-01 to the base midnight.
+    std::int64_t m_cycles = 0;
 };

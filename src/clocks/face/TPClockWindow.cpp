@@ -22,7 +22,6 @@ TPClockWindow::TPClockWindow(ClockType type, ClockFace *face, QWidget *parent)
 {
     setObjectName(QString(clockTypeRow(type).windowIdentifier));
     setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_face->setParent(this);
@@ -74,7 +73,6 @@ void TPClockWindow::pinch(double m)
         NotificationCenter::defaultCenter().post(TheCurrentClockSizeHasBeenChangedByPinchGesture);
     }
     m_face->cancelHover();
-    m_controller->windowMoved();
     emit placeChanged();
 }
 
@@ -105,7 +103,6 @@ void TPClockWindow::mouseReleaseEvent(QMouseEvent *)
     if (!m_shouldMove)
         return;
     m_shouldMove = false;
-    m_controller->windowMoved();
     emit placeChanged();
     emit dragFinished(pos());
 }

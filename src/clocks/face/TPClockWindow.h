@@ -11,9 +11,10 @@ class ClockViewController;
 // The borderless, translucent, square window of a clock face, the same for
 // every clock type. A drag that starts inside the round face moves it
 // (unless the clock is anchored), a pinch or Ctrl + wheel resizes the clock
-// through its type's size setting, a right click asks for the menu. The
-// window knows nothing of the program around it: it says what happened
-// through its signals.
+// through its type's size setting, a right click asks for the menu. A close
+// (from the window manager) only hides the clock, which stops while hidden;
+// whoever made the window deletes it. The window knows nothing of the
+// program around it: it says what happened through its signals.
 class TPClockWindow : public QWidget
 {
     Q_OBJECT

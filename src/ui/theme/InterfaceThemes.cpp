@@ -2,9 +2,11 @@
 
 #include "platform/DataFolder.h"
 #include "platform/UserDefaults.h"
+#include "platform/UserNotifications.h"
 #include "ui/theme/PropertyList.h"
 #include "ui/theme/TPInterfaceColors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,6 +25,37 @@ namespace {
 
 const QString shippedThemesResource = QStringLiteral(":/InterfaceColorsThemes.plist");
 
+// A free "<name>.broken[-N]" beside path; the new path, or empty when the
+// file could not be moved.
+QString moveAside(const QString &path)
+{
+    QString target = path + QStringLiteral(".broken");
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = path + QStringLiteral(".broken-") + QString::number(n);
+    return QFile::rename(path, target) ? target : QString();
+}
+
+// A themes file that the reader refuses (too large, or nested so deeply that
+// parsing it would exhaust the stack) would fail the same way at every start:
+// it is kept for the user under another name and the shipped file takes its
+// place. Should it not move, the shipped themes are used from the program.
+std::optional<QVariant> replaceRefusedFile(const QString &path)
+{
+    const QString movedTo = moveAside(path);
+    qWarning("The interface themes file %s cannot be read; it is kept as %s.", qPrintable(path),
+             qPrintable(movedTo.isEmpty() ? path : movedTo));
+    UserNotifications::deliverOnce(
+        QStringLiteral("interface-themes-refused:") + path, QStringLiteral("Interface themes reset"),
+        QStringLiteral("Your interface themes file could not be read and was kept as %1. The themes that come with "
+                       "Tempelo PRO are used instead.")
+            .arg(QDir::toNativeSeparators(movedTo.isEmpty() ? path : movedTo)));
+    if (!movedTo.isEmpty() && installInterfaceThemesFile())
+        return readPropertyListFile(path);
+    registerShippedThemes();
+    QFile shipped(shippedThemesResource);
+    return shipped.open(QIODevice::ReadOnly) ? propertyListFromData(shipped.readAll()) : std::nullopt;
+}
+
 } // namespace
 
 QString interfaceThemesFilePath()
@@ -36,7 +69,11 @@ QVariantMap loadInterfaceThemes()
     const QString path = interfaceThemesFilePath();
     if (path.isEmpty())
         return {};
-    const std::optional<QVariant> root = readPropertyListFile(path);
+    PropertyListFailure failure = PropertyListFailure::Unreadable;
+    std::optional<QVariant> root = readPropertyListFile(path, &failure);
+    // Other unreadable files stay where they are: the user may mend them.
+    if (!root && failure == PropertyListFailure::Refused)
+        root = replaceRefusedFile(path);
     if (!root || root->typeId() != QMetaType::QVariantMap)
         return {};
     return root->toMap();

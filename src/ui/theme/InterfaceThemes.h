@@ -16,6 +16,9 @@ QString interfaceThemesFilePath();
 
 // All themes by name; empty when the file is missing, unreadable or its top
 // level is not a dictionary. Installs the shipped file first when missing.
+// A file too large or too deeply nested ever to be read is moved aside as
+// "<name>.broken[-N]" (the user is told once) and the shipped file installed
+// in its place; other unreadable files are left for the user to mend.
 QVariantMap loadInterfaceThemes();
 
 // Copies the shipped themes file into the data folder (created if needed)

@@ -13,6 +13,8 @@
 #include "settings/AnalogClockPreferences.h"
 
 #include <QPainter>
+#include <QScopeGuard>
+#include <QWindow>
 #include <QSignalSpy>
 
 using P = AnalogClockPreferences;
@@ -33,6 +35,21 @@ QImage render(AnalogClockFace &face)
 
 bool reddish(QRgb c) { return qRed(c) > qGreen(c) + 30 && qRed(c) > qBlue(c) + 30; }
 bool whitish(QRgb c) { return qRed(c) > 150 && qGreen(c) > 150 && qBlue(c) > 150; }
+bool bluish(QRgb c) { return qBlue(c) > qRed(c) + 30 && qBlue(c) > qGreen(c) + 30; }
+
+// Pixels of the tick ring between two angles (degrees clockwise from 12
+// o'clock) that pass `test`; the ring runs 3.8 % inside the edge of the face.
+int ringPixels(const QImage &image, double from, double to, bool (*test)(QRgb))
+{
+    const double c = image.width() / 2.0, r = (0.5 - 0.038) * image.width();
+    int count = 0;
+    for (double a = from; a <= to; a += 0.5) {
+        const QPointF dir(std::sin(qDegreesToRadians(a)), -std::cos(qDegreesToRadians(a)));
+        for (double d = r - 5; d <= r + 5; d += 1)
+            count += test(image.pixel((QPointF(c, c) + dir * d).toPoint()));
+    }
+    return count;
+}
 } // namespace
 
 class TestAnalogClockFace : public QObject
@@ -125,6 +142,28 @@ private slots:
         window.setGeometry(0, 0, 10, 10);
         NotificationCenter::defaultCenter().post("notificationRedrawBackground03782");
         QCOMPARE(window.geometry(), QRect(0, 0, 10, 10));
+    }
+
+    // A move by anyone else (a restore, the window manager) gives the centre
+    // the next resizes keep.
+    void resizeFollowsTheWindowsMoves()
+    {
+        QWidget window;
+        window.setGeometry(0, 0, 410, 410);
+        ClockViewController controller(&window, ClockType::Analog);
+        controller.viewWillAppear();
+        NotificationCenter::defaultCenter().post("notificationRedrawBackground03782");
+        window.move(300, 200);
+        const QPointF centre = QRectF(window.geometry()).center();
+        for (double size : {55.0, 57.5, 62.5, 50.0}) {
+            const QSize before = window.size();
+            P::setClockSize(size);
+            QVERIFY(window.size() != before);
+            const QPointF shift = QRectF(window.geometry()).center() - centre;
+            QVERIFY2(std::abs(shift.x()) <= 0.5 && std::abs(shift.y()) <= 0.5,
+                     qPrintable(QString("%1, %2").arg(shift.x()).arg(shift.y())));
+        }
+        controller.viewWillDisappear();
     }
 
     void numeralPlacement_data()
@@ -348,7 +387,65 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(face.date().shownDate(), QDate(2025, 3, 6), 2000);
     }
 
-    void closedWindowLeavesNothingBehind()
+    // The ring rebuilds on its notification: a mode switched on starts its
+    // progress, a new progress colour shows on the elapsed arc at once.
+    void ticksRebuildOnTheirNotification_data()
+    {
+        QTest::addColumn<int>("startMode");
+        QTest::addColumn<QColor>("newColour");
+        QTest::addColumn<bool>("redAfter");
+        QTest::newRow("progress switched on") << 3 << QColor() << true;
+        QTest::newRow("new progress colour") << 0 << QColor(Qt::blue) << false;
+    }
+    void ticksRebuildOnTheirNotification()
+    {
+        QFETCH(int, startMode);
+        QFETCH(QColor, newColour);
+        QFETCH(bool, redAfter);
+        // Hands off the dial, so the ring alone has colour there.
+        for (auto hand : {P::HandsHoursShow, P::HandsMinutesShow, P::HandsSecondsShow})
+            P::live().setFlag(hand, false);
+        P::setTicksAnimate(startMode);
+        AnalogClockFace face;
+        face.resize(400, 400);
+        face.setActive(true);
+        render(face);
+        P::setTicksAnimate(0);
+        if (newColour.isValid())
+            P::setTicksAnimationsColor(newColour);
+        QVERIFY(face.ticks().hasProgress());
+        // 15 s into the minute: a quarter of the ring has passed.
+        const QImage image = render(face);
+        const int elapsed = ringPixels(image, 10, 80, redAfter ? reddish : bluish);
+        QVERIFY2(elapsed > 40, qPrintable(QString::number(elapsed)));
+        QCOMPARE(ringPixels(image, 10, 80, redAfter ? bluish : reddish), 0);
+        QVERIFY(ringPixels(image, 100, 350, whitish) > 40);
+        QCOMPARE(ringPixels(image, 100, 350, reddish) + ringPixels(image, 100, 350, bluish), 0);
+    }
+
+    // The window manager's close hides the clock and stops it; it shows again
+    // as it was.
+    void windowManagerCloseHidesTheClock()
+    {
+        auto *face = new AnalogClockFace;
+        QPointer<TPClockWindow> window = new TPClockWindow(ClockType::Analog, face);
+        const auto destroy = qScopeGuard([&window] { delete window.data(); });
+        window->move(120, 80);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        const QRect place = window->geometry();
+        QVERIFY(window->windowHandle()->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->face()->isActive());
+        QCOMPARE(face->scheduler().nextWakeNs(), std::numeric_limits<std::int64_t>::max());
+        window->show();
+        QVERIFY(window->face()->isActive());
+        QCOMPARE(window->geometry(), place);
+    }
+
+    void destroyedWindowLeavesNothingBehind()
     {
         QHash<QString, int> before;
         for (const QString &n : kNotifications)
@@ -357,8 +454,7 @@ private slots:
         window->show();
         QVERIFY(window->face()->isActive());
         QVERIFY(NotificationCenter::defaultCenter().observerCount("notificationRedrawAanlogHands") > before["notificationRedrawAanlogHands"]);
-        window->close();
-        QTRY_VERIFY(window.isNull());
+        delete window.data();
         for (const QString &n : kNotifications)
             QCOMPARE(NotificationCenter::defaultCenter().observerCount(n), before[n]);
     }

@@ -3,6 +3,8 @@
 #include "clocks/analog/AnalogHandStyles.h"
 #include "clocks/analog/AnalogHandsKit.h"
 
+#include <set>
+
 using Builder = QPainterPath (*)(const QRectF &);
 Q_DECLARE_METATYPE(Builder)
 
@@ -23,6 +25,124 @@ bool samePath(const QPainterPath &a, const QPainterPath &b)
     }
     return true;
 }
+using K = AnalogHandsKit;
+
+// The whole style table as the face's design gives it, one list per hand,
+// indexed by style; style 12 has no hands. A divisor of 0: no outline.
+struct StyleRow
+{
+    double x, y, w, h;
+    Builder builder;
+};
+const StyleRow kNoHand{0, 0, 0, 0, nullptr};
+
+const StyleRow kHoursRows[20] = {
+    {0.48444, 0.48444, 0.03112, 0.32667, &K::hoursHandPath0},
+    {0.47545, 0.47545, 0.05111, 0.33911, &K::hoursHandPath1},
+    {0.445, 0.47556, 0.11001, 0.35, &K::hoursHandPath2},
+    {0.28778, 0.28778, 0.42444, 0.64556, &K::hoursHandPath3},
+    {0.48889, 0.56444, 0.02222, 0.26273, &K::hoursHandPath4},
+    {0.43632, 0.48111, 0.12736, 0.33, &K::hoursHandPath5},
+    {0.48778, 0.48778, 0.02444, 0.325, &K::hoursHandPath6},
+    {0.48778, 0.48778, 0.02444, 0.325, &K::hoursHandPath7},
+    {0.44444, 0.41556, 0.11111, 0.50889, &K::hoursHandPath8},
+    {0.48, 0.48436, 0.04, 0.33342, &K::hoursHandPath9},
+    {0.44716, 0.47665, 0.1044, 0.35298, &K::hoursHandPath10},
+    {0.48667, 0.48667, 0.02667, 0.33556, &K::hoursHandPath11},
+    kNoHand,
+    {0.48326, 0.48326, 0.03348, 0.40737, &K::hoursHandPath13},
+    {0.42667, 0.42667, 0.14667, 0.39778, &K::hoursHandPath14},
+    {0.45951, 0.47111, 0.08098, 0.37333, &K::hoursHandPath15},
+    {0.48222, 0.48222, 0.03556, 0.30444, &K::hoursHandPath16},
+    {0.46, 0.46011, 0.08, 0.29333, &K::hoursHandPath17},
+    {0.45144, 0.48, 0.08867, 0.34, &K::hoursHandPath18},
+    {0.48222, 0.40889, 0.03556, 0.40389, &K::hoursHandPath19},
+};
+const StyleRow kMinutesRows[20] = {
+    {0.48222, 0.48444, 0.03559, 0.44, &K::minutesHandPath0},
+    {0.47463, 0.48, 0.05203, 0.45222, &K::minutesHandPath1},
+    {0.47556, 0.47556, 0.04889, 0.47333, &K::minutesHandPath2},
+    {0.29, 0.29, 0.42, 0.63889, &K::minutesHandPath3},
+    {0.49444, 0.56444, 0.01111, 0.26223, &K::minutesHandPath4},
+    {0.45778, 0.47778, 0.06444, 0.44667, &K::minutesHandPath5},
+    {0.48778, 0.48778, 0.02444, 0.43667, &K::minutesHandPath6},
+    {0.48778, 0.48778, 0.02444, 0.43833, &K::minutesHandPath7},
+    {0.46222, 0.41556, 0.07556, 0.50889, &K::minutesHandPath8},
+    {0.48222, 0.48444, 0.03556, 0.43778, &K::minutesHandPath9},
+    {0.46722, 0.47667, 0.06516, 0.45382, &K::minutesHandPath10},
+    {0.48667, 0.48667, 0.02667, 0.43778, &K::minutesHandPath11},
+    kNoHand,
+    {0.47321, 0.47321, 0.05357, 0.47545, &K::minutesHandPath13},
+    {0.42667, 0.42667, 0.14667, 0.5, &K::minutesHandPath14},
+    {0.47778, 0.47778, 0.04444, 0.44667, &K::minutesHandPath15},
+    {0.47, 0.47556, 0.05999, 0.45333, &K::minutesHandPath16},
+    {0.46, 0.46, 0.08, 0.39333, &K::minutesHandPath17},
+    {0.45085, 0.48, 0.0892, 0.45333, &K::minutesHandPath18},
+    {0.48222, 0.40889, 0.03556, 0.51556, &K::minutesHandPath19},
+};
+const StyleRow kSecondsRows[20] = {
+    {0.47373, 0.43333, 0.05369, 0.51667, &K::secondsHandPath0},
+    {0.49333, 0.45556, 0.01333, 0.52111, &K::secondsHandPath1},
+    {0.49333, 0.44556, 0.01333, 0.53, &K::secondsHandPath2},
+    {0.29333, 0.29398, 0.41333, 0.64, &K::secondsHandPath3},
+    {0.5, 0.568, 0, 0.25778, nullptr}, // a plain line
+    {0.48556, 0.42889, 0.03111, 0.54778, &K::secondsHandPath5},
+    {0.49333, 0.45556, 0.01333, 0.52, &K::secondsHandPath7},
+    {0.49333, 0.45556, 0.01333, 0.52, &K::secondsHandPath7},
+    {0.47333, 0.41556, 0.05333, 0.50889, &K::secondsHandPath8},
+    {0.49222, 0.43889, 0.01556, 0.53889, &K::secondsHandPath9},
+    {0.49333, 0.45556, 0.01333, 0.52, &K::secondsHandPath7},
+    {0.48667, 0.48667, 0.02667, 0.43778, &K::secondsHandPath11},
+    kNoHand,
+    {0.48889, 0.45111, 0.02222, 0.52222, &K::secondsHandPath13},
+    {0.45111, 0.45111, 0.09778, 0.5, &K::secondsHandPath14},
+    {0.47423, 0.48444, 0.05296, 0.49333, &K::secondsHandPath15},
+    {0.48371, 0.34556, 0.03258, 0.60424, &K::secondsHandPath16},
+    {0.47111, 0.46896, 0.05778, 0.47444, &K::secondsHandPath17},
+    {0.49333, 0.45556, 0.01333, 0.52, &K::secondsHandPath18},
+    {0.48222, 0.41, 0.03556, 0.56833, &K::secondsHandPath19},
+};
+
+// Filled styles per hand; every other style is an outline only.
+const std::set<int> kFilled[3] = {
+    {2, 3, 4, 5, 6, 7, 9, 10, 11, 14, 15, 17, 18, 19},
+    {2, 3, 4, 5, 6, 7, 11, 14, 15, 16, 17, 18, 19},
+    {9, 11, 15, 16, 17},
+};
+
+// Line width = face side / divisor; styles not listed use 600.
+double divisorOf(AnalogHand hand, int style)
+{
+    switch (hand) {
+    case AnalogHand::Hours:
+        switch (style) {
+        case 0: case 13: return 140;
+        case 2: case 6: case 10: case 18: return 0;
+        case 8: return 65;
+        case 9: return 280;
+        case 16: return 90;
+        }
+        break;
+    case AnalogHand::Minutes:
+        switch (style) {
+        case 0: return 128.57142857;
+        case 8: return 65;
+        case 9: return 150;
+        case 10: return 500;
+        case 13: return 140;
+        }
+        break;
+    case AnalogHand::Seconds:
+        switch (style) {
+        case 8: return 160;
+        case 10: return 500;
+        case 9: case 15: case 16: case 17: return 0;
+        }
+        break;
+    }
+    return 600;
+}
+
 } // namespace
 
 class TestAnalogHandsKit : public QObject
@@ -137,6 +257,37 @@ private slots:
         QCOMPARE(look.frame, frame);
         QCOMPARE(look.filled, filled);
         QVERIFY(qAbs(look.lineWidth(600) - lineWidthAt600) < 1e-9);
+    }
+
+    // Every row of every hand: a changed frame, builder, fill flag, line
+    // width or cap anywhere in the table shows here.
+    void everyStyleOfEveryHand_data()
+    {
+        QTest::addColumn<int>("hand");
+        QTest::addColumn<int>("style");
+        const char *names[3] = {"hours", "minutes", "seconds"};
+        for (int hand = 0; hand < 3; ++hand)
+            for (int style = 0; style < 20; ++style)
+                QTest::addRow("%s %d", names[hand], style) << hand << style;
+    }
+    void everyStyleOfEveryHand()
+    {
+        QFETCH(int, hand);
+        QFETCH(int, style);
+        const StyleRow *rows[3] = {kHoursRows, kMinutesRows, kSecondsRows};
+        const StyleRow &row = rows[hand][style];
+        const AnalogHand h = AnalogHand(hand);
+        const AnalogHandLook look = analogHandLook(h, style);
+        QCOMPARE(look.drawn, style != 12);
+        if (style == 12)
+            return;
+        QCOMPARE(look.frame, QRectF(row.x, row.y, row.w, row.h));
+        QVERIFY(look.builder == row.builder);
+        QCOMPARE(look.filled, kFilled[hand].count(style) == 1);
+        const double divisor = divisorOf(h, style);
+        QCOMPARE(look.lineWidthDivisor, divisor);
+        QVERIFY(qAbs(look.lineWidth(600) - (divisor > 0 ? 600 / divisor : 0)) < 1e-9);
+        QCOMPARE(look.roundCap, h == AnalogHand::Minutes);
     }
 
     void plainSecondsLineOfStyle4()

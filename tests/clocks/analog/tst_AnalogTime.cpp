@@ -2,6 +2,8 @@
 
 #include "clocks/analog/AnalogTime.h"
 
+#include <limits>
+
 using namespace AnalogTime;
 
 namespace {
@@ -124,6 +126,33 @@ private slots:
         QVERIFY(near(c.remainingAt(when), remaining, 1e-5));
         QVERIFY(near(c.remainingAt(c.startNs + c.durationNs / 2), remaining / 2, 1e-5));
         QCOMPARE(c.remainingAt(c.endNs()), 0.0);
+    }
+
+    // Whatever the reading, a cycle ends after it starts and its angle stays
+    // between the turn's start and end, also for times far from it.
+    void cyclesStaySaneAtTheRangeEnds_data()
+    {
+        QTest::addColumn<qint64>("when");
+        QTest::newRow("latest") << std::numeric_limits<qint64>::max();
+        QTest::newRow("an hour before the latest") << std::numeric_limits<qint64>::max() - 3600 * kSecond;
+        QTest::newRow("earliest") << std::numeric_limits<qint64>::min();
+    }
+    void cyclesStaySaneAtTheRangeEnds()
+    {
+        QFETCH(qint64, when);
+        constexpr qint64 kMin = std::numeric_limits<qint64>::min(), kMax = std::numeric_limits<qint64>::max();
+        for (const HandCycle &c : {hoursCycle(when), minutesCycle(when), secondsSweepCycle(when), secondsTickCycle(when)}) {
+            QVERIFY(c.endNs() >= c.startNs);
+            QCOMPARE(c.angleAt(kMin), c.startAngle());
+            QCOMPARE(c.angleAt(c.startNs), c.startAngle());
+            QVERIFY(c.angleAt(kMax) <= c.startAngle());
+        }
+        for (const RingMode mode : {RingMode::Minute, RingMode::Hour, RingMode::TwelveHours}) {
+            const RingCycle c = ringCycle(mode, when);
+            QVERIFY(c.endNs() >= c.startNs);
+            QCOMPARE(c.remainingAt(kMin), c.remainingAtStart);
+            QVERIFY(c.remainingAt(kMax) <= c.remainingAtStart);
+        }
     }
 
     void strayRingCodesShowNoProgress()

@@ -32,6 +32,22 @@
 using namespace button_events;
 using Factory = std::function<QWidget *(QWidget *)>;
 Q_DECLARE_METATYPE(Factory)
+// Reads the opacity a look gives the button: its alpha, or the alpha of one
+// of its colours.
+using AlphaProbe = std::function<qreal(QWidget *)>;
+Q_DECLARE_METATYPE(AlphaProbe)
+
+template<typename T>
+AlphaProbe alphaOf(qreal (T::*alpha)() const)
+{
+    return [alpha](QWidget *w) { return (static_cast<T *>(w)->*alpha)(); };
+}
+
+template<typename T>
+AlphaProbe alphaOfColour(QColor (T::*colour)() const)
+{
+    return [colour](QWidget *w) { return qreal((static_cast<T *>(w)->*colour)().alphaF()); };
+}
 
 class TestButtonBehaviour : public QObject
 {
@@ -101,6 +117,61 @@ private slots:
             QVERIFY(pop->isListShown());
         else
             QCOMPARE(spy.count(), 1);
+    }
+
+    // Every button that dims when disabled, by exactly its own amount, and
+    // back to full when enabled again. Colours start opaque.
+    void disabledLookDims_data()
+    {
+        QTest::addColumn<Factory>("factory");
+        QTest::addColumn<AlphaProbe>("probe");
+        QTest::addColumn<qreal>("disabled");
+        auto popUp = [](QWidget *p) {
+            auto *b = new TPPopUpBorderedButton(p);
+            b->setBackgroundColor(QColor(10, 20, 30));
+            b->resetPopoverProperties();
+            return b;
+        };
+        auto add = [](QWidget *p) {
+            auto *b = new TPAddButton(p);
+            b->setColor(QColor(10, 20, 30));
+            return b;
+        };
+        QTest::newRow("light") << Factory([](QWidget *p) { return new TPLightButton(p); })
+                               << alphaOf(&TPLightButton::alphaValue) << 0.7;
+        QTest::newRow("light standard") << Factory([](QWidget *p) { return new TPLightButtonStandard(p); })
+                                        << alphaOf(&TPLightButtonStandard::alphaValue) << 0.7;
+        QTest::newRow("bordered frame") << Factory([](QWidget *p) { return new TPBorderedButton(p); })
+                                        << alphaOfColour(&TPBorderedButton::frameColor) << 0.3;
+        QTest::newRow("bordered title") << Factory([](QWidget *p) { return new TPBorderedButton(p); })
+                                        << alphaOfColour(&TPBorderedButton::titleColor) << 0.3;
+        QTest::newRow("text title") << Factory([](QWidget *p) { return new TPStandardTextButton(p); })
+                                    << alphaOfColour(&TPStandardTextButton::titleColor) << 0.3;
+        QTest::newRow("pop-up frame") << Factory(popUp) << alphaOfColour(&TPPopUpBorderedButton::frameColor) << 0.3;
+        QTest::newRow("pop-up title") << Factory(popUp) << alphaOfColour(&TPPopUpBorderedButton::titleColor) << 0.3;
+        QTest::newRow("pop-up fill") << Factory(popUp) << alphaOfColour(&TPPopUpBorderedButton::fillColor) << 0.3;
+        QTest::newRow("pop-up chevron") << Factory(popUp) << alphaOfColour(&TPPopUpBorderedButton::chevronColor)
+                                        << 0.3;
+        QTest::newRow("sample text") << Factory([](QWidget *p) { return new TPSampleTextButton(p); })
+                                     << alphaOf(&TPSampleTextButton::alphaValue) << 0.5;
+        QTest::newRow("add") << Factory(add) << alphaOfColour(&TPAddButton::color) << 0.3;
+        QTest::newRow("navigation") << Factory([](QWidget *p) { return new TPNavigationButton(p); })
+                                    << alphaOf(&TPNavigationButton::alphaValue) << 0.5;
+    }
+    void disabledLookDims()
+    {
+        QFETCH(Factory, factory);
+        QFETCH(AlphaProbe, probe);
+        QFETCH(qreal, disabled);
+        TPInterfaceColors::setStandardButtonsBorderColor(QColor(90, 100, 110));
+        QWidget *b = factory(m_window.get());
+        b->setGeometry(10, 10, 140, 30);
+        b->show();
+        QVERIFY2(qAbs(probe(b) - 1.0) < 0.01, qPrintable(QString::number(probe(b))));
+        b->setEnabled(false);
+        QVERIFY2(qAbs(probe(b) - disabled) < 0.01, qPrintable(QString::number(probe(b))));
+        b->setEnabled(true);
+        QVERIFY2(qAbs(probe(b) - 1.0) < 0.01, qPrintable(QString::number(probe(b))));
     }
 
     void lightButtonPressReleasesAfter700ms()

@@ -5,10 +5,16 @@
 #include "ui/buttons/TPElementsKit.h"
 #include "ui/buttons/TPLightButton.h"
 #include "ui/buttons/TPRadioButton.h"
+#include "ui/buttons/TPRadioButtonCell.h"
 #include "ui/buttons/TPRoundCheckBoxCell.h"
 #include "ui/theme/TPInterfaceColors.h"
 
 #include <QPainter>
+
+#include <functional>
+
+using GlyphDrawing = std::function<void(QPainter &, bool enabled)>;
+Q_DECLARE_METATYPE(GlyphDrawing)
 
 namespace {
 bool near(const QColor &a, const QColor &b, int tolerance = 12)
@@ -128,6 +134,52 @@ private slots:
         QVERIFY(alphaAtX(tipX) > 200);
         QVERIFY(alphaAtX(openX) < alphaAtX(tipX) / 2);
         QCOMPARE(TPElementsKit::halfBlend(QColor(200, 100, 50, 255)).alpha(), 128);
+    }
+
+    // The glyphs of a disabled radio button or check box are drawn at 0.3 of
+    // their opaque colours. Drawn four times enlarged, so a line has pixels
+    // it covers wholly; `centre` reads the middle pixel, else the strongest.
+    void disabledGlyphsDim_data()
+    {
+        QTest::addColumn<GlyphDrawing>("draw");
+        QTest::addColumn<bool>("centre");
+        const QRectF frame(0, 0, 100, 100);
+        QTest::newRow("radio ring") << GlyphDrawing([frame](QPainter &p, bool on) {
+            TPRadioButtonCell::drawImage(p, frame, 0, on);
+        }) << false;
+        QTest::newRow("radio dot") << GlyphDrawing([frame](QPainter &p, bool on) {
+            TPRadioButtonCell::drawImage(p, frame, 1, on);
+        }) << true;
+        QTest::newRow("check box ring") << GlyphDrawing([frame](QPainter &p, bool on) {
+            TPRoundCheckBoxCell::drawImage(p, frame, 0, on);
+        }) << false;
+    }
+    void disabledGlyphsDim()
+    {
+        QFETCH(GlyphDrawing, draw);
+        QFETCH(bool, centre);
+        TPInterfaceColors::setRadioButtonBorderColor(QColor(255, 0, 0));
+        TPInterfaceColors::setRadioButtonSelectionColor(QColor(0, 255, 0));
+        TPInterfaceColors::setCheckRadioButtonBorderColor(QColor(0, 0, 255));
+        auto alphaDrawn = [&](bool enabled) {
+            QImage img(400, 400, QImage::Format_ARGB32);
+            img.fill(Qt::transparent);
+            {
+                QPainter p(&img);
+                p.scale(4, 4);
+                draw(p, enabled);
+            }
+            if (centre)
+                return img.pixelColor(200, 200).alphaF();
+            float strongest = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    strongest = std::max(strongest, img.pixelColor(x, y).alphaF());
+            return strongest;
+        };
+        QVERIFY(qAbs(alphaDrawn(true) - 1.0) < 0.01);
+        const float dimmed = alphaDrawn(false);
+        QVERIFY2(qAbs(dimmed - 0.3) < 0.01, qPrintable(QString::number(dimmed)));
     }
 
     void disabledCheckBoxDrawsCheckInDimmedRingColour()

@@ -4,6 +4,7 @@
 #include "ui/controls/steppers/TPCircleStepper.h"
 
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -119,6 +120,45 @@ private slots:
         QApplication::sendEvent(&dial, &move);
         QCOMPARE(dial.integerValue(), 11);
         QCOMPARE(dial.valueText(), QStringLiteral("11"));
+    }
+
+    // A wheel notch (120 eighths of a degree) turns the indicator by 15
+    // degrees: away from the user counter-clockwise, towards the user
+    // clockwise. Trackpads give pixels, taken as degrees.
+    void wheelTurnsTheIndicator_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QPoint>("pixels");
+        QTest::addColumn<QPoint>("eighths");
+        QTest::addColumn<double>("turn");
+        QTest::addColumn<int>("value");
+        QTest::newRow("a notch away, back one value") << true << QPoint() << QPoint(0, 120) << 15.0 << 5;
+        QTest::newRow("a notch towards, on one value") << true << QPoint() << QPoint(0, -120) << -15.0 << 7;
+        QTest::newRow("two notches towards") << true << QPoint() << QPoint(0, -240) << -30.0 << 8;
+        QTest::newRow("trackpad pixels win over eighths") << true << QPoint(0, 30) << QPoint(0, -120) << 30.0 << 4;
+        QTest::newRow("sideways only does nothing") << true << QPoint() << QPoint(120, 0) << 0.0 << 6;
+        QTest::newRow("disabled ignores a notch") << false << QPoint() << QPoint(0, 120) << 0.0 << 6;
+        QTest::newRow("disabled ignores pixels") << false << QPoint(0, -30) << QPoint() << 0.0 << 6;
+    }
+    void wheelTurnsTheIndicator()
+    {
+        QFETCH(bool, on);
+        QFETCH(QPoint, pixels);
+        QFETCH(QPoint, eighths);
+        QFETCH(double, turn);
+        TPCircleStepper dial;
+        dial.resize(140, 140);
+        dial.setNewValue(6);
+        dial.setOn(on);
+        const double start = dial.currentAngle();
+        QSignalSpy actions(&dial, &TPCircleStepper::actionSent);
+        const QPointF at(70, 70);
+        QWheelEvent wheel(at, dial.mapToGlobal(at), pixels, eighths, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(&dial, &wheel);
+        QVERIFY2(std::abs(dial.currentAngle() - (start + turn)) < 1e-9, qPrintable(QString::number(dial.currentAngle())));
+        QTEST(dial.integerValue(), "value");
+        QCOMPARE(int(actions.count()), turn != 0 ? 1 : 0);
     }
 
     void zeroMaximumDoesNotDivideByZero()

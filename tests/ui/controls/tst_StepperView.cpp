@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "FakeTimers.h"
+
 #include "ui/controls/steppers/TPStepperView.h"
 #include "ui/controls/steppers/TPStepperViewButton.h"
 #include "ui/controls/steppers/TPStepperViewValueView.h"
@@ -69,19 +71,46 @@ private slots:
         QVERIFY(!stepper.btnDown()->isUpControll());
     }
 
-    // Holding plus steps at once and then every 0.12 s.
+    // Holding plus steps at once and then every 0.12 s, on a clock that
+    // moves only when told, so a loaded machine cannot change the count.
     void holdRepeatsUntilRelease()
     {
+        FakeTimers timers;
         TPStepperView stepper(QRect(0, 0, 120, 30));
         QSignalSpy actions(&stepper, &TPStepperView::actionSent);
         QTest::mousePress(stepper.btnUp(), Qt::LeftButton);
         QCOMPARE(actions.count(), 1);
-        QTest::qWait(530);
+        timers.advance(119);
+        QCOMPARE(actions.count(), 1);
+        timers.advance(1);
+        QCOMPARE(actions.count(), 2);
+        for (int i = 0; i < 3; ++i)
+            timers.advance(120);
+        QCOMPARE(actions.count(), 5);
+        QCOMPARE(stepper.floatValue(), 5.f);
         QTest::mouseRelease(stepper.btnUp(), Qt::LeftButton);
-        QVERIFY2(actions.count() >= 4 && actions.count() <= 6, qPrintable(QString::number(actions.count())));
-        const int afterRelease = int(actions.count());
-        QTest::qWait(300);
-        QCOMPARE(actions.count(), afterRelease);
+        for (int i = 0; i < 3; ++i)
+            timers.advance(120);
+        QCOMPARE(actions.count(), 5);
+    }
+
+    // A press while the repeat runs starts it over: one step at once, the
+    // next a full period later, and never two repeats side by side.
+    void secondPressRestartsTheRepeat()
+    {
+        FakeTimers timers;
+        TPStepperView stepper(QRect(0, 0, 120, 30));
+        QSignalSpy actions(&stepper, &TPStepperView::actionSent);
+        QTest::mousePress(stepper.btnUp(), Qt::LeftButton);
+        timers.advance(60);
+        QTest::mousePress(stepper.btnUp(), Qt::LeftButton);
+        QCOMPARE(actions.count(), 2);
+        timers.advance(60);
+        QCOMPARE(actions.count(), 2);
+        timers.advance(60);
+        QCOMPARE(actions.count(), 3);
+        timers.advance(120);
+        QCOMPARE(actions.count(), 4);
     }
 
     void repeatEnds_data()
@@ -95,6 +124,7 @@ private slots:
     void repeatEnds()
     {
         QFETCH(int, how);
+        FakeTimers timers;
         auto stepper = std::make_unique<TPStepperView>(QRect(0, 0, 120, 30));
         stepper->show();
         TPStepperViewButton *plus = stepper->btnUp();
@@ -120,14 +150,21 @@ private slots:
             QTest::mousePress(plus, Qt::LeftButton);
             QTest::mouseRelease(plus, Qt::LeftButton);
             QSignalSpy actions(stepper.get(), &TPStepperView::actionSent);
-            QTest::qWait(300);
+            for (int i = 0; i < 3; ++i)
+                timers.advance(TPStepperViewButton::repeatMsec);
             QCOMPARE(actions.count(), 0);
             break;
         }
         }
+        QSignalSpy actions(stepper.get(), &TPStepperView::actionSent);
+        for (int i = 0; i < 3; ++i)
+            timers.advance(TPStepperViewButton::repeatMsec);
+        QCOMPARE(actions.count(), 0);
         // Destruction while held leaves nothing running behind.
+        QTest::mousePress(stepper->btnDown(), Qt::LeftButton);
         stepper.reset();
-        QTest::qWait(150);
+        for (int i = 0; i < 3; ++i)
+            timers.advance(TPStepperViewButton::repeatMsec);
     }
 };
 

@@ -1,8 +1,10 @@
 #include "TestMain.h"
 
+#include "DeepPropertyLists.h"
 #include "platform/DataFolder.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "platform/UserNotifications.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/theme/PropertyList.h"
 #include "ui/theme/TPInterfaceColors.h"
@@ -103,6 +105,8 @@ private slots:
         QTest::newRow("string at top") << "string-top.plist";
         QTest::newRow("broken binary") << "bad-binary.plist";
         QTest::newRow("empty") << "empty.plist";
+        QTest::newRow("mismatched tags") << "mismatched.plist";
+        QTest::newRow("binary reference cycle") << "cycle.plist";
     }
     void unreadableFilesLoadEmptyAndStayPut()
     {
@@ -113,6 +117,40 @@ private slots:
         QCOMPARE(fileBytes(themesFile()), bytes);
         QVERIFY(!applySelectedInterfaceTheme());
         QCOMPARE(TPInterfaceColors::themeName(), QString("Default"));
+    }
+
+    // A file that could never be read (it crashed the reader at every start)
+    // is kept aside for the user, and the shipped themes take its place.
+    void fileTooDeepOrLargeIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("xml nested 150,000 deep") << deep_plist::nestedXml(150000);
+        QTest::newRow("binary nested 150,000 deep") << deep_plist::nestedBinary(150000);
+        QTest::newRow("larger than any themes file")
+            << QByteArray("<plist version=\"1.0\"><dict>") + QByteArray(propertyListMaxBytes, ' ') + "</dict></plist>";
+    }
+    void fileTooDeepOrLargeIsSetAside()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(writeBytes(themesFile(), bytes));
+        QStringList told;
+        UserNotifications::setSender([&](const QString &title, const QString &text) {
+            told << title << text;
+            return true;
+        });
+
+        QVERIFY(loadInterfaceThemes().contains("Default"));
+        QCOMPARE(fileBytes(themesFile()), shippedBytes());
+        QCOMPARE(fileBytes(themesFile() + ".broken"), bytes);
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.first(), QString("Interface themes reset"));
+        QVERIFY(told.last().contains(themesFile() + ".broken"));
+
+        QVERIFY(applySelectedInterfaceTheme());
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files),
+                 (QStringList{"InterfaceColorsThemes.plist", "InterfaceColorsThemes.plist.broken"}));
+        UserNotifications::setSender({});
     }
 
     // No usable data folder: nothing to read, and a save says it failed.

@@ -1,5 +1,6 @@
 #include "ui/controls/steppers/TPStepperViewButton.h"
 
+#include "ui/buttons/OneShotTimer.h"
 #include "ui/controls/ViewAlpha.h"
 
 #include <QMetaMethod>
@@ -8,9 +9,6 @@
 
 TPStepperViewButton::TPStepperViewButton(QWidget *parent) : QWidget(parent), m_alpha(new ViewAlpha(this))
 {
-    m_timer.setInterval(repeatMsec);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &TPStepperViewButton::sendActionContinous);
 }
 
 void TPStepperViewButton::setBgColor(const QColor &c)
@@ -35,7 +33,7 @@ void TPStepperViewButton::setIsOn(bool on)
 {
     m_isOn = on;
     if (!on)
-        m_timer.stop();
+        stopRepeat();
 }
 
 qreal TPStepperViewButton::alphaValue() const
@@ -83,28 +81,48 @@ void TPStepperViewButton::mousePressEvent(QMouseEvent *event)
     m_alpha->set(0.8);
     if (!hasAction())
         return;
-    // One timer per button: a new press restarts it rather than adding another.
-    m_timer.start();
+    // One repeat per button: a new press restarts it rather than adding another.
+    stopRepeat();
+    m_repeating = true;
+    scheduleRepeat();
     emit actionSent();
 }
 
 void TPStepperViewButton::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    m_timer.stop();
+    stopRepeat();
     m_alpha->set(0.9);
 }
 
 void TPStepperViewButton::hideEvent(QHideEvent *event)
 {
-    m_timer.stop();
+    stopRepeat();
     QWidget::hideEvent(event);
+}
+
+void TPStepperViewButton::scheduleRepeat()
+{
+    OneShotTimer::schedule(this, repeatMsec, [this, generation = m_generation] {
+        if (m_repeating && generation == m_generation)
+            sendActionContinous();
+    });
+}
+
+void TPStepperViewButton::stopRepeat()
+{
+    m_repeating = false;
+    ++m_generation;
 }
 
 void TPStepperViewButton::sendActionContinous()
 {
-    if (hasAction() && m_isOn && isEnabled())
-        emit actionSent();
-    else
-        m_timer.stop();
+    if (!hasAction() || !m_isOn || !isEnabled()) {
+        stopRepeat();
+        return;
+    }
+    emit actionSent();
+    // The action may have ended the repeat (hidden or switched off the button).
+    if (m_repeating)
+        scheduleRepeat();
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QColor>
-#include <QTimer>
 #include <QWidget>
 
 class ViewAlpha;
 
 // The plus or minus button of the numeric stepper. A press acts at once and
 // then every 0.12 s while it is held; the repeat ends on release, and also
-// when the button is hidden, switched off or destroyed.
+// when the button is hidden, switched off or destroyed. The repeat runs on
+// the buttons' one-shot timers, so tests drive it from a fake clock.
 class TPStepperViewButton : public QWidget
 {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     bool isOn() const { return m_isOn; }
     void setIsOn(bool on);
 
-    bool isRepeating() const { return m_timer.isActive(); }
+    bool isRepeating() const { return m_repeating; }
     qreal alphaValue() const;
 
 signals:
@@ -43,11 +43,15 @@ protected:
 private:
     bool hasAction() const;
     void sendActionContinous();
+    void scheduleRepeat();
+    void stopRepeat();
 
     QColor m_bgColor = Qt::lightGray;
     QColor m_textColor = Qt::white;
     bool m_isUp = true;
     bool m_isOn = true;
-    QTimer m_timer;
+    bool m_repeating = false;
+    // Tells a pending repeat of an earlier press from the current one.
+    quint64 m_generation = 0;
     ViewAlpha *m_alpha;
 };

@@ -1,6 +1,11 @@
 #include "ui/controls/windows/TPTransparentWindow.h"
 
 TPTransparentWindow::TPTransparentWindow(const QRect &contentRect, int styleMask, QWidget *parent)
-    : TransparentWindowBase(contentRect, styleMask, false, false, parent)
+    : TPTransparentWindow(contentRect, styleMask, false, parent)
+{
+}
+
+TPTransparentWindow::TPTransparentWindow(const QRect &contentRect, int styleMask, bool titleHidden, QWidget *parent)
+    : TransparentWindowBase(contentRect, styleMask, false, titleHidden, parent)
 {
 }

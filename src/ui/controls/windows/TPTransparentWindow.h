@@ -10,4 +10,8 @@ class TPTransparentWindow : public TransparentWindowBase
 public:
     explicit TPTransparentWindow(const QRect &contentRect = {}, int styleMask = WindowStyleMask::titled,
                                  QWidget *parent = nullptr);
+
+protected:
+    // For windows that also hide their title.
+    TPTransparentWindow(const QRect &contentRect, int styleMask, bool titleHidden, QWidget *parent);
 };

@@ -1,0 +1,74 @@
+#include "TestMain.h"
+
+#include "app/SingleInstance.h"
+
+#include <QSignalSpy>
+
+namespace {
+// A session's runtime folder as the session manager makes it: the user's alone.
+QByteArray runtimeFolder(const QString &name)
+{
+    const QString path = tempelo_test::homeDir() + QLatin1Char('/') + name;
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path.toUtf8();
+}
+} // namespace
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { qputenv("XDG_RUNTIME_DIR", runtimeFolder(QStringLiteral("runtime"))); }
+
+    // Sessions of one home share its files whatever their runtime folders: a
+    // later start there steps back and brings the first forward.
+    void oneProgramPerHome_data()
+    {
+        QTest::addColumn<QString>("secondRuntime");
+        QTest::newRow("same session") << QStringLiteral("runtime");
+        QTest::newRow("another session") << QStringLiteral("runtime-other");
+    }
+    void oneProgramPerHome()
+    {
+        QFETCH(QString, secondRuntime);
+        SingleInstance first;
+        QVERIFY(first.claim());
+        QSignalSpy activations(&first, &SingleInstance::activationRequested);
+        qputenv("XDG_RUNTIME_DIR", runtimeFolder(secondRuntime));
+        SingleInstance second;
+        QVERIFY(!second.claim());
+        QTRY_COMPARE(activations.count(), 1);
+    }
+
+    // Files elsewhere are another program's: it runs beside the first, and a
+    // later start for them asks it, not the first.
+    void filesElsewhereHaveTheirOwnProgram()
+    {
+        SingleInstance first;
+        QVERIFY(first.claim());
+        QSignalSpy firstAsked(&first, &SingleInstance::activationRequested);
+        const QString elsewhere = tempelo_test::homeDir() + QStringLiteral("/elsewhere");
+        SingleInstance other(elsewhere);
+        QVERIFY(other.claim());
+        QSignalSpy otherAsked(&other, &SingleInstance::activationRequested);
+        SingleInstance later(elsewhere);
+        QVERIFY(!later.claim());
+        QTRY_COMPARE(otherAsked.count(), 1);
+        QCOMPARE(firstAsked.count(), 0);
+    }
+
+    // The guard ends with its program: the next start is the first again.
+    void anEndedProgramLeavesTheGuardFree()
+    {
+        {
+            SingleInstance ended;
+            QVERIFY(ended.claim());
+        }
+        SingleInstance next;
+        QVERIFY(next.claim());
+    }
+};
+
+TEMPELO_TEST_MAIN(TestSingleInstance)
+#include "tst_SingleInstance.moc"

@@ -1,0 +1,124 @@
+#include "TestMain.h"
+
+#include <QImage>
+#include <QProcess>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString errors;
+};
+
+// Runs the built renderer to the end; `environment` adds to the test's own.
+Run render(const QStringList &args, const QStringList &environment = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &assignment : environment)
+        env.insert(assignment.section(QLatin1Char('='), 0, 0), assignment.section(QLatin1Char('='), 1));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TEMPELO_BIN_DIR "/tempelo-render"), args);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QString picture(const QString &name)
+{
+    return tempelo_test::homeDir() + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+class TestTempeloRender : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QFile::remove(picture(QStringLiteral("face.png"))); }
+
+    // A size that is not a whole number from 1 to 8192 is refused with a
+    // reason, before anything is drawn.
+    void refusesBadSizes_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::newRow("zero") << QStringLiteral("0");
+        QTest::newRow("negative") << QStringLiteral("-1");
+        QTest::newRow("not a number") << QStringLiteral("abc");
+        QTest::newRow("fraction") << QStringLiteral("410.5");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("just past the limit") << QStringLiteral("8193");
+        QTest::newRow("gigabytes") << QStringLiteral("20000");
+    }
+    void refusesBadSizes()
+    {
+        QFETCH(QString, size);
+        const Run run = render({"analog", "--size", size, "--out", picture("face.png")});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errors.contains(QStringLiteral("--size wants a whole number of pixels from 1 to 8192")),
+                 qPrintable(run.errors));
+        QVERIFY(!QFile::exists(picture("face.png")));
+    }
+
+    // The hand sheet is several faces wide: its own size counts too.
+    void refusesASheetBeyondTheLimit()
+    {
+        const Run run = render({"handsheet", "--size", "8192", "--out", picture("face.png")});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errors.contains(QStringLiteral("more than 8192 a side")), qPrintable(run.errors));
+        QVERIFY(!QFile::exists(picture("face.png")));
+    }
+
+    void drawsTheSizeAsked_data()
+    {
+        QTest::addColumn<QStringList>("sizeArgs");
+        QTest::addColumn<int>("side");
+        QTest::newRow("not given") << QStringList() << 410;
+        QTest::newRow("one pixel") << QStringList{"--size", "1"} << 1;
+        QTest::newRow("small") << QStringList{"--size", "64"} << 64;
+    }
+    void drawsTheSizeAsked()
+    {
+        QFETCH(QStringList, sizeArgs);
+        QFETCH(int, side);
+        const Run run = render(QStringList{"analog", "--out", picture("face.png")} + sizeArgs);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(QImage(picture("face.png")).size(), QSize(side, side));
+    }
+
+    // Layers far larger than the picture (a huge device pixel ratio) cannot
+    // be allocated: the run fails and writes nothing half-drawn.
+    void aLayerThatCannotBeDrawnFailsTheRun()
+    {
+        const Run run = render({"analog", "--size", "100", "--out", picture("face.png")},
+                               {"QT_SCALE_FACTOR=100000", "ASAN_OPTIONS=allocator_may_return_null=1"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(QStringLiteral("could not be drawn whole")), qPrintable(run.errors));
+        QVERIFY(!QFile::exists(picture("face.png")));
+    }
+
+    // 9999 lies a whole number of 400-year calendar cycles from 1999: with the
+    // year hidden, the last second of both years looks the same.
+    void drawsTheLastSecondOf9999()
+    {
+        const QStringList common{"analog", "--size", "200", "--set", "dateShowYear=false", "--out"};
+        const Run far = render(common + QStringList{picture("9999.png"), "--at", "9999-12-31T23:59:59"});
+        QVERIFY2(far.exitCode == 0, qPrintable(far.errors));
+        const Run near = render(common + QStringList{picture("1999.png"), "--at", "1999-12-31T23:59:59"});
+        QVERIFY2(near.exitCode == 0, qPrintable(near.errors));
+        const QImage a(picture("9999.png")), b(picture("1999.png"));
+        QVERIFY(!a.isNull());
+        QVERIFY(a == b);
+        // Another second is another picture: the comparison can tell.
+        const Run other = render(common + QStringList{picture("other.png"), "--at", "1999-12-31T23:59:58"});
+        QVERIFY2(other.exitCode == 0, qPrintable(other.errors));
+        QVERIFY(QImage(picture("other.png")) != b);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestTempeloRender)
+#include "tst_TempeloRender.moc"
