@@ -5,6 +5,7 @@
 #include "app/TaskbarPolicy.h"
 #include "app/TipPresenter.h"
 #include "app/WindowHelpers.h"
+#include "core/ClockIdentifiers.h"
 #include "core/Globals.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
@@ -100,14 +101,26 @@ void PreferencesNavigation::openPreferencesOnAlarmsPage()
     openPreferences(false);
 }
 
+namespace {
+
+// Selects a principal menu item and deselects every other one, in menu order.
+void selectPrincipalMenuItem(int item)
+{
+    static const QLatin1String deselect[] = {notificationDeselectCustomizeIcons, notificationDeselectAlarmsIcons,
+                                             notificationDeselectWorldClockIcons, notificationDeselectBreakTime,
+                                             notificationDeselectSettingsIcons};
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    center.post(notificationMenuItemsChangeSelection, item);
+    for (int i = 0; i < int(std::size(deselect)); ++i)
+        if (i != item)
+            center.post(deselect[i]);
+}
+
+} // namespace
+
 void PreferencesNavigation::selectWorldClockPageAndAddClock()
 {
-    NotificationCenter &center = NotificationCenter::defaultCenter();
-    center.post(notificationMenuItemsChangeSelection, 2);
-    center.post(notificationDeselectCustomizeIcons);
-    center.post(notificationDeselectAlarmsIcons);
-    center.post(notificationDeselectBreakTime);
-    center.post(notificationDeselectSettingsIcons);
+    selectPrincipalMenuItem(rawNumber(PreferencesMenuItem::worldClockMenuItem));
     QTimer::singleShot(100, this, [] {
         NotificationCenter::defaultCenter().post(openAddANewWorldClockInterfaceNotificationvj);
     });
@@ -115,10 +128,5 @@ void PreferencesNavigation::selectWorldClockPageAndAddClock()
 
 void PreferencesNavigation::selectAlarmsMenuItem()
 {
-    NotificationCenter &center = NotificationCenter::defaultCenter();
-    center.post(notificationMenuItemsChangeSelection, 1);
-    center.post(notificationDeselectCustomizeIcons);
-    center.post(notificationDeselectWorldClockIcons);
-    center.post(notificationDeselectBreakTime);
-    center.post(notificationDeselectSettingsIcons);
+    selectPrincipalMenuItem(rawNumber(PreferencesMenuItem::alarmsMenuItem));
 }

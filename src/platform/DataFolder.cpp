@@ -1,6 +1,7 @@
 #include "platform/DataFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -53,4 +54,14 @@ std::optional<QString> DataFolder::filePath(const QString &fileName, QString *er
 void DataFolder::overridePath(const QString &path)
 {
     cachedPath() = QDir::cleanPath(path);
+}
+
+QString DataFolder::moveAside(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    QString target = path + QStringLiteral(".broken");
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = path + QStringLiteral(".broken-") + QString::number(n);
+    return QFile::rename(path, target) ? target : QString();
 }

@@ -17,6 +17,10 @@ public:
     // empty when the folder cannot be created, so nothing is ever written
     // relative to the working directory.
     static std::optional<QString> filePath(const QString &fileName, QString *error = nullptr);
+    // Moves a file that cannot be used to a free "<path>.broken[-N]" beside
+    // it, so the user keeps it and the next start is clean; the new path, or
+    // empty when nothing moved.
+    static QString moveAside(const QString &path);
     // Tests point the folder elsewhere.
     static void overridePath(const QString &path);
 };

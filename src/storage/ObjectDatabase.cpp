@@ -414,12 +414,8 @@ QSqlDatabase ObjectDatabase::shared()
 
 QString ObjectDatabase::moveAside(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return {};
-    QString target = path + QStringLiteral(".broken");
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = path + QStringLiteral(".broken-") + QString::number(n);
-    if (!QFile::rename(path, target))
+    const QString target = DataFolder::moveAside(path);
+    if (target.isEmpty())
         return {};
     // A journal left beside the file belongs to it; replayed onto the seed it
     // would corrupt that too.

@@ -25,15 +25,6 @@ AnalogDateView::AnalogDateView(FaceTime *time, QObject *parent)
     });
 }
 
-QDate AnalogDateView::localDate(std::int64_t localNs)
-{
-    constexpr std::int64_t day = 86400 * AnalogTime::kSecond;
-    std::int64_t d = localNs / day;
-    if (localNs < 0 && localNs % day != 0)
-        --d;
-    return QDate::fromJulianDay(2440588 + d);
-}
-
 QString AnalogDateView::dayText(const QDate &date)
 {
     return QLocale().toString(date, QStringLiteral("ddd dd"));

@@ -22,7 +22,6 @@ public:
     void stop();
     QDate shownDate() const { return m_date; }
 
-    static QDate localDate(std::int64_t localNs);
     static QString dayText(const QDate &date);
     static QString monthText(const QDate &date);
 

@@ -23,8 +23,9 @@ QColor withAlpha(QColor c, double alpha)
 
 ClockBackground::ClockBackground(ClockType type, QObject *parent)
     : StaticPart(QString(clockTypeRow(type).redrawBackground), parent), m_live(ClockTypeSettings::live(type)),
-      m_border(m_live.indexOfKey(QStringLiteral("border")) >= 0 ? m_live.indexOfKey(QStringLiteral("border"))
-                                                                : m_live.indexOfKey(QStringLiteral("borderWidth"))),
+      // A type names its border width "border" or "borderWidth", never both.
+      m_border(std::max(m_live.indexOfKey(QStringLiteral("border")),
+                        m_live.indexOfKey(QStringLiteral("borderWidth")))),
       m_borderColor(m_live.indexOfKey(QStringLiteral("borderColor"))),
       m_borderRadius(m_live.indexOfKey(QStringLiteral("borderRadius"))),
       m_enabled(m_live.indexOfKey(QStringLiteral("backgroundIsEnabled"))),

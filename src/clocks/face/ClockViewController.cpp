@@ -38,6 +38,14 @@ int ClockViewController::sideFor(double clockSize, const QList<int> &heights)
     return std::max(1, int(std::lround(m / 100.0 * s - 40)));
 }
 
+int ClockViewController::sideOnScreens(ClockType type)
+{
+    QList<int> heights;
+    for (const QScreen *s : QGuiApplication::screens())
+        heights << s->geometry().height();
+    return sideFor(ClockTypeSettings::clockSize(type), heights);
+}
+
 QRect ClockViewController::squareAround(const QPointF &centre, int side)
 {
     return {int(std::lround(centre.x() - side / 2.0)), int(std::lround(centre.y() - side / 2.0)), side, side};
@@ -45,10 +53,7 @@ QRect ClockViewController::squareAround(const QPointF &centre, int side)
 
 void ClockViewController::updateSize()
 {
-    QList<int> heights;
-    for (const QScreen *s : QGuiApplication::screens())
-        heights << s->geometry().height();
-    const int side = sideFor(ClockTypeSettings::clockSize(m_type), heights);
+    const int side = sideOnScreens(m_type);
     if (side <= 0)
         return; // no screen: keep the frame as it is
     // A window standing anywhere but where it was last put has been moved

@@ -29,6 +29,8 @@ public:
     // Side for a clock size (percent, 100 at most) on screens of these heights;
     // 0 without screens.
     static int sideFor(double clockSize, const QList<int> &screenHeights);
+    // The side for the type's clock size on the attached screens; 0 without screens.
+    static int sideOnScreens(ClockType type);
     // The square of `side` centred on `centre`, in whole pixels.
     static QRect squareAround(const QPointF &centre, int side);
 

@@ -9,8 +9,6 @@
 #include "settings/ClockTypeSettings.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QWheelEvent>
@@ -29,10 +27,7 @@ TPClockWindow::TPClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     m_controller = new ClockViewController(this, type);
     connect(&SystemEvents::instance(), &SystemEvents::clockWasSet, m_face, &ClockFace::clockWasSet);
     connect(&SystemEvents::instance(), &SystemEvents::didWake, m_face, &ClockFace::clockWasSet);
-    QList<int> heights;
-    for (const QScreen *s : QGuiApplication::screens())
-        heights << s->geometry().height();
-    const int side = ClockViewController::sideFor(ClockTypeSettings::clockSize(m_type), heights);
+    const int side = ClockViewController::sideOnScreens(m_type);
     resize(side > 0 ? side : 410, side > 0 ? side : 410);
     m_controller->viewWillAppear();
 }

@@ -25,23 +25,13 @@ namespace {
 
 const QString shippedThemesResource = QStringLiteral(":/InterfaceColorsThemes.plist");
 
-// A free "<name>.broken[-N]" beside path; the new path, or empty when the
-// file could not be moved.
-QString moveAside(const QString &path)
-{
-    QString target = path + QStringLiteral(".broken");
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = path + QStringLiteral(".broken-") + QString::number(n);
-    return QFile::rename(path, target) ? target : QString();
-}
-
 // A themes file that the reader refuses (too large, or nested so deeply that
 // parsing it would exhaust the stack) would fail the same way at every start:
 // it is kept for the user under another name and the shipped file takes its
 // place. Should it not move, the shipped themes are used from the program.
 std::optional<QVariant> replaceRefusedFile(const QString &path)
 {
-    const QString movedTo = moveAside(path);
+    const QString movedTo = DataFolder::moveAside(path);
     qWarning("The interface themes file %s cannot be read; it is kept as %s.", qPrintable(path),
              qPrintable(movedTo.isEmpty() ? path : movedTo));
     UserNotifications::deliverOnce(
