@@ -2,7 +2,6 @@
 
 #include "clocks/face/DateKit.h"
 #include "clocks/analog/AnalogHandStyles.h"
-#include "clocks/analog/AnalogTime.h"
 #include "clocks/face/FaceTime.h"
 #include "settings/AnalogClockPreferences.h"
 #include "core/ClockNotifications.h"
