@@ -1,15 +1,12 @@
 #include "app/AppDelegate.h"
 
-#include "app/AppWindows.h"
 #include "app/HelpArchive.h"
 #include "app/MainStoryboard.h"
 #include "app/NeighbourServices.h"
+#include "app/PlaceholderWindows.h"
 #include "app/PreferencesNavigation.h"
 #include "app/TipPresenter.h"
 #include "app/WhatsNewPresenter.h"
-#include "app/WindowHelpers.h"
-#include "app/WindowPlacement.h"
-#include "clocks/face/TPClockWindow.h"
 #include "core/ClockNotifications.h"
 #include "core/ClockTypes.h"
 #include "core/Globals.h"
@@ -24,6 +21,9 @@
 #include "settings/ClockTypeSettings.h"
 #include "storage/ObjectDatabase.h"
 #include "ui/theme/InterfaceThemes.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/WindowHelpers.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -89,11 +89,12 @@ void titleClockWindow()
 
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent), m_tips(std::make_unique<TipPresenter>()),
-      m_preferences(std::make_unique<PreferencesNavigation>(m_taskbar, *m_tips)),
+      m_preferences(std::make_unique<PreferencesNavigation>(TaskbarPolicy::shared(), *m_tips)),
       m_whatsNew(std::make_unique<WhatsNewPresenter>())
 {
     if (!g_shared)
         g_shared = this;
+    MainStoryboard::registerScenes();
 }
 
 AppDelegate::~AppDelegate()
@@ -186,11 +187,6 @@ void AppDelegate::openClockWindow()
     if (!MainStoryboard::hasScene(identifier))
         identifier = clockWindowIdentifiers().first();
     QWidget *window = MainStoryboard::instantiate(identifier);
-    if (auto *clock = qobject_cast<TPClockWindow *>(window)) {
-        connect(clock, &TPClockWindow::mainMenuRequested, this,
-                [this](const QPoint &global) { showStatusPopover(QRect(global - QPoint(1, 1), QSize(2, 2))); });
-        connect(clock, &TPClockWindow::placeChanged, this, [] { saveClockWindowOrigin(); });
-    }
     if (window)
         setCurrentClockWindow(window);
     const qsizetype index = clockWindowIdentifiers().indexOf(identifier);
@@ -242,7 +238,7 @@ void AppDelegate::unpackHelpArchive()
 
 void AppDelegate::setDockIconVisible(bool visible)
 {
-    m_taskbar.setEntryVisible(visible);
+    TaskbarPolicy::shared().setEntryVisible(visible);
 }
 
 void AppDelegate::reloadAlarmsFromDatabase()
@@ -406,7 +402,7 @@ void AppDelegate::showAboutWindow()
     if (QWidget *window = MainStoryboard::instantiate(QStringLiteral("aboutWindow"))) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         aboutWindowController() = window;
-        m_taskbar.apply(window);
+        TaskbarPolicy::shared().apply(window);
         bringToFront(window);
     }
 }

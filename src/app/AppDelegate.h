@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/StatusPopovers.h"
-#include "app/TaskbarPolicy.h"
+#include "ui/windows/TaskbarPolicy.h"
 
 #include <QObject>
 #include <QRect>
@@ -89,7 +89,7 @@ public:
     static constexpr int alarmsPopoverWidth = StatusPopovers::alarmsPopoverWidth;
 
     // Whether the program keeps a taskbar entry (the Dock icon elsewhere).
-    bool dockIconVisible() const { return m_taskbar.entryVisible(); }
+    bool dockIconVisible() const { return TaskbarPolicy::shared().entryVisible(); }
 
 private:
     // Launch steps that need the delegate; the others are the source file's own.
@@ -101,7 +101,6 @@ private:
 
     void archiveDesktopClocks();
 
-    TaskbarPolicy m_taskbar;
     StatusPopovers m_popovers;
     std::unique_ptr<TipPresenter> m_tips;
     std::unique_ptr<PreferencesNavigation> m_preferences;

@@ -1,9 +1,9 @@
 #include "app/Application.h"
 
 #include "app/AppDelegate.h"
-#include "app/AppWindows.h"
 #include "app/SingleInstance.h"
 #include "platform/UserDefaults.h"
+#include "ui/windows/AppWindows.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

@@ -1,53 +1,58 @@
 #include "app/MainStoryboard.h"
 
+#include "app/AppDelegate.h"
 #include "app/PlaceholderWindows.h"
 #include "clocks/ClockFaces.h"
 #include "clocks/face/TPClockWindow.h"
 #include "core/ClockTypes.h"
+#include "preferences/PreferencesScenes.h"
+#include "ui/windows/WindowPlacement.h"
 
-#include <QHash>
 #include <QWidget>
 
 namespace {
 
-QHash<QString, MainStoryboard::Maker> &scenes()
+QWidget *makeClockWindow(ClockType type)
 {
-    static QHash<QString, MainStoryboard::Maker> table = [] {
-        QHash<QString, MainStoryboard::Maker> made;
-        for (const ClockTypeRow &row : clockTypeTable()) {
-            const QString identifier = row.windowIdentifier;
-            if (ClockFaces::hasFace(row.type))
-                made.insert(identifier, [type = row.type]() -> QWidget * { return ClockFaces::makeWindow(type); });
-            else
-                made.insert(identifier, [identifier] { return new PlaceholderClockWindow(identifier); });
-        }
-        made.insert(QStringLiteral("preferencesWindow"), [] {
-            QWidget *w = makePlaceholderPanel(QStringLiteral("preferencesWindow"), QStringLiteral("Preferences"),
-                                              QStringLiteral("Coming soon."), QSize(900, 600));
-            w->setWindowTitle(QStringLiteral("Tempelo PRO"));
-            return w;
-        });
-        made.insert(QStringLiteral("aboutWindow"), [] {
-            QWidget *w = makePlaceholderPanel(QStringLiteral("aboutWindow"), QStringLiteral("Tempelo PRO"),
-                                              QStringLiteral("A clock suite for the desktop."), QSize(360, 220));
-            w->setWindowTitle(QStringLiteral("About Tempelo PRO"));
-            return w;
-        });
-        return made;
-    }();
-    return table;
+    TPClockWindow *clock = ClockFaces::makeWindow(type);
+    if (!clock)
+        return nullptr;
+    QObject::connect(clock, &TPClockWindow::mainMenuRequested, clock, [](const QPoint &global) {
+        if (AppDelegate *delegate = AppDelegate::shared())
+            delegate->showStatusPopover(QRect(global - QPoint(1, 1), QSize(2, 2)));
+    });
+    QObject::connect(clock, &TPClockWindow::placeChanged, clock, [] { saveClockWindowOrigin(); });
+    return clock;
 }
 
 } // namespace
 
+void MainStoryboard::registerScenes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    for (const ClockTypeRow &row : clockTypeTable()) {
+        const QString identifier = row.windowIdentifier;
+        if (ClockFaces::hasFace(row.type))
+            Storyboard::registerScene(identifier, [type = row.type] { return makeClockWindow(type); });
+        else
+            Storyboard::registerScene(identifier, [identifier] { return new PlaceholderClockWindow(identifier); });
+    }
+    PreferencesScenes::registerScenes();
+}
+
 void MainStoryboard::registerScene(const QString &identifier, Maker maker)
 {
-    scenes().insert(identifier, std::move(maker));
+    registerScenes();
+    Storyboard::registerScene(identifier, std::move(maker));
 }
 
 bool MainStoryboard::hasScene(const QString &identifier)
 {
-    return scenes().contains(identifier);
+    registerScenes();
+    return Storyboard::hasScene(identifier);
 }
 
 bool MainStoryboard::isClockFace(const QString &identifier)
@@ -58,6 +63,6 @@ bool MainStoryboard::isClockFace(const QString &identifier)
 
 QWidget *MainStoryboard::instantiate(const QString &identifier)
 {
-    const auto it = scenes().constFind(identifier);
-    return it == scenes().cend() || !*it ? nullptr : (*it)();
+    registerScenes();
+    return Storyboard::instantiate(identifier);
 }

@@ -1,21 +1,21 @@
 #pragma once
 
+#include "ui/windows/Storyboard.h"
+
 #include <QString>
-#include <QStringList>
 
-#include <functional>
-
-class QWidget;
-
-// The scenes windows are made from by identifier: the six clock windows,
-// "preferencesWindow" and "aboutWindow". A clock type with a face opens its
-// face's window; the other types, and the windows whose subsystem has not
-// registered its own maker, open a placeholder that says it is one.
+// The program's scenes: the six clock windows, "preferencesWindow" and
+// "aboutWindow", put into the shared storyboard the first time any of these
+// is called. A clock type with a face opens its face's window, wired to the
+// running delegate (right click opens the main menu, a settled drag keeps
+// the place); the other types open a placeholder that says it is one.
 class MainStoryboard
 {
 public:
-    using Maker = std::function<QWidget *()>;
+    using Maker = Storyboard::Maker;
 
+    static void registerScenes();
+    // Replaces the program's own scene of that identifier.
     static void registerScene(const QString &identifier, Maker maker);
     static bool hasScene(const QString &identifier);
     // True for the clock windows whose type has a real face.

@@ -2,7 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "core/Globals.h"
-#include "app/WindowPlacement.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -121,4 +121,14 @@ QWidget *makePlaceholderAppMenu()
     add(QStringLiteral("quit"), QStringLiteral("Quit Tempelo PRO"), &AppDelegate::requestQuit);
     menu->setFixedWidth(220);
     return menu;
+}
+
+QWidget *contentOrPlaceholder(const std::function<QWidget *()> &maker, const QString &name, const QString &title,
+                              const QSize &size)
+{
+    if (maker) {
+        if (QWidget *made = maker())
+            return made;
+    }
+    return makePlaceholderPanel(name, title, QStringLiteral("Coming soon."), size);
 }

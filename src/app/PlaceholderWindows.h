@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 // Stand-ins shown until a window's own subsystem provides it.
 
 // A small desktop clock of the given type: frameless, shows the time, moves
@@ -38,3 +40,9 @@ QWidget *makePlaceholderPanel(const QString &objectName, const QString &title, c
 // The main menu of the menu-bar item until the full popover menu exists:
 // preferences, about, help and quit, each reaching the application delegate.
 QWidget *makePlaceholderAppMenu();
+
+// What the maker makes, or a "Coming soon." placeholder panel of the given
+// name, title and size while the maker is unset or makes nothing. The caller
+// owns the result.
+QWidget *contentOrPlaceholder(const std::function<QWidget *()> &maker, const QString &name, const QString &title,
+                              const QSize &size);

@@ -1,18 +1,18 @@
 #include "app/PreferencesNavigation.h"
 
-#include "app/AppWindows.h"
 #include "app/MainStoryboard.h"
-#include "app/TaskbarPolicy.h"
+#include "ui/windows/TaskbarPolicy.h"
 #include "app/TipPresenter.h"
-#include "app/WindowHelpers.h"
 #include "core/ClockIdentifiers.h"
 #include "core/Globals.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "preferences/TPTransparentWindowPreferences.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/theme/TPInterfaceColors.h"
-#include "preferences/TPTransparentWindowPreferences.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/WindowHelpers.h"
 
 #include <QTimer>
 

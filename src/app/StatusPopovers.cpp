@@ -1,15 +1,15 @@
 #include "app/StatusPopovers.h"
 
-#include "app/AppWindows.h"
 #include "app/NeighbourServices.h"
 #include "app/PlaceholderWindows.h"
 #include "app/StatusIcons.h"
-#include "app/WindowHelpers.h"
 #include "platform/StatusItemHost.h"
 #include "platform/UserDefaults.h"
 #include "ui/EventMonitor.h"
 #include "ui/Popover.h"
 #include "ui/theme/TPInterfaceColors.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/WindowHelpers.h"
 
 #include <algorithm>
 

@@ -1,9 +1,10 @@
 #include "app/TipPresenter.h"
 
-#include "app/AppWindows.h"
 #include "app/NeighbourServices.h"
-#include "app/WindowHelpers.h"
+#include "app/PlaceholderWindows.h"
 #include "platform/UserDefaults.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/WindowHelpers.h"
 
 #include <QPropertyAnimation>
 #include <QTimer>

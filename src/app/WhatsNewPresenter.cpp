@@ -1,10 +1,11 @@
 #include "app/WhatsNewPresenter.h"
 
-#include "app/AppWindows.h"
 #include "app/NeighbourServices.h"
-#include "app/WindowHelpers.h"
+#include "app/PlaceholderWindows.h"
 #include "core/VersionChecks.h"
 #include "platform/UserDefaults.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/WindowHelpers.h"
 
 #include <QTimer>
 #include <QVBoxLayout>

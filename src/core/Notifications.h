@@ -36,3 +36,11 @@ inline constexpr QLatin1String notificationDeselectBreakTime{"notificationDesele
 inline constexpr QLatin1String notificationDeselectSettingsIcons{"notificationDeselectSettingsIcons"};
 inline constexpr QLatin1String notificationUpdateLabelsVisibility{"notificationUpdateLabelsVisibility43570934"};
 
+
+// The customise page: the sketch arrows, a sketch chosen by identifier
+// (object: the sketch identifier) and the panel set a sketch page shows
+// (object: the panel-set identifier).
+inline constexpr QLatin1String backArrowCustomizeAction{"backArrowCustomizeAction374587"};
+inline constexpr QLatin1String nextArrowCustomizeAction{"nextArrowCustomizeAction394798"};
+inline constexpr QLatin1String notificationChangeClockTypeByIdentifier{"notificationChangeClockTypeByIdentifier654654"};
+inline constexpr QLatin1String notificationChangeCustomizePanelsSet{"notificationChangeCustomizePanelsSet587345"};

@@ -2,17 +2,17 @@
 
 #include "FakeStatusItemHost.h"
 #include "app/AppDelegate.h"
-#include "core/Notifications.h"
-#include "app/AppWindows.h"
-#include "ui/EventMonitor.h"
-#include "core/Globals.h"
 #include "app/MainStoryboard.h"
 #include "app/NeighbourServices.h"
-#include "ui/Popover.h"
 #include "app/StatusIcons.h"
+#include "core/Globals.h"
+#include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SystemEvents.h"
 #include "platform/UserDefaults.h"
+#include "ui/EventMonitor.h"
+#include "ui/Popover.h"
+#include "ui/windows/AppWindows.h"
 
 #include <QMouseEvent>
 #include <QScreen>

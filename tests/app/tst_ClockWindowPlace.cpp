@@ -2,9 +2,9 @@
 
 #include "FakeStatusItemHost.h"
 #include "app/AppDelegate.h"
-#include "app/AppWindows.h"
 #include "clocks/face/TPClockWindow.h"
 #include "platform/UserDefaults.h"
+#include "ui/windows/AppWindows.h"
 
 #include <QWheelEvent>
 

@@ -1,6 +1,4 @@
-#include "app/WindowHelpers.h"
-
-#include "app/PlaceholderWindows.h"
+#include "ui/windows/WindowHelpers.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,14 +24,4 @@ void centreOnScreen(QWidget *window)
         return;
     const QRect area = screen->availableGeometry();
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
-}
-
-QWidget *contentOrPlaceholder(const std::function<QWidget *()> &maker, const QString &name, const QString &title,
-                              const QSize &size)
-{
-    if (maker) {
-        if (QWidget *made = maker())
-            return made;
-    }
-    return makePlaceholderPanel(name, title, QStringLiteral("Coming soon."), size);
 }

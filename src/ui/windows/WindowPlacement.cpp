@@ -1,8 +1,8 @@
-#include "app/WindowPlacement.h"
+#include "ui/windows/WindowPlacement.h"
 
-#include "app/AppWindows.h"
 #include "platform/UserDefaults.h"
 #include "platform/X11WindowState.h"
+#include "ui/windows/AppWindows.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,6 +12,7 @@ namespace {
 const QString positionKey = QStringLiteral("HoroluxWindowPosition");
 const QString allSpacesKey = QStringLiteral("KeepClockFaceOnAllSpaces");
 const char *allSpacesProperty = "tempeloJoinsAllSpaces";
+const char *levelProperty = "tempeloWindowLevel";
 
 // A window that already shows on every workspace keeps doing so after a
 // re-creation of its native window (a level change re-creates it).
@@ -154,6 +155,7 @@ void setClockWindowLevel(QWidget *window, qint64 level)
 {
     if (!window)
         return;
+    window->setProperty(levelProperty, level);
     Qt::WindowFlags flags = window->windowFlags() & ~(Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint);
     switch (stackingForLevel(level)) {
     case WindowStacking::Above:
@@ -173,6 +175,11 @@ void setClockWindowLevel(QWidget *window, qint64 level)
     window->move(origin);
     if (wasVisible)
         window->show();
+}
+
+qint64 clockWindowLevel(const QWidget *window)
+{
+    return window ? window->property(levelProperty).toLongLong() : clockWindowLevelNormal;
 }
 
 void setJoinsAllSpaces(QWidget *window)

@@ -1,7 +1,13 @@
-#include "app/TaskbarPolicy.h"
+#include "ui/windows/TaskbarPolicy.h"
 
-#include "app/AppWindows.h"
 #include "platform/X11WindowState.h"
+
+TaskbarPolicy &TaskbarPolicy::shared()
+{
+    static TaskbarPolicy policy;
+    return policy;
+}
+#include "ui/windows/AppWindows.h"
 
 void TaskbarPolicy::setEntryVisible(bool visible)
 {

@@ -1,4 +1,4 @@
-#include "app/AppWindows.h"
+#include "ui/windows/AppWindows.h"
 
 #include "ui/EventMonitor.h"
 #include "ui/Popover.h"

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
-#include "app/WindowPlacement.h"
 #include "platform/UserDefaults.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <QWidget>
 

@@ -8,6 +8,9 @@ class QWidget;
 class TaskbarPolicy
 {
 public:
+    // The program's one policy; every window the program opens is marked by it.
+    static TaskbarPolicy &shared();
+
     bool entryVisible() const { return m_entryVisible; }
     // Takes the new setting and marks the open clock and preferences windows
     // at once; windows opened later are marked as they open.

@@ -45,6 +45,9 @@ WindowStacking stackingForLevel(qint64 level);
 // Keeps the window above, among or behind the others; a visible window stays
 // visible across the change.
 void setClockWindowLevel(QWidget *window, qint64 level);
+// The level last set on the window; the normal level for a window never set
+// and for none.
+qint64 clockWindowLevel(const QWidget *window);
 
 // The window shows on every workspace from now on; nothing removes it again.
 void setJoinsAllSpaces(QWidget *window);

@@ -1,0 +1,27 @@
+#include "ui/windows/Storyboard.h"
+
+#include <QHash>
+
+namespace {
+QHash<QString, Storyboard::Maker> &scenes()
+{
+    static QHash<QString, Storyboard::Maker> table;
+    return table;
+}
+} // namespace
+
+void Storyboard::registerScene(const QString &identifier, Maker maker)
+{
+    scenes().insert(identifier, std::move(maker));
+}
+
+bool Storyboard::hasScene(const QString &identifier)
+{
+    return scenes().contains(identifier);
+}
+
+QWidget *Storyboard::instantiate(const QString &identifier)
+{
+    const auto it = scenes().constFind(identifier);
+    return it == scenes().cend() || !*it ? nullptr : (*it)();
+}
