@@ -18,6 +18,7 @@
 #include "platform/StatusItemHost.h"
 #include "platform/SystemEvents.h"
 #include "platform/UserDefaults.h"
+#include "preferences/menu/TPPrincipalMenuLogoController.h"
 #include "settings/ClockTypeSettings.h"
 #include "storage/ObjectDatabase.h"
 #include "ui/theme/InterfaceThemes.h"
@@ -394,17 +395,7 @@ void AppDelegate::launchWelcomeWindow()
 
 void AppDelegate::showAboutWindow()
 {
-    if (QWidget *open = aboutWindowController(); open && open->isVisible()) {
-        open->close();
-        aboutWindowController() = nullptr;
-        return;
-    }
-    if (QWidget *window = MainStoryboard::instantiate(QStringLiteral("aboutWindow"))) {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        aboutWindowController() = window;
-        TaskbarPolicy::shared().apply(window);
-        bringToFront(window);
-    }
+    TPPrincipalMenuLogoController::showAboutWindow();
 }
 
 void AppDelegate::showHelp()

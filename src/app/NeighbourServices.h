@@ -44,7 +44,6 @@ public:
 
     // Popover and window contents; a placeholder is shown while unset. The
     // caller owns what is returned.
-    std::function<QWidget *()> makeCustomAppMenu;
     std::function<QWidget *()> makeWorldClockStatusItemController;
     std::function<QWidget *()> makeStatusAlarms;
     std::function<QWidget *()> makeWhatsNewController;

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QTime>
 #include <QVBoxLayout>
 
@@ -95,32 +94,6 @@ QWidget *makePlaceholderPanel(const QString &objectName, const QString &title, c
     panel->resize(size);
     panel->setMinimumSize(std::min(size.width(), 200), std::min(size.height(), 100));
     return panel;
-}
-
-QWidget *makePlaceholderAppMenu()
-{
-    auto *menu = new QWidget;
-    menu->setObjectName(QStringLiteral("CustomAppMenu"));
-    auto *layout = new QVBoxLayout(menu);
-    layout->setContentsMargins(10, 10, 10, 10);
-    auto add = [menu, layout](const QString &name, const QString &text, void (AppDelegate::*action)()) {
-        auto *button = new QPushButton(text, menu);
-        button->setObjectName(name);
-        button->setFlat(true);
-        QObject::connect(button, &QPushButton::clicked, menu, [menu, action] {
-            if (auto *popover = menu->window())
-                popover->close();
-            if (AppDelegate *delegate = AppDelegate::shared())
-                (delegate->*action)();
-        });
-        layout->addWidget(button);
-    };
-    add(QStringLiteral("preferences"), QStringLiteral("Preferences…"), &AppDelegate::showPreferencesWindow);
-    add(QStringLiteral("about"), QStringLiteral("About Tempelo PRO"), &AppDelegate::showAboutWindow);
-    add(QStringLiteral("help"), QStringLiteral("User guide"), &AppDelegate::showHelp);
-    add(QStringLiteral("quit"), QStringLiteral("Quit Tempelo PRO"), &AppDelegate::requestQuit);
-    menu->setFixedWidth(220);
-    return menu;
 }
 
 QWidget *contentOrPlaceholder(const std::function<QWidget *()> &maker, const QString &name, const QString &title,

@@ -37,9 +37,6 @@ private:
 QWidget *makePlaceholderPanel(const QString &objectName, const QString &title, const QString &text,
                               const QSize &size);
 
-// The main menu of the menu-bar item until the full popover menu exists:
-// preferences, about, help and quit, each reaching the application delegate.
-QWidget *makePlaceholderAppMenu();
 
 // What the maker makes, or a "Coming soon." placeholder panel of the given
 // name, title and size while the maker is unset or makes nothing. The caller

@@ -55,16 +55,23 @@ void PreferencesNavigation::showPreferencesWindow()
         return;
     }
     applySelectedInterfaceTheme();
+    openNewPreferencesWindow();
+    m_tips.offerTip();
+    updateMenuLabelsVisibility();
+}
+
+void PreferencesNavigation::openNewPreferencesWindow()
+{
+    // A hidden window is replaced, not kept alive beside the new one.
+    if (QWidget *old = preferencesWindowController())
+        old->deleteLater();
+    preferencesWindowController() = nullptr;
     if (QWidget *window = MainStoryboard::instantiate(QStringLiteral("preferencesWindow"))) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         preferencesWindowController() = window;
-    }
-    if (QWidget *window = preferencesWindowController()) {
         m_taskbar.apply(window);
         bringToFront(window);
     }
-    m_tips.offerTip();
-    updateMenuLabelsVisibility();
 }
 
 void PreferencesNavigation::openPreferences(bool addWorldClock)
@@ -81,12 +88,7 @@ void PreferencesNavigation::openPreferences(bool addWorldClock)
         select();
         return;
     }
-    preferencesWindowController() = nullptr;
-    if (QWidget *window = MainStoryboard::instantiate(QStringLiteral("preferencesWindow"))) {
-        preferencesWindowController() = window;
-        m_taskbar.apply(window);
-        bringToFront(window);
-    }
+    openNewPreferencesWindow();
     select();
     updateMenuLabelsVisibility();
 }

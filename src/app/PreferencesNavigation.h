@@ -27,6 +27,8 @@ public:
 
 private:
     void openPreferences(bool addWorldClock);
+    // Replaces the recorded window by a new one brought to the front.
+    void openNewPreferencesWindow();
 
     const TaskbarPolicy &m_taskbar;
     TipPresenter &m_tips;

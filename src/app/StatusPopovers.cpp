@@ -1,5 +1,6 @@
 #include "app/StatusPopovers.h"
 
+#include "app/CustomAppMenu.h"
 #include "app/NeighbourServices.h"
 #include "app/PlaceholderWindows.h"
 #include "app/StatusIcons.h"
@@ -69,8 +70,7 @@ void StatusPopovers::createStatusItems()
 void StatusPopovers::configurePopovers()
 {
     const NeighbourServices &services = NeighbourServices::instance();
-    QWidget *menu = services.makeCustomAppMenu ? services.makeCustomAppMenu() : nullptr;
-    statusMenuPopover().setContentViewController(menu ? menu : makePlaceholderAppMenu());
+    statusMenuPopover().setContentViewController(new CustomAppMenu);
     worldClockPopover().setContentViewController(contentOrPlaceholder(services.makeWorldClockStatusItemController,
                                                                       QStringLiteral("WorldClockStatusItemController"),
                                                                       QStringLiteral("World clocks"), QSize(349, 240)));

@@ -51,6 +51,10 @@ bool shouldShowWhatsNew(const QString &lastVersion, const QString &currentVersio
 
 QString currentAppVersion()
 {
-    const QString version = QCoreApplication::applicationVersion();
-    return version.isEmpty() ? QStringLiteral("-0.0") : version;
+    // The build's version never changes while the program runs.
+    static const QString version = [] {
+        const QString stamped = QCoreApplication::applicationVersion();
+        return stamped.isEmpty() ? QStringLiteral("-1.0") : stamped;
+    }();
+    return version;
 }

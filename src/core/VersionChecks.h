@@ -25,5 +25,6 @@ bool shouldResetSettingsFromVersion(const QString &lastVersion, const QString &c
 // unknown or below 2.5.
 bool shouldShowWhatsNew(const QString &lastVersion, const QString &currentVersion);
 
-// The running program's version text; "-0.0" when the build carries none.
+// The running program's version text, read once; "-1.0" when the build
+// carries none.
 QString currentAppVersion();

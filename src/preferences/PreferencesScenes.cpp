@@ -1,24 +1,57 @@
 #include "preferences/PreferencesScenes.h"
 
+#include "preferences/PreferencesWindowContent.h"
 #include "preferences/TPTransparentWindowPreferences.h"
+#include "preferences/about/TPAboutController.h"
+#include "ui/controls/views/TPFilledView.h"
+#include "ui/controls/windows/TPTransparentWindowMovableByBackgroundClosable.h"
+#include "ui/controls/windows/WindowCloseButton.h"
 #include "ui/windows/Storyboard.h"
 #include "ui/windows/WindowHelpers.h"
 
-#include <QWidget>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *makePreferencesWindow()
+{
+    auto *window = new TPTransparentWindowPreferences(
+        QRect(QPoint(0, 0), PreferencesWindowContent::preferredSize));
+    window->setObjectName(QStringLiteral("preferencesWindow"));
+    window->setWindowTitle(programTitle());
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new PreferencesWindowContent(window));
+    window->setFixedSize(PreferencesWindowContent::preferredSize);
+    return window;
+}
+
+QWidget *makeAboutWindow()
+{
+    auto *window = new TPTransparentWindowMovableByBackgroundClosable(QRect(0, 0, 380, 230));
+    window->setObjectName(QStringLiteral("aboutWindow"));
+    window->setWindowTitle(QStringLiteral("About Tempelo PRO"));
+    window->setFixedSize(380, 230);
+    auto *panel = new TPFilledView(window);
+    panel->setBackgroundColor(Qt::white);
+    panel->setCornerRadius(10);
+    panel->setGeometry(window->rect());
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new TPAboutController(panel));
+    auto *close = new WindowCloseButton(panel);
+    close->move(10, 10);
+    close->raise();
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+    return window;
+}
+
+} // namespace
 
 void PreferencesScenes::registerScenes()
 {
-    Storyboard::registerScene(QStringLiteral("preferencesWindow"), [] {
-        auto *window = new TPTransparentWindowPreferences(QRect(0, 0, 1000, 680));
-        window->setObjectName(QStringLiteral("preferencesWindow"));
-        window->setWindowTitle(programTitle());
-        return window;
-    });
-    Storyboard::registerScene(QStringLiteral("aboutWindow"), [] {
-        auto *window = new QWidget(nullptr, Qt::Window);
-        window->setObjectName(QStringLiteral("aboutWindow"));
-        window->setWindowTitle(QStringLiteral("About Tempelo PRO"));
-        window->resize(360, 220);
-        return window;
-    });
+    Storyboard::registerScene(QStringLiteral("preferencesWindow"), makePreferencesWindow);
+    Storyboard::registerScene(QStringLiteral("aboutWindow"), makeAboutWindow);
 }

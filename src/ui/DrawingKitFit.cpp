@@ -47,9 +47,10 @@ QRectF fittedRect(const QSizeF &canvas, const QRectF &target, ResizingBehavior b
                   target.y() + (target.height() - size.height()) / 2.0, size.width(), size.height());
 }
 
-QTransform canvasTransform(const QSizeF &canvas, const QRectF &target, ResizingBehavior behavior, bool yUp)
+namespace {
+
+QTransform transformInto(const QSizeF &canvas, const QRectF &r, bool yUp)
 {
-    const QRectF r = fittedRect(canvas, target, behavior);
     if (r.isEmpty())
         return QTransform(0, 0, 0, 0, r.x(), r.y());
     const qreal sx = r.width() / canvas.width();
@@ -57,6 +58,26 @@ QTransform canvasTransform(const QSizeF &canvas, const QRectF &target, ResizingB
     if (yUp)
         return QTransform(sx, 0, 0, -sy, r.left(), r.bottom());
     return QTransform(sx, 0, 0, sy, r.left(), r.top());
+}
+
+} // namespace
+
+QTransform canvasTransform(const QSizeF &canvas, const QRectF &target, ResizingBehavior behavior, bool yUp)
+{
+    return transformInto(canvas, fittedRect(canvas, target, behavior), yUp);
+}
+
+QRectF resizingRect(const QSizeF &canvas, const QRectF &target, ResizingBehavior behavior)
+{
+    const QRectF natural(QPointF(0, 0), canvas);
+    if (target == QRectF(0, 0, 0, 0) || target == natural)
+        return natural;
+    return fittedRect(canvas, target.normalized(), behavior);
+}
+
+QTransform resizingTransform(const QSizeF &canvas, const QRectF &target, ResizingBehavior behavior)
+{
+    return transformInto(canvas, resizingRect(canvas, target, behavior), true);
 }
 
 } // namespace DrawingKitFit

@@ -24,4 +24,13 @@ QRectF fittedRect(const QSizeF &canvas, const QRectF &target, ResizingBehavior b
 QTransform canvasTransform(const QSizeF &canvas, const QRectF &target, ResizingBehavior behavior,
                            bool yUp = true);
 
+// The menu-icon kits fit by the same rule with one exception: a target that is
+// the zero rectangle or the canvas rectangle itself leaves the canvas at its
+// natural size at the origin, whatever the behaviour, so an icon view that has
+// no size yet still draws the artwork as designed.
+QRectF resizingRect(const QSizeF &canvas, const QRectF &target, ResizingBehavior behavior);
+
+// Maps a y-up design canvas into resizingRect() in widget coordinates.
+QTransform resizingTransform(const QSizeF &canvas, const QRectF &target, ResizingBehavior behavior);
+
 } // namespace DrawingKitFit

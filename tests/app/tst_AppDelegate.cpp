@@ -126,7 +126,7 @@ private slots:
         QVERIFY(!m_host->hasItem(Item::WorldClock));
         QVERIFY(m_host->hasItem(Item::Alarms));
         // An unknown current version: what's-new is due and the version stored.
-        QCOMPARE(defaults().stringForKey("LastAppVersion"), QString("-0.0"));
+        QCOMPARE(defaults().stringForKey("LastAppVersion"), QString("-1.0"));
         QTRY_VERIFY_WITH_TIMEOUT(whatsNewWindow().isVisible(), 4000);
         whatsNewWindow().close();
     }

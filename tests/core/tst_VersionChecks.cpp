@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("last 2.0.1") << "2.0.1" << "2.4" << false;
         QTest::newRow("last 1.10 is below 2") << "1.10" << "2.4" << true;
         QTest::newRow("current 2.10 is above 2.5") << "0" << "2.10" << false;
-        QTest::newRow("current unknown") << "0" << "-0.0" << true;
+        QTest::newRow("current unknown") << "0" << "-1.0" << true;
         QTest::newRow("last with blank") << " 2.4" << "2.4" << true;
     }
     void whatsNew()

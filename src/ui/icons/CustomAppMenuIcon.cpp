@@ -4,6 +4,23 @@
 
 #include <QPainter>
 
+#include <array>
+
+namespace {
+
+using Draw = void (*)(QPainter &, const QRectF &, MenuIconsDrawKit::ResizingBehavior, const QColor &);
+
+// Indexed by type.
+constexpr std::array<Draw, 9> glyphs{
+    &MenuIconsDrawKit::drawPreferencesIcon,   &MenuIconsDrawKit::drawCenterClockIcon,
+    &MenuIconsDrawKit::drawCarouselIcon,      &MenuIconsDrawKit::drawArrangeLayersIcon,
+    &MenuIconsDrawKit::drawExitIcon,          &MenuIconsDrawKit::drawPowerIcon,
+    &MenuIconsDrawKit::drawLockedIcon,        &MenuIconsDrawKit::drawUnlockedIcon,
+    &MenuIconsDrawKit::drawStarIcon,
+};
+
+} // namespace
+
 CustomAppMenuIcon::CustomAppMenuIcon(QWidget *parent) : QWidget(parent) {}
 
 void CustomAppMenuIcon::setIconColor(const QColor &color)
@@ -21,17 +38,8 @@ void CustomAppMenuIcon::setType(int type)
 void CustomAppMenuIcon::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setClipRect(rect());
-    const auto fit = MenuIconsDrawKit::ResizingBehavior::AspectFit;
-    switch (m_type) {
-    case 6:
-        MenuIconsDrawKit::drawClosedPadlock(p, rect(), fit, m_iconColor);
-        break;
-    case 7:
-        MenuIconsDrawKit::drawOpenPadlock(p, rect(), fit, m_iconColor);
-        break;
-    default:
-        MenuIconsDrawKit::drawPreferences(p, rect(), fit, m_iconColor);
-        break;
-    }
+    const QRectF frame(rect());
+    p.setClipRect(frame);
+    const Draw draw = m_type >= 0 && m_type < int(glyphs.size()) ? glyphs[size_t(m_type)] : glyphs[0];
+    draw(p, frame, MenuIconsDrawKit::ResizingBehavior::AspectFit, m_iconColor);
 }

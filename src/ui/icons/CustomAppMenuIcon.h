@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QWidget>
 
-// A view that draws one menu icon in an icon colour, chosen by type:
-// 6 closed padlock, 7 open padlock, others the preferences gear.
+// A status-menu glyph in an icon colour, fitted into the view. `type` picks
+// the glyph: 0 preferences gear, 1 centre clock, 2 carousel, 3 arrange
+// layers, 4 exit, 5 power, 6 locked padlock, 7 unlocked padlock, 8 star; any
+// other value draws the gear.
 class CustomAppMenuIcon : public QWidget
 {
     Q_OBJECT

@@ -7,7 +7,11 @@
 
 class QPainter;
 
-// Menu icons, each in a 100 by 100 design canvas (y up) fitted into the frame.
+// The status menu's nine glyphs, each one filled path in a 50 x 50 y-up
+// design canvas fitted into the frame (a zero frame or the canvas rectangle
+// draws it at natural size at the origin). Holes are contours running against
+// their outline, so the non-zero fill leaves them unpainted. No shadow, no
+// stroke; the painter is left as it was given.
 class MenuIconsDrawKit
 {
 public:
@@ -15,7 +19,18 @@ public:
 
     MenuIconsDrawKit() = delete;
 
-    static void drawPreferences(QPainter &p, const QRectF &frame, ResizingBehavior resizing, const QColor &fill);
-    static void drawClosedPadlock(QPainter &p, const QRectF &frame, ResizingBehavior resizing, const QColor &fill);
-    static void drawOpenPadlock(QPainter &p, const QRectF &frame, ResizingBehavior resizing, const QColor &fill);
+    static constexpr qreal canvasSize = 50;
+
+    static void drawPreferencesIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing,
+                                    const QColor &fillColor);
+    static void drawCenterClockIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing,
+                                    const QColor &fillColor);
+    static void drawCarouselIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing, const QColor &fillColor);
+    static void drawArrangeLayersIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing,
+                                      const QColor &fillColor);
+    static void drawExitIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing, const QColor &fillColor);
+    static void drawPowerIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing, const QColor &fillColor);
+    static void drawLockedIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing, const QColor &fillColor);
+    static void drawUnlockedIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing, const QColor &fillColor);
+    static void drawStarIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing, const QColor &fillColor);
 };

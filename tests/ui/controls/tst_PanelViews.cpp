@@ -27,10 +27,12 @@ private slots:
         QTest::addColumn<bool>("topRight");
         QTest::addColumn<bool>("bottomLeft");
         QTest::addColumn<bool>("bottomRight");
-        QTest::newRow("all rounded") << true << true << true << true;
-        QTest::newRow("top only") << true << true << false << false;
-        QTest::newRow("none") << false << false << false << false;
-        QTest::newRow("one corner") << false << false << false << true;
+        QTest::addColumn<qreal>("radius");
+        QTest::newRow("all rounded") << true << true << true << true << 10.0;
+        QTest::newRow("top only") << true << true << false << false << 10.0;
+        QTest::newRow("none") << false << false << false << false << 10.0;
+        QTest::newRow("one corner") << false << false << false << true << 10.0;
+        QTest::newRow("radius 0 fills the rectangle") << false << false << false << false << 0.0;
     }
     void corners()
     {
@@ -38,13 +40,15 @@ private slots:
         QFETCH(bool, topRight);
         QFETCH(bool, bottomLeft);
         QFETCH(bool, bottomRight);
+        QFETCH(qreal, radius);
         TPFilledView panel;
         panel.resize(60, 40);
-        panel.setCornerRadius(10);
-        panel.setRadiusTopLeft(topLeft);
-        panel.setRadiusTopRight(topRight);
-        panel.setRadiusBottomLeft(bottomLeft);
-        panel.setRadiusBottomRight(bottomRight);
+        panel.setCornerRadius(radius);
+        // At radius 0 every corner is square, whatever its switch says.
+        panel.setRadiusTopLeft(radius > 0 ? topLeft : true);
+        panel.setRadiusTopRight(radius > 0 ? topRight : true);
+        panel.setRadiusBottomLeft(radius > 0 ? bottomLeft : true);
+        panel.setRadiusBottomRight(radius > 0 ? bottomRight : true);
         panel.setBackgroundColor(Qt::black);
         QImage img(60, 40, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);

@@ -127,25 +127,26 @@ QPainterPath TPFilledView::fillPath(const QRectF &r) const
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    const qreal rad = m_cornerRadius;
-    const qreal d = 2 * rad;
+    const qreal d = 2 * m_cornerRadius;
+    // No radius is a plain rectangle: arcs in empty corners would leave no outline.
+    const bool round = m_cornerRadius > 0;
     // Clockwise on screen from the top-left corner; switched-off corners are square.
-    if (m_topLeft) {
+    if (round && m_topLeft) {
         const QRectF corner(r.left(), r.top(), d, d);
         path.arcMoveTo(corner, 180);
         path.arcTo(corner, 180, -90);
     } else {
         path.moveTo(r.topLeft());
     }
-    if (m_topRight)
+    if (round && m_topRight)
         path.arcTo(QRectF(r.right() - d, r.top(), d, d), 90, -90);
     else
         path.lineTo(r.topRight());
-    if (m_bottomRight)
+    if (round && m_bottomRight)
         path.arcTo(QRectF(r.right() - d, r.bottom() - d, d, d), 0, -90);
     else
         path.lineTo(r.bottomRight());
-    if (m_bottomLeft)
+    if (round && m_bottomLeft)
         path.arcTo(QRectF(r.left(), r.bottom() - d, d, d), 270, -90);
     else
         path.lineTo(r.bottomLeft());

@@ -1,0 +1,236 @@
+#include "app/CustomAppMenu.h"
+
+#include "app/AppDelegate.h"
+#include "core/Globals.h"
+#include "core/TPURLAdresses.h"
+#include "platform/UserDefaults.h"
+#include "ui/Popover.h"
+#include "ui/controls/navigation/TPCustomMenuItem.h"
+#include "ui/controls/views/TPFilledView.h"
+#include "ui/icons/CustomAppMenuIcon.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/WindowHelpers.h"
+#include "ui/windows/WindowPlacement.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLabel>
+
+namespace {
+
+constexpr int rowHeight = 30;
+constexpr int iconSize = 16;
+constexpr int textLeft = 42;
+constexpr int margin = 8;
+
+// Glyph kinds of the menu's icon view.
+enum IconType { gear = 0, centreClock = 1, arrangeLayers = 3, power = 5, lockedPadlock = 6, unlockedPadlock = 7,
+                star = 8 };
+
+void closeMenuPopover()
+{
+    if (statusMenuPopover().isShown())
+        statusMenuPopover().close();
+}
+
+QString lockCaption(bool anchored)
+{
+    return anchored ? QCoreApplication::translate("CustomAppMenu", "Unlock position", "Right mouse down menu option")
+                    : QCoreApplication::translate("CustomAppMenu", "Lock position", "Right mouse down menu option");
+}
+
+QWidget *separator(QWidget *parent, int y)
+{
+    auto *line = new QWidget(parent);
+    line->setGeometry(margin + 4, y, CustomAppMenu::menuWidth - 2 * (margin + 4), 1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 0, 28));
+    line->setPalette(palette);
+    return line;
+}
+
+void setTextColor(QLabel *label, const QColor &color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+CustomAppMenu::CustomAppMenu(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CustomAppMenu"));
+    m_panel = new TPFilledView(this);
+    m_panel->setCornerRadius(0);
+
+    int y = margin;
+    addRow(QStringLiteral("preferencesRow"), gear, QStringLiteral("Preferences…"), &CustomAppMenu::openPreferencesWindow,
+           y);
+    separator(m_panel, y + 3);
+    y += 7;
+
+    auto *heading = new QLabel(QStringLiteral("Clock window"), m_panel);
+    QFont small = heading->font();
+    small.setPixelSize(11);
+    heading->setFont(small);
+    setTextColor(heading, QColor(0x8a, 0x8a, 0x8a));
+    heading->setGeometry(textLeft, y, menuWidth - textLeft, 20);
+    auto *arrange = new CustomAppMenuIcon(m_panel);
+    arrange->setType(arrangeLayers);
+    arrange->setGeometry(14, y + 2, iconSize, iconSize);
+    y += 20;
+
+    m_levelOnTopLabel = addRow(QStringLiteral("levelOnTopRow"), -1, QStringLiteral("Above all windows"),
+                               &CustomAppMenu::arrangeClockOnTop, y)
+                            ->findChild<QLabel *>();
+    m_levelNormalLabel = addRow(QStringLiteral("levelNormalRow"), -1, QStringLiteral("Among other windows"),
+                                &CustomAppMenu::arrangeClockNormal, y)
+                             ->findChild<QLabel *>();
+    m_levelBehindLabel = addRow(QStringLiteral("levelBehindRow"), -1, QStringLiteral("Behind all windows"),
+                                &CustomAppMenu::arrangeClockBehind, y)
+                             ->findChild<QLabel *>();
+    separator(m_panel, y + 3);
+    y += 7;
+
+    addRow(QStringLiteral("centerRow"), centreClock, QStringLiteral("Center clock"), &CustomAppMenu::centerClockAction,
+           y);
+    TPCustomMenuItem *lock = addRow(QStringLiteral("lockRow"), unlockedPadlock, lockCaption(false),
+                                    &CustomAppMenu::changeLockStateForClock, y);
+    m_lockOrUnlockLabel = lock->findChild<QLabel *>();
+    m_lockOrUnlockIcon = lock->findChild<CustomAppMenuIcon *>();
+    separator(m_panel, y + 3);
+    y += 7;
+
+    addRow(QStringLiteral("rateRow"), star, QStringLiteral("Rate Tempelo PRO"), &CustomAppMenu::rateHoroluxAction, y);
+    addRow(QStringLiteral("quitRow"), power, QStringLiteral("Quit Tempelo PRO"), &CustomAppMenu::quitAction, y);
+    y += margin;
+
+    setFixedSize(menuWidth, y);
+    m_panel->setGeometry(rect());
+    highlightLevel(LevelCaption::Normal);
+}
+
+TPCustomMenuItem *CustomAppMenu::addRow(const QString &name, int iconType, const QString &caption,
+                                        void (CustomAppMenu::*action)(), int &y)
+{
+    auto *row = new TPCustomMenuItem(m_panel);
+    row->setObjectName(name);
+    // The bar at the row's edge shows only as the gap a slid row leaves.
+    row->setHoverColor(popoverBackgroundColor());
+    row->setBackgroundColor(popoverBackgroundColor());
+    row->setGeometry(0, y, menuWidth, rowHeight);
+    if (iconType >= 0) {
+        auto *icon = new CustomAppMenuIcon(row);
+        icon->setType(iconType);
+        icon->setGeometry(14, (rowHeight - iconSize) / 2, iconSize, iconSize);
+    }
+    auto *label = new QLabel(caption, row);
+    label->setGeometry(textLeft, 0, menuWidth - textLeft - margin, rowHeight);
+    setTextColor(label, m_labelColor);
+    connect(row, &TPCustomMenuItem::triggered, this, action);
+    y += rowHeight;
+    return row;
+}
+
+TPCustomMenuItem *CustomAppMenu::row(const QString &name) const
+{
+    return findChild<TPCustomMenuItem *>(name);
+}
+
+void CustomAppMenu::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    viewWillAppear();
+}
+
+void CustomAppMenu::viewWillAppear()
+{
+    m_panel->setBackgroundColor(popoverBackgroundColor());
+    m_panel->update();
+    showLockState();
+    highlightLevel(captionForLevel(clockWindowLevel(currentClockWindowController())));
+}
+
+CustomAppMenu::LevelCaption CustomAppMenu::captionForLevel(qint64 level)
+{
+    if (level == clockWindowLevelAbove)
+        return LevelCaption::OnTop;
+    if (level == clockWindowLevelBehind)
+        return LevelCaption::Behind;
+    return LevelCaption::Normal;
+}
+
+void CustomAppMenu::highlightLevel(LevelCaption caption)
+{
+    setTextColor(m_levelOnTopLabel, caption == LevelCaption::OnTop ? m_selectedLevelColor : m_labelColor);
+    setTextColor(m_levelNormalLabel, caption == LevelCaption::Normal ? m_selectedLevelColor : m_labelColor);
+    setTextColor(m_levelBehindLabel, caption == LevelCaption::Behind ? m_selectedLevelColor : m_labelColor);
+}
+
+void CustomAppMenu::showLockState()
+{
+    m_lockOrUnlockLabel->setText(lockCaption(clockIsAnchored));
+    m_lockOrUnlockIcon->setType(clockIsAnchored ? lockedPadlock : unlockedPadlock);
+}
+
+void CustomAppMenu::openPreferencesWindow()
+{
+    closeMenuPopover();
+    if (AppDelegate *delegate = AppDelegate::shared())
+        delegate->showPreferencesWindow();
+}
+
+void CustomAppMenu::arrangeClock(qint64 level)
+{
+    highlightLevel(captionForLevel(level));
+    closeMenuPopover();
+    if (QWidget *window = currentClockWindowController())
+        setClockWindowLevel(window, level);
+    UserDefaults::standard().setInteger(QStringLiteral("ClockWindowLevelKey"), level);
+}
+
+void CustomAppMenu::arrangeClockOnTop()
+{
+    arrangeClock(clockWindowLevelAbove);
+}
+
+void CustomAppMenu::arrangeClockNormal()
+{
+    arrangeClock(clockWindowLevelNormal);
+}
+
+void CustomAppMenu::arrangeClockBehind()
+{
+    arrangeClock(clockWindowLevelBehind);
+}
+
+void CustomAppMenu::centerClockAction()
+{
+    closeMenuPopover();
+    saveClockWindowOrigin();
+    if (QWidget *window = currentClockWindowController())
+        centreOnScreen(window);
+}
+
+void CustomAppMenu::changeLockStateForClock()
+{
+    clockIsAnchored = !clockIsAnchored;
+    UserDefaults::standard().setBool(QStringLiteral("ClockIsAchoredOnDesktop"), clockIsAnchored);
+    showLockState();
+    closeMenuPopover();
+}
+
+// There is no application store to rate in: the product's page stands in.
+void CustomAppMenu::rateHoroluxAction()
+{
+    QDesktopServices::openUrl(TPURLAdresses::appPage());
+}
+
+void CustomAppMenu::quitAction()
+{
+    closeMenuPopover();
+    if (AppDelegate *delegate = AppDelegate::shared())
+        delegate->requestQuit();
+}

@@ -1,0 +1,208 @@
+#include "platform/SistemInfo.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <sys/statvfs.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace {
+
+struct Sources
+{
+    QString meminfo = QStringLiteral("/proc/meminfo");
+    QString stat = QStringLiteral("/proc/stat");
+    QString disk = QStringLiteral("/");
+};
+
+struct CpuCounts
+{
+    quint64 busy = 0;
+    quint64 total = 0;
+};
+
+struct State
+{
+    Sources sources;
+    double ram = 0;
+    double cpu = 0;
+    double disk = 0;
+    // The counts of the previous sample; the first sample measures from boot.
+    CpuCounts previousCpu;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+double percent(double part, double whole)
+{
+    return whole > 0 ? std::clamp(part / whole * 100.0, 0.0, 100.0) : 0.0;
+}
+
+// /proc files report a size of 0, so they are read to the end, never by size.
+std::optional<QByteArray> readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+std::optional<double> ramPercent(const QByteArray &text)
+{
+    std::optional<quint64> total, available, free, buffers, cached;
+    for (const QByteArray &line : text.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0)
+            continue;
+        const QByteArray key = line.left(colon);
+        bool ok = false;
+        const quint64 kb = line.mid(colon + 1).trimmed().split(' ').value(0).toULongLong(&ok);
+        if (!ok)
+            continue;
+        if (key == "MemTotal")
+            total = kb;
+        else if (key == "MemAvailable")
+            available = kb;
+        else if (key == "MemFree")
+            free = kb;
+        else if (key == "Buffers")
+            buffers = kb;
+        else if (key == "Cached")
+            cached = kb;
+    }
+    if (!total || *total == 0)
+        return std::nullopt;
+    // Kernels before 3.14 have no MemAvailable; free plus caches is close.
+    if (!available) {
+        if (!free)
+            return std::nullopt;
+        available = *free + buffers.value_or(0) + cached.value_or(0);
+    }
+    const quint64 avail = std::min(*available, *total);
+    return percent(double(*total - avail), double(*total));
+}
+
+// The aggregate "cpu" line: user nice system idle iowait irq softirq steal
+// (guest time is already counted in user and nice).
+std::optional<CpuCounts> cpuCounts(const QByteArray &text)
+{
+    for (const QByteArray &line : text.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.value(0) != "cpu")
+            continue;
+        if (fields.size() < 5)
+            return std::nullopt;
+        std::array<quint64, 8> v{};
+        for (qsizetype i = 0; i < qsizetype(v.size()) && i + 1 < fields.size(); ++i) {
+            bool ok = false;
+            v[size_t(i)] = fields[i + 1].toULongLong(&ok);
+            if (!ok)
+                return std::nullopt;
+        }
+        CpuCounts c;
+        for (quint64 x : v)
+            c.total += x;
+        c.busy = c.total - v[3] - v[4];
+        return c;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> diskPercent(const QString &path)
+{
+    struct statvfs fs{};
+    if (statvfs(QFile::encodeName(path).constData(), &fs) != 0 || fs.f_blocks == 0)
+        return std::nullopt;
+    // As df counts it: blocks reserved for the superuser are neither used nor
+    // available to the user.
+    const double used = double(fs.f_blocks - fs.f_bfree);
+    return percent(used, used + double(fs.f_bavail));
+}
+
+} // namespace
+
+void SistemInfo::update()
+{
+    State &s = state();
+    if (const auto text = readAll(s.sources.meminfo))
+        if (const auto ram = ramPercent(*text))
+            s.ram = *ram;
+    if (const auto text = readAll(s.sources.stat)) {
+        if (const auto counts = cpuCounts(*text)) {
+            // Counters only grow; anything else (a wrap, another source)
+            // starts the measure again from this sample.
+            if (counts->total > s.previousCpu.total && counts->busy >= s.previousCpu.busy)
+                s.cpu = percent(double(counts->busy - s.previousCpu.busy),
+                                double(counts->total - s.previousCpu.total));
+            if (counts->total != s.previousCpu.total)
+                s.previousCpu = *counts;
+        }
+    }
+    if (const auto disk = diskPercent(s.sources.disk))
+        s.disk = *disk;
+}
+
+double SistemInfo::ramUsage()
+{
+    return state().ram;
+}
+
+double SistemInfo::cpuUsage()
+{
+    return state().cpu;
+}
+
+double SistemInfo::diskUsage()
+{
+    return state().disk;
+}
+
+QPointer<QTimer> &SistemInfo::systemInfoTimer()
+{
+    static QPointer<QTimer> timer;
+    return timer;
+}
+
+bool &SistemInfo::systemInfoTimerIsRunning()
+{
+    static bool running = false;
+    return running;
+}
+
+void SistemInfo::startSampler()
+{
+    if (systemInfoTimerIsRunning())
+        return;
+    // Owned by the application, so it stops with it.
+    auto *timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(samplingIntervalMs);
+    QObject::connect(timer, &QTimer::timeout, timer, [] { update(); });
+    timer->start();
+    systemInfoTimer() = timer;
+    systemInfoTimerIsRunning() = true;
+}
+
+void SistemInfo::stopSampler()
+{
+    delete systemInfoTimer().data();
+    systemInfoTimer() = nullptr;
+    systemInfoTimerIsRunning() = false;
+}
+
+void SistemInfo::setSources(const QString &meminfoPath, const QString &statPath, const QString &diskPath)
+{
+    State &s = state();
+    const Sources defaults;
+    s = State{};
+    s.sources.meminfo = meminfoPath.isEmpty() ? defaults.meminfo : meminfoPath;
+    s.sources.stat = statPath.isEmpty() ? defaults.stat : statPath;
+    s.sources.disk = diskPath.isEmpty() ? defaults.disk : diskPath;
+}

@@ -1,0 +1,96 @@
+#include "preferences/PreferencesWindowContent.h"
+
+#include "preferences/PreferencesPages.h"
+#include "preferences/ViewController.h"
+#include "preferences/menu/TPLeftMenuBackgroundController.h"
+#include "preferences/menu/TPMenuTabContoller.h"
+#include "preferences/menu/TPPricipalMenuController.h"
+#include "preferences/menu/TPPrincipalMenuLogoController.h"
+#include "ui/controls/views/TPFilledView.h"
+#include "ui/controls/windows/WindowCloseButton.h"
+
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+constexpr qreal cornerRadius = 10;
+}
+
+PreferencesWindowContent::PreferencesWindowContent(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PreferencesWindowContent"));
+
+    m_leftPanel = new TPLeftMenuBackgroundController(this);
+    TPFilledView *left = m_leftPanel->backgroundView();
+    left->setCornerRadius(cornerRadius);
+    left->setRadiusTopRight(false);
+    left->setRadiusBottomRight(false);
+    auto *column = new QVBoxLayout(m_leftPanel);
+    column->setContentsMargins(0, dragBandHeight, 0, 16);
+    column->setSpacing(18);
+    m_logo = new TPPrincipalMenuLogoController(m_leftPanel);
+    column->addWidget(m_logo, 0, Qt::AlignHCenter);
+    m_menu = new TPPricipalMenuController(m_leftPanel);
+    column->addWidget(m_menu, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+
+    m_mainArea = new ViewController(this);
+    auto *centre = new TPFilledView(m_mainArea);
+    centre->setCornerRadius(cornerRadius);
+    centre->setRadiusTopLeft(false);
+    centre->setRadiusBottomLeft(false);
+    m_mainArea->setBackgroundView(centre);
+    auto *mainLayout = new QVBoxLayout(centre);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    m_tabs = new TPMenuTabContoller(centre);
+    mainLayout->addWidget(m_tabs);
+    for (int n = 0; n < enumCount<PreferencesMenuItem>; ++n) {
+        const auto item = static_cast<PreferencesMenuItem>(n);
+        m_tabs->addTab(identifier(item), PreferencesPages::makePage(item));
+    }
+    m_tabs->selectTab(identifier(PreferencesMenuItem::customizeMenuItem));
+
+    auto *close = new WindowCloseButton(this);
+    close->move(12, 12);
+    close->raise();
+    resize(preferredSize);
+}
+
+void PreferencesWindowContent::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_leftPanel->setGeometry(0, 0, leftColumnWidth, height());
+    m_mainArea->setGeometry(leftColumnWidth, 0, width() - leftColumnWidth, height());
+    if (TPFilledView *centre = m_mainArea->backgroundView())
+        centre->setGeometry(m_mainArea->rect());
+}
+
+// The band along the top stands in for the title bar the window does not have.
+void PreferencesWindowContent::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || event->position().y() >= dragBandHeight) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    if (QWindow *handle = window()->windowHandle(); handle && handle->startSystemMove())
+        return;
+    m_dragging = true;
+    m_pressOffset = event->globalPosition().toPoint() - window()->pos();
+}
+
+void PreferencesWindowContent::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragging) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    window()->move(event->globalPosition().toPoint() - m_pressOffset);
+}
+
+void PreferencesWindowContent::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_dragging = false;
+    QWidget::mouseReleaseEvent(event);
+}

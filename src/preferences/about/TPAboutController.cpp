@@ -1,0 +1,75 @@
+#include "preferences/about/TPAboutController.h"
+
+#include "core/TPURLAdresses.h"
+#include "core/VersionChecks.h"
+#include "ui/buttons/TPStandardTextButton.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+TPAboutController::TPAboutController(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TPAboutController"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 28, 24, 20);
+    layout->setSpacing(6);
+
+    auto *name = new QLabel(QStringLiteral("Tempelo PRO"), this);
+    QFont font = name->font();
+    font.setPixelSize(26);
+    font.setWeight(QFont::Light);
+    name->setFont(font);
+    layout->addWidget(name, 0, Qt::AlignHCenter);
+
+    m_versionNumberLabel = new QLabel(this);
+    m_versionNumberLabel->setObjectName(QStringLiteral("versionNumberLabel"));
+    m_versionNumberLabel->setStyleSheet(QStringLiteral("color: #6e6e6e;"));
+    layout->addWidget(m_versionNumberLabel, 0, Qt::AlignHCenter);
+
+    auto *tagline = new QLabel(QStringLiteral("A clock suite for the desktop."), this);
+    tagline->setStyleSheet(QStringLiteral("color: #8a8a8a;"));
+    layout->addWidget(tagline, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+
+    auto *links = new QHBoxLayout;
+    links->setSpacing(12);
+    auto addLink = [this, links](const char *name, const QString &title, void (TPAboutController::*open)()) {
+        auto *button = new TPStandardTextButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setTitle(title);
+        connect(button, &QAbstractButton::clicked, this, open);
+        links->addWidget(button);
+    };
+    addLink("mainWebSiteButton", QStringLiteral("Website"), &TPAboutController::openMainWebSite);
+    addLink("productWebPageButton", QStringLiteral("Product page"), &TPAboutController::openProductWebPage);
+    addLink("supportPageButton", QStringLiteral("Support"), &TPAboutController::openSupportPage);
+    layout->addLayout(links);
+}
+
+void TPAboutController::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    viewWillAppear();
+}
+
+void TPAboutController::viewWillAppear()
+{
+    m_versionNumberLabel->setText(QStringLiteral("Version: ") + currentAppVersion());
+}
+
+void TPAboutController::openMainWebSite()
+{
+    QDesktopServices::openUrl(TPURLAdresses::quenfordHome());
+}
+
+void TPAboutController::openProductWebPage()
+{
+    QDesktopServices::openUrl(TPURLAdresses::appPage());
+}
+
+void TPAboutController::openSupportPage()
+{
+    QDesktopServices::openUrl(TPURLAdresses::appHelpPage());
+}

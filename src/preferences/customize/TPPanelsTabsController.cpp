@@ -1,0 +1,48 @@
+#include "preferences/customize/TPPanelsTabsController.h"
+
+#include "core/ClockTypes.h"
+#include "core/Globals.h"
+#include "core/Notifications.h"
+#include "core/TrackingSystem.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "preferences/customize/CustomizePages.h"
+
+TPPanelsTabsController::TPPanelsTabsController(QWidget *parent) : QStackedWidget(parent)
+{
+    setObjectName(QStringLiteral("TPPanelsTabsController"));
+    NotificationCenter::defaultCenter().addObserver(this, notificationChangeCustomizePanelsSet,
+                                                    [this](const Notification &n) { changeToAnotherTab(n.object); });
+    for (const ClockTypeRow &row : clockTypeTable())
+        addWidget(CustomizePages::makePanelSet(row.type));
+    // With no clock on the desktop the first set stays selected.
+    if (const std::optional<ClockType> type = clockTypeFromIndex(currentClockType))
+        setCurrentIndex(clockTypeIndex(*type));
+}
+
+QString TPPanelsTabsController::panelSetIdentifierAt(int index)
+{
+    const std::optional<ClockType> type = clockTypeFromIndex(index);
+    return type ? QString(clockTypeRow(*type).panelSetIdentifier) : QString();
+}
+
+void TPPanelsTabsController::changeToAnotherTab(const QVariant &object)
+{
+    if (m_firstCall) {
+        m_firstCall = false;
+        return;
+    }
+    if (!UserDefaults::isString(object))
+        return;
+    const QString name = object.toString();
+    if (name == m_lastTab)
+        return;
+    m_lastTab = name;
+    for (const ClockTypeRow &row : clockTypeTable()) {
+        if (name == row.panelSetIdentifier) {
+            setCurrentIndex(clockTypeIndex(row.type));
+            TrackingSystem::trackEvent(QStringLiteral("Customize"), {{QStringLiteral("changeClock"), name}});
+            return;
+        }
+    }
+}

@@ -1,0 +1,24 @@
+#include "preferences/customize/TPSketchBackController.h"
+
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "ui/buttons/TPArrowButton.h"
+
+#include <QVBoxLayout>
+
+TPSketchBackController::TPSketchBackController(QWidget *parent)
+    : QWidget(parent), m_backArrowButton(new TPArrowButton(this))
+{
+    setObjectName(QStringLiteral("TPSketchBackController"));
+    m_backArrowButton->setObjectName(QStringLiteral("backArrowButton"));
+    m_backArrowButton->setToolTip(QStringLiteral("Previous clock"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_backArrowButton, 0, Qt::AlignCenter);
+    connect(m_backArrowButton, &TPArrowButton::clicked, this, &TPSketchBackController::backArrowAction);
+}
+
+void TPSketchBackController::backArrowAction()
+{
+    NotificationCenter::defaultCenter().post(backArrowCustomizeAction);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class TPArrowButton;
+
+// The left arrow beside the clock sketches: steps back round the ring of
+// clock types by posting "backArrowCustomizeAction374587".
+class TPSketchBackController : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TPSketchBackController(QWidget *parent = nullptr);
+
+    TPArrowButton *backArrowButton() const { return m_backArrowButton; }
+    // Posts the back notification with no object.
+    void backArrowAction();
+
+private:
+    TPArrowButton *m_backArrowButton;
+};

@@ -1,0 +1,27 @@
+#include "preferences/customize/TPSketchNextController.h"
+
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "ui/buttons/TPArrowButton.h"
+
+#include <QVBoxLayout>
+
+TPSketchNextController::TPSketchNextController(QWidget *parent)
+    : QWidget(parent), m_nextArrowButton(new TPArrowButton(this))
+{
+    setObjectName(QStringLiteral("TPSketchNextController"));
+    m_nextArrowButton->setObjectName(QStringLiteral("nextArrowButton"));
+    m_nextArrowButton->setToolTip(QStringLiteral("Next clock"));
+    // The button's own arrow points left; the next one points the other way.
+    m_nextArrowButton->setOppositeArrow(true);
+    m_nextArrowButton->cell().setOppositeArrow(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_nextArrowButton, 0, Qt::AlignCenter);
+    connect(m_nextArrowButton, &TPArrowButton::clicked, this, &TPSketchNextController::nextArrowAction);
+}
+
+void TPSketchNextController::nextArrowAction()
+{
+    NotificationCenter::defaultCenter().post(nextArrowCustomizeAction);
+}

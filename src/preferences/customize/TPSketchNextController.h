@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class TPArrowButton;
+
+// The right arrow beside the clock sketches: steps on round the ring of
+// clock types by posting "nextArrowCustomizeAction394798".
+class TPSketchNextController : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TPSketchNextController(QWidget *parent = nullptr);
+
+    TPArrowButton *nextArrowButton() const { return m_nextArrowButton; }
+    // Posts the next notification with no object.
+    void nextArrowAction();
+
+private:
+    TPArrowButton *m_nextArrowButton;
+};

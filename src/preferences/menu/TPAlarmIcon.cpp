@@ -1,0 +1,13 @@
+#include "preferences/menu/TPAlarmIcon.h"
+
+#include "ui/icons/TPIconsKit.h"
+
+TPAlarmIcon::TPAlarmIcon(QWidget *parent) : PrincipalMenuIcon(parent)
+{
+    setToolTip(QStringLiteral("Alarms"));
+}
+
+void TPAlarmIcon::drawGlyph(QPainter &painter, const QRectF &frame, const QColor &fill, bool hasShadow)
+{
+    drawCanvasGlyph(painter, frame, &TPIconsKit::drawAlarm, fill, hasShadow);
+}

@@ -1,0 +1,45 @@
+#include "preferences/menu/TPLeftMenuBackgroundController.h"
+
+#include "platform/NotificationCenter.h"
+#include "ui/controls/views/TPFilledView.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+TPLeftMenuBackgroundController::TPLeftMenuBackgroundController(QWidget *parent)
+    : QWidget(parent), m_backgroundView(new TPFilledView(this))
+{
+    // The column meets the main area on its right: only the outer corners
+    // are round.
+    m_backgroundView->setRadiusTopRight(false);
+    m_backgroundView->setRadiusBottomRight(false);
+    m_backgroundView->lower();
+    NotificationCenter::defaultCenter().addObserver(this, QString::fromUtf8(InterfaceColorNotification::leftPanel),
+                                                    [this](const Notification &n) { updateBackgroundColor(n); });
+}
+
+void TPLeftMenuBackgroundController::viewDidAppear()
+{
+    paintPanel();
+}
+
+void TPLeftMenuBackgroundController::updateBackgroundColor(const Notification &)
+{
+    paintPanel();
+}
+
+void TPLeftMenuBackgroundController::paintPanel()
+{
+    m_backgroundView->setBackgroundColor(TPInterfaceColors::preferencesLeftBackground());
+    m_backgroundView->update();
+}
+
+void TPLeftMenuBackgroundController::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    viewDidAppear();
+}
+
+void TPLeftMenuBackgroundController::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_backgroundView->setGeometry(rect());
+}

@@ -1,0 +1,13 @@
+#include "preferences/menu/TPSettingsIcon.h"
+
+#include "ui/icons/TPIconsKit.h"
+
+TPSettingsIcon::TPSettingsIcon(QWidget *parent) : PrincipalMenuIcon(parent)
+{
+    setToolTip(QStringLiteral("Settings"));
+}
+
+void TPSettingsIcon::drawGlyph(QPainter &painter, const QRectF &frame, const QColor &fill, bool hasShadow)
+{
+    drawCanvasGlyph(painter, frame, &TPIconsKit::drawSettings, fill, hasShadow);
+}

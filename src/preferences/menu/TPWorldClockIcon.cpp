@@ -1,0 +1,13 @@
+#include "preferences/menu/TPWorldClockIcon.h"
+
+#include "ui/icons/TPIconsKit.h"
+
+TPWorldClockIcon::TPWorldClockIcon(QWidget *parent) : PrincipalMenuIcon(parent)
+{
+    setToolTip(QStringLiteral("World clock"));
+}
+
+void TPWorldClockIcon::drawGlyph(QPainter &painter, const QRectF &frame, const QColor &fill, bool hasShadow)
+{
+    drawCanvasGlyph(painter, frame, &TPIconsKit::drawWorldclock, fill, hasShadow);
+}

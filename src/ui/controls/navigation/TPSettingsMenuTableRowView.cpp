@@ -1,0 +1,67 @@
+#include "ui/controls/navigation/TPSettingsMenuTableRowView.h"
+
+#include "ui/controls/ControlDrawing.h"
+#include "ui/controls/navigation/TPSettingsMenuTableCellView.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+TPSettingsMenuTableRowView::TPSettingsMenuTableRowView(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+void TPSettingsMenuTableRowView::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    update();
+}
+
+void TPSettingsMenuTableRowView::setCellView(TPSettingsMenuTableCellView *cell)
+{
+    if (cell == m_cell)
+        return;
+    delete m_cell;
+    m_cell = cell;
+    if (m_cell) {
+        m_cell->setParent(this);
+        layout()->addWidget(m_cell);
+        m_cell->show();
+    }
+}
+
+void TPSettingsMenuTableRowView::drawSelectionInRect(QPainter &p, const QRectF &r) const
+{
+    if (!m_selected)
+        return;
+    const QColor fill = TPInterfaceColors::verticalMenuSelectionColor();
+    const QRectF area(0, 0, r.width(), r.height());
+    QPainterPath shape;
+    shape.addRect(area);
+    // A shadow takes the alpha of what casts it: a translucent fill casts a
+    // faint one, seen through the fill. Offset (0.1, 0.1) upward, y down here.
+    QColor shadow = m_col;
+    shadow.setAlphaF(m_col.alphaF() * fill.alphaF());
+    p.save();
+    p.setClipRect(area);
+    ControlDrawing::drawSoftShadow(p, shape, shadow, QPointF(0.1, -0.1), shadowBlurRadius);
+    p.fillRect(area, fill);
+    p.restore();
+}
+
+void TPSettingsMenuTableRowView::drawSeparatorInRect(QPainter &, const QRectF &) const
+{
+}
+
+void TPSettingsMenuTableRowView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    drawSelectionInRect(p, rect());
+}

@@ -1,0 +1,5 @@
+#include "ui/controls/text/TPCustomTextFieldRegisterKeyDown.h"
+
+TPCustomTextFieldRegisterKeyDown::TPCustomTextFieldRegisterKeyDown(QWidget *parent) : QLineEdit(parent)
+{
+}

@@ -1,0 +1,46 @@
+#include "ui/controls/windows/WindowCloseButton.h"
+
+#include <QPainter>
+
+WindowCloseButton::WindowCloseButton(QWidget *parent) : QAbstractButton(parent)
+{
+    setObjectName(QStringLiteral("windowCloseButton"));
+    setToolTip(QStringLiteral("Close"));
+    setCursor(Qt::ArrowCursor);
+    setFixedSize(sizeHint());
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (QWidget *w = window())
+            w->close();
+    });
+}
+
+void WindowCloseButton::enterEvent(QEnterEvent *event)
+{
+    m_hover = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void WindowCloseButton::leaveEvent(QEvent *event)
+{
+    m_hover = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void WindowCloseButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc = QRectF(rect()).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(QColor(0xd8, 0x4a, 0x3c), 0.8));
+    p.setBrush(isDown() ? QColor(0xc0, 0x3a, 0x2e) : QColor(0xfe, 0x5f, 0x57));
+    p.drawEllipse(disc);
+    if (!m_hover)
+        return;
+    p.setPen(QPen(QColor(0x4d, 0x00, 0x00), 1.2, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c = disc.center();
+    const qreal d = disc.width() * 0.22;
+    p.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
+    p.drawLine(c + QPointF(-d, d), c + QPointF(d, -d));
+}

@@ -1,0 +1,127 @@
+#include "TestMain.h"
+#include "X11Process.h"
+
+#include "app/CustomAppMenu.h"
+#include "preferences/PreferencesWindowContent.h"
+#include "preferences/customize/TPSketchNextController.h"
+#include "ui/buttons/TPArrowButton.h"
+#include "ui/controls/navigation/TPCustomMenuItem.h"
+
+using tempelo_test::click;
+using tempelo_test::geometryOf;
+using tempelo_test::quit;
+using tempelo_test::runTool;
+using tempelo_test::seedDefaults;
+using tempelo_test::windowsNamed;
+
+// The preferences window and the main menu of the real program on an X
+// server: opened from the menu-bar strip, looked at, and the clock switched
+// from the customise page.
+class TestPreferencesWindow : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_wm;
+    tempelo_test::ProgramRuns m_programs;
+
+    static void screenshot(const QString &name)
+    {
+        const QString path = QDir::temp().filePath("tempelo-preferences-" + name + ".png");
+        runTool("import", {"-window", "root", path});
+        qInfo().noquote() << "screenshot:" << path;
+    }
+
+    // Where a menu row lies inside the popover (its content sits inside a 1-pixel border).
+    static QPoint menuRowCentre(const QString &row)
+    {
+        CustomAppMenu menu;
+        return menu.row(row)->geometry().center() + QPoint(1, 1);
+    }
+
+    // Where the customise page's next arrow lies inside the preferences window.
+    static QPoint nextArrowCentre()
+    {
+        PreferencesWindowContent content;
+        content.resize(PreferencesWindowContent::preferredSize);
+        content.show();
+        QCoreApplication::processEvents();
+        auto *next = content.findChild<TPSketchNextController *>();
+        TPArrowButton *arrow = next ? next->nextArrowButton() : nullptr;
+        return arrow ? arrow->mapTo(&content, arrow->rect().center()) : QPoint();
+    }
+
+    static void openMenuAndClick(const QRect &strip, const QString &row)
+    {
+        click(QPoint(strip.right() - 14, strip.center().y()));
+        QStringList popover;
+        QTRY_COMPARE_WITH_TIMEOUT((popover = windowsNamed("statusMenuPopover")).size(), 1, 5000);
+        QTest::qWait(200);
+        if (row.isEmpty())
+            return;
+        click(geometryOf(popover.first()).topLeft() + menuRowCentre(row));
+        QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("statusMenuPopover").isEmpty(), 5000);
+    }
+
+    static QString windowOfSize(const QSize &size)
+    {
+        for (const QString &id : windowsNamed("Tempelo PRO")) {
+            if (geometryOf(id).size() == size)
+                return id;
+        }
+        return {};
+    }
+
+    static bool isAbove(const QString &window)
+    {
+        return runTool("xprop", {"-id", window, "_NET_WM_STATE"}).contains("_NET_WM_STATE_ABOVE");
+    }
+
+private slots:
+    void initTestCase() { tempelo_test::startWindowManager(m_wm); }
+    void cleanup() { m_programs.killAll(); }
+    void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
+
+    void nextArrowReplacesTheClockInPlace()
+    {
+        const QPoint arrow = nextArrowCentre();
+        QVERIFY(!arrow.isNull());
+        QVERIFY(seedDefaults());
+        QProcess &program = m_programs.start();
+        QStringList strip;
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
+        QStringList clocks;
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
+        const QRect before = geometryOf(clocks.first());
+        const QRect stripPlace = geometryOf(strip.first());
+
+        // The clock above every window first, so the switch has a level to carry
+        // (the level change makes the clock's X window anew).
+        openMenuAndClick(stripPlace, QString());
+        screenshot("menu");
+        click(geometryOf(windowsNamed("statusMenuPopover").first()).topLeft() + menuRowCentre("levelOnTopRow"));
+        QString oldClock;
+        QTRY_VERIFY_WITH_TIMEOUT(!(oldClock = windowOfSize(before.size())).isEmpty() && isAbove(oldClock), 5000);
+        QCOMPARE(geometryOf(oldClock).topLeft(), before.topLeft());
+
+        openMenuAndClick(stripPlace, "preferencesRow");
+        QString preferences;
+        QTRY_VERIFY_WITH_TIMEOUT(!(preferences = windowOfSize(PreferencesWindowContent::preferredSize)).isEmpty(),
+                                 5000);
+        QTest::qWait(500);
+        screenshot("window");
+
+        click(geometryOf(preferences).topLeft() + arrow);
+        QString newClock;
+        QTRY_VERIFY_WITH_TIMEOUT(!(newClock = windowOfSize(before.size())).isEmpty() && newClock != oldClock, 5000);
+        QTest::qWait(300);
+        screenshot("switched");
+        QCOMPARE(geometryOf(newClock).topLeft(), before.topLeft());
+        QVERIFY(isAbove(newClock));
+        // The old window is gone, and the preferences window is in front again.
+        QCOMPARE(windowsNamed("Tempelo PRO").size(), 2);
+        CHECKED(quit(program));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestPreferencesWindow)
+#include "xtst_PreferencesWindow.moc"

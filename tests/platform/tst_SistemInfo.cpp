@@ -1,0 +1,153 @@
+#include "TestMain.h"
+
+#include "platform/SistemInfo.h"
+
+#include <QTimer>
+
+namespace {
+
+const QByteArray kMeminfo = "MemTotal:       16000000 kB\n"
+                            "MemFree:         2000000 kB\n"
+                            "MemAvailable:    4000000 kB\n"
+                            "Buffers:          500000 kB\n"
+                            "Cached:          3500000 kB\n";
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestSistemInfo : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString meminfo() const { return m_dir.filePath("meminfo"); }
+    QString stat() const { return m_dir.filePath("stat"); }
+    QString disk() const { return m_dir.filePath("disk"); }
+
+private slots:
+    void init()
+    {
+        QFile::remove(meminfo());
+        QFile::remove(stat());
+        // The root file system, through a link the tests can take away.
+        QFile::remove(disk());
+        QVERIFY(QFile::link(QStringLiteral("/"), disk()));
+        SistemInfo::setSources(meminfo(), stat(), disk());
+    }
+    void cleanup()
+    {
+        SistemInfo::stopSampler();
+        SistemInfo::setSources({}, {}, {});
+    }
+
+    void ramUsage_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("percent");
+        QTest::newRow("available memory counts as free") << kMeminfo << 75.0;
+        QTest::newRow("old kernel: free plus caches")
+            << QByteArray("MemTotal: 1000 kB\nMemFree: 100 kB\nBuffers: 50 kB\nCached: 250 kB\n") << 60.0;
+        QTest::newRow("available above total") << QByteArray("MemTotal: 1000 kB\nMemAvailable: 5000 kB\n") << 0.0;
+        QTest::newRow("order and spacing do not matter")
+            << QByteArray("MemAvailable:\t250 kB\nSwapTotal: 9 kB\nMemTotal:\t1000 kB\n") << 75.0;
+    }
+    void ramUsage()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(double, percent);
+        QVERIFY(writeFile(meminfo(), text));
+        SistemInfo::update();
+        QCOMPARE(SistemInfo::ramUsage(), percent);
+    }
+
+    // Busy time over total time since the previous sample; waiting for I/O is
+    // idle, the per-core lines are not read.
+    void cpuUsageIsTheShareSinceThePreviousSample()
+    {
+        QVERIFY(writeFile(stat(), "cpu  100 0 100 700 100 0 0 0 0 0\ncpu0 1 1 1 1 1 1 1 1\nintr 5\n"));
+        SistemInfo::update();
+        QCOMPARE(SistemInfo::cpuUsage(), 20.0);
+        QVERIFY(writeFile(stat(), "cpu  300 50 150 800 100 0 0 0 0 0\ncpu0 1 1 1 1 1 1 1 1\n"));
+        SistemInfo::update();
+        QCOMPARE(SistemInfo::cpuUsage(), 75.0);
+        // No time passed: the last share stands.
+        SistemInfo::update();
+        QCOMPARE(SistemInfo::cpuUsage(), 75.0);
+    }
+
+    void diskUsageOfTheFileSystem()
+    {
+        SistemInfo::update();
+        QVERIFY(SistemInfo::diskUsage() > 0.0);
+        QVERIFY(SistemInfo::diskUsage() <= 100.0);
+    }
+
+    void unreadableOrDamagedSourcesKeepThePreviousValues_data()
+    {
+        QTest::addColumn<bool>("removeFiles");
+        QTest::addColumn<QByteArray>("meminfoText");
+        QTest::addColumn<QByteArray>("statText");
+        QTest::newRow("files gone") << true << QByteArray() << QByteArray();
+        QTest::newRow("no totals") << false << QByteArray("MemFree: 10 kB\n") << QByteArray("intr 5\n");
+        QTest::newRow("words for numbers") << false << QByteArray("MemTotal: lots kB\nMemAvailable: 10 kB\n")
+                                           << QByteArray("cpu a b c d e f g h\n");
+        QTest::newRow("zero total") << false << QByteArray("MemTotal: 0 kB\nMemAvailable: 0 kB\n")
+                                    << QByteArray("cpu 0 0\n");
+    }
+    void unreadableOrDamagedSourcesKeepThePreviousValues()
+    {
+        QFETCH(bool, removeFiles);
+        QFETCH(QByteArray, meminfoText);
+        QFETCH(QByteArray, statText);
+        QVERIFY(writeFile(meminfo(), kMeminfo));
+        QVERIFY(writeFile(stat(), "cpu 100 0 100 800 0 0 0 0\n"));
+        SistemInfo::update();
+        QCOMPARE(SistemInfo::ramUsage(), 75.0);
+        QCOMPARE(SistemInfo::cpuUsage(), 20.0);
+        const double diskBefore = SistemInfo::diskUsage();
+        QVERIFY(diskBefore > 0.0);
+        if (removeFiles) {
+            QVERIFY(QFile::remove(meminfo()));
+            QVERIFY(QFile::remove(stat()));
+            QVERIFY(QFile::remove(disk()));
+        } else {
+            QVERIFY(writeFile(meminfo(), meminfoText));
+            QVERIFY(writeFile(stat(), statText));
+        }
+        SistemInfo::update();
+        QCOMPARE(SistemInfo::ramUsage(), 75.0);
+        QCOMPARE(SistemInfo::cpuUsage(), 20.0);
+        QCOMPARE(SistemInfo::diskUsage(), diskBefore);
+    }
+
+    void theSamplerStartsOnceAndSamples()
+    {
+        QVERIFY(!SistemInfo::systemInfoTimerIsRunning());
+        QVERIFY(!SistemInfo::systemInfoTimer());
+        SistemInfo::startSampler();
+        QPointer<QTimer> first = SistemInfo::systemInfoTimer();
+        SistemInfo::startSampler();
+        QVERIFY(SistemInfo::systemInfoTimerIsRunning());
+        QCOMPARE(SistemInfo::systemInfoTimer(), first);
+        QCOMPARE(qApp->findChildren<QTimer *>().count(first.data()), 1);
+        QVERIFY(first->isActive());
+        QVERIFY(!first->isSingleShot());
+        QCOMPARE(first->interval(), 1100);
+
+        QVERIFY(writeFile(meminfo(), kMeminfo));
+        QVERIFY(QMetaObject::invokeMethod(first.data(), "timeout"));
+        QCOMPARE(SistemInfo::ramUsage(), 75.0);
+
+        SistemInfo::stopSampler();
+        QVERIFY(!first);
+        QVERIFY(!SistemInfo::systemInfoTimerIsRunning());
+    }
+};
+
+TEMPELO_TEST_MAIN(TestSistemInfo)
+#include "tst_SistemInfo.moc"

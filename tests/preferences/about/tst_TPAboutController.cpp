@@ -1,0 +1,62 @@
+#include "TestMain.h"
+#include "UrlSink.h"
+
+#include "core/TPURLAdresses.h"
+#include "core/VersionChecks.h"
+#include "preferences/PreferencesScenes.h"
+#include "preferences/about/TPAboutController.h"
+#include "ui/windows/Storyboard.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+
+class TestTPAboutController : public QObject
+{
+    Q_OBJECT
+
+    tempelo_test::UrlSink m_sink;
+
+private slots:
+    void versionShowsWhenTheViewAppears()
+    {
+        TPAboutController about;
+        QVERIFY(about.versionNumberLabel()->text().isEmpty());
+        about.show();
+        QCOMPARE(about.versionNumberLabel()->text(), QStringLiteral("Version: ") + currentAppVersion());
+    }
+
+    void linksOpenTheirPages_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QUrl>("url");
+        QTest::newRow("maker") << "mainWebSiteButton" << TPURLAdresses::quenfordHome();
+        QTest::newRow("product") << "productWebPageButton" << TPURLAdresses::appPage();
+        QTest::newRow("help") << "supportPageButton" << TPURLAdresses::appHelpPage();
+    }
+    void linksOpenTheirPages()
+    {
+        QFETCH(QString, button);
+        QFETCH(QUrl, url);
+        m_sink.opened.clear();
+        TPAboutController about;
+        auto *link = about.findChild<QAbstractButton *>(button);
+        QVERIFY(link);
+        link->click();
+        QCOMPARE(m_sink.opened, QList<QUrl>{url});
+    }
+
+    // The scene: a window that moves by its background and holds the controller.
+    void sceneHoldsTheController()
+    {
+        PreferencesScenes::registerScenes();
+        std::unique_ptr<QWidget> window(Storyboard::instantiate(QStringLiteral("aboutWindow")));
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), QStringLiteral("aboutWindow"));
+        QVERIFY(window->findChild<TPAboutController *>());
+        QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestTPAboutController)
+#include "tst_TPAboutController.moc"

@@ -1,0 +1,72 @@
+#include "TestMain.h"
+
+#include "platform/NotificationCenter.h"
+#include "preferences/menu/TPLeftMenuBackgroundController.h"
+#include "ui/controls/views/TPFilledView.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+#include <memory>
+
+namespace {
+const QString kLeftPanel = QString::fromUtf8(InterfaceColorNotification::leftPanel);
+
+QColor paintedMiddle(TPLeftMenuBackgroundController &panel)
+{
+    return panel.grab().toImage().pixelColor(panel.width() / 2, panel.height() / 2);
+}
+} // namespace
+
+class TestTPLeftMenuBackgroundController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { TPInterfaceColors::restoreDefaults(); }
+
+    void fillsAndPaintsWhenShown()
+    {
+        TPInterfaceColors::setPreferencesLeftBackground(QColor(40, 90, 20));
+        TPLeftMenuBackgroundController panel;
+        panel.resize(110, 300);
+        panel.show();
+        QCOMPARE(panel.backgroundView()->geometry(), panel.rect());
+        QCOMPARE(panel.backgroundView()->backgroundColor(), QColor(40, 90, 20));
+        QCOMPARE(paintedMiddle(panel), QColor(40, 90, 20));
+        panel.resize(120, 500);
+        QCOMPARE(panel.backgroundView()->geometry(), panel.rect());
+    }
+
+    void repaintsWhenTheColourChanges()
+    {
+        TPLeftMenuBackgroundController panel;
+        panel.resize(110, 300);
+        panel.show();
+        TPInterfaceColors::setPreferencesLeftBackground(QColor(200, 30, 40));
+        QCOMPARE(paintedMiddle(panel), QColor(200, 30, 40));
+    }
+
+    // The notification only says "changed": a colour it carries is not used.
+    void readsTheColourSetNotTheNotification()
+    {
+        TPLeftMenuBackgroundController panel;
+        panel.resize(110, 300);
+        panel.show();
+        TPInterfaceColors::setPreferencesLeftBackground(QColor(200, 30, 40));
+        TPInterfaceColors::restoreDefaults(); // posts nothing
+        NotificationCenter::defaultCenter().post(kLeftPanel, QColor(0, 0, 255));
+        QCOMPARE(panel.backgroundView()->backgroundColor(), TPInterfaceColors::preferencesLeftBackground());
+        QCOMPARE(paintedMiddle(panel), TPInterfaceColors::preferencesLeftBackground());
+    }
+
+    void observesForItsWholeLife()
+    {
+        NotificationCenter &center = NotificationCenter::defaultCenter();
+        const int before = center.observerCount(kLeftPanel);
+        auto panel = std::make_unique<TPLeftMenuBackgroundController>();
+        QCOMPARE(center.observerCount(kLeftPanel), before + 1);
+        panel.reset();
+        QCOMPARE(center.observerCount(kLeftPanel), before);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestTPLeftMenuBackgroundController)
+#include "tst_TPLeftMenuBackgroundController.moc"

@@ -1,0 +1,124 @@
+#include "TestMain.h"
+
+#include "ButtonEvents.h"
+#include "MenuTestSupport.h"
+
+#include "preferences/menu/TPPrincipalMenuLogoController.h"
+#include "ui/theme/TPInterfaceColors.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/Storyboard.h"
+
+#include <QPointer>
+
+namespace {
+// Stands in for the about scene and counts what it makes.
+int &madeWindows()
+{
+    static int made = 0;
+    return made;
+}
+
+void registerFakeAboutScene()
+{
+    Storyboard::registerScene(QStringLiteral("aboutWindow"), [] {
+        ++madeWindows();
+        auto *window = new QWidget(nullptr, Qt::Window);
+        window->resize(200, 120);
+        return window;
+    });
+}
+} // namespace
+
+class TestTPPrincipalMenuLogoController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        registerFakeAboutScene();
+        madeWindows() = 0;
+    }
+
+    void cleanup()
+    {
+        delete aboutWindowController().data();
+        aboutWindowController() = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void clicksOpenAndCloseTheAboutWindow()
+    {
+        TPPrincipalMenuLogoController logo;
+        logo.resize(logo.sizeHint());
+
+        button_events::click(&logo);
+        QPointer<QWidget> first = aboutWindowController();
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        QVERIFY(first->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(first->property("tempeloInTaskbar").isValid()); // the taskbar policy marked it
+
+        button_events::click(&logo);
+        QVERIFY(!aboutWindowController());
+        QTRY_VERIFY(first.isNull());
+
+        button_events::click(&logo);
+        QVERIFY(aboutWindowController());
+        QCOMPARE(madeWindows(), 2);
+    }
+
+    void reopensAfterTheUserClosedIt()
+    {
+        TPPrincipalMenuLogoController::showAboutWindow();
+        QPointer<QWidget> closedByUser = aboutWindowController();
+        QVERIFY(closedByUser);
+        closedByUser->close();
+        QTRY_VERIFY(closedByUser.isNull());
+
+        TPPrincipalMenuLogoController::showAboutWindow();
+        QVERIFY(aboutWindowController());
+        QVERIFY(aboutWindowController()->isVisible());
+        QCOMPARE(madeWindows(), 2);
+    }
+
+    void onlyAClickOnTheLogoCounts()
+    {
+        TPPrincipalMenuLogoController logo;
+        logo.resize(logo.sizeHint());
+        button_events::press(&logo);
+        button_events::release(&logo, false);
+        QVERIFY(!aboutWindowController());
+        button_events::release(&logo);
+        QVERIFY(!aboutWindowController());
+        QCOMPARE(madeWindows(), 0);
+    }
+
+    void missingSceneKeepsWhatThereWas()
+    {
+        Storyboard::registerScene(QStringLiteral("aboutWindow"), [] { return static_cast<QWidget *>(nullptr); });
+        TPPrincipalMenuLogoController::showAboutWindow();
+        QVERIFY(!aboutWindowController());
+
+        // A remembered but hidden window is brought back instead.
+        auto *kept = new QWidget(nullptr, Qt::Window);
+        aboutWindowController() = kept;
+        TPPrincipalMenuLogoController::showAboutWindow();
+        QCOMPARE(aboutWindowController().data(), kept);
+        QVERIFY(kept->isVisible());
+    }
+
+    void drawnInTheIconColour()
+    {
+        TPPrincipalMenuLogoController logo;
+        logo.resize(logo.sizeHint());
+        TPInterfaceColors::setLeftMenuIconColor(QColor(250, 200, 0));
+        QVERIFY(menu_test::pixelsNear(logo.grab().toImage(), QColor(250, 200, 0)) > 50);
+        TPInterfaceColors::setLeftMenuIconColor(QColor(0, 200, 250));
+        const QImage recoloured = logo.grab().toImage();
+        QVERIFY(menu_test::pixelsNear(recoloured, QColor(0, 200, 250)) > 50);
+        QCOMPARE(menu_test::pixelsNear(recoloured, QColor(250, 200, 0)), 0);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestTPPrincipalMenuLogoController)
+#include "tst_TPPrincipalMenuLogoController.moc"
