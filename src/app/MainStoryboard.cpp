@@ -6,6 +6,7 @@
 #include "clocks/face/TPClockWindow.h"
 #include "core/ClockTypes.h"
 #include "preferences/PreferencesScenes.h"
+#include "ui/windows/TaskbarPolicy.h"
 #include "ui/windows/WindowPlacement.h"
 
 #include <QWidget>
@@ -22,6 +23,8 @@ QWidget *makeClockWindow(ClockType type)
             delegate->showStatusPopover(QRect(global - QPoint(1, 1), QSize(2, 2)));
     });
     QObject::connect(clock, &TPClockWindow::placeChanged, clock, [] { saveClockWindowOrigin(); });
+    // A clock made by a switch follows the taskbar setting like the first one.
+    TaskbarPolicy::shared().apply(clock);
     return clock;
 }
 

@@ -1,0 +1,94 @@
+#include "TestMain.h"
+
+#include "app/AppDelegate.h"
+#include "app/MainStoryboard.h"
+#include "clocks/face/TPClockWindow.h"
+#include "core/Globals.h"
+#include "platform/UserDefaults.h"
+#include "preferences/PreferencesWindowContent.h"
+#include "preferences/customize/TPSketchNextController.h"
+#include "ui/Popover.h"
+#include "ui/buttons/TPArrowButton.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/TaskbarPolicy.h"
+#include "ui/windows/WindowPlacement.h"
+
+// The program's own scenes: real clock windows wired to the delegate, and
+// the customise page replacing one by the next with its place and level.
+class TestMainStoryboard : public QObject
+{
+    Q_OBJECT
+
+    AppDelegate m_delegate;
+
+private slots:
+    void initTestCase() { m_delegate.configurePopovers(); }
+
+    void clockWindowsComeWiredAndMarked_data()
+    {
+        QTest::addColumn<bool>("inTaskbar");
+        QTest::newRow("taskbar entry") << true;
+        QTest::newRow("no taskbar entry") << false;
+    }
+    void clockWindowsComeWiredAndMarked()
+    {
+        QFETCH(bool, inTaskbar);
+        TaskbarPolicy::shared().setEntryVisible(inTaskbar);
+        std::unique_ptr<QWidget> window(MainStoryboard::instantiate(QStringLiteral("analogWindow")));
+        auto *clock = qobject_cast<TPClockWindow *>(window.get());
+        QVERIFY(clock);
+        QCOMPARE(clock->property("tempeloInTaskbar"), QVariant(inTaskbar));
+        emit clock->mainMenuRequested(QPoint(300, 300));
+        QVERIFY(statusMenuPopover().isShown());
+        statusMenuPopover().close();
+        TaskbarPolicy::shared().setEntryVisible(true);
+    }
+
+    void ownScenesExist_data()
+    {
+        QTest::addColumn<QString>("identifier");
+        QTest::newRow("preferences") << "preferencesWindow";
+        QTest::newRow("about") << "aboutWindow";
+    }
+    void ownScenesExist()
+    {
+        QFETCH(QString, identifier);
+        std::unique_ptr<QWidget> window(MainStoryboard::instantiate(identifier));
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), identifier);
+    }
+
+    // The arrow of the customise page, clicked: a new analog window where the
+    // old one stood, at its level.
+    void nextArrowReplacesTheClockInPlace()
+    {
+        UserDefaults::standard().setString(QStringLiteral("kTPCurrentClockWindow"), QStringLiteral("analogWindow"));
+        QWidget *old = MainStoryboard::instantiate(QStringLiteral("analogWindow"));
+        setCurrentClockWindow(old);
+        old->move(123, 77);
+        old->show();
+        setClockWindowLevel(old, clockWindowLevelAbove);
+        const QPoint origin = old->pos();
+        QPointer<QWidget> oldWindow = old;
+
+        PreferencesWindowContent content;
+        content.show();
+        auto *next = content.findChild<TPSketchNextController *>();
+        QVERIFY(next);
+        QTest::mouseClick(next->nextArrowButton(), Qt::LeftButton);
+
+        QVERIFY(!oldWindow);
+        auto *clock = qobject_cast<TPClockWindow *>(currentClockWindowController().data());
+        QVERIFY(clock);
+        QCOMPARE(clock->pos(), origin);
+        QCOMPARE(clockWindowLevel(clock), clockWindowLevelAbove);
+        QVERIFY(clock->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(currentClockType, 0);
+        QCOMPARE(UserDefaults::standard().stringForKey(QStringLiteral("kTPCurrentClockWindow")),
+                 QStringLiteral("analogWindow"));
+        setCurrentClockWindow(nullptr);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestMainStoryboard)
+#include "tst_MainStoryboard.moc"
