@@ -68,3 +68,12 @@ inline constexpr QLatin1String notificationBendRedrawAlarms938457{"notificationB
 // Every face: the clock size was changed by a pinch on the clock window.
 inline constexpr QLatin1String TheCurrentClockSizeHasBeenChangedByPinchGesture{"TheCurrentClockSizeHasBeenChangedByPinchGesture"};
 
+
+// The analog settings pages. Objects: the sketch part number 0-8 (see
+// AnalogItems); "hours", "minutes" or "seconds"; "color", "gradient" or
+// "image" (the analog background page's own spelling; the digital pages post
+// another name).
+inline constexpr QLatin1String notificationAnalogSketchChangeSelection11225{"notificationAnalogSketchChangeSelection11225"};
+inline constexpr QLatin1String notificationAnalogHandsPanelChangeSelection{"notificationAnalogHandsPanelChangeSelection"};
+inline constexpr QLatin1String notificationAnalogBackgroundPanelChangeFillType{"notificationAnalogBackgroundPanelChangeFillType"};
+inline constexpr QLatin1String notificationAnalogBackgroundHasBeenEnabledOrDisabled222541{"notificationAnalogBackgroundHasBeenEnabledOrDisabled222541"};
