@@ -122,7 +122,9 @@ private slots:
         SistemInfo::update();
         QCOMPARE(SistemInfo::ramUsage(), 75.0);
         QCOMPARE(SistemInfo::cpuUsage(), 20.0);
-        QCOMPARE(SistemInfo::diskUsage(), diskBefore);
+        // A disk that is still there is sampled anew: other programs write to it meanwhile.
+        if (removeFiles)
+            QCOMPARE(SistemInfo::diskUsage(), diskBefore);
     }
 
     void theSamplerStartsOnceAndSamples()
