@@ -2,6 +2,7 @@
 
 #include "preferences/PreferencesWindowContent.h"
 #include "preferences/TPTransparentWindowPreferences.h"
+#include "preferences/analog/AnalogSettingsPages.h"
 #include "preferences/about/TPAboutController.h"
 #include "ui/controls/views/TPFilledView.h"
 #include "ui/controls/windows/TPTransparentWindowMovableByBackgroundClosable.h"
@@ -52,6 +53,7 @@ QWidget *makeAboutWindow()
 
 void PreferencesScenes::registerScenes()
 {
+    AnalogSettingsPages::registerPages();
     Storyboard::registerScene(QStringLiteral("preferencesWindow"), makePreferencesWindow);
     Storyboard::registerScene(QStringLiteral("aboutWindow"), makeAboutWindow);
 }

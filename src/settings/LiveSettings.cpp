@@ -220,6 +220,9 @@ void LiveSettings::write(int id, SettingValue value)
 
 void LiveSettings::writeDuringApply(int id, SettingValue value)
 {
+    // A bounded setting never holds a value its readers cannot draw (a numeral
+    // size of 50 divides the face by zero), whoever writes it.
+    clampToRange(m_d.settings[size_t(id)], &value);
     m_values[size_t(id)] = std::move(value);
     m_storedOutOfRange[size_t(id)] = QVariant();
     changed(id);

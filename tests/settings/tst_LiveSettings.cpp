@@ -485,6 +485,25 @@ private slots:
         QCOMPARE(storedValue().toDouble(), live);
     }
 
+    // The same bounds hold for what a page or a theme writes.
+    void writtenValueOutsideItsRangeIsClamped_data() { storedValueOutsideItsRangeIsClampedLive_data(); }
+    void writtenValueOutsideItsRangeIsClamped()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(double, live);
+        LiveSettings &settings = liveOf(type);
+        const int id = settings.indexOfKey(key);
+        QVERIFY(id >= 0);
+        if (settings.setting(id).kind == SettingKind::ShortNumber)
+            settings.setShortNumber(id, stored.toFloat());
+        else
+            settings.setNumber(id, stored.toDouble());
+        QCOMPARE(numberOf(settings.value(id)), live);
+        QCOMPARE(storedDictionary(settings).toMap().value(key).toDouble(), live);
+    }
+
     void firstWriteKeepsTheStoredDictionary_data() { addTypeRows(); }
     void firstWriteKeepsTheStoredDictionary()
     {

@@ -130,6 +130,8 @@ private slots:
         for (const SettingDescriptor &s : d.settings) {
             written.push_back(otherValue(s));
             live.write(s.id, written.back());
+            // A bounded setting holds its value clamped; that is what travels.
+            written.back() = live.value(s.id);
         }
         const ThemeRecord made = live.makeThemeModel();
         QCOMPARE(made.name(), QStringLiteral("MyTheme"));

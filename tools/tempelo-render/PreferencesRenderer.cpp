@@ -1,6 +1,7 @@
 #include "RendererRegistry.h"
 
 #include "app/CustomAppMenu.h"
+#include "core/ClockNotifications.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/PreferencesScenes.h"
@@ -42,18 +43,21 @@ int renderPreferences(const QStringList &args)
     QTextStream err(stderr);
     const RendererRegistry::Options o = RendererRegistry::parseOptions(args);
     int page = 0;
+    int part = -1;
     for (const QString &set : o.sets) {
         bool ok = false;
         if (set.startsWith(QLatin1String("page=")))
-            page = set.mid(5).toInt(&ok);
-        if (!ok || page < 0 || page > 10) {
+            ok = (page = set.mid(5).toInt(&ok), ok && page >= 0 && page <= 10);
+        else if (set.startsWith(QLatin1String("part=")))
+            ok = (part = set.mid(5).toInt(&ok), ok && part >= 0 && part <= 8);
+        if (!ok) {
             err << "unknown setting " << set << "\n";
             return 2;
         }
     }
     if (!o.error.isEmpty() || o.out.isEmpty()) {
         err << (o.error.isEmpty() ? QStringLiteral("--out is required") : o.error) << "\n"
-            << "usage: tempelo-render preferences --out window.png [--set page=0..10]\n";
+            << "usage: tempelo-render preferences --out window.png [--set page=0..10] [--set part=0..8]\n";
         return 2;
     }
     applySelectedInterfaceTheme();
@@ -61,6 +65,9 @@ int renderPreferences(const QStringList &args)
     std::unique_ptr<QWidget> window(Storyboard::instantiate(QStringLiteral("preferencesWindow")));
     if (page != 0)
         NotificationCenter::defaultCenter().post(notificationMenuItemsChangeSelection, page);
+    // The analog part pages, as a click on the sketch would choose them.
+    if (part >= 0)
+        NotificationCenter::defaultCenter().post(notificationAnalogSketchChangeSelection11225, part);
     return save(*window, o.out, err, QColor(0x3b, 0x5b, 0x7a)) ? 0 : 1;
 }
 
@@ -79,7 +86,8 @@ int renderMenu(const QStringList &args)
     return save(menu, o.out, err, QColor(0xe8, 0xea, 0xed)) ? 0 : 1;
 }
 
-const RendererRegistry::Registration preferences("preferences", "the preferences window (--set page=0..10)",
+const RendererRegistry::Registration preferences("preferences",
+                                                 "the preferences window (--set page=0..10, --set part=0..8)",
                                                  renderPreferences);
 const RendererRegistry::Registration menu("menu", "the main menu of the menu-bar item", renderMenu);
 

@@ -1,0 +1,211 @@
+#include "preferences/analog/AnalogDateController.h"
+
+#include "settings/AnalogClockPreferences.h"
+#include "ui/buttons/TPCustomPopoverWithButtons.h"
+#include "ui/buttons/TPPopUpBorderedButton.h"
+#include "ui/buttons/TPRoundCheckBoxBotton.h"
+#include "ui/controls/colour/TPRoundColorWell.h"
+#include "ui/controls/sliders/TPSlider.h"
+#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/controls/text/TPUnifiedTextFieldTitle.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using P = AnalogClockPreferences;
+
+const QString AnalogDateController::availableFonts = QStringLiteral(
+    "AvenirNext-UltraLight|AvenirNext-Regular|BurnstownDam-Regular|Copperplate|Dotness|DS-Digital|Godfather|"
+    "HelveticaNeue|HelveticaNeue-Thin|HemiHeadRg-BoldItalic|Herculanum|Impact|Johanna|MisterVampire|PrinceValiant|"
+    "Raanana|RaananaBold|Starlight|Wallpoet|Webdings|Wednesday|WorldofWater-Regular|Xirod-Regular|ZeroHour-Regular");
+
+namespace {
+
+// A check box with its caption beside it in the labels' colour.
+QHBoxLayout *checkRow(TPRoundCheckBoxBotton *box, const QString &text, QWidget *parent)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(6);
+    row->addWidget(box);
+    auto *label = new TPUnifiedTextField(text, parent);
+    label->setAlign(0);
+    row->addWidget(label);
+    row->addStretch(1);
+    return row;
+}
+
+TPUnifiedTextField *caption(const QString &text, QWidget *parent)
+{
+    auto *label = new TPUnifiedTextField(text, parent);
+    label->setAlign(0);
+    return label;
+}
+
+} // namespace
+
+AnalogDateController::AnalogDateController(QWidget *parent)
+    : QWidget(parent),
+      m_showDayButton(new TPRoundCheckBoxBotton(this)),
+      m_showMonthButton(new TPRoundCheckBoxBotton(this)),
+      m_showYearButton(new TPRoundCheckBoxBotton(this)),
+      m_dayColorButton(new TPRoundColorWell(this)),
+      m_monthColorButton(new TPRoundColorWell(this)),
+      m_yearColorButton(new TPRoundColorWell(this)),
+      m_fontPopupButton(new TPPopUpBorderedButton(this)),
+      m_fontLabel(caption(tr("Font"), this)),
+      m_fontSizeSlider(new TPSlider(this))
+{
+    setObjectName(QStringLiteral("analogDate"));
+
+    m_fontPopupButton->setButtonTitles(availableFonts);
+    m_fontPopupButton->setTitle(availableFonts.section(QLatin1Char('|'), 0, 0));
+    m_fontPopupButton->setFixedWidth(200);
+
+    m_fontSizeSlider->setOrientation(Qt::Horizontal);
+    m_fontSizeSlider->setRange(int(minimumSize * sizeStepsPerPoint), int(maximumSize * sizeStepsPerPoint));
+    m_fontSizeSlider->setSingleStep(sizeStepsPerPoint);
+    m_fontSizeSlider->setPageStep(5 * sizeStepsPerPoint);
+    m_fontSizeSlider->setFixedWidth(200);
+
+    // The font caption keeps its place while hidden, so nothing below it moves.
+    QSizePolicy keepPlace = m_fontLabel->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_fontLabel->setSizePolicy(keepPlace);
+
+    auto *title = new TPUnifiedTextFieldTitle(this);
+    title->setAlign(0);
+    title->setText(tr("Date"));
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(14);
+    grid->setColumnMinimumWidth(0, 130);
+    grid->addLayout(checkRow(m_showDayButton, tr("Day"), this), 0, 0);
+    grid->addWidget(m_dayColorButton, 0, 1, Qt::AlignLeft);
+    grid->addLayout(checkRow(m_showMonthButton, tr("Month"), this), 1, 0);
+    grid->addWidget(m_monthColorButton, 1, 1, Qt::AlignLeft);
+    grid->addLayout(checkRow(m_showYearButton, tr("Year"), this), 2, 0);
+    grid->addWidget(m_yearColorButton, 2, 1, Qt::AlignLeft);
+    grid->addWidget(m_fontLabel, 3, 0);
+    grid->addWidget(m_fontPopupButton, 3, 1, Qt::AlignLeft);
+    grid->addWidget(caption(tr("Size"), this), 4, 0);
+    grid->addWidget(m_fontSizeSlider, 4, 1, Qt::AlignLeft);
+    grid->setColumnStretch(2, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(40, 24, 40, 24);
+    layout->setSpacing(16);
+    layout->addWidget(title);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+
+    connect(m_showDayButton, &QAbstractButton::clicked, this, &AnalogDateController::showHideDayAction);
+    connect(m_showMonthButton, &QAbstractButton::clicked, this, &AnalogDateController::showHideMonthAction);
+    connect(m_showYearButton, &QAbstractButton::clicked, this, &AnalogDateController::showHideYearAction);
+    connect(m_dayColorButton, &TPRoundColorWell::actionSent, this, &AnalogDateController::changeDayColor);
+    connect(m_monthColorButton, &TPRoundColorWell::actionSent, this, &AnalogDateController::changeMonthColor);
+    connect(m_yearColorButton, &TPRoundColorWell::actionSent, this, &AnalogDateController::changeYearColor);
+    connect(m_fontPopupButton, &QAbstractButton::clicked, this, &AnalogDateController::changeDateFont);
+    connect(m_fontSizeSlider, &QSlider::valueChanged, this, &AnalogDateController::changeDateFontSize);
+}
+
+void AnalogDateController::showHidePart(TPRoundCheckBoxBotton *button, TPRoundColorWell *well, void (*store)(bool))
+{
+    store(button->isChecked());
+    well->setEnabled(button->isChecked());
+    refreshFontControls();
+}
+
+void AnalogDateController::showHideDayAction()
+{
+    showHidePart(m_showDayButton, m_dayColorButton, &P::setDateShowDay);
+}
+
+void AnalogDateController::showHideMonthAction()
+{
+    showHidePart(m_showMonthButton, m_monthColorButton, &P::setDateShowMonth);
+}
+
+void AnalogDateController::showHideYearAction()
+{
+    showHidePart(m_showYearButton, m_yearColorButton, &P::setDateShowYear);
+}
+
+void AnalogDateController::changeDayColor()
+{
+    P::setDateDayColor(m_dayColorButton->color());
+}
+
+void AnalogDateController::changeMonthColor()
+{
+    P::setDateMonthColor(m_monthColorButton->color());
+}
+
+void AnalogDateController::changeYearColor()
+{
+    P::setDateYearColor(m_yearColorButton->color());
+}
+
+void AnalogDateController::changeDateFont()
+{
+    P::setDateFont(m_fontPopupButton->title());
+}
+
+void AnalogDateController::changeDateFontSize()
+{
+    P::setDateSize(double(m_fontSizeSlider->value()) / sizeStepsPerPoint);
+}
+
+void AnalogDateController::refreshFontControls()
+{
+    const bool anyShown = m_showYearButton->isChecked() || m_showDayButton->isChecked()
+        || m_showMonthButton->isChecked();
+    m_fontPopupButton->setEnabled(anyShown);
+    m_fontLabel->setHidden(!anyShown);
+}
+
+void AnalogDateController::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A window brought back from the taskbar is no new appearance.
+    if (!event->spontaneous())
+        viewWillAppear();
+}
+
+void AnalogDateController::viewWillAppear()
+{
+    const struct {
+        TPRoundCheckBoxBotton *button;
+        bool shown;
+        void (AnalogDateController::*action)();
+        TPRoundColorWell *well;
+        QColor color;
+    } parts[] = {
+        {m_showDayButton, P::dateShowDay(), &AnalogDateController::showHideDayAction, m_dayColorButton,
+         P::dateDayColor()},
+        {m_showMonthButton, P::dateShowMonth(), &AnalogDateController::showHideMonthAction, m_monthColorButton,
+         P::dateMonthColor()},
+        {m_showYearButton, P::dateShowYear(), &AnalogDateController::showHideYearAction, m_yearColorButton,
+         P::dateYearColor()},
+    };
+    for (const auto &part : parts) {
+        part.button->setChecked(part.shown);
+        (this->*part.action)();
+        part.well->setColor(part.color);
+    }
+    m_fontPopupButton->setTitle(P::dateFont());
+    refreshFontControls();
+    double size = P::dateSize();
+    if (!std::isfinite(size))
+        size = std::get<double>(P::live().setting(P::DateSize).defaultValue);
+    const double steps = std::clamp(size * sizeStepsPerPoint, double(m_fontSizeSlider->minimum()),
+                                    double(m_fontSizeSlider->maximum()));
+    const QSignalBlocker quiet(m_fontSizeSlider);
+    m_fontSizeSlider->setValue(int(std::lround(steps)));
+}

@@ -1,0 +1,183 @@
+#include "preferences/analog/AnalogNumbersController.h"
+
+#include "settings/AnalogClockPreferences.h"
+#include "ui/buttons/TPCustomPopoverWithButtons.h"
+#include "ui/buttons/TPPopUpBorderedButton.h"
+#include "ui/buttons/TPRoundCheckBoxBotton.h"
+#include "ui/controls/colour/TPRoundColorWell.h"
+#include "ui/controls/sliders/TPSlider.h"
+#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/controls/text/TPUnifiedTextFieldTitle.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using P = AnalogClockPreferences;
+
+const QString AnalogNumbersController::availableFonts = QStringLiteral(
+    "AvenirNext-UltraLight|AvenirNext-Regular|BurnstownDam-Regular|Copperplate|Dotness|DS-Digital|Godfather|"
+    "HelveticaNeue|HelveticaNeue-Thin|HemiHeadRg-BoldItalic|Herculanum|Impact|Johanna|MisterVampire|PrinceValiant|"
+    "Raanana|RaananaBold|Starlight|Wallpoet|Webdings|Wedgie-Regular|Wednesday|WorldofWater-Regular|Xirod-Regular|"
+    "ZeroHour-Regular");
+
+namespace {
+
+// A check box with its caption beside it in the labels' colour.
+QHBoxLayout *checkRow(TPRoundCheckBoxBotton *box, const QString &text, QWidget *parent)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(6);
+    row->addWidget(box);
+    auto *label = new TPUnifiedTextField(text, parent);
+    label->setAlign(0);
+    row->addWidget(label);
+    row->addStretch(1);
+    return row;
+}
+
+const QString arab = QStringLiteral("Arab");
+const QString roman = QStringLiteral("Roman");
+
+TPUnifiedTextField *caption(const QString &text, QWidget *parent)
+{
+    auto *label = new TPUnifiedTextField(text, parent);
+    label->setAlign(0);
+    return label;
+}
+
+const SettingDescriptor &sizeRow()
+{
+    return P::live().setting(P::NumbersSize);
+}
+
+} // namespace
+
+AnalogNumbersController::AnalogNumbersController(QWidget *parent)
+    : QWidget(parent),
+      m_showButton(new TPRoundCheckBoxBotton(this)),
+      m_colorButton(new TPRoundColorWell(this)),
+      m_typeButton(new TPPopUpBorderedButton(this)),
+      m_fontButton(new TPPopUpBorderedButton(this)),
+      m_sizeSlider(new TPSlider(this)),
+      m_colorLabel(caption(tr("Color"), this)),
+      m_typeLabel(caption(tr("Figures"), this)),
+      m_fontLabel(caption(tr("Font"), this)),
+      m_sizeLabel(caption(tr("Size"), this))
+{
+    setObjectName(QStringLiteral("analogNumbers"));
+
+    m_fontButton->setButtonTitles(availableFonts);
+    m_typeButton->setButtonTitles(arab + QLatin1Char('|') + roman);
+    m_fontButton->setFixedWidth(200);
+    m_typeButton->setFixedWidth(200);
+    m_sizeSlider->setFixedWidth(200);
+
+    // The slider spans the setting's own range, so the page never writes a
+    // size the setting would not keep.
+    m_sizeSlider->setOrientation(Qt::Horizontal);
+    m_sizeSlider->setRange(int(std::ceil(sizeRow().minimum * sizeStepsPerPoint)),
+                           int(std::floor(sizeRow().maximum * sizeStepsPerPoint)));
+    m_sizeSlider->setSingleStep(sizeStepsPerPoint);
+    m_sizeSlider->setPageStep(5 * sizeStepsPerPoint);
+
+    auto *title = new TPUnifiedTextFieldTitle(this);
+    title->setAlign(0);
+    title->setText(tr("Numbers"));
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(14);
+    grid->setColumnMinimumWidth(0, 130);
+    grid->addWidget(m_colorLabel, 0, 0);
+    grid->addWidget(m_colorButton, 0, 1, Qt::AlignLeft);
+    grid->addWidget(m_typeLabel, 1, 0);
+    grid->addWidget(m_typeButton, 1, 1, Qt::AlignLeft);
+    grid->addWidget(m_fontLabel, 2, 0);
+    grid->addWidget(m_fontButton, 2, 1, Qt::AlignLeft);
+    grid->addWidget(m_sizeLabel, 3, 0);
+    grid->addWidget(m_sizeSlider, 3, 1, Qt::AlignLeft);
+    grid->setColumnStretch(2, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(40, 24, 40, 24);
+    layout->setSpacing(16);
+    layout->addWidget(title);
+    layout->addLayout(checkRow(m_showButton, tr("Show numbers"), this));
+    layout->addLayout(grid);
+    layout->addStretch(1);
+
+    connect(m_showButton, &QAbstractButton::clicked, this, &AnalogNumbersController::showHideAction);
+    connect(m_colorButton, &TPRoundColorWell::actionSent, this, &AnalogNumbersController::changeColorAction);
+    connect(m_typeButton, &QAbstractButton::clicked, this, &AnalogNumbersController::changeNumbersTypeAction);
+    connect(m_fontButton, &QAbstractButton::clicked, this, &AnalogNumbersController::changeNumbersFont);
+    connect(m_sizeSlider, &QSlider::valueChanged, this, &AnalogNumbersController::changeFontSize);
+}
+
+QList<QWidget *> AnalogNumbersController::dependentControls() const
+{
+    return {m_colorLabel, m_colorButton, m_typeLabel, m_fontLabel, m_sizeSlider, m_sizeLabel, m_typeButton, m_fontButton};
+}
+
+void AnalogNumbersController::showHideAction()
+{
+    P::setNumbersShow(m_showButton->isChecked());
+    enableControls(m_showButton->isChecked());
+}
+
+void AnalogNumbersController::changeColorAction()
+{
+    P::setNumbersColor(m_colorButton->color());
+}
+
+void AnalogNumbersController::changeNumbersTypeAction()
+{
+    P::setNumbersType(m_typeButton->title() == arab ? 0 : 1);
+}
+
+void AnalogNumbersController::changeNumbersFont()
+{
+    P::setNumbersFont(m_fontButton->title());
+}
+
+void AnalogNumbersController::changeFontSize()
+{
+    P::setNumbersSize(double(m_sizeSlider->value()) / sizeStepsPerPoint);
+}
+
+void AnalogNumbersController::enableControls(bool enabled)
+{
+    for (QWidget *control : dependentControls())
+        control->setEnabled(enabled);
+}
+
+void AnalogNumbersController::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A window brought back from the taskbar is no new appearance.
+    if (!event->spontaneous())
+        viewWillAppear();
+}
+
+void AnalogNumbersController::viewWillAppear()
+{
+    m_showButton->setChecked(P::numbersShow());
+    enableControls(m_showButton->isChecked());
+    m_colorButton->setColor(P::numbersColor());
+    // Any code but 0 draws Roman figures on the face.
+    m_typeButton->setTitle(P::numbersType() == 0 ? arab : roman);
+    m_fontButton->setTitle(P::numbersFont());
+    // Reading the size moves the slider without writing it back.
+    double size = P::numbersSize();
+    if (!std::isfinite(size))
+        size = std::get<double>(sizeRow().defaultValue);
+    const double steps = std::clamp(size * sizeStepsPerPoint, double(m_sizeSlider->minimum()),
+                                    double(m_sizeSlider->maximum()));
+    const QSignalBlocker quiet(m_sizeSlider);
+    m_sizeSlider->setValue(int(std::lround(steps)));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+
+class TPAnalogSketchKitContoller;
+class TPLightButton;
+class TPSlider;
+class TPUnifiedSketchTextFieldTitle;
+class TPUnifiedTextField;
+
+// The analog clock's sketch page on the customise page: the clickable sketch
+// whose parts pick the settings page below, the clock-size slider and the
+// theme buttons. It keeps no settings. Each appearance names the analog
+// panel set, so the panel area follows, and re-reads the size; while shown
+// it follows pinch resizes of the clock window with exactly one observation.
+class TPAnalogController : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TPAnalogController(QWidget *parent = nullptr);
+
+    TPAnalogSketchKitContoller *sketch() const { return m_sketch; }
+    TPSlider *clockSizeSlider() const { return m_clockSizeSlider; }
+    TPLightButton *saveThemeButton() const { return m_saveThemeButton; }
+    TPLightButton *loadThemeButton() const { return m_loadThemeButton; }
+    bool isObservingPinch() const { return m_observer != 0; }
+
+    // The slider's action: the live size, a background redraw, a save while loaded.
+    void changeClockSize();
+    // Moves the slider to the live size without sending its action.
+    void updateClockSizeSliderValue();
+    // The save-theme sheet is not built yet; the button does nothing so far.
+    void saveThemeAction();
+    // Opens the analog themes page of the preferences window.
+    void loadThemeAction();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void endPinchObservation();
+
+    TPAnalogSketchKitContoller *m_sketch;
+    TPUnifiedSketchTextFieldTitle *m_title;
+    TPUnifiedTextField *m_sizeCaption;
+    TPSlider *m_clockSizeSlider;
+    TPLightButton *m_saveThemeButton;
+    TPLightButton *m_loadThemeButton;
+    quint64 m_observer = 0; // the pinch observation while shown
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "preferences/panels/BackgroundPanelDescriptor.h"
+
+#include <QVariant>
+#include <QWidget>
+
+class TPRoundColorWell;
+class TPUnifiedTextField;
+
+// The solid-colour page of the fill-type tab view: one colour well for the
+// background colour, read from the live setting on every appearance. Its
+// controls follow the background switch's notification for its whole life.
+class BackgroundColorPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BackgroundColorPage(const BackgroundPanelDescriptor &descriptor, QWidget *parent = nullptr);
+
+    TPRoundColorWell *colorButton() const { return m_colorButton; }
+    TPUnifiedTextField *colorLabel() const { return m_colorLabel; }
+
+    void changeBackgroundColor();
+    // Object: Int 1 enables the controls, anything else disables them.
+    void updateControlStates(const QVariant &object);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    BackgroundPanelDescriptor m_d;
+    TPUnifiedTextField *m_colorLabel;
+    TPRoundColorWell *m_colorButton;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "preferences/panels/BackgroundPanelDescriptor.h"
+
+#include <QWidget>
+
+class TPRoundColorWell;
+class TPSlider;
+class TPUnifiedTextField;
+class TPUnifiedTextFieldTitle;
+
+// The border page of a clock type's settings: outline colour, corner radius
+// (percent of half the face's side, 100 a circle) and width. The width
+// slider counts tenths of a point, so the thin outlines can be set. Each
+// appearance copies the live values into the controls.
+class BorderPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int widthSliderSteps = 10; // slider steps per point
+    static constexpr int maximumWidth = 10;     // points
+
+    explicit BorderPanel(const BackgroundPanelDescriptor &descriptor, QWidget *parent = nullptr);
+
+    TPRoundColorWell *colorButton() const { return m_colorButton; }
+    TPSlider *radiusSlider() const { return m_radiusSlider; }
+    TPSlider *widthSlider() const { return m_widthSlider; }
+
+    void changeBorderColor();
+    void changeRadiusValue();
+    void changeWidthValue();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    BackgroundPanelDescriptor m_d;
+    TPUnifiedTextFieldTitle *m_title;
+    TPUnifiedTextField *m_colorLabel;
+    TPRoundColorWell *m_colorButton;
+    TPUnifiedTextField *m_radiusLabel;
+    TPSlider *m_radiusSlider;
+    TPUnifiedTextField *m_widthLabel;
+    TPSlider *m_widthSlider;
+};

@@ -1,0 +1,35 @@
+#include "preferences/panels/PanelPlaceholder.h"
+
+#include "platform/NotificationCenter.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+PanelPlaceholder::PanelPlaceholder(const QString &text, QWidget *parent) : QWidget(parent), m_label(new QLabel(text, this))
+{
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setWordWrap(true);
+    QFont font = m_label->font();
+    font.setPixelSize(13);
+    m_label->setFont(font);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_label, 1, Qt::AlignCenter);
+    applyColour();
+    NotificationCenter::defaultCenter().addObserver(this, QString::fromUtf8(InterfaceColorNotification::textLabelsText),
+                                                    [this](const Notification &) { applyColour(); });
+}
+
+QString PanelPlaceholder::text() const
+{
+    return m_label->text();
+}
+
+void PanelPlaceholder::applyColour()
+{
+    QColor colour = TPInterfaceColors::allLabelsColors();
+    colour.setAlphaF(colour.alphaF() * 0.55f);
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    m_label->setPalette(palette);
+}

@@ -1,0 +1,167 @@
+#include "preferences/sketch/SketchNavigator.h"
+
+#include "platform/NotificationCenter.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+SketchColors SketchColors::current()
+{
+    return {TPInterfaceColors::sketchSelectionColor(), TPInterfaceColors::sketchLinesColor(),
+            TPInterfaceColors::sketchShadowColor()};
+}
+
+SketchNavigator::SketchNavigator(SketchDescriptor descriptor, QWidget *parent)
+    : QWidget(parent), m_descriptor(std::move(descriptor)), m_lastSelected(m_descriptor.initialPart),
+      m_lastActive(m_descriptor.initialPart)
+{
+    for (auto &part : m_descriptor.parts)
+        part.area.setFillRule(Qt::WindingFill);
+    // Hover works whether or not the window is active, as a tracking area
+    // that is always active would.
+    setMouseTracking(true);
+    NotificationCenter::defaultCenter().addObserver(this, QString::fromUtf8(InterfaceColorNotification::sketches),
+                                                    [this](const Notification &) { update(); });
+}
+
+void SketchNavigator::setLabelInfo(QLabel *label)
+{
+    m_labelInfo = label;
+}
+
+QLabel *SketchNavigator::labelInfo() const
+{
+    return m_labelInfo.data();
+}
+
+void SketchNavigator::setSketchEnabled(bool enabled)
+{
+    m_sketchEnabled = enabled;
+}
+
+QSize SketchNavigator::sizeHint() const
+{
+    return m_descriptor.canvasSize.toSize();
+}
+
+QTransform SketchNavigator::canvasToWidget() const
+{
+    const QSizeF canvas = m_descriptor.canvasSize;
+    if (canvas.isEmpty() || width() <= 0 || height() <= 0)
+        return {};
+    const qreal scale = std::min(width() / canvas.width(), height() / canvas.height());
+    const qreal left = (width() - canvas.width() * scale) / 2;
+    const qreal top = (height() - canvas.height() * scale) / 2;
+    // Canvas y runs up from the bottom edge of the fitted square.
+    return QTransform(scale, 0, 0, -scale, left, top + canvas.height() * scale);
+}
+
+QPointF SketchNavigator::toCanvas(QPointF widgetPoint) const
+{
+    return canvasToWidget().inverted().map(widgetPoint);
+}
+
+std::optional<int> SketchNavigator::partAt(QPointF canvasPoint) const
+{
+    for (const auto &part : m_descriptor.parts)
+        if (part.area.contains(canvasPoint))
+            return part.number;
+    return std::nullopt;
+}
+
+const SketchDescriptor::Part *SketchNavigator::findPart(int number) const
+{
+    for (const auto &part : m_descriptor.parts)
+        if (part.number == number)
+            return &part;
+    return nullptr;
+}
+
+void SketchNavigator::hoverSketchPart(QPointF canvasPoint)
+{
+    m_shouldRedraw = false;
+    if (!m_sketchEnabled)
+        return;
+    const std::optional<int> part = partAt(canvasPoint);
+    // A gap keeps whatever highlight and label were showing.
+    if (!part)
+        return;
+    // Compared with the part hovered last, not with what is highlighted now:
+    // after leaving, coming back onto that part shows nothing.
+    if (*part == m_lastActive)
+        return;
+    showSketchPartLabel(*part);
+    m_hovered = *part;
+    m_lastActive = *part;
+    update();
+}
+
+void SketchNavigator::clickSketchPart(QPointF canvasPoint)
+{
+    if (!m_sketchEnabled)
+        return;
+    if (const std::optional<int> part = partAt(canvasPoint))
+        selectSketchPart(*part);
+}
+
+void SketchNavigator::clearSketchHover()
+{
+    m_hovered.reset();
+    if (m_labelInfo)
+        m_labelInfo->setText(QCoreApplication::translate("Sketch", "  "));
+    update();
+}
+
+void SketchNavigator::selectSketchPart(int part)
+{
+    m_shouldRedraw = false;
+    if (part == m_lastSelected)
+        return;
+    // The observer switches the settings page before the sketch redraws.
+    NotificationCenter::defaultCenter().post(m_descriptor.notificationName, part);
+    m_lastSelected = part;
+    m_shouldRedraw = true;
+    update();
+}
+
+void SketchNavigator::showSketchPartLabel(int part)
+{
+    if (!m_labelInfo)
+        return;
+    QPalette palette = m_labelInfo->palette();
+    palette.setColor(QPalette::WindowText, TPInterfaceColors::sketchLabelInfoColor());
+    m_labelInfo->setPalette(palette);
+    const SketchDescriptor::Part *found = findPart(part);
+    m_labelInfo->setText(QCoreApplication::translate("Sketch", found ? found->labelKey : ""));
+}
+
+void SketchNavigator::paintEvent(QPaintEvent *)
+{
+    if (!m_descriptor.paint)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(canvasToWidget());
+    const SketchPaintState state{m_lastSelected, m_hovered, SketchColors::current()};
+    m_descriptor.paint(p, state);
+}
+
+void SketchNavigator::mouseMoveEvent(QMouseEvent *event)
+{
+    hoverSketchPart(toCanvas(event->position()));
+}
+
+void SketchNavigator::mousePressEvent(QMouseEvent *event)
+{
+    clickSketchPart(toCanvas(event->position()));
+}
+
+void SketchNavigator::leaveEvent(QEvent *)
+{
+    clearSketchHover();
+}

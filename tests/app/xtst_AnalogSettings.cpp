@@ -1,0 +1,155 @@
+#include "TestMain.h"
+#include "X11Process.h"
+
+#include "app/CustomAppMenu.h"
+#include "core/ClockIdentifiers.h"
+#include "preferences/PreferencesScenes.h"
+#include "preferences/PreferencesWindowContent.h"
+#include "preferences/analog/AnalogTicksController.h"
+#include "preferences/analog/TPAnalogSketchKitContoller.h"
+#include "preferences/analog/TPAnalogTabViewController.h"
+#include "ui/buttons/TPRoundCheckBoxBotton.h"
+#include "ui/controls/navigation/TPCustomMenuItem.h"
+
+#include <QImage>
+
+using tempelo_test::click;
+using tempelo_test::geometryOf;
+using tempelo_test::quit;
+using tempelo_test::runTool;
+using tempelo_test::seedDefaults;
+using tempelo_test::windowsNamed;
+
+// The analog settings of the real program on an X server: the ticks ring
+// clicked on the sketch brings the ticks page, whose switch takes the ticks
+// off the clock on the desktop.
+class TestAnalogSettings : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_wm;
+    tempelo_test::ProgramRuns m_programs;
+
+    // Where things lie inside the preferences window, measured on a copy of
+    // its content built here.
+    struct Places
+    {
+        QPoint ticksOnSketch;
+        QPoint ticksSwitch;
+    };
+
+    static Places measure()
+    {
+        PreferencesScenes::registerScenes();
+        PreferencesWindowContent content;
+        content.resize(PreferencesWindowContent::preferredSize);
+        content.show();
+        QCoreApplication::processEvents();
+        Places places;
+        auto *sketch = content.findChild<TPAnalogSketchKitContoller *>();
+        if (!sketch)
+            return places;
+        // The middle of the widest run of ticks-ring points along the sketch's middle row.
+        const int y = sketch->height() / 2;
+        for (int x = 0; x < sketch->width() && places.ticksOnSketch.isNull(); ++x) {
+            const auto part = sketch->partAt(sketch->toCanvas(QPointF(x + 0.5, y + 0.5)));
+            if (part && *part == rawNumber(AnalogItems::ticks))
+                places.ticksOnSketch = sketch->mapTo(&content, QPoint(x + 1, y));
+        }
+        auto *tabs = content.findChild<TPAnalogTabViewController *>();
+        if (!tabs)
+            return places;
+        tabs->selectTab(QStringLiteral("analogTicks"));
+        QCoreApplication::processEvents();
+        auto *ticks = content.findChild<AnalogTicksController *>();
+        if (ticks && ticks->showButton())
+            places.ticksSwitch = ticks->showButton()->mapTo(&content, ticks->showButton()->rect().center());
+        return places;
+    }
+
+    static QString screenshot(const QString &name, const QString &window = QStringLiteral("root"))
+    {
+        const QString path = QDir::temp().filePath("tempelo-analog-settings-" + name + ".png");
+        runTool("import", {"-window", window, path});
+        qInfo().noquote() << "screenshot:" << path;
+        return path;
+    }
+
+    static QString windowOfSize(const QSize &size)
+    {
+        for (const QString &id : windowsNamed("Tempelo PRO")) {
+            if (geometryOf(id).size() == size)
+                return id;
+        }
+        return {};
+    }
+
+private slots:
+    void initTestCase() { tempelo_test::startWindowManager(m_wm); }
+    void cleanup() { m_programs.killAll(); }
+    void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
+
+    void ticksSwitchTakesTheTicksOff()
+    {
+        const Places places = measure();
+        QVERIFY(!places.ticksOnSketch.isNull());
+        QVERIFY(!places.ticksSwitch.isNull());
+        QVERIFY(seedDefaults());
+        QProcess &program = m_programs.start();
+        QStringList strip;
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
+        QStringList clocks;
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
+        const QString clock = clocks.first();
+        const QRect clockPlace = geometryOf(clock);
+        // The preferences window goes beside the clock, so neither hides the other.
+        const QRect stripPlace = geometryOf(strip.first());
+        click(QPoint(stripPlace.right() - 14, stripPlace.center().y()));
+        QStringList popover;
+        QTRY_COMPARE_WITH_TIMEOUT((popover = windowsNamed("statusMenuPopover")).size(), 1, 5000);
+        QTest::qWait(200);
+        CustomAppMenu menu;
+        click(geometryOf(popover.first()).topLeft() + menu.row("preferencesRow")->geometry().center() +
+              QPoint(1, 1));
+        QString preferences;
+        QTRY_VERIFY_WITH_TIMEOUT(!(preferences = windowOfSize(PreferencesWindowContent::preferredSize)).isEmpty(),
+                                 5000);
+        runTool("xdotool", {"windowmove", preferences, "0", "40"});
+        runTool("xdotool", {"windowmove", clock, QString::number(1920 - clockPlace.width()),
+                            QString::number(1080 - clockPlace.height())});
+        QTest::qWait(600);
+        const QImage before(screenshot("clock-before", clock));
+
+        const QPoint origin = geometryOf(preferences).topLeft();
+        click(origin + places.ticksOnSketch);
+        QTest::qWait(500);
+        screenshot("ticks-page");
+        click(origin + places.ticksSwitch);
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults()
+                                         .value("TPAnalogPreferences")
+                                         .toObject()
+                                         .value("ticksIsEnabled")
+                                     == QJsonValue(false),
+                                 5000);
+        QTest::qWait(600);
+        screenshot("ticks-off");
+        const QImage after(screenshot("clock-after", clock));
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(!after.isNull());
+        // The ring lies along the face's rim: pixels there change, the middle stays.
+        int changedNearRim = 0;
+        const QPoint centre(after.width() / 2, after.height() / 2);
+        const int rim = std::min(after.width(), after.height()) / 2 - 12;
+        for (int a = 0; a < 360; a += 2) {
+            const double r = qDegreesToRadians(double(a));
+            const QPoint p = centre + QPoint(int(rim * std::cos(r)), int(rim * std::sin(r)));
+            if (before.pixel(p) != after.pixel(p))
+                ++changedNearRim;
+        }
+        QVERIFY2(changedNearRim > 10, qPrintable(QString::number(changedNearRim)));
+        CHECKED(quit(program));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestAnalogSettings)
+#include "xtst_AnalogSettings.moc"

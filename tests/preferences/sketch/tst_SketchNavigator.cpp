@@ -1,0 +1,313 @@
+#include "TestMain.h"
+
+#include "ButtonEvents.h"
+#include "platform/NotificationCenter.h"
+#include "preferences/sketch/SketchNavigator.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+#include <QLabel>
+
+#include <memory>
+
+namespace {
+
+const QString kPosted = QStringLiteral("testSketchChangeSelection");
+
+QPainterPath rect(qreal x, qreal y, qreal w, qreal h)
+{
+    QPainterPath path;
+    path.addRect(QRectF(x, y, w, h));
+    return path;
+}
+
+// A 100 x 100 canvas (y up): part 0 the lower-left square, part 1 the
+// lower-right square, part 2 a small square listed first that overlaps part 0,
+// and a gap above y 50 that belongs to no part.
+SketchDescriptor fixtureDescriptor(int *paints, SketchPaintState *lastPaint)
+{
+    SketchDescriptor d;
+    d.parts = {
+        {2, rect(10, 10, 10, 10), "Small"},
+        {0, rect(0, 0, 50, 50), "Left"},
+        {1, rect(50, 0, 50, 50), "Right"},
+    };
+    d.canvasSize = QSizeF(100, 100);
+    d.paint = [paints, lastPaint](QPainter &, const SketchPaintState &s) {
+        ++*paints;
+        *lastPaint = s;
+    };
+    d.notificationName = kPosted;
+    d.initialPart = 0;
+    return d;
+}
+
+const QPointF kLeft(30, 30), kRight(75, 25), kSmall(15, 15), kGap(50, 80);
+
+} // namespace
+
+class TestSketchNavigator : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> m_host;
+    SketchNavigator *m_sketch = nullptr;
+    QLabel *m_label = nullptr;
+    QObject *m_listener = nullptr;
+    QList<QVariant> m_posts;
+    int m_paints = 0;
+    SketchPaintState m_lastPaint;
+
+    void moveTo(QPointF canvas)
+    {
+        button_events::mouse(m_sketch, QEvent::MouseMove, m_sketch->canvasToWidget().map(canvas));
+    }
+    void clickAt(QPointF canvas)
+    {
+        button_events::mouse(m_sketch, QEvent::MouseButtonPress, m_sketch->canvasToWidget().map(canvas));
+        button_events::mouse(m_sketch, QEvent::MouseButtonRelease, m_sketch->canvasToWidget().map(canvas));
+    }
+
+private slots:
+    void init()
+    {
+        m_paints = 0;
+        m_posts.clear();
+        m_host = std::make_unique<QWidget>();
+        m_sketch = new SketchNavigator(fixtureDescriptor(&m_paints, &m_lastPaint), m_host.get());
+        m_sketch->setGeometry(0, 0, 200, 200);
+        m_label = new QLabel(m_host.get());
+        m_sketch->setLabelInfo(m_label);
+        m_listener = new QObject(m_host.get());
+        NotificationCenter::defaultCenter().addObserver(m_listener, kPosted,
+                                                        [this](const Notification &n) { m_posts << n.object; });
+    }
+    void cleanup()
+    {
+        m_host.reset();
+        TPInterfaceColors::setSketchLabelInfoColor(Qt::white);
+        TPInterfaceColors::setSketchSelectionColor(QColor::fromRgbF(0.001f, 0.699f, 1.0f, 1.0f));
+    }
+
+    void canvasMapsYUpAndFitsCentred_data()
+    {
+        QTest::addColumn<QSize>("widget");
+        QTest::addColumn<QPointF>("canvas");
+        QTest::addColumn<QPointF>("expected");
+        QTest::newRow("square, lower-left corner") << QSize(200, 200) << QPointF(0, 0) << QPointF(0, 200);
+        QTest::newRow("square, upper-right corner") << QSize(200, 200) << QPointF(100, 100) << QPointF(200, 0);
+        QTest::newRow("wide, centred horizontally") << QSize(300, 100) << QPointF(0, 0) << QPointF(100, 100);
+        QTest::newRow("tall, centred vertically") << QSize(100, 300) << QPointF(50, 100) << QPointF(50, 100);
+    }
+    void canvasMapsYUpAndFitsCentred()
+    {
+        QFETCH(QSize, widget);
+        QFETCH(QPointF, canvas);
+        QFETCH(QPointF, expected);
+        m_sketch->resize(widget);
+        const QPointF mapped = m_sketch->canvasToWidget().map(canvas);
+        QCOMPARE(mapped, expected);
+        const QPointF back = m_sketch->toCanvas(mapped);
+        QVERIFY(qAbs(back.x() - canvas.x()) < 1e-9 && qAbs(back.y() - canvas.y()) < 1e-9);
+    }
+
+    void hitTestTakesFirstPartInOrder_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<int>("part");
+        QTest::newRow("left") << kLeft << 0;
+        QTest::newRow("right") << kRight << 1;
+        QTest::newRow("overlap: listed first wins") << kSmall << 2;
+        QTest::newRow("gap") << kGap << -1;
+        QTest::newRow("outside canvas") << QPointF(-5, -5) << -1;
+    }
+    void hitTestTakesFirstPartInOrder()
+    {
+        QFETCH(QPointF, point);
+        QFETCH(int, part);
+        QCOMPARE(m_sketch->partAt(point).value_or(-1), part);
+    }
+
+    void initialPartIsSelectedAndLastHoveredButNotHighlighted()
+    {
+        QCOMPARE(m_sketch->lastSelectedItem(), 0);
+        QCOMPARE(m_sketch->lastActiveItem(), 0);
+        QVERIFY(!m_sketch->hoveredItem());
+        QVERIFY(m_sketch->isSketchEnabled());
+        QVERIFY(m_posts.isEmpty());
+
+        // Onto the initial part right after creation: nothing, it counts as hovered already.
+        moveTo(kLeft);
+        QVERIFY(!m_sketch->hoveredItem());
+        QCOMPARE(m_label->text(), QString());
+
+        moveTo(kRight);
+        moveTo(kLeft);
+        QCOMPARE(m_sketch->hoveredItem(), std::optional<int>(0));
+        QCOMPARE(m_label->text(), QStringLiteral("Left"));
+    }
+
+    void hoverNamesPartInLabelColour()
+    {
+        TPInterfaceColors::setSketchLabelInfoColor(QColor(10, 200, 30));
+        moveTo(kRight);
+        QCOMPARE(m_sketch->hoveredItem(), std::optional<int>(1));
+        QCOMPARE(m_sketch->lastActiveItem(), 1);
+        QCOMPARE(m_label->text(), QStringLiteral("Right"));
+        QCOMPARE(m_label->palette().color(QPalette::WindowText), QColor(10, 200, 30));
+
+        // The label colour follows a colour change only at the next hover change.
+        TPInterfaceColors::setSketchLabelInfoColor(QColor(200, 0, 0));
+        QCOMPARE(m_label->palette().color(QPalette::WindowText), QColor(10, 200, 30));
+        moveTo(kSmall);
+        QCOMPARE(m_label->palette().color(QPalette::WindowText), QColor(200, 0, 0));
+    }
+
+    void gapKeepsHighlightAndLabel()
+    {
+        moveTo(kRight);
+        moveTo(kGap);
+        moveTo(QPointF(-20, 50));
+        QCOMPARE(m_sketch->hoveredItem(), std::optional<int>(1));
+        QCOMPARE(m_sketch->lastActiveItem(), 1);
+        QCOMPARE(m_label->text(), QStringLiteral("Right"));
+    }
+
+    void leaveClearsHoverButRemembersLastPart()
+    {
+        TPInterfaceColors::setSketchLabelInfoColor(QColor(10, 200, 30));
+        moveTo(kRight);
+        TPInterfaceColors::setSketchLabelInfoColor(QColor(200, 0, 0));
+        button_events::leave(m_sketch);
+        QVERIFY(!m_sketch->hoveredItem());
+        QCOMPARE(m_label->text(), QStringLiteral("  "));
+        QCOMPARE(m_sketch->lastActiveItem(), 1);
+        QCOMPARE(m_label->palette().color(QPalette::WindowText), QColor(10, 200, 30));
+
+        // Back onto the part hovered last: no highlight, label stays blank.
+        moveTo(kRight);
+        QVERIFY(!m_sketch->hoveredItem());
+        QCOMPARE(m_label->text(), QStringLiteral("  "));
+
+        // Crossing another part brings it back.
+        moveTo(kLeft);
+        moveTo(kRight);
+        QCOMPARE(m_sketch->hoveredItem(), std::optional<int>(1));
+        QCOMPARE(m_label->text(), QStringLiteral("Right"));
+    }
+
+    void clickOnAnotherPartSelectsAndPosts()
+    {
+        clickAt(kRight);
+        QCOMPARE(m_posts, QList<QVariant>{QVariant(1)});
+        QCOMPARE(m_posts.first().typeId(), QMetaType::Int);
+        QCOMPARE(m_sketch->lastSelectedItem(), 1);
+        QVERIFY(m_sketch->shouldRedraw());
+
+        clickAt(kSmall);
+        QCOMPARE(m_posts, (QList<QVariant>{QVariant(1), QVariant(2)}));
+        QCOMPARE(m_sketch->lastSelectedItem(), 2);
+    }
+
+    void observerSeesSelectionBeforeSketchChanges()
+    {
+        int selectedWhenPosted = -1;
+        QObject observer;
+        NotificationCenter::defaultCenter().addObserver(
+            &observer, kPosted, [&](const Notification &) { selectedWhenPosted = m_sketch->lastSelectedItem(); });
+        clickAt(kRight);
+        QCOMPARE(selectedWhenPosted, 0);
+    }
+
+    void clickOnSelectedPartOrGapDoesNothing_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::newRow("selected part") << kLeft;
+        QTest::newRow("gap") << kGap;
+    }
+    void clickOnSelectedPartOrGapDoesNothing()
+    {
+        QFETCH(QPointF, point);
+        clickAt(kRight);
+        clickAt(kRight);
+        QCOMPARE(m_posts.size(), 1);
+        QVERIFY(!m_sketch->shouldRedraw());
+        clickAt(point);
+        const bool gap = !m_sketch->partAt(point);
+        QCOMPARE(m_posts.size(), gap ? 1 : 2);
+        QCOMPARE(m_sketch->lastSelectedItem(), gap ? 1 : 0);
+    }
+
+    void clickingInitialPartFirstPostsNothing()
+    {
+        clickAt(kLeft);
+        QVERIFY(m_posts.isEmpty());
+        QVERIFY(!m_sketch->shouldRedraw());
+    }
+
+    void disabledSketchIgnoresMovesAndClicksButLeaveClears()
+    {
+        moveTo(kRight);
+        m_sketch->setSketchEnabled(false);
+        moveTo(kSmall);
+        clickAt(kSmall);
+        QCOMPARE(m_sketch->hoveredItem(), std::optional<int>(1));
+        QCOMPARE(m_sketch->lastSelectedItem(), 0);
+        QVERIFY(m_posts.isEmpty());
+
+        button_events::leave(m_sketch);
+        QVERIFY(!m_sketch->hoveredItem());
+        QCOMPARE(m_label->text(), QStringLiteral("  "));
+
+        m_sketch->setSketchEnabled(true);
+        clickAt(kSmall);
+        QCOMPARE(m_posts, QList<QVariant>{QVariant(2)});
+    }
+
+    void worksWithoutLabel()
+    {
+        m_sketch->setLabelInfo(nullptr);
+        moveTo(kRight);
+        button_events::leave(m_sketch);
+        QCOMPARE(m_sketch->lastActiveItem(), 1);
+    }
+
+    void paintGetsStateAndCurrentColours()
+    {
+        m_host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        moveTo(kRight);
+        clickAt(kSmall);
+        TPInterfaceColors::setSketchSelectionColor(QColor(1, 2, 3));
+        m_paints = 0;
+        m_sketch->grab();
+        QVERIFY(m_paints > 0);
+        QCOMPARE(m_lastPaint.selected, 2);
+        QCOMPARE(m_lastPaint.hovered, std::optional<int>(1));
+        QCOMPARE(m_lastPaint.colors.selection, QColor(1, 2, 3));
+        QCOMPARE(m_lastPaint.colors.lines, TPInterfaceColors::sketchLinesColor());
+        QCOMPARE(m_lastPaint.colorFor(1), QColor(1, 2, 3));
+        QCOMPARE(m_lastPaint.colorFor(0), TPInterfaceColors::sketchLinesColor());
+    }
+
+    void sketchColourNotificationRepaints()
+    {
+        m_host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        QCoreApplication::processEvents();
+        m_paints = 0;
+        NotificationCenter::defaultCenter().post(QString::fromUtf8(InterfaceColorNotification::sketches));
+        QTRY_VERIFY(m_paints > 0);
+    }
+
+    void destroyedSketchLeavesNoObserver()
+    {
+        const QString name = QString::fromUtf8(InterfaceColorNotification::sketches);
+        const int before = NotificationCenter::defaultCenter().observerCount(name);
+        m_host.reset();
+        QCOMPARE(NotificationCenter::defaultCenter().observerCount(name), before - 1);
+        NotificationCenter::defaultCenter().post(name);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestSketchNavigator)
+#include "tst_SketchNavigator.moc"
