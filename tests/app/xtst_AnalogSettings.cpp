@@ -18,6 +18,7 @@ using tempelo_test::geometryOf;
 using tempelo_test::quit;
 using tempelo_test::runTool;
 using tempelo_test::seedDefaults;
+using tempelo_test::windowOfSize;
 using tempelo_test::windowsNamed;
 
 // The analog settings of the real program on an X server: the ticks ring
@@ -75,14 +76,6 @@ class TestAnalogSettings : public QObject
         return path;
     }
 
-    static QString windowOfSize(const QSize &size)
-    {
-        for (const QString &id : windowsNamed("Tempelo PRO")) {
-            if (geometryOf(id).size() == size)
-                return id;
-        }
-        return {};
-    }
 
 private slots:
     void initTestCase() { tempelo_test::startWindowManager(m_wm); }
@@ -104,16 +97,13 @@ private slots:
         const QRect clockPlace = geometryOf(clock);
         // The preferences window goes beside the clock, so neither hides the other.
         const QRect stripPlace = geometryOf(strip.first());
-        click(QPoint(stripPlace.right() - 14, stripPlace.center().y()));
-        QStringList popover;
-        QTRY_COMPARE_WITH_TIMEOUT((popover = windowsNamed("statusMenuPopover")).size(), 1, 5000);
-        QTest::qWait(200);
+        const QString popover = tempelo_test::openStripMenu(stripPlace);
+        QVERIFY(!popover.isEmpty());
         CustomAppMenu menu;
-        click(geometryOf(popover.first()).topLeft() + menu.row("preferencesRow")->geometry().center() +
-              QPoint(1, 1));
+        click(geometryOf(popover).topLeft() + menu.row("preferencesRow")->geometry().center() + QPoint(1, 1));
         QString preferences;
-        QTRY_VERIFY_WITH_TIMEOUT(!(preferences = windowOfSize(PreferencesWindowContent::preferredSize)).isEmpty(),
-                                 5000);
+        const QSize preferencesSize = PreferencesWindowContent::preferredSize;
+        QTRY_VERIFY_WITH_TIMEOUT(!(preferences = windowOfSize("Tempelo PRO", preferencesSize)).isEmpty(), 5000);
         runTool("xdotool", {"windowmove", preferences, "0", "40"});
         runTool("xdotool", {"windowmove", clock, QString::number(1920 - clockPlace.width()),
                             QString::number(1080 - clockPlace.height())});

@@ -12,6 +12,7 @@ using tempelo_test::geometryOf;
 using tempelo_test::quit;
 using tempelo_test::runTool;
 using tempelo_test::seedDefaults;
+using tempelo_test::windowOfSize;
 using tempelo_test::windowsNamed;
 
 // The preferences window and the main menu of the real program on an X
@@ -52,24 +53,14 @@ class TestPreferencesWindow : public QObject
 
     static void openMenuAndClick(const QRect &strip, const QString &row)
     {
-        click(QPoint(strip.right() - 14, strip.center().y()));
-        QStringList popover;
-        QTRY_COMPARE_WITH_TIMEOUT((popover = windowsNamed("statusMenuPopover")).size(), 1, 5000);
-        QTest::qWait(200);
+        const QString popover = tempelo_test::openStripMenu(strip);
+        QVERIFY(!popover.isEmpty());
         if (row.isEmpty())
             return;
-        click(geometryOf(popover.first()).topLeft() + menuRowCentre(row));
+        click(geometryOf(popover).topLeft() + menuRowCentre(row));
         QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("statusMenuPopover").isEmpty(), 5000);
     }
 
-    static QString windowOfSize(const QSize &size)
-    {
-        for (const QString &id : windowsNamed("Tempelo PRO")) {
-            if (geometryOf(id).size() == size)
-                return id;
-        }
-        return {};
-    }
 
     static bool isAbove(const QString &window)
     {
@@ -100,19 +91,21 @@ private slots:
         screenshot("menu");
         click(geometryOf(windowsNamed("statusMenuPopover").first()).topLeft() + menuRowCentre("levelOnTopRow"));
         QString oldClock;
-        QTRY_VERIFY_WITH_TIMEOUT(!(oldClock = windowOfSize(before.size())).isEmpty() && isAbove(oldClock), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(oldClock = windowOfSize("Tempelo PRO", before.size())).isEmpty() && isAbove(oldClock), 5000);
         QCOMPARE(geometryOf(oldClock).topLeft(), before.topLeft());
 
         openMenuAndClick(stripPlace, "preferencesRow");
         QString preferences;
-        QTRY_VERIFY_WITH_TIMEOUT(!(preferences = windowOfSize(PreferencesWindowContent::preferredSize)).isEmpty(),
-                                 5000);
+        const QSize preferencesSize = PreferencesWindowContent::preferredSize;
+        QTRY_VERIFY_WITH_TIMEOUT(!(preferences = windowOfSize("Tempelo PRO", preferencesSize)).isEmpty(), 5000);
         QTest::qWait(500);
         screenshot("window");
 
         click(geometryOf(preferences).topLeft() + arrow);
         QString newClock;
-        QTRY_VERIFY_WITH_TIMEOUT(!(newClock = windowOfSize(before.size())).isEmpty() && newClock != oldClock, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(newClock = windowOfSize("Tempelo PRO", before.size())).isEmpty() && newClock != oldClock, 5000);
         QTest::qWait(300);
         screenshot("switched");
         QCOMPARE(geometryOf(newClock).topLeft(), before.topLeft());

@@ -41,9 +41,32 @@ inline QRect geometryOf(const QString &window)
     return QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
 }
 
+// The first visible window titled `name` of exactly that size; empty when none.
+inline QString windowOfSize(const QString &name, const QSize &size)
+{
+    for (const QString &id : windowsNamed(name)) {
+        if (geometryOf(id).size() == size)
+            return id;
+    }
+    return {};
+}
+
 inline void click(const QPoint &at)
 {
     runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+// Clicks the main item of the menu-bar strip (its rightmost button) and
+// gives the main menu popover that opens; empty when none opened.
+inline QString openStripMenu(const QRect &strip)
+{
+    click(QPoint(strip.right() - 14, strip.center().y()));
+    QStringList popover;
+    for (int i = 0; i < 50 && (popover = windowsNamed("statusMenuPopover")).isEmpty(); ++i)
+        QTest::qWait(100);
+    // Drawn and mapped before anything clicks into it.
+    QTest::qWait(200);
+    return popover.isEmpty() ? QString() : popover.first();
 }
 
 inline void startWindowManager(QProcess &wm)

@@ -1,68 +1,38 @@
 #include "preferences/analog/AnalogAlarmsController.h"
 
+#include "preferences/panels/PanelRows.h"
 #include "settings/AnalogClockPreferences.h"
 #include "ui/buttons/TPRoundCheckBoxBotton.h"
 #include "ui/controls/colour/TPRoundColorWell.h"
 #include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/controls/text/TPUnifiedTextFieldTitle.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 using P = AnalogClockPreferences;
 
-namespace {
-
-// A check box with its caption beside it in the labels' colour.
-QHBoxLayout *checkRow(TPRoundCheckBoxBotton *box, const QString &text, QWidget *parent)
-{
-    auto *row = new QHBoxLayout;
-    row->setSpacing(6);
-    row->addWidget(box);
-    auto *label = new TPUnifiedTextField(text, parent);
-    label->setAlign(0);
-    row->addWidget(label);
-    row->addStretch(1);
-    return row;
-}
-
-} // namespace
-
 AnalogAlarmsController::AnalogAlarmsController(QWidget *parent)
     : QWidget(parent),
       m_showButton(new TPRoundCheckBoxBotton(this)),
       m_color(new TPRoundColorWell(this)),
-      m_infoLabel(new TPUnifiedTextField(
+      m_infoLabel(PanelRows::caption(
           tr("A small mark on the dial points to the time of the next alarm of the day."), this)),
-      m_colorLabel(new TPUnifiedTextField(tr("Color"), this))
+      m_colorLabel(PanelRows::caption(tr("Color"), this))
 {
     setObjectName(QStringLiteral("analogAlarms"));
-    m_infoLabel->setAlign(0);
     m_infoLabel->setWordWrap(true);
-    m_colorLabel->setAlign(0);
     // The explanation keeps its place while hidden, so the colour row stays put.
     QSizePolicy keepPlace = m_infoLabel->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     m_infoLabel->setSizePolicy(keepPlace);
 
-    auto *title = new TPUnifiedTextFieldTitle(this);
-    title->setAlign(0);
-    title->setText(tr("Alarm indicator"));
-
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(18);
-    grid->setColumnMinimumWidth(0, 130);
-    grid->addWidget(m_colorLabel, 0, 0);
-    grid->addWidget(m_color, 0, 1, Qt::AlignLeft);
+    QGridLayout *grid = PanelRows::captionGrid();
+    PanelRows::addRow(grid, 0, m_colorLabel, m_color);
     grid->setColumnStretch(2, 1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(40, 24, 40, 24);
-    layout->setSpacing(16);
-    layout->addWidget(title);
-    layout->addLayout(checkRow(m_showButton, tr("Show alarm indicator"), this));
+    QVBoxLayout *layout = PanelRows::pageColumn(this, tr("Alarm indicator"));
+    layout->addLayout(PanelRows::buttonRow(m_showButton, tr("Show alarm indicator"), this));
     layout->addWidget(m_infoLabel);
     layout->addLayout(grid);
     layout->addStretch(1);
@@ -75,8 +45,7 @@ void AnalogAlarmsController::applyShownState()
 {
     const bool shown = m_showButton->isChecked();
     m_infoLabel->setHidden(!shown);
-    m_color->setEnabled(shown);
-    m_colorLabel->setEnabled(shown);
+    PanelRows::setEnabled({m_color, m_colorLabel}, shown);
 }
 
 void AnalogAlarmsController::showHideAlarmAction()

@@ -1,5 +1,6 @@
 #include "preferences/analog/AnalogDateController.h"
 
+#include "preferences/panels/PanelRows.h"
 #include "settings/AnalogClockPreferences.h"
 #include "ui/buttons/TPCustomPopoverWithButtons.h"
 #include "ui/buttons/TPPopUpBorderedButton.h"
@@ -7,10 +8,8 @@
 #include "ui/controls/colour/TPRoundColorWell.h"
 #include "ui/controls/sliders/TPSlider.h"
 #include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/controls/text/TPUnifiedTextFieldTitle.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -19,35 +18,13 @@
 #include <cmath>
 
 using P = AnalogClockPreferences;
+using PanelRows::buttonRow;
+using PanelRows::caption;
 
 const QString AnalogDateController::availableFonts = QStringLiteral(
     "AvenirNext-UltraLight|AvenirNext-Regular|BurnstownDam-Regular|Copperplate|Dotness|DS-Digital|Godfather|"
     "HelveticaNeue|HelveticaNeue-Thin|HemiHeadRg-BoldItalic|Herculanum|Impact|Johanna|MisterVampire|PrinceValiant|"
     "Raanana|RaananaBold|Starlight|Wallpoet|Webdings|Wednesday|WorldofWater-Regular|Xirod-Regular|ZeroHour-Regular");
-
-namespace {
-
-// A check box with its caption beside it in the labels' colour.
-QHBoxLayout *checkRow(TPRoundCheckBoxBotton *box, const QString &text, QWidget *parent)
-{
-    auto *row = new QHBoxLayout;
-    row->setSpacing(6);
-    row->addWidget(box);
-    auto *label = new TPUnifiedTextField(text, parent);
-    label->setAlign(0);
-    row->addWidget(label);
-    row->addStretch(1);
-    return row;
-}
-
-TPUnifiedTextField *caption(const QString &text, QWidget *parent)
-{
-    auto *label = new TPUnifiedTextField(text, parent);
-    label->setAlign(0);
-    return label;
-}
-
-} // namespace
 
 AnalogDateController::AnalogDateController(QWidget *parent)
     : QWidget(parent),
@@ -78,30 +55,15 @@ AnalogDateController::AnalogDateController(QWidget *parent)
     keepPlace.setRetainSizeWhenHidden(true);
     m_fontLabel->setSizePolicy(keepPlace);
 
-    auto *title = new TPUnifiedTextFieldTitle(this);
-    title->setAlign(0);
-    title->setText(tr("Date"));
-
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(18);
-    grid->setVerticalSpacing(14);
-    grid->setColumnMinimumWidth(0, 130);
-    grid->addLayout(checkRow(m_showDayButton, tr("Day"), this), 0, 0);
-    grid->addWidget(m_dayColorButton, 0, 1, Qt::AlignLeft);
-    grid->addLayout(checkRow(m_showMonthButton, tr("Month"), this), 1, 0);
-    grid->addWidget(m_monthColorButton, 1, 1, Qt::AlignLeft);
-    grid->addLayout(checkRow(m_showYearButton, tr("Year"), this), 2, 0);
-    grid->addWidget(m_yearColorButton, 2, 1, Qt::AlignLeft);
-    grid->addWidget(m_fontLabel, 3, 0);
-    grid->addWidget(m_fontPopupButton, 3, 1, Qt::AlignLeft);
-    grid->addWidget(caption(tr("Size"), this), 4, 0);
-    grid->addWidget(m_fontSizeSlider, 4, 1, Qt::AlignLeft);
+    QGridLayout *grid = PanelRows::captionGrid();
+    PanelRows::addRow(grid, 0, buttonRow(m_showDayButton, tr("Day"), this), m_dayColorButton);
+    PanelRows::addRow(grid, 1, buttonRow(m_showMonthButton, tr("Month"), this), m_monthColorButton);
+    PanelRows::addRow(grid, 2, buttonRow(m_showYearButton, tr("Year"), this), m_yearColorButton);
+    PanelRows::addRow(grid, 3, m_fontLabel, m_fontPopupButton);
+    PanelRows::addRow(grid, 4, caption(tr("Size"), this), m_fontSizeSlider);
     grid->setColumnStretch(2, 1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(40, 24, 40, 24);
-    layout->setSpacing(16);
-    layout->addWidget(title);
+    QVBoxLayout *layout = PanelRows::pageColumn(this, tr("Date"));
     layout->addLayout(grid);
     layout->addStretch(1);
 

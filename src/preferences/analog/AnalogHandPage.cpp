@@ -1,5 +1,6 @@
 #include "preferences/analog/AnalogHandPage.h"
 
+#include "preferences/panels/PanelRows.h"
 #include "ui/buttons/TPRoundCheckBoxBotton.h"
 #include "ui/controls/colour/TPRoundColorWell.h"
 #include "ui/controls/text/TPUnifiedTextField.h"
@@ -17,7 +18,7 @@ constexpr int kRowHeight = 26;
 AnalogHandPage::AnalogHandPage(const AnalogHandSettings &settings, QWidget *parent)
     : QWidget(parent), m_settings(settings), m_title(new TPUnifiedTextFieldTitle(this)),
       m_show(new TPRoundCheckBoxBotton(this)),
-      m_colorLabel(new TPUnifiedTextField(tr("Color"), this)), m_colorButton(new TPRoundColorWell(this)),
+      m_colorLabel(PanelRows::caption(tr("Color"), this)), m_colorButton(new TPRoundColorWell(this)),
       m_rows(new QVBoxLayout)
 {
     m_title->setText(settings.title);
@@ -35,7 +36,7 @@ AnalogHandPage::AnalogHandPage(const AnalogHandSettings &settings, QWidget *pare
     layout->addStretch(1);
 
     m_show->setFixedSize(kRowHeight, kRowHeight);
-    addRow(new TPUnifiedTextField(settings.showCaption, this), m_show);
+    addRow(PanelRows::caption(settings.showCaption, this), m_show);
     addRow(m_colorLabel, m_colorButton);
 
     connect(m_show, &QAbstractButton::clicked, this, [this] { showHideAction(); });
@@ -73,8 +74,7 @@ void AnalogHandPage::showHideAction()
 {
     const bool on = m_show->isChecked();
     m_settings.setShow(on);
-    m_colorButton->setEnabled(on);
-    m_colorLabel->setEnabled(on);
+    PanelRows::setEnabled({m_colorButton, m_colorLabel}, on);
 }
 
 void AnalogHandPage::changeColorAction()

@@ -1,5 +1,6 @@
 #include "preferences/analog/AnalogNumbersController.h"
 
+#include "preferences/panels/PanelRows.h"
 #include "settings/AnalogClockPreferences.h"
 #include "ui/buttons/TPCustomPopoverWithButtons.h"
 #include "ui/buttons/TPPopUpBorderedButton.h"
@@ -7,10 +8,8 @@
 #include "ui/controls/colour/TPRoundColorWell.h"
 #include "ui/controls/sliders/TPSlider.h"
 #include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/controls/text/TPUnifiedTextFieldTitle.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -19,6 +18,7 @@
 #include <cmath>
 
 using P = AnalogClockPreferences;
+using PanelRows::caption;
 
 const QString AnalogNumbersController::availableFonts = QStringLiteral(
     "AvenirNext-UltraLight|AvenirNext-Regular|BurnstownDam-Regular|Copperplate|Dotness|DS-Digital|Godfather|"
@@ -28,28 +28,8 @@ const QString AnalogNumbersController::availableFonts = QStringLiteral(
 
 namespace {
 
-// A check box with its caption beside it in the labels' colour.
-QHBoxLayout *checkRow(TPRoundCheckBoxBotton *box, const QString &text, QWidget *parent)
-{
-    auto *row = new QHBoxLayout;
-    row->setSpacing(6);
-    row->addWidget(box);
-    auto *label = new TPUnifiedTextField(text, parent);
-    label->setAlign(0);
-    row->addWidget(label);
-    row->addStretch(1);
-    return row;
-}
-
 const QString arab = QStringLiteral("Arab");
 const QString roman = QStringLiteral("Roman");
-
-TPUnifiedTextField *caption(const QString &text, QWidget *parent)
-{
-    auto *label = new TPUnifiedTextField(text, parent);
-    label->setAlign(0);
-    return label;
-}
 
 const SettingDescriptor &sizeRow()
 {
@@ -86,29 +66,15 @@ AnalogNumbersController::AnalogNumbersController(QWidget *parent)
     m_sizeSlider->setSingleStep(sizeStepsPerPoint);
     m_sizeSlider->setPageStep(5 * sizeStepsPerPoint);
 
-    auto *title = new TPUnifiedTextFieldTitle(this);
-    title->setAlign(0);
-    title->setText(tr("Numbers"));
-
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(18);
-    grid->setVerticalSpacing(14);
-    grid->setColumnMinimumWidth(0, 130);
-    grid->addWidget(m_colorLabel, 0, 0);
-    grid->addWidget(m_colorButton, 0, 1, Qt::AlignLeft);
-    grid->addWidget(m_typeLabel, 1, 0);
-    grid->addWidget(m_typeButton, 1, 1, Qt::AlignLeft);
-    grid->addWidget(m_fontLabel, 2, 0);
-    grid->addWidget(m_fontButton, 2, 1, Qt::AlignLeft);
-    grid->addWidget(m_sizeLabel, 3, 0);
-    grid->addWidget(m_sizeSlider, 3, 1, Qt::AlignLeft);
+    QGridLayout *grid = PanelRows::captionGrid();
+    PanelRows::addRow(grid, 0, m_colorLabel, m_colorButton);
+    PanelRows::addRow(grid, 1, m_typeLabel, m_typeButton);
+    PanelRows::addRow(grid, 2, m_fontLabel, m_fontButton);
+    PanelRows::addRow(grid, 3, m_sizeLabel, m_sizeSlider);
     grid->setColumnStretch(2, 1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(40, 24, 40, 24);
-    layout->setSpacing(16);
-    layout->addWidget(title);
-    layout->addLayout(checkRow(m_showButton, tr("Show numbers"), this));
+    QVBoxLayout *layout = PanelRows::pageColumn(this, tr("Numbers"));
+    layout->addLayout(PanelRows::buttonRow(m_showButton, tr("Show numbers"), this));
     layout->addLayout(grid);
     layout->addStretch(1);
 
@@ -127,7 +93,7 @@ QList<QWidget *> AnalogNumbersController::dependentControls() const
 void AnalogNumbersController::showHideAction()
 {
     P::setNumbersShow(m_showButton->isChecked());
-    enableControls(m_showButton->isChecked());
+    PanelRows::setEnabled(dependentControls(), m_showButton->isChecked());
 }
 
 void AnalogNumbersController::changeColorAction()
@@ -150,12 +116,6 @@ void AnalogNumbersController::changeFontSize()
     P::setNumbersSize(double(m_sizeSlider->value()) / sizeStepsPerPoint);
 }
 
-void AnalogNumbersController::enableControls(bool enabled)
-{
-    for (QWidget *control : dependentControls())
-        control->setEnabled(enabled);
-}
-
 void AnalogNumbersController::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -167,7 +127,7 @@ void AnalogNumbersController::showEvent(QShowEvent *event)
 void AnalogNumbersController::viewWillAppear()
 {
     m_showButton->setChecked(P::numbersShow());
-    enableControls(m_showButton->isChecked());
+    PanelRows::setEnabled(dependentControls(), m_showButton->isChecked());
     m_colorButton->setColor(P::numbersColor());
     // Any code but 0 draws Roman figures on the face.
     m_typeButton->setTitle(P::numbersType() == 0 ? arab : roman);

@@ -48,7 +48,6 @@ protected:
 
 private:
     void viewWillAppear();
-    void enableControls(bool enabled);
 
     TPRoundCheckBoxBotton *m_showButton;
     TPRoundColorWell *m_colorButton;

@@ -1,56 +1,28 @@
 #include "preferences/analog/AnalogTicksController.h"
 
+#include "preferences/panels/PanelRows.h"
 #include "settings/AnalogClockPreferences.h"
 #include "ui/buttons/TPRadioButton.h"
 #include "ui/buttons/TPRoundCheckBoxBotton.h"
 #include "ui/controls/colour/TPRoundColorWell.h"
 #include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/controls/text/TPUnifiedTextFieldTitle.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 using P = AnalogClockPreferences;
-
-namespace {
-
-// A check box with its caption beside it in the labels' colour.
-QHBoxLayout *checkRow(TPRoundCheckBoxBotton *box, const QString &text, QWidget *parent)
-{
-    auto *row = new QHBoxLayout;
-    row->setSpacing(6);
-    row->addWidget(box);
-    auto *label = new TPUnifiedTextField(text, parent);
-    label->setAlign(0);
-    row->addWidget(label);
-    row->addStretch(1);
-    return row;
-}
-
-TPUnifiedTextField *caption(const QString &text, QWidget *parent)
-{
-    auto *label = new TPUnifiedTextField(text, parent);
-    label->setAlign(0);
-    return label;
-}
-
-} // namespace
+using PanelRows::caption;
 
 AnalogTicksController::AnalogTicksController(QWidget *parent)
     : QWidget(parent),
       m_showButton(new TPRoundCheckBoxBotton(this)),
       m_colorbutton(new TPRoundColorWell(this)),
       m_animationColorButton(new TPRoundColorWell(this)),
-      m_grid(new QGridLayout)
+      m_grid(PanelRows::captionGrid())
 {
     setObjectName(QStringLiteral("analogTicks"));
-
-    auto *title = new TPUnifiedTextFieldTitle(this);
-    title->setAlign(0);
-    title->setText(tr("Ticks"));
 
     auto *colorLabel = caption(tr("Color"), this);
     auto *styleLabel = caption(tr("Style"), this);
@@ -58,11 +30,7 @@ AnalogTicksController::AnalogTicksController(QWidget *parent)
     auto *animateLabel = caption(tr("Animation"), this);
     auto *animteColorLabel = caption(tr("Animation color"), this);
 
-    m_grid->setHorizontalSpacing(18);
-    m_grid->setVerticalSpacing(14);
-    m_grid->setColumnMinimumWidth(0, 130);
-    m_grid->addWidget(colorLabel, 0, 0);
-    m_grid->addWidget(m_colorbutton, 0, 1, Qt::AlignLeft);
+    PanelRows::addRow(m_grid, 0, colorLabel, m_colorbutton);
     m_dependent << m_colorbutton << colorLabel;
 
     // Each group's tags are its stored codes, in the order listed.
@@ -70,16 +38,12 @@ AnalogTicksController::AnalogTicksController(QWidget *parent)
     m_countGroup = addRadioRow(2, coutnLabel, {tr("12"), tr("60"), tr("360")});
     m_animateGroup = addRadioRow(3, animateLabel, {tr("Seconds"), tr("Minutes"), tr("Hours"), tr("None")});
 
-    m_grid->addWidget(animteColorLabel, 4, 0);
-    m_grid->addWidget(m_animationColorButton, 4, 1, Qt::AlignLeft);
+    PanelRows::addRow(m_grid, 4, animteColorLabel, m_animationColorButton);
     m_dependent << m_animationColorButton << animteColorLabel;
     m_grid->setColumnStretch(5, 1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(40, 24, 40, 24);
-    layout->setSpacing(16);
-    layout->addWidget(title);
-    layout->addLayout(checkRow(m_showButton, tr("Show ticks"), this));
+    QVBoxLayout *layout = PanelRows::pageColumn(this, tr("Ticks"));
+    layout->addLayout(PanelRows::buttonRow(m_showButton, tr("Show ticks"), this));
     layout->addLayout(m_grid);
     layout->addStretch(1);
 
@@ -101,12 +65,7 @@ QButtonGroup *AnalogTicksController::addRadioRow(int row, TPUnifiedTextField *ro
         auto *radio = new TPRadioButton(this);
         auto *label = caption(choices[tag], this);
         group->addButton(radio, tag);
-        auto *cell = new QHBoxLayout;
-        cell->setSpacing(6);
-        cell->addWidget(radio);
-        cell->addWidget(label);
-        cell->addStretch(1);
-        m_grid->addLayout(cell, row, tag + 1);
+        m_grid->addLayout(PanelRows::buttonRow(radio, label), row, tag + 1);
         m_dependent << radio << label;
     }
     return group;
@@ -147,7 +106,7 @@ int AnalogTicksController::animateTagForCode(int code)
 void AnalogTicksController::showHideAction()
 {
     P::setTicksIsEnabled(m_showButton->isChecked());
-    enableControls(m_showButton->isChecked());
+    PanelRows::setEnabled(m_dependent, m_showButton->isChecked());
 }
 
 void AnalogTicksController::changeColorAction()
@@ -176,12 +135,6 @@ void AnalogTicksController::changeTicksAnimationColor()
     P::setTicksAnimationsColor(m_animationColorButton->color());
 }
 
-void AnalogTicksController::enableControls(bool enabled)
-{
-    for (QWidget *control : std::as_const(m_dependent))
-        control->setEnabled(enabled);
-}
-
 void AnalogTicksController::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -193,7 +146,7 @@ void AnalogTicksController::showEvent(QShowEvent *event)
 void AnalogTicksController::viewWillAppear()
 {
     m_showButton->setChecked(P::ticksIsEnabled());
-    enableControls(m_showButton->isChecked());
+    PanelRows::setEnabled(m_dependent, m_showButton->isChecked());
     m_colorbutton->setColor(P::ticksColor());
     m_animationColorButton->setColor(P::ticksAnimationsColor());
 

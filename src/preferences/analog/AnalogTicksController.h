@@ -60,7 +60,6 @@ protected:
 
 private:
     void viewWillAppear();
-    void enableControls(bool enabled);
     QButtonGroup *addRadioRow(int row, TPUnifiedTextField *caption, const QStringList &choices);
 
     TPRoundCheckBoxBotton *m_showButton;

@@ -1,5 +1,6 @@
 #include "preferences/panels/BackgroundGradientPage.h"
 
+#include "preferences/panels/PanelRows.h"
 #include "platform/NotificationCenter.h"
 #include "settings/LiveSettings.h"
 #include "ui/buttons/TPLightButton.h"
@@ -11,30 +12,20 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-namespace {
-
-TPUnifiedTextField *leftLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new TPUnifiedTextField(text, parent);
-    label->setAlignType(0);
-    label->setAlign(0);
-    return label;
-}
-
-} // namespace
+using PanelRows::caption;
 
 BackgroundGradientPage::BackgroundGradientPage(const BackgroundPanelDescriptor &descriptor, QWidget *parent)
     : QWidget(parent),
       m_d(descriptor),
       m_styles(new QButtonGroup(this)),
-      m_styleLabel(leftLabel(QStringLiteral("Style"), this)),
+      m_styleLabel(caption(QStringLiteral("Style"), this)),
       m_linearButton(new TPRadioButton(this)),
-      m_linearLabel(leftLabel(QStringLiteral("Linear"), this)),
+      m_linearLabel(caption(QStringLiteral("Linear"), this)),
       m_circularButton(new TPRadioButton(this)),
-      m_circularLabel(leftLabel(QStringLiteral("Circular"), this)),
-      m_color1Label(leftLabel(QStringLiteral("First color"), this)),
+      m_circularLabel(caption(QStringLiteral("Circular"), this)),
+      m_color1Label(caption(QStringLiteral("First color"), this)),
       m_color1(new TPRoundColorWell(this)),
-      m_color2Label(leftLabel(QStringLiteral("Second color"), this)),
+      m_color2Label(caption(QStringLiteral("Second color"), this)),
       m_color2(new TPRoundColorWell(this)),
       m_swapButton(new TPLightButton(this))
 {
@@ -121,8 +112,7 @@ void BackgroundGradientPage::swapColors()
 void BackgroundGradientPage::updateControlStates(const QVariant &object)
 {
     const bool on = object.toInt() == 1;
-    for (QWidget *control : std::initializer_list<QWidget *>{m_linearButton, m_circularButton, m_color1, m_color2, m_swapButton})
-        control->setEnabled(on);
+    PanelRows::setEnabled({m_linearButton, m_circularButton, m_color1, m_color2, m_swapButton}, on);
     for (TPUnifiedTextField *label : labels())
         label->setEnabled(on);
 }

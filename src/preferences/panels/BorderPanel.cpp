@@ -1,5 +1,6 @@
 #include "preferences/panels/BorderPanel.h"
 
+#include "preferences/panels/PanelRows.h"
 #include "settings/LiveSettings.h"
 #include "ui/controls/colour/TPRoundColorWell.h"
 #include "ui/controls/sliders/TPSlider.h"
@@ -11,27 +12,17 @@
 
 #include <cmath>
 
-namespace {
-
-TPUnifiedTextField *leftLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new TPUnifiedTextField(text, parent);
-    label->setAlignType(0);
-    label->setAlign(0);
-    return label;
-}
-
-} // namespace
+using PanelRows::caption;
 
 BorderPanel::BorderPanel(const BackgroundPanelDescriptor &descriptor, QWidget *parent)
     : QWidget(parent),
       m_d(descriptor),
       m_title(new TPUnifiedTextFieldTitle(this)),
-      m_colorLabel(leftLabel(QStringLiteral("Color"), this)),
+      m_colorLabel(caption(QStringLiteral("Color"), this)),
       m_colorButton(new TPRoundColorWell(this)),
-      m_radiusLabel(leftLabel(QStringLiteral("Corner radius"), this)),
+      m_radiusLabel(caption(QStringLiteral("Corner radius"), this)),
       m_radiusSlider(new TPSlider(this)),
-      m_widthLabel(leftLabel(QStringLiteral("Width"), this)),
+      m_widthLabel(caption(QStringLiteral("Width"), this)),
       m_widthSlider(new TPSlider(this))
 {
     m_title->setText(QStringLiteral("Border"));

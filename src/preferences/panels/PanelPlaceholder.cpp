@@ -6,10 +6,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-PanelPlaceholder::PanelPlaceholder(const QString &text, QWidget *parent) : QWidget(parent), m_label(new QLabel(text, this))
+PanelPlaceholder::PanelPlaceholder(const QString &text, QWidget *parent) : PanelPlaceholder(text, true, parent) {}
+
+PanelPlaceholder::PanelPlaceholder(const QString &text, bool wraps, QWidget *parent)
+    : QWidget(parent), m_label(new QLabel(text, this))
 {
     m_label->setAlignment(Qt::AlignCenter);
-    m_label->setWordWrap(true);
+    m_label->setWordWrap(wraps);
     QFont font = m_label->font();
     font.setPixelSize(13);
     m_label->setFont(font);

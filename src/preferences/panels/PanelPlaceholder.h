@@ -14,6 +14,11 @@ public:
 
     QString text() const;
 
+protected:
+    // A line that wraps breaks where the panel is narrow; one that does not
+    // stays whole and centred.
+    PanelPlaceholder(const QString &text, bool wraps, QWidget *parent);
+
 private:
     void applyColour();
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ui/buttons/TPCustomPopoverWithButtons.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QPointer>
 #include <QStringList>
 
 class AnimatedValue;
-class TPCustomPopoverWithButtons;
 
 // The settings pages' choice control: a rounded, bordered button showing the
 // current choice with up/down chevrons. A click opens the list of choices

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+
+class QAbstractButton;
+class QGridLayout;
+class QHBoxLayout;
+class QLayout;
+class QString;
+class QVBoxLayout;
+class QWidget;
+class TPUnifiedTextField;
+
+// The small pieces the settings pages are laid out with: left-aligned
+// captions, buttons with their caption beside them, a grid of captions and
+// their controls, and the page's column under its title.
+namespace PanelRows {
+
+// A caption in the labels' colour, left-aligned.
+TPUnifiedTextField *caption(const QString &text, QWidget *parent);
+
+// A check box or radio with its caption beside it, held to the left.
+QHBoxLayout *buttonRow(QAbstractButton *button, QWidget *label);
+QHBoxLayout *buttonRow(QAbstractButton *button, const QString &text, QWidget *parent);
+
+// Captions in a first column at least 130 wide, each control left in the
+// column beside its caption.
+QGridLayout *captionGrid();
+void addRow(QGridLayout *grid, int row, QWidget *caption, QWidget *control);
+void addRow(QGridLayout *grid, int row, QLayout *caption, QWidget *control);
+
+// The page's column with its title on top; the page fills it and ends it
+// with a stretch.
+QVBoxLayout *pageColumn(QWidget *page, const QString &title);
+
+// Greys or ungreys the controls that depend on one switch.
+void setEnabled(const QList<QWidget *> &controls, bool enabled);
+
+} // namespace PanelRows
