@@ -77,3 +77,5 @@ inline constexpr QLatin1String notificationAnalogSketchChangeSelection11225{"not
 inline constexpr QLatin1String notificationAnalogHandsPanelChangeSelection{"notificationAnalogHandsPanelChangeSelection"};
 inline constexpr QLatin1String notificationAnalogBackgroundPanelChangeFillType{"notificationAnalogBackgroundPanelChangeFillType"};
 inline constexpr QLatin1String notificationAnalogBackgroundHasBeenEnabledOrDisabled222541{"notificationAnalogBackgroundHasBeenEnabledOrDisabled222541"};
+// The analog theme list changed (a theme was saved).
+inline constexpr QLatin1String notificationReloadThemesDataAnalog{"notificationReloadThemesDataAnalog"};

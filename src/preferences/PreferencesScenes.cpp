@@ -2,7 +2,9 @@
 
 #include "preferences/PreferencesWindowContent.h"
 #include "preferences/TPTransparentWindowPreferences.h"
+#include "preferences/PreferencesPages.h"
 #include "preferences/analog/AnalogSettingsPages.h"
+#include "preferences/analog/TPLoadAnalogThemesController.h"
 #include "preferences/about/TPAboutController.h"
 #include "ui/controls/views/TPFilledView.h"
 #include "ui/controls/windows/TPTransparentWindowMovableByBackgroundClosable.h"
@@ -54,6 +56,7 @@ QWidget *makeAboutWindow()
 void PreferencesScenes::registerScenes()
 {
     AnalogSettingsPages::registerPages();
+    TPLoadAnalogThemesController::registerPage(&PreferencesPages::setPageMaker);
     Storyboard::registerScene(QStringLiteral("preferencesWindow"), makePreferencesWindow);
     Storyboard::registerScene(QStringLiteral("aboutWindow"), makeAboutWindow);
 }

@@ -1,0 +1,1 @@
+#include "preferences/panels/ThemesSample.h"

@@ -1,0 +1,228 @@
+#include "TestMain.h"
+
+#include "ui/controls/views/LastImageCollection.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+// A grid that records its picks, optionally with wide or fixed cells.
+class RecordingGrid : public LastImageCollection
+{
+public:
+    using LastImageCollection::LastImageCollection;
+    void imageWasSelectedWith(const QString &imagePath) override { picks.append(imagePath); }
+    bool usesThreeToOneCells() const override { return threeToOne; }
+    QSizeF cellSize() const override { return fixed.isEmpty() ? LastImageCollection::cellSize() : fixed; }
+
+    QStringList picks;
+    bool threeToOne = false;
+    QSizeF fixed;
+};
+
+QStringList cellPaths(const LastImageCollection &grid)
+{
+    QStringList paths;
+    for (const QLabel *cell : grid.cells())
+        paths.append(cell->property("imagePath").toString());
+    return paths;
+}
+
+void clickAt(QWidget *w, QPoint p)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+} // namespace
+
+class TestLastImageCollection : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    // Solid pictures of distinct colours, so a cell shows which file it holds.
+    QStringList pictures(int count, const QString &prefix = QStringLiteral("clock_"))
+    {
+        QStringList paths;
+        for (int i = 0; i < count; ++i) {
+            const QString path = m_dir.filePath(prefix + QString::number(i) + QStringLiteral(".png"));
+            QImage image(40, 20, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(i * 40 % 360, 255, 255));
+            image.save(path);
+            paths.append(path);
+        }
+        return paths;
+    }
+
+private slots:
+    void rowsSetTheHeight_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("threeToOne");
+        QTest::addColumn<int>("height");
+        // Width 300 over three columns: square cells of 100.
+        QTest::newRow("empty is two rows") << 0 << false << 200;
+        QTest::newRow("six paths, two rows") << 6 << false << 200;
+        QTest::newRow("seven paths, three rows") << 7 << false << 300;
+        QTest::newRow("nine paths, three rows") << 9 << false << 300;
+        QTest::newRow("three-to-one cells") << 7 << true << 100;
+    }
+
+    void rowsSetTheHeight()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, threeToOne);
+        QFETCH(int, height);
+        RecordingGrid grid(QRect(0, 0, 300, 50));
+        grid.threeToOne = threeToOne;
+        grid.setItems(pictures(count));
+        grid.display();
+        QCOMPARE(grid.height(), height);
+        QCOMPARE(grid.cells().size(), count);
+    }
+
+    // Cells fill rows left to right from the top; the seventh opens row three.
+    void cellsAreLaidOutByRowsFromTheTop()
+    {
+        RecordingGrid grid(QRect(0, 0, 300, 10));
+        const QStringList paths = pictures(7);
+        grid.setItems(paths);
+        grid.display();
+        QCOMPARE(cellPaths(grid), paths);
+        QCOMPARE(grid.cells().at(0)->geometry(), QRect(0, 0, 100, 100));
+        QCOMPARE(grid.cells().at(4)->geometry(), QRect(100, 100, 100, 100));
+        QCOMPARE(grid.cells().at(6)->geometry(), QRect(0, 200, 100, 100));
+        // The thumbnail is the file's picture stretched over the whole cell.
+        const QImage shown = grid.cells().at(4)->grab().toImage();
+        QCOMPARE(shown.size(), QSize(100, 100));
+        const QRgb fifth = QColor::fromHsv(160, 255, 255).rgb();
+        QCOMPARE(shown.pixel(5, 95), fifth);
+        QCOMPARE(shown.pixel(95, 5), fifth);
+    }
+
+    void fixedCellSizeIgnoresTheWidth()
+    {
+        RecordingGrid grid(QRect(0, 0, 500, 10));
+        grid.fixed = QSizeF(77, 35);
+        grid.setItems(pictures(4));
+        grid.display();
+        QCOMPARE(grid.cells().at(3)->geometry(), QRect(0, 35, 77, 35));
+        QCOMPARE(grid.height(), 70);
+    }
+
+    void missingFilesAreDroppedAndCellsCloseUp()
+    {
+        RecordingGrid grid(QRect(0, 0, 300, 10));
+        const QStringList paths = pictures(3);
+        const QString gone = m_dir.filePath(QStringLiteral("gone.png"));
+        grid.setItems({paths[0], gone, paths[1], gone, paths[2]});
+        grid.display();
+        QCOMPARE(grid.items(), paths);
+        QCOMPARE(cellPaths(grid), paths);
+        QCOMPARE(grid.cells().at(1)->geometry().topLeft(), QPoint(100, 0));
+        QVERIFY(grid.picks.isEmpty());
+    }
+
+    void onlyMissingFilesDrawNothing()
+    {
+        RecordingGrid grid(QRect(0, 0, 300, 10));
+        grid.setItems({m_dir.filePath(QStringLiteral("a.png")), m_dir.filePath(QStringLiteral("b.png"))});
+        grid.display();
+        QVERIFY(grid.cells().isEmpty());
+        QVERIFY(grid.items().isEmpty());
+    }
+
+    void clickMovesThePathToTheFront_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("picked"); // -1: nothing happens
+        QTest::newRow("fifth cell") << QPoint(150, 150) << 4;
+        QTest::newRow("first cell") << QPoint(1, 1) << 0;
+        QTest::newRow("right edge of the third cell") << QPoint(299, 99) << 2;
+        QTest::newRow("below the last filled cell") << QPoint(50, 250) << -1;
+        QTest::newRow("empty cell of a filled row") << QPoint(250, 150) << -1;
+    }
+
+    void clickMovesThePathToTheFront()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(int, picked);
+        RecordingGrid grid(QRect(0, 0, 300, 10));
+        const QStringList paths = pictures(5);
+        grid.setItems(paths);
+        grid.display();
+        clickAt(&grid, point);
+        if (picked < 0) {
+            QVERIFY(grid.picks.isEmpty());
+            QCOMPARE(grid.items(), paths);
+            return;
+        }
+        QStringList expected = paths;
+        expected.move(picked, 0);
+        QCOMPARE(grid.picks, QStringList{paths[picked]});
+        QCOMPARE(grid.items(), expected);
+        // The next layout, on its own, puts the pick top-left.
+        QTRY_COMPARE(cellPaths(grid), expected);
+    }
+
+    void clicksOnTheThumbnailsReachTheGrid()
+    {
+        QWidget window;
+        window.resize(300, 300);
+        auto *grid = new RecordingGrid(QRect(0, 0, 300, 10), &window);
+        grid->setItems(pictures(3));
+        grid->display();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(150, 50));
+        QCOMPARE(grid->picks.size(), 1);
+    }
+
+    void disabledGridIgnoresClicks()
+    {
+        RecordingGrid grid(QRect(0, 0, 300, 10));
+        const QStringList paths = pictures(3);
+        grid.setItems(paths);
+        grid.display();
+        grid.setIsEnabled(false);
+        clickAt(&grid, QPoint(150, 50));
+        QVERIFY(grid.picks.isEmpty());
+        QCOMPARE(grid.items(), paths);
+        grid.setIsEnabled(true);
+        clickAt(&grid, QPoint(150, 50));
+        QCOMPARE(grid.picks, QStringList{paths[1]});
+    }
+
+    // Marking for display coalesces, and runs while the grid is hidden.
+    void markedGridLaysOutWhileHidden()
+    {
+        RecordingGrid grid(QRect(0, 0, 300, 10));
+        QVERIFY(!grid.isVisible());
+        grid.setItems(pictures(2));
+        grid.setNeedsDisplay();
+        grid.setNeedsDisplay();
+        QVERIFY(grid.cells().isEmpty());
+        QTRY_COMPARE(grid.cells().size(), 2);
+        QCOMPARE(grid.children().size(), 2);
+    }
+
+    void newWidthRelaysTheCells()
+    {
+        RecordingGrid grid(QRect(0, 0, 300, 10));
+        grid.setItems(pictures(4));
+        grid.show();
+        grid.display();
+        grid.resize(150, grid.height());
+        QTRY_COMPARE(grid.cells().at(3)->geometry(), QRect(0, 50, 50, 50));
+        QCOMPARE(grid.height(), 100);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestLastImageCollection)
+#include "tst_LastImageCollection.moc"
