@@ -238,6 +238,10 @@ void AnalogPreferencesThemesSelectionController::closeAnalotThemes()
     NotificationCenter::defaultCenter().post(notificationMenuItemsChangeSelection, 0);
 }
 
+namespace {
+constexpr int bandWidth = 700;
+}
+
 void AnalogPreferencesThemesSelectionController::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -253,8 +257,10 @@ void AnalogPreferencesThemesSelectionController::layoutViews()
     m_themeNameLabel->setGeometry(0, 240, w, 22);
     m_closeButton->setGeometry(w - 86, 12, 74, 24);
     m_removeButton->setGeometry(w / 2 - 15, h - 200, 30, 30);
-    m_band->setGeometry(0, h - 170, w, 170);
-    m_carousel->setGeometry(0, h - 165, w, 160);
+    // The band keeps its design width; centred, its notch sits under the remove button.
+    const int bandLeft = (w - bandWidth) / 2;
+    m_band->setGeometry(bandLeft, h - 170, bandWidth, 170);
+    m_carousel->setGeometry(bandLeft, h - 165, bandWidth, 160);
     m_band->lower();
     m_themesBackground->lower();
     if (!m_items.empty())
