@@ -27,6 +27,7 @@ QWidget *makePreferencesWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new PreferencesWindowContent(window));
     window->setFixedSize(PreferencesWindowContent::preferredSize);
+    centreOnScreen(window);
     return window;
 }
 
@@ -48,6 +49,7 @@ QWidget *makeAboutWindow()
     close->raise();
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+    centreOnScreen(window);
     return window;
 }
 

@@ -13,6 +13,8 @@
 #include "ui/windows/TaskbarPolicy.h"
 #include "ui/windows/WindowPlacement.h"
 
+#include <QScreen>
+
 // The program's own scenes: real clock windows wired to the delegate, and
 // the customise page replacing one by the next with its place and level.
 class TestMainStoryboard : public QObject
@@ -56,6 +58,10 @@ private slots:
         std::unique_ptr<QWidget> window(MainStoryboard::instantiate(identifier));
         QVERIFY(window);
         QCOMPARE(window->objectName(), identifier);
+        // They open in the middle of the screen, not in its corner.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(qAbs(window->geometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(window->geometry().center().y() - area.center().y()) <= 1);
     }
 
     // The arrow of the customise page, clicked: a new analog window where the
