@@ -53,6 +53,22 @@ std::optional<ClockType> clockTypeForWindowIdentifier(const QString &identifier)
     return std::nullopt;
 }
 
+std::optional<ClockType> clockTypeForSketchIdentifier(const QString &identifier)
+{
+    for (const ClockTypeRow &row : clockTypeTable())
+        if (identifier == row.sketchIdentifier)
+            return row.type;
+    return std::nullopt;
+}
+
+std::optional<ClockType> clockTypeForPanelSet(const QString &identifier)
+{
+    for (const ClockTypeRow &row : clockTypeTable())
+        if (identifier == row.panelSetIdentifier)
+            return row.type;
+    return std::nullopt;
+}
+
 std::optional<ClockType> clockTypeForName(const QString &name)
 {
     for (const ClockTypeRow &row : clockTypeTable())

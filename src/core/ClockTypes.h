@@ -44,4 +44,6 @@ inline int clockTypeIndex(ClockType type)
 // Untrusted numbers and texts convert only on an exact match.
 std::optional<ClockType> clockTypeFromIndex(std::int64_t index);
 std::optional<ClockType> clockTypeForWindowIdentifier(const QString &identifier);
+std::optional<ClockType> clockTypeForSketchIdentifier(const QString &identifier);
+std::optional<ClockType> clockTypeForPanelSet(const QString &identifier);
 std::optional<ClockType> clockTypeForName(const QString &name);

@@ -23,9 +23,6 @@
 
 namespace {
 
-// Asks every analog theme list to read its themes again.
-const QString reloadThemesNotification = notificationReloadThemesDataAnalog;
-
 QString storedPicturePath(const QString &imageDescription)
 {
     return previewFilePath(imageDescription).value_or(QString());
@@ -78,7 +75,8 @@ AnalogPreferencesThemesSelectionController::AnalogPreferencesThemesSelectionCont
                               });
     m_removeButton->setEnabled(true);
 
-    NotificationCenter::defaultCenter().addObserver(this, reloadThemesNotification, [this](const Notification &) {
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    center.addObserver(this, notificationReloadThemesDataAnalog, [this](const Notification &) {
         if (m_shown) {
             // Keep the current look in front of the re-read list.
             ThemesSample unsaved = m_items.empty() ? unsavedSample() : m_items.front();

@@ -38,11 +38,8 @@ void TPPanelsTabsController::changeToAnotherTab(const QVariant &object)
     if (name == m_lastTab)
         return;
     m_lastTab = name;
-    for (const ClockTypeRow &row : clockTypeTable()) {
-        if (name == row.panelSetIdentifier) {
-            setCurrentIndex(clockTypeIndex(row.type));
-            TrackingSystem::trackEvent(QStringLiteral("Customize"), {{QStringLiteral("changeClock"), name}});
-            return;
-        }
+    if (const std::optional<ClockType> type = clockTypeForPanelSet(name)) {
+        setCurrentIndex(clockTypeIndex(*type));
+        TrackingSystem::trackEvent(QStringLiteral("Customize"), {{QStringLiteral("changeClock"), name}});
     }
 }

@@ -60,14 +60,6 @@ TPSketchesTabsController::StepTrace &stepTrace()
     return trace;
 }
 
-std::optional<ClockType> typeForSketch(const QString &identifier)
-{
-    for (const ClockTypeRow &row : clockTypeTable())
-        if (identifier == row.sketchIdentifier)
-            return row.type;
-    return std::nullopt;
-}
-
 } // namespace
 
 TPSketchesTabsController::TPSketchesTabsController(QWidget *parent) : QStackedWidget(parent)
@@ -148,7 +140,7 @@ void TPSketchesTabsController::changeTabToSketckWithIdentifier(const QVariant &o
 {
     if (!UserDefaults::isString(object))
         return;
-    if (const std::optional<ClockType> type = typeForSketch(object.toString())) {
+    if (const std::optional<ClockType> type = clockTypeForSketchIdentifier(object.toString())) {
         PageSlideTransition::endSlides(this);
         setCurrentIndex(clockTypeIndex(*type));
     }
@@ -163,7 +155,7 @@ void TPSketchesTabsController::changeClockWindowsOnScreenWithSender(const QStrin
         origin = old->pos();
         level = clockWindowLevel(old);
     }
-    const std::optional<ClockType> type = typeForSketch(sketchIdentifier);
+    const std::optional<ClockType> type = clockTypeForSketchIdentifier(sketchIdentifier);
     if (!type)
         return;
     const ClockTypeRow &row = clockTypeRow(*type);
