@@ -1,0 +1,138 @@
+#include "preferences/SlidingSheet.h"
+
+#include "preferences/PreferencesWindowContent.h"
+#include "ui/controls/views/OpaqueView.h"
+#include "ui/windows/AppWindows.h"
+
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QVariantAnimation>
+
+namespace {
+
+int &durationMs()
+{
+    static int ms = 500;
+    return ms;
+}
+
+constexpr int overlayAlpha = 191;
+
+QVariantAnimation *overlayFade(OpaqueView *overlay, int from, int to, QObject *parent)
+{
+    auto *fade = new QVariantAnimation(parent);
+    fade->setDuration(durationMs());
+    fade->setStartValue(from);
+    fade->setEndValue(to);
+    QPointer<OpaqueView> guard(overlay);
+    QObject::connect(fade, &QVariantAnimation::valueChanged, overlay, [guard](const QVariant &alpha) {
+        if (!guard)
+            return;
+        QColor c = guard->backgroundColor();
+        c.setAlpha(alpha.toInt());
+        guard->setBackgroundColor(c);
+        guard->update();
+    });
+    return fade;
+}
+
+} // namespace
+
+int SlidingSheet::duration()
+{
+    return durationMs();
+}
+
+void SlidingSheet::setDuration(int ms)
+{
+    durationMs() = std::max(0, ms);
+}
+
+QWidget *SlidingSheet::host()
+{
+    QWidget *window = preferencesWindowController().data();
+    if (!window)
+        return nullptr;
+    if (auto *content = window->findChild<PreferencesWindowContent *>())
+        return content;
+    return window;
+}
+
+OpaqueView *SlidingSheet::present(QWidget *sheet, int topGap, std::function<void()> shown)
+{
+    return presentIn(host(), sheet, topGap, std::move(shown));
+}
+
+OpaqueView *SlidingSheet::presentIn(QWidget *hostView, QWidget *sheet, int topGap, std::function<void()> shown)
+{
+    if (!hostView) {
+        delete sheet;
+        return nullptr;
+    }
+    auto *overlay = new OpaqueView(hostView->rect(), hostView);
+    QColor dim = overlay->backgroundColor();
+    dim.setAlpha(0);
+    overlay->setBackgroundColor(dim);
+
+    sheet->setParent(hostView);
+    const int width = sheet->width();
+    const int height = sheet->height();
+    const int x = (hostView->width() - width) / 2;
+    sheet->move(x, -height);
+    overlay->show();
+    sheet->show();
+    sheet->raise();
+    overlay->stackUnder(sheet);
+
+    auto *group = new QParallelAnimationGroup(sheet);
+    auto *slide = new QPropertyAnimation(sheet, "pos", group);
+    slide->setDuration(durationMs());
+    slide->setStartValue(QPoint(x, -height));
+    slide->setEndValue(QPoint(x, topGap));
+    slide->setEasingCurve(QEasingCurve::OutCubic);
+    group->addAnimation(slide);
+    group->addAnimation(overlayFade(overlay, 0, overlayAlpha, group));
+    QPointer<QWidget> guard(sheet);
+    QObject::connect(group, &QAbstractAnimation::finished, sheet, [guard, shown = std::move(shown)] {
+        if (!guard)
+            return;
+        guard->activateWindow();
+        guard->setFocus(Qt::OtherFocusReason);
+        if (shown)
+            shown();
+    });
+    group->start(QAbstractAnimation::DeleteWhenStopped);
+    return overlay;
+}
+
+void SlidingSheet::dismiss(QWidget *sheet, OpaqueView *overlay, int extraLift, std::function<void()> closed)
+{
+    if (!sheet)
+        return;
+    // A second request while the first slide runs changes nothing.
+    if (sheet->property("tempeloSheetClosing").toBool())
+        return;
+    sheet->setProperty("tempeloSheetClosing", true);
+    auto *group = new QParallelAnimationGroup(sheet);
+    auto *slide = new QPropertyAnimation(sheet, "pos", group);
+    slide->setDuration(durationMs());
+    slide->setStartValue(sheet->pos());
+    slide->setEndValue(QPoint(sheet->x(), sheet->y() - sheet->height() - extraLift));
+    slide->setEasingCurve(QEasingCurve::InCubic);
+    group->addAnimation(slide);
+    QPointer<OpaqueView> dim(overlay);
+    if (overlay)
+        group->addAnimation(overlayFade(overlay, overlay->backgroundColor().alpha(), 0, group));
+    QPointer<QWidget> guard(sheet);
+    QObject::connect(group, &QAbstractAnimation::finished, sheet, [guard, dim, closed = std::move(closed)] {
+        if (dim)
+            dim->deleteLater();
+        if (guard) {
+            guard->hide();
+            guard->deleteLater();
+        }
+        if (closed)
+            closed();
+    });
+    group->start(QAbstractAnimation::DeleteWhenStopped);
+}
