@@ -127,7 +127,8 @@ private slots:
         QSqlQuery q(db);
         QVERIFY(q.exec("PRAGMA user_version") && q.next());
         QCOMPARE(q.value(0).toInt(), ObjectDatabase::schemaVersion);
-        QCOMPARE(count(db, "ColorComponents"), 0);
+        // Every factory theme links fourteen colour rows of its own.
+        QCOMPARE(count(db, "ColorComponents"), 14 * count(db, "AnalogPreferencesModel"));
         QCOMPARE(count(db, "FantasySPreferencesModel"), 0);
         db.close();
     }
@@ -232,10 +233,12 @@ private slots:
         // Whatever happened, the handle works.
         QVERIFY(db.isOpen());
         QCOMPARE(db.databaseName() == path, onDisk);
+        // The seed brings the factory themes' colours; one more row lands.
+        const int before = count(db, "ColorComponents");
         QVERIFY(ObjectDatabase::write(db, [](QSqlDatabase &d) {
             return ColorComponentsStore::insert(d, {1.0f, 0.5f, 0.5f, 0.5f}).has_value();
         }));
-        QCOMPARE(count(db, "ColorComponents"), 1);
+        QCOMPARE(count(db, "ColorComponents"), before + 1);
 
         if (garbage && !fixedOnRetry) {
             QCOMPARE(contents(path + ".broken"), damaged);
@@ -433,8 +436,9 @@ private slots:
         QSqlQuery q(db);
         QVERIFY(q.exec("PRAGMA foreign_keys") && q.next());
         QCOMPARE(q.value(0).toInt(), 1);
+        const int before = count(sharedDatabase(), "ColorComponents");
         QVERIFY(ObjectDatabase::write([](QSqlDatabase &d) { return ColorComponentsStore::insert(d, {}).has_value(); }));
-        QCOMPARE(count(sharedDatabase(), "ColorComponents"), 1);
+        QCOMPARE(count(sharedDatabase(), "ColorComponents"), before + 1);
         QVERIFY(m_events.isEmpty());
     }
 };

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
+#include "preferences/analog/SaveAnalogThemeController.h"
 #include "preferences/analog/TPAnalogSketchKitContoller.h"
 #include "settings/AnalogClockPreferences.h"
 #include "ui/buttons/TPLightButton.h"
@@ -126,6 +127,8 @@ void TPAnalogController::updateClockSizeSliderValue()
 
 void TPAnalogController::saveThemeAction()
 {
+    // A fresh sheet each time; it deletes itself when it closes.
+    SaveAnalogThemeController::present();
 }
 
 void TPAnalogController::loadThemeAction()

@@ -29,7 +29,7 @@ public:
     void changeClockSize();
     // Moves the slider to the live size without sending its action.
     void updateClockSizeSliderValue();
-    // The save-theme sheet is not built yet; the button does nothing so far.
+    // Opens a new save-theme sheet over the preferences window.
     void saveThemeAction();
     // Opens the analog themes page of the preferences window.
     void loadThemeAction();

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "preferences/panels/RecentImageList.h"
+
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
 
 // The short list of recently cropped pictures that the analog, hybrid, bend
 // and both fantasy clock types share (the digital clock keeps its own).
-// Newest first, at most six after every add; a path added again is listed
-// again rather than moved. Stored in user defaults as a small versioned
-// record; anything unreadable under the key reads as an empty list.
+// The list's rules are RecentImageList's.
 class RecentImageHistoryAnalog
 {
 public:
@@ -21,7 +21,7 @@ public:
     static constexpr QLatin1String notificationImageHistoryAnalogHasSelected{
         "notificationImageHistoryAnalogHasSelected"};
 
-    static constexpr int maximumCount = 6;
+    static constexpr int maximumCount = RecentImageList::maximumCount;
 
     static QStringList loadRecentImages();
     // Stores the list as given and writes the defaults file at once.

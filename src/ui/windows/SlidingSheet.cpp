@@ -1,6 +1,5 @@
-#include "preferences/SlidingSheet.h"
+#include "ui/windows/SlidingSheet.h"
 
-#include "preferences/PreferencesWindowContent.h"
 #include "ui/controls/views/OpaqueView.h"
 #include "ui/windows/AppWindows.h"
 
@@ -53,7 +52,8 @@ QWidget *SlidingSheet::host()
     QWidget *window = preferencesWindowController().data();
     if (!window)
         return nullptr;
-    if (auto *content = window->findChild<PreferencesWindowContent *>())
+    // The content is found by name: this layer lies below the preferences pages.
+    if (auto *content = window->findChild<QWidget *>(QStringLiteral("PreferencesWindowContent")))
         return content;
     return window;
 }

@@ -1,0 +1,61 @@
+#include "preferences/imageeditor/ImageEditorController.h"
+
+#include "ui/windows/SlidingSheet.h"
+#include "preferences/imageeditor/TPImageEditor.h"
+#include "ui/controls/views/OpaqueView.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace {
+// Where the editor comes to rest below the top of the content, and how far
+// past its own height it rises when it leaves.
+constexpr int topGap = 12;
+constexpr int extraLift = 20;
+} // namespace
+
+ImageEditorController::ImageEditorController(QWidget *parent)
+    : QWidget(parent), m_imageEditor(new TPImageEditor(this))
+{
+    setObjectName(QStringLiteral("imageEditor"));
+    setFocusPolicy(Qt::StrongFocus);
+    m_imageEditor->setDelegate(this);
+    m_imageEditor->move(0, 0);
+    setFixedSize(m_imageEditor->size());
+}
+
+ImageEditorController *ImageEditorController::present(ImageEditorCropType type)
+{
+    return presentIn(SlidingSheet::host(), type);
+}
+
+ImageEditorController *ImageEditorController::presentIn(QWidget *host, ImageEditorCropType type)
+{
+    if (!host)
+        return nullptr;
+    auto *controller = new ImageEditorController;
+    QPointer<ImageEditorController> guard(controller);
+    OpaqueView *overlay = SlidingSheet::presentIn(host, controller, topGap, [guard, type] {
+        if (!guard)
+            return;
+        guard->m_imageEditor->setCropType(type);
+        guard->m_imageEditor->update();
+    });
+    controller->setOverlayView(overlay);
+    return controller;
+}
+
+void ImageEditorController::closeImageEditor()
+{
+    SlidingSheet::dismiss(this, m_overlayView, extraLift);
+}
+
+void ImageEditorController::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        closeImageEditor();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
