@@ -1,9 +1,7 @@
 #include "app/AppDelegate.h"
 
-#include "app/HelpArchive.h"
 #include "app/MainStoryboard.h"
 #include "app/NeighbourServices.h"
-#include "app/PlaceholderWindows.h"
 #include "app/PreferencesNavigation.h"
 #include "app/TipPresenter.h"
 #include "app/WhatsNewPresenter.h"
@@ -18,8 +16,10 @@
 #include "platform/StatusItemHost.h"
 #include "platform/SystemEvents.h"
 #include "platform/UserDefaults.h"
+#include "preferences/help/TPHelpWindow.h"
 #include "preferences/menu/TPPrincipalMenuLogoController.h"
 #include "settings/ClockTypeSettings.h"
+#include "storage/HelpArchive.h"
 #include "storage/ObjectDatabase.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/windows/AppWindows.h"
@@ -32,7 +32,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 AppDelegate *g_shared = nullptr;
@@ -234,7 +233,7 @@ void AppDelegate::unpackHelpArchive()
     const QString archive = ObjectDatabase::resourceFolder() + QStringLiteral("/help.zip");
     if (!QFileInfo::exists(archive))
         return;
-    unpackArchive(archive, applicationSupportPath());
+    HelpArchive::installShipped(archive, applicationSupportPath());
 }
 
 void AppDelegate::setDockIconVisible(bool visible)
@@ -400,22 +399,5 @@ void AppDelegate::showAboutWindow()
 
 void AppDelegate::showHelp()
 {
-    if (!helpWindowController()) {
-        auto *window = new QWidget(nullptr, Qt::Window);
-        window->setObjectName(QStringLiteral("TPHelpWindow"));
-        auto *layout = new QVBoxLayout(window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(contentOrPlaceholder(NeighbourServices::instance().makeHelpViewController,
-                                               QStringLiteral("TPHelpViewController"), QStringLiteral("User guide"),
-                                               QSize(1080, 800)));
-        window->setWindowTitle(QStringLiteral("Tempelo PRO - User guide"));
-        window->setGeometry(50, 50, 1080, 800);
-        window->show();
-        helpWindowController() = window;
-        // Kept for the life of the program, reused by every later request.
-        connect(qApp, &QCoreApplication::aboutToQuit, window, &QObject::deleteLater);
-    }
-    QWidget *window = helpWindowController();
-    centreOnScreen(window);
-    bringToFront(window);
+    TPHelpWindow::showHelpWindow();
 }

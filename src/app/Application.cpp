@@ -1,6 +1,9 @@
 #include "app/Application.h"
 
 #include "app/AppDelegate.h"
+#include "app/HelpServices.h"
+#include "app/OnboardingServices.h"
+#include "app/SettingsServices.h"
 #include "app/SingleInstance.h"
 #include "platform/UserDefaults.h"
 #include "ui/windows/AppWindows.h"
@@ -74,6 +77,10 @@ int Application::run(int argc, char **argv)
     if (!instance.claim())
         return 0;
     installQuitSignalHandlers();
+    // The subsystems around the delegate offer their operations before it launches.
+    installSettingsServices();
+    installHelpServices();
+    installOnboardingServices();
     AppDelegate delegate;
     QObject::connect(&instance, &SingleInstance::activationRequested, &delegate, [] {
         if (QWidget *window = currentClockWindowController()) {

@@ -14,7 +14,7 @@
 void TipPresenter::offerTip()
 {
     if (UserDefaults::standard().boolForKey(QStringLiteral("DisplayInfoTipsInApplication")) && !infoTipShown)
-        QTimer::singleShot(3000, this, &TipPresenter::showTip);
+        QTimer::singleShot(m_offerDelayMs, this, &TipPresenter::showTip);
 }
 
 void TipPresenter::showTip()

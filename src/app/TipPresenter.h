@@ -18,7 +18,14 @@ public:
     // nothing while there is no preferences window.
     void showTip();
 
+    // How long after the preferences window opens a tip is offered.
+    int offerDelayMs() const { return m_offerDelayMs; }
+    void setOfferDelayMs(int ms) { m_offerDelayMs = ms; }
+    static bool infoTipWasShown() { return infoTipShown; }
+
 private:
+    int m_offerDelayMs = 3000;
+
     // Program-wide: a second delegate in the same run offers no new tip.
     static inline bool infoTipShown = false;
 };

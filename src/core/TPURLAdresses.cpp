@@ -1,11 +1,33 @@
 #include "core/TPURLAdresses.h"
 
+#include <QtGlobal>
+
 namespace {
 QUrl makerPage(const char *path)
 {
-    return QUrl(QStringLiteral("https://www.quenford.com") + QLatin1String(path));
+    return QUrl(TPURLAdresses::siteBase() + QLatin1String(path));
 }
 } // namespace
+
+QString TPURLAdresses::siteBase()
+{
+    QString base = qEnvironmentVariable("TEMPELO_URL_BASE");
+    if (base.isEmpty())
+        return QStringLiteral("https://www.quenford.com");
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base;
+}
+
+QUrl TPURLAdresses::helpVersionFile()
+{
+    return makerPage("/help/horoluxpro/helpVersion.txt");
+}
+
+QUrl TPURLAdresses::helpArchive()
+{
+    return makerPage("/help/horoluxpro/help.zip");
+}
 
 const QUrl &TPURLAdresses::netwardenAppPage()
 {

@@ -1,6 +1,7 @@
 #include "preferences/PreferencesPages.h"
 
 #include "preferences/customize/TPCustomizeController.h"
+#include "preferences/settings/TPSettingsViewController.h"
 #include "ui/theme/TPInterfaceColors.h"
 
 #include <QHash>
@@ -51,6 +52,8 @@ QWidget *PreferencesPages::makePage(PreferencesMenuItem item)
     }
     if (item == PreferencesMenuItem::customizeMenuItem)
         return new TPCustomizeController;
+    if (item == PreferencesMenuItem::settingsMenuItem)
+        return new TPSettingsViewController;
     return makePlaceholder(item);
 }
 

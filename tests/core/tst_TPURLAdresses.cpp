@@ -37,6 +37,29 @@ private slots:
         QCOMPARE(TPURLAdresses::appPage().host(), TPURLAdresses::quenfordHome().host());
         QCOMPARE(TPURLAdresses::appHelpPage().host(), TPURLAdresses::quenfordHome().host());
     }
+
+    void helpFilesFollowTheSiteBase_data()
+    {
+        QTest::addColumn<QByteArray>("base");
+        QTest::addColumn<QString>("versionFile");
+        QTest::newRow("maker's site") << QByteArray() << "https://www.quenford.com/help/horoluxpro/helpVersion.txt";
+        QTest::newRow("local server") << QByteArray("http://127.0.0.1:8080/")
+                                      << "http://127.0.0.1:8080/help/horoluxpro/helpVersion.txt";
+        QTest::newRow("folder") << QByteArray("file:///srv/site") << "file:///srv/site/help/horoluxpro/helpVersion.txt";
+    }
+    void helpFilesFollowTheSiteBase()
+    {
+        QFETCH(QByteArray, base);
+        QFETCH(QString, versionFile);
+        if (base.isEmpty())
+            qunsetenv("TEMPELO_URL_BASE");
+        else
+            qputenv("TEMPELO_URL_BASE", base);
+        QCOMPARE(TPURLAdresses::helpVersionFile().toString(), versionFile);
+        QCOMPARE(TPURLAdresses::helpArchive().toString(),
+                 versionFile.replace(QStringLiteral("helpVersion.txt"), QStringLiteral("help.zip")));
+        qunsetenv("TEMPELO_URL_BASE");
+    }
 };
 
 TEMPELO_TEST_MAIN(TestTPURLAdresses)

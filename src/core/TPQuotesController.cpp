@@ -1,0 +1,138 @@
+#include "core/TPQuotesController.h"
+
+#include "core/QuotesTable.h"
+#include "core/TimeTexts.h"
+#include "platform/Clock.h"
+#include "platform/TPSpeaker.h"
+#include "platform/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+struct ArmedTimer
+{
+    QPointer<QObject> timer;
+    TPQuotesController::Action action = TPQuotesController::Action::none;
+};
+
+ArmedTimer &quotesTimer()
+{
+    static ArmedTimer armed;
+    return armed;
+}
+
+TPQuotesController::Scheduler &scheduler()
+{
+    static TPQuotesController::Scheduler s;
+    return s;
+}
+
+QObject *arm(int msec, std::function<void()> fire)
+{
+    if (scheduler())
+        return scheduler()(msec, std::move(fire));
+    auto *timer = new QTimer(QCoreApplication::instance());
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer, &QTimer::timeout, timer, std::move(fire));
+    timer->start(msec);
+    return timer;
+}
+
+// Fractions of a second are left out: the timer fires within the first second
+// of the hour.
+int secondsToNextHour(const QTime &now)
+{
+    return (60 - now.second()) + (59 - now.minute()) * 60;
+}
+
+void cancelArmed()
+{
+    ArmedTimer &armed = quotesTimer();
+    delete armed.timer.data();
+    armed.timer = nullptr;
+    armed.action = TPQuotesController::Action::none;
+}
+
+// The timer that fires is done with: it goes once its signal has returned,
+// and the action that follows arms a new one.
+void retireFiredTimer()
+{
+    ArmedTimer &armed = quotesTimer();
+    if (armed.timer)
+        armed.timer->deleteLater();
+    armed.timer = nullptr;
+    armed.action = TPQuotesController::Action::none;
+}
+
+} // namespace
+
+QVariantMap &TPQuotesController::quietTimesState()
+{
+    static QVariantMap state;
+    return state;
+}
+
+TPQuotesController::Action TPQuotesController::armedAction()
+{
+    return quotesTimer().action;
+}
+
+void TPQuotesController::setScheduler(Scheduler s)
+{
+    scheduler() = std::move(s);
+}
+
+int TPQuotesController::timeUntilNextExactlyHour()
+{
+    return secondsToNextHour(Clock::current().nowLocal().time());
+}
+
+void TPQuotesController::setupQuotes()
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    quietTimesState() = defaults.dictionaryForKey(QStringLiteral("QuietTimesState"));
+    cancelArmed();
+    if (!defaults.boolForKey(QStringLiteral("ApplicationEnableQuotes")))
+        return;
+    const bool quietHours = defaults.boolForKey(QStringLiteral("QuietHoursState"));
+    // One reading of the clock for both the wait and the coming hour.
+    const QDateTime now = Clock::current().nowLocal();
+    const int wait = secondsToNextHour(now.time());
+    Action action = Action::playARandomQuote;
+    if (quietHours) {
+        const QString nextHour = QString::number((now.time().hour() + 1) % 24);
+        // A missing or mistyped hour counts as not quiet.
+        const QVariant quiet = quietTimesState().value(nextHour);
+        if (UserDefaults::isBool(quiet) && quiet.toBool())
+            action = Action::setupQuotes;
+    }
+    ArmedTimer &armed = quotesTimer();
+    armed.action = action;
+    armed.timer = arm(wait * 1000, [action] {
+        retireFiredTimer();
+        if (action == Action::setupQuotes)
+            setupQuotes();
+        else
+            playARandomQuote();
+    });
+}
+
+void TPQuotesController::playARandomQuote()
+{
+    const auto [text, author] = randomQuote();
+    TPSpeaker &voice = speaker();
+    // A voice still talking (an alarm, a preview) keeps the floor: this
+    // hour's quote is dropped.
+    if (!voice.isSpeaking()) {
+        voice.setText(text);
+        voice.setVoice(QStringLiteral("Alex"));
+        voice.play();
+        if (UserDefaults::standard().boolForKey(QStringLiteral("AplicationDeliverNotificationsWithQuoteText")))
+            deliverQuoteNotification(author, text);
+    }
+    setupQuotes();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Starting the program at login: an XDG autostart entry that runs the login
+// helper program installed beside the main program. The helper starts the
+// main program and quits; the main program is single-instance, so a second
+// start only brings the first forward.
+class LoginItem
+{
+public:
+    LoginItem() = delete;
+
+    // The helper's identifier; the entry's file is named after it.
+    static QString helperIdentifier();
+    // The helper program beside the running one.
+    static QString helperProgramPath();
+    // "$XDG_CONFIG_HOME/autostart/<identifier>.desktop" (~/.config by default).
+    static QString autostartEntryPath(const QString &identifier);
+
+    // Writes (enabled) or removes the entry; true when the entry is now as
+    // asked. Nothing is left half-written.
+    static bool setEnabled(const QString &identifier, bool enabled);
+    static bool isEnabled(const QString &identifier);
+
+    // The entry's text for a helper at the given path.
+    static QByteArray desktopEntry(const QString &programPath);
+};

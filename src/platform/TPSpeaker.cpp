@@ -1,0 +1,152 @@
+#include "platform/TPSpeaker.h"
+
+#include <QTextToSpeech>
+#include <QVoice>
+
+#include <algorithm>
+
+namespace {
+
+// Speech engines speak about this many words a minute at Qt's rate 0.
+constexpr double normalWordsPerMinute = 180.0;
+
+class QtSynthesizer final : public TPSpeaker::Synthesizer
+{
+public:
+    QtSynthesizer()
+    {
+        // Queued: the report may make the speaker replace this synthesizer,
+        // which must not happen inside the engine's own signal.
+        QObject::connect(
+            &m_speech, &QTextToSpeech::stateChanged, &m_speech,
+            [this](QTextToSpeech::State state) {
+                if (!m_speaking || state == QTextToSpeech::Speaking || state == QTextToSpeech::Paused)
+                    return;
+                m_speaking = false;
+                if (didFinishSpeaking)
+                    didFinishSpeaking(state == QTextToSpeech::Ready && !m_stopped);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void speak(const QString &text, const QString &voiceName, double rate) override
+    {
+        if (!voiceName.isEmpty()) {
+            const QList<QVoice> voices = m_speech.availableVoices();
+            const auto match = std::find_if(voices.cbegin(), voices.cend(), [&](const QVoice &v) {
+                return v.name().compare(voiceName, Qt::CaseInsensitive) == 0;
+            });
+            if (match != voices.cend())
+                m_speech.setVoice(*match);
+        }
+        m_speech.setRate(rate);
+        m_stopped = false;
+        m_speaking = true;
+        m_speech.say(text);
+    }
+    void stop() override
+    {
+        m_stopped = true;
+        m_speech.stop();
+    }
+    bool isSpeaking() const override { return m_speaking; }
+    void setVolume(double volume) override { m_speech.setVolume(std::clamp(volume / 100.0, 0.0, 1.0)); }
+
+private:
+    QTextToSpeech m_speech;
+    bool m_speaking = false;
+    bool m_stopped = false;
+};
+
+TPSpeaker::SynthesizerFactory &factory()
+{
+    static TPSpeaker::SynthesizerFactory f;
+    return f;
+}
+
+std::unique_ptr<TPSpeaker::Synthesizer> makeSynthesizer()
+{
+    if (factory())
+        return factory()();
+    return std::make_unique<QtSynthesizer>();
+}
+
+} // namespace
+
+TPSpeaker::TPSpeaker(QObject *parent) : QObject(parent) {}
+
+TPSpeaker::~TPSpeaker() = default;
+
+void TPSpeaker::setVoice(const QString &shortName)
+{
+    m_voice = QString::fromLatin1(voicePrefix) + shortName;
+}
+
+void TPSpeaker::setVolume(float volume)
+{
+    m_volume = volume;
+    if (m_synth)
+        m_synth->setVolume(volume);
+}
+
+void TPSpeaker::play()
+{
+    const QString prefix = QString::fromLatin1(voicePrefix);
+    start(m_voice.startsWith(prefix) ? m_voice.mid(prefix.size()) : m_voice);
+}
+
+void TPSpeaker::playWithDefaultVoice()
+{
+    start(QString());
+}
+
+void TPSpeaker::start(const QString &voiceName)
+{
+    // The synthesizer before is not stopped, and it stays alive until the next
+    // play so that a report it is still delivering finds it whole; its reports
+    // are no longer passed on.
+    m_previous = std::move(m_synth);
+    m_synth = makeSynthesizer();
+    Synthesizer *synth = m_synth.get();
+    synth->didFinishSpeaking = [this, synth](bool finished) {
+        if (synth == m_synth.get() && m_delegate)
+            m_delegate->speakerWithController(this, finished);
+    };
+    synth->speak(m_text, voiceName, rateForWordsPerMinute(wordsPerMinute));
+}
+
+void TPSpeaker::stop()
+{
+    if (m_synth)
+        m_synth->stop();
+}
+
+bool TPSpeaker::isSpeaking() const
+{
+    return m_synth && m_synth->isSpeaking();
+}
+
+QString TPSpeaker::availableVoices()
+{
+    QTextToSpeech speech;
+    QStringList names;
+    for (const QVoice &voice : speech.availableVoices())
+        names << voice.name();
+    return names.join(QLatin1Char('|'));
+}
+
+double TPSpeaker::rateForWordsPerMinute(int words)
+{
+    return std::clamp((words - normalWordsPerMinute) / normalWordsPerMinute, -1.0, 1.0);
+}
+
+void TPSpeaker::setSynthesizerFactory(SynthesizerFactory f)
+{
+    factory() = std::move(f);
+}
+
+TPSpeaker &speaker()
+{
+    static TPSpeaker *shared = new TPSpeaker;
+    return *shared;
+}

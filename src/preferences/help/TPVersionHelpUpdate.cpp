@@ -1,0 +1,50 @@
+#include "preferences/help/TPVersionHelpUpdate.h"
+
+#include "core/TPURLAdresses.h"
+#include "platform/UserDefaults.h"
+#include "preferences/help/HelpDownload.h"
+#include "preferences/help/TPHelpAutoUpdate.h"
+
+namespace {
+constexpr qint64 maxVersionBytes = 256;
+}
+
+TPVersionHelpUpdate::TPVersionHelpUpdate(const QString &dataFolder, QObject *parent)
+    : QObject(parent)
+    , m_helpUrl(TPURLAdresses::helpArchive())
+    , m_helpVersionURL(TPURLAdresses::helpVersionFile())
+    , m_dataFolder(dataFolder)
+{
+}
+
+bool TPVersionHelpUpdate::isNewVersion(const QString &siteText, const QString &lastSeen)
+{
+    return !siteText.isEmpty() && siteText.size() <= maxVersionBytes && siteText != lastSeen;
+}
+
+bool TPVersionHelpUpdate::downloadLastVersionInfo()
+{
+    if (m_downloadTask)
+        return false;
+    m_downloadTask = new HelpDownload(m_helpVersionURL, maxVersionBytes, this);
+    connect(m_downloadTask, &HelpDownload::finished, this, &TPVersionHelpUpdate::checkVersion);
+    if (m_downloadTask->start())
+        return true;
+    delete m_downloadTask;
+    m_downloadTask = nullptr;
+    return false;
+}
+
+void TPVersionHelpUpdate::checkVersion(bool ok, const QByteArray &data)
+{
+    const QString text = QString::fromUtf8(data);
+    const QString lastSeen = UserDefaults::standard().stringForKey(QStringLiteral("LastHelpVersion"));
+    if (!ok || !isNewVersion(text, lastSeen)) {
+        emit finished();
+        return;
+    }
+    m_archiveUpdate = new TPHelpAutoUpdate(m_dataFolder, this);
+    connect(m_archiveUpdate, &TPHelpAutoUpdate::finished, this, &TPVersionHelpUpdate::finished);
+    if (!m_archiveUpdate->downloadLastVersionInfo(text))
+        emit finished();
+}

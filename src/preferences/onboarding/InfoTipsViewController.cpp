@@ -1,0 +1,99 @@
+#include "preferences/onboarding/InfoTipsViewController.h"
+
+#include "platform/UserDefaults.h"
+#include "preferences/onboarding/InfoTips.h"
+#include "ui/buttons/TPRoundCheckBoxBotton.h"
+#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/controls/views/TPFilledView.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QPushButton>
+
+namespace {
+const QString lastIndexKey = QStringLiteral("LastInfoTipsIndex");
+const QString displayTipsKey = QStringLiteral("DisplayInfoTipsInApplication");
+} // namespace
+
+InfoTipsViewController::InfoTipsViewController(QWidget *parent)
+    : QWidget(parent), m_backgroundView(new TPFilledView(this)),
+      m_doNotShow(new TPRoundCheckBoxBotton(QStringLiteral("Don't show tips"), m_backgroundView)),
+      m_tileLabel(new QLabel(m_backgroundView)), m_infoLabel(new TPUnifiedTextField(m_backgroundView)),
+      m_okButton(new QPushButton(QStringLiteral("OK"), m_backgroundView))
+{
+    setObjectName(QStringLiteral("InfoTipsViewController"));
+    resize(320, 160);
+    m_backgroundView->setGeometry(rect());
+    m_backgroundView->setBackgroundColor(QColor(35, 35, 35, 235));
+    m_backgroundView->setCornerRadius(8);
+
+    QFont titleFont = m_tileLabel->font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(15);
+    m_tileLabel->setFont(titleFont);
+    m_tileLabel->setStyleSheet(QStringLiteral("color: rgb(255, 170, 0);"));
+    m_tileLabel->setGeometry(16, 12, 288, 22);
+
+    m_infoLabel->setWordWrap(true);
+    m_infoLabel->setAlignType(0);
+    m_infoLabel->setAlign(0);
+    m_infoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_infoLabel->setGeometry(16, 40, 288, 76);
+
+    m_doNotShow->setGeometry(16, 124, 180, 24);
+    m_okButton->setGeometry(244, 122, 60, 26);
+    m_okButton->setDefault(true);
+
+    connect(m_doNotShow, &QAbstractButton::clicked, this, &InfoTipsViewController::doNotShowInfoTipsAction);
+    connect(m_okButton, &QAbstractButton::clicked, this, &InfoTipsViewController::okButtonAction);
+}
+
+void InfoTipsViewController::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // One panel stands for one tip: showing its window again shows the same one.
+    if (m_shownIndex < 0)
+        chooseTip();
+}
+
+void InfoTipsViewController::chooseTip()
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    m_shownIndex = nextInfoTipIndex(defaults.integerForKey(lastIndexKey));
+    defaults.setInteger(lastIndexKey, m_shownIndex);
+    const InfoTips &tip = infoTipsTable()[size_t(m_shownIndex)];
+    m_tileLabel->setText(tip.title);
+    m_infoLabel->setText(tip.description);
+}
+
+void InfoTipsViewController::doNotShowInfoTipsAction()
+{
+    UserDefaults::standard().setBool(displayTipsKey, !m_doNotShow->isChecked());
+}
+
+void InfoTipsViewController::okButtonAction()
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    auto *fade = new QGraphicsOpacityEffect(this);
+    fade->setOpacity(1.0);
+    setGraphicsEffect(fade);
+
+    auto *group = new QParallelAnimationGroup(this);
+    auto *slide = new QPropertyAnimation(this, "pos", group);
+    slide->setDuration(slideMs);
+    slide->setEndValue(pos() + QPoint(width() + 10, 0));
+    auto *dim = new QPropertyAnimation(fade, "opacity", group);
+    dim->setDuration(slideMs);
+    dim->setEndValue(0.1);
+    group->addAnimation(slide);
+    group->addAnimation(dim);
+    connect(group, &QAbstractAnimation::finished, this, [this] {
+        hide();
+        deleteLater();
+    });
+    group->start(QAbstractAnimation::DeleteWhenStopped);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class TPFilledView;
+class TPRoundCheckBoxBotton;
+class TPUnifiedTextField;
+
+// The tip panel: shows the next row of the tips table the first time it
+// appears (storing its index under "LastInfoTipsIndex" at once, so a panel
+// the user never dismisses still counts), a check box that turns tips off
+// and an OK button that slides the panel out to the right and deletes it.
+class InfoTipsViewController : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int slideMs = 500;
+
+    explicit InfoTipsViewController(QWidget *parent = nullptr);
+
+    TPFilledView *backgroundView() const { return m_backgroundView; }
+    TPRoundCheckBoxBotton *doNotShowAnotherInfo() const { return m_doNotShow; }
+    QLabel *tileLabel() const { return m_tileLabel; }
+    TPUnifiedTextField *infoLabel() const { return m_infoLabel; }
+    QPushButton *okButton() const { return m_okButton; }
+
+    // The row shown, -1 before the panel first appears.
+    int shownIndex() const { return m_shownIndex; }
+
+    void doNotShowInfoTipsAction();
+    void okButtonAction();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void chooseTip();
+
+    TPFilledView *m_backgroundView;
+    TPRoundCheckBoxBotton *m_doNotShow;
+    QLabel *m_tileLabel;
+    TPUnifiedTextField *m_infoLabel;
+    QPushButton *m_okButton;
+    int m_shownIndex = -1;
+    bool m_leaving = false;
+};

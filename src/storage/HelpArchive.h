@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Installs the user guide from a zip archive into the data folder. One rule
+// serves the archive that ships with the program and the one downloaded
+// later: the archive is checked whole before anything is written, so an
+// archive with one entry that would land outside the folder (an absolute
+// path, a ".." part, a link) or that cannot be read is refused whole and the
+// pages already there stay. A good archive is unpacked into a staging folder
+// beside the pages and then takes the place of "help/" in one rename; other
+// folders of the data folder are never touched.
+class HelpArchive
+{
+public:
+    // The folder the archive's "help/" entries replace, under `dataFolder`.
+    static QString helpFolder(const QString &dataFolder);
+
+    // Replaces `dataFolder`/help with the archive's "help/" tree; false, with
+    // nothing changed, when the archive is refused or cannot be staged.
+    static bool install(const QString &archivePath, const QString &dataFolder);
+
+    // The launch's step: installs the shipped archive when the pages are
+    // missing or the shipped archive differs from the one installed from it
+    // last, so a newer program brings its pages while an unchanged archive
+    // leaves pages downloaded since then alone. True when it installed.
+    static bool installShipped(const QString &archivePath, const QString &dataFolder);
+};

@@ -1,0 +1,77 @@
+#include "TestMain.h"
+
+#include "app/NeighbourServices.h"
+#include "app/OnboardingServices.h"
+#include "app/TipPresenter.h"
+#include "core/LaunchDefaults.h"
+#include "platform/UserDefaults.h"
+#include "preferences/onboarding/InfoTipsViewController.h"
+#include "ui/windows/AppWindows.h"
+
+// The "shown once" flag lasts the run, so the cases run in this order.
+class TestTipPresenter : public QObject
+{
+    Q_OBJECT
+    QWidget *m_preferences = nullptr;
+
+    int panels() const { return int(m_preferences->findChildren<InfoTipsViewController *>().size()); }
+
+private slots:
+    void initTestCase()
+    {
+        registerDefaultSettings();
+        installOnboardingServices();
+        m_preferences = new QWidget;
+        m_preferences->resize(900, 600);
+        m_preferences->show();
+    }
+    void cleanupTestCase()
+    {
+        delete m_preferences;
+        NeighbourServices::instance().makeInfoTipsViewController = {};
+        NeighbourServices::instance().makeWhatsNewController = {};
+    }
+
+    void noWindowNoTipAndTheFlagStays()
+    {
+        TipPresenter tips;
+        tips.showTip();
+        QVERIFY(!TipPresenter::infoTipWasShown());
+    }
+
+    void switchedOffOffersNothing()
+    {
+        preferencesWindowController() = m_preferences;
+        UserDefaults::standard().setBool(QStringLiteral("DisplayInfoTipsInApplication"), false);
+        TipPresenter tips;
+        tips.setOfferDelayMs(10);
+        tips.offerTip();
+        QTest::qWait(100);
+        QCOMPARE(panels(), 0);
+        QVERIFY(!TipPresenter::infoTipWasShown());
+    }
+
+    void offeredOncePerRunAtTheLowerRight()
+    {
+        UserDefaults::standard().setBool(QStringLiteral("DisplayInfoTipsInApplication"), true);
+        TipPresenter tips;
+        tips.setOfferDelayMs(10);
+        tips.offerTip();
+        QTRY_COMPARE(panels(), 1);
+        QVERIFY(TipPresenter::infoTipWasShown());
+        auto *panel = m_preferences->findChild<InfoTipsViewController *>();
+        QCOMPARE(panel->shownIndex(), 0);
+        const QPoint rest(m_preferences->width() - panel->width() - 10,
+                          m_preferences->height() - panel->height() - 10);
+        QTRY_COMPARE(panel->pos(), rest);
+
+        TipPresenter another;
+        another.setOfferDelayMs(10);
+        another.offerTip();
+        QTest::qWait(100);
+        QCOMPARE(panels(), 1);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestTipPresenter)
+#include "tst_TipPresenter.moc"

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/TPSpeaker.h"
+
+#include <QList>
+#include <QString>
+
+// Speech engines that speak nothing: each utterance is logged, and the test
+// ends it when it likes. Installed for the life of the object.
+class FakeSpeech
+{
+public:
+    struct Utterance
+    {
+        QString text;
+        QString voiceName;
+        double rate = 0;
+    };
+
+    class Engine final : public TPSpeaker::Synthesizer
+    {
+    public:
+        explicit Engine(FakeSpeech *owner) : m_owner(owner) { owner->m_live = this; }
+        ~Engine() override
+        {
+            if (m_owner->m_live == this)
+                m_owner->m_live = nullptr;
+        }
+        void speak(const QString &text, const QString &voiceName, double rate) override
+        {
+            m_speaking = true;
+            m_owner->spoken.append({text, voiceName, rate});
+        }
+        // As the engines do: stopping reports an unfinished end.
+        void stop() override { end(false); }
+        bool isSpeaking() const override { return m_speaking; }
+        void setVolume(double volume) override { m_owner->volumes.append(volume); }
+        void end(bool finished)
+        {
+            if (!m_speaking)
+                return;
+            m_speaking = false;
+            if (didFinishSpeaking)
+                didFinishSpeaking(finished);
+        }
+
+    private:
+        FakeSpeech *m_owner;
+        bool m_speaking = false;
+    };
+
+    FakeSpeech()
+    {
+        TPSpeaker::setSynthesizerFactory([this] { return std::make_unique<Engine>(this); });
+    }
+    ~FakeSpeech() { TPSpeaker::setSynthesizerFactory({}); }
+    FakeSpeech(const FakeSpeech &) = delete;
+    FakeSpeech &operator=(const FakeSpeech &) = delete;
+
+    // The engine of the last play, while it exists.
+    Engine *live() const { return m_live; }
+
+    QList<Utterance> spoken;
+    QList<double> volumes;
+
+private:
+    Engine *m_live = nullptr;
+};

@@ -1,0 +1,75 @@
+#include "TestMain.h"
+
+#include "platform/LoginItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+class TestLoginItem : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_config;
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    }
+
+    void entryAppearsAndDisappears()
+    {
+        const QString id = LoginItem::helperIdentifier();
+        QVERIFY(id.endsWith(QStringLiteral(".TempeloHelperApp")));
+        const QString path = LoginItem::autostartEntryPath(id);
+        QCOMPARE(path, m_config.path() + QStringLiteral("/autostart/") + id + QStringLiteral(".desktop"));
+
+        QVERIFY(LoginItem::setEnabled(id, true));
+        QVERIFY(LoginItem::isEnabled(id));
+        QSettings entry(path, QSettings::IniFormat);
+        entry.beginGroup(QStringLiteral("Desktop Entry"));
+        QCOMPARE(entry.value(QStringLiteral("Type")).toString(), QStringLiteral("Application"));
+        QVERIFY(entry.value(QStringLiteral("Exec")).toString().contains(QStringLiteral("/TempeloHelperApp")));
+
+        // Written twice, removed twice: both answer success.
+        QVERIFY(LoginItem::setEnabled(id, true));
+        QVERIFY(LoginItem::setEnabled(id, false));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(LoginItem::setEnabled(id, false));
+    }
+
+    void unwritableFolderFails()
+    {
+        // A file where the autostart folder should be.
+        QDir(m_config.path() + QStringLiteral("/autostart")).removeRecursively();
+        QFile blocker(m_config.path() + QStringLiteral("/autostart"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(!LoginItem::setEnabled(LoginItem::helperIdentifier(), true));
+        QVERIFY(!LoginItem::isEnabled(LoginItem::helperIdentifier()));
+    }
+
+    // Exec is quoted so a helper in any folder runs as one argument.
+    void execQuotesThePath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("exec");
+        QTest::newRow("plain") << "/opt/tempelo/TempeloHelperApp" << "Exec=\"/opt/tempelo/TempeloHelperApp\"";
+        QTest::newRow("space") << "/home/a b/TempeloHelperApp" << "Exec=\"/home/a b/TempeloHelperApp\"";
+        // Each reserved character gets a backslash, and every backslash is doubled.
+        QTest::newRow("reserved") << "/x/$a\"b`c\\d%e/H" << "Exec=\"/x/\\\\$a\\\\\"b\\\\`c\\\\\\\\d%%e/H\"";
+    }
+    void execQuotesThePath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, exec);
+        const QStringList lines = QString::fromUtf8(LoginItem::desktopEntry(path)).split(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(exec), qPrintable(lines.join(QLatin1Char('\n'))));
+        QCOMPARE(lines.first(), QStringLiteral("[Desktop Entry]"));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestLoginItem)
+#include "tst_LoginItem.moc"

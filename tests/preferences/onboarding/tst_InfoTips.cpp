@@ -1,0 +1,110 @@
+#include "TestMain.h"
+
+#include "core/LaunchDefaults.h"
+#include "platform/UserDefaults.h"
+#include "preferences/onboarding/InfoTips.h"
+#include "preferences/onboarding/InfoTipsViewController.h"
+#include "ui/buttons/TPRoundCheckBoxBotton.h"
+#include "ui/controls/text/TPUnifiedTextField.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+class TestInfoTips : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        UserDefaults::standard().removePersistentDomain();
+        registerDefaultSettings();
+    }
+
+    void tableHoldsFifteenTipsUnderOneTitle()
+    {
+        const auto &table = infoTipsTable();
+        QCOMPARE(int(table.size()), 15);
+        for (const InfoTips &tip : table)
+            QCOMPARE(tip.title, QStringLiteral("Did you know?"));
+        QCOMPARE(table[1].description, table[2].description);
+        QCOMPARE(table[14].category, InfoTipsCategories::quotes);
+        QVERIFY(table[14].description.startsWith(QStringLiteral("You can set Tempelo PRO to use system voice")));
+        QVERIFY(!infoTipsCategory(6).has_value());
+        QVERIFY(!infoTipsCategory(-1).has_value());
+        QCOMPARE(infoTipsCategory(2), InfoTipsCategories::worldClock);
+    }
+
+    void panelShowsAndStoresTheNextTip_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("nothing stored yet") << QVariant() << 0;
+        QTest::newRow("first ever") << QVariant(-1) << 0;
+        QTest::newRow("middle") << QVariant(6) << 7;
+        QTest::newRow("13 to the spoken-quote tip") << QVariant(13) << 14;
+        QTest::newRow("last wraps") << QVariant(14) << 0;
+        QTest::newRow("beyond the table") << QVariant(99) << 0;
+        QTest::newRow("below -1") << QVariant(-5) << 0;
+        QTest::newRow("not a number") << QVariant(QStringLiteral("seven")) << 0;
+    }
+    void panelShowsAndStoresTheNextTip()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, shown);
+        if (stored.isValid())
+            UserDefaults::standard().setObject(QStringLiteral("LastInfoTipsIndex"), stored);
+        InfoTipsViewController panel;
+        QCOMPARE(panel.shownIndex(), -1);
+        panel.show();
+        QCOMPARE(panel.shownIndex(), shown);
+        QCOMPARE(UserDefaults::standard().integerForKey(QStringLiteral("LastInfoTipsIndex")), shown);
+        QCOMPARE(panel.tileLabel()->text(), QStringLiteral("Did you know?"));
+        QCOMPARE(panel.infoLabel()->text(), infoTipsTable()[size_t(shown)].description);
+        // Showing the same panel again keeps its tip and the stored index.
+        panel.hide();
+        panel.show();
+        QCOMPARE(UserDefaults::standard().integerForKey(QStringLiteral("LastInfoTipsIndex")), shown);
+    }
+
+    void panelsFollowOneAnother()
+    {
+        UserDefaults::standard().setInteger(QStringLiteral("LastInfoTipsIndex"), 13);
+        InfoTipsViewController first;
+        first.show();
+        InfoTipsViewController second;
+        second.show();
+        QCOMPARE(first.shownIndex(), 14);
+        QCOMPARE(second.shownIndex(), 0);
+    }
+
+    void checkBoxTurnsTipsOffAndOnAgain()
+    {
+        InfoTipsViewController panel;
+        panel.show();
+        const QString key = QStringLiteral("DisplayInfoTipsInApplication");
+        QVERIFY(UserDefaults::standard().boolForKey(key));
+        panel.doNotShowAnotherInfo()->click();
+        QVERIFY(!UserDefaults::standard().boolForKey(key));
+        panel.doNotShowAnotherInfo()->click();
+        QVERIFY(UserDefaults::standard().boolForKey(key));
+    }
+
+    void okSlidesThePanelOutAndRemovesIt()
+    {
+        QWidget host;
+        host.resize(600, 400);
+        QPointer<InfoTipsViewController> panel = new InfoTipsViewController(&host);
+        panel->move(200, 230);
+        host.show();
+        panel->okButton()->click();
+        QTest::qWait(InfoTipsViewController::slideMs / 2);
+        QVERIFY(panel);
+        QVERIFY(panel->x() > 200);
+        QCOMPARE(panel->y(), 230);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel, 3000);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestInfoTips)
+#include "tst_InfoTips.moc"

@@ -1,0 +1,120 @@
+#include "FileFixtures.h"
+#include "TestMain.h"
+#include "ZipFixture.h"
+
+#include "storage/HelpArchive.h"
+
+using tempelo_test::readFile;
+using tempelo_test::writeFile;
+using tempelo_test::ZipEntry;
+
+
+class TestHelpArchive : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString data() const { return m_dir->filePath(QStringLiteral("data")); }
+    QString index() const { return data() + QStringLiteral("/help/HoroluxHelp/index.html"); }
+    QStringList topLevel() const
+    {
+        return QDir(data()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name | QDir::IgnoreCase);
+    }
+    QString archive() const { return m_dir->filePath(QStringLiteral("help.zip")); }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        writeFile(index(), "old");
+        writeFile(data() + QStringLiteral("/help/HoroluxHelp/gone.html"), "old page");
+        writeFile(data() + QStringLiteral("/ThemesImages/theme.png"), "picture");
+    }
+
+    void badArchiveIsRefusedWhole_data()
+    {
+        QTest::addColumn<QList<ZipEntry>>("entries");
+        const ZipEntry page{QStringLiteral("help/HoroluxHelp/index.html"), "new"};
+        QTest::newRow("absolute path") << QList<ZipEntry>{page, {QStringLiteral("/evil.html"), "x"}};
+        QTest::newRow("parent folder") << QList<ZipEntry>{page, {QStringLiteral("help/../../evil.html"), "x"}};
+        QTest::newRow("dot-dot only inside") << QList<ZipEntry>{page, {QStringLiteral("help/a/../../evil"), "x"}};
+        QTest::newRow("link entry") << QList<ZipEntry>{page, {QStringLiteral("help/HoroluxHelp/link"), "../../../outside", true}};
+        QTest::newRow("no pages") << QList<ZipEntry>{{QStringLiteral("readme.txt"), "x"}};
+    }
+    void badArchiveIsRefusedWhole()
+    {
+        QFETCH(QList<ZipEntry>, entries);
+        QVERIFY(tempelo_test::writeZip(archive(), entries));
+
+        QVERIFY(!HelpArchive::install(archive(), data()));
+        QCOMPARE(readFile(index()), QByteArray("old"));
+        QVERIFY(QFileInfo::exists(data() + QStringLiteral("/help/HoroluxHelp/gone.html")));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("evil.html"))));
+        QVERIFY(!QFileInfo::exists(data() + QStringLiteral("/readme.txt")));
+        // Nothing staged is left behind.
+        QCOMPARE(topLevel(), QStringList({QStringLiteral("help"), QStringLiteral("ThemesImages")}));
+    }
+
+    void unreadableArchiveIsRefused()
+    {
+        writeFile(archive(), "not a zip archive");
+        QVERIFY(!HelpArchive::install(archive(), data()));
+        QVERIFY(!HelpArchive::install(m_dir->filePath(QStringLiteral("missing.zip")), data()));
+        QCOMPARE(readFile(index()), QByteArray("old"));
+    }
+
+    void goodArchiveReplacesOnlyTheHelpFolder()
+    {
+        QVERIFY(tempelo_test::writeZip(archive(), {{QStringLiteral("help/HoroluxHelp/index.html"), "new"},
+                                                   {QStringLiteral("help/HoroluxHelp/more/page.html"), "more"},
+                                                   {QStringLiteral("ThemesImages/theme.png"), "replaced"}}));
+
+        QVERIFY(HelpArchive::install(archive(), data()));
+        QCOMPARE(readFile(index()), QByteArray("new"));
+        QCOMPARE(readFile(data() + QStringLiteral("/help/HoroluxHelp/more/page.html")), QByteArray("more"));
+        QVERIFY(!QFileInfo::exists(data() + QStringLiteral("/help/HoroluxHelp/gone.html")));
+        QCOMPARE(readFile(data() + QStringLiteral("/ThemesImages/theme.png")), QByteArray("picture"));
+        QCOMPARE(topLevel(), QStringList({QStringLiteral("help"), QStringLiteral("ThemesImages")}));
+    }
+
+    void goodArchiveInstallsIntoAnEmptyFolder()
+    {
+        const QString fresh = m_dir->filePath(QStringLiteral("fresh"));
+        QVERIFY(tempelo_test::writeHelpZip(archive(), "first"));
+        QVERIFY(HelpArchive::install(archive(), fresh));
+        QCOMPARE(readFile(fresh + QStringLiteral("/help/HoroluxHelp/index.html")), QByteArray("<p>first</p>"));
+    }
+
+    // The launch unpacks the shipped archive every time: only a changed
+    // archive or missing pages may replace what is there (it may be newer).
+    void shippedArchiveInstallsOnlyWhenChanged()
+    {
+        QVERIFY(tempelo_test::writeHelpZip(archive(), "shipped 1"));
+        QVERIFY(HelpArchive::installShipped(archive(), data()));
+        QCOMPARE(readFile(index()), QByteArray("<p>shipped 1</p>"));
+
+        writeFile(index(), "downloaded since");
+        QVERIFY(!HelpArchive::installShipped(archive(), data()));
+        QCOMPARE(readFile(index()), QByteArray("downloaded since"));
+
+        QFile::remove(index());
+        QVERIFY(HelpArchive::installShipped(archive(), data()));
+        QCOMPARE(readFile(index()), QByteArray("<p>shipped 1</p>"));
+
+        QVERIFY(tempelo_test::writeHelpZip(archive(), "shipped 2"));
+        QVERIFY(HelpArchive::installShipped(archive(), data()));
+        QCOMPARE(readFile(index()), QByteArray("<p>shipped 2</p>"));
+    }
+
+    void badShippedArchiveKeepsThePages()
+    {
+        QVERIFY(tempelo_test::writeZip(archive(), {{QStringLiteral("help/../evil"), "x"}}));
+        QVERIFY(!HelpArchive::installShipped(archive(), data()));
+        QCOMPARE(readFile(index()), QByteArray("old"));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestHelpArchive)
+#include "tst_HelpArchive.moc"

@@ -1,0 +1,60 @@
+#include "RendererRegistry.h"
+
+#include "core/LaunchDefaults.h"
+#include "preferences/settings/TPSettingsViewController.h"
+#include "ui/buttons/TPRoundCheckBoxBotton.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTextStream>
+
+namespace {
+
+int renderSettings(const QStringList &args)
+{
+    QTextStream err(stderr);
+    const RendererRegistry::Options o = RendererRegistry::parseOptions(args);
+    int tab = 0;
+    bool quietHours = false;
+    for (const QString &set : o.sets) {
+        bool ok = false;
+        if (set.startsWith(QLatin1String("tab=")))
+            ok = (tab = set.mid(4).toInt(&ok), ok && tab >= 0 && tab <= 2);
+        else if (set == QLatin1String("quiet=on"))
+            ok = quietHours = true;
+        if (!ok) {
+            err << "unknown setting " << set << "\n";
+            return 2;
+        }
+    }
+    if (!o.error.isEmpty() || o.out.isEmpty()) {
+        err << (o.error.isEmpty() ? QStringLiteral("--out is required") : o.error) << "\n"
+            << "usage: tempelo-render settings --out page.png [--set tab=0..2] [--set quiet=on]\n";
+        return 2;
+    }
+    registerDefaultSettings();
+    TPSettingsViewController page;
+    page.resize(820, 620);
+    page.show();
+    if (quietHours) {
+        page.enableQuietHoursButton()->click();
+        page.quietHoursMixNightButton()->click();
+        page.getHourButtonWithTag(13)->click();
+    }
+    page.verticalMenuView()->selectRow(tab);
+    QApplication::processEvents();
+    QImage picture(page.size(), QImage::Format_ARGB32);
+    // The preferences window's main area, which the page stands on.
+    picture.fill(QColor(14, 17, 23));
+    page.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    if (!picture.save(o.out)) {
+        err << "cannot write " << o.out << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+const RendererRegistry::Registration registration("settings", "the program settings page, one tab",
+                                                  renderSettings);
+
+} // namespace
