@@ -41,6 +41,22 @@ inline QRect geometryOf(const QString &window)
     return QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
 }
 
+// Where the window's own content starts on the screen. Unlike the position
+// xdotool reports, this is right for windows the window manager frames.
+inline QPoint clientOrigin(const QString &window)
+{
+    const QString out = runTool("xwininfo", {"-id", window});
+    QPoint origin;
+    for (const QString &line : out.split('\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith("Absolute upper-left X:"))
+            origin.setX(trimmed.section(':', 1).trimmed().toInt());
+        else if (trimmed.startsWith("Absolute upper-left Y:"))
+            origin.setY(trimmed.section(':', 1).trimmed().toInt());
+    }
+    return origin;
+}
+
 // The first visible window titled `name` of exactly that size; empty when none.
 inline QString windowOfSize(const QString &name, const QSize &size)
 {
