@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "platform/UserDefaults.h"
+#include "preferences/analog/AnalogPreferencesThemesSelectionController.h"
 #include "preferences/analog/SaveAnalogThemeController.h"
 #include "preferences/analog/TPAnalogController.h"
 #include "settings/AnalogPreferencesModel.h"
@@ -12,6 +13,7 @@
 #include "ui/buttons/TPLightButton.h"
 #include "ui/buttons/TPSampleTextButton.h"
 #include "ui/controls/text/TPTextField.h"
+#include "ui/controls/views/Carousel.h"
 #include "ui/controls/views/OpaqueView.h"
 #include "ui/controls/views/TPFilledView.h"
 #include "ui/theme/TPInterfaceColors.h"
@@ -337,6 +339,36 @@ private slots:
 
     // Every click of Save theme brings a new sheet over the preferences
     // window; without one, nothing shows.
+    // Saved from the sheet, the theme is offered second on the themes page,
+    // applied when brought forward and, removed there, leaves neither record
+    // nor preview behind.
+    void savedThemeRoundTripsThroughTheThemesPage()
+    {
+        AnalogClockPreferences::setBorder(7);
+        Sheet *sheet = presentedSheet(QStringLiteral("Round trip"));
+        QVERIFY(sheet);
+        QVERIFY(sheet->saveCurrentAnalogTheme());
+        const QString uuid = sheet->savedUuid();
+        QCOMPARE(previewFiles().size(), 1);
+        closeAndWait(sheet);
+
+        AnalogClockPreferences::setBorder(2);
+        AnalogPreferencesThemesSelectionController page;
+        page.show();
+        QCOMPARE(page.items().size(), size_t(2));
+        QCOMPARE(page.items()[1].uuid, uuid);
+        QCOMPARE(page.items()[1].name, QStringLiteral("Round trip"));
+        QCOMPARE(page.items()[1].image().pixelColor(5, 5), QColor(Qt::red));
+
+        page.carousel()->scrollToItemAtIndex(1, false);
+        QCOMPARE(AnalogClockPreferences::border(), 7.0);
+        page.removeItem();
+        QVERIFY(storedThemes().empty());
+        // Only the picture of the current look is left.
+        QCOMPARE(previewFiles(), QStringList{QStringLiteral("description_unsavedThemeDescription.png")});
+        QCOMPARE(page.items().size(), size_t(1));
+    }
+
     void saveThemeButtonPresentsANewSheet()
     {
         TPAnalogController page;
