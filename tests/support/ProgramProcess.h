@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QUrl>
 #include <QtTest>
 
 #include <csignal>
@@ -65,6 +66,12 @@ inline QJsonObject storedDefaults()
 inline void startProgram(QProcess &program)
 {
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The program's web site is an empty folder here: a run never goes online.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains(QStringLiteral("TEMPELO_URL_BASE")))
+        env.insert(QStringLiteral("TEMPELO_URL_BASE"),
+                   QUrl::fromLocalFile(QDir::home().filePath(QStringLiteral("site"))).toString());
+    program.setProcessEnvironment(env);
     program.start(programPath(), {});
     QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
 }
