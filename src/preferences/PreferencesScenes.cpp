@@ -6,6 +6,7 @@
 #include "preferences/analog/AnalogSettingsPages.h"
 #include "preferences/analog/TPLoadAnalogThemesController.h"
 #include "preferences/about/TPAboutController.h"
+#include "preferences/interface/CustomInterfaceWindow.h"
 #include "ui/controls/views/TPFilledView.h"
 #include "ui/controls/windows/TPTransparentWindowMovableByBackgroundClosable.h"
 #include "ui/controls/windows/WindowCloseButton.h"
@@ -61,4 +62,6 @@ void PreferencesScenes::registerScenes()
     TPLoadAnalogThemesController::registerPage(&PreferencesPages::setPageMaker);
     Storyboard::registerScene(QStringLiteral("preferencesWindow"), makePreferencesWindow);
     Storyboard::registerScene(QStringLiteral("aboutWindow"), makeAboutWindow);
+    Storyboard::registerScene(QString::fromLatin1(CustomInterfaceWindow::sceneIdentifier),
+                              [] { return new CustomInterfaceWindow; });
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The scenes of the preferences subsystem in the shared storyboard:
-// "preferencesWindow" and "aboutWindow".
+// "preferencesWindow", "aboutWindow" and "customInterfaceWindow"; and the
+// makers of the preferences pages that the subsystem builds up.
 namespace PreferencesScenes {
 void registerScenes();
 }

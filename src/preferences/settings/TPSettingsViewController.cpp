@@ -6,6 +6,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "platform/X11WindowState.h"
+#include "preferences/interface/CustomInterfaceEntry.h"
 #include "preferences/panels/PanelRows.h"
 #include "ui/ProgressIndicator.h"
 #include "ui/buttons/OneShotTimer.h"
@@ -151,6 +152,9 @@ QWidget *TPSettingsViewController::makeGeneralTab()
     connect(m_generalInterfaceStyle, &QAbstractButton::clicked, this, [this] { applyAStyle(m_generalInterfaceStyle); });
     QGridLayout *grid = PanelRows::captionGrid();
     PanelRows::addRow(grid, 0, PanelRows::caption(QStringLiteral("Interface style"), tab), m_generalInterfaceStyle);
+    // The colours of the interface are edited beside the choice of their theme.
+    grid->addWidget(new CustomInterfaceEntry(tab), 0, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setColumnStretch(3, 1);
     column->addSpacing(8);
     column->addLayout(grid);
 

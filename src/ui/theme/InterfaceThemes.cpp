@@ -53,20 +53,30 @@ QString interfaceThemesFilePath()
     return DataFolder::filePath(QString::fromLatin1(interfaceThemesFileName)).value_or(QString());
 }
 
-QVariantMap loadInterfaceThemes()
+namespace {
+
+// The themes in the file; none when it cannot be read as a dictionary.
+std::optional<QVariantMap> readInterfaceThemes()
 {
     installInterfaceThemesFile();
     const QString path = interfaceThemesFilePath();
     if (path.isEmpty())
-        return {};
+        return std::nullopt;
     PropertyListFailure failure = PropertyListFailure::Unreadable;
     std::optional<QVariant> root = readPropertyListFile(path, &failure);
     // Other unreadable files stay where they are: the user may mend them.
     if (!root && failure == PropertyListFailure::Refused)
         root = replaceRefusedFile(path);
     if (!root || root->typeId() != QMetaType::QVariantMap)
-        return {};
+        return std::nullopt;
     return root->toMap();
+}
+
+} // namespace
+
+QVariantMap loadInterfaceThemes()
+{
+    return readInterfaceThemes().value_or(QVariantMap());
 }
 
 bool installInterfaceThemesFile(QString *error)
@@ -106,12 +116,19 @@ bool installInterfaceThemesFile(QString *error)
 
 bool storeInterfaceTheme(const QString &name, const QVariantMap &theme, QString *error)
 {
-    QVariantMap themes = loadInterfaceThemes();
-    themes.insert(name, theme);
     const std::optional<QString> path = DataFolder::filePath(QString::fromLatin1(interfaceThemesFileName), error);
     if (!path)
         return false;
-    return writePropertyListFile(*path, themes, error);
+    // A file that reads as nothing still holds the user's themes: writing the
+    // new one alone would lose them.
+    std::optional<QVariantMap> themes = readInterfaceThemes();
+    if (!themes) {
+        if (error)
+            *error = QStringLiteral("the themes file %1 cannot be read, so it was left as it is").arg(*path);
+        return false;
+    }
+    themes->insert(name, theme);
+    return writePropertyListFile(*path, *themes, error);
 }
 
 bool applySelectedInterfaceTheme()

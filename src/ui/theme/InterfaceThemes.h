@@ -29,7 +29,8 @@ bool installInterfaceThemesFile(QString *error = nullptr);
 
 // Adds the theme under the name, replacing one of that name and keeping every
 // other theme, and writes the whole file atomically. False (with a reason)
-// when the file could not be written.
+// when the file could not be written, or could not be read: then it is left
+// as it is, so no theme of the user's is lost.
 bool storeInterfaceTheme(const QString &name, const QVariantMap &theme, QString *error = nullptr);
 
 // Applies the theme named by "PreferencesInterfaceStyle" (or "Default") when

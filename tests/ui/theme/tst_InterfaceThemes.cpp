@@ -117,6 +117,11 @@ private slots:
         QCOMPARE(fileBytes(themesFile()), bytes);
         QVERIFY(!applySelectedInterfaceTheme());
         QCOMPARE(TPInterfaceColors::themeName(), QString("Default"));
+        // A save must not write the new theme alone over what the user has.
+        QString error;
+        QVERIFY(!storeInterfaceTheme("Mine", {{"themeName", "Mine"}}, &error));
+        QVERIFY(error.contains("cannot be read"));
+        QCOMPARE(fileBytes(themesFile()), bytes);
     }
 
     // A file that could never be read (it crashed the reader at every start)

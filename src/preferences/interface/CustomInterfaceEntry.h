@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/buttons/TPBorderedButton.h"
+
+// The "Customize…" button that opens the interface-element editor. It stands
+// beside the interface style choice of the settings page, where the themes
+// it saves are chosen.
+class CustomInterfaceEntry : public TPBorderedButton
+{
+    Q_OBJECT
+public:
+    explicit CustomInterfaceEntry(QWidget *parent = nullptr);
+};

@@ -1,0 +1,134 @@
+#include "preferences/interface/InterfaceColorsPage.h"
+
+#include "preferences/panels/PanelRows.h"
+#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/TPBorderedButton.h"
+#include "ui/buttons/TPPopUpBorderedButton.h"
+#include "ui/buttons/TPRadioButton.h"
+#include "ui/buttons/TPRoundCheckBoxBotton.h"
+#include "ui/controls/colour/TPRoundColorWell.h"
+#include "ui/controls/sliders/TPSlider.h"
+#include "ui/controls/views/TPFadeLine.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int wellSide = 22;
+// The alignment choice's items; only the second one means right.
+const QStringList alignmentTitles{QStringLiteral("Left"), QStringLiteral("Right")};
+
+} // namespace
+
+InterfaceColorsPage::InterfaceColorsPage(const InterfaceColorActions::Page &page, QWidget *parent)
+    : QWidget(parent), m_page(page)
+{
+    setObjectName(QString::fromLatin1(page.name));
+    QVBoxLayout *column = PanelRows::pageColumn(this, QString::fromLatin1(page.title));
+    QGridLayout *grid = PanelRows::captionGrid();
+    int row = 0;
+    for (const InterfaceColorActions::Action &action : page.actions) {
+        auto *well = new TPRoundColorWell(this);
+        well->setObjectName(QString::fromLatin1(action.name));
+        well->setFixedSize(wellSide, wellSide);
+        well->setColor(action.current());
+        const auto apply = action.apply;
+        connect(well, &TPRoundColorWell::actionSent, this, [well, apply] { apply(well->color()); });
+        PanelRows::addRow(grid, row++, PanelRows::caption(QString::fromUtf8(action.caption), this), well);
+        m_wells << well;
+    }
+    if (page.panelControls) {
+        m_labelAlignmentPopup = new TPPopUpBorderedButton(this);
+        m_labelAlignmentPopup->setObjectName(QStringLiteral("labelAlignmentPopup"));
+        m_labelAlignmentPopup->setButtonTitles(alignmentTitles.join(QLatin1Char('|')));
+        m_labelAlignmentPopup->setTitle(alignmentTitles.first());
+        connect(m_labelAlignmentPopup, &QAbstractButton::clicked, this, [this] {
+            InterfaceColorActions::changeAlingnment(m_labelAlignmentPopup->indexOfSelectedItem());
+        });
+        PanelRows::addRow(grid, row++, PanelRows::caption(QStringLiteral("Title alignment"), this),
+                          m_labelAlignmentPopup);
+    }
+    // Two columns of captions and wells when the group is long.
+    if (grid->rowCount() > 7) {
+        auto *two = new QGridLayout;
+        two->setHorizontalSpacing(18);
+        two->setVerticalSpacing(grid->verticalSpacing());
+        const int half = (grid->rowCount() + 1) / 2;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QLayoutItem *caption = grid->itemAtPosition(r, 0);
+            QLayoutItem *control = grid->itemAtPosition(r, 1);
+            if (!caption || !control)
+                continue;
+            const int targetRow = r % half;
+            const int targetColumn = r < half ? 0 : 2;
+            two->addWidget(caption->widget(), targetRow, targetColumn);
+            two->addWidget(control->widget(), targetRow, targetColumn + 1, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        two->setColumnMinimumWidth(0, 150);
+        two->setColumnMinimumWidth(2, 150);
+        two->setColumnStretch(1, 1);
+        two->setColumnStretch(3, 1);
+        delete grid;
+        column->addLayout(two);
+    } else {
+        column->addLayout(grid);
+    }
+    if (page.panelControls)
+        addSamples(this, column);
+    column->addStretch(1);
+}
+
+void InterfaceColorsPage::addSamples(QWidget *parent, QVBoxLayout *column)
+{
+    // What the wells above colour, to see a pick take effect on this page.
+    column->addSpacing(18);
+    auto *line = new TPFadeLine(parent);
+    line->setFixedHeight(2);
+    column->addWidget(line);
+    column->addSpacing(10);
+    auto *samples = new QHBoxLayout;
+    samples->setSpacing(16);
+    auto *check = new TPRoundCheckBoxBotton(parent);
+    check->setObjectName(QStringLiteral("sampleCheckBox"));
+    check->setChecked(true);
+    samples->addLayout(PanelRows::buttonRow(check, QStringLiteral("Check box"), parent));
+    auto *radio = new TPRadioButton(parent);
+    radio->setObjectName(QStringLiteral("sampleRadioButton"));
+    radio->setChecked(true);
+    samples->addLayout(PanelRows::buttonRow(radio, QStringLiteral("Radio"), parent));
+    auto *slider = new TPSlider(parent);
+    slider->setObjectName(QStringLiteral("sampleSlider"));
+    slider->setFixedWidth(110);
+    samples->addWidget(slider);
+    auto *button = new TPBorderedButton(parent);
+    button->setObjectName(QStringLiteral("sampleButton"));
+    button->setTitle(QStringLiteral("Button"));
+    samples->addWidget(button);
+    samples->addStretch(1);
+    column->addLayout(samples);
+}
+
+TPRoundColorWell *InterfaceColorsPage::well(const QString &actionName) const
+{
+    for (TPRoundColorWell *well : m_wells) {
+        if (well->objectName() == actionName)
+            return well;
+    }
+    return nullptr;
+}
+
+void InterfaceColorsPage::showCurrentColors()
+{
+    for (qsizetype i = 0; i < m_wells.size() && i < m_page.actions.size(); ++i)
+        m_wells[i]->setColor(m_page.actions[i].current());
+}
+
+void InterfaceColorsPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        showCurrentColors();
+}
