@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/AlarmsServices.h"
 #include "app/AppDelegate.h"
 #include "app/HelpServices.h"
 #include "app/OnboardingServices.h"
@@ -79,6 +80,7 @@ int Application::run(int argc, char **argv)
     installQuitSignalHandlers();
     // The subsystems around the delegate offer their operations before it launches.
     installSettingsServices();
+    installAlarmsServices();
     installHelpServices();
     installOnboardingServices();
     AppDelegate delegate;

@@ -1,14 +1,26 @@
 #pragma once
 
 #include <QRectF>
+#include <QString>
+
+#include <functional>
 
 class QWidget;
 
-// True while at least one enabled alarm has a date in the future; every
-// rescheduling updates it and then posts the faces' alarm redraws.
+// The next-alarm state the clock faces read. The alarm scheduler sets both at
+// every reschedule and then posts the faces' alarm redraws.
+//
+// True while at least one enabled alarm has a date in the future.
 extern bool hasActiveAlarms;
+// When the next alarm rings, in words ("Today at 07:05", "No active alarms").
+extern QString nextAlarmText;
 
 // Opens the popover of upcoming alarms below `rect` of `view`.
 void showNextAlarmsPopover(QWidget *view, const QRectF &rect);
 // Closes that popover when it is open.
 void closeNextAlarmsPopover();
+
+// The alarms feature puts in the popover's two operations at start-up; until
+// then the calls above do nothing.
+void setNextAlarmsPopoverHandlers(std::function<void(QWidget *, const QRectF &)> show,
+                                  std::function<void()> close);

@@ -6,14 +6,6 @@
 #include <limits>
 #include <optional>
 
-namespace {
-
-constexpr std::int64_t msPerDay = 86'400'000;
-constexpr std::uint64_t maxCount = std::uint64_t(std::numeric_limits<std::int64_t>::max());
-// Beyond this many years QDateTime cannot hold the result anyway; the cap keeps
-// the year arithmetic inside int.
-constexpr std::uint64_t maxYears = 200'000'000;
-
 std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 {
     const std::int64_t q = a / b;
@@ -27,6 +19,15 @@ std::int64_t floorMod(std::int64_t a, std::int64_t b)
     const std::int64_t r = a % b;
     return (r != 0 && ((r < 0) != (b < 0))) ? r + b : r;
 }
+
+namespace {
+
+constexpr std::int64_t msPerDay = 86'400'000;
+constexpr std::uint64_t maxCount = std::uint64_t(std::numeric_limits<std::int64_t>::max());
+// Beyond this many years QDateTime cannot hold the result anyway; the cap keeps
+// the year arithmetic inside int.
+constexpr std::uint64_t maxYears = 200'000'000;
+
 
 int offsetAtMs(std::int64_t utcMs)
 {

@@ -12,6 +12,11 @@
 // calendar's range) come back as an invalid QDateTime, reads of an invalid
 // date as 0.
 
+// Division and remainder rounded towards minus infinity, so days and months
+// before an epoch land in the right unit.
+std::int64_t floorDiv(std::int64_t a, std::int64_t b);
+std::int64_t floorMod(std::int64_t a, std::int64_t b);
+
 // Lenient: fields outside their usual range carry over into the larger ones
 // (month 13 is January of the next year, 31 April is 1 May, hour 24 is the
 // next midnight). A local time skipped by a daylight-saving change is moved

@@ -1,5 +1,6 @@
 #include "preferences/PreferencesPages.h"
 
+#include "preferences/alarms/TPAlarmTableViewController.h"
 #include "preferences/customize/TPCustomizeController.h"
 #include "preferences/settings/TPSettingsViewController.h"
 #include "ui/theme/TPInterfaceColors.h"
@@ -54,6 +55,8 @@ QWidget *PreferencesPages::makePage(PreferencesMenuItem item)
         return new TPCustomizeController;
     if (item == PreferencesMenuItem::settingsMenuItem)
         return new TPSettingsViewController;
+    if (item == PreferencesMenuItem::alarmsMenuItem)
+        return new TPAlarmTableViewController;
     return makePlaceholder(item);
 }
 

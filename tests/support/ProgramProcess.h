@@ -62,10 +62,11 @@ inline QJsonObject storedDefaults()
     return storedDefaultsDocument().object();
 }
 
-// Starts the built program in `program`, its error output on the test's.
-inline void startProgram(QProcess &program)
+// Starts the built program in `program`, its error output on the test's
+// unless the test reads it.
+inline void startProgram(QProcess &program, QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
 {
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setProcessChannelMode(channels);
     // The program's web site is an empty folder here: a run never goes online.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!env.contains(QStringLiteral("TEMPELO_URL_BASE")))
@@ -99,10 +100,10 @@ public:
     ~ProgramRuns() { killAll(); }
 
     // A new, started run; a run that did not start fails the case.
-    QProcess &start()
+    QProcess &start(QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
     {
         m_runs.push_back(std::make_unique<QProcess>());
-        startProgram(*m_runs.back());
+        startProgram(*m_runs.back(), channels);
         return *m_runs.back();
     }
 

@@ -1,0 +1,214 @@
+#include "alarms/AlarmCalendar.h"
+
+#include "core/DateHelpers.h"
+#include "platform/Clock.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t msPerDay = 86'400'000;
+// Far beyond any date a QDateTime holds, small enough that the sums below
+// cannot overflow.
+constexpr std::int64_t fieldLimit = 1'000'000'000;
+
+std::optional<AlarmCalendar> &installed()
+{
+    static std::optional<AlarmCalendar> calendar;
+    return calendar;
+}
+
+std::int64_t clampField(std::int64_t v)
+{
+    return std::clamp(v, -fieldLimit, fieldLimit);
+}
+
+} // namespace
+
+AlarmCalendar::AlarmCalendar() = default;
+
+AlarmCalendar::AlarmCalendar(const QTimeZone &zone, const QLocale &locale) : m_zone(zone), m_locale(locale) {}
+
+AlarmCalendar AlarmCalendar::current()
+{
+    return installed().value_or(AlarmCalendar());
+}
+
+void AlarmCalendar::install(std::optional<AlarmCalendar> calendar)
+{
+    installed() = std::move(calendar);
+}
+
+QTimeZone AlarmCalendar::zone() const
+{
+    return m_zone ? *m_zone : QTimeZone::systemTimeZone();
+}
+
+QLocale AlarmCalendar::locale() const
+{
+    return m_locale ? *m_locale : QLocale();
+}
+
+QDateTime AlarmCalendar::now() const
+{
+    const Clock::WallTime wall = Clock::current().wallTime();
+    return QDateTime::fromMSecsSinceEpoch(wall.seconds * 1000 + wall.nanosecond / 1'000'000, zone());
+}
+
+namespace {
+
+// The instant a wall-clock time (milliseconds counted as if the zone were
+// UTC) shows in `zone`. Of two instants showing it, the first; in a gap, the
+// offset in force before the change, which moves it forward by the skip.
+QDateTime resolveWall(std::int64_t wall, const QTimeZone &zone)
+{
+    const auto offsetAt = [&zone](std::int64_t utcMs) {
+        return std::int64_t(zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()))) * 1000;
+    };
+    const std::int64_t a = wall - offsetAt(wall - msPerDay);
+    const std::int64_t b = wall - offsetAt(wall + msPerDay);
+    const bool aShows = a + offsetAt(a) == wall;
+    const bool bShows = b + offsetAt(b) == wall;
+    std::int64_t utc = a;
+    if (aShows && bShows)
+        utc = std::min(a, b);
+    else if (bShows)
+        utc = b;
+    return QDateTime::fromMSecsSinceEpoch(utc, zone);
+}
+
+std::optional<std::int64_t> wallOf(const QDate &date, std::int64_t msOfDay)
+{
+    const QDateTime midnight = date.startOfDay(QTimeZone::utc());
+    if (!midnight.isValid())
+        return std::nullopt;
+    return midnight.toMSecsSinceEpoch() + msOfDay;
+}
+
+// Holds QDateTime's range with room for a day's offset either side.
+bool inRange(const QDate &date)
+{
+    return date.isValid() && date.year() > -200'000'000 && date.year() < 200'000'000;
+}
+
+} // namespace
+
+QDateTime AlarmCalendar::makeDate(std::int64_t year, std::int64_t month, std::int64_t day, std::int64_t hour,
+                                  std::int64_t minute, std::int64_t second) const
+{
+    const std::int64_t months = clampField(year) * 12 + clampField(month) - 1;
+    const std::int64_t y = floorDiv(months, 12);
+    if (y < -fieldLimit / 10 || y > fieldLimit / 10)
+        return QDateTime();
+    const std::int64_t secondsOfDay = clampField(hour) * 3600 + clampField(minute) * 60 + clampField(second);
+    QDate date = QDate(int(y), int(floorMod(months, 12)) + 1, 1);
+    date = date.addDays(clampField(day) - 1 + floorDiv(secondsOfDay, 86'400));
+    if (!inRange(date))
+        return QDateTime();
+    const auto wall = wallOf(date, floorMod(secondsOfDay, 86'400) * 1000);
+    return wall ? resolveWall(*wall, zone()) : QDateTime();
+}
+
+int AlarmCalendar::year(const QDateTime &date) const
+{
+    return date.toTimeZone(zone()).date().year();
+}
+
+int AlarmCalendar::month(const QDateTime &date) const
+{
+    return date.toTimeZone(zone()).date().month();
+}
+
+int AlarmCalendar::day(const QDateTime &date) const
+{
+    return date.toTimeZone(zone()).date().day();
+}
+
+int AlarmCalendar::hour(const QDateTime &date) const
+{
+    return date.toTimeZone(zone()).time().hour();
+}
+
+int AlarmCalendar::minute(const QDateTime &date) const
+{
+    return date.toTimeZone(zone()).time().minute();
+}
+
+int AlarmCalendar::weekDay(const QDateTime &date) const
+{
+    // Qt counts Monday as 1 and Sunday as 7.
+    return date.toTimeZone(zone()).date().dayOfWeek() % 7 + 1;
+}
+
+namespace {
+
+// The same wall-clock time of day on another local date.
+QDateTime onDate(const QDateTime &local, const QDate &date, const QTimeZone &zone)
+{
+    if (!local.isValid() || !inRange(date))
+        return QDateTime();
+    const auto wall = wallOf(date, local.time().msecsSinceStartOfDay());
+    return wall ? resolveWall(*wall, zone) : QDateTime();
+}
+
+} // namespace
+
+QDateTime AlarmCalendar::addDays(const QDateTime &date, std::int64_t days) const
+{
+    const QDateTime local = date.toTimeZone(zone());
+    return onDate(local, local.date().addDays(clampField(days)), zone());
+}
+
+QDateTime AlarmCalendar::addMonths(const QDateTime &date, std::int64_t months) const
+{
+    const QDateTime local = date.toTimeZone(zone());
+    return onDate(local, local.date().addMonths(int(clampField(months))), zone());
+}
+
+QDateTime AlarmCalendar::addYears(const QDateTime &date, std::int64_t years) const
+{
+    const QDateTime local = date.toTimeZone(zone());
+    return onDate(local, local.date().addYears(int(clampField(years))), zone());
+}
+
+bool AlarmCalendar::isPast(const QDateTime &date) const
+{
+    return date.isValid() && date < now();
+}
+
+bool AlarmCalendar::isFuture(const QDateTime &date) const
+{
+    return date.isValid() && date > now();
+}
+
+bool AlarmCalendar::isToday(const QDateTime &date) const
+{
+    return date.isValid() && date.toTimeZone(zone()).date() == now().date();
+}
+
+bool AlarmCalendar::isTomorrow(const QDateTime &date) const
+{
+    return date.isValid() && date.toTimeZone(zone()).date() == now().date().addDays(1);
+}
+
+bool AlarmCalendar::isThisWeek(const QDateTime &date) const
+{
+    if (!date.isValid())
+        return false;
+    const QDateTime reference = now();
+    const int first = int(locale().firstDayOfWeek());
+    const auto weekStart = [first](const QDate &d) { return d.addDays(-((d.dayOfWeek() - first + 7) % 7)); };
+    const std::int64_t apart = std::abs(reference.msecsTo(date));
+    return weekStart(date.toTimeZone(zone()).date()) == weekStart(reference.date()) && apart < 604'800'000;
+}
+
+QString AlarmCalendar::shortWeekDayName(const QDateTime &date) const
+{
+    return locale().dayName(date.toTimeZone(zone()).date().dayOfWeek(), QLocale::ShortFormat);
+}
+
+QString AlarmCalendar::monthAndDay(const QDateTime &date) const
+{
+    return locale().toString(date.toTimeZone(zone()).date(), QStringLiteral("MMM dd"));
+}

@@ -1,0 +1,367 @@
+#include "alarms/AlarmsController.h"
+
+#include "alarms/AlarmStore.h"
+#include "alarms/AlarmTimer.h"
+#include "core/ActiveAlarms.h"
+#include "core/ClockNotifications.h"
+#include "core/Globals.h"
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "storage/ObjectDatabase.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+QList<AlarmObject> allAlarms;
+AlarmObject intermediateAlarm;
+QString editingAlarmUuid;
+QPointer<QWidget> alarmEditorWindowController;
+
+namespace {
+
+// A timer dropped from inside its own fire handler (the ringing closed at
+// once) goes after the handler has returned.
+struct DropTimer
+{
+    void operator()(AlarmTimer *timer) const
+    {
+        timer->invalidate();
+        if (timer->isFiring())
+            timer->deleteLater();
+        else
+            delete timer;
+    }
+};
+
+using TimerMap = std::map<QString, std::unique_ptr<AlarmTimer, DropTimer>>;
+
+TimerMap &alarmTimers()
+{
+    static TimerMap timers;
+    return timers;
+}
+
+// Timers are QObjects: they go with the application object, not at exit.
+void clearTimersAtShutdown()
+{
+    alarmTimers().clear();
+}
+
+void ensureShutdownHook()
+{
+    static bool added = false;
+    if (!added) {
+        qAddPostRoutine(clearTimersAtShutdown);
+        added = true;
+    }
+}
+
+AlarmsController::RingHandler &ringHandler()
+{
+    static AlarmsController::RingHandler handler;
+    return handler;
+}
+
+AlarmsController::StopHandler &stopHandler()
+{
+    static AlarmsController::StopHandler handler;
+    return handler;
+}
+
+std::optional<QSqlDatabase> &databaseOverride()
+{
+    static std::optional<QSqlDatabase> db;
+    return db;
+}
+
+bool storeAlarm(const AlarmObject &alarm, QString *error)
+{
+    QString reason;
+    const auto body = [&](QSqlDatabase &db) { return AlarmStore::addOrUpdate(db, alarm, &reason); };
+    bool stored = false;
+    if (databaseOverride()) {
+        QSqlDatabase db = *databaseOverride();
+        stored = ObjectDatabase::write(db, body);
+    } else {
+        stored = ObjectDatabase::write(body);
+    }
+    if (!stored) {
+        if (reason.isEmpty())
+            reason = QStringLiteral("the database did not take the change");
+        qWarning().noquote() << "Alarm" << alarm.uuid << "not stored:" << reason;
+        if (error)
+            *error = reason;
+    }
+    return stored;
+}
+
+void postRedrawAlarmsNotifications()
+{
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    center.post(notificationRedrawAlarms938457);
+    center.post(notificationDigitalRedrawAlarms938457);
+    center.post(notificationBendRedrawAlarms938457);
+    center.post(notificationFanatsyMsRedrawAlarms938457);
+    center.post(notificationFanatssySsRedrawAlarms938457);
+}
+
+// Keeps timers due within 5 seconds (and fired ones, whose date has passed):
+// replacing them could ring an alarm twice or not at all.
+void cancelPendingAlarmTimers()
+{
+    const AlarmCalendar calendar = AlarmCalendar::current();
+    TimerMap &timers = alarmTimers();
+    for (auto it = timers.begin(); it != timers.end();) {
+        const QDateTime keepFrom = it->second->fireDate().addSecs(-5);
+        if (it->second->hasFired() || calendar.isPast(keepFrom)) {
+            ++it;
+            continue;
+        }
+        it->second->invalidate();
+        it = timers.erase(it);
+    }
+}
+
+// Fills the "%02d" and "%@" slots of a translated format in order; the
+// translation is data, so it never reaches printf.
+QString fillFormat(const QString &format, const QStringList &values)
+{
+    QString out;
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QStringView rest = QStringView(format).mid(i);
+        const qsizetype length = rest.startsWith(u"%02d") ? 4 : rest.startsWith(u"%@") ? 2 : 0;
+        if (length > 0 && next < values.size()) {
+            out += values[next++];
+            i += length - 1;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+QString localized(const char *format)
+{
+    return QCoreApplication::translate("AlarmsController", format);
+}
+
+} // namespace
+
+void AlarmsController::rescheduleAllAlarms()
+{
+    cancelPendingAlarmTimers();
+    updateNextAlarmText();
+    const AlarmCalendar calendar = AlarmCalendar::current();
+    TimerMap &timers = alarmTimers();
+    for (const AlarmObject &alarm : std::as_const(allAlarms)) {
+        if (!alarm.isEnabled || timers.count(alarm.uuid))
+            continue;
+        AlarmObject scheduled = alarm;
+        scheduled.computeNextAlarmDate(calendar);
+        if (!calendar.isFuture(scheduled.alarmDate))
+            continue;
+        ensureShutdownHook();
+        const QDateTime due = scheduled.alarmDate;
+        timers.emplace(alarm.uuid, TimerMap::mapped_type(new AlarmTimer(scheduled, due, &AlarmsController::fireAnAlarm)));
+    }
+}
+
+void AlarmsController::invalidateAllAlarmTimers()
+{
+    for (auto &entry : alarmTimers())
+        entry.second->invalidate();
+    alarmTimers().clear();
+}
+
+bool AlarmsController::updateAlarm(const AlarmObject &alarm, QString *error)
+{
+    if (!storeAlarm(alarm, error))
+        return false;
+    const auto it = std::find_if(allAlarms.begin(), allAlarms.end(),
+                                 [&alarm](const AlarmObject &a) { return a.uuid == alarm.uuid; });
+    if (it != allAlarms.end())
+        *it = alarm;
+    rescheduleAllAlarms();
+    NotificationCenter::defaultCenter().post(notificationUpdateAllAlarmsTable);
+    return true;
+}
+
+bool AlarmsController::commitEditedAlarm(QString *error)
+{
+    if (!storeAlarm(intermediateAlarm, error))
+        return false;
+    const auto sameUuid = [](const AlarmObject &a) { return a.uuid == intermediateAlarm.uuid; };
+    // The database holds one row per uuid; so does the list, even when a new
+    // alarm happens to be committed twice.
+    const bool listed = std::any_of(allAlarms.cbegin(), allAlarms.cend(), sameUuid);
+    if (isEditingAlarm || listed) {
+        for (AlarmObject &a : allAlarms) {
+            if (sameUuid(a))
+                a = intermediateAlarm;
+        }
+    } else {
+        allAlarms.append(intermediateAlarm);
+    }
+    rescheduleAllAlarms();
+    NotificationCenter::defaultCenter().post(notificationUpdateAllAlarmsTable);
+    return true;
+}
+
+bool AlarmsController::removeAlarm(const QString &uuid, QString *error)
+{
+    QString reason;
+    const auto body = [&](QSqlDatabase &db) { return AlarmStore::remove(db, uuid, &reason); };
+    bool removed = false;
+    if (databaseOverride()) {
+        QSqlDatabase db = *databaseOverride();
+        removed = ObjectDatabase::write(db, body);
+    } else {
+        removed = ObjectDatabase::write(body);
+    }
+    if (!removed) {
+        if (reason.isEmpty())
+            reason = QStringLiteral("the database did not take the change");
+        qWarning().noquote() << "Alarm" << uuid << "not removed:" << reason;
+        if (error)
+            *error = reason;
+        return false;
+    }
+    allAlarms.removeIf([&uuid](const AlarmObject &a) { return a.uuid == uuid; });
+    rescheduleAllAlarms();
+    return true;
+}
+
+void AlarmsController::fireAnAlarm(const AlarmObject &alarm)
+{
+    const AlarmObject copy = alarm;
+    if (ringHandler())
+        ringHandler()(copy);
+    else
+        qInfo().noquote() << "Alarm" << copy.name << "rings at" << copy.alarmDate.toString(Qt::ISODate);
+}
+
+void AlarmsController::closeRunningAlarmWindow(const QString &uuid)
+{
+    const auto it = alarmTimers().find(uuid);
+    if (it != alarmTimers().end()) {
+        it->second->invalidate();
+        alarmTimers().erase(it);
+    }
+    if (stopHandler())
+        stopHandler()(uuid);
+}
+
+QList<AlarmObject> AlarmsController::upcomingAlarms()
+{
+    const AlarmCalendar calendar = AlarmCalendar::current();
+    QList<AlarmObject> upcoming;
+    for (AlarmObject alarm : std::as_const(allAlarms)) {
+        alarm.computeNextAlarmDate(calendar);
+        if (alarm.isEnabled && calendar.isFuture(alarm.alarmDate))
+            upcoming << alarm;
+    }
+    std::stable_sort(upcoming.begin(), upcoming.end(),
+                     [](const AlarmObject &a, const AlarmObject &b) { return a.alarmDate < b.alarmDate; });
+    return upcoming;
+}
+
+QString AlarmsController::createRingtonesFolder()
+{
+    const QString folder = applicationSupportPath() + QStringLiteral("/Ringtones");
+    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
+        return QStringLiteral("nil");
+    return folder + u'/';
+}
+
+void AlarmsController::clearAllAlarms()
+{
+    allAlarms.clear();
+}
+
+bool AlarmsController::loadAlarms(QSqlDatabase &db)
+{
+    bool ok = false;
+    QString error;
+    const QList<AlarmObject> stored = AlarmStore::allAlarms(db, &ok, &error);
+    if (!ok) {
+        qWarning().noquote() << "Alarms not read:" << error;
+        return false;
+    }
+    allAlarms.append(stored);
+    rescheduleAllAlarms();
+    return true;
+}
+
+void AlarmsController::updateNextAlarmText()
+{
+    const AlarmCalendar calendar = AlarmCalendar::current();
+    hasActiveAlarms = true;
+    postRedrawAlarmsNotifications();
+    std::optional<QDateTime> earliest;
+    for (const AlarmObject &alarm : std::as_const(allAlarms)) {
+        if (!alarm.isEnabled)
+            continue;
+        const QDateTime next = alarm.nextAlarmDate(calendar);
+        if (calendar.isFuture(next) && (!earliest || next < *earliest))
+            earliest = next;
+    }
+    if (earliest) {
+        nextAlarmText = nextAlarmTextFor(*earliest, calendar);
+    } else {
+        nextAlarmText = QStringLiteral("No active alarms");
+        hasActiveAlarms = false;
+        postRedrawAlarmsNotifications();
+    }
+    NotificationCenter::defaultCenter().post(notificationRedrawHibridAlarm87436);
+}
+
+QString AlarmsController::nextAlarmTextFor(const QDateTime &d, const AlarmCalendar &calendar)
+{
+    const auto twoDigits = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    const QString hh = twoDigits(calendar.hour(d));
+    const QString mm = twoDigits(calendar.minute(d));
+    if (calendar.isToday(d))
+        return fillFormat(localized(QT_TRANSLATE_NOOP("AlarmsController", "Today at %02d:%02d")), {hh, mm});
+    if (calendar.isTomorrow(d))
+        return fillFormat(localized(QT_TRANSLATE_NOOP("AlarmsController", "Tomorow at %02d:%02d")), {hh, mm});
+    if (calendar.isThisWeek(d))
+        return fillFormat(localized(QT_TRANSLATE_NOOP("AlarmsController", "%@ at %02d:%02d")),
+                          {calendar.shortWeekDayName(d), hh, mm});
+    return calendar.monthAndDay(d);
+}
+
+const AlarmTimer *AlarmsController::timerFor(const QString &uuid)
+{
+    const auto it = alarmTimers().find(uuid);
+    return it == alarmTimers().end() ? nullptr : it->second.get();
+}
+
+QStringList AlarmsController::scheduledUuids()
+{
+    QStringList uuids;
+    for (const auto &entry : alarmTimers())
+        uuids << entry.first;
+    return uuids;
+}
+
+void AlarmsController::setRingHandler(RingHandler handler)
+{
+    ringHandler() = std::move(handler);
+}
+
+void AlarmsController::setStopRingingHandler(StopHandler handler)
+{
+    stopHandler() = std::move(handler);
+}
+
+void AlarmsController::useDatabase(std::optional<QSqlDatabase> db)
+{
+    databaseOverride() = std::move(db);
+}

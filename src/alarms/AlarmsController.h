@@ -1,0 +1,110 @@
+#pragma once
+
+#include "alarms/AlarmCalendar.h"
+#include "alarms/AlarmObject.h"
+#include "core/Globals.h"
+
+#include <QList>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class AlarmTimer;
+
+// Program-wide alarm state, main thread only.
+//
+// Every stored alarm, in the order the alarm lists show them (row i of a list
+// is element i): database order as loaded, new alarms appended, changed ones
+// kept in place.
+extern QList<AlarmObject> allAlarms;
+// The record the alarm editor works on (isEditingAlarm and
+// shouldCommitEditedAlarm are in core/Globals).
+extern AlarmObject intermediateAlarm;
+// The alarm opened for editing, and the open editor (while set, no second
+// editor opens).
+extern QString editingAlarmUuid;
+extern QPointer<QWidget> alarmEditorWindowController;
+
+// The alarm scheduler: one AlarmTimer per enabled alarm whose next date lies
+// ahead, the next-alarm state the clock faces read (core/ActiveAlarms:
+// hasActiveAlarms, nextAlarmText) and the write flows that store an alarm and
+// bring allAlarms in step.
+//
+// Every change of the alarm set ends in rescheduleAllAlarms(). A timer due
+// within 5 seconds, and the entry of an alarm that has fired and is still
+// ringing, survive a reschedule (no double ring); only a system clock change
+// (invalidateAllAlarmTimers) drops those too.
+//
+// A write flow that fails to store leaves allAlarms, the timers and the
+// notifications as they were and returns false with the reason: the caller
+// tells the user.
+class AlarmsController
+{
+public:
+    // Rebuilds the timers and the next-alarm state, then posts the faces'
+    // alarm redraws.
+    static void rescheduleAllAlarms();
+    // Stops and forgets every timer, fired ones included.
+    static void invalidateAllAlarmTimers();
+
+    // Stores a changed (detached) copy of an alarm, replaces the first element
+    // of allAlarms with its uuid (a uuid not in the list is stored only),
+    // reschedules and posts "notificationUpdateAllAlarmsTable".
+    static bool updateAlarm(const AlarmObject &alarm, QString *error = nullptr);
+    // Stores intermediateAlarm: replaces the elements with its uuid while
+    // isEditingAlarm, appends it otherwise; reschedules and posts
+    // "notificationUpdateAllAlarmsTable".
+    static bool commitEditedAlarm(QString *error = nullptr);
+    // Deletes the stored row first; only then takes the alarm out of
+    // allAlarms and reschedules. No notification.
+    static bool removeAlarm(const QString &uuid, QString *error = nullptr);
+
+    // The action of every alarm timer: hands a detached copy to the ringing
+    // handler. The timer entry stays until closeRunningAlarmWindow().
+    static void fireAnAlarm(const AlarmObject &alarm);
+    // Forgets the ringing of an alarm: drops its timer entry and tells the
+    // ringing side to stop it.
+    static void closeRunningAlarmWindow(const QString &uuid);
+
+    // Enabled alarms whose next date is in the future, ascending by that date;
+    // equal dates keep list order. alarmDate is set on each.
+    static QList<AlarmObject> upcomingAlarms();
+
+    // The folder of the user's sound files, ending in "/"; "nil" when it
+    // cannot be made.
+    static QString createRingtonesFolder();
+
+    // The delegate's launch step: empties allAlarms / appends every stored row
+    // in database order, rescheduling after each. loadAlarms returns false
+    // when the rows cannot be read.
+    static void clearAllAlarms();
+    static bool loadAlarms(QSqlDatabase &db);
+
+    // Sets hasActiveAlarms and nextAlarmText from allAlarms and posts the
+    // redraw notifications (part of every reschedule).
+    static void updateNextAlarmText();
+    // The next-alarm text for a next date d: "Today at 07:05",
+    // "Tomorow at 23:30", "Thu at 09:00" (same week), else "Mar 05".
+    static QString nextAlarmTextFor(const QDateTime &d, const AlarmCalendar &calendar = AlarmCalendar::current());
+
+    // Scheduled entries (pending or fired, not yet forgotten); nullptr when
+    // the alarm has none.
+    static const AlarmTimer *timerFor(const QString &uuid);
+    static QStringList scheduledUuids();
+
+    // What ringing an alarm means. Until the ringing window is installed a
+    // fired alarm is only logged. The stop handler is called by
+    // closeRunningAlarmWindow.
+    using RingHandler = std::function<void(const AlarmObject &)>;
+    using StopHandler = std::function<void(const QString &uuid)>;
+    static void setRingHandler(RingHandler handler);
+    static void setStopRingingHandler(StopHandler handler);
+
+    // The database the write flows use: the shared handle unless set (tests).
+    static void useDatabase(std::optional<QSqlDatabase> db);
+};

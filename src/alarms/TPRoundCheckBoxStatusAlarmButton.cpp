@@ -1,0 +1,26 @@
+#include "alarms/TPRoundCheckBoxStatusAlarmButton.h"
+
+#include "ui/theme/TPInterfaceColors.h"
+
+TPRoundCheckBoxStatusAlarmButton::TPRoundCheckBoxStatusAlarmButton(QWidget *parent)
+    : TPRoundCheckBoxAlarmButton(parent)
+{
+    m_color = systemDarkGray();
+}
+
+QColor TPRoundCheckBoxStatusAlarmButton::systemDarkGray()
+{
+    return QColor::fromRgbF(0.333f, 0.333f, 0.333f, 1.0f);
+}
+
+void TPRoundCheckBoxStatusAlarmButton::drawImage(QPainter &p, const QRectF &frame)
+{
+    QColor faded = systemDarkGray();
+    faded.setAlphaF(0.3f);
+    const QColor base = isEnabled() ? systemDarkGray() : faded;
+    if (checkState() == Qt::Unchecked)
+        drawRing(p, frame, base);
+    else if (checkState() == Qt::Checked)
+        drawFilledBox(p, frame, isEnabled() ? TPInterfaceColors::checkRadioButtonMarkColor() : faded,
+                      systemDarkGray());
+}

@@ -1,0 +1,343 @@
+#include "TestMain.h"
+
+#include "AlarmFixtures.h"
+#include "alarms/AlarmStore.h"
+#include "alarms/AlarmTimer.h"
+#include "alarms/AlarmsController.h"
+#include "core/ActiveAlarms.h"
+#include "core/ClockNotifications.h"
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "storage/ObjectDatabase.h"
+
+#include <memory>
+
+using namespace alarm_test;
+
+namespace {
+
+const QDateTime wednesdayNoon = at(2024, 4, 10, 12, 0);
+
+AlarmObject dailyAt(int hour, int minute, const QString &name = "daily")
+{
+    AlarmObject a;
+    a.name = name;
+    a.repeatInterval = "Daily";
+    a.alarmTimeHour = hour;
+    a.alarmTimeMinute = minute;
+    return a;
+}
+
+AlarmObject on(const QDateTime &date)
+{
+    AlarmObject a;
+    a.repeatInterval = "Specific date";
+    a.specificDate = date;
+    return a;
+}
+
+} // namespace
+
+class TestAlarmsController : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QSqlDatabase m_db;
+    int m_file = 0;
+    std::unique_ptr<FixedCalendar> m_calendar;
+    std::unique_ptr<QObject> m_observer;
+    QStringList m_posted;
+    QStringList m_rung;
+    QStringList m_stopped;
+
+    void observe(const QString &name)
+    {
+        NotificationCenter::defaultCenter().addObserver(m_observer.get(), name,
+                                                        [this](const Notification &n) { m_posted << n.name; });
+    }
+
+    void schedule(const QList<AlarmObject> &alarms)
+    {
+        allAlarms = alarms;
+        AlarmsController::rescheduleAllAlarms();
+        m_posted.clear();
+    }
+
+private slots:
+    void init()
+    {
+        m_calendar = std::make_unique<FixedCalendar>(wednesdayNoon);
+        m_db = ObjectDatabase::openDatabase(QStringLiteral("controller-%1").arg(m_file),
+                                            m_dir.filePath(QStringLiteral("db%1.sqlite").arg(m_file)));
+        ++m_file;
+        AlarmsController::useDatabase(m_db);
+        m_observer = std::make_unique<QObject>();
+        m_posted.clear();
+        m_rung.clear();
+        m_stopped.clear();
+        for (const QString &name : {QString(notificationRedrawAlarms938457), QString(notificationDigitalRedrawAlarms938457),
+                                    QString(notificationBendRedrawAlarms938457),
+                                    QString(notificationFanatsyMsRedrawAlarms938457),
+                                    QString(notificationFanatssySsRedrawAlarms938457),
+                                    QString(notificationRedrawHibridAlarm87436),
+                                    QString(notificationUpdateAllAlarmsTable)})
+            observe(name);
+        AlarmsController::setRingHandler([this](const AlarmObject &a) { m_rung << a.name; });
+        AlarmsController::setStopRingingHandler([this](const QString &uuid) { m_stopped << uuid; });
+        isEditingAlarm = false;
+    }
+
+    void cleanup()
+    {
+        allAlarms.clear();
+        AlarmsController::invalidateAllAlarmTimers();
+        AlarmsController::setRingHandler({});
+        AlarmsController::setStopRingingHandler({});
+        AlarmsController::useDatabase(std::nullopt);
+        m_observer.reset();
+        m_calendar.reset();
+    }
+
+    // A timer due within 5 seconds survives a reschedule (no double ring, no
+    // missed ring); one further off is replaced by an identical one.
+    void keepsTimersDueWithinFiveSeconds_data()
+    {
+        QTest::addColumn<int>("secondsBefore");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("3 s before") << 3 << true;
+        QTest::newRow("5 s before") << 5 << false;
+        QTest::newRow("6 s before") << 6 << false;
+    }
+    void keepsTimersDueWithinFiveSeconds()
+    {
+        QFETCH(int, secondsBefore);
+        QFETCH(bool, kept);
+        const AlarmObject alarm = dailyAt(13, 0);
+        schedule({alarm});
+        // Watched through a guard: a replacement may reuse the address.
+        const QPointer<AlarmTimer> before = const_cast<AlarmTimer *>(AlarmsController::timerFor(alarm.uuid));
+        QVERIFY(before);
+        QCOMPARE(before->fireDate(), at(2024, 4, 10, 13, 0));
+        m_calendar->setNow(at(2024, 4, 10, 13, 0).addSecs(-secondsBefore));
+        AlarmsController::rescheduleAllAlarms();
+        const AlarmTimer *after = AlarmsController::timerFor(alarm.uuid);
+        QVERIFY(after);
+        QCOMPARE(!before.isNull(), kept);
+        QCOMPARE(after->fireDate(), at(2024, 4, 10, 13, 0));
+        QVERIFY(after->isPending());
+    }
+
+    // A fired alarm keeps its entry (no new timer) until its ringing is
+    // forgotten; a clock change drops every entry, fired ones too.
+    void firedEntriesAndClockChanges()
+    {
+        const AlarmObject alarm = dailyAt(13, 0, "tea");
+        schedule({alarm});
+        m_calendar->setNow(at(2024, 4, 10, 13, 0));
+        const_cast<AlarmTimer *>(AlarmsController::timerFor(alarm.uuid))->check();
+        QCOMPARE(m_rung, QStringList{"tea"});
+
+        m_calendar->setNow(at(2024, 4, 10, 13, 1));
+        AlarmsController::rescheduleAllAlarms();
+        QVERIFY(AlarmsController::timerFor(alarm.uuid)->hasFired());
+
+        AlarmsController::invalidateAllAlarmTimers();
+        QVERIFY(AlarmsController::scheduledUuids().isEmpty());
+        AlarmsController::rescheduleAllAlarms();
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), at(2024, 4, 11, 13, 0));
+
+        // The same after the ringing has been forgotten.
+        m_calendar->setNow(at(2024, 4, 11, 13, 0));
+        const_cast<AlarmTimer *>(AlarmsController::timerFor(alarm.uuid))->check();
+        AlarmsController::closeRunningAlarmWindow(alarm.uuid);
+        QCOMPARE(m_stopped, QStringList{alarm.uuid});
+        QVERIFY(!AlarmsController::timerFor(alarm.uuid));
+        m_calendar->setNow(at(2024, 4, 11, 13, 2));
+        AlarmsController::rescheduleAllAlarms();
+        QVERIFY(AlarmsController::timerFor(alarm.uuid));
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), at(2024, 4, 12, 13, 0));
+        QCOMPARE(m_rung, (QStringList{"tea", "tea"}));
+    }
+
+    // Only enabled alarms with a date ahead get a timer and make the faces
+    // show the bell.
+    void excludedAlarms_data()
+    {
+        QTest::addColumn<AlarmObject>("alarm");
+        QTest::addColumn<bool>("active");
+        AlarmObject disabled = dailyAt(13, 0);
+        disabled.isEnabled = false;
+        AlarmObject noDays = dailyAt(13, 0);
+        noDays.repeatInterval = "Weekly";
+        AlarmObject noDate = on(QDateTime());
+        noDate.specificDate.reset();
+        AlarmObject zeroInterval;
+        zeroInterval.repeatInterval = "Specific interval";
+        QTest::newRow("enabled daily") << dailyAt(13, 0) << true;
+        QTest::newRow("disabled") << disabled << false;
+        QTest::newRow("weekly without days") << noDays << false;
+        QTest::newRow("specific date missing") << noDate << false;
+        QTest::newRow("zero interval") << zeroInterval << false;
+    }
+    void excludedAlarms()
+    {
+        QFETCH(AlarmObject, alarm);
+        QFETCH(bool, active);
+        schedule({alarm});
+        QCOMPARE(hasActiveAlarms, active);
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid) != nullptr, active);
+        QCOMPARE(AlarmsController::upcomingAlarms().size(), active ? 1 : 0);
+        if (!active)
+            QCOMPARE(::nextAlarmText, "No active alarms");
+    }
+
+    // The earliest enabled alarm names the text; 2024-04-10 is a Wednesday
+    // and an English week starts on Sunday.
+    void nextAlarmText_data()
+    {
+        QTest::addColumn<QDateTime>("next");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("today") << at(2024, 4, 10, 17, 5) << "Today at 17:05";
+        QTest::newRow("tomorrow") << at(2024, 4, 11, 23, 30) << "Tomorow at 23:30";
+        QTest::newRow("this week") << at(2024, 4, 13, 9, 0) << "Sat at 09:00";
+        QTest::newRow("next week, within 7 days") << at(2024, 4, 16, 9, 0) << "Apr 16";
+        QTest::newRow("three weeks on") << at(2024, 5, 1, 7, 0) << "May 01";
+    }
+    void nextAlarmText()
+    {
+        QFETCH(QDateTime, next);
+        QFETCH(QString, text);
+        AlarmObject later = on(next.addDays(40));
+        AlarmObject disabledSooner = on(at(2024, 4, 10, 12, 30));
+        disabledSooner.isEnabled = false;
+        schedule({later, on(next), disabledSooner});
+        QCOMPARE(::nextAlarmText, text);
+        QVERIFY(hasActiveAlarms);
+    }
+
+    // No alarm: the five redraws twice (the bell goes), the hybrid line once.
+    void redrawNotifications_data()
+    {
+        QTest::addColumn<bool>("withAlarm");
+        QTest::addColumn<int>("redraws");
+        QTest::newRow("no alarms") << false << 2;
+        QTest::newRow("one alarm") << true << 1;
+    }
+    void redrawNotifications()
+    {
+        QFETCH(bool, withAlarm);
+        QFETCH(int, redraws);
+        allAlarms = withAlarm ? QList<AlarmObject>{dailyAt(13, 0)} : QList<AlarmObject>{};
+        AlarmsController::rescheduleAllAlarms();
+        for (const QString name : {notificationRedrawAlarms938457, notificationDigitalRedrawAlarms938457,
+                                   notificationBendRedrawAlarms938457, notificationFanatsyMsRedrawAlarms938457,
+                                   notificationFanatssySsRedrawAlarms938457})
+            QCOMPARE(m_posted.count(name), redraws);
+        QCOMPARE(m_posted.count(notificationRedrawHibridAlarm87436), 1);
+        QCOMPARE(m_posted.last(), QString(notificationRedrawHibridAlarm87436));
+    }
+
+    // Stored, listed, scheduled and announced; an edit keeps its place.
+    void writeFlows()
+    {
+        intermediateAlarm = dailyAt(13, 0, "first");
+        QVERIFY(AlarmsController::commitEditedAlarm());
+        const AlarmObject second = dailyAt(14, 0, "second");
+        intermediateAlarm = second;
+        QVERIFY(AlarmsController::commitEditedAlarm());
+        QCOMPARE(m_posted.count(notificationUpdateAllAlarmsTable), 2);
+        QCOMPARE(allAlarms.size(), 2);
+        QVERIFY(AlarmsController::timerFor(second.uuid));
+
+        AlarmObject edited = allAlarms.first();
+        edited.name = "first, edited";
+        intermediateAlarm = edited;
+        isEditingAlarm = true;
+        QVERIFY(AlarmsController::commitEditedAlarm());
+        QCOMPARE(allAlarms, (QList<AlarmObject>{edited, second}));
+
+        AlarmObject off = second;
+        off.isEnabled = false;
+        QVERIFY(AlarmsController::updateAlarm(off));
+        QVERIFY(!AlarmsController::timerFor(second.uuid));
+        QCOMPARE(AlarmStore::allAlarms(m_db), (QList<AlarmObject>{edited, off}));
+
+        // Not in the list: stored only.
+        const AlarmObject stranger = dailyAt(15, 0, "stranger");
+        QVERIFY(AlarmsController::updateAlarm(stranger));
+        QCOMPARE(allAlarms.size(), 2);
+        QVERIFY(AlarmStore::find(m_db, stranger.uuid));
+
+        QVERIFY(AlarmsController::removeAlarm(edited.uuid));
+        QCOMPARE(allAlarms, QList<AlarmObject>{off});
+        QVERIFY(!AlarmStore::find(m_db, edited.uuid));
+        QVERIFY(!AlarmsController::timerFor(edited.uuid));
+    }
+
+    // A write the database refuses changes nothing: no ghost in the list, no
+    // timer, no table reload; the caller gets the reason.
+    void failedWritesLeaveEverythingAsItWas()
+    {
+        const AlarmObject stored = dailyAt(13, 0, "stored");
+        schedule({stored});
+        QSqlDatabase bare = QSqlDatabase::addDatabase("QSQLITE", "no-alarm-table");
+        bare.setDatabaseName(":memory:");
+        QVERIFY(bare.open());
+        AlarmsController::useDatabase(bare);
+
+        intermediateAlarm = dailyAt(14, 0, "ghost");
+        QString error;
+        QVERIFY(!AlarmsController::commitEditedAlarm(&error));
+        QVERIFY(!error.isEmpty());
+        AlarmObject off = stored;
+        off.isEnabled = false;
+        QVERIFY(!AlarmsController::updateAlarm(off));
+        QVERIFY(!AlarmsController::removeAlarm(stored.uuid));
+
+        QCOMPARE(allAlarms, QList<AlarmObject>{stored});
+        QCOMPARE(AlarmsController::scheduledUuids(), QStringList{stored.uuid});
+        QVERIFY(m_posted.isEmpty());
+        AlarmsController::useDatabase(m_db);
+        bare.close();
+    }
+
+    // The launch reads the rows in stored order and schedules them.
+    void loadsStoredAlarms()
+    {
+        const AlarmObject a = dailyAt(13, 0, "a");
+        const AlarmObject b = dailyAt(8, 0, "b");
+        QVERIFY(AlarmStore::addOrUpdate(m_db, a));
+        QVERIFY(AlarmStore::addOrUpdate(m_db, b));
+        AlarmsController::clearAllAlarms();
+        QVERIFY(AlarmsController::loadAlarms(m_db));
+        QCOMPARE(allAlarms, (QList<AlarmObject>{a, b}));
+        QCOMPARE(AlarmsController::scheduledUuids().size(), 2);
+        QCOMPARE(::nextAlarmText, "Today at 13:00");
+    }
+
+    // Ascending by next date; equal dates keep list order.
+    void upcomingOrder()
+    {
+        const AlarmObject late = dailyAt(18, 0, "late");
+        const AlarmObject soonA = dailyAt(13, 0, "soon a");
+        const AlarmObject tomorrow = dailyAt(9, 0, "tomorrow");
+        const AlarmObject soonB = dailyAt(13, 0, "soon b");
+        schedule({late, soonA, tomorrow, soonB});
+        QStringList names;
+        for (const AlarmObject &a : AlarmsController::upcomingAlarms())
+            names << a.name;
+        QCOMPARE(names, (QStringList{"soon a", "soon b", "late", "tomorrow"}));
+    }
+
+    void ringtonesFolder()
+    {
+        const QString folder = AlarmsController::createRingtonesFolder();
+        QVERIFY(folder.endsWith("/Ringtones/"));
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(AlarmsController::createRingtonesFolder(), folder);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestAlarmsController)
+#include "tst_AlarmsController.moc"
