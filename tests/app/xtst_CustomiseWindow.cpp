@@ -145,7 +145,8 @@ private slots:
         QVERIFY(places.sampleCheckBox.isValid());
         QVERIFY(!places.htmlField.isNull());
 
-        QVERIFY(seedDefaults());
+        // Tips would slide over the page.
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
         QProcess &program = m_programs.start();
         QStringList strip;
         QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
@@ -162,15 +163,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             !(preferences = windowOfSize("Tempelo PRO", PreferencesWindowContent::preferredSize)).isEmpty(), 5000);
         runTool("xdotool", {"windowmove", preferences, "0", "40"});
+        // A busy machine moves the window late; every click below is measured from it.
+        QTRY_VERIFY_WITH_TIMEOUT(geometryOf(preferences).top() < 100, 5000);
         QTest::qWait(600);
         const QPoint origin = geometryOf(preferences).topLeft();
         click(origin + places.settingsItem);
-        QTest::qWait(700);
+        QTest::qWait(1000);
 
-        // The editor, beside the preferences window.
-        click(origin + places.customizeButton);
+        // The editor, beside the preferences window; a click that came before
+        // the page was drawn is made again.
         QStringList editors;
-        QTRY_COMPARE_WITH_TIMEOUT((editors = windowsNamed("Customize interface")).size(), 1, 5000);
+        for (int attempt = 0; attempt < 3 && editors.isEmpty(); ++attempt) {
+            click(origin + places.customizeButton);
+            for (int i = 0; i < 40 && (editors = windowsNamed("Customize interface")).isEmpty(); ++i)
+                QTest::qWait(100);
+        }
+        QCOMPARE(editors.size(), 1);
         const QString editor = editors.first();
         runTool("xdotool", {"windowmove", editor, "890", "40"});
         QTest::qWait(600);
