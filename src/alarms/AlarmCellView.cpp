@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -162,7 +163,12 @@ void AlarmCellView::onOffButtonAction()
     AlarmObject changed = *m_alarmObject;
     changed.isEnabled = on;
     QString error;
-    if (!AlarmsController::updateAlarm(changed, &error)) {
+    // A stored change reloads the list, which may replace this row at once.
+    const QPointer<AlarmCellView> self(this);
+    const bool stored = AlarmsController::updateAlarm(changed, &error);
+    if (!self)
+        return;
+    if (!stored) {
         m_stateButton->setChecked(!on);
         m_picture->alpha()->animateTo(before);
         emit storeFailed(QStringLiteral("The alarm could not be saved: %1").arg(error));

@@ -20,21 +20,34 @@ public:
     class Engine final : public TPSpeaker::Synthesizer
     {
     public:
-        explicit Engine(FakeSpeech *owner) : m_owner(owner) { owner->m_live = this; }
+        explicit Engine(FakeSpeech *owner) : m_owner(owner)
+        {
+            owner->m_live = this;
+            owner->m_engines.append(this);
+        }
+        // The program-wide speaker may keep an engine after its test's fake is gone.
         ~Engine() override
         {
+            if (!m_owner)
+                return;
+            m_owner->m_engines.removeAll(this);
             if (m_owner->m_live == this)
                 m_owner->m_live = nullptr;
         }
         void speak(const QString &text, const QString &voiceName, double rate) override
         {
             m_speaking = true;
-            m_owner->spoken.append({text, voiceName, rate});
+            if (m_owner)
+                m_owner->spoken.append({text, voiceName, rate});
         }
         // As the engines do: stopping reports an unfinished end.
         void stop() override { end(false); }
         bool isSpeaking() const override { return m_speaking; }
-        void setVolume(double volume) override { m_owner->volumes.append(volume); }
+        void setVolume(double volume) override
+        {
+            if (m_owner)
+                m_owner->volumes.append(volume);
+        }
         void end(bool finished)
         {
             if (!m_speaking)
@@ -45,6 +58,7 @@ public:
         }
 
     private:
+        friend class FakeSpeech;
         FakeSpeech *m_owner;
         bool m_speaking = false;
     };
@@ -53,7 +67,12 @@ public:
     {
         TPSpeaker::setSynthesizerFactory([this] { return std::make_unique<Engine>(this); });
     }
-    ~FakeSpeech() { TPSpeaker::setSynthesizerFactory({}); }
+    ~FakeSpeech()
+    {
+        TPSpeaker::setSynthesizerFactory({});
+        for (Engine *engine : m_engines)
+            engine->m_owner = nullptr;
+    }
     FakeSpeech(const FakeSpeech &) = delete;
     FakeSpeech &operator=(const FakeSpeech &) = delete;
 
@@ -65,4 +84,5 @@ public:
 
 private:
     Engine *m_live = nullptr;
+    QList<Engine *> m_engines;
 };

@@ -14,6 +14,7 @@ void TPTabsPageControlView::setTabView(QStackedWidget *tabs)
     if (m_tabView)
         disconnect(m_tabView, nullptr, this, nullptr);
     m_tabView = tabs;
+    m_filteredTabs = tabs;
     if (!tabs)
         return;
     connect(tabs, &QStackedWidget::currentChanged, this, &TPTabsPageControlView::didSelect);
@@ -25,7 +26,7 @@ void TPTabsPageControlView::setTabView(QStackedWidget *tabs)
 
 bool TPTabsPageControlView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_tabView && event->type() == QEvent::ChildAdded)
+    if (watched == m_filteredTabs && event->type() == QEvent::ChildAdded)
         QMetaObject::invokeMethod(this, &TPTabsPageControlView::tabViewDidChangeNumberOfTabViewItems,
                                   Qt::QueuedConnection);
     return TPPageControlView::eventFilter(watched, event);

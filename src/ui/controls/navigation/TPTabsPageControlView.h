@@ -48,6 +48,9 @@ private:
     int m_prevTabViewIndex = 0;
     int m_shownIndex = -1;
     QPointer<QStackedWidget> m_tabView;
+    // The stack as the event filter sees it: compared only, so a stack being
+    // destroyed is never taken for the whole widget.
+    const QObject *m_filteredTabs = nullptr;
     QPointer<QAbstractButton> m_next;
     QPointer<QAbstractButton> m_previous;
     QPoint m_lastSlideStart;
