@@ -22,6 +22,7 @@
 #include <QSqlQuery>
 #include <QTimeEdit>
 
+using tempelo_test::centreIn;
 using tempelo_test::click;
 using tempelo_test::geometryOf;
 using tempelo_test::quit;
@@ -49,11 +50,6 @@ class TestAlarms : public QObject
         QPoint setButton;
         QPoint firstRowSwitch;
     };
-
-    static QPoint centreIn(QWidget *widget, QWidget *content)
-    {
-        return widget ? widget->mapTo(content, widget->rect().center()) : QPoint();
-    }
 
     static Places measure()
     {

@@ -25,6 +25,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+using tempelo_test::centreIn;
 using tempelo_test::click;
 using tempelo_test::geometryOf;
 using tempelo_test::quit;
@@ -56,11 +57,6 @@ class TestAnalogThemes : public QObject
         QPoint editorChoose;
         QPoint editorCrop;
     };
-
-    static QPoint centreIn(QWidget *widget, QWidget *content)
-    {
-        return widget ? widget->mapTo(content, widget->rect().center()) : QPoint();
-    }
 
     static Places measure()
     {

@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 
+using tempelo_test::centreIn;
 using tempelo_test::click;
 using tempelo_test::geometryOf;
 using tempelo_test::quit;
@@ -44,11 +45,6 @@ class TestProgramSettings : public QObject
         QPoint nightGroup;
         QPoint userGuide;
     };
-
-    static QPoint centreIn(QWidget *widget, QWidget *content)
-    {
-        return widget ? widget->mapTo(content, widget->rect().center()) : QPoint();
-    }
 
     static Places measure()
     {

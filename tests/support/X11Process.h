@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QPoint>
 #include <QRect>
+#include <QWidget>
 
 namespace tempelo_test {
 
@@ -55,6 +56,12 @@ inline QPoint clientOrigin(const QString &window)
             origin.setY(trimmed.section(':', 1).trimmed().toInt());
     }
     return origin;
+}
+
+// The middle of widget in content's coordinates; null when there is no widget.
+inline QPoint centreIn(QWidget *widget, QWidget *content)
+{
+    return widget ? widget->mapTo(content, widget->rect().center()) : QPoint();
 }
 
 // The first visible window titled `name` of exactly that size; empty when none.
