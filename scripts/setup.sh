@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-jura fonts-sixtyfour fonts-kristi fonts-dancingscript fonts-leckerli-one fonts-tomsontalks
   fonts-comfortaa fonts-yanone-kaffeesatz
   libxcb1-dev openbox
+  sound-theme-freedesktop pulseaudio pulseaudio-utils
   python3 xvfb xauth tint2 xcompmgr xdotool x11-utils x11-apps imagemagick libxml2-utils
 )
 

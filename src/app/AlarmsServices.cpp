@@ -2,6 +2,9 @@
 
 #include "alarms/AlarmsController.h"
 #include "alarms/NextAlarmsPopover.h"
+#include "alarms/RingingAlarm.h"
+#include "alarms/RingingAlarmWindow.h"
+#include "alarms/RunningAlarms.h"
 #include "alarms/TPStatusAlarms.h"
 #include "app/AppDelegate.h"
 #include "app/NeighbourServices.h"
@@ -23,4 +26,10 @@ void installAlarmsServices()
         });
     };
     NextAlarmsPopover::install();
+
+    // A fired alarm rings in a window of its own until it is stopped,
+    // snoozed away or closed.
+    RunningAlarms::setWindowFactory([](RingingAlarm *ringing) { return new RingingAlarmWindow(ringing); });
+    AlarmsController::setRingHandler([](const AlarmObject &alarm) { RunningAlarms::ring(alarm); });
+    AlarmsController::setStopRingingHandler([](const QString &uuid) { RunningAlarms::stopRinging(uuid); });
 }

@@ -1,9 +1,13 @@
 #include "TestMain.h"
+#include "PulseNullSink.h"
 #include "X11Process.h"
 
 #include "alarms/AlarmCellView.h"
 #include "alarms/AlarmObject.h"
 #include "alarms/AlarmRowsView.h"
+#include "alarms/RingingAlarm.h"
+#include "alarms/RingingAlarmWindow.h"
+#include "ui/buttons/TPLightButton.h"
 #include "alarms/TPRoundCheckBoxAlarmButton.h"
 #include "app/CustomAppMenu.h"
 #include "platform/DataFolder.h"
@@ -22,6 +26,8 @@
 #include <QSqlQuery>
 #include <QTimeEdit>
 
+#include <memory>
+
 using tempelo_test::centreIn;
 using tempelo_test::click;
 using tempelo_test::geometryOf;
@@ -32,8 +38,9 @@ using tempelo_test::windowOfSize;
 using tempelo_test::windowsNamed;
 
 // Alarms in the real program on an X server: one set through the alarm list
-// page for the next whole minute at least 70 s away rings on its second,
-// and switched off there it stays off after a restart.
+// page for the next whole minute at least 70 s away rings on its second in a
+// window of its own, is switched off as it rings and stays off after a
+// restart.
 class TestAlarms : public QObject
 {
     Q_OBJECT
@@ -49,6 +56,7 @@ class TestAlarms : public QObject
         QPoint nameField;
         QPoint setButton;
         QPoint firstRowSwitch;
+        QPoint ringingStop;
     };
 
     static Places measure()
@@ -84,6 +92,8 @@ class TestAlarms : public QObject
         QTest::qWait(50);
         if (AlarmCellView *cell = page->alarmsTable()->cell(0))
             places.firstRowSwitch = centreIn(cell->alarmStateButton(), &content);
+        RingingAlarmWindow ringing(nullptr);
+        places.ringingStop = centreIn(ringing.stopButton(), &ringing);
         return places;
     }
 
@@ -150,9 +160,17 @@ private slots:
         QVERIFY(!places.nameField.isNull());
         QVERIFY(!places.setButton.isNull());
         QVERIFY(!places.firstRowSwitch.isNull());
+        QVERIFY(!places.ringingStop.isNull());
 
         // Tips would slide over the page.
         QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
+        // Heard nowhere; without pulseaudio the alarm still rings, unheard.
+        std::unique_ptr<PulseNullSink> sink;
+        if (PulseNullSink::available()) {
+            sink = std::make_unique<PulseNullSink>();
+            QVERIFY(sink->ready());
+            sink->setSink(true, 40);
+        }
         QProcess &program = m_programs.start(QProcess::MergedChannels);
         QStringList strip;
         QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
@@ -201,11 +219,33 @@ private slots:
         const qint64 late = due.msecsTo(heard);
         QVERIFY2(late >= 0 && late <= 1000, qPrintable(QString::number(late) + " ms"));
 
-        // Switched off on the page, and still off after a restart.
-        click(origin + places.firstRowSwitch);
+        // A one-time alarm is switched off as it starts ringing; its window
+        // rings into the test's own sound server until Stop, and Close takes
+        // the window away.
         QTRY_COMPARE_WITH_TIMEOUT(storedStates("Tea"), QList<bool>{false}, 5000);
+        QStringList ringingWindow;
+        QTRY_COMPARE_WITH_TIMEOUT((ringingWindow = windowsNamed("Tea")).size(), 1, 5000);
+        if (sink) {
+            QTRY_VERIFY_WITH_TIMEOUT(sink->sinkInputCount() >= 1, 10000);
+            QVERIFY(!sink->sinkMuted());
+        }
+        QTest::qWait(1200);
+        screenshot("ringing");
+        const QPoint stop = tempelo_test::clientOrigin(ringingWindow.first()) + places.ringingStop;
+        click(stop);
+        // The output the user left muted is muted again.
+        if (sink) {
+            QTRY_VERIFY_WITH_TIMEOUT(sink->sinkMuted(), 5000);
+            QCOMPARE(sink->sinkVolume(), 40);
+        }
+        QTest::qWait(300);
+        click(stop);
+        QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("Tea").isEmpty(), 5000);
+        if (sink)
+            QTRY_COMPARE_WITH_TIMEOUT(sink->sinkInputCount(), 0, 10000);
         QTest::qWait(300);
         screenshot("switched-off");
+        QCOMPARE(storedStates("Tea"), QList<bool>{false});
         CHECKED(quit(program));
         QProcess &again = m_programs.start();
         QTRY_COMPARE_WITH_TIMEOUT(windowsNamed("Tempelo PRO items").size(), 1, 10000);

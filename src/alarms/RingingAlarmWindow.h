@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+class QLabel;
+class RingBellAnimation;
+class RingingAlarm;
+class RingingPictureView;
+class TPLightButton;
+
+// The window of one ringing alarm: its picture, name, time and description
+// (or the ringing bell when it has none), Snooze and Stop. It shows what the
+// RingingAlarm holds and forwards the two buttons to it; it hides when the
+// ringing asks (snooze, close) and shows again when a snooze ends. The window
+// lives as long as its ringing. Several ringing windows stack from the lower
+// right corner of the main screen (RunningAlarms places them).
+class RingingAlarmWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // Not shown yet: RunningAlarms shows it first and places it among the
+    // other ringing windows. It deletes itself with the ringing.
+    explicit RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent = nullptr);
+
+    RingingAlarm *ringing() const { return m_ringing; }
+    QString nameText() const;
+    QString timeText() const;
+    QString descriptionText() const;
+    TPLightButton *snoozeButton() const { return m_snooze; }
+    TPLightButton *stopButton() const { return m_stop; }
+    RingBellAnimation *bellAnimation() const { return m_bell; }
+    RingingPictureView *pictureView() const { return m_picture; }
+
+    static constexpr QSize windowSize{420, 250};
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Fills the views from the ringing's alarm, each time the window shows.
+    void fill();
+
+    QPointer<RingingAlarm> m_ringing;
+    RingingPictureView *m_picture;
+    QLabel *m_name;
+    QLabel *m_time;
+    QLabel *m_description;
+    RingBellAnimation *m_bell;
+    TPLightButton *m_snooze;
+    TPLightButton *m_stop;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The ringtones shipped with the program: free sounds of the desktop's sound
+// theme, each under a name of its own. Names are what alarms store.
+class Ringtones
+{
+public:
+    // In menu order.
+    static QStringList names();
+    // The sound file of a ringtone; empty when the name is not one or its
+    // file is missing.
+    static QString fileFor(const QString &name);
+    // The name of a ringtone's file in the sound theme ("bell.oga"); empty
+    // for a name that is not a ringtone.
+    static QString fileNameFor(const QString &name);
+    // The ringtone an alarm falls back to when its own sound cannot play.
+    static QString fallbackName();
+    // Where the files are looked for; tests point this at a folder of their
+    // own, empty restores the installed sound theme.
+    static void setSearchFolder(const QString &folder);
+};

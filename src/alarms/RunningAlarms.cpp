@@ -1,0 +1,148 @@
+#include "alarms/RunningAlarms.h"
+
+#include "alarms/RingingAlarm.h"
+#include "platform/TPSystemVolumeManager.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+#include <optional>
+
+namespace {
+
+struct Entry
+{
+    QPointer<RingingAlarm> ringing;
+    QPointer<QWidget> window;
+};
+
+QList<Entry> &entries()
+{
+    static QList<Entry> list;
+    return list;
+}
+
+RunningAlarms::WindowFactory &windowFactory()
+{
+    static RunningAlarms::WindowFactory f;
+    return f;
+}
+
+// The output as the user left it, while an alarm holds it audible.
+std::optional<TPSystemVolumeManager::OutputState> &savedOutput()
+{
+    static std::optional<TPSystemVolumeManager::OutputState> state;
+    return state;
+}
+
+// Audible while anything sounds; the user's volume and mute come back when
+// the last sound ends (stop, snooze or close), not only when the windows go.
+void updateOutput()
+{
+    bool sounding = false;
+    for (const Entry &e : std::as_const(entries()))
+        sounding = sounding || (e.ringing && e.ringing->isSounding());
+    if (sounding) {
+        if (auto before = TPSystemVolumeManager::makeAudible(RunningAlarms::minimumOutputVolume); before && !savedOutput())
+            savedOutput() = before;
+    } else if (savedOutput()) {
+        const auto state = *savedOutput();
+        savedOutput().reset();
+        TPSystemVolumeManager::restore(state);
+    }
+}
+
+void repositionRunningAlarmWindows()
+{
+    const QList<Entry> &list = entries();
+    if (list.size() < 2)
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frame = screen->geometry();
+    for (int i = 0; i < list.size(); ++i) {
+        QWidget *window = list[i].window;
+        if (!window)
+            continue;
+        // The origin counts from the screen's bottom left corner upwards.
+        const QPoint origin = RunningAlarms::originFor(i, frame.width());
+        window->move(frame.left() + origin.x(), frame.bottom() + 1 - origin.y() - window->frameGeometry().height());
+    }
+}
+
+void forget(const Entry &e)
+{
+    if (e.ringing) {
+        e.ringing->disconnect();
+        e.ringing->stopAlarm();
+        e.ringing->deleteLater();
+    }
+    if (e.window) {
+        e.window->hide();
+        e.window->deleteLater();
+    }
+}
+
+} // namespace
+
+void RunningAlarms::setWindowFactory(WindowFactory factory)
+{
+    windowFactory() = std::move(factory);
+}
+
+void RunningAlarms::ring(const AlarmObject &alarm)
+{
+    qInfo().noquote() << "Alarm" << alarm.name << "rings at" << alarm.alarmDate.toString(Qt::ISODate);
+    auto *ringing = new RingingAlarm(alarm);
+    QWidget *window = windowFactory() ? windowFactory()(ringing) : nullptr;
+    entries().append({ringing, window});
+    QObject::connect(ringing, &RingingAlarm::soundingChanged, ringing, [] { updateOutput(); });
+    ringing->runAlarm();
+    updateOutput();
+    if (window) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    repositionRunningAlarmWindows();
+}
+
+void RunningAlarms::stopRinging(const QString &uuid)
+{
+    QList<Entry> &list = entries();
+    for (qsizetype i = 0; i < list.size();) {
+        const Entry e = list[i];
+        if (!e.ringing || e.ringing->uuid() == uuid) {
+            list.removeAt(i);
+            forget(e);
+        } else {
+            ++i;
+        }
+    }
+    updateOutput();
+}
+
+void RunningAlarms::stopAll()
+{
+    const QList<Entry> list = std::exchange(entries(), {});
+    for (const Entry &e : list)
+        forget(e);
+    updateOutput();
+}
+
+QList<RingingAlarm *> RunningAlarms::running()
+{
+    QList<RingingAlarm *> list;
+    for (const Entry &e : std::as_const(entries()))
+        if (e.ringing)
+            list << e.ringing.data();
+    return list;
+}
+
+QPoint RunningAlarms::originFor(int index, int screenWidth)
+{
+    return QPoint(screenWidth - 550 - 150 * (index + 1), 30 + 30 * (index + 1));
+}

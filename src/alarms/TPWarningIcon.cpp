@@ -1,0 +1,48 @@
+#include "alarms/TPWarningIcon.h"
+
+#include "ui/icons/DidarIrovEzedOda.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+TPWarningIcon::TPWarningIcon(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+QColor TPWarningIcon::defaultColor()
+{
+    return QColor::fromRgbF(0.996f, 0.761f, 0.204f);
+}
+
+void TPWarningIcon::setIconColor(const QColor &color)
+{
+    m_iconColor = color;
+    update();
+}
+
+void TPWarningIcon::setWarningSignColor(const QColor &color)
+{
+    m_warningSignColor = color;
+    update();
+}
+
+void TPWarningIcon::setFilledState(bool filled)
+{
+    m_filledState = filled;
+    update();
+}
+
+void TPWarningIcon::paintEvent(QPaintEvent *)
+{
+    const QRectF r = rect();
+    QPainter p(this);
+    p.setClipRect(r);
+    p.translate(r.topLeft());
+    const QRectF frame(0, 0, r.width(), r.height());
+    if (m_filledState)
+        DidarIrovEzedOda::drawWarningFilled(p, frame, 0, m_iconColor, m_warningSignColor);
+    else
+        DidarIrovEzedOda::drawWarning(p, frame, 0, m_iconColor, m_warningSignColor);
+}

@@ -1,0 +1,209 @@
+#include "platform/TPSystemVolumeManager.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Each call opens a short blocking session with the sound server: the calls
+// are rare (a firing alarm), and a session of our own never depends on an
+// event loop running.
+class PulseSession
+{
+public:
+    PulseSession()
+    {
+        m_loop = pa_mainloop_new();
+        m_context = pa_context_new(pa_mainloop_get_api(m_loop), "Tempelo PRO");
+        if (!m_context || pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            return;
+        waitUntil([this] {
+            const pa_context_state_t s = pa_context_get_state(m_context);
+            return s == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(s);
+        });
+        m_ready = pa_context_get_state(m_context) == PA_CONTEXT_READY;
+    }
+    ~PulseSession()
+    {
+        if (m_context) {
+            pa_context_disconnect(m_context);
+            pa_context_unref(m_context);
+        }
+        pa_mainloop_free(m_loop);
+    }
+    PulseSession(const PulseSession &) = delete;
+    PulseSession &operator=(const PulseSession &) = delete;
+
+    bool ready() const { return m_ready; }
+    pa_context *context() const { return m_context; }
+
+    // Runs the loop until the operation is done (or the server is gone).
+    void finish(pa_operation *op)
+    {
+        if (!op)
+            return;
+        waitUntil([op] { return pa_operation_get_state(op) != PA_OPERATION_RUNNING; });
+        pa_operation_unref(op);
+    }
+
+    struct Sink
+    {
+        std::string name;
+        pa_cvolume volume{};
+        bool muted = false;
+    };
+
+    // The default sink; nothing when the server has none.
+    std::optional<Sink> defaultSink()
+    {
+        if (!m_ready)
+            return std::nullopt;
+        std::string name;
+        finish(pa_context_get_server_info(
+            m_context,
+            [](pa_context *, const pa_server_info *info, void *data) {
+                if (info && info->default_sink_name)
+                    *static_cast<std::string *>(data) = info->default_sink_name;
+            },
+            &name));
+        std::optional<Sink> sink;
+        finish(pa_context_get_sink_info_by_name(
+            m_context, name.empty() ? nullptr : name.c_str(),
+            [](pa_context *, const pa_sink_info *info, int eol, void *data) {
+                auto *out = static_cast<std::optional<Sink> *>(data);
+                if (eol || !info || out->has_value())
+                    return;
+                *out = Sink{info->name, info->volume, info->mute != 0};
+            },
+            &sink));
+        return sink;
+    }
+
+private:
+    template<typename Done>
+    void waitUntil(Done done)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 2000) {
+            if (pa_mainloop_iterate(m_loop, 0, nullptr) < 0)
+                return;
+            if (!done())
+                QThread::usleep(1000);
+        }
+    }
+
+    pa_mainloop *m_loop = nullptr;
+    pa_context *m_context = nullptr;
+    bool m_ready = false;
+};
+
+class PulseOutput final : public TPSystemVolumeManager::Output
+{
+public:
+    std::optional<TPSystemVolumeManager::OutputState> state() override
+    {
+        PulseSession session;
+        const auto sink = session.defaultSink();
+        if (!sink)
+            return std::nullopt;
+        return TPSystemVolumeManager::OutputState{sink->muted, float(pa_cvolume_max(&sink->volume)) / PA_VOLUME_NORM};
+    }
+    void setMuted(bool muted) override
+    {
+        PulseSession session;
+        const auto sink = session.defaultSink();
+        if (!sink)
+            return;
+        session.finish(pa_context_set_sink_mute_by_name(session.context(), sink->name.c_str(), muted, nullptr, nullptr));
+    }
+    void setVolume(float volume) override
+    {
+        PulseSession session;
+        const auto sink = session.defaultSink();
+        if (!sink)
+            return;
+        pa_cvolume target = sink->volume;
+        const auto v = pa_volume_t(std::lround(std::clamp(volume, 0.0f, 1.0f) * PA_VOLUME_NORM));
+        pa_cvolume_set(&target, target.channels ? target.channels : 1, v);
+        session.finish(pa_context_set_sink_volume_by_name(session.context(), sink->name.c_str(), &target, nullptr, nullptr));
+    }
+};
+
+std::unique_ptr<TPSystemVolumeManager::Output> &installed()
+{
+    static std::unique_ptr<TPSystemVolumeManager::Output> output;
+    return output;
+}
+
+TPSystemVolumeManager::Output &output()
+{
+    if (!installed())
+        installed() = std::make_unique<PulseOutput>();
+    return *installed();
+}
+
+} // namespace
+
+bool TPSystemVolumeManager::isMuted()
+{
+    const auto s = output().state();
+    return s && s->muted;
+}
+
+std::optional<float> TPSystemVolumeManager::volume()
+{
+    const auto s = output().state();
+    if (!s)
+        return std::nullopt;
+    return s->volume;
+}
+
+void TPSystemVolumeManager::changeSystemVolume()
+{
+    changeSystemVolumeWithNewValue(0.8f);
+}
+
+void TPSystemVolumeManager::changeSystemVolumeWithNewValue(float value)
+{
+    output().setVolume(value);
+}
+
+void TPSystemVolumeManager::setMuted(bool muted)
+{
+    output().setMuted(muted);
+}
+
+std::optional<TPSystemVolumeManager::OutputState> TPSystemVolumeManager::makeAudible(float minimum)
+{
+    const auto before = output().state();
+    if (!before)
+        return std::nullopt;
+    const bool raise = before->volume < minimum;
+    if (!before->muted && !raise)
+        return std::nullopt;
+    // Raised while still muted, so unmuting never sounds at the old level.
+    if (raise)
+        output().setVolume(minimum);
+    if (before->muted)
+        output().setMuted(false);
+    return before;
+}
+
+void TPSystemVolumeManager::restore(const OutputState &state)
+{
+    output().setVolume(state.volume);
+    output().setMuted(state.muted);
+}
+
+void TPSystemVolumeManager::setOutput(std::unique_ptr<Output> o)
+{
+    installed() = std::move(o);
+}

@@ -1,0 +1,75 @@
+#include "TestMain.h"
+
+#include "AlarmsFixture.h"
+#include "PulseNullSink.h"
+#include "alarms/RingingAlarm.h"
+#include "alarms/Ringtones.h"
+#include "alarms/RunningAlarms.h"
+#include "platform/TPSystemVolumeManager.h"
+
+// The real thing on a sound server of the test's own: the shipped ringtone
+// plays into a null sink, and the user's output settings survive the alarm.
+class TestRingingAlarmSound : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        if (!PulseNullSink::available())
+            QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
+    }
+
+    void outputVolumeAndMute()
+    {
+        PulseNullSink server;
+        QVERIFY(server.ready());
+        server.setSink(true, 30);
+        QVERIFY(TPSystemVolumeManager::isMuted());
+        QCOMPARE(qRound(*TPSystemVolumeManager::volume() * 100), 30);
+        TPSystemVolumeManager::changeSystemVolumeWithNewValue(0.6f);
+        QCOMPARE(server.sinkVolume(), 60);
+        TPSystemVolumeManager::setMuted(false);
+        QVERIFY(!server.sinkMuted());
+    }
+
+    void alarmRingsIntoTheSink()
+    {
+        QVERIFY(!Ringtones::fileFor(Ringtones::fallbackName()).isEmpty());
+        PulseNullSink server;
+        QVERIFY(server.ready());
+        server.setSink(true, 5);
+        AlarmsFixture alarms;
+        AlarmObject a = AlarmsFixture::alarm(QStringLiteral("smoke"), 7, 0);
+        a.soundName = Ringtones::fallbackName();
+        a.volume = 70;
+        a.progressiveVolumeState = true;
+        a = alarms.add(a);
+        AlarmsController::setStopRingingHandler([](const QString &uuid) { RunningAlarms::stopRinging(uuid); });
+
+        RunningAlarms::ring(a);
+        QVERIFY(!server.sinkMuted());
+        QCOMPARE(server.sinkVolume(), 20);
+        RingingAlarm *ringing = RunningAlarms::running().value(0);
+        QVERIFY(ringing);
+        QTRY_VERIFY_WITH_TIMEOUT(server.sinkInputCount() == 1, 10000);
+        QVERIFY(ringing->isSoundPlaying());
+        const double early = ringing->soundVolume();
+        const int streamEarly = server.sinkInputVolume();
+        QTRY_VERIFY_WITH_TIMEOUT(ringing->soundVolume() > early + 0.05, 5000);
+        // The stream's own volume follows where the backend passes it on.
+        QVERIFY(server.sinkInputVolume() >= streamEarly);
+
+        ringing->stopAlarmAction();
+        QVERIFY(server.sinkMuted());
+        QCOMPARE(server.sinkVolume(), 5);
+        ringing->stopAlarmAction();
+        QVERIFY(RunningAlarms::running().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_COMPARE_WITH_TIMEOUT(server.sinkInputCount(), 0, 10000);
+        AlarmsController::setStopRingingHandler({});
+    }
+};
+
+TEMPELO_TEST_MAIN(TestRingingAlarmSound)
+#include "tst_RingingAlarmSound.moc"
