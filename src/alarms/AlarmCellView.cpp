@@ -3,10 +3,9 @@
 #include "alarms/AlarmPictureView.h"
 #include "alarms/AlarmsController.h"
 #include "alarms/TPRoundCheckBoxAlarmButton.h"
-#include "platform/DataFolder.h"
+#include "alarms/pictures/AlarmPictures.h"
 #include "ui/controls/ViewAlpha.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -72,16 +71,12 @@ QString AlarmCellView::picturePath(const QString &imageName)
 {
     if (imageName.isEmpty())
         return {};
-    if (imageName.contains(QStringLiteral("custom"))) {
-        // Only a bare file name is joined to the data folder; anything else
-        // names no picture of ours and shows an empty frame.
-        if (imageName.contains(QLatin1Char('/')) || imageName.contains(QLatin1Char('\\')) || imageName == ".."
-            || imageName == ".")
-            return QStringLiteral(":/AlarmImages/missing");
-        return DataFolder::path() + QLatin1Char('/') + imageName;
-    }
-    const QString resource = QStringLiteral(":/AlarmImages/%1.jpg").arg(imageName);
-    return QFileInfo::exists(resource) ? resource : QString();
+    // A user's picture that is not a bare file name in the data folder names
+    // no picture of ours: an empty frame, not the drawn clock.
+    const QString path = AlarmPictures::pathFor(imageName);
+    if (path.isEmpty() && AlarmPictures::isCustom(imageName))
+        return QStringLiteral(":/AlarmImages/missing");
+    return path;
 }
 
 std::optional<QString> AlarmCellView::repeatText(const AlarmObject &alarm, const AlarmCalendar &calendar)

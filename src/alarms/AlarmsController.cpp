@@ -195,12 +195,19 @@ bool AlarmsController::updateAlarm(const AlarmObject &alarm, QString *error)
 
 bool AlarmsController::commitEditedAlarm(QString *error)
 {
-    if (!storeAlarm(intermediateAlarm, error))
-        return false;
     const auto sameUuid = [](const AlarmObject &a) { return a.uuid == intermediateAlarm.uuid; };
     // The database holds one row per uuid; so does the list, even when a new
     // alarm happens to be committed twice.
     const bool listed = std::any_of(allAlarms.cbegin(), allAlarms.cend(), sameUuid);
+    if (isEditingAlarm && !listed) {
+        const QString reason = QStringLiteral("the alarm was removed while it was being edited");
+        qWarning().noquote() << "Alarm" << intermediateAlarm.uuid << "not stored:" << reason;
+        if (error)
+            *error = reason;
+        return false;
+    }
+    if (!storeAlarm(intermediateAlarm, error))
+        return false;
     if (isEditingAlarm || listed) {
         for (AlarmObject &a : allAlarms) {
             if (sameUuid(a))
@@ -212,6 +219,12 @@ bool AlarmsController::commitEditedAlarm(QString *error)
     rescheduleAllAlarms();
     NotificationCenter::defaultCenter().post(notificationUpdateAllAlarmsTable);
     return true;
+}
+
+std::optional<AlarmObject> AlarmsController::storedAlarm(const QString &uuid)
+{
+    QSqlDatabase db = databaseOverride() ? *databaseOverride() : ObjectDatabase::shared();
+    return AlarmStore::find(db, uuid);
 }
 
 bool AlarmsController::removeAlarm(const QString &uuid, QString *error)
@@ -275,7 +288,7 @@ QList<AlarmObject> AlarmsController::upcomingAlarms()
 QString AlarmsController::createRingtonesFolder()
 {
     const QString folder = applicationSupportPath() + QStringLiteral("/Ringtones");
-    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         return QStringLiteral("nil");
     return folder + u'/';
 }

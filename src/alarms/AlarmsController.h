@@ -58,8 +58,12 @@ public:
     static bool updateAlarm(const AlarmObject &alarm, QString *error = nullptr);
     // Stores intermediateAlarm: replaces the elements with its uuid while
     // isEditingAlarm, appends it otherwise; reschedules and posts
-    // "notificationUpdateAllAlarmsTable".
+    // "notificationUpdateAllAlarmsTable". An edit of an alarm that is no
+    // longer listed (removed while it was being edited) stores nothing and
+    // fails, so no ghost comes back at the next start.
     static bool commitEditedAlarm(QString *error = nullptr);
+    // The stored record with that uuid, if any.
+    static std::optional<AlarmObject> storedAlarm(const QString &uuid);
     // Deletes the stored row first; only then takes the alarm out of
     // allAlarms and reschedules. No notification.
     static bool removeAlarm(const QString &uuid, QString *error = nullptr);

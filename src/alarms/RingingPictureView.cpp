@@ -1,9 +1,9 @@
 #include "alarms/RingingPictureView.h"
 
 #include "alarms/MAlarmIconKit.h"
+#include "alarms/pictures/AlarmPictures.h"
 #include "ui/theme/TPInterfaceColors.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,10 +15,7 @@ RingingPictureView::RingingPictureView(QWidget *parent)
 
 QString RingingPictureView::shippedPicturePath(const QString &imageName)
 {
-    if (imageName.isEmpty())
-        return {};
-    const QString path = QStringLiteral(":/AlarmImages/%1.jpg").arg(imageName);
-    return QFile::exists(path) ? path : QString();
+    return AlarmPictures::shippedPath(imageName);
 }
 
 void RingingPictureView::showAlarm(const QString &imageName, int hour, int minute)

@@ -6,8 +6,11 @@
 #include "alarms/RingingAlarmWindow.h"
 #include "alarms/RunningAlarms.h"
 #include "alarms/TPStatusAlarms.h"
+#include "alarms/editor/TPAlarmWindowController.h"
 #include "app/AppDelegate.h"
 #include "app/NeighbourServices.h"
+#include "preferences/alarms/TPAlarmTableViewController.h"
+#include "ui/windows/AppWindows.h"
 
 void installAlarmsServices()
 {
@@ -32,4 +35,8 @@ void installAlarmsServices()
     RunningAlarms::setWindowFactory([](RingingAlarm *ringing) { return new RingingAlarmWindow(ringing); });
     AlarmsController::setRingHandler([](const AlarmObject &alarm) { RunningAlarms::ring(alarm); });
     AlarmsController::setStopRingingHandler([](const QString &uuid) { RunningAlarms::stopRinging(uuid); });
+
+    // Add and edit on the alarm list open the editor beside the preferences
+    // window.
+    TPAlarmTableViewController::setOpenAlarmEditor([] { TPAlarmWindowController::open(preferencesWindowController()); });
 }

@@ -273,6 +273,18 @@ private slots:
         QCOMPARE(allAlarms, QList<AlarmObject>{off});
         QVERIFY(!AlarmStore::find(m_db, edited.uuid));
         QVERIFY(!AlarmsController::timerFor(edited.uuid));
+
+        // An editor still open on the removed alarm cannot bring it back.
+        const int posted = int(m_posted.size());
+        intermediateAlarm = edited;
+        isEditingAlarm = true;
+        QString error;
+        QVERIFY(!AlarmsController::commitEditedAlarm(&error));
+        QVERIFY(error.contains("removed"));
+        QVERIFY(!AlarmStore::find(m_db, edited.uuid));
+        QCOMPARE(allAlarms, QList<AlarmObject>{off});
+        QCOMPARE(int(m_posted.size()), posted);
+        isEditingAlarm = false;
     }
 
     // A write the database refuses changes nothing: no ghost in the list, no
@@ -336,6 +348,14 @@ private slots:
         QVERIFY(folder.endsWith("/Ringtones/"));
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(AlarmsController::createRingtonesFolder(), folder);
+
+        // A file where the folder should be is no folder.
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder.chopped(1));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QCOMPARE(AlarmsController::createRingtonesFolder(), QStringLiteral("nil"));
+        QVERIFY(blocker.remove());
     }
 };
 

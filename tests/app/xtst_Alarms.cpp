@@ -2,13 +2,24 @@
 #include "PulseNullSink.h"
 #include "X11Process.h"
 
-#include "alarms/AlarmCellView.h"
 #include "alarms/AlarmObject.h"
-#include "alarms/AlarmRowsView.h"
 #include "alarms/RingingAlarm.h"
 #include "alarms/RingingAlarmWindow.h"
+#include "alarms/Ringtones.h"
+#include "alarms/editor/CustomAlarmTextField.h"
+#include "alarms/editor/TPAlarmWindowController.h"
+#include "alarms/editor/TPFirstAlarmView.h"
+#include "alarms/editor/TPSecondAlarmView.h"
+#include "alarms/sounds/TPAlarmCustomSoundTable.h"
+#include "ui/buttons/TPBorderedButton.h"
+#include "ui/buttons/TPCustomPopoverWithButtons.h"
+#include "ui/buttons/TPNavigationButton.h"
+#include "ui/buttons/TPPopButton.h"
+#include "ui/buttons/TPPopUpBorderedButton.h"
+#include "ui/controls/navigation/TPSegmentedView.h"
+#include "ui/controls/navigation/TPSegmentedViewCell.h"
+#include "ui/controls/steppers/TPCircleStepper.h"
 #include "ui/buttons/TPLightButton.h"
-#include "alarms/TPRoundCheckBoxAlarmButton.h"
 #include "app/CustomAppMenu.h"
 #include "platform/DataFolder.h"
 #include "preferences/PreferencesScenes.h"
@@ -20,12 +31,15 @@
 #include "ui/buttons/TPAddButton.h"
 #include "ui/controls/navigation/TPCustomMenuItem.h"
 
+#include <QDataStream>
+#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTimeEdit>
 
+#include <cmath>
 #include <memory>
 
 using tempelo_test::centreIn;
@@ -37,10 +51,11 @@ using tempelo_test::seedDefaults;
 using tempelo_test::windowOfSize;
 using tempelo_test::windowsNamed;
 
-// Alarms in the real program on an X server: one set through the alarm list
-// page for the next whole minute at least 70 s away rings on its second in a
-// window of its own, is switched off as it rings and stays off after a
-// restart.
+// Alarms in the real program on an X server: one set through the alarm
+// editor (its three pages, a weekly repeat with no day refused, a sound file
+// of the user's own added and chosen) for the next whole minute at least 70 s
+// away rings on its second in a window of its own, is switched off as it
+// rings and stays off after a restart.
 class TestAlarms : public QObject
 {
     Q_OBJECT
@@ -52,12 +67,88 @@ class TestAlarms : public QObject
     {
         QPoint alarmsItem;
         QPoint addButton;
-        QPoint timeField;
-        QPoint nameField;
-        QPoint setButton;
-        QPoint firstRowSwitch;
         QPoint ringingStop;
+        // In the editor's window.
+        QPoint nameField;
+        QPoint repeatButton;
+        QPoint repeatTopLeft;
+        QPoint mondaySegment;
+        QPoint nextButton;
+        QRect errorLine;
+        QPoint soundButton;
+        QPoint soundTopLeft;
+        QPoint addSoundButton;
+        QPoint firstSoundRow;
+        QPoint selectSoundButton;
+        QPoint hourDial, hourUp, hourDown;
+        QPoint minuteDial, minuteUp, minuteDown;
+        // From the top left of a chooser to one of its list's rows, the list
+        // opened on the current title.
+        QPoint weeklyRowFromOneTime;
+        QPoint oneTimeRowFromWeekly;
+        QPoint customRowFromFirstRingtone;
     };
+
+    // From the chooser's top left to the row titled `row` of its open list.
+    static QPoint rowOffset(TPPopUpBorderedButton *chooser, const QString &current, const QString &row)
+    {
+        chooser->setTitle(current);
+        QTest::mouseClick(chooser, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QPoint offset;
+        if (TPCustomPopoverWithButtons *list = chooser->popupViewWithButtons()) {
+            for (TPPopButton *button : list->rows()) {
+                if (button->title() == row)
+                    offset = button->mapToGlobal(button->rect().center()) - chooser->mapToGlobal(QPoint(0, 0));
+            }
+            list->hide();
+        }
+        return offset;
+    }
+
+    static void measureEditor(Places &places)
+    {
+        TPAlarmWindowController editor(nullptr);
+        editor.show();
+        QTest::qWait(50);
+        TPFirstAlarmView *page1 = editor.view1();
+        places.nameField = centreIn(page1->alarmNameTextField(), &editor);
+        places.repeatButton = centreIn(page1->repeatTime(), &editor);
+        places.repeatTopLeft = page1->repeatTime()->mapTo(&editor, QPoint(0, 0));
+        places.weeklyRowFromOneTime = rowOffset(page1->repeatTime(), "One time", "Weekly");
+        places.oneTimeRowFromWeekly = rowOffset(page1->repeatTime(), "Weekly", "One time");
+        page1->repeatTime()->setTitle("Weekly");
+        page1->repeatTimeAction();
+        if (TPSegmentedViewCell *monday = page1->weekDaysButton()->cell("Mo"))
+            places.mondaySegment = centreIn(monday, &editor);
+        places.nextButton = centreIn(editor.nextButton(), &editor);
+        places.errorLine = QRect(editor.timeErrorLabel()->mapTo(&editor, QPoint(0, 0)), editor.timeErrorLabel()->size());
+        const auto dial = [&editor](TPCircleStepper *d, QPoint &middle, QPoint &up, QPoint &down) {
+            middle = centreIn(d, &editor);
+            up = d->mapTo(&editor, d->upArrowFrame().center().toPoint());
+            down = d->mapTo(&editor, d->downArrowFrame().center().toPoint());
+        };
+        dial(editor.alarmTimeHourStepper(), places.hourDial, places.hourUp, places.hourDown);
+        dial(editor.alarmTimeMinuteStepper(), places.minuteDial, places.minuteUp, places.minuteDown);
+
+        page1->repeatTime()->setTitle("One time");
+        page1->repeatTimeAction();
+        editor.selectNextTab();
+        QTest::qWait(TPAlarmWindowController::slideMilliseconds + 100);
+        TPSecondAlarmView *page2 = editor.view2();
+        places.soundButton = centreIn(page2->soundNameButton(), &editor);
+        places.soundTopLeft = page2->soundNameButton()->mapTo(&editor, QPoint(0, 0));
+        places.customRowFromFirstRingtone =
+            rowOffset(page2->soundNameButton(), Ringtones::names().value(0), QStringLiteral("Custom"));
+        TPAlarmCustomSoundTable *sounds = editor.soundTable();
+        sounds->showSoundsTable();
+        QTest::qWait(TPAlarmCustomSoundTable::slideMilliseconds + 100);
+        places.addSoundButton = centreIn(sounds->addButton(), &editor);
+        places.selectSoundButton = centreIn(sounds->selectButton(), &editor);
+        QTableView *table = sounds->soundsTable();
+        const QRect firstRow(0, 0, table->viewport()->width(), table->verticalHeader()->defaultSectionSize());
+        places.firstSoundRow = table->viewport()->mapTo(&editor, firstRow.center());
+    }
 
     static Places measure()
     {
@@ -77,24 +168,81 @@ class TestAlarms : public QObject
         if (!page)
             return places;
         places.addButton = centreIn(page->addAlarmButton(), &content);
-        page->addANewAlarmButtonAction();
-        QCoreApplication::processEvents();
-        // The hour section of the time field, at its left.
-        if (QTimeEdit *time = page->quickAlarmTime())
-            places.timeField = time->mapTo(&content, QPoint(8, time->height() / 2));
-        places.nameField = centreIn(page->quickAlarmName(), &content);
-        places.setButton = centreIn(page->quickAlarmForm()->findChild<QWidget *>("quickAlarmSet"), &content);
-        // A row shown without storing anything, to find its switch.
-        AlarmObject shown;
-        page->alarmsTable()->reload(1, [&](AlarmCellView *cell, int) { cell->setAlarm(shown); });
-        page->noAlarmsInfoView()->hide();
-        page->alarmsTable()->show();
-        QTest::qWait(50);
-        if (AlarmCellView *cell = page->alarmsTable()->cell(0))
-            places.firstRowSwitch = centreIn(cell->alarmStateButton(), &content);
         RingingAlarmWindow ringing(nullptr);
         places.ringingStop = centreIn(ringing.stopButton(), &ringing);
+        measureEditor(places);
         return places;
+    }
+
+    // A short tone as a PCM WAV file.
+    static bool writeTone(const QString &path, double seconds)
+    {
+        const int rate = 22050;
+        const int samples = int(rate * seconds);
+        QByteArray data;
+        QDataStream out(&data, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out.writeRawData("RIFF", 4);
+        out << quint32(36 + samples * 2);
+        out.writeRawData("WAVEfmt ", 8);
+        out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
+            << quint16(16);
+        out.writeRawData("data", 4);
+        out << quint32(samples * 2);
+        for (int i = 0; i < samples; ++i)
+            out << qint16(8000 * std::sin(2 * M_PI * 660 * i / rate));
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+    }
+
+    // Whether the editor's error line shows anything: pixels there that are
+    // not the panel's own colour.
+    static bool errorLineShows(const QString &shot, const QRect &line)
+    {
+        const QImage picture(shot);
+        if (picture.isNull())
+            return false;
+        const QColor panel = picture.pixelColor(line.left() + 2, line.top() + 1);
+        int differing = 0;
+        for (int y = line.top(); y <= line.bottom(); ++y)
+            for (int x = line.left(); x <= line.right(); ++x)
+                differing += picture.pixelColor(x, y) != panel;
+        return differing > 20;
+    }
+
+    // The sound name and path of the stored alarms named `name`.
+    static QStringList storedSound(const QString &name)
+    {
+        QStringList sound;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "alarms-sound");
+            db.setDatabaseName(DataFolder::path() + "/" + ObjectDatabase::fileName());
+            if (db.open()) {
+                QSqlQuery q(db);
+                q.prepare("SELECT soundName, soundPath FROM AlarmObject WHERE name = ?");
+                q.addBindValue(name);
+                if (q.exec() && q.next())
+                    sound << q.value(0).toString() << q.value(1).toString();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase("alarms-sound");
+        return sound;
+    }
+
+    // Turns a dial to `target` with its arrows, starting from `from`.
+    static void turnDial(const QPoint &middle, const QPoint &up, const QPoint &down, int from, int target, int values)
+    {
+        int steps = ((target - from) % values + values) % values;
+        const bool forward = steps <= values / 2;
+        if (!forward)
+            steps = values - steps;
+        runTool("xdotool", {"mousemove", QString::number(middle.x()), QString::number(middle.y())});
+        QTest::qWait(200);
+        for (int i = 0; i < steps; ++i) {
+            click(forward ? up : down);
+            QTest::qWait(120);
+        }
     }
 
     static QString screenshot(const QString &name)
@@ -154,13 +302,15 @@ private slots:
     void alarmRingsOnItsSecondAndStaysOffAfterRestart()
     {
         const Places places = measure();
-        QVERIFY(!places.alarmsItem.isNull());
-        QVERIFY(!places.addButton.isNull());
-        QVERIFY(!places.timeField.isNull());
-        QVERIFY(!places.nameField.isNull());
-        QVERIFY(!places.setButton.isNull());
-        QVERIFY(!places.firstRowSwitch.isNull());
-        QVERIFY(!places.ringingStop.isNull());
+        for (const QPoint &p : {places.alarmsItem, places.addButton, places.ringingStop, places.nameField,
+                                places.repeatButton, places.mondaySegment, places.nextButton, places.soundButton,
+                                places.addSoundButton, places.firstSoundRow, places.selectSoundButton,
+                                places.minuteUp, places.weeklyRowFromOneTime, places.oneTimeRowFromWeekly,
+                                places.customRowFromFirstRingtone})
+            QVERIFY(!p.isNull());
+        QTemporaryDir sounds;
+        const QString tone = sounds.filePath("Chime.wav");
+        QVERIFY(writeTone(tone, 2.0));
 
         // Tips would slide over the page.
         QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
@@ -184,24 +334,80 @@ private slots:
         const QPoint origin = geometryOf(preferences).topLeft();
         click(origin + places.alarmsItem);
         QTest::qWait(800);
-        click(origin + places.addButton);
-        QTest::qWait(500);
 
-        // The next whole minute at least 70 s away.
+        // The editor opens at five minutes from now; not at the turn of a
+        // minute, so that the test knows where its dials stand.
+        while (QTime::currentTime().second() < 2 || QTime::currentTime().second() > 55)
+            QTest::qWait(200);
+        const QDateTime opened = QDateTime::currentDateTime().addSecs(5 * 60);
+        click(origin + places.addButton);
+        QStringList editorWindow;
+        QTRY_COMPARE_WITH_TIMEOUT((editorWindow = windowsNamed("Alarm")).size(), 1, 5000);
+        QTest::qWait(500);
+        const QPoint editor = tempelo_test::clientOrigin(editorWindow.first());
+
+        // Page 1: a name, then weekly with its one preset day taken away is
+        // refused; back to one time.
+        click(editor + places.nameField);
+        runTool("xdotool", {"type", "--delay", "40", "Tea"});
+        const QPoint repeat = editor + places.repeatButton;
+        click(repeat);
+        QTest::qWait(400);
+        click(editor + places.repeatTopLeft + places.weeklyRowFromOneTime);
+        QTest::qWait(900);
+        click(editor + places.mondaySegment);
+        QTest::qWait(600);
+        click(editor + places.nextButton);
+        QTest::qWait(700);
+        const QString refused = screenshot("editor-weekly-without-days");
+        QVERIFY(errorLineShows(refused, places.errorLine.translated(editor)));
+        click(repeat);
+        QTest::qWait(400);
+        click(editor + places.repeatTopLeft + places.oneTimeRowFromWeekly);
+        QTest::qWait(900);
+        QVERIFY(!errorLineShows(screenshot("editor-page-1"), places.errorLine.translated(editor)));
+        click(editor + places.nextButton);
+        QTest::qWait(900);
+
+        // Page 2: a sound file of the user's own, added through the list.
+        click(editor + places.soundButton);
+        QTest::qWait(400);
+        click(editor + places.soundTopLeft + places.customRowFromFirstRingtone);
+        QTest::qWait(900);
+        click(editor + places.addSoundButton);
+        QStringList dialog;
+        QTRY_COMPARE_WITH_TIMEOUT((dialog = windowsNamed("Choose a sound")).size(), 1, 5000);
+        QTest::qWait(600);
+        runTool("xdotool", {"type", "--delay", "20", tone});
+        runTool("xdotool", {"key", "Return"});
+        const QString copy = DataFolder::path() + "/Ringtones/Chime.wav";
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(copy), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("Choose a sound").isEmpty(), 5000);
+        QTest::qWait(500);
+        screenshot("editor-custom-sounds");
+        click(editor + places.firstSoundRow);
+        QTest::qWait(300);
+        click(editor + places.selectSoundButton);
+        QTest::qWait(900);
+        screenshot("editor-page-2");
+        click(editor + places.nextButton);
+        QTest::qWait(900);
+        screenshot("editor-page-3");
+
+        // The dials, last: the next whole minute at least 70 s away.
         const QDateTime now = QDateTime::currentDateTime();
         QDateTime due = now.addSecs(70);
         due.setTime(QTime(due.time().hour(), due.time().minute()));
         if (due < now.addSecs(70))
             due = due.addSecs(60);
-        click(origin + places.timeField);
-        runTool("xdotool", {"key", "ctrl+a"});
-        runTool("xdotool", {"type", "--delay", "60", due.time().toString("HH:mm")});
-        click(origin + places.nameField);
-        runTool("xdotool", {"type", "--delay", "40", "Tea"});
-        QTest::qWait(300);
-        screenshot("form");
-        click(origin + places.setButton);
+        turnDial(editor + places.minuteDial, editor + places.minuteUp, editor + places.minuteDown,
+                 opened.time().minute(), due.time().minute(), 60);
+        turnDial(editor + places.hourDial, editor + places.hourUp, editor + places.hourDown, opened.time().hour(),
+                 due.time().hour(), 24);
+        click(editor + places.nextButton);
+        QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("Alarm").isEmpty(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(storedStates("Tea"), QList<bool>{true}, 5000);
+        QCOMPARE(storedSound("Tea"), QStringList({"Chime", copy}));
         QTest::qWait(500);
         screenshot("list");
 

@@ -16,6 +16,7 @@
 #include "ui/controls/sliders/TPSlider.h"
 #include "ui/controls/views/Circle_View.h"
 #include "ui/theme/TPInterfaceColors.h"
+#include "ui/windows/OpenFilePanel.h"
 
 #include <QBuffer>
 #include <QDragEnterEvent>
@@ -83,24 +84,11 @@ TPImageEditor::PictureChooser &pictureChooser()
 
 void fileDialogChooser(QWidget *parent, std::function<void(const QString &)> done)
 {
-    auto *dialog = new QFileDialog(parent, QStringLiteral("Choose a picture"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    QStringList types;
-    for (const QByteArray &type : QImageReader::supportedMimeTypes())
-        types.append(QString::fromLatin1(type));
-    dialog->setMimeTypeFilters(types);
-    auto answered = std::make_shared<bool>(false);
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [done, answered](const QString &path) {
-        *answered = true;
-        done(path);
-    });
-    QObject::connect(dialog, &QDialog::finished, dialog, [done, answered](int) {
-        if (!*answered)
-            done(QString());
-    });
-    dialog->open();
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
+    OpenFilePanel::open(parent, QStringLiteral("Choose a picture"),
+                        QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))), std::move(done));
 }
 
 TPBorderedButton *makeButton(const QString &title, QWidget *parent)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The text entry field of the alarm editor: its text cursor is white, to be
+// seen on the editor's dark panels. The cursor is drawn in the palette's text
+// colour, so the text is white as well, on a darkened field; the selection
+// keeps the style's colours.
+class CustomAlarmTextField : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit CustomAlarmTextField(QWidget *parent = nullptr);
+
+    static QColor cursorColor() { return Qt::white; }
+    static QColor fieldColor() { return QColor(0, 0, 0, 70); }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyCursorColor();
+};

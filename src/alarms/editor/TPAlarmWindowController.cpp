@@ -1,0 +1,453 @@
+#include "alarms/editor/TPAlarmWindowController.h"
+
+#include "alarms/AlarmCalendar.h"
+#include "alarms/AlarmsController.h"
+#include "alarms/MAlarmIconKit.h"
+#include "alarms/editor/CustomAlarmTextField.h"
+#include "alarms/editor/TPFirstAlarmView.h"
+#include "alarms/editor/TPSecondAlarmView.h"
+#include "alarms/editor/TPThirdAlarmView.h"
+#include "alarms/editor/TPUnifiedAlarmLabel.h"
+#include "alarms/pictures/TPAddImageRoundControl.h"
+#include "alarms/sounds/CustomSound.h"
+#include "alarms/sounds/TPAlarmCustomSoundTable.h"
+#include "core/Notifications.h"
+#include "core/ShakeView.h"
+#include "platform/NotificationCenter.h"
+#include "ui/buttons/TPNavigationButton.h"
+#include "ui/buttons/TPPopUpBorderedButton.h"
+#include "ui/controls/navigation/TPSegmentedView.h"
+#include "ui/controls/sliders/TPTabbedSlider.h"
+#include "ui/controls/steppers/TPCircleStepper.h"
+#include "ui/controls/views/TPFilledView.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace {
+
+std::function<void(QWidget *, const QString &)> &commitErrorPresenter()
+{
+    static std::function<void(QWidget *, const QString &)> present;
+    return present;
+}
+
+TPCircleStepper *makeDial(int values, const QRect &frame, QWidget *parent)
+{
+    auto *dial = new TPCircleStepper(parent);
+    dial->setGeometry(frame);
+    dial->setMaxValue(values);
+    return dial;
+}
+
+} // namespace
+
+void TPAlarmWindowController::setCommitErrorPresenter(std::function<void(QWidget *, const QString &)> present)
+{
+    commitErrorPresenter() = std::move(present);
+}
+
+TPAlarmWindowController *TPAlarmWindowController::open(QWidget *preferencesWindow)
+{
+    if (alarmEditorWindowController)
+        return qobject_cast<TPAlarmWindowController *>(alarmEditorWindowController.data());
+    auto *editor = new TPAlarmWindowController(preferencesWindow);
+    editor->show();
+    return editor;
+}
+
+TPAlarmWindowController::TPAlarmWindowController(QWidget *preferencesWindow)
+    : QWidget(preferencesWindow, Qt::Dialog),
+      m_preferences(preferencesWindow),
+      m_background(new TPFilledView(this)),
+      m_pages(new QWidget(this)),
+      m_view1(new TPFirstAlarmView(m_pages)),
+      m_view2(new TPSecondAlarmView(m_pages)),
+      m_view3(new TPThirdAlarmView(m_pages)),
+      m_hour(makeDial(24, QRect(92, 12, 92, 92), this)),
+      m_minute(makeDial(60, QRect(205, 12, 92, 92), this)),
+      m_error(new QLabel(this)),
+      m_bottomTabs(new TPTabbedSlider(QRect(149, 418, 90, 20), this)),
+      m_previous(new TPNavigationButton(this)),
+      m_next(new TPNavigationButton(this)),
+      m_soundTable(new TPAlarmCustomSoundTable(this))
+{
+    setObjectName(QStringLiteral("alarmEditor"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Alarm"));
+    setFixedSize(tabWidth, windowHeight);
+    m_background->setObjectName(QStringLiteral("alarmWindowBackgroundFilledView"));
+    m_background->setGeometry(rect());
+    m_background->lower();
+
+    auto *colon = new QLabel(QStringLiteral(":"), this);
+    colon->setGeometry(184, 40, 21, 36);
+    colon->setAlignment(Qt::AlignCenter);
+    colon->setStyleSheet(QStringLiteral("color: white; font-size: 22px;"));
+    m_hour->setObjectName(QStringLiteral("alarmTimeHourStepper"));
+    m_minute->setObjectName(QStringLiteral("alarmTimeMinuteStepper"));
+    m_error->setObjectName(QStringLiteral("timeErrorLabel"));
+    m_error->setGeometry(0, 106, tabWidth, 20);
+    m_error->setAlignment(Qt::AlignCenter);
+    m_error->setStyleSheet(QStringLiteral("color: #ff6b5a;"));
+    m_error->hide();
+
+    m_pages->setGeometry(0, pagesTop, tabWidth, TPSecondAlarmView::pageHeight);
+    for (QWidget *page : {static_cast<QWidget *>(m_view1), static_cast<QWidget *>(m_view2),
+                          static_cast<QWidget *>(m_view3)})
+        page->resize(tabWidth, TPSecondAlarmView::pageHeight);
+
+    m_bottomTabs->setObjectName(QStringLiteral("bottomTabs"));
+    m_bottomTabs->setNumbersOfPoints(3);
+    m_bottomTabs->resetProperties();
+    m_previous->setObjectName(QStringLiteral("previousButton"));
+    m_previous->setNavigationType(1);
+    m_previous->setTitle(tr("Previous"));
+    m_previous->setGeometry(10, 412, 100, 30);
+    m_next->setObjectName(QStringLiteral("nextButton"));
+    m_next->setTitle(tr("Next"));
+    m_next->setGeometry(279, 412, 100, 30);
+
+    // The custom-sound list slides over the whole editor; it takes clicks
+    // only while its panel is in.
+    m_soundTable->setGeometry(rect());
+    m_soundTable->hide();
+    m_view2->setSoundTableController(m_soundTable);
+
+    connect(m_hour, &TPCircleStepper::actionSent, this, &TPAlarmWindowController::updateHourAlarmTimeHourAction);
+    connect(m_minute, &TPCircleStepper::actionSent, this, &TPAlarmWindowController::updateMinuteAlarmTimeMinuteAction);
+    connect(m_next, &TPNavigationButton::actionSent, this, &TPAlarmWindowController::selectNextTab);
+    connect(m_previous, &TPNavigationButton::actionSent, this, &TPAlarmWindowController::selectPreviousTab);
+
+    // viewDidLoad
+    NotificationCenter::defaultCenter().addObserver(
+        this, QString(TPalarmCustomSoundIsSelected), [this](const Notification &n) {
+            if (n.object.canConvert<CustomSound>())
+                m_view2->customSoundSelected(n.object.value<CustomSound>());
+        });
+    m_view1->move(0, 0);
+    m_view2->move(tabWidth, 0);
+    m_view3->move(tabWidth, 0);
+    m_bottomTabs->selectItemAtIndex(0);
+    m_previous->hide();
+    initValues();
+    m_view1->setMasterController(this);
+}
+
+TPAlarmWindowController::~TPAlarmWindowController()
+{
+    viewWillDisappear();
+}
+
+int TPAlarmWindowController::currentPage() const
+{
+    return m_bottomTabs->indexOfSelectedItem();
+}
+
+bool TPAlarmWindowController::isSliding() const
+{
+    return m_slide && m_slide->state() == QAbstractAnimation::Running;
+}
+
+int TPAlarmWindowController::alarmHour() const
+{
+    return m_hour->integerValue();
+}
+
+int TPAlarmWindowController::alarmMinute() const
+{
+    return m_minute->integerValue();
+}
+
+QString TPAlarmWindowController::errorText() const
+{
+    return m_error->isHidden() ? QString() : m_error->text();
+}
+
+void TPAlarmWindowController::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_appeared) {
+        m_appeared = true;
+        viewDidAppear();
+    }
+}
+
+void TPAlarmWindowController::closeEvent(QCloseEvent *event)
+{
+    viewWillDisappear();
+    QWidget::closeEvent(event);
+}
+
+void TPAlarmWindowController::viewDidAppear()
+{
+    shouldCommitEditedAlarm = false;
+    alarmEditorWindowController = this;
+    if (isEditingAlarm) {
+        // An alarm no longer stored opens as a fresh record under its uuid.
+        const std::optional<AlarmObject> stored = AlarmsController::storedAlarm(editingAlarmUuid);
+        intermediateAlarm = stored.value_or(AlarmObject());
+        initValuesFromAuxObject();
+    }
+    if (m_preferences) {
+        const QRect frame = m_preferences->window()->frameGeometry();
+        move(frame.x() + 180, frame.y());
+    }
+    m_background->setBackgroundColor(TPInterfaceColors::preferencesLeftBackground());
+    m_background->update();
+}
+
+void TPAlarmWindowController::viewWillDisappear()
+{
+    if (m_disappeared)
+        return;
+    m_disappeared = true;
+    NotificationCenter::defaultCenter().removeObserver(this, QString(TPalarmCustomSoundIsSelected));
+    if (shouldCommitEditedAlarm) {
+        shouldCommitEditedAlarm = false;
+        QString error;
+        if (!AlarmsController::commitEditedAlarm(&error)) {
+            const QString message = tr("The alarm could not be saved: %1").arg(error);
+            if (commitErrorPresenter())
+                commitErrorPresenter()(m_preferences, message);
+            else if (m_preferences)
+                QMessageBox::warning(m_preferences->window(), tr("Alarm"), message);
+        }
+    }
+    m_view2->stopTestSound();
+    if (alarmEditorWindowController == this || !alarmEditorWindowController)
+        alarmEditorWindowController = nullptr;
+    intermediateAlarm = AlarmObject();
+}
+
+void TPAlarmWindowController::initValues()
+{
+    if (!isEditingAlarm) {
+        const AlarmCalendar cal = AlarmCalendar::current();
+        const QDateTime soon = cal.now().addSecs(5 * 60);
+        m_hour->setNewValue(cal.hour(soon));
+        m_minute->setNewValue(cal.minute(soon));
+    }
+    m_view1->initValues();
+    m_view2->initValues();
+}
+
+void TPAlarmWindowController::initValuesFromAuxObject()
+{
+    const AlarmObject stored = intermediateAlarm;
+    m_view1->loadAlarm(stored);
+    // The dials are set once the window is up; their actions then write the
+    // time into the fresh record below.
+    QTimer::singleShot(20, this, [this, stored] {
+        m_minute->setNewValue(int(stored.alarmTimeMinute));
+        m_hour->setNewValue(int(stored.alarmTimeHour));
+    });
+    m_view2->loadAlarm(stored);
+    m_view3->loadStopSettings(stored.stopAfterSeconds, stored.closeWindowAfterStop);
+    // Edits go into a fresh record; the stored one stays as it is until the
+    // commit replaces it by uuid.
+    AlarmObject fresh;
+    fresh.uuid = editingAlarmUuid;
+    intermediateAlarm = fresh;
+}
+
+void TPAlarmWindowController::seClockTime()
+{
+    m_minute->setNewValue(int(intermediateAlarm.alarmTimeMinute));
+    m_hour->setNewValue(int(intermediateAlarm.alarmTimeHour));
+}
+
+void TPAlarmWindowController::updateHourAlarmTimeHourAction()
+{
+    intermediateAlarm.alarmTimeHour = m_hour->integerValue();
+    checkForLogicalErrors();
+}
+
+void TPAlarmWindowController::updateMinuteAlarmTimeMinuteAction()
+{
+    intermediateAlarm.alarmTimeMinute = m_minute->integerValue();
+    checkForLogicalErrors();
+}
+
+void TPAlarmWindowController::showError(const QString &message)
+{
+    m_error->setText(message);
+    if (m_error->isHidden()) {
+        m_error->show();
+        shakeView(m_error, 0.4);
+    }
+}
+
+void TPAlarmWindowController::checkForLogicalErrors()
+{
+    const int mode = m_view1->repeatTime()->indexOfSelectedItem();
+    if (mode == TPFirstAlarmView::Weekly && m_view1->selectedWeekDays().isEmpty()) {
+        showError(tr("Please select at least one day."));
+        return;
+    }
+    if (mode == TPFirstAlarmView::SpecificDate
+        && AlarmCalendar::current().isPast(m_view1->pickedMomentAt(alarmHour(), alarmMinute()))) {
+        showError(tr("You cannot set an alarm in the past."));
+        return;
+    }
+    // An interval of no length would never ring.
+    if (mode == TPFirstAlarmView::SpecificInterval && m_view1->specificIntervalPicker()->time() == QTime(0, 0)) {
+        showError(tr("Please choose an interval longer than zero."));
+        return;
+    }
+    m_error->hide();
+}
+
+void TPAlarmWindowController::slide(QWidget *leaving, QWidget *arriving, bool forward)
+{
+    if (m_slide)
+        m_slide->setCurrentTime(m_slide->totalDuration());
+    delete m_slide;
+    const int away = forward ? -tabWidth : tabWidth;
+    arriving->move(-away, 0);
+    arriving->show();
+    m_slide = new QParallelAnimationGroup(this);
+    const auto moveTo = [this](QWidget *page, int x) {
+        auto *animation = new QPropertyAnimation(page, "pos", m_slide);
+        animation->setDuration(slideMilliseconds);
+        animation->setStartValue(page->pos());
+        animation->setEndValue(QPoint(x, 0));
+        animation->setEasingCurve(QEasingCurve::InOutQuad);
+        m_slide->addAnimation(animation);
+    };
+    moveTo(leaving, away);
+    moveTo(arriving, 0);
+    m_slide->start();
+}
+
+void TPAlarmWindowController::selectNextTab()
+{
+    m_view2->stopTestSound();
+    switch (currentPage()) {
+    case 0:
+        checkForLogicalErrors();
+        if (!m_error->isHidden()) {
+            shakeView(m_error, 0.4);
+            return;
+        }
+        m_view1->saveCurrentValuesToAuxAlarm();
+        intermediateAlarm.alarmTimeHour = alarmHour();
+        intermediateAlarm.alarmTimeMinute = alarmMinute();
+        m_previous->show();
+        m_bottomTabs->selectItemAtIndex(1);
+        slide(m_view1, m_view2, true);
+        break;
+    case 1:
+        updateOverviewInformations();
+        m_bottomTabs->selectItemAtIndex(2);
+        slide(m_view2, m_view3, true);
+        m_next->setTitle(tr("Set"));
+        m_next->update();
+        break;
+    case 2:
+        checkForLogicalErrors();
+        if (!m_error->isHidden()) {
+            shakeView(m_error, 0.4);
+            return;
+        }
+        m_view3->saveCurrentSettings();
+        setANewAlarmAction();
+        break;
+    default:
+        break;
+    }
+}
+
+void TPAlarmWindowController::selectPreviousTab()
+{
+    m_view2->stopTestSound();
+    switch (currentPage()) {
+    case 2:
+        m_bottomTabs->selectItemAtIndex(1);
+        slide(m_view3, m_view2, false);
+        m_next->setTitle(tr("Next"));
+        m_next->update();
+        break;
+    case 1:
+        m_previous->hide();
+        m_bottomTabs->selectItemAtIndex(0);
+        slide(m_view2, m_view1, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void TPAlarmWindowController::updateOverviewInformations()
+{
+    const QString name = m_view1->alarmNameTextField()->text();
+    m_view3->overviewName()->setText(name.isEmpty() ? tr("My alarm") : name);
+    m_view3->overviewAlertType()->setText(m_view2->alarmTypeButton()->title());
+
+    TPAddImageRoundControl *picture = m_view1->alarmImage();
+    if (picture->imageName().isEmpty()) {
+        QImage icon(MAlarmIconKit::canvasSide, MAlarmIconKit::canvasSide, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(Qt::transparent);
+        QPainter p(&icon);
+        MAlarmIconKit::drawAlarmIcon(p, TPInterfaceColors::alarmTableIconBorderColor(),
+                                     TPInterfaceColors::alarmTableIconHandsColor(), alarmMinute(), alarmHour());
+        p.end();
+        m_view3->overViewImageDescription()->setPixmap(QPixmap::fromImage(icon));
+    } else {
+        m_view3->overViewImageDescription()->setPixmap(QPixmap::fromImage(picture->image()));
+    }
+
+    const AlarmCalendar cal = AlarmCalendar::current();
+    QString repeat;
+    switch (m_view1->repeatTime()->indexOfSelectedItem()) {
+    case TPFirstAlarmView::OneTime: {
+        const QDateTime now = cal.now();
+        const QDateTime today = cal.makeDate(cal.year(now), cal.month(now), cal.day(now), alarmHour(), alarmMinute(), 0);
+        repeat = cal.isPast(today) ? tr("Tomorrow") : tr("Today");
+        break;
+    }
+    case TPFirstAlarmView::Daily:
+        repeat = tr("Daily");
+        break;
+    case TPFirstAlarmView::Weekly:
+        repeat = m_view1->selectedWeekDays().join(QStringLiteral(", "));
+        break;
+    case TPFirstAlarmView::Monthly:
+        repeat = tr("Monthly on") + QLatin1Char(' ') + m_view1->monthDayButton()->title();
+        break;
+    case TPFirstAlarmView::SpecificDate: {
+        const QDateTime picked = m_view1->specificDateValue().toTimeZone(cal.zone());
+        repeat = tr("Specific date") + QStringLiteral(" - ") + cal.locale().toString(picked, QLocale::ShortFormat);
+        break;
+    }
+    case TPFirstAlarmView::SpecificInterval: {
+        const QTime interval = m_view1->specificIntervalPicker()->time();
+        repeat = tr("Intervals of") + QLatin1Char(' ') + QString::number(interval.hour()) + QLatin1Char(':')
+                 + QString::number(interval.minute());
+        break;
+    }
+    default:
+        return;
+    }
+    m_view3->overviewRepeat()->setText(repeat);
+}
+
+void TPAlarmWindowController::setANewAlarmAction()
+{
+    m_view2->saveCurrentValuesToAuxAlarm();
+    const AlarmCalendar cal = AlarmCalendar::current();
+    const QDateTime now = cal.now();
+    intermediateAlarm.settingDate = cal.makeDate(cal.year(now), cal.month(now), cal.day(now), cal.hour(now),
+                                                 cal.minute(now), 0);
+    intermediateAlarm.isEnabled = true;
+    shouldCommitEditedAlarm = true;
+    close();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QDateTime>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class CustomAlarmTextField;
+class MLCalendarView;
+class Popover;
+class QDateEdit;
+class QTimeEdit;
+class TPAddImageRoundControl;
+class TPAlarmWindowController;
+class TPLightButton;
+class TPPopUpBorderedButton;
+class TPSegmentedView;
+class TPUnifiedAlarmLabel;
+
+// The alarm editor's first page: name, picture, description and the repeat
+// mode with the one option control the mode needs (week days, day of month,
+// a specific date picked in a month calendar, or an interval). It writes
+// these into intermediateAlarm when the user leaves the page, and asks the
+// editor to check the entries again whenever the mode, the days or the date
+// change.
+//
+// The repeat titles are what alarms store and what the alarm rules and lists
+// compare with, so they are fixed here, not translated.
+class TPFirstAlarmView : public QWidget
+{
+    Q_OBJECT
+public:
+    enum RepeatIndex { OneTime, Daily, Weekly, Monthly, SpecificDate, SpecificInterval };
+
+    explicit TPFirstAlarmView(QWidget *parent = nullptr);
+    ~TPFirstAlarmView() override;
+
+    static QStringList repeatTitles();
+    // The week-day codes the alarm rules read, in item order.
+    static QString weekDayTitles();
+
+    CustomAlarmTextField *alarmNameTextField() const { return m_name; }
+    TPAddImageRoundControl *alarmImage() const { return m_image; }
+    CustomAlarmTextField *alarmDescription() const { return m_description; }
+    TPPopUpBorderedButton *repeatTime() const { return m_repeat; }
+    TPSegmentedView *weekDaysButton() const { return m_weekDays; }
+    TPPopUpBorderedButton *monthDayButton() const { return m_monthDay; }
+    TPLightButton *specificDateOpenCalendarButton() const { return m_openCalendar; }
+    QDateEdit *specificDatePicker() const { return m_datePicker; }
+    QTimeEdit *specificIntervalPicker() const { return m_intervalPicker; }
+    Popover *calendarPopover() const { return m_calendarPopover; }
+    MLCalendarView *calendar() const { return m_calendar; }
+    // The option controls of every mode, in the order they are hidden.
+    QList<QWidget *> optionControls() const;
+    // Which option controls show for a repeat index.
+    QList<QWidget *> optionControlsFor(int index) const;
+
+    void setMasterController(TPAlarmWindowController *controller) { m_master = controller; }
+
+    // The date picker's value: a moment whose calendar day is the picked one.
+    QDateTime specificDateValue() const { return m_pickedDate; }
+    void setSpecificDateValue(const QDateTime &date);
+    // The picker's day at the given time (its seconds kept); one day later
+    // when that moment has passed.
+    QDateTime specificDateAt(int hour, int minute) const;
+    // The picker's day at the given time, not moved.
+    QDateTime pickedMomentAt(int hour, int minute) const;
+
+    void repeatTimeAction();
+    void weekDaysSelectionChangeAction();
+    void openCalendarToSelectASpecificDate();
+    void didSelectDate(const std::optional<QDateTime> &date);
+    // Selected week-day titles in item order.
+    QStringList selectedWeekDays() const;
+
+    // Defaults of a new alarm; filling from a stored one.
+    void initValues();
+    void loadAlarm(const class AlarmObject &alarm);
+    void saveCurrentValuesToAuxAlarm();
+
+private:
+    void checkEntries();
+
+    CustomAlarmTextField *m_name;
+    TPAddImageRoundControl *m_image;
+    CustomAlarmTextField *m_description;
+    TPPopUpBorderedButton *m_repeat;
+    TPUnifiedAlarmLabel *m_labelDays;
+    TPSegmentedView *m_weekDays;
+    TPUnifiedAlarmLabel *m_labelMonthDay;
+    TPPopUpBorderedButton *m_monthDay;
+    TPUnifiedAlarmLabel *m_labelSpecificDate;
+    TPLightButton *m_openCalendar;
+    QDateEdit *m_datePicker;
+    TPUnifiedAlarmLabel *m_labelSpecificInterval;
+    QTimeEdit *m_intervalPicker;
+    Popover *m_calendarPopover = nullptr;
+    MLCalendarView *m_calendar = nullptr;
+    QDateTime m_pickedDate;
+    QPointer<TPAlarmWindowController> m_master;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class TPStepperView;
+class TPUnifiedAlarmLabel;
+
+// The alarm editor's last page: an overview of the alarm about to be set
+// (filled by the editor each time the user comes forward from the sound
+// page) and the two stop settings of the ringing window, read only when
+// "Set" is pressed.
+class TPThirdAlarmView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TPThirdAlarmView(QWidget *parent = nullptr);
+
+    TPUnifiedAlarmLabel *overviewName() const { return m_overviewName; }
+    TPUnifiedAlarmLabel *overviewRepeat() const { return m_overviewRepeat; }
+    TPUnifiedAlarmLabel *overviewAlertType() const { return m_overviewAlertType; }
+    QLabel *overViewImageDescription() const { return m_image; }
+    TPStepperView *stopAfterStepper() const { return m_stopAfter; }
+    QCheckBox *closeWindowsAfterStopStateButton() const { return m_closeAfterStop; }
+
+    // Writes the stop settings into intermediateAlarm.
+    void saveCurrentSettings();
+    // Fills the stop settings from a stored alarm.
+    void loadStopSettings(qint64 stopAfterSeconds, bool closeWindowAfterStop);
+
+private:
+    TPUnifiedAlarmLabel *m_overviewName;
+    TPUnifiedAlarmLabel *m_overviewRepeat;
+    TPUnifiedAlarmLabel *m_overviewAlertType;
+    QLabel *m_image;
+    TPStepperView *m_stopAfter;
+    QCheckBox *m_closeAfterStop;
+};

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "alarms/sounds/CustomSound.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class QPropertyAnimation;
+class QStandardItemModel;
+class QTableView;
+class TPAlarmSoundTableRowView;
+class TPAlarmSoundsCell;
+class TPBorderedButton;
+class TPFilledView;
+
+// The list of the user's own alarm sounds, on a panel that slides down over
+// the alarm editor's sound page. Adding copies a chosen sound file into the
+// Ringtones folder of the data folder and lists the copy; removing deletes the
+// copy and the entry; choosing hands the entry to whoever listens for
+// "TPalarmCustomSoundIsSelected" (and to soundSelected()).
+//
+// The list lives in user defaults under "customAddedSounds" and is written
+// whole after every add and remove; the rows are re-read from there whenever
+// the list is rebuilt. Alarms that ring with a removed sound are left as they
+// are: ringing falls back to a shipped ringtone when a file has gone.
+//
+// The panel rests at two heights given y-up from this widget's bottom edge:
+// in at 38, out at 370 (above the top). While the panel is out, a list with a
+// parent hides itself so that the page beneath takes the clicks. Main thread
+// only.
+class TPAlarmCustomSoundTable : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int shownY = 38;
+    static constexpr int hiddenY = 370;
+    static constexpr int slideMilliseconds = 400;
+    static constexpr int panelHeight = 292;
+    // Identifier of the list's one column.
+    static constexpr const char *columnIdentifier = "sounds";
+
+    explicit TPAlarmCustomSoundTable(QWidget *parent = nullptr);
+    ~TPAlarmCustomSoundTable() override;
+
+    QTableView *soundsTable() const { return m_soundsTable; }
+    TPFilledView *soundTableView() const { return m_soundTableView; }
+    const QList<CustomSound> &recentlyAddedSounds() const { return m_recentlyAddedSounds; }
+    TPAlarmSoundTableRowView *rowView() const { return m_rowView; }
+    TPBorderedButton *addButton() const { return m_addButton; }
+    TPBorderedButton *removeButton() const { return m_removeButton; }
+    TPBorderedButton *selectButton() const { return m_selectButton; }
+    TPBorderedButton *cancelButton() const { return m_cancelButton; }
+
+    // Replaces the in-memory list with the stored one; anything unreadable
+    // under the key leaves it as it is.
+    void loadData();
+    void saveData();
+
+    // Slides the panel in (in the vertical menu's background colour) or out.
+    void showSoundsTable();
+    void hideSoundsTable();
+    // Where the panel's bottom edge is now, y-up from this widget's bottom.
+    int panelY() const;
+    bool isSliding() const;
+
+    // The four buttons and the list's double click.
+    void addButtonAction();
+    void removeButtonAction();
+    void selectSoundButtonAction();
+    void reciveDoubleActionFromSoundTable();
+    void cancelButtonAction();
+
+    // Reloads the list from user defaults and returns its length.
+    int numberOfRowsInTableView();
+    // Rebuilds every row from the stored list, keeping the selected row index
+    // while it is still a row.
+    void reloadData();
+    // The cell shown in a row; nullptr outside the list.
+    TPAlarmSoundsCell *cellForRow(int row) const;
+    // -1 when no row is selected.
+    int selectedRow() const;
+    // Selects one row; an index outside the list clears the selection.
+    void selectRow(int row);
+
+    // The sound-file chooser; a modeless file dialog unless tests put in
+    // their own. The chooser calls done once, with the chosen path or an
+    // empty string.
+    using FileChooser = std::function<void(QWidget *parent, std::function<void(const QString &)> done)>;
+    static void setFileChooser(FileChooser chooser);
+    // How a warning reaches the user; a window-modal message box with one
+    // "Ok" button unless tests put in their own.
+    using AlertPresenter = std::function<void(QWidget *parent, const QString &message)>;
+    static void setAlertPresenter(AlertPresenter presenter);
+
+    // The sound file types the sound player reads, as MIME type names, and
+    // their file name patterns.
+    static QStringList soundMimeTypes();
+    static QStringList soundFilePatterns();
+
+signals:
+    void soundSelected(const CustomSound &sound);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void addSoundFile(const QString &chosen);
+    void appendRow(int row);
+    void presentAlert(const QString &message);
+    void slideTo(int designY);
+    int panelTopFor(int designY) const;
+    void placePanel();
+
+    QList<CustomSound> m_recentlyAddedSounds;
+    TPFilledView *m_soundTableView;
+    QTableView *m_soundsTable;
+    QStandardItemModel *m_model;
+    TPAlarmSoundTableRowView *m_rowView;
+    TPBorderedButton *m_addButton;
+    TPBorderedButton *m_removeButton;
+    TPBorderedButton *m_selectButton;
+    TPBorderedButton *m_cancelButton;
+    QPropertyAnimation *m_slide;
+    int m_restingY = hiddenY;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QFileDialog;
+class QWidget;
+
+// The program's open panel: a modeless file dialog for one existing file,
+// so the window behind it stays usable. `done` runs exactly once: with the
+// chosen path, or with an empty string when the dialog is cancelled or
+// closed. The dialog deletes itself when it closes.
+class OpenFilePanel
+{
+public:
+    OpenFilePanel() = delete;
+
+    // nameFilter in QFileDialog's form ("Sound files (*.wav *.ogg)"); empty
+    // offers every file.
+    static QFileDialog *open(QWidget *parent, const QString &title, const QString &nameFilter,
+                             std::function<void(const QString &)> done);
+};

@@ -1,0 +1,475 @@
+#include "TestMain.h"
+
+#include "../platform/FakeSpeech.h"
+#include "AlarmsFixture.h"
+#include "FileFixtures.h"
+#include "RingingFakes.h"
+#include "alarms/Ringtones.h"
+#include "alarms/sounds/TPAlarmCustomSoundTable.h"
+#include "alarms/sounds/TPAlarmSoundTableRowView.h"
+#include "alarms/sounds/TPAlarmSoundsCell.h"
+#include "core/Globals.h"
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "ui/controls/views/TPFilledView.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTableView>
+
+using tempelo_test::readFile;
+using tempelo_test::writeFile;
+
+namespace {
+
+QString ringtonesFolder()
+{
+    return applicationSupportPath() + QStringLiteral("/Ringtones/");
+}
+
+void saveForViewing(const QImage &image, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("TEMPELO_SAVE_RENDERS");
+    if (!dir.isEmpty())
+        image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// A fresh list for every case: its own defaults file, an empty Ringtones
+// folder, sound files to choose from, and the chooser and the alert replaced
+// by recorders.
+struct SoundWorld
+{
+    SoundWorld()
+    {
+        static int run = 0;
+        UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/sounds-%1.json").arg(++run));
+        QDir(ringtonesFolder()).removeRecursively();
+        QFile::remove(QDir::cleanPath(ringtonesFolder()));
+        TPAlarmCustomSoundTable::setFileChooser([this](QWidget *, std::function<void(const QString &)> done) {
+            ++choosers;
+            done(nextChoice);
+        });
+        TPAlarmCustomSoundTable::setAlertPresenter(
+            [this](QWidget *, const QString &message) { alerts.append(message); });
+        NotificationCenter::defaultCenter().addObserver(&observer, TPalarmCustomSoundIsSelected,
+                                                        [this](const Notification &n) { posted.append(n.object); });
+    }
+    ~SoundWorld()
+    {
+        TPAlarmCustomSoundTable::setFileChooser({});
+        TPAlarmCustomSoundTable::setAlertPresenter({});
+        QDir(ringtonesFolder()).removeRecursively();
+        QFile::remove(QDir::cleanPath(ringtonesFolder()));
+    }
+
+    // A sound file in one of the source folders, with bytes of its own.
+    QString source(const QString &folder, const QString &name)
+    {
+        const QString path = QDir(dir.path()).filePath(folder + u'/' + name);
+        writeFile(path, (folder + u'/' + name).toUtf8());
+        return path;
+    }
+
+    void add(TPAlarmCustomSoundTable &table, const QString &path)
+    {
+        nextChoice = path;
+        table.addButtonAction();
+    }
+
+    static QStringList names(const TPAlarmCustomSoundTable &table)
+    {
+        QStringList list;
+        for (const CustomSound &s : table.recentlyAddedSounds())
+            list << s.songName;
+        return list;
+    }
+    // What the rows show, "number name" each.
+    static QStringList rows(const TPAlarmCustomSoundTable &table)
+    {
+        QStringList list;
+        for (int row = 0; row < table.soundsTable()->model()->rowCount(); ++row) {
+            TPAlarmSoundsCell *cell = table.cellForRow(row);
+            list << (cell ? cell->index()->text() + u' ' + cell->soundName()->text() : QStringLiteral("<none>"));
+        }
+        return list;
+    }
+    static QList<CustomSound> stored()
+    {
+        return CustomSound::unarchive(UserDefaults::standard().object(CustomSound::defaultsKey()))
+            .value_or(QList<CustomSound>());
+    }
+
+    QTemporaryDir dir;
+    QObject observer;
+    QString nextChoice;
+    int choosers = 0;
+    QStringList alerts;
+    QVariantList posted;
+};
+
+void slideIn(TPAlarmCustomSoundTable &table)
+{
+    table.showSoundsTable();
+    QTRY_COMPARE(table.panelY(), TPAlarmCustomSoundTable::shownY);
+    QTRY_VERIFY(!table.isSliding());
+}
+
+} // namespace
+
+class TestTPAlarmCustomSoundTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A chosen file is copied into the Ringtones folder and listed under its
+    // name without the last extension, as the new last row numbered by the
+    // list's length; the selection stays where it was, and the list is stored.
+    void addCopiesAndLists()
+    {
+        SoundWorld w;
+        TPAlarmCustomSoundTable table;
+        const QString bell = w.source(QStringLiteral("a"), QStringLiteral("Bell.m4a"));
+        w.add(table, bell);
+        table.selectRow(0);
+        w.add(table, w.source(QStringLiteral("a"), QStringLiteral("a.b.wav")));
+
+        QCOMPARE(w.alerts, QStringList());
+        QCOMPARE(SoundWorld::names(table), (QStringList{"Bell", "a.b"}));
+        QCOMPARE(table.recentlyAddedSounds().first().songPath, ringtonesFolder() + QStringLiteral("Bell.m4a"));
+        QCOMPARE(readFile(ringtonesFolder() + QStringLiteral("Bell.m4a")), readFile(bell));
+        QVERIFY(QFileInfo::exists(bell));
+        QCOMPARE(SoundWorld::rows(table), (QStringList{"1 Bell", "2 a.b"}));
+        QCOMPARE(table.selectedRow(), 0);
+        QCOMPARE(SoundWorld::stored(), table.recentlyAddedSounds());
+        // Another list made later reads the same.
+        TPAlarmCustomSoundTable later;
+        QCOMPARE(SoundWorld::rows(later), (QStringList{"1 Bell", "2 a.b"}));
+    }
+
+    // A second Bell.m4a, from another folder, is refused while the first
+    // copy exists (so is a stray file of that name nobody lists); once the
+    // entry is removed with its copy, the file can be added again.
+    void sameNameRefusedUntilRemoved()
+    {
+        SoundWorld w;
+        TPAlarmCustomSoundTable table;
+        const QString first = w.source(QStringLiteral("a"), QStringLiteral("Bell.m4a"));
+        const QString second = w.source(QStringLiteral("b"), QStringLiteral("Bell.m4a"));
+        w.add(table, first);
+        w.add(table, second);
+        QCOMPARE(w.alerts, QStringList{QStringLiteral("This sound aready exist.")});
+        QCOMPARE(SoundWorld::names(table), QStringList{"Bell"});
+        QCOMPARE(SoundWorld::rows(table), QStringList{"1 Bell"});
+        QCOMPARE(readFile(ringtonesFolder() + QStringLiteral("Bell.m4a")), readFile(first));
+
+        table.selectRow(0);
+        table.removeButtonAction();
+        QVERIFY(!QFileInfo::exists(ringtonesFolder() + QStringLiteral("Bell.m4a")));
+        QVERIFY(QFileInfo::exists(first));
+        w.add(table, second);
+        QCOMPARE(w.alerts.size(), 1);
+        QCOMPARE(SoundWorld::rows(table), QStringList{"1 Bell"});
+        QCOMPARE(readFile(ringtonesFolder() + QStringLiteral("Bell.m4a")), readFile(second));
+
+        writeFile(ringtonesFolder() + QStringLiteral("Stray.ogg"), "not listed");
+        w.add(table, w.source(QStringLiteral("a"), QStringLiteral("Stray.ogg")));
+        QCOMPARE(w.alerts.size(), 2);
+        QCOMPARE(SoundWorld::names(table), QStringList{"Bell"});
+        QCOMPARE(readFile(ringtonesFolder() + QStringLiteral("Stray.ogg")), QByteArray("not listed"));
+    }
+
+    // Without a Ringtones folder there is nowhere to copy to: the user is
+    // told, nothing is listed, and nothing lands beside the working directory.
+    void noRingtonesFolderAddsNothing()
+    {
+        SoundWorld w;
+        TPAlarmCustomSoundTable table;
+        // The data folder is a file, so no folder can be made inside it.
+        const QString data = applicationSupportPath();
+        const QString moved = data + QStringLiteral(".away");
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(QDir().rename(data, moved));
+        writeFile(data, "a file where the data folder should be");
+        const auto restore = qScopeGuard([&] {
+            QFile::remove(data);
+            QDir().rename(moved, data);
+        });
+        QCOMPARE(AlarmsController::createRingtonesFolder(), QStringLiteral("nil"));
+        QDir::setCurrent(w.dir.path());
+        w.add(table, w.source(QStringLiteral("a"), QStringLiteral("Bell.m4a")));
+        QCOMPARE(w.alerts.size(), 1);
+        QVERIFY(w.alerts.first() != QLatin1String("This sound aready exist."));
+        QVERIFY(table.recentlyAddedSounds().isEmpty());
+        QCOMPARE(table.soundsTable()->model()->rowCount(), 0);
+        QVERIFY(!UserDefaults::standard().hasPersistentValue(CustomSound::defaultsKey()));
+        QCOMPARE(QDir(w.dir.path()).entryList(QDir::Files), QStringList());
+        QDir::setCurrent(tempelo_test::homeDir());
+    }
+
+    // A chooser answered with nothing (cancelled) changes nothing.
+    void cancelledChooserAddsNothing()
+    {
+        SoundWorld w;
+        TPAlarmCustomSoundTable table;
+        w.add(table, QString());
+        QCOMPARE(w.choosers, 1);
+        QCOMPARE(w.alerts, QStringList());
+        QVERIFY(table.recentlyAddedSounds().isEmpty());
+    }
+
+    // The removed sound's copy goes and the rows are numbered again; the
+    // next sound takes the removed row's place in the selection, else the
+    // new last row, and an empty list has none.
+    void removeSelectsNeighbour_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QStringList>("rowsAfter");
+        QTest::addColumn<int>("selectedAfter");
+        QTest::newRow("last of three") << 3 << 2 << QStringList{"1 S0", "2 S1"} << 1;
+        QTest::newRow("first of three") << 3 << 0 << QStringList{"1 S1", "2 S2"} << 0;
+        QTest::newRow("middle of three") << 3 << 1 << QStringList{"1 S0", "2 S2"} << 1;
+        QTest::newRow("only one") << 1 << 0 << QStringList() << -1;
+    }
+    void removeSelectsNeighbour()
+    {
+        QFETCH(int, count);
+        QFETCH(int, removed);
+        QFETCH(QStringList, rowsAfter);
+        QFETCH(int, selectedAfter);
+        SoundWorld w;
+        TPAlarmCustomSoundTable table;
+        for (int i = 0; i < count; ++i)
+            w.add(table, w.source(QStringLiteral("a"), QStringLiteral("S%1.wav").arg(i)));
+        QCOMPARE(table.recentlyAddedSounds().size(), count);
+        const QString copy = table.recentlyAddedSounds().at(removed).songPath;
+        table.selectRow(removed);
+        table.removeButtonAction();
+        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(SoundWorld::rows(table), rowsAfter);
+        QCOMPARE(table.selectedRow(), selectedAfter);
+        QCOMPARE(SoundWorld::stored(), table.recentlyAddedSounds());
+        QCOMPARE(QDir(ringtonesFolder()).entryList(QDir::Files).size(), count - 1);
+    }
+
+    // No selection: nothing goes. A copy already gone does not keep its
+    // entry; a path outside the Ringtones folder is the user's own file and
+    // stays on disk.
+    void removeEdgeCases()
+    {
+        SoundWorld w;
+        TPAlarmCustomSoundTable table;
+        w.add(table, w.source(QStringLiteral("a"), QStringLiteral("Gone.wav")));
+        table.removeButtonAction();
+        QCOMPARE(SoundWorld::names(table), QStringList{"Gone"});
+
+        QVERIFY(QFile::remove(table.recentlyAddedSounds().first().songPath));
+        table.selectRow(0);
+        table.removeButtonAction();
+        QVERIFY(table.recentlyAddedSounds().isEmpty());
+
+        CustomSound outside;
+        outside.songName = QStringLiteral("Outside");
+        outside.songPath = w.source(QStringLiteral("a"), QStringLiteral("Outside.wav"));
+        UserDefaults::standard().setObject(CustomSound::defaultsKey(), CustomSound::archive({outside}));
+        table.reloadData();
+        table.selectRow(0);
+        table.removeButtonAction();
+        QVERIFY(table.recentlyAddedSounds().isEmpty());
+        QVERIFY(QFileInfo::exists(outside.songPath));
+    }
+
+    // Alarms that ring with a removed sound are left alone; when one rings,
+    // its file being gone, the shipped fallback ringtone plays.
+    void removedSoundRingsFallback()
+    {
+        SoundWorld w;
+        AlarmsFixture alarms;
+        QTemporaryDir ringtoneDir;
+        for (const QString &name : Ringtones::names())
+            writeFile(QDir(ringtoneDir.path()).filePath(Ringtones::fileNameFor(name)), "ringtone");
+        Ringtones::setSearchFolder(ringtoneDir.path());
+        RingClock clock;
+        FakePlayers players{clock};
+        FakeSpeech speech;
+
+        TPAlarmCustomSoundTable table;
+        w.add(table, w.source(QStringLiteral("a"), QStringLiteral("Rooster.wav")));
+        const CustomSound rooster = table.recentlyAddedSounds().first();
+        AlarmObject a = AlarmsFixture::alarm(QStringLiteral("wake"), 7, 5);
+        a.soundType = 0;
+        a.soundName = rooster.songName;
+        a.soundPath = rooster.songPath;
+        a.volume = 60;
+        a.progressiveVolumeState = false;
+        alarms.add(a);
+
+        table.selectRow(0);
+        table.removeButtonAction();
+        const std::optional<AlarmObject> kept = alarms.stored(a.uuid);
+        QVERIFY(kept);
+        QCOMPARE(kept->soundName, QStringLiteral("Rooster"));
+        QCOMPARE(kept->soundPath, rooster.songPath);
+        QCOMPARE(allAlarms.first().soundPath, rooster.songPath);
+
+        {
+            RingingAlarm ringing(*kept);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load its sound .*Rooster.wav")));
+            ringing.runAlarm();
+            QVERIFY(ringing.isSoundPlaying());
+            QCOMPARE(ringing.soundFile(),
+                     QDir(ringtoneDir.path()).filePath(Ringtones::fileNameFor(Ringtones::fallbackName())));
+            ringing.closeRingingWindow();
+        }
+        speaker().setDelegate(nullptr);
+        Ringtones::setSearchFolder(QString());
+    }
+
+    // The panel slides in to 38 in the vertical menu's colour and out to 370,
+    // each in 0.4 s.
+    void panelSlides()
+    {
+        SoundWorld w;
+        TPAlarmCustomSoundTable table;
+        QCOMPARE(table.panelY(), TPAlarmCustomSoundTable::hiddenY);
+        const QColor menu = QColor(12, 80, 140, 230);
+        const QColor before = TPInterfaceColors::verticalMenuBackgroundColor();
+        TPInterfaceColors::setVerticalMenuBackgroundColor(menu);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        table.showSoundsTable();
+        QCOMPARE(table.soundTableView()->backgroundColor(), menu);
+        QVERIFY(table.isSliding());
+        QTRY_VERIFY(!table.isSliding());
+        QVERIFY2(elapsed.elapsed() >= 380, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(table.panelY(), TPAlarmCustomSoundTable::shownY);
+        table.cancelButtonAction();
+        QTRY_VERIFY(!table.isSliding());
+        QCOMPARE(table.panelY(), TPAlarmCustomSoundTable::hiddenY);
+        QCOMPARE(w.posted.size(), 0);
+        TPInterfaceColors::setVerticalMenuBackgroundColor(before);
+
+        // In a page, the list steps aside while its panel is out.
+        QWidget page;
+        page.resize(389, 330);
+        auto *inPage = new TPAlarmCustomSoundTable(&page);
+        inPage->resize(page.size());
+        page.show();
+        QVERIFY(inPage->isHidden());
+        inPage->showSoundsTable();
+        QVERIFY(inPage->isVisible());
+        QTRY_VERIFY(!inPage->isSliding());
+        inPage->hideSoundsTable();
+        QTRY_VERIFY(inPage->isHidden());
+    }
+
+    // Select with no row selected only slides the panel out; nothing is chosen.
+    void selectWithoutSelectionOnlyHides()
+    {
+        SoundWorld w;
+        w.nextChoice = w.source(QStringLiteral("a"), QStringLiteral("Bell.m4a"));
+        TPAlarmCustomSoundTable table;
+        table.addButtonAction();
+        QSignalSpy selected(&table, &TPAlarmCustomSoundTable::soundSelected);
+        slideIn(table);
+        table.selectSoundButtonAction();
+        QVERIFY(table.isSliding());
+        QTRY_COMPARE(table.panelY(), TPAlarmCustomSoundTable::hiddenY);
+        QCOMPARE(w.posted.size(), 0);
+        QCOMPARE(selected.count(), 0);
+    }
+
+    // The select button and a double click on a row both hand that row's
+    // record over, with the panel already on its way out.
+    void chooseSound_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("select button") << false;
+        QTest::newRow("double click") << true;
+    }
+    void chooseSound()
+    {
+        QFETCH(bool, doubleClick);
+        SoundWorld w;
+        TPAlarmCustomSoundTable table;
+        for (const char *name : {"One.wav", "Two.ogg", "Three.mp3"})
+            w.add(table, w.source(QStringLiteral("a"), QLatin1String(name)));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        slideIn(table);
+        QSignalSpy selected(&table, &TPAlarmCustomSoundTable::soundSelected);
+        bool slidingWhenPosted = false;
+        QObject probe;
+        NotificationCenter::defaultCenter().addObserver(&probe, TPalarmCustomSoundIsSelected,
+                                                        [&](const Notification &) { slidingWhenPosted = table.isSliding(); });
+        if (doubleClick) {
+            QTableView *view = table.soundsTable();
+            const QPoint centre = view->visualRect(view->model()->index(1, 0)).center();
+            // A real double click: the first click selects, the second
+            // arrives as a double click.
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+        } else {
+            table.selectRow(1);
+            table.selectSoundButtonAction();
+        }
+        QCOMPARE(w.posted.size(), 1);
+        QVERIFY(w.posted.first().canConvert<CustomSound>());
+        const CustomSound chosen = w.posted.first().value<CustomSound>();
+        QCOMPARE(chosen.songName, QStringLiteral("Two"));
+        QCOMPARE(chosen.songPath, ringtonesFolder() + QStringLiteral("Two.ogg"));
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.first().first().value<CustomSound>(), chosen);
+        QVERIFY(slidingWhenPosted);
+        QTRY_COMPARE(table.panelY(), TPAlarmCustomSoundTable::hiddenY);
+    }
+
+    // The selected row is filled grey under its cell; the others are not.
+    void selectedRowLooks()
+    {
+        SoundWorld w;
+        TPAlarmCustomSoundTable table;
+        for (const char *name : {"Morning Bell.wav", "Rooster.ogg", "Waves.flac"})
+            w.add(table, w.source(QStringLiteral("a"), QLatin1String(name)));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        slideIn(table);
+        table.selectRow(1);
+        const QImage image = table.grab().toImage();
+        saveForViewing(image, QStringLiteral("custom-sound-table"));
+        QTableView *view = table.soundsTable();
+        const auto pixelLeftOfRow = [&](int row) {
+            const QRect r = view->visualRect(view->model()->index(row, 0));
+            const QPoint p = view->viewport()->mapTo(&table, QPoint(r.left() + 2, r.center().y()));
+            return image.pixelColor(p * image.devicePixelRatio());
+        };
+        // The texts are in the vertical menu's label colour.
+        const QRect firstRow = view->visualRect(view->model()->index(0, 0))
+                                   .translated(view->viewport()->mapTo(&table, QPoint(0, 0)));
+        bool labelColour = false;
+        for (int y = firstRow.top(); y <= firstRow.bottom() && !labelColour; ++y)
+            for (int x = firstRow.left(); x <= firstRow.right() && !labelColour; ++x)
+                labelColour = image.pixelColor(QPoint(x, y) * image.devicePixelRatio()).rgb()
+                              == TPInterfaceColors::verticalMenuLabelsColor().rgb();
+        QVERIFY(labelColour);
+        QCOMPARE(pixelLeftOfRow(1), TPAlarmSoundTableRowView::selectionFill());
+        QVERIFY(pixelLeftOfRow(0) != TPAlarmSoundTableRowView::selectionFill());
+        QCOMPARE(table.rowView()->separatorHeight(), 0.06);
+        QCOMPARE(table.rowView()->separatorColor(), QColor(Qt::white));
+    }
+
+    // Every file type the player reads can be picked.
+    void chooserOffersTheSoundTypes()
+    {
+        const QStringList patterns = TPAlarmCustomSoundTable::soundFilePatterns();
+        for (const char *pattern : {"*.wav", "*.mp3", "*.ogg", "*.oga", "*.opus", "*.flac", "*.m4a", "*.aac"})
+            QVERIFY2(patterns.contains(QLatin1String(pattern)), pattern);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestTPAlarmCustomSoundTable)
+#include "tst_TPAlarmCustomSoundTable.moc"

@@ -1,0 +1,89 @@
+#include "RendererRegistry.h"
+
+#include "alarms/AlarmsController.h"
+#include "alarms/editor/CustomAlarmTextField.h"
+#include "alarms/editor/TPAlarmWindowController.h"
+#include "alarms/editor/TPFirstAlarmView.h"
+#include "alarms/editor/TPSecondAlarmView.h"
+#include "core/LaunchDefaults.h"
+#include "ui/buttons/TPPopUpBorderedButton.h"
+#include "ui/controls/steppers/TPCircleStepper.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTextStream>
+#include <QThread>
+
+namespace {
+
+void settleFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QThread::msleep(10);
+        QApplication::processEvents();
+    }
+}
+
+// --set page=0..2, --set repeat=TITLE, --set type=TITLE (alert type).
+int renderAlarmEditor(const QStringList &args)
+{
+    QTextStream err(stderr);
+    const RendererRegistry::Options o = RendererRegistry::parseOptions(args);
+    if (!o.error.isEmpty() || o.out.isEmpty()) {
+        err << (o.error.isEmpty() ? QStringLiteral("--out is required") : o.error) << "\n"
+            << "usage: tempelo-render alarm-editor --out picture.png [--set page=0|1|2] [--set repeat=TITLE]"
+               " [--set type=TITLE]\n";
+        return 2;
+    }
+    registerDefaultSettings();
+    int page = 0;
+    QString repeat = QStringLiteral("Weekly");
+    QString type;
+    for (const QString &set : o.sets) {
+        const QString key = set.section(QLatin1Char('='), 0, 0);
+        const QString value = set.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("page"))
+            page = value.toInt();
+        else if (key == QLatin1String("repeat"))
+            repeat = value;
+        else if (key == QLatin1String("type"))
+            type = value;
+        else {
+            err << "unknown setting " << set << "\n";
+            return 2;
+        }
+    }
+    isEditingAlarm = false;
+    auto *editor = new TPAlarmWindowController(nullptr);
+    editor->show();
+    editor->alarmTimeHourStepper()->setNewValue(7);
+    editor->alarmTimeMinuteStepper()->setNewValue(30);
+    editor->view1()->alarmNameTextField()->setText(QStringLiteral("Morning run"));
+    editor->view1()->repeatTime()->setTitle(repeat);
+    editor->view1()->repeatTimeAction();
+    if (!type.isEmpty()) {
+        editor->view2()->alarmTypeButton()->setTitle(type);
+        editor->view2()->changeAlarmType();
+    }
+    for (int i = 0; i < page; ++i) {
+        editor->selectNextTab();
+        settleFor(TPAlarmWindowController::slideMilliseconds + 100);
+    }
+    settleFor(300);
+    const QImage picture = editor->grab().toImage();
+    delete editor;
+    if (!picture.save(o.out)) {
+        err << "cannot write " << o.out << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+const RendererRegistry::Registration editor("alarm-editor",
+                                            "the alarm editor (--set page=0..2, repeat=TITLE, type=TITLE)",
+                                            renderAlarmEditor);
+
+} // namespace
