@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/AlarmsServices.h"
+#include "app/WorldClockServices.h"
 #include "app/AppDelegate.h"
 #include "app/HelpServices.h"
 #include "app/OnboardingServices.h"
@@ -81,6 +82,7 @@ int Application::run(int argc, char **argv)
     // The subsystems around the delegate offer their operations before it launches.
     installSettingsServices();
     installAlarmsServices();
+    installWorldClockServices();
     installHelpServices();
     installOnboardingServices();
     AppDelegate delegate;

@@ -30,9 +30,10 @@ public:
     // World clocks and time converter.
     std::function<void()> restoreLastClocks;
     std::function<void()> rearangeAllWorldClocks;
-    // The archived info of every desktop world clock shown now, in list
-    // order; unset while no desktop clock exists to archive.
-    std::function<QVariantList()> displayedClockInfos;
+    // The archive of every desktop world clock shown now, in list order, as
+    // stored under "WorldClocksAvailableOnDesktop"; unset while no world
+    // clocks are installed.
+    std::function<QVariant()> displayedClockInfos;
 
     // Break-time reminder and quotes.
     std::function<void()> loadBreakTimeOptions;

@@ -10,7 +10,7 @@ bool isEditingAlarm = false;
 bool shouldCommitEditedAlarm = false;
 bool isBreakScreenShowing = false;
 int worldClockStyle = 0;
-bool worldClockDayNightAsIcon = false;
+bool worldClockDayNightAsIcon = true;
 bool worldClockUses12HourFormat = false;
 
 const QString &applicationSupportPath()

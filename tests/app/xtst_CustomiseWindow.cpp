@@ -167,13 +167,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(geometryOf(preferences).top() < 100, 5000);
         QTest::qWait(600);
         const QPoint origin = geometryOf(preferences).topLeft();
-        click(origin + places.settingsItem);
-        QTest::qWait(1000);
-
-        // The editor, beside the preferences window; a click that came before
-        // the page was drawn is made again.
+        // The editor, beside the preferences window; on a busy machine the
+        // settings page may not be up when its button is clicked, so both
+        // clicks are made again.
         QStringList editors;
-        for (int attempt = 0; attempt < 3 && editors.isEmpty(); ++attempt) {
+        for (int attempt = 0; attempt < 5 && editors.isEmpty(); ++attempt) {
+            click(origin + places.settingsItem);
+            QTest::qWait(1000 + 500 * attempt);
             click(origin + places.customizeButton);
             for (int i = 0; i < 40 && (editors = windowsNamed("Customize interface")).isEmpty(); ++i)
                 QTest::qWait(100);

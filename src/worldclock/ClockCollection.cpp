@@ -1,0 +1,496 @@
+#include "worldclock/ClockCollection.h"
+
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "ui/Popover.h"
+#include "worldclock/ClockFace.h"
+#include "worldclock/WorldClockPopoverInfoController.h"
+
+#include <QEasingCurve>
+#include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <cmath>
+
+using worldclock::ClockFace;
+
+namespace {
+
+ClockCollection::DropHandler &dropHandler()
+{
+    static ClockCollection::DropHandler handler;
+    return handler;
+}
+
+constexpr int fadeInMs = 250;
+
+} // namespace
+
+void ClockCollection::setDropOnDesktopHandler(DropHandler handler)
+{
+    dropHandler() = std::move(handler);
+}
+
+ClockCollection::ClockCollection(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("worldClockCollection"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::ClickFocus);
+    resize(700, 150);
+    m_clockSize = width() / double(columns);
+    createViews();
+
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    center.addObserver(this, worldClockNotificationRemovaClockForSpecificIdentifier32, [this](const Notification &n) {
+        if (!UserDefaults::isString(n.object))
+            return;
+        if (m_infoPopover)
+            m_infoPopover->close();
+        removeClock(n.object.toString());
+    });
+    center.addObserver(this, shouldRecreateAllWordlcClocks987439, [this](const Notification &) { createViews(); });
+}
+
+ClockCollection::~ClockCollection()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void ClockCollection::setScroller(QScrollArea *scroller)
+{
+    if (m_scroller) {
+        m_scroller->removeEventFilter(this);
+        m_scroller->viewport()->removeEventFilter(this);
+    }
+    m_scroller = scroller;
+    if (m_scroller) {
+        m_scroller->installEventFilter(this);
+        m_scroller->viewport()->installEventFilter(this);
+        followScroller();
+    }
+}
+
+void ClockCollection::setDeleteMesage(QWidget *label)
+{
+    m_deleteMesage = label;
+    if (m_deleteMesage)
+        m_deleteMesage->hide();
+}
+
+// --- The list ---------------------------------------------------------------
+
+void ClockCollection::loadList()
+{
+    const QVariant stored = UserDefaults::standard().object(ClockInfo::gridKey());
+    if (!stored.isValid()) {
+        m_clocksInfo.clear();
+    } else if (const std::optional<QList<ClockInfo>> clocks = ClockInfo::unarchive(stored)) {
+        m_clocksInfo = *clocks;
+    }
+    emit colectionDidChange();
+}
+
+void ClockCollection::saveList()
+{
+    ClockInfo::save(ClockInfo::gridKey(), m_clocksInfo);
+}
+
+ClockFace *ClockCollection::makeFace(const ClockInfo &clock)
+{
+    auto *face = new ClockFace(clock, this);
+    face->setObjectName(clock.identifier);
+    // The grid handles every press, drag and right click of its faces.
+    face->setAttribute(Qt::WA_TransparentForMouseEvents);
+    face->resize(int(m_clockSize), int(m_clockSize));
+    return face;
+}
+
+void ClockCollection::createViews()
+{
+    for (ClockFace *face : findChildren<ClockFace *>(QString(), Qt::FindDirectChildrenOnly))
+        delete face;
+    m_moves.clear();
+    loadList();
+    m_clockSize = width() / double(columns);
+    for (int i = 0; i < m_clocksInfo.size(); ++i) {
+        ClockFace *face = makeFace(m_clocksInfo.at(i));
+        face->move(cellRect(i).topLeft());
+        face->show();
+    }
+    sizeGrid();
+    layOut(false);
+}
+
+void ClockCollection::addClock(const ClockInfo &clock)
+{
+    m_clocksInfo.append(clock);
+    emit colectionDidChange();
+    const int index = int(m_clocksInfo.size()) - 1;
+    ClockFace *face = makeFace(clock);
+    face->move(cellRect(index).topLeft());
+    face->show();
+    if (isVisible()) {
+        // Fades in at its cell; the effect goes once the face is opaque.
+        auto *effect = new QGraphicsOpacityEffect(face);
+        effect->setOpacity(0);
+        face->setGraphicsEffect(effect);
+        auto *fade = new QPropertyAnimation(effect, "opacity", face);
+        fade->setDuration(fadeInMs);
+        fade->setStartValue(0.0);
+        fade->setEndValue(1.0);
+        QPointer<ClockFace> guard(face);
+        connect(fade, &QPropertyAnimation::finished, face, [guard] {
+            if (guard)
+                guard->setGraphicsEffect(nullptr);
+        });
+        fade->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    if (isVisible())
+        face->startMinuteUpdates();
+    sizeGrid();
+    layOut();
+    saveList();
+}
+
+void ClockCollection::removeClock(const QString &identifier)
+{
+    for (ClockFace *face : findChildren<ClockFace *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (face->objectName() == identifier) {
+            m_moves.remove(face);
+            delete face;
+        }
+    }
+    for (int i = 0; i < m_clocksInfo.size(); ++i) {
+        if (m_clocksInfo.at(i).identifier == identifier) {
+            m_clocksInfo.removeAt(i);
+            emit colectionDidChange();
+            break;
+        }
+    }
+    saveList();
+    sizeGrid();
+    layOut();
+}
+
+// --- Faces ------------------------------------------------------------------
+
+ClockFace *ClockCollection::faceWithIdentifier(const QString &identifier) const
+{
+    for (ClockFace *face : findChildren<ClockFace *>(QString(), Qt::FindDirectChildrenOnly))
+        if (face->objectName() == identifier)
+            return face;
+    return nullptr;
+}
+
+QList<ClockFace *> ClockCollection::faces() const
+{
+    QList<ClockFace *> list;
+    for (const ClockInfo &clock : m_clocksInfo)
+        if (ClockFace *face = faceWithIdentifier(clock.identifier))
+            list.append(face);
+    return list;
+}
+
+void ClockCollection::startRefreshTimers()
+{
+    for (ClockFace *face : findChildren<ClockFace *>(QString(), Qt::FindDirectChildrenOnly)) {
+        face->stopMinuteUpdates();
+        face->startMinuteUpdates();
+    }
+}
+
+void ClockCollection::stopRefreshTimers()
+{
+    for (ClockFace *face : findChildren<ClockFace *>(QString(), Qt::FindDirectChildrenOnly))
+        face->stopMinuteUpdates();
+}
+
+void ClockCollection::redrawClocks()
+{
+    // A face's repaint covers its hands, which lie inside it.
+    for (ClockFace *face : findChildren<ClockFace *>(QString(), Qt::FindDirectChildrenOnly))
+        face->update();
+}
+
+void ClockCollection::goToTop()
+{
+    if (m_scroller)
+        m_scroller->verticalScrollBar()->setValue(m_scroller->verticalScrollBar()->minimum());
+}
+
+// --- Geometry ---------------------------------------------------------------
+
+QRect ClockCollection::cellRect(int index) const
+{
+    const int side = int(m_clockSize);
+    const int column = index % columns;
+    const int row = index / columns;
+    return QRect(int(column * m_clockSize), int(row * m_clockSize), side, side);
+}
+
+int ClockCollection::hitIndex(const QPointF &point, double clockSize, int count)
+{
+    const int side = int(clockSize);
+    // A point left of, right of or above the cells is on no clock (it would
+    // otherwise wrap into the next row).
+    if (side <= 0 || point.x() < 0 || point.y() < 0 || point.x() >= columns * clockSize)
+        return -1;
+    const int row = int(point.y()) / side;
+    const int column = std::min(int(point.x()) / side, columns - 1);
+    const int index = row * columns + column;
+    return index < count ? index : -1;
+}
+
+int ClockCollection::hitIndex(const QPointF &point) const
+{
+    return hitIndex(point, m_clockSize, int(m_clocksInfo.size()));
+}
+
+int ClockCollection::gridHeight(int count, double clockSize, int scrollerHeight)
+{
+    const int rows = (count + columns - 1) / columns;
+    if (rows < columns - 1)
+        return scrollerHeight;
+    return int(std::ceil(rows * clockSize));
+}
+
+void ClockCollection::sizeGrid()
+{
+    const int scrollerHeight = m_scroller ? m_scroller->viewport()->height() : height();
+    const int h = gridHeight(int(m_clocksInfo.size()), m_clockSize, scrollerHeight);
+    if (h != height())
+        resize(width(), h);
+}
+
+void ClockCollection::layOut(bool animated)
+{
+    const QSize size{int(m_clockSize), int(m_clockSize)};
+    for (int i = 0; i < m_clocksInfo.size(); ++i) {
+        const QString &identifier = m_clocksInfo.at(i).identifier;
+        const QPoint target = cellRect(i).topLeft();
+        for (ClockFace *face : findChildren<ClockFace *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (face->objectName() != identifier)
+                continue;
+            face->resize(size);
+            QPointer<QPropertyAnimation> &move = m_moves[face];
+            if (move && move->endValue().toPoint() == target)
+                continue;
+            if (move)
+                move->stop();
+            if (!animated || !isVisible() || face->pos() == target) {
+                face->move(target);
+                continue;
+            }
+            move = new QPropertyAnimation(face, "pos", face);
+            move->setDuration(moveAniamtionDuration);
+            move->setEasingCurve(QEasingCurve::OutCubic);
+            move->setEndValue(target);
+            move->start(QAbstractAnimation::DeleteWhenStopped);
+        }
+    }
+}
+
+void ClockCollection::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const double size = width() / double(columns);
+    const bool sizeChanged = size != m_clockSize;
+    m_clockSize = size;
+    sizeGrid();
+    layOut(!sizeChanged);
+}
+
+void ClockCollection::followScroller()
+{
+    // The width leaves room for the vertical scroll bar whether it shows or
+    // not, so its coming and going never resizes the cells.
+    const int bar = m_scroller->verticalScrollBar()->sizeHint().width();
+    const int w = std::max(columns, m_scroller->contentsRect().width() - bar);
+    if (w != width())
+        resize(w, height());
+    sizeGrid();
+}
+
+bool ClockCollection::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_scroller && event->type() == QEvent::Resize) {
+        if (watched == m_scroller)
+            followScroller();
+        else if (watched == m_scroller->viewport())
+            sizeGrid();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- Dragging ---------------------------------------------------------------
+
+bool ClockCollection::isOverGrid(const QPoint &globalPos) const
+{
+    const QWidget *frame = m_scroller ? static_cast<const QWidget *>(m_scroller.data()) : this;
+    return QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size()).contains(globalPos);
+}
+
+void ClockCollection::setDeleteMesageVisible(bool visible)
+{
+    if (m_deleteMesage)
+        m_deleteMesage->setVisible(visible);
+}
+
+void ClockCollection::mousePressEvent(QMouseEvent *event)
+{
+    const int index = hitIndex(event->position());
+    if (index < 0) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton && !m_dragging)
+        beginDrag(index, event->globalPosition().toPoint());
+    else if (event->button() == Qt::RightButton && !m_dragging)
+        showInfo(index, event->position().toPoint());
+    event->accept();
+}
+
+void ClockCollection::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragging) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    dragTo(event->globalPosition().toPoint());
+}
+
+void ClockCollection::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_dragging || event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    endDrag(event->globalPosition().toPoint());
+}
+
+void ClockCollection::keyPressEvent(QKeyEvent *event)
+{
+    // Escape cancels the drag where the pointer is, as a drop there would.
+    if (m_dragging && event->key() == Qt::Key_Escape) {
+        endDrag(m_lastDragPos);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ClockCollection::hideEvent(QHideEvent *event)
+{
+    // A grid that goes away mid-drag never sees the release.
+    if (m_dragging)
+        endDrag(m_lastDragPos);
+    QWidget::hideEvent(event);
+}
+
+void ClockCollection::beginDrag(int index, const QPoint &globalPos)
+{
+    const ClockInfo &clock = m_clocksInfo.at(index);
+    m_selectedClock = clock.identifier;
+    m_currentDraggedClockInfo = clock;
+    m_dragging = true;
+    m_lastDragPos = globalPos;
+
+    const int side = int(m_clockSize);
+    QPixmap picture;
+    ClockFace *face = faceWithIdentifier(clock.identifier);
+    if (face)
+        picture = face->grab();
+    if (picture.isNull()) {
+        picture = QPixmap(side, side);
+        picture.fill(Qt::transparent);
+    }
+    if (!m_dragWindow) {
+        m_dragWindow = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        m_dragWindow->setObjectName(QStringLiteral("worldClockDragImage"));
+        m_dragWindow->setAttribute(Qt::WA_TranslucentBackground);
+        m_dragWindow->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_dragWindow->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_dragWindow->setScaledContents(true);
+    }
+    m_dragWindow->setPixmap(picture);
+    m_dragWindow->resize(side, side);
+    m_dragWindow->move(globalPos - QPoint(side / 2, side / 2));
+    m_dragWindow->show();
+    if (face)
+        face->hide();
+    setFocus(Qt::MouseFocusReason);
+}
+
+void ClockCollection::dragTo(const QPoint &globalPos)
+{
+    m_lastDragPos = globalPos;
+    if (m_dragWindow)
+        m_dragWindow->move(globalPos - QPoint(m_dragWindow->width() / 2, m_dragWindow->height() / 2));
+    const bool over = isOverGrid(globalPos);
+    setDeleteMesageVisible(!over);
+    if (!over)
+        return;
+    const int target = hitIndex(mapFromGlobal(QPointF(globalPos)));
+    if (target < 0)
+        return;
+    int from = -1;
+    for (int i = 0; i < m_clocksInfo.size(); ++i) {
+        if (m_clocksInfo.at(i).identifier == m_selectedClock) {
+            from = i;
+            break;
+        }
+    }
+    if (from < 0 || from == target)
+        return;
+    m_clocksInfo.move(from, target);
+    emit colectionDidChange();
+    layOut();
+}
+
+void ClockCollection::endDrag(const QPoint &globalPos)
+{
+    m_dragging = false;
+    if (m_dragWindow)
+        m_dragWindow->hide();
+    if (!isOverGrid(globalPos) && dropHandler() && m_currentDraggedClockInfo) {
+        dropHandler()(*m_currentDraggedClockInfo, globalPos - QPoint(desktopDropOffset, desktopDropOffset));
+        removeClock(m_selectedClock);
+    }
+    if (ClockFace *face = faceWithIdentifier(m_selectedClock))
+        face->show();
+    setDeleteMesageVisible(false);
+    saveList();
+}
+
+// --- Info popover -----------------------------------------------------------
+
+Popover *ClockCollection::infoPopover()
+{
+    if (!m_infoPopover) {
+        m_infoPopover = new Popover(QStringLiteral("clockInfoDetails"), this);
+        m_infoController = new WorldClockPopoverInfoController;
+        m_infoPopover->setContentViewController(m_infoController);
+        m_infoPopover->setBackgroundColor(Qt::white);
+    }
+    return m_infoPopover;
+}
+
+WorldClockPopoverInfoController *ClockCollection::infoController()
+{
+    infoPopover();
+    return m_infoController;
+}
+
+void ClockCollection::showInfo(int index, const QPoint &localPos)
+{
+    const ClockInfo clock = m_clocksInfo.at(index);
+    Popover *popover = infoPopover();
+    m_infoController->setClockInfo(clock);
+    m_infoController->fillWorldClockInfo();
+    popover->showRelativeToRect(QRect(mapToGlobal(localPos), QSize(2, 2)));
+}

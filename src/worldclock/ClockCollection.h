@@ -1,0 +1,142 @@
+#pragma once
+
+#include "worldclock/ClockInfo.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QScrollArea>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class Popover;
+class QPropertyAnimation;
+class WorldClockPopoverInfoController;
+
+namespace worldclock {
+class ClockFace;
+}
+
+// The grid of world clocks on the world-clock page: one face per stored
+// clock, four to a row, in the order of the stored list
+// "archivedClockInfoData" (index 0 is the top-left cell). The user reorders
+// clocks by dragging a face onto another cell, pins a clock on the desktop
+// by dragging it out of the grid's scroll view, and opens a clock's info
+// popover with a right click; removing a clock from there drops it here.
+//
+// Promises: after every add, remove and drop the stored list equals the
+// grid's list; during a drag only the order in memory changes. The grid
+// never writes any list but its own. A missing stored list is an empty grid;
+// one that does not read as clocks leaves the grid as it was (empty at
+// first) and is only overwritten by the user's next change.
+//
+// The drag is made by hand: the grid keeps the pointer from the press to the
+// release and a frameless window with the face's picture follows it.
+class ClockCollection : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int columns = 4;
+    static constexpr int moveAniamtionDuration = 170; // ms, every cell move
+    // Half the side of a desktop clock: a dropped clock is centred on the
+    // pointer.
+    static constexpr int desktopDropOffset = 100;
+
+    explicit ClockCollection(QWidget *parent = nullptr);
+    ~ClockCollection() override;
+
+    const QList<ClockInfo> &clocksInfo() const { return m_clocksInfo; }
+    double clockSize() const { return m_clockSize; }
+
+    // The scroll view the grid lives in; the drag's inside test uses its
+    // frame. Without one the grid's own rectangle counts.
+    void setScroller(QScrollArea *scroller);
+    QScrollArea *scroller() const { return m_scroller; }
+    // Shown while a dragged clock is outside the grid.
+    void setDeleteMesage(QWidget *label);
+    QWidget *deleteMesage() const { return m_deleteMesage; }
+
+    QString selectedClock() const { return m_selectedClock; }
+    const std::optional<ClockInfo> &currentDraggedClockInfo() const { return m_currentDraggedClockInfo; }
+    bool isDragging() const { return m_dragging; }
+    // The picture following the pointer while dragging.
+    QWidget *dragWindow() const { return m_dragWindow; }
+
+    // Rebuilds every face from the stored list.
+    void createViews();
+    // Appends the clock, shows its face and saves.
+    void addClock(const ClockInfo &clock);
+    // Drops the first clock with the identifier (if any), saves, lays out.
+    void removeClock(const QString &identifier);
+
+    // The faces keep their hands current while the page shows.
+    void startRefreshTimers();
+    void stopRefreshTimers();
+    // Repaints every face and its hands.
+    void redrawClocks();
+    void goToTop();
+
+    worldclock::ClockFace *faceWithIdentifier(const QString &identifier) const;
+    // In list order.
+    QList<worldclock::ClockFace *> faces() const;
+
+    // Geometry, in the grid's coordinates (y down).
+    QRect cellRect(int index) const;
+    // Index of the clock under the point, or -1.
+    int hitIndex(const QPointF &point) const;
+    static int hitIndex(const QPointF &point, double clockSize, int count);
+    // Height for that many clocks: the scroll view's while there are fewer
+    // than three rows, else the rows themselves.
+    static int gridHeight(int count, double clockSize, int scrollerHeight);
+
+    Popover *infoPopover();
+    WorldClockPopoverInfoController *infoController();
+
+    // Who takes a clock dropped outside the grid, with the global top-left of
+    // its new window. Without one, a clock dropped outside stays in the grid.
+    using DropHandler = std::function<void(const ClockInfo &clock, const QPoint &globalOrigin)>;
+    static void setDropOnDesktopHandler(DropHandler handler);
+
+signals:
+    // After every change of the list (load, add, remove, move).
+    void colectionDidChange();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void loadList();
+    void saveList();
+    worldclock::ClockFace *makeFace(const ClockInfo &clock);
+    void sizeGrid();
+    void followScroller();
+    void layOut(bool animated = true);
+    bool isOverGrid(const QPoint &globalPos) const;
+    void beginDrag(int index, const QPoint &globalPos);
+    void dragTo(const QPoint &globalPos);
+    void endDrag(const QPoint &globalPos);
+    void showInfo(int index, const QPoint &localPos);
+    void setDeleteMesageVisible(bool visible);
+
+    QList<ClockInfo> m_clocksInfo;
+    double m_clockSize = 150;
+    QPointer<QScrollArea> m_scroller;
+    QPointer<QWidget> m_deleteMesage;
+    QString m_selectedClock;
+    std::optional<ClockInfo> m_currentDraggedClockInfo;
+    bool m_dragging = false;
+    QPoint m_lastDragPos;
+    QLabel *m_dragWindow = nullptr;
+    Popover *m_infoPopover = nullptr;
+    WorldClockPopoverInfoController *m_infoController = nullptr;
+    QHash<QWidget *, QPointer<QPropertyAnimation>> m_moves;
+};

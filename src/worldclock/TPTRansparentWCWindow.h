@@ -1,0 +1,46 @@
+#pragma once
+
+#include "worldclock/DesktopWCClockInfo.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class DesktopWordlClockMoreInfoButton;
+
+namespace worldclock {
+class ClockFace;
+}
+
+// The borderless window of one desktop world clock: a 200 x 200 face with
+// the close-badge overlay above it. Dragging anywhere moves it (and stores
+// its new origin); a right click opens the clock's info popover.
+class TPTRansparentWCWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TPTRansparentWCWindow(QWidget *parent = nullptr);
+
+    const std::optional<DesktopWCClockInfo> &clockInfo() const { return m_clockInfo; }
+    void setClockInfo(const DesktopWCClockInfo &info) { m_clockInfo = info; }
+    void setRelativeOrigin(const QPointF &origin);
+
+    worldclock::ClockFace *face() const { return m_face; }
+    DesktopWordlClockMoreInfoButton *overlay() const { return m_overlay; }
+
+    // Removes this window's clock by its identifier; nothing without a record.
+    void removeClock();
+
+    // The overlay passes the pointer on: a press starts a move, every move
+    // event moves the window and stores the origin, a right press opens the
+    // info popover.
+    void pressAt(const QPoint &globalPos);
+    void dragTo(const QPoint &globalPos);
+    void rightMouseDown(const QPoint &localPos);
+
+private:
+    std::optional<DesktopWCClockInfo> m_clockInfo;
+    worldclock::ClockFace *m_face;
+    DesktopWordlClockMoreInfoButton *m_overlay;
+    QPoint m_grabOffset;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "worldclock/ClockInfo.h"
+#include "worldclock/DesktopWCClockInfo.h"
+
+#include <QList>
+#include <QPointer>
+#include <QRect>
+
+#include <functional>
+
+class TPTRansparentWCWindow;
+
+// The world clocks pinned on the desktop: one borderless 200 x 200 window
+// each, in creation order, which is the order of the stored list
+// "WorldClocksAvailableOnDesktop". A clock whose square lies on no screen
+// joins a row along the bottom left of the primary screen. The list is
+// written at the end of a restore, after a removal, on every move of a
+// clock, when one is dropped on the desktop and at quit.
+//
+// Class state only; main thread only.
+class TPWorldClockDesktopController
+{
+public:
+    TPWorldClockDesktopController() = delete;
+
+    static constexpr int clockSize = 200;
+    static constexpr int fadeOutMs = 600;
+
+    static QList<TPTRansparentWCWindow *> displayedClocksWindows();
+    static int addedClocksInCorner();
+    static QList<DesktopWCClockInfo> availableClocksInfo();
+
+    // Creates one desktop clock at a global origin; does not save.
+    static TPTRansparentWCWindow *addAClockOnDesktopAt(const QPoint &origin, const ClockInfo &clock);
+    // A clock dropped from the grid: created and saved at once.
+    static void dropClockOnDesktop(const QPoint &origin, const ClockInfo &clock);
+    static void restoreLastClocks();
+    static void rearangeAllWorldClocks();
+    // Fades out, closes and forgets the first clock with that identifier,
+    // then saves.
+    static void removeWorldClockWithIdentifier(const QString &identifier);
+    // Appends the clock to the grid's list and asks the grid to reload. An
+    // unreadable grid list counts as empty, so the clock is not lost.
+    static void repinClockWithInfo(const ClockInfo &clock);
+    static void updateLocations();
+    // The records of the open windows, in order, as stored.
+    static QList<DesktopWCClockInfo> displayedClockInfos();
+    static bool existScreenForRect(const QRect &rect);
+    // Where the n-th clock of the corner row goes.
+    static QPoint cornerOrigin(int index);
+
+    // Opens the info popover of a desktop clock at a global point, and closes
+    // it; installed by whoever owns the popover.
+    static void setInfoPresenter(std::function<void(TPTRansparentWCWindow *, const QPoint &)> present,
+                                 std::function<void()> close);
+    static void presentInfo(TPTRansparentWCWindow *window, const QPoint &globalPos);
+
+    // Closes every window at once (tests, quit).
+    static void closeAll();
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+
+class QAbstractButton;
+class TPPopUpBorderedButton;
+class TPRadioButton;
+class TPRoundCheckBoxBotton;
+
+// The world-clock settings page, shown in a popover from the world-clock
+// page: the face style of the world clocks, the day/night indicator as text
+// or icon, the 24-hour format and the world-clock menu-bar item. Every
+// control shows its user default whenever the page comes into view and
+// writes it at once when changed; the world-clock display globals follow at
+// once, and the style and indicator ask every world clock to redraw.
+class TPWorldClockPreferencesController : public QWidget
+{
+    Q_OBJECT
+public:
+    // The user-defaults keys, as stored.
+    static QString kDayNightIndicatorWorldClock() { return QStringLiteral("dayNightIndicatorWorldClock"); }
+    static QString kClockStyleForWorldClock() { return QStringLiteral("clockStyleForWorldClock"); }
+    static QString kUse24HoursFormatForWorldClock() { return QStringLiteral("use24HourFormatForWorldClock"); }
+    static QString kPlaceWorldClockOnStatusBar() { return QStringLiteral("PlaceWorldClockOnStatusBar"); }
+
+    // The pop-up's choices, in stored index order.
+    static QStringList styleTitles() { return {QStringLiteral("Default"), QStringLiteral("Clean"), QStringLiteral("Flat")}; }
+
+    explicit TPWorldClockPreferencesController(QWidget *parent = nullptr);
+
+    TPPopUpBorderedButton *clockStyle() const { return m_clockStyle; }
+    // Tag 0.
+    TPRadioButton *dayNightIndicatorString() const { return m_dayNightIndicatorString; }
+    // Tag 1.
+    TPRadioButton *dayNightIndicatorIcon() const { return m_dayNightIndicatorIcon; }
+    TPRoundCheckBoxBotton *use24HoursTimeFormatButton() const { return m_use24HoursTimeFormatButton; }
+    TPRoundCheckBoxBotton *placeWorldClockOnStatusBar() const { return m_placeWorldClockOnStatusBar; }
+
+    // Every time the page comes into view.
+    void viewWillAppear();
+
+    // Actions; each takes the control that sent it.
+    void changeClockStyleAction(TPPopUpBorderedButton *sender);
+    void changeDayNightIndicatorAction(QAbstractButton *sender);
+    void changeTimeFormatAction(QAbstractButton *sender);
+    void placeWorldClockOnStatusBarAction(QAbstractButton *sender);
+
+    // The tag a control carries; -1 when it has none.
+    static int tagOf(const QObject *control);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    TPPopUpBorderedButton *m_clockStyle;
+    TPRadioButton *m_dayNightIndicatorString;
+    TPRadioButton *m_dayNightIndicatorIcon;
+    TPRoundCheckBoxBotton *m_use24HoursTimeFormatButton;
+    TPRoundCheckBoxBotton *m_placeWorldClockOnStatusBar;
+};

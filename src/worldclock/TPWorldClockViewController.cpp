@@ -1,0 +1,278 @@
+#include "worldclock/TPWorldClockViewController.h"
+
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "ui/Popover.h"
+#include "ui/buttons/TPAddButton.h"
+#include "ui/buttons/TPListButton.h"
+#include "ui/buttons/TPSampleTextButton.h"
+#include "ui/controls/views/TPBottomTableFadeLine.h"
+#include "ui/controls/views/TPFilledView.h"
+#include "ui/controls/views/TPTopTableFadeLine.h"
+#include "ui/theme/TPInterfaceColors.h"
+#include "worldclock/ClockCollection.h"
+#include "worldclock/TPTime.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+std::function<void()> &addClockOpener()
+{
+    static std::function<void()> open;
+    return open;
+}
+
+std::function<void()> &converterOpener()
+{
+    static std::function<void()> open;
+    return open;
+}
+
+std::function<QWidget *()> &settingsPageMaker()
+{
+    static std::function<QWidget *()> make;
+    return make;
+}
+
+constexpr int gridWidth = 700;
+constexpr int utcIntervalMs = 100;
+constexpr int goToTopDelayMs = 300;
+
+} // namespace
+
+void TPWorldClockViewController::setOpenAddClock(std::function<void()> open)
+{
+    addClockOpener() = std::move(open);
+}
+
+void TPWorldClockViewController::setOpenTimeConverter(std::function<void()> open)
+{
+    converterOpener() = std::move(open);
+}
+
+void TPWorldClockViewController::setSettingsPageMaker(std::function<QWidget *()> make)
+{
+    settingsPageMaker() = std::move(make);
+}
+
+TPWorldClockViewController::TPWorldClockViewController(QWidget *parent)
+    : QWidget(parent),
+      m_scroller(new QScrollArea(this)),
+      m_grid(new ClockCollection),
+      m_deleteLabel(new QLabel(QStringLiteral("Release outside the list to pin the clock on the desktop"), this)),
+      m_noClocks(new TPFilledView(this)),
+      m_addFirst(new TPSampleTextButton(m_noClocks)),
+      m_topLine(new TPTopTableFadeLine(this)),
+      m_bottomLine(new TPBottomTableFadeLine(this)),
+      m_addButton(new TPAddButton(this)),
+      m_settingsButton(new TPListButton(this)),
+      m_differencesButton(new TPSampleTextButton(this)),
+      m_utcTimeLabel(new QLabel(this)),
+      m_utcTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("worldClockMenuItem"));
+    m_addButton->setObjectName(QStringLiteral("addButton"));
+    m_settingsButton->setObjectName(QStringLiteral("settingsButton"));
+    m_differencesButton->setObjectName(QStringLiteral("worldClockDifferencesButton"));
+    m_differencesButton->setTitle(QStringLiteral("Time converter"));
+    m_differencesButton->setFixedWidth(120);
+    m_utcTimeLabel->setObjectName(QStringLiteral("utcTimeLabel"));
+    m_utcTimeLabel->setStyleSheet(QStringLiteral("font-size: 14px;"));
+    m_deleteLabel->setObjectName(QStringLiteral("deleteLabel"));
+    m_deleteLabel->setAlignment(Qt::AlignCenter);
+    m_topLine->setFixedHeight(5);
+    m_bottomLine->setFixedHeight(5);
+
+    // The scroll view's frame is the grid's inside: a clock released outside
+    // it goes to the desktop.
+    m_scroller->setObjectName(QStringLiteral("scroller"));
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroller->setWidgetResizable(false);
+    m_scroller->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_scroller->viewport()->setAutoFillBackground(false);
+    m_scroller->setMaximumWidth(gridWidth + m_scroller->verticalScrollBar()->sizeHint().width());
+    m_scroller->setWidget(m_grid);
+    m_grid->setScroller(m_scroller);
+    m_grid->setDeleteMesage(m_deleteLabel);
+    QSizePolicy keepRoom = m_deleteLabel->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_deleteLabel->setSizePolicy(keepRoom);
+    QTimer::singleShot(goToTopDelayMs, m_grid, &ClockCollection::goToTop);
+
+    m_noClocks->setObjectName(QStringLiteral("noWorldClocksAdded"));
+    m_noClocks->setCornerRadius(8);
+    auto *placeholderText = new QLabel(QStringLiteral("No world clocks yet"), m_noClocks);
+    placeholderText->setAlignment(Qt::AlignCenter);
+    placeholderText->setStyleSheet(
+        QStringLiteral("color: rgba(255, 255, 255, 170); background: transparent; font-size: 18px;"));
+    m_addFirst->setObjectName(QStringLiteral("addAFirstClockButton"));
+    m_addFirst->setTitle(QStringLiteral("Add a first clock"));
+    m_addFirst->setFixedWidth(140);
+    auto *placeholderLayout = new QVBoxLayout(m_noClocks);
+    placeholderLayout->addStretch(1);
+    placeholderLayout->addWidget(placeholderText);
+    placeholderLayout->addWidget(m_addFirst, 0, Qt::AlignHCenter);
+    placeholderLayout->addStretch(1);
+
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(m_utcTimeLabel);
+    top->addStretch(1);
+    top->addWidget(m_differencesButton);
+    top->addWidget(m_settingsButton);
+    top->addWidget(m_addButton);
+
+    auto *centre = new QHBoxLayout;
+    centre->addStretch(1);
+    centre->addWidget(m_scroller, 100);
+    centre->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(30, 40, 30, 16);
+    layout->setSpacing(8);
+    layout->addLayout(top);
+    layout->addWidget(m_topLine);
+    layout->addLayout(centre, 1);
+    layout->addWidget(m_bottomLine);
+    layout->addWidget(m_deleteLabel);
+
+    connect(m_addButton, &TPAddButton::actionSent, this, &TPWorldClockViewController::addNewClockAction);
+    connect(m_addFirst, &TPSampleTextButton::actionSent, this, &TPWorldClockViewController::addNewClockAction);
+    connect(m_settingsButton, &TPListButton::actionSent, this, &TPWorldClockViewController::settingWorldClockAction);
+    connect(m_differencesButton, &TPSampleTextButton::actionSent, this,
+            &TPWorldClockViewController::showWorldClockDifferencesAction);
+    connect(m_grid, &ClockCollection::colectionDidChange, this, &TPWorldClockViewController::colectionDidChange);
+    connect(m_utcTimer, &QTimer::timeout, this, &TPWorldClockViewController::updateUTCTimeValue);
+    m_utcTimer->setInterval(utcIntervalMs);
+
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    center.addObserver(this, QString::fromLatin1(InterfaceColorNotification::worldClockInterface),
+                       [this](const Notification &) { updateWorldClockColors(); });
+    center.addObserver(this, openAddANewWorldClockInterfaceNotificationvj,
+                       [this](const Notification &) { addNewClockAction(); });
+
+    updateWorldClockColors();
+    updateUTCTimeValue();
+    colectionDidChange();
+}
+
+TPWorldClockViewController::~TPWorldClockViewController()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+QString TPWorldClockViewController::utcTimeText()
+{
+    const TPTime::HourAndMinute utc = TPTime::zoneHourAndMinute(QStringLiteral("UTC"));
+    return QStringLiteral("UTC Time: ") + QString::asprintf("%02d:%02d", utc.hour, utc.minute);
+}
+
+void TPWorldClockViewController::updateUTCTimeValue()
+{
+    const QString text = utcTimeText();
+    if (m_utcTimeLabel->text() != text)
+        m_utcTimeLabel->setText(text);
+}
+
+void TPWorldClockViewController::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_grid->goToTop();
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    center.removeObserver(this, wrldClockNotificationRedrawAllClocks);
+    center.addObserver(this, wrldClockNotificationRedrawAllClocks, [this](const Notification &) { redrawClocks(); });
+    redrawClocks();
+    m_grid->startRefreshTimers();
+    updateUTCTimeValue();
+    m_utcTimer->start();
+    colectionDidChange();
+}
+
+void TPWorldClockViewController::hideEvent(QHideEvent *event)
+{
+    NotificationCenter::defaultCenter().removeObserver(this, wrldClockNotificationRedrawAllClocks);
+    m_grid->stopRefreshTimers();
+    m_utcTimer->stop();
+    QWidget::hideEvent(event);
+}
+
+void TPWorldClockViewController::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placePlaceholder();
+}
+
+void TPWorldClockViewController::placePlaceholder()
+{
+    // Over the grid's place, as wide as the grid itself.
+    const QRect area = m_scroller->geometry();
+    const int w = std::min(area.width(), m_grid->width());
+    m_noClocks->setGeometry(area.x(), area.y(), w, area.height());
+    m_noClocks->raise();
+}
+
+void TPWorldClockViewController::colectionDidChange()
+{
+    m_noClocks->setVisible(m_grid->clocksInfo().isEmpty());
+    placePlaceholder();
+}
+
+void TPWorldClockViewController::redrawClocks()
+{
+    m_grid->redrawClocks();
+}
+
+void TPWorldClockViewController::updateWorldClockColors()
+{
+    m_topLine->setColor(TPInterfaceColors::worldClockTopAndBotopmLinesColor());
+    m_bottomLine->setColor(TPInterfaceColors::worldClockTopAndBotopmLinesColor());
+    const QColor buttons = TPInterfaceColors::worldClockAddAndSettingsAndOtherButtonsColor();
+    m_addButton->setColor(buttons);
+    m_settingsButton->setColor(buttons);
+    m_differencesButton->setTextColor(buttons);
+    m_addFirst->setTextColor(buttons);
+    const QString utc = TPInterfaceColors::worldClockUtcTimeColor().name(QColor::HexArgb);
+    m_utcTimeLabel->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(utc));
+    const QString message = TPInterfaceColors::worldClockDeleteInfoLabelColor().name(QColor::HexArgb);
+    m_deleteLabel->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(message));
+}
+
+void TPWorldClockViewController::addNewClockAction()
+{
+    if (findChild<QWidget *>(QLatin1String(addClockViewName), Qt::FindDirectChildrenOnly))
+        return;
+    if (addClockOpener())
+        addClockOpener()();
+}
+
+void TPWorldClockViewController::showWorldClockDifferencesAction()
+{
+    if (findChild<QWidget *>(QLatin1String(converterViewName), Qt::FindDirectChildrenOnly))
+        return;
+    if (converterOpener())
+        converterOpener()();
+}
+
+void TPWorldClockViewController::settingWorldClockAction()
+{
+    const QRect anchor(m_settingsButton->mapToGlobal(QPoint(0, 0)), m_settingsButton->size());
+    if (m_settingsPopover) {
+        if (m_settingsPopover->isShown())
+            m_settingsPopover->close();
+        else
+            m_settingsPopover->showRelativeToRect(anchor);
+        return;
+    }
+    m_settingsPopover = new Popover(QStringLiteral("settingWorldClock"), this);
+    if (settingsPageMaker())
+        m_settingsPopover->setContentViewController(settingsPageMaker()());
+    m_settingsPopover->showRelativeToRect(anchor);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class ClockCollection;
+class Popover;
+class QLabel;
+class QScrollArea;
+class QTimer;
+class TPAddButton;
+class TPBottomTableFadeLine;
+class TPFilledView;
+class TPListButton;
+class TPSampleTextButton;
+class TPTopTableFadeLine;
+
+// The world-clock page of the preferences window: the grid of world clocks
+// in a scroll view between two fade lines, the current UTC time ticking ten
+// times a second, a plus button (and a first-clock button on the placeholder
+// shown while there is no clock), a time-converter button, a settings button
+// with its popover, and the message the grid shows while a clock is dragged
+// out of it.
+//
+// While the page shows, the faces keep their hands current, the UTC line
+// ticks and "wrldClockNotificationRedrawAllClocks" redraws the faces; hidden,
+// nothing of this runs. The add-clock view, the time converter and the
+// settings page belong to other parts of the program and come in through the
+// hooks below; an unset hook does nothing.
+class TPWorldClockViewController : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TPWorldClockViewController(QWidget *parent = nullptr);
+    ~TPWorldClockViewController() override;
+
+    // Fits the main area of the preferences window.
+    QSize sizeHint() const override { return {900, 640}; }
+
+    // Object names of the slid-in views: while a direct child carries the
+    // name, the matching button does nothing.
+    static constexpr const char *addClockViewName = "searchForACity";
+    static constexpr const char *converterViewName = "wcDiffCont";
+
+    // Opens the add-clock view (plus button, first-clock button and
+    // "openAddANewWorldClockInterfaceNotificationvj").
+    static void setOpenAddClock(std::function<void()> open);
+    // Opens the time converter over the page.
+    static void setOpenTimeConverter(std::function<void()> open);
+    // Makes the content of the settings popover, once.
+    static void setSettingsPageMaker(std::function<QWidget *()> make);
+
+    ClockCollection *worldClockCollection() const { return m_grid; }
+    QScrollArea *scroller() const { return m_scroller; }
+    QLabel *deleteLabel() const { return m_deleteLabel; }
+    TPFilledView *noWorldClocksAdded() const { return m_noClocks; }
+    TPSampleTextButton *addFirstClockButton() const { return m_addFirst; }
+    TPTopTableFadeLine *topLine() const { return m_topLine; }
+    TPBottomTableFadeLine *bottomLine() const { return m_bottomLine; }
+    TPAddButton *addButton() const { return m_addButton; }
+    TPListButton *settingsButton() const { return m_settingsButton; }
+    TPSampleTextButton *worldClockDifferencesButton() const { return m_differencesButton; }
+    QLabel *utcTimeLabel() const { return m_utcTimeLabel; }
+    Popover *settingsClockPopover() const { return m_settingsPopover; }
+    QTimer *updateUTCTimer() const { return m_utcTimer; }
+
+    // "UTC Time: HH:MM".
+    static QString utcTimeText();
+
+    void addNewClockAction();
+    void settingWorldClockAction();
+    void showWorldClockDifferencesAction();
+    void colectionDidChange();
+    void redrawClocks();
+    void updateWorldClockColors();
+    void updateUTCTimeValue();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placePlaceholder();
+
+    QScrollArea *m_scroller;
+    ClockCollection *m_grid;
+    QLabel *m_deleteLabel;
+    TPFilledView *m_noClocks;
+    TPSampleTextButton *m_addFirst;
+    TPTopTableFadeLine *m_topLine;
+    TPBottomTableFadeLine *m_bottomLine;
+    TPAddButton *m_addButton;
+    TPListButton *m_settingsButton;
+    TPSampleTextButton *m_differencesButton;
+    QLabel *m_utcTimeLabel;
+    Popover *m_settingsPopover = nullptr;
+    QTimer *m_utcTimer;
+};

@@ -1,0 +1,118 @@
+#include "worldclock/WorldClockPopoverInfoController.h"
+
+#include "core/Globals.h"
+#include "core/Notifications.h"
+#include "core/TimeTexts.h"
+#include "platform/NotificationCenter.h"
+#include "ui/buttons/TPSampleTextButton.h"
+#include "worldclock/TPTime.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *valueLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setStyleSheet(QStringLiteral("color: #2c3338; background: transparent; font-size: 13px;"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel *captionLabel(QWidget *parent, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("color: #7a8288; background: transparent; font-size: 12px;"));
+    return label;
+}
+
+} // namespace
+
+WorldClockPopoverInfoController::WorldClockPopoverInfoController(QWidget *parent)
+    : QWidget(parent),
+      m_city(new QLabel(this)),
+      m_time(valueLabel(this, "timeTextField")),
+      m_date(valueLabel(this, "dateTextField")),
+      m_utc(valueLabel(this, "utcTimeTextField")),
+      m_sunrise(valueLabel(this, "sunriseTimeTextField")),
+      m_sunset(valueLabel(this, "sunsetTimeTextField")),
+      m_remove(new TPSampleTextButton(this)),
+      m_buttons(new QHBoxLayout)
+{
+    setObjectName(QStringLiteral("clockInfoDetails"));
+    m_city->setObjectName(QStringLiteral("cityAndCountryTextField"));
+    m_city->setStyleSheet(
+        QStringLiteral("color: #1d2327; background: transparent; font-size: 15px; font-weight: bold;"));
+    m_city->setAlignment(Qt::AlignCenter);
+    m_remove->setObjectName(QStringLiteral("removeCurrentClock"));
+    m_remove->setTitle(QStringLiteral("Remove"));
+    m_remove->setTextColor(QColor(0xd0, 0x3b, 0x2f));
+    m_remove->setHoverTextColor(QColor(0xf0, 0x55, 0x45));
+
+    auto *facts = new QGridLayout;
+    facts->setHorizontalSpacing(18);
+    facts->setVerticalSpacing(4);
+    const std::pair<QString, QLabel *> rows[] = {
+        {QStringLiteral("Time"), m_time},       {QStringLiteral("Date"), m_date},
+        {QStringLiteral("UTC"), m_utc},         {QStringLiteral("Sunrise"), m_sunrise},
+        {QStringLiteral("Sunset"), m_sunset},
+    };
+    int row = 0;
+    for (const auto &[caption, value] : rows) {
+        facts->addWidget(captionLabel(this, caption), row, 0);
+        facts->addWidget(value, row, 1);
+        ++row;
+    }
+
+    m_buttons->addStretch(1);
+    m_buttons->addWidget(m_remove);
+    m_buttons->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 10);
+    layout->setSpacing(10);
+    layout->addWidget(m_city);
+    layout->addLayout(facts);
+    layout->addLayout(m_buttons);
+    setMinimumWidth(220);
+
+    connect(m_remove, &TPSampleTextButton::actionSent, this, [this] { removeCurrentClock(); });
+}
+
+void WorldClockPopoverInfoController::setClockInfo(const ClockInfo &clock)
+{
+    m_clockInfo = clock;
+}
+
+QString WorldClockPopoverInfoController::cityAndRegionText(const ClockInfo &clock)
+{
+    const QString region = clock.timeZone.section(QLatin1Char('/'), 0, 0);
+    if (clock.clockName.isEmpty())
+        return region;
+    return clock.clockName + QStringLiteral(", ") + region;
+}
+
+void WorldClockPopoverInfoController::fillWorldClockInfo()
+{
+    const ClockInfo &clock = m_clockInfo;
+    m_city->setText(cityAndRegionText(clock));
+    const TPTime::HourAndMinute now = TPTime::zoneHourAndMinute(clock.timeZone);
+    m_time->setText(worldClockUses12HourFormat
+                        ? amPmTimeString(now.hour, now.minute)
+                        : QString::asprintf("%02d:%02d", now.hour, now.minute));
+    m_date->setText(TPTime::dateAsStringFromTimeZoneID(clock.timeZone));
+    m_utc->setText(TPTime::gmtDecaleAsStringForTimeZoneID(clock.timeZone));
+    const TPTime::SunTexts sun = TPTime::sunriseSunsetTexts(clock.timeZone, clock.longitude, clock.latitude);
+    m_sunrise->setText(sun.sunrise);
+    m_sunset->setText(sun.sunset);
+}
+
+void WorldClockPopoverInfoController::removeCurrentClock()
+{
+    NotificationCenter::defaultCenter().post(worldClockNotificationRemovaClockForSpecificIdentifier32,
+                                             m_clockInfo.identifier);
+}

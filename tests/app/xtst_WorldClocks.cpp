@@ -1,0 +1,181 @@
+#include "TestMain.h"
+#include "X11Process.h"
+
+#include "app/CustomAppMenu.h"
+#include "app/WorldClockServices.h"
+#include "preferences/PreferencesScenes.h"
+#include "preferences/PreferencesWindowContent.h"
+#include "preferences/menu/TPPricipalMenuController.h"
+#include "preferences/menu/TPWorldClockMenuItem.h"
+#include "ui/controls/navigation/TPCustomMenuItem.h"
+#include "worldclock/ClockFace.h"
+#include "worldclock/ClockInfo.h"
+#include "worldclock/DesktopWCClockInfo.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using tempelo_test::centreIn;
+using tempelo_test::click;
+using tempelo_test::geometryOf;
+using tempelo_test::quit;
+using tempelo_test::runTool;
+using tempelo_test::seedDefaults;
+using tempelo_test::windowOfSize;
+using tempelo_test::windowsNamed;
+
+// World clocks in the real program on an X server: five stored clocks fill
+// the grid of the World clock page as four and one, by day and by night; one
+// dragged out of the grid becomes a clock on the desktop, and it is there
+// again after a restart.
+class TestWorldClocks : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_wm;
+    tempelo_test::ProgramRuns m_programs;
+
+    static QList<ClockInfo> fixtureClocks()
+    {
+        return {ClockInfo("Tokyo", "Tokyo", "Asia/Tokyo", 0, 1850147, 139.69171, 35.6895),
+                ClockInfo("London", "London", "Europe/London", 0, 2643743, -0.12574, 51.50853),
+                ClockInfo("New York", "New York", "America/New_York", 0, 5128581, -74.00597, 40.71427),
+                ClockInfo("Sydney", "Sydney", "Australia/Sydney", 0, 2147714, 151.20732, -33.86785),
+                ClockInfo("Honolulu", "Honolulu", "Pacific/Honolulu", 0, 5856195, -157.85834, 21.30694)};
+    }
+
+    struct Places
+    {
+        QPoint worldClockItem;
+        QList<QRect> faces;   // in the preferences window
+    };
+
+    static Places measure()
+    {
+        Places places;
+        installWorldClockServices();
+        ClockInfo::save(ClockInfo::gridKey(), fixtureClocks());
+        PreferencesScenes::registerScenes();
+        PreferencesWindowContent content;
+        content.resize(PreferencesWindowContent::preferredSize);
+        content.show();
+        QCoreApplication::processEvents();
+        auto *menu = content.findChild<TPPricipalMenuController *>();
+        if (!menu)
+            return places;
+        places.worldClockItem = centreIn(menu->worldClock(), &content);
+        QTest::mouseClick(menu->worldClock(), Qt::LeftButton);
+        QTest::qWait(600);
+        for (worldclock::ClockFace *face : content.findChildren<worldclock::ClockFace *>()) {
+            if (face->isVisibleTo(&content))
+                places.faces.append(QRect(face->mapTo(&content, QPoint(0, 0)), face->size()));
+        }
+        std::sort(places.faces.begin(), places.faces.end(), [](const QRect &a, const QRect &b) {
+            return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+        });
+        UserDefaults::standard().removeObject(ClockInfo::gridKey());
+        return places;
+    }
+
+    static QString screenshot(const QString &name)
+    {
+        const QString path = QDir::temp().filePath("tempelo-worldclocks-" + name + ".png");
+        runTool("import", {"-window", "root", path});
+        qInfo().noquote() << "screenshot:" << path;
+        return path;
+    }
+
+    static QString openPreferences(const QString &strip)
+    {
+        const QString popover = tempelo_test::openStripMenu(geometryOf(strip));
+        if (popover.isEmpty())
+            return {};
+        CustomAppMenu menu;
+        click(geometryOf(popover).topLeft() + menu.row("preferencesRow")->geometry().center() + QPoint(1, 1));
+        QString preferences;
+        for (int i = 0; i < 50 && preferences.isEmpty(); ++i) {
+            QTest::qWait(100);
+            preferences = windowOfSize("Tempelo PRO", PreferencesWindowContent::preferredSize);
+        }
+        if (!preferences.isEmpty())
+            runTool("xdotool", {"windowmove", preferences, "0", "40"});
+        QTest::qWait(600);
+        return preferences;
+    }
+
+    // The stored desktop clocks, as the program wrote them.
+    static QList<DesktopWCClockInfo> storedDesktopClocks()
+    {
+        QFile f(UserDefaults::standardFilePath());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QJsonObject all = QJsonDocument::fromJson(f.readAll()).object();
+        return DesktopWCClockInfo::unarchive(all.value(DesktopWCClockInfo::desktopKey()).toVariant())
+            .value_or(QList<DesktopWCClockInfo>());
+    }
+
+private slots:
+    void initTestCase() { tempelo_test::startWindowManager(m_wm); }
+    void cleanup() { m_programs.killAll(); }
+    void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
+
+    void gridAndDesktopClock()
+    {
+        const Places places = measure();
+        QVERIFY(!places.worldClockItem.isNull());
+        QCOMPARE(places.faces.size(), 5);
+        // Four in the first row, one below.
+        QCOMPARE(places.faces.at(3).top(), places.faces.at(0).top());
+        QVERIFY(places.faces.at(4).top() > places.faces.at(0).bottom());
+
+        const QJsonValue grid = QJsonValue::fromVariant(ClockInfo::archive(fixtureClocks()));
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}, {ClockInfo::gridKey(), grid}}));
+        QProcess &program = m_programs.start();
+        QStringList strip;
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
+        QStringList clocks;
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
+        const QRect clockPlace = geometryOf(clocks.first());
+        runTool("xdotool", {"windowmove", clocks.first(), QString::number(1920 - clockPlace.width()),
+                            QString::number(1080 - clockPlace.height())});
+        const QString preferences = openPreferences(strip.first());
+        QVERIFY(!preferences.isEmpty());
+        const QPoint origin = geometryOf(preferences).topLeft();
+        click(origin + places.worldClockItem);
+        QTest::qWait(1200);
+        screenshot("grid");
+
+        // Tokyo, dragged by hand out of the window onto the desktop.
+        const QPoint from = origin + places.faces.first().center();
+        const QPoint to(1300, 300);
+        runTool("xdotool", {"mousemove", QString::number(from.x()), QString::number(from.y())});
+        runTool("xdotool", {"mousedown", "1"});
+        for (int i = 1; i <= 20; ++i) {
+            const QPoint p = from + (to - from) * i / 20;
+            runTool("xdotool", {"mousemove", QString::number(p.x()), QString::number(p.y())});
+            QTest::qWait(30);
+        }
+        runTool("xdotool", {"mouseup", "1"});
+        QStringList tokyo;
+        QTRY_COMPARE_WITH_TIMEOUT((tokyo = windowsNamed("Tokyo")).size(), 1, 5000);
+        QTest::qWait(800);
+        screenshot("desktop-clock");
+        const QRect placed = geometryOf(tokyo.first());
+        QVERIFY2((placed.center() - to).manhattanLength() < 40, qPrintable(QString("%1,%2").arg(placed.x()).arg(placed.y())));
+        // Saved as it lands, and out of the grid.
+        QTRY_COMPARE_WITH_TIMEOUT(storedDesktopClocks().size(), 1, 3000);
+        QCOMPARE(storedDesktopClocks().first().clockName, QStringLiteral("Tokyo"));
+
+        CHECKED(quit(program));
+        QProcess &again = m_programs.start();
+        Q_UNUSED(again);
+        QTRY_COMPARE_WITH_TIMEOUT((tokyo = windowsNamed("Tokyo")).size(), 1, 10000);
+        QTest::qWait(800);
+        QCOMPARE(geometryOf(tokyo.first()).topLeft(), placed.topLeft());
+        screenshot("restarted");
+        CHECKED(quit(again));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestWorldClocks)
+#include "xtst_WorldClocks.moc"

@@ -1,0 +1,421 @@
+#include "TestMain.h"
+
+#include "core/Notifications.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "ui/Popover.h"
+#include "worldclock/ClockCollection.h"
+#include "worldclock/ClockFace.h"
+#include "worldclock/DesktopWCClockInfo.h"
+#include "worldclock/WorldClockPopoverInfoController.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include <memory>
+#include <optional>
+
+using worldclock::ClockFace;
+
+namespace {
+
+ClockInfo city(const QString &name, const QString &zone)
+{
+    return ClockInfo(name, name, zone, 0, 1, 0, 0);
+}
+
+QList<ClockInfo> fiveCities()
+{
+    return {city(QStringLiteral("Paris"), QStringLiteral("Europe/Paris")),
+            city(QStringLiteral("Tokyo"), QStringLiteral("Asia/Tokyo")),
+            city(QStringLiteral("Lima"), QStringLiteral("America/Lima")),
+            city(QStringLiteral("Cairo"), QStringLiteral("Africa/Cairo")),
+            city(QStringLiteral("Perth"), QStringLiteral("Australia/Perth"))};
+}
+
+QStringList names(const QList<ClockInfo> &clocks)
+{
+    QStringList list;
+    for (const ClockInfo &clock : clocks)
+        list.append(clock.clockName);
+    return list;
+}
+
+QList<ClockInfo> storedGrid()
+{
+    return ClockInfo::load(ClockInfo::gridKey());
+}
+
+// A grid in a 700-wide scroll view, as the world-clock page holds it, shown
+// on screen (so the pointer has a place) with a drag message beside it.
+struct GridOnScreen
+{
+    GridOnScreen()
+    {
+        window.resize(900, 500);
+        scroller = new QScrollArea(&window);
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setGeometry(50, 20, 700 + scroller->verticalScrollBar()->sizeHint().width(), 400);
+        grid = new ClockCollection;
+        scroller->setWidget(grid);
+        grid->setScroller(scroller);
+        message = new QLabel(QStringLiteral("message"), &window);
+        grid->setDeleteMesage(message);
+        window.show();
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(&window)); }();
+    }
+
+    // The centre of a cell, in the grid's coordinates.
+    QPoint centre(int index) const { return grid->cellRect(index).center(); }
+    // A point of the window outside the scroll view, in the grid's coordinates.
+    QPoint outside() const { return grid->mapFrom(&window, QPoint(850, 450)); }
+
+    QWidget window;
+    QScrollArea *scroller;
+    ClockCollection *grid;
+    QLabel *message;
+};
+
+} // namespace
+
+class tst_ClockCollection : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeClock> m_clock;
+    std::optional<std::pair<ClockInfo, QPoint>> m_dropped;
+
+private slots:
+    void init()
+    {
+        m_clock = std::make_unique<FakeClock>(QDateTime(QDate(2025, 3, 5), QTime(10, 0), QTimeZone::utc()));
+        Clock::setCurrent(m_clock.get());
+        UserDefaults::standard().removeObject(ClockInfo::gridKey());
+        UserDefaults::standard().removeObject(DesktopWCClockInfo::desktopKey());
+        m_dropped.reset();
+        ClockCollection::setDropOnDesktopHandler(
+            [this](const ClockInfo &clock, const QPoint &origin) { m_dropped = std::make_pair(clock, origin); });
+    }
+
+    void cleanup()
+    {
+        ClockCollection::setDropOnDesktopHandler({});
+        Clock::setCurrent(nullptr);
+        m_clock.reset();
+    }
+
+    void cellsRunFourToARowFromTheTopLeft_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QRect>("cell");
+        QTest::newRow("first") << 0 << QRect(0, 0, 175, 175);
+        QTest::newRow("end of the first row") << 3 << QRect(525, 0, 175, 175);
+        QTest::newRow("fifth starts the second row") << 4 << QRect(0, 175, 175, 175);
+        QTest::newRow("sixth") << 5 << QRect(175, 175, 175, 175);
+        QTest::newRow("third row") << 9 << QRect(175, 350, 175, 175);
+    }
+    void cellsRunFourToARowFromTheTopLeft()
+    {
+        QFETCH(int, index);
+        QFETCH(QRect, cell);
+        ClockCollection grid;
+        grid.resize(700, 400);
+        QCOMPARE(grid.clockSize(), 175.0);
+        QCOMPARE(grid.cellRect(index), cell);
+    }
+
+    void hitTestFindsTheClockUnderThePoint_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<int>("index");
+        // Five clocks in cells of 175.
+        QTest::newRow("top-left") << QPointF(1, 1) << 0;
+        QTest::newRow("last pixel of the first cell") << QPointF(174.9, 174.9) << 0;
+        QTest::newRow("right end of the first row") << QPointF(699, 10) << 3;
+        QTest::newRow("fifth clock") << QPointF(100, 200) << 4;
+        QTest::newRow("empty cell after the last") << QPointF(200, 200) << -1;
+        QTest::newRow("below every clock") << QPointF(10, 400) << -1;
+        QTest::newRow("left of the grid") << QPointF(-1, 10) << -1;
+        QTest::newRow("above the grid") << QPointF(10, -1) << -1;
+        // It would otherwise wrap into the first cell of the next row.
+        QTest::newRow("right of the grid") << QPointF(701, 10) << -1;
+    }
+    void hitTestFindsTheClockUnderThePoint()
+    {
+        QFETCH(QPointF, point);
+        QFETCH(int, index);
+        QCOMPARE(ClockCollection::hitIndex(point, 175, 5), index);
+    }
+
+    void gridIsAsTallAsItsScrollViewUntilThreeRows_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("height");
+        QTest::newRow("empty") << 0 << 400;
+        QTest::newRow("one row") << 4 << 400;
+        QTest::newRow("two rows") << 8 << 400;
+        QTest::newRow("three rows") << 9 << 525;
+        QTest::newRow("three full rows") << 12 << 525;
+        QTest::newRow("four rows") << 13 << 700;
+    }
+    void gridIsAsTallAsItsScrollViewUntilThreeRows()
+    {
+        QFETCH(int, count);
+        QFETCH(int, height);
+        QCOMPARE(ClockCollection::gridHeight(count, 175, 400), height);
+    }
+
+    void loadsTheStoredListInOrder()
+    {
+        ClockInfo::save(ClockInfo::gridKey(), fiveCities());
+        GridOnScreen screen;
+        ClockCollection *grid = screen.grid;
+        QCOMPARE(grid->width(), 700);
+        QCOMPARE(names(grid->clocksInfo()), names(fiveCities()));
+        const QList<ClockFace *> faces = grid->faces();
+        QCOMPARE(faces.size(), 5);
+        for (int i = 0; i < faces.size(); ++i) {
+            QCOMPARE(faces.at(i)->objectName(), grid->clocksInfo().at(i).identifier);
+            QCOMPARE(faces.at(i)->clockInfo().clockName, grid->clocksInfo().at(i).clockName);
+            QCOMPARE(faces.at(i)->geometry(), grid->cellRect(i));
+        }
+        QCOMPARE(grid->height(), screen.scroller->viewport()->height());
+    }
+
+    // A grid list that is not ours starts an empty grid, and nothing the grid
+    // does touches the desktop clocks' list.
+    void unreadableListStartsEmptyAndLeavesTheDesktopClocks_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("text") << QVariant(QStringLiteral("bplist00garbage"));
+        QTest::newRow("wrong version") << QVariant(QVariantMap{{QStringLiteral("version"), 99}});
+        QTest::newRow("records not a list")
+            << QVariant(QVariantMap{{QStringLiteral("version"), 1}, {QStringLiteral("records"), 3}});
+    }
+    void unreadableListStartsEmptyAndLeavesTheDesktopClocks()
+    {
+        QFETCH(QVariant, stored);
+        UserDefaults &defaults = UserDefaults::standard();
+        const QList<DesktopWCClockInfo> desktop{
+            DesktopWCClockInfo(city(QStringLiteral("Oslo"), QStringLiteral("Europe/Oslo")), QPointF(300, 200))};
+        DesktopWCClockInfo::save(DesktopWCClockInfo::desktopKey(), desktop);
+        const QVariant desktopBefore = defaults.object(DesktopWCClockInfo::desktopKey());
+        defaults.setObject(ClockInfo::gridKey(), stored);
+
+        ClockCollection grid;
+        QVERIFY(grid.clocksInfo().isEmpty());
+        QVERIFY(grid.faces().isEmpty());
+        // Reading it again changes nothing either.
+        NotificationCenter::defaultCenter().post(shouldRecreateAllWordlcClocks987439);
+        QVERIFY(grid.clocksInfo().isEmpty());
+        QCOMPARE(defaults.object(ClockInfo::gridKey()), stored);
+
+        grid.addClock(city(QStringLiteral("Lima"), QStringLiteral("America/Lima")));
+        QCOMPARE(names(storedGrid()), QStringList{QStringLiteral("Lima")});
+        QCOMPARE(defaults.object(DesktopWCClockInfo::desktopKey()), desktopBefore);
+        QCOMPARE(DesktopWCClockInfo::load(DesktopWCClockInfo::desktopKey()), desktop);
+    }
+
+    void unreadableListOnReloadKeepsTheGrid()
+    {
+        ClockInfo::save(ClockInfo::gridKey(), fiveCities());
+        ClockCollection grid;
+        UserDefaults::standard().setObject(ClockInfo::gridKey(), QStringLiteral("garbage"));
+        NotificationCenter::defaultCenter().post(shouldRecreateAllWordlcClocks987439);
+        QCOMPARE(names(grid.clocksInfo()), names(fiveCities()));
+        QCOMPARE(grid.faces().size(), 5);
+    }
+
+    void reloadsWhenAskedToRecreateItsClocks()
+    {
+        ClockCollection grid;
+        QSignalSpy changed(&grid, &ClockCollection::colectionDidChange);
+        QList<ClockInfo> clocks = fiveCities().mid(0, 2);
+        ClockInfo::save(ClockInfo::gridKey(), clocks);
+        NotificationCenter::defaultCenter().post(shouldRecreateAllWordlcClocks987439);
+        QCOMPARE(names(grid.clocksInfo()), names(clocks));
+        QCOMPARE(grid.faces().size(), 2);
+        QVERIFY(changed.count() >= 1);
+    }
+
+    void addAndRemovePersist()
+    {
+        GridOnScreen screen;
+        ClockCollection *grid = screen.grid;
+        QSignalSpy changed(grid, &ClockCollection::colectionDidChange);
+        const QList<ClockInfo> cities = fiveCities();
+        for (const ClockInfo &clock : cities)
+            grid->addClock(clock);
+        QCOMPARE(changed.count(), 5);
+        QCOMPARE(names(storedGrid()), names(cities));
+        QCOMPARE(storedGrid(), cities);
+        // The fifth lies in column 0 of the second row.
+        QTRY_COMPARE(grid->faceWithIdentifier(cities.at(4).identifier)->geometry(), QRect(0, 175, 175, 175));
+
+        // The info popover's remove goes through the notification.
+        NotificationCenter::defaultCenter().post(worldClockNotificationRemovaClockForSpecificIdentifier32,
+                                                 cities.at(1).identifier);
+        QCOMPARE(names(grid->clocksInfo()), (QStringList{QStringLiteral("Paris"), QStringLiteral("Lima"),
+                                                         QStringLiteral("Cairo"), QStringLiteral("Perth")}));
+        QCOMPARE(storedGrid(), grid->clocksInfo());
+        QVERIFY(!grid->faceWithIdentifier(cities.at(1).identifier));
+        // The others close the gap.
+        QTRY_COMPARE(grid->faceWithIdentifier(cities.at(4).identifier)->geometry(), QRect(525, 0, 175, 175));
+
+        // An identifier no clock carries removes nothing; an object that is not
+        // a string is no identifier.
+        NotificationCenter::defaultCenter().post(worldClockNotificationRemovaClockForSpecificIdentifier32,
+                                                 QStringLiteral("NO-SUCH-CLOCK"));
+        NotificationCenter::defaultCenter().post(worldClockNotificationRemovaClockForSpecificIdentifier32, 42);
+        QCOMPARE(grid->clocksInfo().size(), 4);
+        QCOMPARE(storedGrid(), grid->clocksInfo());
+    }
+
+    void pressingAnEmptyCellStartsNothing()
+    {
+        ClockInfo::save(ClockInfo::gridKey(), fiveCities());
+        GridOnScreen screen;
+        QTest::mousePress(screen.grid, Qt::LeftButton, {}, screen.centre(6));
+        QVERIFY(!screen.grid->isDragging());
+        QVERIFY(screen.grid->selectedClock().isEmpty());
+        QVERIFY(!screen.grid->currentDraggedClockInfo());
+        QTest::mouseRelease(screen.grid, Qt::LeftButton, {}, screen.centre(6));
+    }
+
+    // Dragging reorders the faces live and saves only at the drop.
+    void dragReordersLiveAndSavesAtTheDrop()
+    {
+        const QList<ClockInfo> cities = fiveCities();
+        ClockInfo::save(ClockInfo::gridKey(), cities);
+        GridOnScreen screen;
+        ClockCollection *grid = screen.grid;
+        const QString paris = cities.at(0).identifier;
+
+        QTest::mousePress(grid, Qt::LeftButton, {}, screen.centre(0));
+        QVERIFY(grid->isDragging());
+        QCOMPARE(grid->selectedClock(), paris);
+        QCOMPARE(grid->currentDraggedClockInfo()->clockName, QStringLiteral("Paris"));
+        QVERIFY(grid->faceWithIdentifier(paris)->isHidden());
+        QVERIFY(grid->dragWindow() && grid->dragWindow()->isVisible());
+
+        QTest::mouseMove(grid, screen.centre(2));
+        const QStringList moved{QStringLiteral("Tokyo"), QStringLiteral("Lima"), QStringLiteral("Paris"),
+                                QStringLiteral("Cairo"), QStringLiteral("Perth")};
+        QCOMPARE(names(grid->clocksInfo()), moved);
+        QCOMPARE(names(storedGrid()), names(cities));
+        QVERIFY(screen.message->isHidden());
+        QCOMPARE(grid->dragWindow()->geometry().center(), grid->mapToGlobal(screen.centre(2)));
+        // The others slide aside.
+        QTRY_COMPARE(grid->faceWithIdentifier(cities.at(1).identifier)->pos(), grid->cellRect(0).topLeft());
+
+        QTest::mouseMove(grid, screen.centre(4));
+        QCOMPARE(grid->clocksInfo().at(4).identifier, paris);
+        QTest::mouseMove(grid, screen.centre(3));
+        QCOMPARE(grid->clocksInfo().at(3).identifier, paris);
+
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, screen.centre(3));
+        QVERIFY(!grid->isDragging());
+        QVERIFY(!m_dropped);
+        QCOMPARE(storedGrid(), grid->clocksInfo());
+        QCOMPARE(grid->clocksInfo().at(3).identifier, paris);
+        QVERIFY(grid->faceWithIdentifier(paris)->isVisible());
+        QVERIFY(!grid->dragWindow()->isVisible());
+        QTRY_COMPARE(grid->faceWithIdentifier(paris)->pos(), grid->cellRect(3).topLeft());
+    }
+
+    // Leaving the scroll view shows the message; ending the drag outside it,
+    // by release or by cancel, hands the clock to the desktop centred on the
+    // pointer and drops it from the grid and the stored list.
+    void dragOutHandsTheClockToTheDesktop_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("handlerInstalled");
+        QTest::newRow("released") << false << true;
+        QTest::newRow("cancelled") << true << true;
+        QTest::newRow("nobody takes it") << false << false;
+    }
+    void dragOutHandsTheClockToTheDesktop()
+    {
+        QFETCH(bool, cancel);
+        QFETCH(bool, handlerInstalled);
+        if (!handlerInstalled)
+            ClockCollection::setDropOnDesktopHandler({});
+        const QList<ClockInfo> cities = fiveCities();
+        ClockInfo::save(ClockInfo::gridKey(), cities);
+        const QVariant desktopBefore = UserDefaults::standard().object(DesktopWCClockInfo::desktopKey());
+        GridOnScreen screen;
+        ClockCollection *grid = screen.grid;
+
+        QTest::mousePress(grid, Qt::LeftButton, {}, screen.centre(1));
+        QTest::mouseMove(grid, screen.outside());
+        QVERIFY(screen.message->isVisible());
+        QCOMPARE(names(grid->clocksInfo()), names(cities));
+        if (cancel)
+            QTest::keyClick(grid, Qt::Key_Escape);
+        else
+            QTest::mouseRelease(grid, Qt::LeftButton, {}, screen.outside());
+
+        QVERIFY(!grid->isDragging());
+        QVERIFY(screen.message->isHidden());
+        QCOMPARE(UserDefaults::standard().object(DesktopWCClockInfo::desktopKey()), desktopBefore);
+        if (!handlerInstalled) {
+            QCOMPARE(storedGrid(), cities);
+            QVERIFY(grid->faceWithIdentifier(cities.at(1).identifier)->isVisible());
+            return;
+        }
+        QVERIFY(m_dropped);
+        QCOMPARE(m_dropped->first, cities.at(1));
+        QCOMPARE(m_dropped->second, grid->mapToGlobal(screen.outside()) - QPoint(100, 100));
+        QCOMPARE(grid->clocksInfo().size(), 4);
+        QVERIFY(!grid->faceWithIdentifier(cities.at(1).identifier));
+        QCOMPARE(storedGrid(), grid->clocksInfo());
+        QVERIFY(!storedGrid().contains(cities.at(1)));
+    }
+
+    // A clock dragged out and back in before the drop stays.
+    void draggingBackInHidesTheMessage()
+    {
+        ClockInfo::save(ClockInfo::gridKey(), fiveCities());
+        GridOnScreen screen;
+        ClockCollection *grid = screen.grid;
+        QTest::mousePress(grid, Qt::LeftButton, {}, screen.centre(0));
+        QTest::mouseMove(grid, screen.outside());
+        QVERIFY(screen.message->isVisible());
+        QTest::mouseMove(grid, screen.centre(1));
+        QVERIFY(screen.message->isHidden());
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, screen.centre(1));
+        QVERIFY(!m_dropped);
+        QCOMPARE(grid->clocksInfo().size(), 5);
+        QCOMPARE(grid->clocksInfo().at(1).clockName, QStringLiteral("Paris"));
+    }
+
+    void rightClickShowsTheClocksInfo()
+    {
+        const QList<ClockInfo> cities = fiveCities();
+        ClockInfo::save(ClockInfo::gridKey(), cities);
+        GridOnScreen screen;
+        ClockCollection *grid = screen.grid;
+
+        QTest::mousePress(grid, Qt::RightButton, {}, screen.centre(6));
+        QVERIFY(!grid->infoPopover()->isShown());
+
+        QTest::mousePress(grid, Qt::RightButton, {}, screen.centre(2));
+        QVERIFY(grid->infoPopover()->isShown());
+        QVERIFY(!grid->isDragging());
+        QCOMPARE(grid->infoController()->clockInfo(), cities.at(2));
+        QCOMPARE(grid->infoController()->cityAndCountryTextField()->text(), QStringLiteral("Lima, America"));
+
+        // Its remove button drops the clock from the grid only, and closes it.
+        grid->infoController()->removeCurrentClock();
+        QVERIFY(!grid->infoPopover()->isShown());
+        QVERIFY(!storedGrid().contains(cities.at(2)));
+        QCOMPARE(grid->clocksInfo().size(), 4);
+    }
+};
+
+TEMPELO_TEST_MAIN(tst_ClockCollection)
+#include "tst_ClockCollection.moc"

@@ -1,0 +1,128 @@
+#include "TestMain.h"
+
+#include "platform/UserDefaults.h"
+#include "worldclock/ClockInfo.h"
+#include "worldclock/DesktopWCClockInfo.h"
+
+#include <QRegularExpression>
+
+// World-clock records and their keyed archives.
+class TestClockInfo : public QObject
+{
+    Q_OBJECT
+
+    static ClockInfo bucharest()
+    {
+        return ClockInfo(QStringLiteral("Bucharest"), QStringLiteral("Bucharest"), QStringLiteral("Europe/Bucharest"),
+                         7, 683506, 26.10626, 44.43225);
+    }
+
+private slots:
+    void init() { UserDefaults::standard().removeObject(ClockInfo::gridKey()); }
+
+    void freshRecords()
+    {
+        const ClockInfo a;
+        const ClockInfo b;
+        QCOMPARE(a.timeZone, QStringLiteral("utc"));
+        QVERIFY(a.clockName.isEmpty() && a.clockCity.isEmpty());
+        QCOMPARE(a.latitude + a.longitude + a.minuteDecale + double(a.id), 0.0);
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"))
+                    .match(a.identifier)
+                    .hasMatch());
+        QVERIFY(a.identifier != b.identifier);
+        // Two clocks of one city differ in their identifier alone.
+        ClockInfo c = bucharest();
+        const ClockInfo d = bucharest();
+        QVERIFY(c.identifier != d.identifier);
+        c.identifier = d.identifier;
+        QCOMPARE(c, d);
+    }
+
+    // Every field comes back; the minute offset with a float's precision;
+    // longitude and latitude under their own names.
+    void roundTrip()
+    {
+        ClockInfo clock = bucharest();
+        clock.minuteDecale = 0.1;
+        const QVariantMap entries = clock.encode();
+        QCOMPARE(entries.value("kLongitude").toDouble(), 26.10626);
+        QCOMPARE(entries.value("kLatitude").toDouble(), 44.43225);
+        QCOMPARE(entries.value("kIdUnic").toLongLong(), 683506);
+        ClockInfo::save(ClockInfo::gridKey(), {clock, ClockInfo()});
+        const QList<ClockInfo> back = ClockInfo::load(ClockInfo::gridKey());
+        QCOMPARE(back.size(), 2);
+        QCOMPARE(back.first().minuteDecale, double(0.1f));
+        clock.minuteDecale = double(0.1f);
+        QCOMPARE(back.first(), clock);
+    }
+
+    void desktopRecords()
+    {
+        DesktopWCClockInfo pinned(bucharest(), QPointF(120, -40.5));
+        const QVariant stored = DesktopWCClockInfo::archive({pinned});
+        const std::optional<QList<DesktopWCClockInfo>> back = DesktopWCClockInfo::unarchive(stored);
+        QVERIFY(back);
+        QCOMPARE(back->value(0), pinned);
+        // Without its origin: the zero point, the rest intact.
+        QVariantMap entries = pinned.encode();
+        entries.remove("relativeOrigin");
+        const DesktopWCClockInfo bare = DesktopWCClockInfo::decode(entries);
+        QCOMPARE(bare.relativeOrigin, QPointF());
+        QCOMPARE(static_cast<const ClockInfo &>(bare), static_cast<const ClockInfo &>(pinned));
+        // A grid reads a repinned desktop record as a clock.
+        const std::optional<QList<ClockInfo>> asGrid = ClockInfo::unarchive(stored);
+        QVERIFY(asGrid);
+        QCOMPARE(asGrid->value(0), static_cast<const ClockInfo &>(pinned));
+    }
+
+    // What is not a list of ours reads as nothing; numbers that are missing
+    // read as 0.
+    void unreadableLists_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("absent") << QVariant();
+        QTest::newRow("text") << QVariant(QStringLiteral("clocks"));
+        QTest::newRow("other version") << QVariant(QVariantMap{{"version", 2}, {"records", QVariantList{}}});
+        QTest::newRow("no records") << QVariant(QVariantMap{{"version", 1}});
+        QTest::newRow("a record that is text")
+            << QVariant(QVariantMap{{"version", 1}, {"records", QVariantList{QStringLiteral("x")}}});
+    }
+    void unreadableLists()
+    {
+        QFETCH(QVariant, stored);
+        QVERIFY(!ClockInfo::unarchive(stored));
+        if (stored.isValid())
+            UserDefaults::standard().setObject(ClockInfo::gridKey(), stored);
+        QVERIFY(ClockInfo::load(ClockInfo::gridKey()).isEmpty());
+        const ClockInfo partial = ClockInfo::decode({{"clockName", "Oslo"}, {"identifier", "A"}});
+        QCOMPARE(partial.clockName, QStringLiteral("Oslo"));
+        QCOMPARE(partial.latitude, 0.0);
+        QCOMPARE(partial.id, 0);
+    }
+
+    void pointForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QPointF>("point");
+        QTest::newRow("plain") << "{12, 34}" << true << QPointF(12, 34);
+        QTest::newRow("negative, fraction") << "{-1.5, 2e2}" << true << QPointF(-1.5, 200);
+        QTest::newRow("not a point") << "12, 34" << false << QPointF();
+    }
+    void pointForm()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, readable);
+        QFETCH(QPointF, point);
+        const std::optional<QPointF> read = DesktopWCClockInfo::pointFromText(text);
+        QCOMPARE(bool(read), readable);
+        if (readable) {
+            QCOMPARE(*read, point);
+            QCOMPARE(DesktopWCClockInfo::pointFromText(DesktopWCClockInfo::pointText(point)), read);
+        }
+    }
+};
+
+TEMPELO_TEST_MAIN(TestClockInfo)
+#include "tst_ClockInfo.moc"

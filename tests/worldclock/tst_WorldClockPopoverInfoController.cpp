@@ -1,0 +1,184 @@
+#include "TestMain.h"
+
+#include "core/Globals.h"
+#include "core/Notifications.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "ui/Popover.h"
+#include "ui/windows/AppWindows.h"
+#include "worldclock/DesktopWorldClockPopoverInfoController.h"
+#include "worldclock/TPTRansparentWCWindow.h"
+#include "worldclock/TPTime.h"
+#include "worldclock/TPWorldClockDesktopController.h"
+#include "worldclock/WorldClockPopoverInfoController.h"
+
+#include <QLabel>
+
+#include <memory>
+
+namespace {
+
+const QString kathmandu = QStringLiteral("Asia/Kathmandu");
+
+} // namespace
+
+// Wednesday 5 March 2025, 10:00 UTC.
+class tst_WorldClockPopoverInfoController : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeClock> m_clock;
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void init()
+    {
+        m_clock = std::make_unique<FakeClock>(QDateTime(QDate(2025, 3, 5), QTime(10, 0), QTimeZone::utc()));
+        Clock::setCurrent(m_clock.get());
+        worldClockUses12HourFormat = false;
+        UserDefaults::standard().removeObject(ClockInfo::gridKey());
+        UserDefaults::standard().removeObject(DesktopWCClockInfo::desktopKey());
+    }
+
+    void cleanup()
+    {
+        TPWorldClockDesktopController::closeAll();
+        worldClockUses12HourFormat = false;
+        Clock::setCurrent(nullptr);
+        m_clock.reset();
+    }
+
+    void fillsTheFactsOfTheClock_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<bool>("twelveHour");
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("offset");
+        QTest::newRow("named clock") << "Paris" << "Europe/Paris" << false << "Paris, Europe" << "11:00"
+                                     << "05-Mar-2025" << "+01:00";
+        QTest::newRow("no name: the region alone") << "" << "Asia/Kolkata" << false << "Asia" << "15:30"
+                                                   << "05-Mar-2025" << "+05:30";
+        QTest::newRow("no slash: the whole zone") << "" << "UTC" << false << "UTC" << "10:00" << "05-Mar-2025"
+                                                  << "+00:00";
+        QTest::newRow("west of UTC, at midnight") << "Honolulu" << "Pacific/Honolulu" << false
+                                                     << "Honolulu, Pacific" << "00:00" << "05-Mar-2025" << "-10:00";
+        QTest::newRow("am/pm changes only the time") << "Lima" << "America/Lima" << true << "Lima, America"
+                                                     << "05:00 am" << "05-Mar-2025" << "-05:00";
+        QTest::newRow("afternoon in am/pm") << "Kathmandu" << kathmandu << true << "Kathmandu, Asia" << "03:45 pm"
+                                            << "05-Mar-2025" << "+05:45";
+    }
+    void fillsTheFactsOfTheClock()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, zone);
+        QFETCH(bool, twelveHour);
+        QFETCH(QString, city);
+        QFETCH(QString, time);
+        QFETCH(QString, date);
+        QFETCH(QString, offset);
+        worldClockUses12HourFormat = twelveHour;
+        const ClockInfo clock(name, name, zone, 0, 7, 85.3, 27.7);
+
+        WorldClockPopoverInfoController controller;
+        controller.setClockInfo(clock);
+        controller.fillWorldClockInfo();
+        QCOMPARE(controller.cityAndCountryTextField()->text(), city);
+        QCOMPARE(controller.timeTextField()->text(), time);
+        QCOMPARE(controller.dateTextField()->text(), date);
+        QCOMPARE(controller.utcTimeTextField()->text(), offset);
+        const TPTime::SunTexts sun = TPTime::sunriseSunsetTexts(zone, 85.3, 27.7);
+        QVERIFY(!sun.sunrise.isEmpty());
+        QCOMPARE(controller.sunriseTimeTextField()->text(), sun.sunrise);
+        QCOMPARE(controller.sunsetTimeTextField()->text(), sun.sunset);
+    }
+
+    void labelsDoNotRefreshUntilFilledAgain()
+    {
+        WorldClockPopoverInfoController controller;
+        controller.setClockInfo(ClockInfo(QStringLiteral("Paris"), QStringLiteral("Paris"),
+                                          QStringLiteral("Europe/Paris"), 0, 1, 2.35, 48.85));
+        controller.fillWorldClockInfo();
+        m_clock->advance(std::chrono::minutes(5));
+        QCOMPARE(controller.timeTextField()->text(), QStringLiteral("11:00"));
+        controller.fillWorldClockInfo();
+        QCOMPARE(controller.timeTextField()->text(), QStringLiteral("11:05"));
+    }
+
+    void gridRemoveAsksForTheShownClock()
+    {
+        QStringList asked;
+        QObject observer;
+        NotificationCenter::defaultCenter().addObserver(
+            &observer, worldClockNotificationRemovaClockForSpecificIdentifier32,
+            [&](const Notification &n) { asked.append(n.object.toString()); });
+        const ClockInfo clock;
+        WorldClockPopoverInfoController controller;
+        controller.setClockInfo(clock);
+        controller.removeCurrentClock();
+        QCOMPARE(asked, QStringList{clock.identifier});
+        QCOMPARE(UserDefaults::standard().object(ClockInfo::gridKey()), QVariant());
+    }
+
+    // Removing from the desktop popover changes only the desktop list;
+    // pinning back appends to the grid list first, then removes the desktop
+    // clock. An unreadable grid list does not lose the clock.
+    void desktopActionsChangeTheirLists_data()
+    {
+        QTest::addColumn<bool>("repin");
+        QTest::addColumn<bool>("unreadableGrid");
+        QTest::newRow("remove") << false << false;
+        QTest::newRow("pin back") << true << false;
+        QTest::newRow("pin back onto an unreadable grid list") << true << true;
+    }
+    void desktopActionsChangeTheirLists()
+    {
+        QFETCH(bool, repin);
+        QFETCH(bool, unreadableGrid);
+        const ClockInfo onGrid(QStringLiteral("Oslo"), QStringLiteral("Oslo"), QStringLiteral("Europe/Oslo"), 0, 3,
+                               10.7, 59.9);
+        if (unreadableGrid)
+            UserDefaults::standard().setObject(ClockInfo::gridKey(), QStringLiteral("garbage"));
+        else
+            ClockInfo::save(ClockInfo::gridKey(), {onGrid});
+        const ClockInfo pinned(QStringLiteral("Lima"), QStringLiteral("Lima"), QStringLiteral("America/Lima"), 0, 4,
+                               -77.0, -12.0);
+        DesktopWorldClockPopoverInfoController::installPresenter();
+        TPTRansparentWCWindow *window = TPWorldClockDesktopController::addAClockOnDesktopAt(QPoint(40, 40), pinned);
+        QVERIFY(window && window->clockInfo());
+        TPWorldClockDesktopController::updateLocations();
+
+        DesktopWorldClockPopoverInfoController &controller = DesktopWorldClockPopoverInfoController::shared();
+        QCOMPARE(desktopClockInfoPopover().contentViewController(), &controller);
+        TPWorldClockDesktopController::presentInfo(window, QPoint(60, 60));
+        QVERIFY(desktopClockInfoPopover().isShown());
+        QCOMPARE(controller.desktopClockInfo(), *window->clockInfo());
+        QCOMPARE(controller.cityAndCountryTextField()->text(), QStringLiteral("Lima, America"));
+
+        if (repin)
+            controller.repinCurrentClock();
+        else
+            controller.removeCurrentClock();
+
+        QVERIFY(!desktopClockInfoPopover().isShown());
+        QList<ClockInfo> expectedGrid;
+        if (!unreadableGrid)
+            expectedGrid.append(onGrid);
+        if (repin)
+            expectedGrid.append(pinned);
+        QCOMPARE(ClockInfo::load(ClockInfo::gridKey()), expectedGrid);
+        QTRY_VERIFY(TPWorldClockDesktopController::displayedClocksWindows().isEmpty());
+        QTRY_VERIFY(DesktopWCClockInfo::load(DesktopWCClockInfo::desktopKey()).isEmpty());
+    }
+};
+
+TEMPELO_TEST_MAIN(tst_WorldClockPopoverInfoController)
+#include "tst_WorldClockPopoverInfoController.moc"
