@@ -3,12 +3,14 @@
 #include "app/AppDelegate.h"
 #include "app/NeighbourServices.h"
 #include "preferences/PreferencesPages.h"
+#include "worldclock/AddNewClockController.h"
 #include "worldclock/ClockCollection.h"
 #include "worldclock/DesktopWCClockInfo.h"
 #include "worldclock/DesktopWorldClockPopoverInfoController.h"
 #include "worldclock/TPWorldClockDesktopController.h"
 #include "worldclock/TPWorldClockPreferencesController.h"
 #include "worldclock/TPWorldClockViewController.h"
+#include "worldclock/WorldClockConverteController.h"
 #include "worldclock/WorldClockStatusItemController.h"
 
 void installWorldClockServices()
@@ -27,6 +29,8 @@ void installWorldClockServices()
     PreferencesPages::setPageMaker(PreferencesMenuItem::worldClockMenuItem,
                                    [] { return new TPWorldClockViewController; });
     TPWorldClockViewController::setSettingsPageMaker([] { return new TPWorldClockPreferencesController; });
+    AddNewClockController::install();
+    WorldClockConverteController::install();
     services.makeWorldClockStatusItemController = [] {
         return new WorldClockStatusItemController([] {
             if (AppDelegate *delegate = AppDelegate::shared())

@@ -22,15 +22,15 @@
 
 namespace {
 
-std::function<void()> &addClockOpener()
+std::function<void(TPWorldClockViewController *)> &addClockOpener()
 {
-    static std::function<void()> open;
+    static std::function<void(TPWorldClockViewController *)> open;
     return open;
 }
 
-std::function<void()> &converterOpener()
+std::function<void(TPWorldClockViewController *)> &converterOpener()
 {
-    static std::function<void()> open;
+    static std::function<void(TPWorldClockViewController *)> open;
     return open;
 }
 
@@ -46,12 +46,12 @@ constexpr int goToTopDelayMs = 300;
 
 } // namespace
 
-void TPWorldClockViewController::setOpenAddClock(std::function<void()> open)
+void TPWorldClockViewController::setOpenAddClock(std::function<void(TPWorldClockViewController *)> open)
 {
     addClockOpener() = std::move(open);
 }
 
-void TPWorldClockViewController::setOpenTimeConverter(std::function<void()> open)
+void TPWorldClockViewController::setOpenTimeConverter(std::function<void(TPWorldClockViewController *)> open)
 {
     converterOpener() = std::move(open);
 }
@@ -250,7 +250,7 @@ void TPWorldClockViewController::addNewClockAction()
     if (findChild<QWidget *>(QLatin1String(addClockViewName), Qt::FindDirectChildrenOnly))
         return;
     if (addClockOpener())
-        addClockOpener()();
+        addClockOpener()(this);
 }
 
 void TPWorldClockViewController::showWorldClockDifferencesAction()
@@ -258,7 +258,7 @@ void TPWorldClockViewController::showWorldClockDifferencesAction()
     if (findChild<QWidget *>(QLatin1String(converterViewName), Qt::FindDirectChildrenOnly))
         return;
     if (converterOpener())
-        converterOpener()();
+        converterOpener()(this);
 }
 
 void TPWorldClockViewController::settingWorldClockAction()

@@ -46,9 +46,9 @@ public:
 
     // Opens the add-clock view (plus button, first-clock button and
     // "openAddANewWorldClockInterfaceNotificationvj").
-    static void setOpenAddClock(std::function<void()> open);
+    static void setOpenAddClock(std::function<void(TPWorldClockViewController *page)> open);
     // Opens the time converter over the page.
-    static void setOpenTimeConverter(std::function<void()> open);
+    static void setOpenTimeConverter(std::function<void(TPWorldClockViewController *page)> open);
     // Makes the content of the settings popover, once.
     static void setSettingsPageMaker(std::function<QWidget *()> make);
 

@@ -8,12 +8,16 @@
 #include "preferences/menu/TPPricipalMenuController.h"
 #include "preferences/menu/TPWorldClockMenuItem.h"
 #include "ui/controls/navigation/TPCustomMenuItem.h"
+#include "ui/buttons/TPAddButton.h"
+#include "worldclock/AddNewClockController.h"
 #include "worldclock/ClockFace.h"
 #include "worldclock/ClockInfo.h"
 #include "worldclock/DesktopWCClockInfo.h"
+#include "worldclock/TPWorldClockViewController.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 
 using tempelo_test::centreIn;
 using tempelo_test::click;
@@ -25,7 +29,8 @@ using tempelo_test::windowOfSize;
 using tempelo_test::windowsNamed;
 
 // World clocks in the real program on an X server: five stored clocks fill
-// the grid of the World clock page as four and one, by day and by night; one
+// the grid of the World clock page as four and one, by day and by night, and
+// the tray's list; a city found by typing "par" is added to the grid; a clock
 // dragged out of the grid becomes a clock on the desktop, and it is there
 // again after a restart.
 class TestWorldClocks : public QObject
@@ -48,6 +53,8 @@ class TestWorldClocks : public QObject
     {
         QPoint worldClockItem;
         QList<QRect> faces;   // in the preferences window
+        QPoint addButton;
+        QPoint searchField;
     };
 
     static Places measure()
@@ -73,6 +80,13 @@ class TestWorldClocks : public QObject
         std::sort(places.faces.begin(), places.faces.end(), [](const QRect &a, const QRect &b) {
             return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
         });
+        if (auto *page = content.findChild<TPWorldClockViewController *>()) {
+            places.addButton = centreIn(page->addButton(), &content);
+            if (AddNewClockController *add = AddNewClockController::open(page)) {
+                QTest::qWait(600);
+                places.searchField = centreIn(add->searchTextField(), &content);
+            }
+        }
         UserDefaults::standard().removeObject(ClockInfo::gridKey());
         return places;
     }
@@ -103,15 +117,27 @@ class TestWorldClocks : public QObject
         return preferences;
     }
 
-    // The stored desktop clocks, as the program wrote them.
-    static QList<DesktopWCClockInfo> storedDesktopClocks()
+    static QJsonObject storedDefaults()
     {
         QFile f(UserDefaults::standardFilePath());
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        const QJsonObject all = QJsonDocument::fromJson(f.readAll()).object();
-        return DesktopWCClockInfo::unarchive(all.value(DesktopWCClockInfo::desktopKey()).toVariant())
+        return QJsonDocument::fromJson(f.readAll()).object();
+    }
+
+    // The stored desktop clocks and grid clocks, as the program wrote them.
+    static QList<DesktopWCClockInfo> storedDesktopClocks()
+    {
+        return DesktopWCClockInfo::unarchive(storedDefaults().value(DesktopWCClockInfo::desktopKey()).toVariant())
             .value_or(QList<DesktopWCClockInfo>());
+    }
+    static QStringList storedGridNames()
+    {
+        QStringList names;
+        const auto clocks = ClockInfo::unarchive(storedDefaults().value(ClockInfo::gridKey()).toVariant());
+        for (const ClockInfo &clock : clocks.value_or(QList<ClockInfo>()))
+            names << clock.clockName;
+        return names;
     }
 
 private slots:
@@ -129,7 +155,12 @@ private slots:
         QVERIFY(places.faces.at(4).top() > places.faces.at(0).bottom());
 
         const QJsonValue grid = QJsonValue::fromVariant(ClockInfo::archive(fixtureClocks()));
-        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}, {ClockInfo::gridKey(), grid}}));
+        QVERIFY(!places.addButton.isNull());
+        QVERIFY(!places.searchField.isNull());
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false},
+                              {"PlaceWorldClockOnStatusBar", true},
+                              {"PlaceAlarmsIconOnStatusBar", true},
+                              {ClockInfo::gridKey(), grid}}));
         QProcess &program = m_programs.start();
         QStringList strip;
         QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
@@ -138,12 +169,36 @@ private slots:
         const QRect clockPlace = geometryOf(clocks.first());
         runTool("xdotool", {"windowmove", clocks.first(), QString::number(1920 - clockPlace.width()),
                             QString::number(1080 - clockPlace.height())});
+        // The tray's list: alarms, world clocks, menu from left to right.
+        const QRect stripPlace = geometryOf(strip.first());
+        click(QPoint(stripPlace.left() + stripPlace.width() / 2, stripPlace.center().y()));
+        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed("worldClockPopover").size(), 1, 5000);
+        QTest::qWait(500);
+        screenshot("tray-list");
+        runTool("xdotool", {"key", "Escape"});
+        QTest::qWait(300);
+
         const QString preferences = openPreferences(strip.first());
         QVERIFY(!preferences.isEmpty());
         const QPoint origin = geometryOf(preferences).topLeft();
         click(origin + places.worldClockItem);
         QTest::qWait(1200);
         screenshot("grid");
+
+        // A city found by typing, taken with the keyboard.
+        click(origin + places.addButton);
+        QTest::qWait(900);
+        click(origin + places.searchField);
+        runTool("xdotool", {"type", "--delay", "80", "par"});
+        QTest::qWait(800);
+        screenshot("add-par");
+        runTool("xdotool", {"key", "Down"});
+        QTest::qWait(200);
+        runTool("xdotool", {"key", "Return"});
+        QTRY_COMPARE_WITH_TIMEOUT(storedGridNames().size(), 6, 5000);
+        QVERIFY2(storedGridNames().last().contains("par", Qt::CaseInsensitive), qPrintable(storedGridNames().last()));
+        QTest::qWait(800);
+        screenshot("added");
 
         // Tokyo, dragged by hand out of the window onto the desktop.
         const QPoint from = origin + places.faces.first().center();
@@ -165,6 +220,7 @@ private slots:
         // Saved as it lands, and out of the grid.
         QTRY_COMPARE_WITH_TIMEOUT(storedDesktopClocks().size(), 1, 3000);
         QCOMPARE(storedDesktopClocks().first().clockName, QStringLiteral("Tokyo"));
+        QVERIFY(!storedGridNames().contains("Tokyo"));
 
         CHECKED(quit(program));
         QProcess &again = m_programs.start();

@@ -83,9 +83,10 @@ private slots:
     {
         TPWorldClockViewController page;
         int opened = 0;
-        TPWorldClockViewController::setOpenAddClock([&] {
+        TPWorldClockViewController::setOpenAddClock([&](TPWorldClockViewController *on) {
             ++opened;
-            auto *view = new QWidget(&page);
+            QCOMPARE(on, &page);
+            auto *view = new QWidget(on);
             view->setObjectName(QLatin1String(TPWorldClockViewController::addClockViewName));
         });
         page.addNewClockAction();

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "worldclock/TPWorldClockViewController.h"
+#include "worldclock/city_timezone.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class AddNewClockFilledView;
+class QLabel;
+class QLineEdit;
+class TPSampleTextButton;
+class TPTableViewWithReturnKeyAction;
+
+// The add-clock view the world-clock page lays over itself: the user types
+// the beginning of a city name, picks one of the matching cities and the
+// city becomes a new clock at the end of the page's grid. The view fades out
+// after adding and slides out to the right on cancel, removing itself.
+//
+// The search reacts to every change of the text, typed or pasted, and only
+// scans the city list when the result could differ: below three characters
+// it shows nothing, and a text that extends a text without matches (or
+// starts with the last text that matched nothing) is known to match nothing.
+// Results keep the city list's descending order; none is selected until the
+// user clicks one or presses the Down arrow in the field.
+class AddNewClockController : public QWidget
+{
+    Q_OBJECT
+public:
+    // Object name of the view while it is open over the page.
+    static constexpr const char *identifier = "searchForACity";
+
+    // What the search remembers between two changes of the text.
+    struct SearchState
+    {
+        QList<city_timezone> allCityes;
+        // The last text that matched nothing.
+        QString lastInvalidValue = QStringLiteral("invalidValue23723547");
+        int lastNumberOfCharacters = 1000;
+        QString lastText;
+        // How many times the city list was scanned.
+        int searches = 0;
+    };
+    enum class SearchOutcome { Skipped, LaidOut, Reloaded };
+
+    // Every city whose name, lowercased, starts with text lowercased, in the
+    // order of cities.
+    static QList<city_timezone> filterCities(const QString &text, const QList<city_timezone> &cities);
+    // Skipped: nothing to do; LaidOut: the results are unchanged but the
+    // result area is laid out again; Reloaded: new results.
+    static SearchOutcome searchTextDidChange(SearchState &state, const QString &text,
+                                             const QList<city_timezone> &cities);
+    // Height of the result area for that many results (0 hides it).
+    static int resultListHeight(qsizetype count);
+
+    explicit AddNewClockController(QWidget *parent = nullptr);
+    ~AddNewClockController() override;
+
+    // Makes the page's add button, first-clock button and
+    // "openAddANewWorldClockInterfaceNotificationvj" open this view.
+    static void install();
+    // Opens the view over the page unless one is open already; the new view,
+    // or nullptr.
+    static AddNewClockController *open(TPWorldClockViewController *page);
+
+    // The page whose grid takes the new clock; without one nothing is added.
+    void setDelegate(TPWorldClockViewController *page);
+    TPWorldClockViewController *delegate() const;
+
+    AddNewClockFilledView *backgroundView() const { return m_backgroundView; }
+    QLabel *errorLabel() const { return m_errorLabel; }
+    QLineEdit *searchTextField() const { return m_searchTextField; }
+    TPTableViewWithReturnKeyAction *table() const { return m_table; }
+    QWidget *tableContent() const { return m_tableContent; }
+    TPSampleTextButton *addButton() const { return m_addButton; }
+    TPSampleTextButton *cancelButton() const { return m_cancelButton; }
+    int heightConstant() const { return m_heightConstant; }
+
+    const QList<city_timezone> &allCityes() const { return m_search.allCityes; }
+    const SearchState &searchState() const { return m_search; }
+
+    void addSelectedClockAction();
+    void doubleActionFromTable();
+    void cancelAction();
+
+    // Fade and slide, in ms.
+    static constexpr int closeDuration = 500;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void searchTextDidChange();
+    void reloadTable();
+    void highlightSelectedRow();
+    void layoutResultList();
+    void addSelectedCity();
+    void showError(const QString &key);
+    void placePanel();
+
+    QPointer<TPWorldClockViewController> m_delegate;
+    AddNewClockFilledView *m_backgroundView;
+    QLabel *m_errorLabel;
+    QLineEdit *m_searchTextField;
+    TPSampleTextButton *m_addButton;
+    TPSampleTextButton *m_cancelButton;
+    QWidget *m_tableContent;
+    TPTableViewWithReturnKeyAction *m_table;
+    int m_heightConstant = 42;
+    SearchState m_search;
+    bool m_closing = false;
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+// The add-clock view's header needs the page complete for its inline setter.
+#include "worldclock/TPWorldClockViewController.h"
+#include "worldclock/AddNewClockController.h"
+#include "worldclock/ClockInfo.h"
+#include "worldclock/city_timezone.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class AddNewWorldClockControllerProtocol;
+class QLabel;
+class QLineEdit;
+class AddNewClockFilledView;
+class TPLightButton;
+class TPSampleTextButton;
+class TPTableViewWithReturnKeyAction;
+
+// The time converter's two-step city picker: the user searches the city
+// table and chooses the first city, presses Next, searches again and
+// chooses the second, then presses Add. The picker fades out, hands both
+// cities to its delegate and removes itself; Cancel slides it out to the
+// right and hands over nothing. The search, its result rows and the
+// Return key are the add-clock view's; moving to the second city keeps what
+// the search remembers about texts that matched nothing.
+class AddNewWorldClockController : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr const char *cityColumnIdentifier = "city";
+    static constexpr int resultRowHeight = 30;
+
+    explicit AddNewWorldClockController(QWidget *parent = nullptr);
+    ~AddNewWorldClockController() override;
+
+    AddNewWorldClockControllerProtocol *delegate = nullptr;
+
+    AddNewClockFilledView *backgroundView() const { return m_background; }
+    QLabel *errorLabel() const { return m_errorLabel; }
+    QLineEdit *searchTextField() const { return m_field; }
+    QWidget *tableContent() const { return m_tableContent; }
+    TPTableViewWithReturnKeyAction *table() const { return m_table; }
+    TPLightButton *nextOrAddButton() const { return m_nextOrAdd; }
+    TPSampleTextButton *cancelButton() const { return m_cancel; }
+    QLabel *firstCityLabel() const { return m_firstCityLabel; }
+    QLabel *secondCityLabel() const { return m_secondCityLabel; }
+    // Height of the result area.
+    int heightConstant() const { return m_heightConstant; }
+
+    const QList<city_timezone> &allCityes() const { return m_search.allCityes; }
+    const AddNewClockController::SearchState &searchState() const { return m_search; }
+    bool shouldSelectSecondCity() const { return m_shouldSelectSecondCity; }
+    const ClockInfo &firstCity() const { return m_firstCity; }
+    const ClockInfo &secondCity() const { return m_secondCity; }
+
+    void viewWillAppear();
+    void viewDidAppear();
+    // Reaction to every edit of the search field.
+    void searchTextDidChange();
+    void layoutResultList();
+    void selectPickerCity();
+    // Next in the first step, Add in the second.
+    void nextOrAddPickerCity();
+    void cancelAction();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void reloadTable();
+    void closeAndRemove();
+
+    AddNewClockFilledView *m_background;
+    QLabel *m_title;
+    QLabel *m_errorLabel;
+    QLineEdit *m_field;
+    QWidget *m_tableContent;
+    TPTableViewWithReturnKeyAction *m_table;
+    QLabel *m_firstCityLabel;
+    QLabel *m_secondCityLabel;
+    TPLightButton *m_nextOrAdd;
+    TPSampleTextButton *m_cancel;
+    int m_heightConstant = 42;
+
+    AddNewClockController::SearchState m_search;
+    bool m_shouldSelectSecondCity = false;
+    bool m_closing = false;
+    ClockInfo m_firstCity;
+    ClockInfo m_secondCity;
+};

@@ -1,0 +1,46 @@
+#include "worldclock/AddWorldClockTableCellView.h"
+
+#include "ui/theme/TPInterfaceColors.h"
+#include "worldclock/TPTime.h"
+#include "worldclock/city_timezone.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+AddWorldClockTableCellView::AddWorldClockTableCellView(QWidget *parent)
+    : QWidget(parent)
+    , m_city(new QLabel(this))
+    , m_timeInCity(new QLabel(this))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(10, 0, 10, 0);
+    layout->setSpacing(8);
+    m_city->setTextFormat(Qt::PlainText);
+    setHighlighted(false);
+    m_timeInCity->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(m_city, 1);
+    layout->addWidget(m_timeInCity);
+}
+
+QString AddWorldClockTableCellView::cityText(const city_timezone &record)
+{
+    return record.city + QStringLiteral(", ") + record.country + QStringLiteral(" - Time zone: ") + record.timezone;
+}
+
+void AddWorldClockTableCellView::showCity(const city_timezone &record)
+{
+    m_city->setText(cityText(record));
+    m_timeInCity->setText(TPTime::timeAsStringForTimeZoneIdentifier(record.timezone));
+}
+
+void AddWorldClockTableCellView::setHighlighted(bool highlighted)
+{
+    if (highlighted == m_highlighted)
+        return;
+    m_highlighted = highlighted;
+    QColor text = highlighted ? QColor(0x30, 0x30, 0x30) : TPInterfaceColors::allLabelsColors();
+    m_city->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(text.name(QColor::HexArgb)));
+    text.setAlphaF(0.7f);
+    m_timeInCity->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(text.name(QColor::HexArgb)));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+struct city_timezone;
+
+// One row of the add-clock results: the city with its country and time
+// zone, and the time it is there now. The cell lets the pointer through to
+// the table, so clicks select the row under it.
+class AddWorldClockTableCellView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AddWorldClockTableCellView(QWidget *parent = nullptr);
+
+    QLabel *city() const { return m_city; }
+    QLabel *timeInCity() const { return m_timeInCity; }
+
+    // "City, Country - Time zone: Area/Zone" and the zone's current time.
+    void showCity(const city_timezone &record);
+    static QString cityText(const city_timezone &record);
+    // Dark text on the light band of a selected row, light text elsewhere.
+    void setHighlighted(bool highlighted);
+    bool isHighlighted() const { return m_highlighted; }
+
+private:
+    QLabel *m_city;
+    QLabel *m_timeInCity;
+    bool m_highlighted = true;
+};

@@ -1,0 +1,60 @@
+#include "worldclock/TPUnifiedDiffenceLabelsInfo.h"
+
+#include "platform/NotificationCenter.h"
+#include "ui/theme/TPInterfaceColors.h"
+
+TPUnifiedDiffenceLabelsInfo::TPUnifiedDiffenceLabelsInfo(QWidget *parent) : TPUnifiedDiffenceLabelsInfo(QString(), parent)
+{
+}
+
+TPUnifiedDiffenceLabelsInfo::TPUnifiedDiffenceLabelsInfo(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    setForegroundRole(QPalette::WindowText);
+    applyColorAndAlignment();
+    NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(InterfaceColorNotification::worldClockInterface),
+                                                    [this](const Notification &) { updateColor(); });
+}
+
+void TPUnifiedDiffenceLabelsInfo::setAlignType(int type)
+{
+    m_alignType = type;
+    m_align = type == 3 ? Qt::AlignRight : type == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    resetProperties();
+}
+
+void TPUnifiedDiffenceLabelsInfo::setAlign(Qt::Alignment align)
+{
+    m_align = align;
+    resetProperties();
+}
+
+void TPUnifiedDiffenceLabelsInfo::resetProperties()
+{
+    applyColorAndAlignment();
+    update();
+}
+
+void TPUnifiedDiffenceLabelsInfo::updateColor()
+{
+    update();
+}
+
+void TPUnifiedDiffenceLabelsInfo::applyColorAndAlignment()
+{
+    const QColor color = TPInterfaceColors::worldClockDifferencesLabelsColor();
+    if (palette().color(QPalette::WindowText) != color) {
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, color);
+        setPalette(p);
+    }
+    const Qt::Alignment alignment = m_align | Qt::AlignVCenter;
+    if (QLabel::alignment() != alignment)
+        setAlignment(alignment);
+}
+
+void TPUnifiedDiffenceLabelsInfo::paintEvent(QPaintEvent *event)
+{
+    // Unchanged values set nothing, so this schedules no further paint.
+    applyColorAndAlignment();
+    QLabel::paintEvent(event);
+}

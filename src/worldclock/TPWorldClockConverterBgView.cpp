@@ -1,0 +1,26 @@
+#include "worldclock/TPWorldClockConverterBgView.h"
+
+#include "ui/theme/TPInterfaceColors.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+void TPWorldClockConverterBgView::paintEvent(QPaintEvent *event)
+{
+    QColor fill = TPInterfaceColors::preferencesRightPanelsBackground();
+    fill.setAlphaF(float(backgroundAlpha));
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.fillRect(event->rect(), fill);
+}
+
+void TPWorldClockConverterBgView::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void TPWorldClockConverterBgView::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+}

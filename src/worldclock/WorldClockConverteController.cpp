@@ -1,0 +1,227 @@
+#include "worldclock/WorldClockConverteController.h"
+
+#include "platform/NotificationCenter.h"
+#include "ui/buttons/TPAddButton.h"
+#include "ui/buttons/TPRemoveButton.h"
+#include "ui/buttons/TPSampleTextButton.h"
+#include "ui/controls/views/TPBottomTableFadeLine.h"
+#include "ui/controls/views/TPTopTableFadeLine.h"
+#include "ui/theme/TPInterfaceColors.h"
+#include "worldclock/AddNewWorldClockController.h"
+#include "worldclock/TPUnifiedDiffenceLabelsInfo.h"
+#include "worldclock/TPWorldClockConverterBgView.h"
+#include "worldclock/TPWorldClockDifferencesView.h"
+#include "worldclock/TPWorldClockViewController.h"
+#include "worldclock/WorldClokConverterInfo.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPropertyAnimation>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int animationMs = 500;
+// How far up the converter leaves when closed.
+constexpr int closedOffset = 510;
+
+QString localized(const char *key)
+{
+    return QCoreApplication::translate("WorldClockConverteController", key);
+}
+
+
+} // namespace
+
+WorldClockConverteController::WorldClockConverteController(QWidget *parent)
+    : QWidget(parent),
+      m_background(new TPWorldClockConverterBgView(this)),
+      m_firstCaption(new TPUnifiedDiffenceLabelsInfo(localized("First city"), this)),
+      m_middleCaption(new TPUnifiedDiffenceLabelsInfo(localized("Difference and distance"), this)),
+      m_secondCaption(new TPUnifiedDiffenceLabelsInfo(localized("Second city"), this)),
+      m_topLine(new TPTopTableFadeLine(this)),
+      m_table(new TPWorldClockDifferencesView(this)),
+      m_bottomLine(new TPBottomTableFadeLine(this)),
+      m_addButton(new TPAddButton(this)),
+      m_removeButton(new TPRemoveButton(this)),
+      m_closeButton(new TPSampleTextButton(this))
+{
+    setObjectName(QStringLiteral("wcDifferences"));
+    m_firstCaption->setAlignType(1);
+    m_middleCaption->setAlignType(2);
+    m_secondCaption->setAlignType(3);
+    m_topLine->setFixedHeight(5);
+    m_bottomLine->setFixedHeight(5);
+    m_addButton->setFixedSize(26, 26);
+    m_removeButton->setFixedSize(26, 26);
+    m_closeButton->setTitle(localized("Close"));
+    m_closeButton->setFixedSize(90, 28);
+
+    auto *captions = new QHBoxLayout;
+    captions->setContentsMargins(56, 0, 56, 0);
+    captions->addWidget(m_firstCaption, 1);
+    captions->addWidget(m_middleCaption, 1);
+    captions->addWidget(m_secondCaption, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_addButton);
+    buttons->addWidget(m_removeButton);
+    buttons->addStretch(1);
+    buttons->addWidget(m_closeButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 16);
+    layout->setSpacing(6);
+    layout->addLayout(captions);
+    layout->addWidget(m_topLine);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_bottomLine);
+    layout->addLayout(buttons);
+    m_background->lower();
+
+    connect(m_addButton, &TPAddButton::actionSent, this, &WorldClockConverteController::openPairPicker);
+    connect(m_removeButton, &TPRemoveButton::actionSent, this, &WorldClockConverteController::removeSelectedConverterPair);
+    connect(m_closeButton, &TPSampleTextButton::actionSent, this, &WorldClockConverteController::closeWorldClockDifferences);
+
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    center.addObserver(this, QString::fromLatin1(InterfaceColorNotification::worldClockInterface),
+                       [this](const Notification &) { updateWorldClockColors(); });
+    center.addObserver(this, QString::fromLatin1(InterfaceColorNotification::worldClockDifferencesSelection),
+                       [this](const Notification &) { updateTable(); });
+
+    updateWorldClockColors();
+    reloadTable();
+}
+
+WorldClockConverteController *WorldClockConverteController::openOver(QWidget *page)
+{
+    if (!page || page->findChild<QWidget *>(QLatin1String(converterName), Qt::FindDirectChildrenOnly))
+        return nullptr;
+    auto *converter = new WorldClockConverteController(page);
+    converter->setObjectName(QLatin1String(converterName));
+    converter->setGeometry(0, -page->height(), page->width(), page->height());
+    page->installEventFilter(converter);
+    converter->raise();
+    converter->show();
+    auto *slide = new QPropertyAnimation(converter, "pos", converter);
+    slide->setDuration(animationMs);
+    slide->setEndValue(QPoint(0, 0));
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+    return converter;
+}
+
+void WorldClockConverteController::install()
+{
+    TPWorldClockViewController::setOpenTimeConverter([](TPWorldClockViewController *page) { openOver(page); });
+}
+
+void WorldClockConverteController::reloadTable()
+{
+    m_table->reloadData();
+}
+
+void WorldClockConverteController::updateWorldClockColors()
+{
+    const QColor lines = TPInterfaceColors::worldClockTopAndBotopmLinesColor();
+    m_topLine->setColor(lines);
+    m_bottomLine->setColor(lines);
+    const QColor buttons = TPInterfaceColors::worldClockAddAndSettingsAndOtherButtonsColor();
+    m_addButton->setColor(buttons);
+    m_removeButton->setColor(buttons);
+    m_closeButton->setTextColor(buttons);
+    m_addButton->update();
+    m_removeButton->update();
+}
+
+void WorldClockConverteController::updateTable()
+{
+    m_table->reloadData();
+    m_table->selectRow(0);
+}
+
+void WorldClockConverteController::openPairPicker()
+{
+    if (findChild<QWidget *>(QLatin1String(pickerName), Qt::FindDirectChildrenOnly))
+        return;
+    auto *picker = new AddNewWorldClockController(this);
+    picker->delegate = this;
+    picker->setObjectName(QLatin1String(pickerName));
+    picker->setGeometry(width(), 0, width(), height());
+    picker->raise();
+    picker->show();
+    auto *slide = new QPropertyAnimation(picker, "pos", picker);
+    slide->setDuration(animationMs);
+    slide->setEndValue(QPoint(0, 0));
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void WorldClockConverteController::addConverterPair(const ClockInfo &firstCity, const ClockInfo &secondCity)
+{
+    QList<WorldClokConverterInfo> &pairs = WorldClokConverterInfo::converterPairs();
+    pairs.append(WorldClokConverterInfo(firstCity, secondCity));
+    WorldClokConverterInfo::save(pairs);
+    reloadTable();
+}
+
+void WorldClockConverteController::removeSelectedConverterPair()
+{
+    QList<WorldClokConverterInfo> &pairs = WorldClokConverterInfo::converterPairs();
+    const int row = m_table->selectedRow();
+    if (row < 0 || row >= pairs.size())
+        return;
+    pairs.removeAt(row);
+    m_table->removeRow(row);
+    WorldClokConverterInfo::save(pairs);
+}
+
+void WorldClockConverteController::closeWorldClockDifferences()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    auto *slide = new QPropertyAnimation(this, "pos", this);
+    slide->setDuration(animationMs);
+    slide->setEndValue(QPoint(0, -std::max(closedOffset, height())));
+    connect(slide, &QPropertyAnimation::finished, this, [this] {
+        hide();
+        deleteLater();
+    });
+    slide->start();
+}
+
+void WorldClockConverteController::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_refreshTimer) {
+        m_refreshTimer = new QTimer(this);
+        m_refreshTimer->setInterval(refreshIntervalMs);
+        connect(m_refreshTimer, &QTimer::timeout, this, &WorldClockConverteController::reloadTable);
+        m_refreshTimer->start();
+    }
+}
+
+void WorldClockConverteController::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    delete m_refreshTimer;
+}
+
+void WorldClockConverteController::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_background->setGeometry(rect());
+    for (QWidget *child : findChildren<QWidget *>(QLatin1String(pickerName), Qt::FindDirectChildrenOnly))
+        child->resize(size());
+}
+
+bool WorldClockConverteController::eventFilter(QObject *watched, QEvent *event)
+{
+    // The converter covers its page whatever size the page takes.
+    if (watched == parentWidget() && event->type() == QEvent::Resize && !m_closing)
+        resize(parentWidget()->size());
+    return QWidget::eventFilter(watched, event);
+}

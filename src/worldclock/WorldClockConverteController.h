@@ -1,0 +1,79 @@
+#pragma once
+
+#include "worldclock/AddNewWorldClockControllerProtocol.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+class TPAddButton;
+class TPBottomTableFadeLine;
+class TPRemoveButton;
+class TPSampleTextButton;
+class TPTopTableFadeLine;
+class TPUnifiedDiffenceLabelsInfo;
+class TPWorldClockConverterBgView;
+class TPWorldClockDifferencesView;
+
+// The time converter: a page that slides down over the world-clock page and
+// lists the stored pairs of cities, each with both current times, the time
+// difference and the distance between them. The plus button slides in the
+// two-step pair picker; the minus button removes the selected pair. Every
+// change is stored at once under "kWorldClockConverterUserDefaults", so the
+// pairs survive quitting in the order they were added. While shown, the
+// table refreshes every 20 s.
+class WorldClockConverteController : public QWidget, public AddNewWorldClockControllerProtocol
+{
+    Q_OBJECT
+public:
+    // Object name the converter carries over its page, and the one of its picker.
+    static constexpr const char *converterName = "wcDiffCont";
+    static constexpr const char *pickerName = "searchWorldClockDifference";
+    static constexpr int refreshIntervalMs = 20000;
+
+    explicit WorldClockConverteController(QWidget *parent = nullptr);
+
+    // Slides a new converter down over page; nothing while one is open there.
+    static WorldClockConverteController *openOver(QWidget *page);
+    // Makes the world-clock page's "Time converter" button open the
+    // converter over the page on screen.
+    static void install();
+
+    TPWorldClockDifferencesView *table() const { return m_table; }
+    // The table the selection colour reloads.
+    TPWorldClockDifferencesView *wcDifferencesTabele() const { return m_table; }
+    TPAddButton *addButton() const { return m_addButton; }
+    TPRemoveButton *removeButton() const { return m_removeButton; }
+    TPSampleTextButton *closeButton() const { return m_closeButton; }
+    TPTopTableFadeLine *topLine() const { return m_topLine; }
+    TPBottomTableFadeLine *bottomLine() const { return m_bottomLine; }
+    QTimer *refreshTimer() const { return m_refreshTimer; }
+
+    void reloadTable();
+    void updateWorldClockColors();
+    void updateTable();
+    void openPairPicker();
+    void removeSelectedConverterPair();
+    void closeWorldClockDifferences();
+    void addConverterPair(const ClockInfo &firstCity, const ClockInfo &secondCity) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    TPWorldClockConverterBgView *m_background;
+    TPUnifiedDiffenceLabelsInfo *m_firstCaption;
+    TPUnifiedDiffenceLabelsInfo *m_middleCaption;
+    TPUnifiedDiffenceLabelsInfo *m_secondCaption;
+    TPTopTableFadeLine *m_topLine;
+    TPWorldClockDifferencesView *m_table;
+    TPBottomTableFadeLine *m_bottomLine;
+    TPAddButton *m_addButton;
+    TPRemoveButton *m_removeButton;
+    TPSampleTextButton *m_closeButton;
+    QPointer<QTimer> m_refreshTimer;
+    bool m_closing = false;
+};

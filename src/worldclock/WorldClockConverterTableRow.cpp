@@ -1,0 +1,79 @@
+#include "worldclock/WorldClockConverterTableRow.h"
+
+#include "ui/controls/ControlDrawing.h"
+#include "ui/theme/TPInterfaceColors.h"
+#include "worldclock/CityTableCellView.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+WorldClockConverterTableRow::WorldClockConverterTableRow(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+void WorldClockConverterTableRow::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    update();
+}
+
+void WorldClockConverterTableRow::setCellView(CityTableCellView *cell)
+{
+    if (cell == m_cell)
+        return;
+    delete m_cell;
+    m_cell = cell;
+    if (m_cell) {
+        m_cell->setParent(this);
+        layout()->addWidget(m_cell);
+        m_cell->show();
+    }
+}
+
+void WorldClockConverterTableRow::drawSelectionInRect(QPainter &p, const QRectF &r) const
+{
+    if (!m_selected)
+        return;
+    const QColor fill = TPInterfaceColors::worldClockDifferencesSelectionColor();
+    const QRectF area(0, 0, r.width(), r.height());
+    QPainterPath shape;
+    shape.addRect(area);
+    // A shadow takes the alpha of what casts it; offset (0.1, 0.1) upward, y down here.
+    QColor shadow = m_col;
+    shadow.setAlphaF(m_col.alphaF() * fill.alphaF());
+    p.save();
+    p.setClipRect(area);
+    ControlDrawing::drawSoftShadow(p, shape, shadow, QPointF(0.1, -0.1), shadowBlurRadius);
+    p.fillRect(area, fill);
+    p.restore();
+}
+
+void WorldClockConverterTableRow::drawSeparatorInRect(QPainter &p, const QRectF &r) const
+{
+    const qreal x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    // The right end stands at w - 20 whatever x is, as the rows always start at 0.
+    const QPolygonF top({QPointF(x + 10, y + hairline), QPointF(w - 20, y + hairline), QPointF(x + w / 2, y)});
+    const QPolygonF bottom(
+        {QPointF(x + 10, y + h - hairline), QPointF(w - 20, y + h - hairline), QPointF(x + w / 2, y + h)});
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(TPInterfaceColors::worldClockTopAndBotopmLinesColor());
+    p.drawPolygon(top);
+    p.drawPolygon(bottom);
+    p.restore();
+}
+
+void WorldClockConverterTableRow::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    drawSelectionInRect(p, rect());
+    drawSeparatorInRect(p, rect());
+}

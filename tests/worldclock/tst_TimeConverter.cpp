@@ -1,0 +1,289 @@
+#include "TestMain.h"
+
+#include "CitiesFixture.h"
+
+#include "platform/Clock.h"
+#include "platform/UserDefaults.h"
+#include "ui/buttons/TPLightButton.h"
+#include "worldclock/AddNewWorldClockController.h"
+#include "worldclock/CityTable.h"
+#include "worldclock/TPTableViewWithReturnKeyAction.h"
+#include "worldclock/TPWorldClockDifferencesView.h"
+#include "worldclock/TPWorldClockViewController.h"
+#include "worldclock/WorldClockConverteController.h"
+#include "worldclock/WorldClokConverterInfo.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using cities_fixture::city;
+
+QList<city_timezone> fixtureCities()
+{
+    return cities_fixture::cities();
+}
+
+ClockInfo clock(const char *name, const char *zone, double lat, double lon)
+{
+    return ClockInfo(QLatin1String(name), QLatin1String(name), QLatin1String(zone), 0, 7, lon, lat);
+}
+
+QStringList storedPairs()
+{
+    QStringList out;
+    for (const WorldClokConverterInfo &pair : WorldClokConverterInfo::load())
+        out << pair.firstCity->clockCity + QLatin1Char('-') + pair.secondCity->clockCity;
+    return out;
+}
+
+} // namespace
+
+// The time converter: adding, removing and storing pairs, opening and
+// closing over its page, and the two-step pair picker.
+class tst_TimeConverter : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeClock> m_clock;
+
+    static AddNewWorldClockController *picker(WorldClockConverteController &converter)
+    {
+        return converter.findChild<AddNewWorldClockController *>(
+            QLatin1String(WorldClockConverteController::pickerName), Qt::FindDirectChildrenOnly);
+    }
+
+    // Types text as the user would and selects result row 0.
+    static void choose(AddNewWorldClockController *p, const QString &text)
+    {
+        QTest::keyClicks(p->searchTextField(), text);
+        QVERIFY(!p->allCityes().isEmpty());
+        p->table()->selectRow(0);
+    }
+
+private slots:
+    void init()
+    {
+        // 15 January 2025, 12:00 UTC.
+        m_clock = std::make_unique<FakeClock>(QDateTime(QDate(2025, 1, 15), QTime(12, 0), QTimeZone::utc()));
+        Clock::setCurrent(m_clock.get());
+        UserDefaults::standard().removeObject(WorldClokConverterInfo::converterKey());
+        WorldClokConverterInfo::converterPairs().clear();
+        CityTable::setAllCitiesList(fixtureCities());
+    }
+    void cleanup()
+    {
+        Clock::setCurrent(nullptr);
+        m_clock.reset();
+    }
+
+    // Pairs are stored at once, in the order added, duplicates and a city
+    // paired with itself included; removing follows the selected row.
+    void addAndRemovePairs()
+    {
+        WorldClockConverteController converter;
+        const ClockInfo london = clock("London", "Europe/London", 51.51, -0.13);
+        const ClockInfo tokyo = clock("Tokyo", "Asia/Tokyo", 35.69, 139.69);
+        const ClockInfo sydney = clock("Sydney", "Australia/Sydney", -33.87, 151.21);
+        converter.addConverterPair(london, tokyo);
+        converter.addConverterPair(tokyo, tokyo);
+        converter.addConverterPair(london, tokyo);
+        converter.addConverterPair(sydney, london);
+        QCOMPARE(storedPairs(), QStringList({"London-Tokyo", "Tokyo-Tokyo", "London-Tokyo", "Sydney-London"}));
+        QCOMPARE(converter.table()->tableView()->rowCount(), 4);
+
+        converter.removeSelectedConverterPair();
+        QCOMPARE(storedPairs().size(), 4);
+
+        converter.table()->selectRow(1);
+        converter.removeSelectedConverterPair();
+        QCOMPARE(storedPairs(), QStringList({"London-Tokyo", "London-Tokyo", "Sydney-London"}));
+        QCOMPARE(converter.table()->tableView()->rowCount(), 3);
+
+        // A reopened converter shows what was stored, in order.
+        WorldClokConverterInfo::converterPairs().clear();
+        WorldClockConverteController reopened;
+        QCOMPARE(reopened.table()->tableView()->rowCount(), 3);
+
+        for (int i = 0; i < 3; ++i) {
+            converter.table()->selectRow(0);
+            converter.removeSelectedConverterPair();
+        }
+        QVERIFY(UserDefaults::standard().object(WorldClokConverterInfo::converterKey()).isValid());
+        QCOMPARE(storedPairs(), QStringList());
+        QCOMPARE(converter.table()->tableView()->rowCount(), 0);
+    }
+
+    // One converter per page; it slides in, refreshes while shown and
+    // removes itself when closed.
+    void openAndClose()
+    {
+        QWidget page;
+        page.resize(800, 500);
+        page.show();
+        WorldClockConverteController *converter = WorldClockConverteController::openOver(&page);
+        QVERIFY(converter);
+        QCOMPARE(converter->objectName(), QStringLiteral("wcDiffCont"));
+        QVERIFY(converter->y() < 0);
+        QCOMPARE(WorldClockConverteController::openOver(&page), nullptr);
+        QTRY_COMPARE(converter->pos(), QPoint(0, 0));
+        QCOMPARE(converter->size(), page.size());
+        QVERIFY(converter->refreshTimer() && converter->refreshTimer()->isActive());
+        QCOMPARE(converter->refreshTimer()->interval(), 20000);
+
+        QPointer<WorldClockConverteController> watched(converter);
+        converter->closeWorldClockDifferences();
+        QTRY_VERIFY(!watched);
+        QVERIFY(WorldClockConverteController::openOver(&page));
+    }
+
+    // The world-clock page's button opens one converter over the page.
+    void pageButtonOpensConverter()
+    {
+        WorldClockConverteController::install();
+        TPWorldClockViewController page;
+        page.show();
+        page.showWorldClockDifferencesAction();
+        page.showWorldClockDifferencesAction();
+        const auto converters = page.findChildren<WorldClockConverteController *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(converters.size(), 1);
+        QCOMPARE(converters.first()->objectName(), QLatin1String(TPWorldClockViewController::converterViewName));
+        TPWorldClockViewController::setOpenTimeConverter({});
+    }
+
+    // First city, Next, second city, Add: the pair reaches the converter
+    // and its store; the picker goes away.
+    void pickTwoCities()
+    {
+        WorldClockConverteController converter;
+        converter.resize(800, 500);
+        converter.show();
+        converter.openPairPicker();
+        AddNewWorldClockController *p = picker(converter);
+        QVERIFY(p);
+        converter.openPairPicker();
+        QCOMPARE(converter.findChildren<AddNewWorldClockController *>().size(), 1);
+        QCOMPARE(p->nextOrAddButton()->title(), QStringLiteral("Next"));
+        QVERIFY(!p->shouldSelectSecondCity());
+
+        QTest::keyClicks(p->searchTextField(), QStringLiteral("LON"));
+        QCOMPARE(p->allCityes().size(), 1);
+        QVERIFY(p->tableContent()->isVisibleTo(p));
+        p->nextOrAddPickerCity();
+        QCOMPARE(p->errorLabel()->text(), QStringLiteral("To add a new clock please select a location."));
+        QVERIFY(!p->shouldSelectSecondCity());
+
+        p->table()->selectRow(0);
+        QCOMPARE(p->firstCityLabel()->text(), QStringLiteral("London"));
+        p->nextOrAddPickerCity();
+        QVERIFY(p->shouldSelectSecondCity());
+        QCOMPARE(p->nextOrAddButton()->title(), QStringLiteral("Add new difference"));
+        QCOMPARE(p->searchTextField()->placeholderText(), QStringLiteral("Enter the name for the second city"));
+        QCOMPARE(p->searchTextField()->text(), QString());
+        QVERIFY(p->allCityes().isEmpty());
+        QVERIFY(!p->tableContent()->isVisibleTo(p));
+        QCOMPARE(p->searchState().lastNumberOfCharacters, 3);
+
+        // Typing again searches from the third character; the first city stays.
+        QTest::keyClicks(p->searchTextField(), QStringLiteral("to"));
+        QVERIFY(p->allCityes().isEmpty());
+        QTest::keyClicks(p->searchTextField(), QStringLiteral("k"));
+        QCOMPARE(p->allCityes().size(), 1);
+        QCOMPARE(p->firstCity().clockCity, QStringLiteral("London"));
+        QCOMPARE(p->secondCity().clockCity, QString());
+        p->table()->selectRow(0);
+        QCOMPARE(p->secondCityLabel()->text(), QStringLiteral("Tokyo"));
+        QPointer<AddNewWorldClockController> watched(p);
+        p->nextOrAddPickerCity();
+        QTRY_VERIFY(!watched);
+
+        QCOMPARE(storedPairs(), QStringList({"London-Tokyo"}));
+        const WorldClokConverterInfo pair = WorldClokConverterInfo::load().first();
+        QCOMPARE(pair.firstCity->timeZone, QStringLiteral("Europe/London"));
+        QCOMPARE(pair.firstCity->id, 2643743);
+        QCOMPARE(pair.firstCity->longitude, -0.13);
+        QCOMPARE(pair.secondCity->latitude, 35.69);
+        QCOMPARE(converter.table()->tableView()->rowCount(), 1);
+    }
+
+    // The same city on both sides, chosen with the Return key.
+    void sameCityTwiceWithReturn()
+    {
+        WorldClockConverteController converter;
+        converter.show();
+        converter.openPairPicker();
+        AddNewWorldClockController *p = picker(converter);
+        choose(p, QStringLiteral("Par"));
+        QCOMPARE(p->allCityes().size(), 3);
+        QTest::keyClick(p->table(), Qt::Key_Return);
+        QVERIFY(p->shouldSelectSecondCity());
+        choose(p, QStringLiteral("par"));
+        QTest::keyClick(p->table(), Qt::Key_Return);
+        QTRY_COMPARE(storedPairs(), QStringList({"Parma-Parma"}));
+    }
+
+    void nothingToChoose()
+    {
+        WorldClockConverteController converter;
+        converter.show();
+        converter.openPairPicker();
+        AddNewWorldClockController *p = picker(converter);
+        p->nextOrAddPickerCity();
+        QCOMPARE(p->errorLabel()->text(), QStringLiteral("To add a new clock you must to enter a valid name."));
+        QVERIFY(p->errorLabel()->isVisibleTo(p));
+        QTest::keyClicks(p->searchTextField(), QStringLiteral("zzz"));
+        p->nextOrAddPickerCity();
+        QCOMPARE(p->errorLabel()->text(), QStringLiteral("To add a new clock you must to enter a valid name."));
+        QVERIFY(!p->shouldSelectSecondCity());
+    }
+
+    // Cancel in the second step hands nothing over.
+    void cancelAddsNothing()
+    {
+        WorldClockConverteController converter;
+        converter.resize(600, 400);
+        converter.show();
+        converter.openPairPicker();
+        AddNewWorldClockController *p = picker(converter);
+        choose(p, QStringLiteral("Syd"));
+        p->nextOrAddPickerCity();
+        choose(p, QStringLiteral("Xi'"));
+        QPointer<AddNewWorldClockController> watched(p);
+        p->cancelAction();
+        QTRY_VERIFY(!watched);
+        QCOMPARE(storedPairs(), QStringList());
+        QCOMPARE(converter.table()->tableView()->rowCount(), 0);
+    }
+
+    void render()
+    {
+        QWidget page;
+        page.resize(900, 560);
+        page.setAutoFillBackground(true);
+        QPalette dark = page.palette();
+        dark.setColor(QPalette::Window, QColor(0x30, 0x34, 0x3c));
+        page.setPalette(dark);
+        page.show();
+        WorldClockConverteController *converter = WorldClockConverteController::openOver(&page);
+        converter->addConverterPair(clock("London", "Europe/London", 51.51, -0.13), clock("Tokyo", "Asia/Tokyo", 35.69, 139.69));
+        converter->addConverterPair(clock("Paris", "Europe/Paris", 48.85, 2.35), clock("Sydney", "Australia/Sydney", -33.87, 151.21));
+        converter->table()->selectRow(0);
+        QTRY_COMPARE(converter->pos(), QPoint(0, 0));
+        QVERIFY(page.grab().save(QDir::temp().filePath(QStringLiteral("tempelo-time-converter.png"))));
+
+        converter->openPairPicker();
+        AddNewWorldClockController *p = picker(*converter);
+        QTRY_COMPARE(p->pos(), QPoint(0, 0));
+        choose(p, QStringLiteral("Lon"));
+        p->nextOrAddPickerCity();
+        QTest::keyClicks(p->searchTextField(), QStringLiteral("San"));
+        QVERIFY(page.grab().save(QDir::temp().filePath(QStringLiteral("tempelo-pair-picker.png"))));
+    }
+};
+
+TEMPELO_TEST_MAIN(tst_TimeConverter)
+#include "tst_TimeConverter.moc"
