@@ -170,9 +170,16 @@ private slots:
         runTool("xdotool", {"windowmove", clocks.first(), QString::number(1920 - clockPlace.width()),
                             QString::number(1080 - clockPlace.height())});
         // The tray's list: alarms, world clocks, menu from left to right.
-        const QRect stripPlace = geometryOf(strip.first());
-        click(QPoint(stripPlace.left() + stripPlace.width() / 2, stripPlace.center().y()));
-        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed("worldClockPopover").size(), 1, 5000);
+        // The strip grows and moves as its items arrive: a click that came
+        // before it settled is made again at its new place.
+        for (int attempt = 0; attempt < 5 && windowsNamed("worldClockPopover").isEmpty(); ++attempt) {
+            QTest::qWait(300 * attempt);
+            const QRect stripPlace = geometryOf(strip.first());
+            click(QPoint(stripPlace.left() + stripPlace.width() / 2, stripPlace.center().y()));
+            for (int i = 0; i < 20 && windowsNamed("worldClockPopover").isEmpty(); ++i)
+                QTest::qWait(100);
+        }
+        QCOMPARE(windowsNamed("worldClockPopover").size(), 1);
         QTest::qWait(500);
         screenshot("tray-list");
         runTool("xdotool", {"key", "Escape"});
