@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "PreferencesSteps.h"
 #include "X11Process.h"
 
 #include "app/CustomAppMenu.h"
@@ -22,6 +23,7 @@
 using tempelo_test::centreIn;
 using tempelo_test::click;
 using tempelo_test::geometryOf;
+using tempelo_test::openPreferences;
 using tempelo_test::quit;
 using tempelo_test::runTool;
 using tempelo_test::seedDefaults;
@@ -99,23 +101,6 @@ class TestWorldClocks : public QObject
         return path;
     }
 
-    static QString openPreferences(const QString &strip)
-    {
-        const QString popover = tempelo_test::openStripMenu(geometryOf(strip));
-        if (popover.isEmpty())
-            return {};
-        CustomAppMenu menu;
-        click(geometryOf(popover).topLeft() + menu.row("preferencesRow")->geometry().center() + QPoint(1, 1));
-        QString preferences;
-        for (int i = 0; i < 50 && preferences.isEmpty(); ++i) {
-            QTest::qWait(100);
-            preferences = windowOfSize("Tempelo PRO", PreferencesWindowContent::preferredSize);
-        }
-        if (!preferences.isEmpty())
-            runTool("xdotool", {"windowmove", preferences, "0", "40"});
-        QTest::qWait(600);
-        return preferences;
-    }
 
     static QJsonObject storedDefaults()
     {
