@@ -161,7 +161,8 @@ private slots:
             QTest::qWait(300 * attempt);
             const QRect stripPlace = geometryOf(strip.first());
             click(QPoint(stripPlace.left() + stripPlace.width() / 2, stripPlace.center().y()));
-            for (int i = 0; i < 20 && windowsNamed("worldClockPopover").isEmpty(); ++i)
+            // A second click while the popover is still coming would close it.
+            for (int i = 0; i < 60 && windowsNamed("worldClockPopover").isEmpty(); ++i)
                 QTest::qWait(100);
         }
         QCOMPARE(windowsNamed("worldClockPopover").size(), 1);
