@@ -6,6 +6,7 @@
 #include "app/HelpServices.h"
 #include "app/OnboardingServices.h"
 #include "app/SettingsServices.h"
+#include "app/BreakTimeServices.h"
 #include "app/SingleInstance.h"
 #include "platform/UserDefaults.h"
 #include "ui/windows/AppWindows.h"
@@ -83,6 +84,7 @@ int Application::run(int argc, char **argv)
     installSettingsServices();
     installAlarmsServices();
     installWorldClockServices();
+    installBreakTimeServices();
     installHelpServices();
     installOnboardingServices();
     AppDelegate delegate;

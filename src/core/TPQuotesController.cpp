@@ -1,14 +1,12 @@
 #include "core/TPQuotesController.h"
 
+#include "core/PreciseOneShot.h"
 #include "core/QuotesTable.h"
-#include "core/TimeTexts.h"
 #include "platform/Clock.h"
 #include "platform/TPSpeaker.h"
 #include "platform/UserDefaults.h"
 
-#include <QCoreApplication>
 #include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -28,18 +26,6 @@ TPQuotesController::Scheduler &scheduler()
 {
     static TPQuotesController::Scheduler s;
     return s;
-}
-
-QObject *arm(int msec, std::function<void()> fire)
-{
-    if (scheduler())
-        return scheduler()(msec, std::move(fire));
-    auto *timer = new QTimer(QCoreApplication::instance());
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer, &QTimer::timeout, timer, std::move(fire));
-    timer->start(msec);
-    return timer;
 }
 
 // Fractions of a second are left out: the timer fires within the first second
@@ -112,13 +98,13 @@ void TPQuotesController::setupQuotes()
     }
     ArmedTimer &armed = quotesTimer();
     armed.action = action;
-    armed.timer = arm(wait * 1000, [action] {
+    armed.timer = PreciseOneShot::arm(qint64(wait) * 1000, [action] {
         retireFiredTimer();
         if (action == Action::setupQuotes)
             setupQuotes();
         else
             playARandomQuote();
-    });
+    }, scheduler());
 }
 
 void TPQuotesController::playARandomQuote()

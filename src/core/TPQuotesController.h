@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PreciseOneShot.h"
+
 #include <QObject>
 #include <QVariantMap>
 
@@ -18,7 +20,7 @@ public:
     // Arms a one-shot timer and returns it; deleting it cancels it. The
     // scheduler's side owns it (the product's timers live under the
     // application object).
-    using Scheduler = std::function<QObject *(int msec, std::function<void()> fire)>;
+    using Scheduler = PreciseOneShot::Scheduler;
 
     TPQuotesController() = delete;
 

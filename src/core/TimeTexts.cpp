@@ -1,6 +1,5 @@
 #include "core/TimeTexts.h"
 
-#include "platform/UserNotifications.h"
 #include "platform/Clock.h"
 #include "platform/FontResolver.h"
 
@@ -90,9 +89,4 @@ QFont fontToFit(const QString &text, const QFont &font, double width, double hei
     const float factor = float(std::min((width - 3) / w, (height - 3) / h));
     f.setPixelSize(FontResolver::pixelSizeFor(base * double(factor)));
     return f;
-}
-
-void deliverQuoteNotification(const QString &author, const QString &quote)
-{
-    UserNotifications::deliver(QStringLiteral("Author: ") + author, quote);
 }

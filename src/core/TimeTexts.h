@@ -28,6 +28,3 @@ HandAngles currentHandAngles();
 // 3-pixel margin each way. An empty text keeps size 12; a box with no room
 // left gives the smallest usable size.
 QFont fontToFit(const QString &text, const QFont &font, double width, double height);
-
-// Shows the quote as a desktop notification titled "Author: " + author.
-void deliverQuoteNotification(const QString &author, const QString &quote);

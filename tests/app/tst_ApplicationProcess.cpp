@@ -38,8 +38,10 @@ private slots:
         const QJsonObject stored = doc.object();
         QCOMPARE(stored.value("LastAppVersion").toString(), QString("2.4"));
         QCOMPARE(stored.value("ClockWindowLevelKey").toInt(), 3);
-        // Registered defaults answer reads; they are never written.
-        QVERIFY(!stored.contains("BTActiveDays"));
+        // Registered defaults answer reads; they are not written…
+        QVERIFY(!stored.contains("ApplicationEnableQuotes"));
+        // …except the break-time options, which the launch stores as the user's own.
+        QCOMPARE(stored.value("BTActiveDays").toString(), QString("Mo|Tu|We|Th|Fr"));
         const QStringList aside =
             QDir(QFileInfo(defaultsPath).absolutePath()).entryList({"*.corrupt-*"}, QDir::Files);
         QVERIFY2(aside.isEmpty(), qPrintable(aside.join(", ")));

@@ -58,7 +58,8 @@ private slots:
         QTest::addColumn<int>("seconds");
         QTest::newRow("10:20:30") << QTime(10, 20, 30) << 2370;
         QTest::newRow("on the hour") << QTime(10, 0, 0) << 3600;
-        QTest::newRow("last second") << QTime(23, 59, 59) << 1;
+        QTest::newRow("last second") << QTime(10, 59, 59) << 1;
+        QTest::newRow("last second of the day") << QTime(23, 59, 59) << 1;
     }
     void waitRunsToTheNextFullHour()
     {
@@ -187,9 +188,37 @@ private slots:
             speech.live()->end(true);
     }
 
+    // Only lines that split into a quote and an author are kept, once each.
+    void quotesFile_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("plain") << QByteArray("One.|A\nTwo.|B\n") << QStringList{"One.|A", "Two.|B"};
+        QTest::newRow("damaged lines dropped")
+            << QByteArray("no author\n|no text\nempty author|\ntwo|bars|here\n\nGood.|C")
+            << QStringList{"Good.|C"};
+        QTest::newRow("duplicates once") << QByteArray("Same.|A\r\nSame.|A\n") << QStringList{"Same.|A"};
+        QTest::newRow("UTF-8") << QByteArray("Caf\xc3\xa9 \xe2\x80\x94 ok.|Ren\xc3\xa9")
+                               << QStringList{QStringLiteral("Caf\u00e9 \u2014 ok.|Ren\u00e9")};
+    }
+    void quotesFile()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, entries);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("quotes.txt"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        QCOMPARE(readQuotesFile(path), entries);
+        QVERIFY(readQuotesFile(dir.filePath(QStringLiteral("absent.txt"))).isEmpty());
+    }
+
     void everyEntryHasTextAndAuthor()
     {
-        QVERIFY(quotesTable().size() >= 15);
+        // The shipped table, not the fallback of a build without resources.
+        QVERIFY(quotesTable().size() >= 400);
         for (const QString &entry : quotesTable()) {
             const QStringList parts = entry.split(QLatin1Char('|'));
             QVERIFY2(parts.size() == 2 && !parts[0].isEmpty() && !parts[1].isEmpty(), qPrintable(entry));

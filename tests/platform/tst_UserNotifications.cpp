@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "core/TimeTexts.h"
+#include "core/QuotesTable.h"
 #include "platform/UserNotifications.h"
 
 class TestUserNotifications : public QObject

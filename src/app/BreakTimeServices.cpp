@@ -1,0 +1,12 @@
+#include "app/BreakTimeServices.h"
+
+#include "app/NeighbourServices.h"
+#include "breaktime/BreakTimeMechanism.h"
+#include "breaktime/BreakTimeOptions.h"
+
+void installBreakTimeServices()
+{
+    NeighbourServices &services = NeighbourServices::instance();
+    services.loadBreakTimeOptions = [] { BreakTimeOptions::loadBreakTimeOptions(); };
+    services.armBreakTimer = [] { BreakTimeMechanism::armBreakTimer(); };
+}

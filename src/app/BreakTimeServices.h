@@ -1,0 +1,5 @@
+#pragma once
+
+// Puts the break-time reminder into the program: the launch loads its options
+// and arms its cycle (the delegate's neighbour services).
+void installBreakTimeServices();

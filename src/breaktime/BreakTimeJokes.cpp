@@ -1,0 +1,74 @@
+#include "breaktime/BreakTimeJokes.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <QTextBoundaryFinder>
+
+namespace {
+
+// Category matched exactly, as stored: other spellings are shown.
+bool isShowable(const QJsonObject &joke)
+{
+    const QJsonValue body = joke.value(QLatin1String("body"));
+    if (!body.isString() || BreakTimeJokes::perceivedLength(body.toString()) > BreakTimeJokes::longestJoke)
+        return false;
+    const QJsonValue category = joke.value(QLatin1String("category"));
+    if (!category.isString())
+        return true;
+    const QString name = category.toString();
+    return name != QLatin1String("Sex") && name != QLatin1String("sex");
+}
+
+} // namespace
+
+int BreakTimeJokes::perceivedLength(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+QString BreakTimeJokes::randomJoke()
+{
+    return randomJoke(QStringLiteral(":/jokes/jokes.json"));
+}
+
+QString BreakTimeJokes::randomJoke(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        qDebug().noquote() << "no file";
+        return noJokesText();
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug().noquote() << file.errorString();
+        return noJokesText();
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        qDebug().noquote() << error.errorString();
+        return noJokesText();
+    }
+    if (!document.isArray()) {
+        qDebug().noquote() << "JSON is invalid";
+        return noJokesText();
+    }
+    // Sorting out first, then one draw: a file with nothing showable ends at
+    // once instead of drawing for ever.
+    QStringList showable;
+    for (const QJsonValue &element : document.array()) {
+        if (element.isObject() && isShowable(element.toObject()))
+            showable.append(element.toObject().value(QLatin1String("body")).toString());
+    }
+    if (showable.isEmpty())
+        return noJokesText();
+    return showable.at(QRandomGenerator::global()->bounded(int(showable.size())));
+}
