@@ -1,14 +1,12 @@
 #include "breaktime/BreakTimeMechanism.h"
 
 #include "breaktime/BreakTimeOptions.h"
+#include "breaktime/BreakTimeWindow.h"
 #include "core/Globals.h"
-#include "core/Notifications.h"
 #include "platform/ActiveApplication.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/UserNotifications.h"
 
-#include <QDebug>
 #include <QPointer>
 
 #include <algorithm>
@@ -150,16 +148,10 @@ void BreakTimeMechanism::launchBreak()
     if (isBreakScreenShowing)
         return;
     isBreakScreenShowing = true;
-    if (breakScreenOpener()) {
+    if (breakScreenOpener())
         breakScreenOpener()();
-        return;
-    }
-    // Nothing to show the break on: it is over at once, so the flag does
-    // not hold the program open and the cycle goes on.
-    qWarning() << "No break screen to show the break on";
-    NotificationCenter::defaultCenter().post(QString(breakIsOverNotification));
-    isBreakScreenShowing = false;
-    armBreakTimer();
+    else
+        BreakTimeWindow::openBreak();
 }
 
 bool BreakTimeMechanism::isWithinBreakProgramme()

@@ -51,6 +51,6 @@ public:
     // Tests run the cycle on fakes; empty restores the real ones.
     static void setScheduler(Scheduler scheduler);
     static void setActiveApplicationSource(std::function<QString()> source);
-    // Opens the break screen; the program installs the real one.
+    // Opens the break screen; empty restores the real one.
     static void setBreakScreenOpener(std::function<void()> opener);
 };

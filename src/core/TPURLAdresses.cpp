@@ -65,10 +65,12 @@ const QUrl &TPURLAdresses::appHelpPage()
     return url;
 }
 
-const QUrl &TPURLAdresses::breakTimeFunFact()
+QUrl TPURLAdresses::breakTimeFunFact()
 {
-    static const QUrl url(QStringLiteral("http://numbersapi.com/random/year?"));
-    return url;
+    // Tests point the whole program at a local server, this service included.
+    if (!qEnvironmentVariableIsEmpty("TEMPELO_URL_BASE"))
+        return QUrl(siteBase() + QStringLiteral("/random/year?"));
+    return QUrl(QStringLiteral("http://numbersapi.com/random/year?"));
 }
 
 const QUrl &TPURLAdresses::breakTimeIronjawJoke()

@@ -20,7 +20,8 @@ public:
     static QString siteBase();
     static QUrl helpVersionFile();
     static QUrl helpArchive();
-    static const QUrl &breakTimeFunFact();
+    // The number-facts service; under TEMPELO_URL_BASE, that base instead.
+    static QUrl breakTimeFunFact();
     // Kept for completeness: the jokes the break screen shows ship with the program.
     static const QUrl &breakTimeIronjawJoke();
 };

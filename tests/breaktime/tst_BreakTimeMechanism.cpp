@@ -5,9 +5,7 @@
 #include "breaktime/BreakTimeOptions.h"
 #include "core/Globals.h"
 #include "core/LaunchDefaults.h"
-#include "core/Notifications.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "platform/UserNotifications.h"
 
@@ -232,23 +230,6 @@ private slots:
         QCOMPARE(m_opened, 0);
         QCOMPARE(BreakTimeMechanism::pending(), Pending::none);
         QVERIFY(isBreakScreenShowing);
-    }
-
-    // Without a screen to show it on, the break ends at once and the cycle
-    // goes on; the program is not held open.
-    void withoutAScreenTheBreakEndsAtOnce()
-    {
-        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
-        BreakTimeMechanism::setBreakScreenOpener({});
-        int over = 0;
-        QObject observer;
-        NotificationCenter::defaultCenter().addObserver(&observer, breakIsOverNotification,
-                                                        [&over](const Notification &) { ++over; });
-        BreakTimeMechanism::launchBreak();
-        BreakTimeMechanism::setBreakScreenOpener([this] { ++m_opened; });
-        QCOMPARE(over, 1);
-        QVERIFY(!isBreakScreenShowing);
-        QCOMPARE(BreakTimeMechanism::pending(), Pending::prepareForBreak);
     }
 };
 

@@ -56,6 +56,10 @@ private slots:
         else
             qputenv("TEMPELO_URL_BASE", base);
         QCOMPARE(TPURLAdresses::helpVersionFile().toString(), versionFile);
+        QCOMPARE(TPURLAdresses::breakTimeFunFact().toString(),
+                 base.isEmpty() ? QStringLiteral("http://numbersapi.com/random/year?")
+                                : QString(versionFile).replace(QStringLiteral("/help/horoluxpro/helpVersion.txt"),
+                                                               QStringLiteral("/random/year?")));
         QCOMPARE(TPURLAdresses::helpArchive().toString(),
                  versionFile.replace(QStringLiteral("helpVersion.txt"), QStringLiteral("help.zip")));
         qunsetenv("TEMPELO_URL_BASE");

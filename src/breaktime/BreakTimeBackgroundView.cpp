@@ -1,0 +1,41 @@
+#include "breaktime/BreakTimeBackgroundView.h"
+
+#include "breaktime/BreakTimeGradient.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+
+BreakTimeBackgroundView::BreakTimeBackgroundView(QWidget *parent)
+    : QWidget(parent)
+{
+    // Every pixel is painted, so nothing below needs drawing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BreakTimeBackgroundView::setCornerRadius(qreal radius)
+{
+    m_cornerRadius = radius;
+    // Rounded, the corners must stay clear also in a grabbed picture.
+    setAttribute(Qt::WA_OpaquePaintEvent, radius <= 0);
+    setAttribute(Qt::WA_NoSystemBackground, radius > 0);
+    update();
+}
+
+void BreakTimeBackgroundView::paintEvent(QPaintEvent *)
+{
+    const int index = m_useRandomGradient ? int(QRandomGenerator::global()->bounded(BreakTimeGradient::count))
+                                          : m_gradientIndex;
+    QPainter p(this);
+    // The whole view even for a partial repaint: the bands depend on the
+    // view's shape, not on the damaged area.
+    const QRectF bounds(rect());
+    if (m_cornerRadius > 0) {
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath rounded;
+        rounded.addRoundedRect(bounds, m_cornerRadius, m_cornerRadius);
+        p.fillPath(rounded, BreakTimeGradient::gradientInRect(index, bounds));
+        return;
+    }
+    BreakTimeGradient::paint(p, bounds, index);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+// The full background of the break screen and the swatches of the gradient
+// picker: paints one of the break gradients over the whole view and nothing
+// else. Setting a property does not repaint; the owner calls update() once it
+// has set both. With random gradients on, every paint picks anew, so the
+// stored index is not read and two paints may differ. With a corner radius
+// (the picker's swatches) the gradient is a rounded rectangle and the corners
+// stay transparent.
+class BreakTimeBackgroundView : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int gradientIndex READ gradientIndex WRITE setGradientIndex)
+    Q_PROPERTY(bool useRandomGradient READ useRandomGradient WRITE setUseRandomGradient)
+
+public:
+    explicit BreakTimeBackgroundView(QWidget *parent = nullptr);
+
+    int gradientIndex() const { return m_gradientIndex; }
+    void setGradientIndex(int index) { m_gradientIndex = index; }
+
+    bool useRandomGradient() const { return m_useRandomGradient; }
+    void setUseRandomGradient(bool random) { m_useRandomGradient = random; }
+
+    qreal cornerRadius() const { return m_cornerRadius; }
+    void setCornerRadius(qreal radius);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_gradientIndex = 0;
+    bool m_useRandomGradient = false;
+    qreal m_cornerRadius = 0;
+};

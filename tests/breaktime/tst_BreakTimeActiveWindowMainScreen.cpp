@@ -1,0 +1,373 @@
+#include "FakeOneShots.h"
+#include "TestMain.h"
+
+#include "breaktime/BreakTimeActiveWindowMainScreen.h"
+#include "breaktime/BreakTimeBackgroundView.h"
+#include "breaktime/BreakTimeFunFact.h"
+#include "breaktime/BreakTimeMechanism.h"
+#include "breaktime/BreakTimeOptions.h"
+#include "breaktime/BreakTimeQuoteView.h"
+#include "breaktime/BreakTimeRuningWindowControlView.h"
+#include "breaktime/BreakTimeWindow.h"
+#include "breaktime/HealthAdvice.h"
+#include "breaktime/TPRemainingTimeLineIndicator.h"
+#include "breaktime/TPYogaImage.h"
+#include "core/Globals.h"
+#include "core/LaunchDefaults.h"
+#include "core/Notifications.h"
+#include "core/QuotesTable.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "ui/buttons/TPLightButtonStandard.h"
+
+#include <QLabel>
+#include <QPointer>
+
+#include <chrono>
+#include <memory>
+
+using End = BreakTimeActiveWindowMainScreen::End;
+using namespace std::chrono_literals;
+
+class TestBreakTimeActiveWindowMainScreen : public QObject
+{
+    Q_OBJECT
+
+    FakeClock m_clock{QDateTime(QDate(2024, 3, 5), QTime(10, 0))};
+    int m_overPosts = 0;
+    QObject m_observer;
+
+    void endBy(BreakTimeActiveWindowMainScreen &screen, End how)
+    {
+        switch (how) {
+        case End::countdown:
+            m_clock.advance(240s);
+            screen.updateRemaingTime();
+            break;
+        case End::line:
+            screen.endBreak(true);
+            break;
+        case End::skip:
+            screen.CloseBreak();
+            break;
+        case End::outside:
+            screen.endFromOutside();
+            break;
+        case End::none:
+            break;
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/screen.json"));
+        registerDefaultSettings();
+        BreakTimeOptions::loadBreakTimeOptions();
+        Clock::setCurrent(&m_clock);
+        NotificationCenter::defaultCenter().addObserver(&m_observer, breakIsOverNotification,
+                                                        [this](const Notification &) { ++m_overPosts; });
+        // Nothing here reaches out to the web.
+        qputenv("TEMPELO_URL_BASE", "http://127.0.0.1:9");
+    }
+    void cleanupTestCase() { Clock::setCurrent(nullptr); }
+    void init()
+    {
+        m_overPosts = 0;
+        BreakTimeOptions::enableBreakTime = true;
+        BreakTimeOptions::timeBetweenBreaks = 24;
+        BreakTimeOptions::lengthOfBreak = 4;
+        BreakTimeOptions::infoContent = 0;
+        BreakTimeOptions::enforceBreakTime = false;
+        isBreakScreenShowing = true;
+    }
+
+    // 4 minutes: 03:59 at the first tick, down to 00:01, then the end.
+    void countdown()
+    {
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        BreakTimeActiveWindowMainScreen screen(false);
+        screen.viewWillAppear();
+        QCOMPARE(screen.remaingTimeLabel()->text(), QStringLiteral("04:00"));
+        QStringList shown;
+        for (int tick = 0; tick < 801 && !screen.isEnded(); ++tick) {
+            m_clock.advance(300ms);
+            screen.updateRemaingTime();
+            if (shown.isEmpty() || shown.last() != screen.remaingTimeLabel()->text())
+                shown << screen.remaingTimeLabel()->text();
+        }
+        QCOMPARE(shown.first(), QStringLiteral("03:59"));
+        QCOMPARE(shown.at(shown.size() - 2), QStringLiteral("00:01"));
+        QCOMPARE(shown.last(), QStringLiteral("00:00"));
+        QCOMPARE(shown.size(), 240);
+        QCOMPARE(screen.end(), End::countdown);
+        QCOMPARE(m_overPosts, 1);
+    }
+
+    // Whichever way a break ends, it ends once: one post, every timer and
+    // request stopped, the flag down, the cycle armed again.
+    void eachEndPostsOnce_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("countdown") << int(End::countdown);
+        QTest::newRow("line") << int(End::line);
+        QTest::newRow("skip") << int(End::skip);
+        QTest::newRow("closed from outside") << int(End::outside);
+    }
+    void eachEndPostsOnce()
+    {
+        QFETCH(int, how);
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        BreakTimeOptions::infoContent = int(BreakContentType::funFact);
+        BreakTimeActiveWindowMainScreen screen(false);
+        screen.viewWillAppear();
+        QVERIFY(screen.funFact()->isRunning());
+        QVERIFY(screen.timer()->hasPendingCompletion());
+        endBy(screen, End(how));
+        QCOMPARE(int(screen.end()), how);
+        QCOMPARE(m_overPosts, 1);
+        QVERIFY(!isBreakScreenShowing);
+        QVERIFY(!screen.isCountingDown());
+        QVERIFY(!screen.timer()->hasPendingCompletion());
+        QVERIFY(!screen.funFact()->isRunning());
+        QCOMPARE(BreakTimeMechanism::pending(), BreakTimeMechanism::Pending::prepareForBreak);
+        QCOMPARE(timers.liveWait(), 1320 * 1000);
+        for (End again : {End::countdown, End::line, End::skip, End::outside})
+            endBy(screen, again);
+        QCOMPARE(m_overPosts, 1);
+        QCOMPARE(int(screen.end()), how);
+    }
+
+    void enforcedCannotBeSkipped()
+    {
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        BreakTimeActiveWindowMainScreen screen(true);
+        screen.viewWillAppear();
+        QCOMPARE(screen.closeButton()->title(), QStringLiteral("You can't skip this break"));
+        screen.CloseBreak();
+        QVERIFY(!screen.endFromOutside());
+        screen.endBreak(false);
+        QVERIFY(!screen.isEnded());
+        QCOMPARE(m_overPosts, 0);
+        endBy(screen, End::countdown);
+        QCOMPARE(screen.end(), End::countdown);
+
+        BreakTimeActiveWindowMainScreen free(false);
+        free.viewWillAppear();
+        QCOMPARE(free.closeButton()->title(), QStringLiteral("Skip this break"));
+    }
+
+    // A late tick (a suspend, a clock set forward) ends the break; it never
+    // counts up. A negative length is no break at all.
+    void lateTickAndBadLengths_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("secondsLater");
+        QTest::newRow("suspended past the end") << 4 << 3600;
+        QTest::newRow("no length") << 0 << 0;
+        QTest::newRow("negative length") << -5 << 0;
+    }
+    void lateTickAndBadLengths()
+    {
+        QFETCH(int, length);
+        QFETCH(int, secondsLater);
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        BreakTimeOptions::lengthOfBreak = length;
+        BreakTimeActiveWindowMainScreen screen(false);
+        screen.viewWillAppear();
+        m_clock.advance(std::chrono::seconds(secondsLater) + 300ms);
+        screen.updateRemaingTime();
+        QCOMPARE(screen.end(), End::countdown);
+        QCOMPARE(screen.remaingTimeLabel()->text(), QStringLiteral("00:00"));
+    }
+
+    // A clock set back does not lengthen the break.
+    void clockSetBack()
+    {
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        BreakTimeActiveWindowMainScreen screen(false);
+        screen.viewWillAppear();
+        m_clock.setWallNanoseconds(m_clock.wallNanoseconds() - 3600LL * 1000000000LL);
+        screen.updateRemaingTime();
+        QCOMPARE(screen.remaingTimeLabel()->text(), QStringLiteral("04:00"));
+    }
+
+    void content_data()
+    {
+        QTest::addColumn<int>("content");
+        QTest::addColumn<bool>("pose");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("quote") << 0 << false << "quote";
+        QTest::newRow("exercise") << 1 << true << "advice";
+        QTest::newRow("fun fact") << 2 << false << "empty";
+        QTest::newRow("joke") << 3 << false << "text";
+        QTest::newRow("unknown") << 5 << false << "empty";
+    }
+    void content()
+    {
+        QFETCH(int, content);
+        QFETCH(bool, pose);
+        QFETCH(QString, kind);
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        BreakTimeOptions::infoContent = content;
+        BreakTimeActiveWindowMainScreen screen(false);
+        screen.resize(1280, 800);
+        screen.show();
+        screen.viewWillAppear();
+        QCOMPARE(screen.healtAdviceImage()->isVisible(), pose);
+        const QString text = screen.breakTimeInfoTextView()->quote();
+        if (kind == QLatin1String("quote")) {
+            bool found = false;
+            for (const QString &entry : quotesTable())
+                found = found || entry.startsWith(text + QLatin1Char('|'));
+            QVERIFY2(found, qPrintable(text));
+        } else if (kind == QLatin1String("advice")) {
+            bool found = false;
+            for (const HealthAdvice &row : healthAdviceTable())
+                found = found || row.adviceText == text;
+            QVERIFY(found);
+            QVERIFY(screen.healtAdviceImage()->iconType() >= 0 && screen.healtAdviceImage()->iconType() <= 6);
+        } else if (kind == QLatin1String("text")) {
+            QVERIFY(!text.isEmpty());
+        } else {
+            QVERIFY(text.isEmpty());
+        }
+        QCOMPARE(screen.funFact()->isRunning(), content == 2);
+        endBy(screen, End::skip);
+    }
+
+    // The pose changes with the seconds shown, not with every tick.
+    void poseFollowsTheSeconds()
+    {
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        BreakTimeOptions::infoContent = 1;
+        BreakTimeActiveWindowMainScreen screen(false);
+        screen.viewWillAppear();
+        QSet<qint64> poses;
+        for (int i = 0; i < 100; ++i) {
+            m_clock.advance(1s);
+            screen.updateRemaingTime();
+            poses.insert(screen.healtAdviceImage()->iconType());
+        }
+        QVERIFY(poses.size() > 3);
+        QVERIFY(!poses.contains(7));
+        endBy(screen, End::skip);
+    }
+
+    void background()
+    {
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        BreakTimeOptions::currentBackground = 12;
+        BreakTimeOptions::useRandomBackground = true;
+        BreakTimeActiveWindowMainScreen screen(false);
+        screen.viewWillAppear();
+        QCOMPARE(screen.bgView()->gradientIndex(), 12);
+        QVERIFY(screen.bgView()->useRandomGradient());
+        BreakTimeOptions::currentBackground = 0;
+        BreakTimeOptions::useRandomBackground = false;
+        endBy(screen, End::skip);
+    }
+
+    void panelPlacementAndDrag_data()
+    {
+        QTest::addColumn<QPoint>("origin");
+        QTest::addColumn<QPoint>("down");
+        QTest::addColumn<QPoint>("now");
+        QTest::addColumn<QPoint>("result");
+        const QPoint origin(100, 100), down(150, 150);
+        QTest::newRow("follows") << origin << down << QPoint(180, 120) << QPoint(130, 70);
+        QTest::newRow("pinned left and top") << origin << down << QPoint(-500, -500) << QPoint(0, 0);
+        QTest::newRow("pinned right and bottom") << origin << down << QPoint(5000, 5000) << QPoint(640, 430);
+    }
+    void panelPlacementAndDrag()
+    {
+        QFETCH(QPoint, origin);
+        QFETCH(QPoint, down);
+        QFETCH(QPoint, now);
+        QFETCH(QPoint, result);
+        QCOMPARE(BreakTimeRuningWindowControlView::draggedOrigin(origin, down, now, QSize(360, 170), QSize(1000, 600)),
+                 result);
+    }
+
+    void panelSitsLow()
+    {
+        BreakTimeActiveWindowMainScreen screen(false);
+        screen.resize(1920, 1080);
+        screen.show();
+        const QRect panel = screen.controlContentView()->geometry();
+        QCOMPARE(panel.center().x(), 960 - 1);
+        QCOMPARE(1080 - panel.bottom() - 1, 162);
+    }
+
+    // The border is drawn only when it has a width.
+    void panelBorder()
+    {
+        BreakTimeRuningWindowControlView panel;
+        panel.resize(100, 60);
+        panel.setBorderColor(Qt::red);
+        const QImage bordered = panel.grab().toImage();
+        QVERIFY(qRed(bordered.pixel(50, 0)) > 200);
+        panel.setBorderWidth(0);
+        const QImage plain = panel.grab().toImage();
+        QVERIFY(qRed(plain.pixel(50, 0)) < 50);
+    }
+
+    // The window refuses a close from outside while the break is enforced,
+    // and a close from outside skips an unenforced break.
+    void windowClose_data()
+    {
+        QTest::addColumn<bool>("enforced");
+        QTest::newRow("enforced") << true;
+        QTest::newRow("unenforced") << false;
+    }
+    void windowClose()
+    {
+        QFETCH(bool, enforced);
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        BreakTimeOptions::enforceBreakTime = enforced;
+        QPointer<BreakTimeWindow> window = BreakTimeWindow::openBreak();
+        QVERIFY(window);
+        QVERIFY(window->isFullScreen());
+        int closing = 0;
+        QObject observer;
+        NotificationCenter::defaultCenter().addObserver(&observer, breakTimeWindowWillCloseNotification,
+                                                        [&closing](const Notification &) { ++closing; });
+        window->close();
+        QCOMPARE(window->isVisible(), enforced);
+        QCOMPARE(m_overPosts, enforced ? 0 : 1);
+        QCOMPARE(closing, enforced ? 0 : 1);
+        if (enforced) {
+            endBy(*window->content(), End::countdown);
+            QCOMPARE(closing, 1);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+
+    // The settings page's preview can always be skipped.
+    void previewIsUnenforced()
+    {
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        BreakTimeOptions::enforceBreakTime = true;
+        QPointer<BreakTimeWindow> window = BreakTimeWindow::openBreak(BreakTimeWindow::Enforcement::unenforced);
+        QCOMPARE(window->content()->closeButton()->title(), QStringLiteral("Skip this break"));
+        window->content()->CloseBreak();
+        QVERIFY(BreakTimeOptions::enforceBreakTime);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+
+    // A screen that goes away without an end still lets the program go.
+    void destroyedWhileRunning()
+    {
+        auto screen = std::make_unique<BreakTimeActiveWindowMainScreen>(false);
+        screen->viewWillAppear();
+        screen.reset();
+        QVERIFY(!isBreakScreenShowing);
+        QCOMPARE(m_overPosts, 1);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestBreakTimeActiveWindowMainScreen)
+#include "tst_BreakTimeActiveWindowMainScreen.moc"

@@ -1,0 +1,153 @@
+#include "RendererRegistry.h"
+
+#include "breaktime/BreakTimeBackgroundView.h"
+#include "breaktime/BreakTimeGradient.h"
+#include "breaktime/BreakTimeGradientsController.h"
+#include "breaktime/TPYogaImage.h"
+#include "breaktime/YogaDrawKit.h"
+#include "ui/controls/views/Carousel.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+bool parse(const QStringList &args, const char *usage, RendererRegistry::Options &o, QTextStream &err)
+{
+    o = RendererRegistry::parseOptions(args);
+    if (o.error.isEmpty() && !o.out.isEmpty() && o.sets.isEmpty())
+        return true;
+    err << (!o.error.isEmpty() ? o.error
+                               : o.out.isEmpty() ? QStringLiteral("--out is required")
+                                                 : QStringLiteral("no settings are known"))
+        << "\nusage: tempelo-render " << usage << "\n";
+    return false;
+}
+
+bool save(const QImage &picture, const QString &out, QTextStream &err)
+{
+    if (picture.save(out))
+        return true;
+    err << "cannot write " << out << "\n";
+    return false;
+}
+
+// Every gradient as the break screen paints it (a wide view, so the 45 degree
+// bands show), labelled with its index and name.
+int renderGradients(const QStringList &args)
+{
+    QTextStream err(stderr);
+    RendererRegistry::Options o;
+    if (!parse(args, "break-gradients --out picture.png", o, err))
+        return 2;
+    constexpr int columns = 6, cellWidth = 200, swatchHeight = 110, labelHeight = 26, gap = 14;
+    const int rows = (BreakTimeGradient::count + columns - 1) / columns;
+    QImage picture(gap + columns * (cellWidth + gap), gap + rows * (swatchHeight + labelHeight + gap),
+                   QImage::Format_ARGB32);
+    picture.fill(QColor(0x2a, 0x2a, 0x30));
+    QPainter p(&picture);
+    QFont font = QApplication::font();
+    font.setPixelSize(13);
+    p.setFont(font);
+    BreakTimeBackgroundView view;
+    view.resize(cellWidth, swatchHeight);
+    for (int i = 0; i < BreakTimeGradient::count; ++i) {
+        const QPoint at(gap + (i % columns) * (cellWidth + gap), gap + (i / columns) * (swatchHeight + labelHeight + gap));
+        view.setGradientIndex(i);
+        p.drawImage(at, view.grab().toImage());
+        p.setPen(Qt::white);
+        p.drawText(QRect(at + QPoint(0, swatchHeight), QSize(cellWidth, labelHeight)), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("%1  %2").arg(i).arg(BreakTimeGradient::gradientName(i)));
+    }
+    p.end();
+    return save(picture, o.out, err) ? 0 : 1;
+}
+
+// The eight figures: in their default grey over a break gradient, as the break
+// screen shows them, and in black on white with their extents marked;
+// --size sets the side of one figure (220 by default).
+int renderPoses(const QStringList &args)
+{
+    QTextStream err(stderr);
+    RendererRegistry::Options o;
+    if (!parse(args, "yoga-poses --out picture.png [--size pixels]", o, err))
+        return 2;
+    const int cell = o.size > 0 ? std::min(o.size, 1000) : 220;
+    constexpr int gap = 12, labelHeight = 22;
+    QImage picture(gap + YogaDrawKit::poseCount * (cell + gap), gap + 2 * (cell + gap) + labelHeight,
+                   QImage::Format_ARGB32);
+    picture.fill(QColor(0x2a, 0x2a, 0x30));
+    QPainter p(&picture);
+    QFont font = QApplication::font();
+    font.setPixelSize(13);
+    p.setFont(font);
+    for (int pose = 0; pose < YogaDrawKit::poseCount; ++pose) {
+        const int x = gap + pose * (cell + gap);
+        const QRect top(x, gap, cell, cell);
+        BreakTimeGradient::paint(p, QRectF(top), 0);
+        TPYogaImage image;
+        image.setAttribute(Qt::WA_TranslucentBackground);
+        image.resize(cell, cell);
+        image.setIconType(pose);
+        QImage figure(cell, cell, QImage::Format_ARGB32_Premultiplied);
+        figure.fill(Qt::transparent);
+        image.render(&figure, QPoint(), QRegion(), QWidget::DrawChildren);
+        p.drawImage(top.topLeft(), figure);
+
+        const QRect bottom(x, gap * 2 + cell, cell, cell);
+        p.fillRect(bottom, Qt::white);
+        const qreal scale = cell / YogaDrawKit::canvasSize;
+        const QRectF e = YogaDrawKit::poseExtents(pose);
+        p.setPen(QPen(QColor(0xe0, 0x60, 0x60), 1));
+        p.drawRect(QRectF(bottom.left() + e.left() * scale, bottom.bottom() + 1 - e.bottom() * scale,
+                          e.width() * scale, e.height() * scale));
+        YogaDrawKit::drawPose(p, pose, QRectF(bottom), 0, Qt::black);
+        p.setPen(Qt::white);
+        p.drawText(QRect(x, gap * 2 + 2 * cell, cell, labelHeight + gap), Qt::AlignCenter,
+                   QStringLiteral("iconType %1").arg(pose));
+    }
+    p.end();
+    return save(picture, o.out, err) ? 0 : 1;
+}
+
+// The gradient picker of the break settings, turned to --set index=N.
+int renderPicker(const QStringList &args)
+{
+    QTextStream err(stderr);
+    const RendererRegistry::Options o = RendererRegistry::parseOptions(args);
+    int index = 0;
+    for (const QString &set : o.sets) {
+        bool ok = set.startsWith(QLatin1String("index="));
+        if (ok)
+            index = set.mid(6).toInt(&ok);
+        if (!ok) {
+            err << "unknown setting " << set << "\n";
+            return 2;
+        }
+    }
+    if (!o.error.isEmpty() || o.out.isEmpty()) {
+        err << (o.error.isEmpty() ? QStringLiteral("--out is required") : o.error) << "\n"
+            << "usage: tempelo-render break-gradient-picker --out picture.png [--set index=N]\n";
+        return 2;
+    }
+    BreakTimeGradientsController picker;
+    picker.resize(640, 220);
+    picker.carousel()->scrollToItemAtIndex(index, false);
+    picker.setStyleSheet(QStringLiteral("background: #2a2a30; color: white;"));
+    return save(picker.grab().toImage(), o.out, err) ? 0 : 1;
+}
+
+const RendererRegistry::Registration gradients("break-gradients",
+                                               "the 27 break-screen gradients with their index and name",
+                                               renderGradients);
+const RendererRegistry::Registration poses("yoga-poses", "the eight yoga figures of the break screen",
+                                           renderPoses);
+const RendererRegistry::Registration picker("break-gradient-picker",
+                                            "the break settings' gradient ring (--set index=N)", renderPicker);
+
+} // namespace
