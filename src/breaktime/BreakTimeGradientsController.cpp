@@ -4,6 +4,7 @@
 #include "breaktime/BreakTimeGradient.h"
 #include "breaktime/BreakTimeOptions.h"
 #include "platform/UserDefaults.h"
+#include "ui/controls/text/TPUnifiedTextField.h"
 #include "ui/controls/views/Carousel.h"
 
 #include <QLabel>
@@ -21,9 +22,12 @@ BreakTimeGradientsController::BreakTimeGradientsController(QWidget *parent)
     m_carousel->setDataSource([] { return BreakTimeGradient::count; },
                               [](int index, QWidget *parent) -> QWidget * { return makeSwatch(index, parent); });
 
-    // The label shows the first gradient until the ring first moves.
-    m_currentSelectionTextField = new QLabel(BreakTimeGradient::gradientName(0), this);
-    m_currentSelectionTextField->setAlignment(Qt::AlignCenter);
+    // The label shows the first gradient until the ring first moves; themed,
+    // so the name reads in the interface's label colour.
+    auto *name = new TPUnifiedTextField(this);
+    name->setAlign(2);
+    name->setText(BreakTimeGradient::gradientName(0));
+    m_currentSelectionTextField = name;
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

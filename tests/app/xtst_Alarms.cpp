@@ -342,14 +342,14 @@ private slots:
         click(editor + places.mondaySegment);
         QTest::qWait(600);
         click(editor + places.nextButton);
-        QTest::qWait(700);
-        const QString refused = screenshot("editor-weekly-without-days");
-        QVERIFY(errorLineShows(refused, places.errorLine.translated(editor)));
+        // A loaded machine may take a while to draw the refusal.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            errorLineShows(screenshot("editor-weekly-without-days"), places.errorLine.translated(editor)), 6000);
         click(repeat);
         QTest::qWait(400);
         click(editor + places.repeatTopLeft + places.oneTimeRowFromWeekly);
-        QTest::qWait(900);
-        QVERIFY(!errorLineShows(screenshot("editor-page-1"), places.errorLine.translated(editor)));
+        QTRY_VERIFY_WITH_TIMEOUT(!errorLineShows(screenshot("editor-page-1"), places.errorLine.translated(editor)),
+                                 6000);
         click(editor + places.nextButton);
         QTest::qWait(900);
 

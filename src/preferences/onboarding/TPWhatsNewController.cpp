@@ -3,7 +3,7 @@
 #include "preferences/onboarding/OnboardingLabel.h"
 #include "core/TPURLAdresses.h"
 #include "preferences/onboarding/StartupSettings.h"
-#include "preferences/onboarding/TPSwitchButton.h"
+#include "ui/buttons/TPSwitchButton.h"
 #include "ui/controls/navigation/TPTabsPageControlView.h"
 #include "ui/controls/views/TPFilledView.h"
 #include "ui/icons/TPIconsKit.h"

@@ -2,7 +2,7 @@
 
 #include "preferences/onboarding/OnboardingLabel.h"
 #include "preferences/onboarding/StartupSettings.h"
-#include "preferences/onboarding/TPSwitchButton.h"
+#include "ui/buttons/TPSwitchButton.h"
 #include "preferences/onboarding/WelcomeThirdViewController.h"
 #include "preferences/onboarding/WelcomeWindow.h"
 #include "ui/buttons/TPLightButtonStandard.h"

@@ -6,7 +6,7 @@
 #include "platform/LoginItem.h"
 #include "platform/UserDefaults.h"
 #include "preferences/onboarding/StartupSettings.h"
-#include "preferences/onboarding/TPSwitchButton.h"
+#include "ui/buttons/TPSwitchButton.h"
 #include "preferences/onboarding/TPWhatsNewController.h"
 #include "ui/controls/navigation/TPTabsPageControlView.h"
 

@@ -3,7 +3,7 @@
 #include "core/LaunchDefaults.h"
 #include "platform/UserDefaults.h"
 #include "preferences/onboarding/StartupSettings.h"
-#include "preferences/onboarding/TPSwitchButton.h"
+#include "ui/buttons/TPSwitchButton.h"
 #include "preferences/onboarding/WelcomeSecondViewController.h"
 #include "preferences/onboarding/WelcomeThirdViewController.h"
 #include "preferences/onboarding/WelcomeViewController.h"

@@ -3,6 +3,7 @@
 #include "platform/NotificationCenter.h"
 #include "ui/controls/navigation/TPSettingsMenuTableCellView.h"
 #include "ui/controls/navigation/TPSettingsMenuTableRowView.h"
+#include "ui/controls/navigation/VerticalMenuTableView.h"
 #include "ui/theme/TPInterfaceColors.h"
 
 #include <QHBoxLayout>
@@ -10,7 +11,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
-TPSettingsMenuView::TPSettingsMenuView(QWidget *parent) : QWidget(parent), m_tableView(new QTableWidget(this))
+TPSettingsMenuView::TPSettingsMenuView(QWidget *parent) : QWidget(parent), m_tableView(new VerticalMenuTableView(this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -25,7 +26,6 @@ TPSettingsMenuView::TPSettingsMenuView(QWidget *parent) : QWidget(parent), m_tab
     m_tableView->verticalHeader()->setDefaultSectionSize(rowHeight);
     m_tableView->setShowGrid(false);
     m_tableView->setFrameShape(QFrame::NoFrame);
-    m_tableView->setFocusPolicy(Qt::NoFocus);
     m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/controls/navigation/VerticalMenuTableView.h"
+
 #include <QStringList>
 #include <QWidget>
 
-class QTableWidget;
 class TPSettingsMenuTableCellView;
 class TPSettingsMenuTableRowView;
 
@@ -43,7 +44,7 @@ public:
     void setTableItemTitles(const QStringList &titles);
 
     // Both outlets of the layout name this one table.
-    QTableWidget *tableView() const { return m_tableView; }
+    VerticalMenuTableView *tableView() const { return m_tableView; }
 
     int numberOfRowsInTableView() const { return int(m_tableItemTitles.size()); }
     // A new cell for the row, owned by the menu until a row takes it; none for
@@ -69,5 +70,5 @@ private:
 
     TPSettingsMenuViewDelegate *m_delegate = nullptr;
     QStringList m_tableItemTitles{QStringLiteral("General"), QStringLiteral("Quotes"), QStringLiteral("Quiet hours")};
-    QTableWidget *m_tableView;
+    VerticalMenuTableView *m_tableView;
 };

@@ -1,4 +1,4 @@
-#include "preferences/onboarding/TPSwitchButton.h"
+#include "ui/buttons/TPSwitchButton.h"
 
 #include <QPainter>
 

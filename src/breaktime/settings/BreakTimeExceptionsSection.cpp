@@ -1,0 +1,217 @@
+#include "breaktime/settings/BreakTimeExceptionsSection.h"
+
+#include "breaktime/BreakTimeOptions.h"
+#include "breaktime/settings/TPInstaledAppsTableView.h"
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "ui/buttons/TPAddButton.h"
+#include "ui/buttons/TPLightButton.h"
+#include "ui/theme/TPInterfaceColors.h"
+#include "ui/windows/OpenFilePanel.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *makeLabel(const QString &text, QWidget *parent, qreal pixelSize, QFont::Weight weight, qreal alpha)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPixelSize(int(pixelSize));
+    font.setWeight(weight);
+    label->setFont(font);
+    QColor color = TPInterfaceColors::allLabelsColors();
+    color.setAlphaF(color.alphaF() * float(alpha));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+BreakTimeExceptionsSection::BreakTimeExceptionsSection(QWidget *parent)
+    : QWidget(parent),
+      m_applicationFolders(DesktopEntries::applicationFolders()),
+      m_userInstalledAppsTable(new TPInstaledAppsTableView(this)),
+      m_addExeptionButton(new TPAddButton(this)),
+      m_addNewAppViewInterface(new QWidget(this)),
+      m_addNewAppButtonInTable(new TPLightButton(m_addNewAppViewInterface)),
+      m_refusalLabel(makeLabel(QString(), this, 12, QFont::Normal, 1.0))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+
+    auto *header = new QHBoxLayout;
+    header->addWidget(makeLabel(QStringLiteral("No break starts while one of these applications is in use."), this,
+                                13, QFont::Light, 0.8),
+                      1);
+    m_addExeptionButton->setFixedSize(22, 22);
+    m_addExeptionButton->setToolTip(QStringLiteral("Add an application"));
+    header->addWidget(m_addExeptionButton, 0, Qt::AlignVCenter);
+    layout->addLayout(header);
+
+    // The empty-list view lies over the list.
+    auto *listArea = new QGridLayout;
+    listArea->addWidget(m_userInstalledAppsTable, 0, 0);
+    listArea->addWidget(m_addNewAppViewInterface, 0, 0);
+    layout->addLayout(listArea, 1);
+
+    auto *empty = new QVBoxLayout(m_addNewAppViewInterface);
+    empty->setSpacing(10);
+    empty->addStretch(1);
+    QLabel *emptyTitle = makeLabel(QStringLiteral("No exceptions yet"), m_addNewAppViewInterface, 17, QFont::Light, 1.0);
+    emptyTitle->setAlignment(Qt::AlignCenter);
+    QLabel *emptyText = makeLabel(QStringLiteral("Add the applications during which breaks should wait, "
+                                                 "such as a video call or a presentation."),
+                                  m_addNewAppViewInterface, 13, QFont::Light, 0.7);
+    emptyText->setAlignment(Qt::AlignCenter);
+    empty->addWidget(emptyTitle);
+    empty->addWidget(emptyText);
+    m_addNewAppButtonInTable->setTitle(QStringLiteral("Add Application"));
+    m_addNewAppButtonInTable->setFixedSize(150, 30);
+    empty->addWidget(m_addNewAppButtonInTable, 0, Qt::AlignHCenter);
+    empty->addStretch(1);
+
+    QPalette warning = m_refusalLabel->palette();
+    warning.setColor(QPalette::WindowText, QColor(255, 120, 100));
+    m_refusalLabel->setPalette(warning);
+    m_refusalLabel->hide();
+    layout->addWidget(m_refusalLabel);
+
+    connect(m_addExeptionButton, &TPAddButton::actionSent, this, &BreakTimeExceptionsSection::addANewExceptionApp);
+    connect(m_addNewAppButtonInTable, &TPLightButton::actionSent, this,
+            &BreakTimeExceptionsSection::addANewExceptionApp);
+
+    reloadExceptions();
+}
+
+BreakTimeExceptionsSection::~BreakTimeExceptionsSection()
+{
+    // A panel still up answers while this section is whole.
+    delete m_openPanel;
+}
+
+void BreakTimeExceptionsSection::reloadExceptions()
+{
+    m_allUserApps.clear();
+    BreakTimeOptions::loadBreakTimeOptions();
+    const QList<DesktopEntries::Entry> installed = DesktopEntries::scan(m_applicationFolders);
+    for (const QString &id : BreakTimeOptions::activeAppsIDs()) {
+        InstalledApplicationInfo info;
+        info.bundeleIdentifier = id;
+        info.resolveFrom(installed);
+        m_allUserApps.append(info);
+    }
+    m_userInstalledAppsTable->setRemovableApps(m_allUserApps);
+    showEmptyViewIfNeeded();
+}
+
+void BreakTimeExceptionsSection::startObservingRemovals()
+{
+    if (m_removeAppFromTableNot)
+        return;
+    m_removeAppFromTableNot = NotificationCenter::defaultCenter().addObserver(
+        this, QString(removeAppFromTableNotification), [this](const Notification &note) {
+            // Only a text names an application.
+            if (note.object.typeId() == QMetaType::QString)
+                removeAppFromTable(note.object.toString());
+        });
+}
+
+void BreakTimeExceptionsSection::stopObservingRemovals()
+{
+    if (!m_removeAppFromTableNot)
+        return;
+    NotificationCenter::defaultCenter().removeObservation(m_removeAppFromTableNot);
+    m_removeAppFromTableNot = 0;
+}
+
+void BreakTimeExceptionsSection::addANewExceptionApp()
+{
+    if (m_openPanel)
+        return;
+    setAddButtonsEnabled(false);
+    m_refusalLabel->hide();
+    m_openPanel = OpenFilePanel::open(this, QStringLiteral("Choose an Application"),
+                                      QStringLiteral("Applications (*.desktop)"),
+                                      [this](const QString &path) { openPanelDidEnd(path); });
+    for (const QString &folder : std::as_const(m_applicationFolders)) {
+        if (QFileInfo(folder).isDir()) {
+            m_openPanel->setDirectory(folder);
+            break;
+        }
+    }
+}
+
+void BreakTimeExceptionsSection::openPanelDidEnd(const QString &path)
+{
+    if (!path.isEmpty()) {
+        const QString file = QFileInfo(path).fileName();
+        const InstalledApplicationInfo chosen = InstalledApplicationInfo::makeFromURL(path, m_applicationFolders);
+        InstalledApplicationInfo installed = chosen;
+        installed.resolveFromBundleIdentifier(m_applicationFolders);
+        if (chosen.bundeleIdentifier == InstalledApplicationInfo::notFound()) {
+            refuse(QStringLiteral("\u201C%1\u201D is not an application, so it was not added.").arg(file));
+        } else if (BreakTimeOptions::activeAppsIDs().contains(chosen.bundeleIdentifier)) {
+            m_refusalLabel->hide();
+        } else if (installed.urlOfApplication == InstalledApplicationInfo::notFound()) {
+            // A break only waits for an application the desktop knows.
+            refuse(QStringLiteral("\u201C%1\u201D is not installed in an applications folder, so it was not added.")
+                       .arg(file));
+        } else {
+            m_refusalLabel->hide();
+            QStringList ids = BreakTimeOptions::activeAppsIDs();
+            ids.append(chosen.bundeleIdentifier);
+            BreakTimeOptions::setActiveAppsIDs(ids);
+            reloadExceptions();
+        }
+    }
+    setAddButtonsEnabled(true);
+}
+
+void BreakTimeExceptionsSection::removeAppFromTable(const QString &identifier)
+{
+    bool removed = false;
+    // Every record of the identifier goes, should the stored list hold it twice.
+    for (int i = int(m_allUserApps.size()) - 1; i >= 0; --i) {
+        if (m_allUserApps.at(i).bundeleIdentifier == identifier) {
+            m_allUserApps.removeAt(i);
+            m_userInstalledAppsTable->removeRow(i);
+            removed = true;
+        }
+    }
+    if (!removed)
+        return;
+    QStringList ids;
+    for (const InstalledApplicationInfo &app : std::as_const(m_allUserApps))
+        ids.append(app.bundeleIdentifier);
+    BreakTimeOptions::setActiveAppsIDs(ids);
+    showEmptyViewIfNeeded();
+}
+
+void BreakTimeExceptionsSection::refuse(const QString &message)
+{
+    m_refusalLabel->setText(message);
+    m_refusalLabel->show();
+    emit exceptionRefused(message);
+}
+
+void BreakTimeExceptionsSection::setAddButtonsEnabled(bool enabled)
+{
+    m_addNewAppButtonInTable->setEnabled(enabled);
+    m_addExeptionButton->setEnabled(enabled);
+}
+
+void BreakTimeExceptionsSection::showEmptyViewIfNeeded()
+{
+    m_addNewAppViewInterface->setVisible(m_allUserApps.isEmpty());
+}

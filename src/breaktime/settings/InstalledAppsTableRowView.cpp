@@ -1,0 +1,5 @@
+#include "breaktime/settings/InstalledAppsTableRowView.h"
+
+InstalledAppsTableRowView::InstalledAppsTableRowView(QWidget *parent) : RemovableInstalledUserAppsTableRowView(parent)
+{
+}

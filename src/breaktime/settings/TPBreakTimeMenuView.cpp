@@ -1,0 +1,14 @@
+#include "breaktime/settings/TPBreakTimeMenuView.h"
+
+#include <QStackedWidget>
+
+TPBreakTimeMenuView::TPBreakTimeMenuView(QWidget *parent) : TPSettingsMenuView(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setTableItemTitles({QStringLiteral("General"), QStringLiteral("Schedule"), QStringLiteral("Appearance"),
+                        QStringLiteral("Exceptions")});
+    connect(this, &TPSettingsMenuView::menuDidSelectNewItem, this, [this](int row) {
+        if (m_pageDelegate && row >= 0)
+            m_pageDelegate->optionsTabView()->setCurrentIndex(row);
+    });
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/controls/navigation/TPSettingsMenuView.h"
+
+class QStackedWidget;
+
+// The page whose sections the break-time menu switches.
+class TPBreakTimeMenuViewDelegate
+{
+public:
+    virtual ~TPBreakTimeMenuViewDelegate() = default;
+    // One tab per menu row, in row order.
+    virtual QStackedWidget *optionsTabView() const = 0;
+};
+
+// The break settings' vertical menu: the settings page's menu with one row
+// per section ("General", "Schedule", "Appearance", "Exceptions" unless
+// replaced). Selecting row i shows tab i of the delegate's tab view; a
+// selection that leaves no row keeps the current tab.
+class TPBreakTimeMenuView : public TPSettingsMenuView
+{
+    Q_OBJECT
+public:
+    explicit TPBreakTimeMenuView(QWidget *parent = nullptr);
+
+    // Not owned; the delegate must outlive the menu or be cleared first.
+    TPBreakTimeMenuViewDelegate *delegate() const { return m_pageDelegate; }
+    void setDelegate(TPBreakTimeMenuViewDelegate *delegate) { m_pageDelegate = delegate; }
+
+private:
+    TPBreakTimeMenuViewDelegate *m_pageDelegate = nullptr;
+};

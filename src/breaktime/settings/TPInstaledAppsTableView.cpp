@@ -1,0 +1,146 @@
+#include "breaktime/settings/TPInstaledAppsTableView.h"
+
+#include "breaktime/settings/BTRemoveButton.h"
+#include "breaktime/settings/InstalledAppsTableRowView.h"
+#include "breaktime/settings/InstalledApplicationTableCellView.h"
+#include "breaktime/settings/RemovableInstalledAppTableCellView.h"
+#include "breaktime/settings/RemovableInstalledUserAppsTableRowView.h"
+#include "ui/buttons/TPRoundCheckBoxBotton.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+QFont nameFont()
+{
+    QFont font;
+    font.setPixelSize(14);
+    font.setWeight(QFont::ExtraLight);
+    return font;
+}
+
+} // namespace
+
+TPInstaledAppsTableView::TPInstaledAppsTableView(QWidget *parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setUniformItemSizes(true);
+    // The rows paint the selection; the list shows the page behind it.
+    QPalette palette = this->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Highlight, QPalette::AlternateBase})
+        palette.setColor(role, Qt::transparent);
+    setPalette(palette);
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
+
+    connect(this, &QListWidget::itemSelectionChanged, this, &TPInstaledAppsTableView::showSelectionInRows);
+}
+
+TPInstaledAppsTableView::~TPInstaledAppsTableView()
+{
+    // The base class clears the rows after this part is gone; their last
+    // selection change must not reach it.
+    disconnect(this, &QListWidget::itemSelectionChanged, this, nullptr);
+}
+
+void TPInstaledAppsTableView::setCheckableApps(const QList<InstalledApplicationInfo> &apps)
+{
+    clear();
+    for (const InstalledApplicationInfo &app : apps) {
+        auto *cell = new InstalledApplicationTableCellView;
+        cell->setAppInfo(app);
+        cell->refreshFromAppInfo();
+        cell->textField()->setFont(nameFont());
+        auto *row = new InstalledAppsTableRowView;
+        row->setCellView(cell);
+        addRow(row);
+    }
+}
+
+void TPInstaledAppsTableView::setRemovableApps(const QList<InstalledApplicationInfo> &apps)
+{
+    clear();
+    for (const InstalledApplicationInfo &app : apps) {
+        auto *cell = new RemovableInstalledAppTableCellView;
+        cell->setAppInfo(app);
+        cell->textField()->setFont(nameFont());
+        auto *row = new RemovableInstalledUserAppsTableRowView;
+        row->setCellView(cell);
+        addRow(row);
+        cell->refreshFromAppInfo();
+        cell->removeButton()->setHover(false);
+        cell->removeButton()->update();
+    }
+}
+
+void TPInstaledAppsTableView::removeRow(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    // The view lets go of the row's widget with deleteLater.
+    delete takeItem(row);
+    showSelectionInRows();
+}
+
+InstalledApplicationTableCellView *TPInstaledAppsTableView::checkCell(int row) const
+{
+    auto *view = qobject_cast<InstalledAppsTableRowView *>(rowView(row));
+    return view ? qobject_cast<InstalledApplicationTableCellView *>(view->cellView()) : nullptr;
+}
+
+RemovableInstalledAppTableCellView *TPInstaledAppsTableView::removableCell(int row) const
+{
+    auto *view = qobject_cast<RemovableInstalledUserAppsTableRowView *>(rowView(row));
+    return view ? qobject_cast<RemovableInstalledAppTableCellView *>(view->cellView()) : nullptr;
+}
+
+int TPInstaledAppsTableView::selectedRow() const
+{
+    const QList<QListWidgetItem *> items = selectedItems();
+    return items.isEmpty() ? -1 : row(items.first());
+}
+
+void TPInstaledAppsTableView::keyPressEvent(QKeyEvent *event)
+{
+    // The list's own space handling selects the current row; only a row
+    // selected before the key may toggle.
+    const int selected = selectedRow();
+    QListWidget::keyPressEvent(event);
+    if (event->key() != Qt::Key_Space || !m_myDelegate)
+        return;
+    InstalledApplicationTableCellView *cell = checkCell(selected);
+    if (!cell)
+        return;
+    TPRoundCheckBoxBotton *box = cell->appStateButton();
+    box->setChecked(!box->isChecked());
+    cell->onOffButtonAction(box);
+    event->accept();
+}
+
+QWidget *TPInstaledAppsTableView::rowView(int row) const
+{
+    QListWidgetItem *rowItem = item(row);
+    return rowItem ? itemWidget(rowItem) : nullptr;
+}
+
+void TPInstaledAppsTableView::addRow(QWidget *rowView)
+{
+    auto *rowItem = new QListWidgetItem(this);
+    rowItem->setSizeHint(QSize(0, rowHeight));
+    rowItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    setItemWidget(rowItem, rowView);
+}
+
+void TPInstaledAppsTableView::showSelectionInRows()
+{
+    const int selected = selectedRow();
+    for (int i = 0; i < count(); ++i) {
+        QWidget *view = rowView(i);
+        if (auto *appRow = qobject_cast<RemovableInstalledUserAppsTableRowView *>(view))
+            appRow->setSelected(i == selected);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "breaktime/settings/InstalledApplicationInfo.h"
+
+#include <QList>
+#include <QListWidget>
+#include <QPointer>
+
+class InstalledApplicationTableCellView;
+class RemovableInstalledAppTableCellView;
+
+// The one-column list behind both application lists of the break settings:
+// the wizard's check list (setCheckableApps) and the exceptions list
+// (setRemovableApps). No separators; the selected row is filled in the
+// interface's world-clock selection colour. The space bar toggles the
+// selected row's check box only while a myDelegate is set, which the wizard
+// does and the settings page does not.
+class TPInstaledAppsTableView : public QListWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int rowHeight = 36;
+
+    explicit TPInstaledAppsTableView(QWidget *parent = nullptr);
+    ~TPInstaledAppsTableView() override;
+
+    // Not owned; forgotten when it is destroyed.
+    QObject *myDelegate() const { return m_myDelegate; }
+    void setMyDelegate(QObject *delegate) { m_myDelegate = delegate; }
+
+    // Replaces every row.
+    void setCheckableApps(const QList<InstalledApplicationInfo> &apps);
+    void setRemovableApps(const QList<InstalledApplicationInfo> &apps);
+    // Takes one row out; its widgets go once the current event is handled,
+    // so a row may remove itself from its own button.
+    void removeRow(int row);
+
+    // Null for a row out of range or of the other kind.
+    InstalledApplicationTableCellView *checkCell(int row) const;
+    RemovableInstalledAppTableCellView *removableCell(int row) const;
+    // -1 with no row selected.
+    int selectedRow() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QWidget *rowView(int row) const;
+    void addRow(QWidget *rowView);
+    void showSelectionInRows();
+
+    QPointer<QObject> m_myDelegate;
+};

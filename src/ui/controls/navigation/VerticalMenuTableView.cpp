@@ -1,0 +1,6 @@
+#include "ui/controls/navigation/VerticalMenuTableView.h"
+
+VerticalMenuTableView::VerticalMenuTableView(QWidget *parent) : QTableWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}

@@ -1,0 +1,277 @@
+#include "TestMain.h"
+
+#include "ButtonEvents.h"
+#include "FileFixtures.h"
+
+#include "breaktime/BreakTimeOptions.h"
+#include "breaktime/settings/BTRemoveButton.h"
+#include "breaktime/settings/BreakTimeExceptionsSection.h"
+#include "breaktime/settings/RemovableInstalledAppTableCellView.h"
+#include "breaktime/settings/TPInstaledAppsTableView.h"
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "ui/buttons/TPAddButton.h"
+#include "ui/buttons/TPLightButton.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+QByteArray entry(const QByteArray &name, const QByteArray &type = "Application")
+{
+    return "[Desktop Entry]\nType=" + type + "\nName=" + name + "\nExec=/usr/bin/true\n";
+}
+
+QStringList stored()
+{
+    QStringList ids;
+    for (const QVariant &v : UserDefaults::standard().arrayForKey(QStringLiteral("BTActiveAppsIDs")))
+        ids.append(v.toString());
+    return ids;
+}
+
+QStringList namesOf(const BreakTimeExceptionsSection &section)
+{
+    QStringList names;
+    for (const InstalledApplicationInfo &app : section.allUserApps())
+        names.append(app.appName);
+    return names;
+}
+
+QStringList rowNamesOf(const BreakTimeExceptionsSection &section)
+{
+    QStringList names;
+    TPInstaledAppsTableView *table = section.userInstalledAppsTable();
+    for (int row = 0; row < table->count(); ++row)
+        names.append(table->removableCell(row)->textField()->text());
+    return names;
+}
+
+void postRemoval(const QVariant &object)
+{
+    NotificationCenter::defaultCenter().post(QString(removeAppFromTableNotification), object);
+}
+
+} // namespace
+
+// The exceptions section over a fixture applications folder: adding through
+// the open panel's answer, refusing what is no installed application,
+// removing on the rows' notice, and the empty-list view.
+class TestBreakTimeExceptionsSection : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString apps() const { return m_dir.path() + QStringLiteral("/applications"); }
+    QString app(const char *file) const { return apps() + QLatin1Char('/') + QLatin1String(file); }
+
+    // A section that looks identifiers up in the fixture folder only.
+    std::unique_ptr<BreakTimeExceptionsSection> makeSection(const QStringList &ids)
+    {
+        BreakTimeOptions::setActiveAppsIDs(ids);
+        auto section = std::make_unique<BreakTimeExceptionsSection>();
+        section->setApplicationFolders({apps()});
+        section->reloadExceptions();
+        section->resize(420, 300);
+        return section;
+    }
+
+    static bool emptyViewShown(const BreakTimeExceptionsSection &section)
+    {
+        return section.addNewAppViewInterface()->isVisibleTo(&section);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        tempelo_test::writeFile(app("editor.desktop"), entry("Text Editor"));
+        tempelo_test::writeFile(app("player.desktop"), entry("Media Player"));
+        tempelo_test::writeFile(app("office/writer.desktop"), entry("Writer"));
+        tempelo_test::writeFile(app("site.desktop"), entry("Web Site", "Link"));
+        tempelo_test::writeFile(app("readme.txt"), "not an entry\n");
+        tempelo_test::writeFile(m_dir.path() + QStringLiteral("/Downloads/game.desktop"), entry("Game"));
+    }
+
+    void addingFromThePanelStoresEachApplicationOnce()
+    {
+        auto section = makeSection({});
+        QVERIFY(emptyViewShown(*section));
+        QCOMPARE(section->userInstalledAppsTable()->count(), 0);
+
+        section->openPanelDidEnd(app("editor.desktop"));
+        QCOMPARE(stored(), QStringList{"editor.desktop"});
+        QCOMPARE(rowNamesOf(*section), QStringList{"Text Editor"});
+        QVERIFY(!emptyViewShown(*section));
+
+        section->openPanelDidEnd(app("office/writer.desktop"));
+        QCOMPARE(stored(), (QStringList{"editor.desktop", "office-writer.desktop"}));
+
+        // Already listed: nothing changes and nothing is refused.
+        section->openPanelDidEnd(app("editor.desktop"));
+        QCOMPARE(stored(), (QStringList{"editor.desktop", "office-writer.desktop"}));
+        QCOMPARE(rowNamesOf(*section), (QStringList{"Text Editor", "Writer"}));
+        QVERIFY(!section->refusalLabel()->isVisibleTo(section.get()));
+
+        // Cancelled.
+        section->openPanelDidEnd(QString());
+        QCOMPARE(stored(), (QStringList{"editor.desktop", "office-writer.desktop"}));
+        QVERIFY(section->addExeptionButton()->isEnabled());
+        QVERIFY(section->addNewAppButtonInTable()->isEnabled());
+    }
+
+    void aFileThatIsNoInstalledApplicationIsRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("link entry") << app("site.desktop");
+        QTest::newRow("text file") << app("readme.txt");
+        QTest::newRow("missing file") << app("gone.desktop");
+        QTest::newRow("entry outside the applications folders") << m_dir.path() + QStringLiteral("/Downloads/game.desktop");
+    }
+    void aFileThatIsNoInstalledApplicationIsRefused()
+    {
+        QFETCH(QString, path);
+        auto section = makeSection({"player.desktop"});
+        QSignalSpy refused(section.get(), &BreakTimeExceptionsSection::exceptionRefused);
+
+        section->openPanelDidEnd(path);
+        QCOMPARE(stored(), QStringList{"player.desktop"});
+        QCOMPARE(BreakTimeOptions::activeAppsIDs(), QStringList{"player.desktop"});
+        QCOMPARE(rowNamesOf(*section), QStringList{"Media Player"});
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(section->refusalLabel()->isVisibleTo(section.get()));
+        QVERIFY(section->refusalLabel()->text().contains(QFileInfo(path).fileName()));
+        QVERIFY(section->addExeptionButton()->isEnabled());
+        QVERIFY(section->addNewAppButtonInTable()->isEnabled());
+
+        // The next good choice clears the message.
+        section->openPanelDidEnd(app("editor.desktop"));
+        QVERIFY(!section->refusalLabel()->isVisibleTo(section.get()));
+        QCOMPARE(stored(), (QStringList{"player.desktop", "editor.desktop"}));
+    }
+
+    void thePanelKeepsBothAddButtonsDisabledWhileUp()
+    {
+        auto section = makeSection({});
+        section->addANewExceptionApp();
+        QPointer<QFileDialog> panel = section->openPanel();
+        QVERIFY(panel);
+        QCOMPARE(QDir(panel->directory()).canonicalPath(), QDir(apps()).canonicalPath());
+        QVERIFY(!section->addExeptionButton()->isEnabled());
+        QVERIFY(!section->addNewAppButtonInTable()->isEnabled());
+        // No second panel.
+        section->addANewExceptionApp();
+        QCOMPARE(section->openPanel(), panel.data());
+
+        panel->reject();
+        QVERIFY(section->addExeptionButton()->isEnabled());
+        QVERIFY(section->addNewAppButtonInTable()->isEnabled());
+        QCOMPARE(stored(), QStringList{});
+        QTRY_VERIFY(!panel);
+    }
+
+    void aPanelStillUpGoesWithTheSection()
+    {
+        auto section = makeSection({});
+        section->addANewExceptionApp();
+        QPointer<QFileDialog> panel = section->openPanel();
+        QVERIFY(panel);
+        section.reset();
+        QVERIFY(!panel);
+    }
+
+    void removalNoticesAreHandledOnlyWhileObserving()
+    {
+        auto section = makeSection({"editor.desktop", "player.desktop", "office-writer.desktop"});
+        postRemoval(QStringLiteral("player.desktop"));
+        QCOMPARE(stored(), (QStringList{"editor.desktop", "player.desktop", "office-writer.desktop"}));
+
+        section->startObservingRemovals();
+        section->startObservingRemovals();
+        QCOMPARE(NotificationCenter::defaultCenter().observerCount(QString(removeAppFromTableNotification)), 1);
+
+        // The second of three: exactly that row, the others in their order.
+        postRemoval(QStringLiteral("player.desktop"));
+        QCOMPARE(stored(), (QStringList{"editor.desktop", "office-writer.desktop"}));
+        QCOMPARE(namesOf(*section), (QStringList{"Text Editor", "Writer"}));
+        QCOMPARE(rowNamesOf(*section), (QStringList{"Text Editor", "Writer"}));
+
+        // Not a text, or no listed identifier: ignored.
+        postRemoval(QVariant(2));
+        postRemoval(QVariant(QByteArray("editor.desktop")));
+        postRemoval(QStringLiteral("player.desktop"));
+        QCOMPARE(stored(), (QStringList{"editor.desktop", "office-writer.desktop"}));
+
+        section->stopObservingRemovals();
+        postRemoval(QStringLiteral("editor.desktop"));
+        QCOMPARE(stored(), (QStringList{"editor.desktop", "office-writer.desktop"}));
+        QCOMPARE(section->userInstalledAppsTable()->count(), 2);
+
+        section->startObservingRemovals();
+        postRemoval(QStringLiteral("editor.desktop"));
+        QCOMPARE(stored(), QStringList{"office-writer.desktop"});
+    }
+
+    void removingTheLastShowsTheEmptyView()
+    {
+        auto section = makeSection({"editor.desktop"});
+        section->startObservingRemovals();
+        QVERIFY(!emptyViewShown(*section));
+        postRemoval(QStringLiteral("editor.desktop"));
+        QCOMPARE(stored(), QStringList{});
+        QCOMPARE(section->userInstalledAppsTable()->count(), 0);
+        QVERIFY(emptyViewShown(*section));
+
+        section->openPanelDidEnd(app("player.desktop"));
+        QVERIFY(!emptyViewShown(*section));
+    }
+
+    void anUninstalledIdentifierKeepsARowNamedNil()
+    {
+        auto section = makeSection({"deleted.desktop", "editor.desktop", "deleted.desktop"});
+        section->startObservingRemovals();
+        QCOMPARE(rowNamesOf(*section), (QStringList{"nil", "Text Editor", "nil"}));
+        QVERIFY(section->allUserApps().first().descriptionImage.isNull());
+
+        // A list edited by hand may hold it twice: every copy goes.
+        postRemoval(QStringLiteral("deleted.desktop"));
+        QCOMPARE(stored(), QStringList{"editor.desktop"});
+        QCOMPARE(rowNamesOf(*section), QStringList{"Text Editor"});
+    }
+
+    void theRowsOwnRemoveButtonTakesItOut()
+    {
+        auto section = makeSection({"editor.desktop", "player.desktop"});
+        section->startObservingRemovals();
+        BTRemoveButton *button = section->userInstalledAppsTable()->removableCell(0)->removeButton();
+        button_events::enter(button);
+        button_events::press(button);
+        button_events::release(button);
+        QCOMPARE(stored(), QStringList{"player.desktop"});
+        QCOMPARE(rowNamesOf(*section), QStringList{"Media Player"});
+        // The removed row's widgets go with the next round of events.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(section->userInstalledAppsTable()->count(), 1);
+    }
+
+    void reloadFollowsTheStoredList()
+    {
+        auto section = makeSection({"editor.desktop"});
+        UserDefaults::standard().setObject(QStringLiteral("BTActiveAppsIDs"),
+                                           QVariantList{QStringLiteral("player.desktop"), QStringLiteral("editor.desktop")});
+        section->reloadExceptions();
+        QCOMPARE(namesOf(*section), (QStringList{"Media Player", "Text Editor"}));
+        QCOMPARE(section->allUserApps().first().urlOfApplication, app("player.desktop"));
+        QCOMPARE(BreakTimeOptions::activeAppsIDs(), (QStringList{"player.desktop", "editor.desktop"}));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestBreakTimeExceptionsSection)
+#include "tst_BreakTimeExceptionsSection.moc"
