@@ -17,25 +17,7 @@
 
 namespace {
 
-bool parse(const QStringList &args, const char *usage, RendererRegistry::Options &o, QTextStream &err)
-{
-    o = RendererRegistry::parseOptions(args);
-    if (o.error.isEmpty() && !o.out.isEmpty() && o.sets.isEmpty())
-        return true;
-    err << (!o.error.isEmpty() ? o.error
-                               : o.out.isEmpty() ? QStringLiteral("--out is required")
-                                                 : QStringLiteral("no settings are known"))
-        << "\nusage: tempelo-render " << usage << "\n";
-    return false;
-}
-
-bool save(const QImage &picture, const QString &out, QTextStream &err)
-{
-    if (picture.save(out))
-        return true;
-    err << "cannot write " << out << "\n";
-    return false;
-}
+using RendererRegistry::save;
 
 // Every gradient as the break screen paints it (a wide view, so the 45 degree
 // bands show), labelled with its index and name.
@@ -43,7 +25,7 @@ int renderGradients(const QStringList &args)
 {
     QTextStream err(stderr);
     RendererRegistry::Options o;
-    if (!parse(args, "break-gradients --out picture.png", o, err))
+    if (!RendererRegistry::parseWithoutSettings(args, "break-gradients --out picture.png", o, err))
         return 2;
     constexpr int columns = 6, cellWidth = 200, swatchHeight = 110, labelHeight = 26, gap = 14;
     const int rows = (BreakTimeGradient::count + columns - 1) / columns;
@@ -75,7 +57,7 @@ int renderPoses(const QStringList &args)
 {
     QTextStream err(stderr);
     RendererRegistry::Options o;
-    if (!parse(args, "yoga-poses --out picture.png [--size pixels]", o, err))
+    if (!RendererRegistry::parseWithoutSettings(args, "yoga-poses --out picture.png [--size pixels]", o, err))
         return 2;
     const int cell = o.size > 0 ? std::min(o.size, 1000) : 220;
     constexpr int gap = 12, labelHeight = 22;

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
+class QTextStream;
+
 #include <functional>
 #include <map>
 
@@ -44,5 +47,11 @@ struct Options
     QString error;
 };
 Options parseOptions(const QStringList &args);
+
+// For renderers that take no --set: parses into `o`, or writes the mistake
+// and the usage line to `err` and returns false.
+bool parseWithoutSettings(const QStringList &args, const char *usage, Options &o, QTextStream &err);
+// Writes the picture, or says why not on `err`.
+bool save(const QImage &picture, const QString &out, QTextStream &err);
 
 } // namespace RendererRegistry

@@ -1,6 +1,7 @@
 #include "RendererRegistry.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTextStream>
 
 namespace RendererRegistry {
@@ -41,6 +42,26 @@ Options parseOptions(const QStringList &args)
         }
     }
     return o;
+}
+
+bool parseWithoutSettings(const QStringList &args, const char *usage, Options &o, QTextStream &err)
+{
+    o = parseOptions(args);
+    if (o.error.isEmpty() && !o.out.isEmpty() && o.sets.isEmpty())
+        return true;
+    err << (!o.error.isEmpty() ? o.error
+                               : o.out.isEmpty() ? QStringLiteral("--out is required")
+                                                 : QStringLiteral("no settings are known"))
+        << "\nusage: tempelo-render " << usage << "\n";
+    return false;
+}
+
+bool save(const QImage &picture, const QString &out, QTextStream &err)
+{
+    if (picture.save(out))
+        return true;
+    err << "cannot write " << out << "\n";
+    return false;
 }
 
 } // namespace RendererRegistry

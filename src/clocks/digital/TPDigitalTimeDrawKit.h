@@ -1,0 +1,127 @@
+#pragma once
+
+#include "ui/DrawingKitFit.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+#include <array>
+
+class QPainter;
+
+// Draws the time line of the digital clock in one of nineteen styles: the
+// hours and minutes, the AM/PM marker and the seconds, each in a fixed slot
+// of a 253 x 83 y-up design canvas and in the style's font. The canvas is
+// fitted into the frame by the usual drawing-kit behaviours (a zero frame or
+// the canvas rectangle itself drawing it as designed), and the text scales
+// with it, so under stretch the glyphs take on the frame's aspect. The faces
+// are free stand-ins for the designed ones; each slot fits its stand-in to
+// the slot's usual text (the widest hours and minutes, the seconds, AM or
+// PM) once per face, never to the text drawn, so a time keeps its size from
+// minute to minute. A text longer than usual wraps, is centred on the slot
+// as a block and is clipped to the slot. The kit formats nothing, keeps
+// nothing and gives the painter back as it found it.
+class TPDigitalTimeDrawKit
+{
+public:
+    using ResizingBehavior = DrawingKitFit::ResizingBehavior;
+
+    TPDigitalTimeDrawKit() = delete;
+
+    static constexpr qreal canvasWidth = 253;
+    static constexpr qreal canvasHeight = 83;
+    static QRectF canvas() { return QRectF(0, 0, canvasWidth, canvasHeight); }
+
+    // In the order of the style table; the digital time settings list the
+    // same nineteen fonts.
+    enum class Style {
+        ZeroHour, Xirod, WorldOfWater, RaananaBold, Raanana, PrinceValiant, MSVampire, Johana, Impact,
+        Herculanum, HemiHead, DSDigital, Dotness, Copperplate, BurnsTown, AvenirNextUltralight,
+        AvenirNextRegular, HelveticaNeue, HelveticaNeueThin
+    };
+    static constexpr int styleCount = 19;
+
+    // One text of a style: a rectangle of the y-up canvas, the font size in
+    // canvas units and how far the text is lifted from its centred place
+    // (the clip stays on the rectangle).
+    struct Slot
+    {
+        QRectF rect;
+        qreal fontSize;
+        qreal raise;
+    };
+
+    struct StyleRow
+    {
+        Style style;
+        const char *timeFont; // the value the clock's "timeFont" setting holds
+        const char *fontName; // the name the font is looked up by
+        Slot time;
+        Slot seconds;
+        Slot amPm;
+    };
+
+    static const std::array<StyleRow, styleCount> &styles();
+    static const StyleRow &row(Style style);
+
+    // The style whose setting value equals `timeFont` exactly, case included;
+    // any other value draws as HelveticaNeue.
+    static Style styleFor(const QString &timeFont);
+
+    // `resizing` is the raw value 0 fit, 1 fill, 2 stretch, 3 centre. All
+    // draw the seconds, then the time, then the AM/PM marker in `textColor`.
+    static void drawZeroHourTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing, const QString &time,
+                                          const QString &amPm, const QString &seconds, const QColor &textColor);
+    static void drawXirodTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing, const QString &time,
+                                       const QString &amPm, const QString &seconds, const QColor &textColor);
+    static void drawWorldOfWaterTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing, const QString &time,
+                                              const QString &amPm, const QString &seconds, const QColor &textColor);
+    static void drawRaananaBoldTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing, const QString &time,
+                                             const QString &amPm, const QString &seconds, const QColor &textColor);
+    static void drawRaananaTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing, const QString &time,
+                                         const QString &amPm, const QString &seconds, const QColor &textColor);
+    static void drawPrinceValiantTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing, const QString &time,
+                                               const QString &amPm, const QString &seconds, const QColor &textColor);
+    static void drawMSVampireTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing, const QString &time,
+                                           const QString &amPm, const QString &seconds, const QColor &textColor);
+    static void drawJohanaTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing, const QString &time,
+                                        const QString &amPm, const QString &seconds, const QColor &textColor);
+    static void drawImpactTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing, const QString &time,
+                                        const QString &amPm, const QString &seconds, const QColor &textColor);
+    static void drawHerculanumTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing, const QString &time,
+                                            const QString &amPm, const QString &seconds, const QColor &textColor);
+    static void drawHemiHeadTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing, const QString &time,
+                                          const QString &amPm, const QString &seconds, const QColor &textColor);
+    static void drawDSDigitalTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing, const QString &time,
+                                           const QString &amPm, const QString &seconds, const QColor &textColor);
+    static void drawDotnessTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing, const QString &time,
+                                         const QString &amPm, const QString &seconds, const QColor &textColor);
+    static void drawCopperplateTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing, const QString &time,
+                                             const QString &amPm, const QString &seconds, const QColor &textColor);
+    static void drawBurnsTownTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing, const QString &time,
+                                           const QString &amPm, const QString &seconds, const QColor &textColor);
+    static void drawAvenirNextUltralightTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing,
+                                                      const QString &time, const QString &amPm,
+                                                      const QString &seconds, const QColor &textColor);
+    static void drawAvenirNextRegularTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing,
+                                                   const QString &time, const QString &amPm, const QString &seconds,
+                                                   const QColor &textColor);
+    static void drawHelveticaNeueTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing, const QString &time,
+                                               const QString &amPm, const QString &seconds, const QColor &textColor);
+    static void drawHelveticaNeueThinTimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing,
+                                                   const QString &time, const QString &amPm, const QString &seconds,
+                                                   const QColor &textColor);
+
+    // The method of `style`, for callers that pick the style from a setting.
+    static void drawStyle(QPainter &p, Style style, const QRectF &frame, qint64 resizing, const QString &time,
+                          const QString &amPm, const QString &seconds, const QColor &textColor);
+
+    // Where the canvas lies in the frame's coordinates: centred on the target
+    // and not clipped to it.
+    static QRectF resizingRect(ResizingBehavior resizing, const QRectF &canvas, const QRectF &target);
+
+    // A slot's rectangle in the frame's (y-down) coordinates, as drawn for
+    // `frame` and `resizing`: the clip of that slot's text.
+    static QRectF slotRectInFrame(const Slot &slot, const QRectF &frame, qint64 resizing);
+};
