@@ -42,23 +42,18 @@ QString BreakTimeJokes::randomJoke()
 
 QString BreakTimeJokes::randomJoke(const QString &path)
 {
+    // A broken jokes file is a packaging fault: said once per pick, for
+    // whoever installed the program.
     QFile file(path);
-    if (!file.exists()) {
-        qDebug().noquote() << "no file";
-        return noJokesText();
-    }
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << file.errorString();
+        qWarning().noquote() << "Jokes file" << path << "cannot be read:" << file.errorString();
         return noJokesText();
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        qDebug().noquote() << error.errorString();
-        return noJokesText();
-    }
-    if (!document.isArray()) {
-        qDebug().noquote() << "JSON is invalid";
+    if (error.error != QJsonParseError::NoError || !document.isArray()) {
+        qWarning().noquote() << "Jokes file" << path << "is not a JSON array of jokes:"
+                             << (document.isNull() ? error.errorString() : QStringLiteral("top level is no array"));
         return noJokesText();
     }
     // Sorting out first, then one draw: a file with nothing showable ends at

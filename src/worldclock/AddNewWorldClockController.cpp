@@ -187,15 +187,7 @@ void AddNewWorldClockController::layoutResultList()
 
 void AddNewWorldClockController::reloadTable()
 {
-    m_table->clearSelection();
-    m_table->setRowCount(0);
-    m_table->setRowCount(int(m_search.allCityes.size()));
-    for (int row = 0; row < m_search.allCityes.size(); ++row) {
-        auto *cell = new AddWorldClockTableCellView;
-        cell->setObjectName(QStringLiteral("cell"));
-        cell->showCity(m_search.allCityes.at(row));
-        m_table->setCellWidget(row, 0, cell);
-    }
+    AddWorldClockTableCellView::fillTable(m_table, m_search.allCityes);
 }
 
 void AddNewWorldClockController::selectPickerCity()

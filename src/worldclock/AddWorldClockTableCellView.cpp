@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTableWidget>
 
 AddWorldClockTableCellView::AddWorldClockTableCellView(QWidget *parent)
     : QWidget(parent)
@@ -43,4 +44,17 @@ void AddWorldClockTableCellView::setHighlighted(bool highlighted)
     m_city->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(text.name(QColor::HexArgb)));
     text.setAlphaF(0.7f);
     m_timeInCity->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(text.name(QColor::HexArgb)));
+}
+
+void AddWorldClockTableCellView::fillTable(QTableWidget *table, const QList<city_timezone> &cities)
+{
+    table->clearSelection();
+    table->setRowCount(0);
+    table->setRowCount(int(cities.size()));
+    for (int row = 0; row < cities.size(); ++row) {
+        auto *cell = new AddWorldClockTableCellView;
+        cell->setObjectName(QStringLiteral("cell"));
+        cell->showCity(cities.at(row));
+        table->setCellWidget(row, 0, cell);
+    }
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QTableWidget;
 struct city_timezone;
 
 // One row of the add-clock results: the city with its country and time
@@ -19,6 +20,8 @@ public:
 
     // "City, Country - Time zone: Area/Zone" and the zone's current time.
     void showCity(const city_timezone &record);
+    // Makes the table one row of these cells per city, selection cleared.
+    static void fillTable(QTableWidget *table, const QList<city_timezone> &cities);
     static QString cityText(const city_timezone &record);
     // Dark text on the light band of a selected row, light text elsewhere.
     void setHighlighted(bool highlighted);

@@ -1,12 +1,11 @@
 #include "worldclock/WorldClockConverterTableRow.h"
 
-#include "ui/controls/ControlDrawing.h"
+#include "ui/controls/navigation/TPSettingsMenuTableRowView.h"
 #include "ui/theme/TPInterfaceColors.h"
 #include "worldclock/CityTableCellView.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 
 WorldClockConverterTableRow::WorldClockConverterTableRow(QWidget *parent) : QWidget(parent)
 {
@@ -39,20 +38,9 @@ void WorldClockConverterTableRow::setCellView(CityTableCellView *cell)
 
 void WorldClockConverterTableRow::drawSelectionInRect(QPainter &p, const QRectF &r) const
 {
-    if (!m_selected)
-        return;
-    const QColor fill = TPInterfaceColors::worldClockDifferencesSelectionColor();
-    const QRectF area(0, 0, r.width(), r.height());
-    QPainterPath shape;
-    shape.addRect(area);
-    // A shadow takes the alpha of what casts it; offset (0.1, 0.1) upward, y down here.
-    QColor shadow = m_col;
-    shadow.setAlphaF(m_col.alphaF() * fill.alphaF());
-    p.save();
-    p.setClipRect(area);
-    ControlDrawing::drawSoftShadow(p, shape, shadow, QPointF(0.1, -0.1), shadowBlurRadius);
-    p.fillRect(area, fill);
-    p.restore();
+    if (m_selected)
+        TPSettingsMenuTableRowView::paintSelection(p, QRectF(0, 0, r.width(), r.height()),
+                                                   TPInterfaceColors::worldClockDifferencesSelectionColor(), m_col);
 }
 
 void WorldClockConverterTableRow::drawSeparatorInRect(QPainter &p, const QRectF &r) const

@@ -14,7 +14,6 @@ class WorldClockConverterTableRow : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr qreal shadowBlurRadius = 2.0;
     static constexpr qreal hairline = 0.14;
 
     explicit WorldClockConverterTableRow(QWidget *parent = nullptr);

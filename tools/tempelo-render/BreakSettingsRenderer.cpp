@@ -51,15 +51,7 @@ int renderBreakSettings(const QStringList &args)
     settle.start();
     while (settle.elapsed() < 400)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QImage picture(page.size(), QImage::Format_ARGB32);
-    // The preferences window's main area, which the page stands on.
-    picture.fill(QColor(14, 17, 23));
-    page.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    if (!picture.save(o.out)) {
-        err << "cannot write " << o.out << "\n";
-        return 1;
-    }
-    return 0;
+    return RendererRegistry::save(RendererRegistry::onPreferencesArea(page), o.out, err) ? 0 : 1;
 }
 
 const RendererRegistry::Registration registration("break-settings", "the break settings page, one section",

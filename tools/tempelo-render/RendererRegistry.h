@@ -5,6 +5,7 @@
 
 class QImage;
 class QTextStream;
+class QWidget;
 
 #include <functional>
 #include <map>
@@ -53,5 +54,7 @@ Options parseOptions(const QStringList &args);
 bool parseWithoutSettings(const QStringList &args, const char *usage, Options &o, QTextStream &err);
 // Writes the picture, or says why not on `err`.
 bool save(const QImage &picture, const QString &out, QTextStream &err);
+// A preferences page as it stands on the window's dark main area.
+QImage onPreferencesArea(QWidget &page);
 
 } // namespace RendererRegistry

@@ -43,15 +43,7 @@ int renderSettings(const QStringList &args)
     }
     page.verticalMenuView()->selectRow(tab);
     QApplication::processEvents();
-    QImage picture(page.size(), QImage::Format_ARGB32);
-    // The preferences window's main area, which the page stands on.
-    picture.fill(QColor(14, 17, 23));
-    page.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    if (!picture.save(o.out)) {
-        err << "cannot write " << o.out << "\n";
-        return 1;
-    }
-    return 0;
+    return RendererRegistry::save(RendererRegistry::onPreferencesArea(page), o.out, err) ? 0 : 1;
 }
 
 const RendererRegistry::Registration registration("settings", "the program settings page, one tab",

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QWidget>
 #include <QTextStream>
 
 namespace RendererRegistry {
@@ -62,6 +63,14 @@ bool save(const QImage &picture, const QString &out, QTextStream &err)
         return true;
     err << "cannot write " << out << "\n";
     return false;
+}
+
+QImage onPreferencesArea(QWidget &page)
+{
+    QImage picture(page.size(), QImage::Format_ARGB32);
+    picture.fill(QColor(14, 17, 23));
+    page.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
 }
 
 } // namespace RendererRegistry

@@ -39,16 +39,19 @@ void TPSettingsMenuTableRowView::setCellView(TPSettingsMenuTableCellView *cell)
 
 void TPSettingsMenuTableRowView::drawSelectionInRect(QPainter &p, const QRectF &r) const
 {
-    if (!m_selected)
-        return;
-    const QColor fill = TPInterfaceColors::verticalMenuSelectionColor();
-    const QRectF area(0, 0, r.width(), r.height());
+    if (m_selected)
+        paintSelection(p, QRectF(0, 0, r.width(), r.height()), TPInterfaceColors::verticalMenuSelectionColor(), m_col);
+}
+
+void TPSettingsMenuTableRowView::paintSelection(QPainter &p, const QRectF &area, const QColor &fill,
+                                                const QColor &col)
+{
     QPainterPath shape;
     shape.addRect(area);
     // A shadow takes the alpha of what casts it: a translucent fill casts a
     // faint one, seen through the fill. Offset (0.1, 0.1) upward, y down here.
-    QColor shadow = m_col;
-    shadow.setAlphaF(m_col.alphaF() * fill.alphaF());
+    QColor shadow = col;
+    shadow.setAlphaF(col.alphaF() * fill.alphaF());
     p.save();
     p.setClipRect(area);
     ControlDrawing::drawSoftShadow(p, shape, shadow, QPointF(0.1, -0.1), shadowBlurRadius);

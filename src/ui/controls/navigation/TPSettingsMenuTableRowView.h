@@ -28,6 +28,9 @@ public:
     void setCellView(TPSettingsMenuTableCellView *cell);
 
     void drawSelectionInRect(QPainter &p, const QRectF &r) const;
+    // The selected-row look the program's tables share: `fill` over `area`
+    // above a soft shadow of `col`.
+    static void paintSelection(QPainter &p, const QRectF &area, const QColor &fill, const QColor &col);
     void drawSeparatorInRect(QPainter &p, const QRectF &r) const;
 
 protected:
