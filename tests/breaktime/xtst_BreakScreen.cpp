@@ -83,22 +83,37 @@ private slots:
         if (content == 2)
             QVERIFY(screen->breakTimeInfoTextView()->quote().contains(QStringLiteral("Moon")));
         QCOMPARE(screen->healtAdviceImage()->isVisible(), content == 1);
-        QTest::qWait(700);
         QCOMPARE(window->geometry(), QGuiApplication::primaryScreen()->geometry());
 
-        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        QVERIFY(shot.save(shotFolder() + QStringLiteral("/break-%1.png").arg(name)));
-        // The gradient fills the screen; the text sits on its darker box.
+        // The gradient fills the screen; the text sits on its darker box. A
+        // busy machine may show the window some time after it is mapped, so
+        // the screen is read again until it shows both.
         const QColor first = BreakTimeGradient::startColor(gradient), last = BreakTimeGradient::endColor(gradient);
-        const QColor corner = shot.pixelColor(0, shot.height() - 1);
-        QVERIFY2(std::abs(corner.red() - first.red()) + std::abs(corner.red() - last.red()) <
-                     std::abs(first.red() - last.red()) + 12,
-                 qPrintable(corner.name()));
         BreakTimeQuoteView *view = screen->breakTimeInfoTextView();
-        const QRect box = view->boxRect().toRect().translated(view->mapTo(window, QPoint(0, 0)));
-        const QPoint inside(box.left() + 6, box.center().y()), outside(box.left() - 20, box.center().y());
-        QVERIFY2(shot.pixelColor(inside).lightness() + 20 < shot.pixelColor(outside).lightness(),
-                 qPrintable(shot.pixelColor(inside).name() + QLatin1Char(' ') + shot.pixelColor(outside).name()));
+        QImage shot;
+        QString seen;
+        const auto painted = [&] {
+            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            const QColor corner = shot.pixelColor(0, shot.height() - 1);
+            const QRect box = view->boxRect().toRect().translated(view->mapTo(window, QPoint(0, 0)));
+            // Text may reach the box's edge: its darkest pixel there is the box.
+            QColor inside = Qt::white;
+            for (int y = box.top() + 10; y <= box.bottom() - 10; ++y) {
+                const QColor c = shot.pixelColor(box.left() + 3, y);
+                if (c.lightness() < inside.lightness())
+                    inside = c;
+            }
+            const QColor outside = shot.pixelColor(box.left() - 20, box.center().y());
+            seen = corner.name() + QLatin1Char(' ') + inside.name() + QLatin1Char(' ') + outside.name();
+            return std::abs(corner.red() - first.red()) + std::abs(corner.red() - last.red())
+                       < std::abs(first.red() - last.red()) + 12
+                   && inside.lightness() + 20 < outside.lightness();
+        };
+        bool shown = false;
+        for (int i = 0; i < 50 && !(shown = painted()); ++i)
+            QTest::qWait(100);
+        QVERIFY(shot.save(shotFolder() + QStringLiteral("/break-%1.png").arg(name)));
+        QVERIFY2(shown, qPrintable(seen));
         QVERIFY(screen->isCountingDown());
 
         // A skip with the mouse ends the break and arms the next one.
