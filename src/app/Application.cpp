@@ -75,6 +75,8 @@ int Application::run(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Tempelo"));
     QCoreApplication::setApplicationName(QStringLiteral("Tempelo_PRO"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TEMPELO_VERSION));
+    // Lets desktop shells match the windows to the installed entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quenford.TempeloPRO"));
     QApplication::setQuitOnLastWindowClosed(false);
     SingleInstance instance;
     if (!instance.claim())

@@ -42,7 +42,17 @@ QString LoginItem::helperIdentifier()
 
 QString LoginItem::helperProgramPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/TempeloHelperApp");
+    return helperProgramPath(QCoreApplication::applicationDirPath());
+}
+
+QString LoginItem::helperProgramPath(const QString &programFolder)
+{
+    const QString helperName = QStringLiteral("TempeloHelperApp");
+    const QDir folder(programFolder);
+    const QString installed = QDir::cleanPath(folder.absoluteFilePath(QStringLiteral("../libexec/tempelo/") + helperName));
+    if (folder.dirName() == QLatin1String("bin") && QFileInfo(installed).isFile())
+        return installed;
+    return QDir::cleanPath(folder.absoluteFilePath(helperName));
 }
 
 QString LoginItem::autostartEntryPath(const QString &identifier)

@@ -13,8 +13,11 @@ public:
 
     // The helper's identifier; the entry's file is named after it.
     static QString helperIdentifier();
-    // The helper program beside the running one.
+    // The helper of the running program's installation: in
+    // <prefix>/libexec/tempelo when the program runs from <prefix>/bin with
+    // the helper installed there, otherwise beside the program (a build tree).
     static QString helperProgramPath();
+    static QString helperProgramPath(const QString &programFolder);
     // "$XDG_CONFIG_HOME/autostart/<identifier>.desktop" (~/.config by default).
     static QString autostartEntryPath(const QString &identifier);
 

@@ -76,7 +76,15 @@ QString ObjectDatabase::filePath()
 QString ObjectDatabase::resourceFolder()
 {
     const QString &o = resourceFolderOverride();
-    return o.isEmpty() ? QCoreApplication::applicationDirPath() : o;
+    if (!o.isEmpty())
+        return o;
+    // Installed, the program runs from <prefix>/bin and its files lie in
+    // <prefix>/share/tempelo; a build tree keeps them beside the program.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/tempelo"));
+    if (QDir(programFolder).dirName() == QLatin1String("bin") && QFileInfo(installed).isDir())
+        return installed;
+    return programFolder;
 }
 
 void ObjectDatabase::overrideResourceFolder(const QString &path)

@@ -54,7 +54,8 @@ public:
     static QString filePath();
 
     // Where the seed database and the "ThemesImages" folder ship: next to the
-    // program's binaries unless overridden.
+    // program in a build tree, in ../share/tempelo when installed, unless
+    // overridden.
     static QString resourceFolder();
     static void overrideResourceFolder(const QString &path);
     static QString seedPath();

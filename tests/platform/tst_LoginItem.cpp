@@ -51,6 +51,34 @@ private slots:
         QVERIFY(!LoginItem::isEnabled(LoginItem::helperIdentifier()));
     }
 
+    // Installed, the entry runs the helper of the installation; a build
+    // tree keeps the helper beside the program.
+    void helperOfTheLayout_data()
+    {
+        QTest::addColumn<QString>("programFolder");
+        QTest::addColumn<bool>("helperInstalled");
+        QTest::addColumn<QString>("helper");
+        QTest::newRow("installed") << "prefix/bin" << true << "prefix/libexec/tempelo/TempeloHelperApp";
+        QTest::newRow("build tree") << "build/bin" << false << "build/bin/TempeloHelperApp";
+        QTest::newRow("not a bin folder") << "prefix/other" << true << "prefix/other/TempeloHelperApp";
+    }
+    void helperOfTheLayout()
+    {
+        QFETCH(QString, programFolder);
+        QFETCH(bool, helperInstalled);
+        QFETCH(QString, helper);
+        QTemporaryDir tree;
+        QVERIFY(tree.isValid());
+        const QDir root(tree.path());
+        QVERIFY(root.mkpath(programFolder));
+        if (helperInstalled) {
+            QVERIFY(root.mkpath(QStringLiteral("prefix/libexec/tempelo")));
+            QFile installed(root.filePath(QStringLiteral("prefix/libexec/tempelo/TempeloHelperApp")));
+            QVERIFY(installed.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(LoginItem::helperProgramPath(root.filePath(programFolder)), root.filePath(helper));
+    }
+
     // Exec is quoted so a helper in any folder runs as one argument.
     void execQuotesThePath_data()
     {
