@@ -69,7 +69,8 @@ prefs = {}
 for s in sets:
     k, v = s.split('=', 1)
     prefs[k] = json.loads(v)
-stored = {'kTPCurrentClockWindow': window}
+# A known last version: no welcome pages over the clock.
+stored = {'kTPCurrentClockWindow': window, 'LastAppVersion': '2.4'}
 if prefs:
     stored[key] = prefs
 path = os.path.join(home, '.config', 'Tempelo', 'Tempelo_PRO', 'defaults.json')

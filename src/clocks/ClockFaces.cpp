@@ -1,6 +1,7 @@
 #include "clocks/ClockFaces.h"
 
 #include "clocks/analog/AnalogClockFace.h"
+#include "clocks/digital/DigitalClockFace.h"
 #include "clocks/face/TPClockWindow.h"
 
 #include <array>
@@ -17,7 +18,7 @@ template <typename Face> ClockFace *make()
 // In the clock-type table's order; null where a type has no face yet.
 constexpr std::array<FaceMaker, clockTypeCount> kFaces{
     &make<AnalogClockFace>, // Analog
-    nullptr,                // Digital
+    &make<DigitalClockFace>, // Digital
     nullptr,                // FantasySeconds
     nullptr,                // FantasyMinutes
     nullptr,                // Hibrid

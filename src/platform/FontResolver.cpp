@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -34,7 +35,6 @@ const std::vector<FontResolver::Entry> kTable = {
     // Segment displays: seven segments for digits, fourteen for the letters
     // of dates and am/pm marks that seven segments cannot show.
     {"DS-Digital", "DSEG7 Classic", "Regular", QFont::Normal, false, kUnstretched, "DSEG14 Classic"},
-    {"DS-DIGITAL", "DSEG7 Classic", "Regular", QFont::Normal, false, kUnstretched, "DSEG14 Classic"},
     {"DS-Digital-Italic", "DSEG7 Classic", "Italic", QFont::Normal, true, kUnstretched, "DSEG14 Classic"},
     // The clock font list says "Dotness", the time kit asks for "DotNess".
     {"Dotness", "DotGothic16", "Regular", QFont::Normal, false, kUnstretched, nullptr},
@@ -65,13 +65,22 @@ const std::vector<FontResolver::Entry> kTable = {
 
 const FontResolver::Entry *entryFor(const QString &name)
 {
-    static const QHash<QString, const FontResolver::Entry *> index = [] {
-        QHash<QString, const FontResolver::Entry *> h;
-        for (const auto &e : kTable)
-            h.insert(QString::fromLatin1(e.postScriptName), &e);
+    // Font names are matched without regard to case, as the system the
+    // settings come from does ("DS-DIGITAL" is "DS-Digital"); a name that
+    // differs only in case from another row ("DotNess") keeps its own row.
+    static const auto indexes = [] {
+        std::pair<QHash<QString, const FontResolver::Entry *>, QHash<QString, const FontResolver::Entry *>> h;
+        for (const auto &e : kTable) {
+            const QString name = QString::fromLatin1(e.postScriptName);
+            h.first.insert(name, &e);
+            if (!h.second.contains(name.toCaseFolded()))
+                h.second.insert(name.toCaseFolded(), &e);
+        }
         return h;
     }();
-    return index.value(name, nullptr);
+    if (const auto *e = indexes.first.value(name, nullptr))
+        return e;
+    return indexes.second.value(name.toCaseFolded(), nullptr);
 }
 
 // Asked once per family: the font database query is far too slow for

@@ -54,7 +54,7 @@ private slots:
                               "HelveticaNeue-Medium", "StintUltraCondensed-Regular", "Johanna", "Helvetica"})
             QTest::newRow(n) << QString::fromLatin1(n) << true;
         QTest::newRow("empty") << QString() << false;
-        QTest::newRow("wrong case") << QStringLiteral("helveticaneue-thin") << false;
+        QTest::newRow("any case") << QStringLiteral("helveticaneue-thin") << true;
         QTest::newRow("family name, not PostScript") << QStringLiteral("Lato") << false;
     }
     void namesTheProgramStoresAreCovered()

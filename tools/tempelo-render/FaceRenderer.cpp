@@ -1,6 +1,7 @@
 #include "RendererRegistry.h"
 
 #include "clocks/ClockFaces.h"
+#include "clocks/face/ClockViewController.h"
 #include "clocks/face/ClockFace.h"
 #include "core/ClockTypes.h"
 #include "platform/Clock.h"
@@ -112,10 +113,10 @@ int renderFace(ClockType type, const QStringList &args)
             return 2;
         }
     }
-    const int size = o.size > 0 ? o.size : 410;
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    const QSize size = ClockViewController::faceSize(type, o.size > 0 ? o.size : 410);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
-        err << "no memory for a picture of " << size << " by " << size << " pixels\n";
+        err << "no memory for a picture of " << size.width() << " by " << size.height() << " pixels\n";
         Clock::setCurrent(nullptr);
         return 1;
     }
@@ -124,7 +125,7 @@ int renderFace(ClockType type, const QStringList &args)
     {
         const DrawingFailures watch;
         std::unique_ptr<ClockFace> face(ClockFaces::makeFace(type));
-        face->resize(size, size);
+        face->resize(size);
         face->setActive(true);
         QPainter p(&image);
         face->renderAt(p, face->time().now());

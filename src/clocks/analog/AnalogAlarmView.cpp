@@ -1,6 +1,5 @@
 #include "clocks/analog/AnalogAlarmView.h"
 
-#include "core/ActiveAlarms.h"
 #include "settings/AnalogClockPreferences.h"
 #include "core/ClockNotifications.h"
 
@@ -11,11 +10,13 @@
 using P = AnalogClockPreferences;
 
 AnalogAlarmView::AnalogAlarmView(QWidget *face, QObject *parent)
-    : StaticPart(QString(notificationRedrawAlarms938457), parent), m_face(face)
+    : AlarmIndicator(QString(notificationRedrawAlarms938457), face, parent)
 {
-    m_hover.setSingleShot(true);
-    m_hover.setInterval(1100);
-    connect(&m_hover, &QTimer::timeout, this, &AnalogAlarmView::showAllAlarms);
+}
+
+bool AnalogAlarmView::showsAlarms() const
+{
+    return P::alarmsShow();
 }
 
 QRectF AnalogAlarmView::bellArea(double w)
@@ -24,9 +25,10 @@ QRectF AnalogAlarmView::bellArea(double w)
     return {w / 4.3956, w - (w / 2.139 + h), w / 14.2857, h};
 }
 
-void AnalogAlarmView::draw(QPainter &p, double side)
+void AnalogAlarmView::draw(QPainter &p, const QSizeF &size)
 {
-    if (!(P::alarmsShow() && hasActiveAlarms))
+    const double side = size.width();
+    if (!bellShown())
         return;
     // A bell centred in its area, as tall as the area.
     const QRectF area = bellArea(side);
@@ -41,42 +43,4 @@ void AnalogAlarmView::draw(QPainter &p, double side)
     bell.addEllipse(c + QPointF(0, 0.40 * s), 0.09 * s, 0.09 * s);
     bell.addEllipse(c + QPointF(0, -0.40 * s), 0.05 * s, 0.05 * s);
     p.fillPath(bell, P::alarmsColor());
-}
-
-void AnalogAlarmView::pointerMoved(const QPointF &pos, double side)
-{
-    m_side = side;
-    const bool inside = bellArea(side).contains(pos);
-    if (inside == m_inside)
-        return;
-    m_inside = inside;
-    if (inside) {
-        // A pending hover is cancelled before the new one replaces it.
-        m_hover.stop();
-        m_hover.start();
-    } else {
-        cancelHover();
-    }
-}
-
-void AnalogAlarmView::pointerLeft()
-{
-    if (m_inside) {
-        m_inside = false;
-        cancelHover();
-    }
-}
-
-void AnalogAlarmView::cancelHover()
-{
-    m_hover.stop();
-    closeNextAlarmsPopover();
-}
-
-void AnalogAlarmView::showAllAlarms()
-{
-    if (hasActiveAlarms && P::alarmsShow()) {
-        showNextAlarmsPopover(m_face, bellArea(m_side));
-        emit popoverRequested();
-    }
 }

@@ -74,10 +74,6 @@ StaticPart &AnalogClockFace::background()
     return *m_background;
 }
 
-void AnalogClockFace::cancelHover()
-{
-    m_alarm->cancelHover();
-}
 
 void AnalogClockFace::handsRedraw()
 {
@@ -245,26 +241,7 @@ void AnalogClockFace::resizeEvent(QResizeEvent *event)
         m_scheduler->resetAll(m_time.now());
 }
 
-void AnalogClockFace::showEvent(QShowEvent *event)
+AlarmIndicator *AnalogClockFace::alarmIndicator()
 {
-    QWidget::showEvent(event);
-    setActive(true);
-}
-
-void AnalogClockFace::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    setActive(false);
-}
-
-void AnalogClockFace::mouseMoveEvent(QMouseEvent *event)
-{
-    m_alarm->pointerMoved(event->position(), side());
-    event->ignore();
-}
-
-void AnalogClockFace::leaveEvent(QEvent *event)
-{
-    m_alarm->pointerLeft();
-    QWidget::leaveEvent(event);
+    return m_alarm;
 }

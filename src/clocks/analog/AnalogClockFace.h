@@ -30,7 +30,6 @@ public:
     bool isActive() const override { return m_active; }
     void clockWasSet() override;
     void renderAt(QPainter &p, std::int64_t localNs) override;
-    void cancelHover() override;
 
     FrameScheduler &scheduler() { return *m_scheduler; }
     AnalogHandPart &hand(int index) { return *m_hands[size_t(index)]; }
@@ -42,12 +41,9 @@ public:
     int side() const { return std::min(width(), height()); }
 
 protected:
+    AlarmIndicator *alarmIndicator() override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     void handsRedraw();

@@ -97,8 +97,9 @@ void AnalogClockTicks::strokeRing(QPainter &p, double side, const QColor &colour
     p.drawPath(ring);
 }
 
-void AnalogClockTicks::draw(QPainter &p, double side)
+void AnalogClockTicks::draw(QPainter &p, const QSizeF &size)
 {
+    const double side = size.width();
     if (!P::ticksIsEnabled() || hasProgress())
         return;
     strokeRing(p, side, P::ticksColor(), markStyle(side).width - 0.2);

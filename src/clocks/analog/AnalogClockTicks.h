@@ -22,7 +22,7 @@ public:
     AnalogClockTicks(FaceTime *time, QObject *parent);
 
     // The marks as drawn with no progress; nothing while progress runs.
-    void draw(QPainter &p, double side) override;
+    void draw(QPainter &p, const QSizeF &size) override;
     bool hasProgress() const { return m_cycle.mode != AnalogTime::RingMode::None && m_running; }
     // Progress: the marks still to come in the tick colour, the elapsed arc in
     // the animation colour, at `drawnNs`.

@@ -54,8 +54,9 @@ QPointF AnalogNumbers::labelCentre(int index, double width, bool ticksShown, dou
     return {std::cos(theta) * (d - label.width() / 2), std::sin(theta) * (d - label.height() / 2)};
 }
 
-void AnalogNumbers::draw(QPainter &p, double side)
+void AnalogNumbers::draw(QPainter &p, const QSizeF &size)
 {
+    const double side = size.width();
     if (!P::numbersShow())
         return;
     const double f = fontSize(side, P::numbersSize());

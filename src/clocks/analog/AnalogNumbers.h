@@ -11,7 +11,7 @@ class AnalogNumbers : public StaticPart
     Q_OBJECT
 public:
     explicit AnalogNumbers(QObject *parent);
-    void draw(QPainter &p, double side) override;
+    void draw(QPainter &p, const QSizeF &size) override;
 
     // Font size for a face width; stored sizes of 50 and more (which would
     // divide by zero or give a negative size) are taken as 49.

@@ -47,8 +47,9 @@ QPainterPath ClockBackground::outline(double side) const
     return path;
 }
 
-void ClockBackground::draw(QPainter &p, double side)
+void ClockBackground::draw(QPainter &p, const QSizeF &size)
 {
+    const double side = size.width();
     if (!m_live.flag(m_enabled))
         return;
     const QPainterPath shape = outline(side);

@@ -16,7 +16,7 @@ class ClockBackground : public StaticPart
     Q_OBJECT
 public:
     ClockBackground(ClockType type, QObject *parent);
-    void draw(QPainter &p, double side) override;
+    void draw(QPainter &p, const QSizeF &size) override;
 
     QPainterPath outline(double side) const;
 

@@ -6,11 +6,12 @@
 
 #include <cstdint>
 
+class AlarmIndicator;
 class QPainter;
 
 // What the clock window, the program and the developer tools ask of every
-// clock face: one widget that runs only while active and can draw itself as
-// it is at any local time.
+// clock face: one widget that runs only while active (shown) and can draw
+// itself as it is at any local time. The pointer drives its bell's hover.
 class ClockFace : public QWidget
 {
     Q_OBJECT
@@ -29,10 +30,18 @@ public:
     virtual void renderAt(QPainter &p, std::int64_t localNs) = 0;
 
     // The window is being moved or resized: hover effects end.
-    virtual void cancelHover() {}
+    virtual void cancelHover();
 
     FaceTime &time() { return m_time; }
 
 protected:
+    // The face's bell, if it has one.
+    virtual AlarmIndicator *alarmIndicator() { return nullptr; }
+
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
     FaceTime m_time;
 };

@@ -38,30 +38,53 @@ int ClockViewController::sideFor(double clockSize, const QList<int> &heights)
     return std::max(1, int(std::lround(m / 100.0 * s - 40)));
 }
 
-int ClockViewController::sideOnScreens(ClockType type)
+QSize ClockViewController::sizeFor(ClockType type, double clockSize, const QList<int> &heights)
+{
+    if (heights.isEmpty())
+        return {};
+    if (type != ClockType::Digital) {
+        const int side = sideFor(clockSize, heights);
+        return {side, side};
+    }
+    const int m = *std::min_element(heights.begin(), heights.end());
+    const double e = m / 100.0 * clockSize;
+    // A size set elsewhere may be anything; only a window that can exist is made.
+    if (!std::isfinite(e) || e < 3 || e > 100000)
+        return {};
+    const int width = int(e);
+    return {width, width / 3};
+}
+
+QSize ClockViewController::sizeOnScreens(ClockType type)
 {
     QList<int> heights;
     for (const QScreen *s : QGuiApplication::screens())
         heights << s->geometry().height();
-    return sideFor(ClockTypeSettings::clockSize(type), heights);
+    return sizeFor(type, ClockTypeSettings::clockSize(type), heights);
 }
 
-QRect ClockViewController::squareAround(const QPointF &centre, int side)
+QSize ClockViewController::faceSize(ClockType type, int width)
 {
-    return {int(std::lround(centre.x() - side / 2.0)), int(std::lround(centre.y() - side / 2.0)), side, side};
+    return type == ClockType::Digital ? QSize(width, width / 3) : QSize(width, width);
+}
+
+QRect ClockViewController::rectAround(const QPointF &centre, const QSize &size)
+{
+    return {int(std::lround(centre.x() - size.width() / 2.0)), int(std::lround(centre.y() - size.height() / 2.0)),
+            size.width(), size.height()};
 }
 
 void ClockViewController::updateSize()
 {
-    const int side = sideOnScreens(m_type);
-    if (side <= 0)
-        return; // no screen: keep the frame as it is
+    const QSize size = sizeOnScreens(m_type);
+    if (size.isEmpty())
+        return; // no screen or no usable size: keep the frame as it is
     // A window standing anywhere but where it was last put has been moved
     // since (before it was shown, a move sends no event yet).
     const QRect g = m_window->geometry();
     if (g != m_placed)
         m_centre = QPointF(g.x() + g.width() / 2.0, g.y() + g.height() / 2.0);
-    m_placed = squareAround(m_centre, side);
+    m_placed = rectAround(m_centre, size);
     if (m_placed != g)
         m_window->setGeometry(m_placed);
 }

@@ -17,9 +17,9 @@ void StaticPart::setNeedsDisplay()
     emit needsDisplay();
 }
 
-const QPixmap &StaticPart::pixmap(int side, qreal dpr)
+const QPixmap &StaticPart::pixmap(const QSize &size, qreal dpr)
 {
-    const QSize px(qCeil(side * dpr), qCeil(side * dpr));
+    const QSize px(qCeil(size.width() * dpr), qCeil(size.height() * dpr));
     if (m_dirty || m_pixmap.size() != px || !qFuzzyCompare(m_pixmap.devicePixelRatio(), dpr)) {
         if (m_pixmap.size() != px)
             m_pixmap = QPixmap(px);
@@ -29,7 +29,7 @@ const QPixmap &StaticPart::pixmap(int side, qreal dpr)
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        draw(p, side);
+        draw(p, QSizeF(size));
         m_dirty = false;
         ++m_renders;
     }

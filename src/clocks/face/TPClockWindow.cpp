@@ -27,8 +27,8 @@ TPClockWindow::TPClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     m_controller = new ClockViewController(this, type);
     connect(&SystemEvents::instance(), &SystemEvents::clockWasSet, m_face, &ClockFace::clockWasSet);
     connect(&SystemEvents::instance(), &SystemEvents::didWake, m_face, &ClockFace::clockWasSet);
-    const int side = ClockViewController::sideOnScreens(m_type);
-    resize(side > 0 ? side : 410, side > 0 ? side : 410);
+    const QSize size = ClockViewController::sizeOnScreens(m_type);
+    resize(size.isEmpty() ? ClockViewController::faceSize(m_type, 410) : size);
     m_controller->viewWillAppear();
 }
 
@@ -39,7 +39,7 @@ TPClockWindow::~TPClockWindow()
 
 bool TPClockWindow::hitsFace(const QPointF &c, const QSizeF &size)
 {
-    const double dx = c.x() - size.width() * 0.5, dy = c.y() - size.height() * 0.5, r = size.height() * 0.5;
+    const double dx = c.x() - size.width() * 0.5, dy = c.y() - size.height() * 0.5, r = size.width() * 0.5;
     return r * r > dx * dx + dy * dy;
 }
 

@@ -8,8 +8,8 @@
 class ClockFace;
 class ClockViewController;
 
-// The borderless, translucent, square window of a clock face, the same for
-// every clock type. A drag that starts inside the round face moves it
+// The borderless, translucent window of a clock face, the same for every
+// clock type. A drag that starts inside the round face moves it
 // (unless the clock is anchored), a pinch or Ctrl + wheel resizes the clock
 // through its type's size setting, a right click asks for the menu. A close
 // (from the window manager) only hides the clock, which stops while hidden;
@@ -28,7 +28,8 @@ public:
     ClockViewController *controller() const { return m_controller; }
 
     // True when a press at `windowPoint` lies strictly inside the circle of
-    // half the window's height around its centre.
+    // half the window's width around its centre: the round faces, and all of
+    // the digital strip but its corners.
     static bool hitsFace(const QPointF &windowPoint, const QSizeF &windowSize);
     // The clock size after a pinch of magnification `m` from `size`; sizes
     // already outside the bounds are not pulled back in.

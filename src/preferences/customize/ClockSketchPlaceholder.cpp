@@ -2,6 +2,7 @@
 
 #include "clocks/ClockFaces.h"
 #include "clocks/face/ClockFace.h"
+#include "clocks/face/ClockViewController.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "ui/theme/TPInterfaceColors.h"
@@ -52,10 +53,11 @@ void ClockSketchPlaceholder::renderPreview(int side)
     if (!face || side <= 0)
         return;
     const qreal ratio = devicePixelRatioF();
-    QPixmap picture(QSize(side, side) * ratio);
+    const QSize shape = ClockViewController::faceSize(m_type, side);
+    QPixmap picture(shape * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
-    face->resize(side, side);
+    face->resize(shape);
     face->setActive(true);
     {
         QPainter p(&picture);

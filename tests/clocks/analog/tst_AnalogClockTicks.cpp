@@ -22,7 +22,7 @@ QImage drawRing()
     AnalogClockTicks ticks(nullptr, nullptr);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    ticks.draw(p, kSide);
+    ticks.draw(p, QSizeF(kSide, kSide));
     return image;
 }
 

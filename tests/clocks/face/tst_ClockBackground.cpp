@@ -24,7 +24,7 @@ QImage draw(ClockBackground &background)
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        background.draw(p, kSide);
+        background.draw(p, QSizeF(kSide, kSide));
     }
     return image;
 }

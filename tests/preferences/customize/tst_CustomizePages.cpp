@@ -127,21 +127,23 @@ private slots:
     void theFacePreview_data()
     {
         QTest::addColumn<ClockType>("type");
-        QTest::addColumn<bool>("hasPreview");
-        QTest::newRow("analog") << ClockType::Analog << true;
-        QTest::newRow("digital") << ClockType::Digital << false;
+        QTest::addColumn<QSize>("previewSize");
+        QTest::newRow("analog") << ClockType::Analog << QSize(240, 240);
+        QTest::newRow("digital strip") << ClockType::Digital << QSize(240, 80);
+        QTest::newRow("bend") << ClockType::Bend << QSize();
     }
     void theFacePreview()
     {
         QFETCH(ClockType, type);
-        QFETCH(bool, hasPreview);
+        QFETCH(QSize, previewSize);
+        const bool hasPreview = previewSize.isValid();
         ClockSketchPlaceholder page(type);
         page.resize(700, 280);
         const QImage shot = page.grab().toImage();
         QCOMPARE(!page.preview().isNull(), hasPreview);
         if (hasPreview) {
-            QCOMPARE(page.preview().deviceIndependentSize().toSize(), QSize(240, 240));
-            QVERIFY(opaquePixels(page.preview().toImage()) > 240 * 240 / 2);
+            QCOMPARE(page.preview().deviceIndependentSize().toSize(), previewSize);
+            QVERIFY(opaquePixels(page.preview().toImage()) > previewSize.width() * previewSize.height() / 2);
             const QPixmap first = page.preview();
             page.grab();
             QCOMPARE(page.preview().cacheKey(), first.cacheKey());

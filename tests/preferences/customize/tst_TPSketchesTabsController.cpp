@@ -142,11 +142,12 @@ private slots:
         QVERIFY(TPSketchesTabsController::sketchIdentifierAt(-1).isEmpty());
     }
 
-    // Only the analog face has landed so far.
+    // The analog and digital faces have landed so far.
     void theRingStopsAtTypesWithAFaceByDefault()
     {
         QVERIFY(TPSketchesTabsController::isLanded(ClockType::Analog));
-        QVERIFY(!TPSketchesTabsController::isLanded(ClockType::Digital));
+        QVERIFY(TPSketchesTabsController::isLanded(ClockType::Digital));
+        QVERIFY(!TPSketchesTabsController::isLanded(ClockType::Bend));
     }
 
     void ringSteps_data()

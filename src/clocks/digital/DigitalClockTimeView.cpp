@@ -1,0 +1,96 @@
+#include "clocks/digital/DigitalClockTimeView.h"
+
+#include "core/ClockNotifications.h"
+#include "platform/NotificationCenter.h"
+#include "settings/DigitalClockPreferences.h"
+
+#include <QPainter>
+
+using D = DigitalClockPreferences;
+using Kit = TPDigitalTimeDrawKit;
+
+namespace {
+
+constexpr std::int64_t kSecond = 1'000'000'000;
+constexpr std::int64_t kMinute = 60 * kSecond;
+constexpr std::int64_t kDay = 24 * 60 * kMinute;
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+QString twoDigits(int v)
+{
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
+// Stretch: the design canvas fills the face in both directions.
+constexpr qint64 kStretch = 2;
+
+} // namespace
+
+DigitalClockTimeView::DigitalClockTimeView(QObject *parent) : QObject(parent)
+{
+    NotificationCenter::defaultCenter().addObserver(this, QString(notificationRedrawDigitalTime4334),
+                                                    [this](const Notification &) { emit jumped(); });
+}
+
+DigitalClockTimeView::Texts DigitalClockTimeView::textsAt(const QTime &t, bool amPmTime, bool shortFormat)
+{
+    Texts texts;
+    if (amPmTime) {
+        const int h = t.hour() % 12;
+        texts.time = twoDigits(h == 0 ? 12 : h) + u':' + twoDigits(t.minute());
+        texts.amPm = t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+    } else {
+        texts.time = twoDigits(t.hour()) + u':' + twoDigits(t.minute());
+        texts.amPm = QStringLiteral("  ");
+    }
+    texts.seconds = shortFormat ? QStringLiteral("  ") : twoDigits(t.second());
+    return texts;
+}
+
+QTime DigitalClockTimeView::timeOfDay(std::int64_t localNs)
+{
+    const std::int64_t ofDay = localNs - floorDiv(localNs, kDay) * kDay;
+    return QTime::fromMSecsSinceStartOfDay(int(ofDay / 1'000'000));
+}
+
+std::int64_t DigitalClockTimeView::nextChangeAfter(std::int64_t drawnNs) const
+{
+    const std::int64_t step = D::timeShortFormatState() ? kMinute : kSecond;
+    return (floorDiv(drawnNs, step) + 1) * step;
+}
+
+QRectF DigitalClockTimeView::slotRect(const Kit::Slot &slot) const
+{
+    // A pixel more all round for the antialiased edge of the clip.
+    return Kit::slotRectInFrame(slot, QRectF(QPointF(0, 0), m_size), kStretch).adjusted(-1, -1, 1, 1);
+}
+
+int DigitalClockTimeView::changedRects(std::int64_t fromNs, std::int64_t toNs, QRectF *out) const
+{
+    const Kit::StyleRow &row = Kit::row(Kit::styleFor(D::timeFont()));
+    if (floorDiv(fromNs, kMinute) == floorDiv(toNs, kMinute)) {
+        if (D::timeShortFormatState() || floorDiv(fromNs, kSecond) == floorDiv(toNs, kSecond))
+            return 0;
+        out[0] = slotRect(row.seconds);
+        return 1;
+    }
+    out[0] = slotRect(row.time);
+    out[1] = slotRect(row.amPm);
+    out[2] = slotRect(row.seconds);
+    return 3;
+}
+
+void DigitalClockTimeView::paint(QPainter &p, std::int64_t localNs) const
+{
+    const Texts texts = textsAt(timeOfDay(localNs), D::amPmTime(), D::timeShortFormatState());
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    Kit::drawStyle(p, Kit::styleFor(D::timeFont()), QRectF(QPointF(0, 0), m_size), kStretch, texts.time, texts.amPm,
+                   texts.seconds, D::timeColor());
+    p.restore();
+}

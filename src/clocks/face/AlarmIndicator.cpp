@@ -1,0 +1,57 @@
+#include "clocks/face/AlarmIndicator.h"
+
+#include "core/ActiveAlarms.h"
+
+#include <QWidget>
+
+AlarmIndicator::AlarmIndicator(const QString &notification, QWidget *face, QObject *parent)
+    : StaticPart(notification, parent), m_face(face)
+{
+    m_hover.setSingleShot(true);
+    m_hover.setInterval(1100);
+    connect(&m_hover, &QTimer::timeout, this, &AlarmIndicator::showAllAlarms);
+}
+
+bool AlarmIndicator::bellShown() const
+{
+    return showsAlarms() && hasActiveAlarms;
+}
+
+void AlarmIndicator::pointerMoved(const QPointF &pos, const QSizeF &size)
+{
+    m_size = size;
+    const bool inside = bellAreaFor(size).contains(pos);
+    if (inside == m_inside)
+        return;
+    m_inside = inside;
+    if (inside) {
+        // A pending hover is cancelled before the new one replaces it.
+        m_hover.stop();
+        m_hover.start();
+    } else {
+        cancelHover();
+    }
+}
+
+void AlarmIndicator::pointerLeft()
+{
+    if (m_inside) {
+        m_inside = false;
+        cancelHover();
+    }
+}
+
+void AlarmIndicator::cancelHover()
+{
+    m_hover.stop();
+    closeNextAlarmsPopover();
+}
+
+void AlarmIndicator::showAllAlarms()
+{
+    // Alarms or the setting may have changed while the pointer rested.
+    if (hasActiveAlarms && showsAlarms()) {
+        showNextAlarmsPopover(m_face, bellAreaFor(m_size));
+        emit popoverRequested();
+    }
+}

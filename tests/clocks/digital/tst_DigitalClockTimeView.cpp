@@ -1,0 +1,145 @@
+#include "TestMain.h"
+
+#include "clocks/digital/DigitalClockTimeView.h"
+#include "clocks/digital/TPDigitalTimeDrawKit.h"
+#include "platform/NotificationCenter.h"
+#include "settings/DigitalClockPreferences.h"
+
+#include <QSignalSpy>
+
+using D = DigitalClockPreferences;
+
+namespace {
+constexpr std::int64_t kSecond = 1'000'000'000;
+
+std::int64_t at(int h, int m, int s, int ms = 0)
+{
+    return ((h * 60 + m) * 60 + s) * kSecond + std::int64_t(ms) * 1'000'000;
+}
+} // namespace
+
+class TestDigitalClockTimeView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        // Loaded now, not by the first write, which would post every group;
+        // never saved, so no test sees another's settings.
+        D::live().resetToInitialState();
+        D::loadFromDefaults();
+        D::setIsLoaded(false);
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<bool>("amPm");
+        QTest::addColumn<bool>("shortFormat");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<QString>("seconds");
+        QTest::newRow("just after midnight, 12-hour") << QTime(0, 7, 3) << true << false << "12:07" << "AM" << "03";
+        QTest::newRow("half past noon") << QTime(12, 30) << true << false << "12:30" << "PM" << "00";
+        QTest::newRow("afternoon") << QTime(13, 5, 59) << true << true << "01:05" << "PM" << "  ";
+        QTest::newRow("last minute of the day") << QTime(23, 59, 7) << true << false << "11:59" << "PM" << "07";
+        QTest::newRow("morning") << QTime(11, 59, 59) << true << false << "11:59" << "AM" << "59";
+        QTest::newRow("just after midnight, 24-hour") << QTime(0, 7) << false << false << "00:07" << "  " << "00";
+        QTest::newRow("afternoon, 24-hour, minutes only") << QTime(13, 5, 42) << false << true << "13:05" << "  "
+                                                          << "  ";
+    }
+    void texts()
+    {
+        QFETCH(QTime, time);
+        QFETCH(bool, amPm);
+        QFETCH(bool, shortFormat);
+        QFETCH(QString, text);
+        QFETCH(QString, marker);
+        QFETCH(QString, seconds);
+        const DigitalClockTimeView::Texts t = DigitalClockTimeView::textsAt(time, amPm, shortFormat);
+        QCOMPARE(t.time, text);
+        QCOMPARE(t.amPm, marker);
+        QCOMPARE(t.seconds, seconds);
+    }
+
+    void timeOfDay_data()
+    {
+        QTest::addColumn<qint64>("localNs");
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("morning") << qint64(at(10, 15, 42, 600)) << QTime(10, 15, 42, 600);
+        QTest::newRow("days later") << qint64(3 * at(24, 0, 0) + at(23, 59, 59)) << QTime(23, 59, 59);
+        QTest::newRow("before the base midnight") << qint64(-kSecond) << QTime(23, 59, 59);
+    }
+    void timeOfDay()
+    {
+        QFETCH(qint64, localNs);
+        QFETCH(QTime, time);
+        QCOMPARE(DigitalClockTimeView::timeOfDay(localNs), time);
+    }
+
+    // Seconds shown: the next whole second; minutes only: the next whole
+    // minute, a full minute at second 0, never now.
+    void rhythm_data()
+    {
+        QTest::addColumn<bool>("shortFormat");
+        QTest::addColumn<qint64>("drawn");
+        QTest::addColumn<qint64>("next");
+        QTest::newRow("seconds") << false << qint64(at(10, 15, 42, 600)) << qint64(at(10, 15, 43));
+        QTest::newRow("seconds on the second") << false << qint64(at(10, 15, 42)) << qint64(at(10, 15, 43));
+        QTest::newRow("minutes") << true << qint64(at(10, 15, 42, 600)) << qint64(at(10, 16, 0));
+        QTest::newRow("minutes at second 0") << true << qint64(at(10, 16, 0)) << qint64(at(10, 17, 0));
+        QTest::newRow("minutes across midnight") << true << qint64(at(23, 59, 30)) << qint64(at(24, 0, 0));
+    }
+    void rhythm()
+    {
+        QFETCH(bool, shortFormat);
+        QFETCH(qint64, drawn);
+        QFETCH(qint64, next);
+        D::setTimeShortFormatState(shortFormat);
+        DigitalClockTimeView view(nullptr);
+        QCOMPARE(view.nextChangeAfter(drawn), next);
+    }
+
+    // From one second to the next only the seconds are drawn again; a new
+    // minute redraws the whole line.
+    void changedAreas()
+    {
+        D::setTimeShortFormatState(false);
+        D::setTimeFont(QStringLiteral("DS-Digital"));
+        DigitalClockTimeView view(nullptr);
+        view.setSize(QSizeF(654, 218));
+        QRectF rects[FramePart::kMaxRects];
+        QCOMPARE(view.changedRects(at(10, 15, 42, 100), at(10, 15, 42, 900), rects), 0);
+        QCOMPARE(view.changedRects(at(10, 15, 42), at(10, 15, 43), rects), 1);
+        const TPDigitalTimeDrawKit::StyleRow &row = TPDigitalTimeDrawKit::row(TPDigitalTimeDrawKit::Style::DSDigital);
+        const QRectF seconds = TPDigitalTimeDrawKit::slotRectInFrame(row.seconds, QRectF(0, 0, 654, 218), 2);
+        QVERIFY(rects[0].contains(seconds));
+        QVERIFY(rects[0].width() < seconds.width() + 3);
+        QVERIFY(!rects[0].contains(TPDigitalTimeDrawKit::slotRectInFrame(row.time, QRectF(0, 0, 654, 218), 2)));
+        QCOMPARE(view.changedRects(at(10, 15, 59), at(10, 16, 0), rects), 3);
+        QVERIFY(rects[0].contains(TPDigitalTimeDrawKit::slotRectInFrame(row.time, QRectF(0, 0, 654, 218), 2)));
+
+        D::setTimeShortFormatState(true);
+        QCOMPARE(view.changedRects(at(10, 15, 42), at(10, 15, 43), rects), 0);
+        QCOMPARE(view.changedRects(at(10, 15, 59), at(10, 16, 0), rects), 3);
+    }
+
+    // The time settings (font, colour, seconds, AM/PM) all post one
+    // notification, which restarts the line.
+    void settingsRestartTheLine()
+    {
+        DigitalClockTimeView view(nullptr);
+        QSignalSpy jumped(&view, &DigitalClockTimeView::jumped);
+        D::setTimeShortFormatState(!D::timeShortFormatState());
+        D::setAmPmTime(!D::amPmTime());
+        D::setTimeFont(QStringLiteral("Impact"));
+        D::setTimeColor(Qt::red);
+        QCOMPARE(jumped.count(), 4);
+        D::setDateColor(Qt::red);
+        QCOMPARE(jumped.count(), 4);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestDigitalClockTimeView)
+#include "tst_DigitalClockTimeView.moc"
