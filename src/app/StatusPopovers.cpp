@@ -13,6 +13,7 @@
 #include "ui/windows/WindowHelpers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The one handler shape of the four monitors: close the popover and end the
@@ -49,6 +50,16 @@ void StatusPopovers::createStatusItems()
 {
     if (!m_host)
         m_host = StatusItemHost::createForDesktop();
+    // A popover stays under the item that opened it; when the items move
+    // between tray and strip, it closes with its watch.
+    QObject::connect(m_host.get(), &StatusItemHost::itemsMoved, m_host.get(), [] {
+        const std::pair<Popover &(*)(), std::unique_ptr<EventMonitor> &(*)()> shown[] = {
+            {&statusMenuPopover, &statusMenuMonitor},
+            {&worldClockPopover, &worldClockPopoverMonitor},
+            {&alarmsPopover, &alarmsPopoverMonitor}};
+        for (const auto &[popover, monitor] : shown)
+            closePopoverAndStopMonitor(popover, monitor)(nullptr);
+    });
     UserDefaults &defaults = UserDefaults::standard();
     const bool blackAndWhite = defaults.boolForKey(QStringLiteral("BlackAndWhiteStatusIcon"));
     auto image = [blackAndWhite](const char *bw, const char *colour) {

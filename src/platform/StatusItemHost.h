@@ -26,6 +26,12 @@ public:
     // The item's place on screen; empty when it has none (yet).
     virtual QRect anchorRect(Item item) const = 0;
 
-    // The tray when a tray host runs, else the strip.
+    // The tray while a tray host runs, else the strip, following the tray as
+    // it comes and goes.
     static std::unique_ptr<StatusItemHost> createForDesktop();
+
+signals:
+    // The items now live elsewhere (tray or strip): anything anchored to
+    // their old places, such as an open popover, should close.
+    void itemsMoved();
 };

@@ -1,6 +1,8 @@
 #include "platform/TrayStatusItemHost.h"
 
+#include "platform/AdaptiveStatusItemHost.h"
 #include "platform/StripStatusItemHost.h"
+#include "platform/TrayHostWatcher.h"
 #include "platform/UserNotifications.h"
 
 #include <QCursor>
@@ -69,7 +71,15 @@ QRect TrayStatusItemHost::anchorRect(Item item) const
 
 std::unique_ptr<StatusItemHost> StatusItemHost::createForDesktop()
 {
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        return std::make_unique<TrayStatusItemHost>();
-    return std::make_unique<StripStatusItemHost>();
+    auto *watcher = new TrayHostWatcher;
+    auto host = std::make_unique<AdaptiveStatusItemHost>(
+        watcher->trayPresent() || QSystemTrayIcon::isSystemTrayAvailable(), [](bool tray) -> std::unique_ptr<StatusItemHost> {
+            if (tray)
+                return std::make_unique<TrayStatusItemHost>();
+            return std::make_unique<StripStatusItemHost>();
+        });
+    watcher->setParent(host.get());
+    QObject::connect(watcher, &TrayHostWatcher::trayPresenceChanged, host.get(),
+                     &AdaptiveStatusItemHost::trayPresenceChanged);
+    return host;
 }

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "X11Process.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -135,6 +136,58 @@ private slots:
         screenshot("strip-popover");
         click(QPoint(300, 700));
         QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("statusMenuPopover").isEmpty(), 5000);
+        CHECKED(quit(program));
+    }
+
+    // The main item opens the menu popover under itself, wherever it lives;
+    // `places` are the candidates (tray icons come in no fixed order).
+    static bool menuOpensUnder(const QList<QRect> &places)
+    {
+        for (const QRect &place : places) {
+            click(place.center());
+            QStringList shown;
+            for (int i = 0; i < 50 && (shown = windowsNamed("statusMenuPopover")).isEmpty()
+                            && runTool("xdotool", {"search", "--onlyvisible", "--name", "Popover$"}).isEmpty();
+                 ++i)
+                QTest::qWait(100);
+            const bool menu = !shown.isEmpty();
+            const bool under = menu && geometryOf(shown.first()).top() > place.bottom();
+            click(QPoint(300, 700));
+            for (int i = 0; i < 50 && !runTool("xdotool", {"search", "--onlyvisible", "--name", "Popover$"}).isEmpty();
+                 ++i)
+                QTest::qWait(100);
+            if (menu)
+                return under;
+        }
+        return false;
+    }
+
+    // A panel that starts after the program, quits and comes back: the
+    // items follow it into the tray and back to the strip each time.
+    void itemsFollowTheTray()
+    {
+        QVERIFY(seedDefaults());
+        QProcess &program = m_programs.start();
+        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed("Tempelo PRO items").size(), 1, 10000);
+        QTest::qWait(3000);
+        for (int round = 0; round < 2; ++round) {
+            CHECKED(startTray());
+            QElapsedTimer moved;
+            moved.start();
+            QTRY_VERIFY_WITH_TIMEOUT(trayIcons().size() == 2 && windowsNamed("Tempelo PRO items").isEmpty(), 2000);
+            qInfo("round %d: in the tray %lld ms after the panel showed", round, moved.elapsed());
+            QTest::qWait(300);
+            screenshot(QStringLiteral("follow-tray-%1").arg(round));
+            QVERIFY(menuOpensUnder(trayIcons()));
+
+            tempelo_test::stopHelper(m_tray);
+            QStringList strip;
+            QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 2000);
+            QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 0, 2000);
+            QTest::qWait(300);
+            const QRect place = geometryOf(strip.first());
+            QVERIFY(menuOpensUnder({QRect(place.right() - 26, place.top(), 26, place.height())}));
+        }
         CHECKED(quit(program));
     }
 };
