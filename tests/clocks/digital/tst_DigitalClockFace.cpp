@@ -1,3 +1,4 @@
+#include "FacePictures.h"
 #include "TestMain.h"
 
 #include "clocks/ClockFaces.h"
@@ -21,27 +22,16 @@
 
 using D = DigitalClockPreferences;
 
+using tempelo_test::countPixels;
+
 namespace {
 constexpr std::int64_t kSecond = 1'000'000'000;
 
 QImage render(DigitalClockFace &face)
 {
-    QImage image(face.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    face.renderAt(p, face.time().now());
-    return image;
+    return tempelo_test::renderFace(face);
 }
 
-int pixels(const QImage &image, const QRectF &box, bool (*test)(QRgb))
-{
-    int n = 0;
-    const QRect r = box.toAlignedRect().intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += test(image.pixel(x, y));
-    return n;
-}
 
 bool reddish(QRgb c) { return qRed(c) > qGreen(c) + 60 && qRed(c) > qBlue(c) + 60; }
 bool bluish(QRgb c) { return qBlue(c) > qRed(c) + 60 && qBlue(c) > qGreen(c) + 60; }
@@ -209,12 +199,12 @@ private slots:
         const QImage image = render(face);
         const QRectF frame(0, 0, 654, 218);
         const auto &row = TPDigitalTimeDrawKit::row(TPDigitalTimeDrawKit::Style::DSDigital);
-        QVERIFY(pixels(image, TPDigitalTimeDrawKit::slotRectInFrame(row.time, frame, 2), reddish) > 500);
-        QVERIFY(pixels(image, TPDigitalTimeDrawKit::slotRectInFrame(row.seconds, frame, 2), reddish) > 40);
-        QVERIFY(pixels(image, QRectF(300, 100, 10, 10), bluish) > 0);
+        QVERIFY(countPixels(image, TPDigitalTimeDrawKit::slotRectInFrame(row.time, frame, 2), reddish) > 500);
+        QVERIFY(countPixels(image, TPDigitalTimeDrawKit::slotRectInFrame(row.seconds, frame, 2), reddish) > 40);
+        QVERIFY(countPixels(image, QRectF(300, 100, 10, 10), bluish) > 0);
         // The rounded corners stay clear.
         QVERIFY(clear(image.pixel(1, 1)));
-        QVERIFY(pixels(image, DigitalClockDate::dayBox(frame.size()), [](QRgb c) { return qRed(c) > 200 && qBlue(c) > 200; })
+        QVERIFY(countPixels(image, DigitalClockDate::dayBox(frame.size()), [](QRgb c) { return qRed(c) > 200 && qBlue(c) > 200; })
                 > 20);
         face.setActive(false);
     }

@@ -1,0 +1,130 @@
+#include "clocks/face/LayeredClockFace.h"
+
+#include "clocks/face/FrameScheduler.h"
+#include "clocks/face/StaticPart.h"
+
+#include <QPainter>
+#include <QScreen>
+
+LayeredClockFace::LayeredClockFace(QWidget *parent) : ClockFace(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setAutoFillBackground(false);
+    setMouseTracking(true);
+    m_scheduler = new FrameScheduler([this] { return m_time.now(); },
+                                     [this](const QRectF &r) { update(r.toAlignedRect()); }, this);
+}
+
+void LayeredClockFace::addLayerPart(StaticPart *part)
+{
+    m_layerParts.push_back(part);
+    connect(part, &StaticPart::needsDisplay, this, &LayeredClockFace::markLayerDirty);
+}
+
+void LayeredClockFace::markLayerDirty()
+{
+    m_layerDirty = true;
+    update();
+}
+
+void LayeredClockFace::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    if (!active) {
+        m_scheduler->setActive(false);
+        stopParts();
+        cancelHover();
+        return;
+    }
+    if (const QScreen *s = screen(); s && s->refreshRate() > 1)
+        m_scheduler->setMinimumInterval(std::int64_t(1e9 / s->refreshRate()));
+    m_time.refresh();
+    layoutParts();
+    startParts();
+    m_scheduler->setActive(true);
+    update();
+}
+
+void LayeredClockFace::clockWasSet()
+{
+    m_time.refresh();
+    if (!m_active)
+        return;
+    startParts();
+    m_scheduler->resetAll(m_time.now());
+    update();
+}
+
+void LayeredClockFace::composeLayer(QPainter &p, const QSize &size, qreal dpr)
+{
+    for (StaticPart *part : m_layerParts)
+        p.drawPixmap(0, 0, part->pixmap(size, dpr));
+}
+
+const QPixmap &LayeredClockFace::layer()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize px(qCeil(width() * dpr), qCeil(height() * dpr));
+    if (m_layerDirty || m_layer.size() != px || !qFuzzyCompare(m_layer.devicePixelRatio(), dpr)) {
+        if (m_layer.size() != px)
+            m_layer = QPixmap(px);
+        m_layer.setDevicePixelRatio(dpr);
+        m_layer.fill(Qt::transparent);
+        QPainter p(&m_layer);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        composeLayer(p, size(), dpr);
+        p.end();
+        m_layerDirty = false;
+        ++m_layerRenders;
+    }
+    return m_layer;
+}
+
+void LayeredClockFace::paintLayer(QPainter &p, const QRegion &region,
+                                  const std::function<void(const QRectF &band)> &over)
+{
+    const QPixmap &pixmap = layer();
+    const qreal dpr = pixmap.devicePixelRatio();
+    // The layer is copied in device pixels under a plain rectangular clip:
+    // that is the raster engine's straight copy. A scaled painter or a clip of
+    // several rectangles sends every row through the span blenders instead,
+    // which hand more than about 95 rows at once to worker threads; waking
+    // them costs more than the copy itself, so rows go in bands below that.
+    constexpr int kBandRows = 64;
+    const QTransform toDevice = QTransform::fromScale(1 / dpr, 1 / dpr);
+    const QRect whole(QPoint(0, 0), pixmap.size());
+    p.save();
+    for (const QRect &logical : region) {
+        const QRect area = QRect(QPoint(qFloor(logical.left() * dpr), qFloor(logical.top() * dpr)),
+                                 QPoint(qCeil((logical.right() + 1) * dpr) - 1, qCeil((logical.bottom() + 1) * dpr) - 1))
+                               .intersected(whole);
+        for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+            const QRect band(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top));
+            p.setWorldTransform(toDevice);
+            p.setClipRect(band);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawPixmap(band, pixmap, band);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.resetTransform();
+            if (over) {
+                const QRectF shown(band.left() / dpr, band.top() / dpr, band.width() / dpr, band.height() / dpr);
+                p.setClipRect(shown);
+                over(shown);
+            }
+        }
+    }
+    p.restore();
+}
+
+void LayeredClockFace::resizeEvent(QResizeEvent *event)
+{
+    ClockFace::resizeEvent(event);
+    m_layerDirty = true;
+    layoutParts();
+    if (m_active)
+        m_scheduler->resetAll(m_time.now());
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "clocks/face/ClockFace.h"
+
+#include <QPixmap>
+
+#include <functional>
+#include <vector>
+
+class FrameScheduler;
+class StaticPart;
+
+// A face whose parts that change only with their settings, the date or an
+// alarm (background, dial, date, bell…) are composed into one cached layer,
+// with the moving parts drawn over it: the frame scheduler repaints only
+// what moved, a paint copies the layer under it, and the layer is composed
+// again only when one of its parts asks. Nothing runs while inactive.
+class LayeredClockFace : public ClockFace
+{
+    Q_OBJECT
+public:
+    explicit LayeredClockFace(QWidget *parent = nullptr);
+
+    void setActive(bool active) override;
+    bool isActive() const override { return m_active; }
+    void clockWasSet() override;
+
+    FrameScheduler &scheduler() { return *m_scheduler; }
+    // Times the cached layer was composed: settings, date and bell changes only.
+    int layerRenders() const { return m_layerRenders; }
+
+protected:
+    // A part of the layer, composed in the order added; its redraw recomposes.
+    void addLayerPart(StaticPart *part);
+    void markLayerDirty();
+    // The layer at the face's size and pixel ratio, composed again when needed.
+    const QPixmap &layer();
+    // Copies the layer into `region`, replacing what the painter holds
+    // there, and after each band of rows calls `over` with the band (widget
+    // coordinates) and the painter clipped to it, to draw the moving parts.
+    void paintLayer(QPainter &p, const QRegion &region, const std::function<void(const QRectF &band)> &over = {});
+    // Draws the layer: every layer part in order, unless a face leaves some out.
+    virtual void composeLayer(QPainter &p, const QSize &size, qreal dpr);
+
+    // What runs besides the scheduler (dates, samplers) starts and stops
+    // with the face, and starts again when the clock was set.
+    virtual void startParts() {}
+    virtual void stopParts() {}
+    // The moving parts take the face's size.
+    virtual void layoutParts() {}
+
+    void resizeEvent(QResizeEvent *event) override;
+
+    FrameScheduler *m_scheduler = nullptr;
+
+private:
+    std::vector<StaticPart *> m_layerParts;
+    QPixmap m_layer;
+    bool m_layerDirty = true;
+    int m_layerRenders = 0;
+    bool m_active = false;
+};
