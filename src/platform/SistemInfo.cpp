@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -19,12 +20,6 @@ struct Sources
     QString disk = QStringLiteral("/");
 };
 
-struct CpuCounts
-{
-    quint64 busy = 0;
-    quint64 total = 0;
-};
-
 struct State
 {
     Sources sources;
@@ -32,7 +27,7 @@ struct State
     double cpu = 0;
     double disk = 0;
     // The counts of the previous sample; the first sample measures from boot.
-    CpuCounts previousCpu;
+    SistemInfo::CpuTimes previousCpu;
 };
 
 State &state()
@@ -55,7 +50,9 @@ std::optional<QByteArray> readAll(const QString &path)
     return file.readAll();
 }
 
-std::optional<double> ramPercent(const QByteArray &text)
+} // namespace
+
+std::optional<double> SistemInfo::ramPercentOf(const QByteArray &text)
 {
     std::optional<quint64> total, available, free, buffers, cached;
     for (const QByteArray &line : text.split('\n')) {
@@ -92,7 +89,7 @@ std::optional<double> ramPercent(const QByteArray &text)
 
 // The aggregate "cpu" line: user nice system idle iowait irq softirq steal
 // (guest time is already counted in user and nice).
-std::optional<CpuCounts> cpuCounts(const QByteArray &text)
+std::optional<SistemInfo::CpuTimes> SistemInfo::cpuTimesOf(const QByteArray &text)
 {
     for (const QByteArray &line : text.split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
@@ -107,7 +104,7 @@ std::optional<CpuCounts> cpuCounts(const QByteArray &text)
             if (!ok)
                 return std::nullopt;
         }
-        CpuCounts c;
+        CpuTimes c;
         for (quint64 x : v)
             c.total += x;
         c.busy = c.total - v[3] - v[4];
@@ -116,38 +113,45 @@ std::optional<CpuCounts> cpuCounts(const QByteArray &text)
     return std::nullopt;
 }
 
-std::optional<double> diskPercent(const QString &path)
+std::optional<double> SistemInfo::cpuPercentBetween(const CpuTimes &previous, const CpuTimes &now)
 {
-    struct statvfs fs{};
-    if (statvfs(QFile::encodeName(path).constData(), &fs) != 0 || fs.f_blocks == 0)
+    // Counters only grow; anything else (a wrap, another source) measures
+    // nothing, and the next reading starts again from this one.
+    if (now.total <= previous.total || now.busy < previous.busy || now.busy - previous.busy > now.total - previous.total)
         return std::nullopt;
-    // As df counts it: blocks reserved for the superuser are neither used nor
-    // available to the user.
-    const double used = double(fs.f_blocks - fs.f_bfree);
-    return percent(used, used + double(fs.f_bavail));
+    return percent(double(now.busy - previous.busy), double(now.total - previous.total));
 }
 
-} // namespace
+std::optional<double> SistemInfo::diskPercentOf(quint64 blocks, quint64 freeBlocks, quint64 availableBlocks)
+{
+    if (blocks == 0 || freeBlocks > blocks)
+        return std::nullopt;
+    const quint64 used = blocks - freeBlocks;
+    const double size = double(used) + double(availableBlocks);
+    if (!(size > 0))
+        return std::nullopt;
+    // The free share truncated, so the used share is rounded up, as df does.
+    return 100.0 - std::trunc(double(std::min<quint64>(availableBlocks, blocks)) * 100.0 / size);
+}
 
 void SistemInfo::update()
 {
     State &s = state();
     if (const auto text = readAll(s.sources.meminfo))
-        if (const auto ram = ramPercent(*text))
+        if (const auto ram = ramPercentOf(*text))
             s.ram = *ram;
     if (const auto text = readAll(s.sources.stat)) {
-        if (const auto counts = cpuCounts(*text)) {
-            // Counters only grow; anything else (a wrap, another source)
-            // starts the measure again from this sample.
-            if (counts->total > s.previousCpu.total && counts->busy >= s.previousCpu.busy)
-                s.cpu = percent(double(counts->busy - s.previousCpu.busy),
-                                double(counts->total - s.previousCpu.total));
-            if (counts->total != s.previousCpu.total)
-                s.previousCpu = *counts;
+        if (const auto times = cpuTimesOf(*text)) {
+            if (const auto cpu = cpuPercentBetween(s.previousCpu, *times))
+                s.cpu = *cpu;
+            if (times->total != s.previousCpu.total)
+                s.previousCpu = *times;
         }
     }
-    if (const auto disk = diskPercent(s.sources.disk))
-        s.disk = *disk;
+    struct statvfs fs{};
+    if (statvfs(QFile::encodeName(s.sources.disk).constData(), &fs) == 0)
+        if (const auto disk = diskPercentOf(fs.f_blocks, fs.f_bfree, fs.f_bavail))
+            s.disk = *disk;
 }
 
 double SistemInfo::ramUsage()

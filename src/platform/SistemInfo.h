@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
+#include <QtGlobal>
+
+#include <optional>
 
 class QTimer;
 
@@ -32,6 +36,25 @@ public:
     static void startSampler();
     // Stops and drops the shared timer and clears the guard.
     static void stopSampler();
+
+    // The readings behind update(), on the text of the sources, so they are
+    // checked without the machine. Nothing (no total, damaged text) reads as
+    // nullopt, and the value it would feed stays as it was.
+    // In use: MemTotal less MemAvailable (free plus caches before 3.14).
+    static std::optional<double> ramPercentOf(const QByteArray &meminfo);
+    struct CpuTimes
+    {
+        quint64 busy = 0;
+        quint64 total = 0;
+    };
+    // The aggregate "cpu" line; waiting for I/O counts as idle.
+    static std::optional<CpuTimes> cpuTimesOf(const QByteArray &stat);
+    // Busy share of the time between two readings; none when no time passed
+    // or a counter went back.
+    static std::optional<double> cpuPercentBetween(const CpuTimes &previous, const CpuTimes &now);
+    // As df counts it, in whole percent rounded up: blocks reserved for the
+    // superuser are neither used nor available.
+    static std::optional<double> diskPercentOf(quint64 blocks, quint64 freeBlocks, quint64 availableBlocks);
 
     // Tests read fixtures in place of the system's files; empty paths
     // restore the real sources. Also forgets the values and the CPU counts.

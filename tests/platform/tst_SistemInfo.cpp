@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 const QByteArray kMeminfo = "MemTotal:       16000000 kB\n"
@@ -80,11 +82,66 @@ private slots:
         QCOMPARE(SistemInfo::cpuUsage(), 75.0);
     }
 
+    // On the text alone: the first reading measures from boot (the previous
+    // counts are zero), later ones the ticks between readings; no time
+    // passed or counters that went back measure nothing.
+    void cpuShareBetweenReadings_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<double>("percent"); // -1: nothing measured
+        const QByteArray boot;
+        const QByteArray first = "cpu  100 0 100 700 100 0 0 0 0 0\n";
+        QTest::newRow("first reading since boot") << boot << first << 20.0;
+        QTest::newRow("between readings") << first << QByteArray("cpu 300 50 150 800 100 0 0 0\n") << 75.0;
+        QTest::newRow("iowait is idle") << first << QByteArray("cpu 100 0 100 700 200 0 0 0\n") << 0.0;
+        QTest::newRow("no time passed") << first << first << -1.0;
+        QTest::newRow("counters went back") << first << QByteArray("cpu 10 0 10 70 10 0 0 0\n") << -1.0;
+    }
+    void cpuShareBetweenReadings()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(double, percent);
+        const SistemInfo::CpuTimes previous = before.isEmpty() ? SistemInfo::CpuTimes{} : *SistemInfo::cpuTimesOf(before);
+        const auto now = SistemInfo::cpuTimesOf(after);
+        QVERIFY(now);
+        const auto share = SistemInfo::cpuPercentBetween(previous, *now);
+        QCOMPARE(share.value_or(-1.0), percent);
+    }
+
+    // Whole percent rounded up, as df shows it; the blocks kept for the
+    // superuser count neither way. Sizes in blocks of 100 MB.
+    void diskShareAsDfShowsIt_data()
+    {
+        QTest::addColumn<quint64>("blocks");
+        QTest::addColumn<quint64>("freeBlocks");
+        QTest::addColumn<quint64>("available");
+        QTest::addColumn<double>("percent"); // -1: no reading
+        QTest::newRow("250.4 of 500 free") << quint64(5000) << quint64(2504) << quint64(2504) << 50.0;
+        QTest::newRow("0.5 of 500 free") << quint64(5000) << quint64(5) << quint64(5) << 100.0;
+        QTest::newRow("used share rounds up") << quint64(5000) << quint64(2496) << quint64(2496) << 51.0;
+        QTest::newRow("empty") << quint64(5000) << quint64(5000) << quint64(5000) << 0.0;
+        QTest::newRow("full") << quint64(5000) << quint64(0) << quint64(0) << 100.0;
+        QTest::newRow("reserved blocks") << quint64(1000) << quint64(500) << quint64(450) << 53.0;
+        QTest::newRow("no blocks") << quint64(0) << quint64(0) << quint64(0) << -1.0;
+        QTest::newRow("more free than there is") << quint64(10) << quint64(20) << quint64(5) << -1.0;
+    }
+    void diskShareAsDfShowsIt()
+    {
+        QFETCH(quint64, blocks);
+        QFETCH(quint64, freeBlocks);
+        QFETCH(quint64, available);
+        QFETCH(double, percent);
+        QCOMPARE(SistemInfo::diskPercentOf(blocks, freeBlocks, available).value_or(-1.0), percent);
+    }
+
     void diskUsageOfTheFileSystem()
     {
         SistemInfo::update();
         QVERIFY(SistemInfo::diskUsage() > 0.0);
         QVERIFY(SistemInfo::diskUsage() <= 100.0);
+        QCOMPARE(SistemInfo::diskUsage(), std::trunc(SistemInfo::diskUsage()));
     }
 
     void unreadableOrDamagedSourcesKeepThePreviousValues_data()
