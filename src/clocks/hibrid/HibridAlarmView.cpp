@@ -1,0 +1,23 @@
+#include "clocks/hibrid/HibridAlarmView.h"
+
+#include "clocks/hibrid/HibridKit.h"
+#include "core/ActiveAlarms.h"
+#include "core/ClockNotifications.h"
+#include "settings/HibridClockPreferences.h"
+
+using H = HibridClockPreferences;
+
+HibridAlarmView::HibridAlarmView(QObject *parent) : StaticPart(QString(notificationRedrawHibridAlarm87436), parent)
+{
+}
+
+QString HibridAlarmView::shownText()
+{
+    return QStringLiteral("Next alarm: ") + nextAlarmText;
+}
+
+void HibridAlarmView::draw(QPainter &p, const QSizeF &size)
+{
+    HibridKit::drawAlarmInfo(p, QRectF(QPointF(0, 0), size), HibridKit::Resizing::AspectFit, H::alarmColor(),
+                             shownText(), H::alarmFont());
+}

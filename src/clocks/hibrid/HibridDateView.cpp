@@ -1,0 +1,50 @@
+#include "clocks/hibrid/HibridDateView.h"
+
+#include "clocks/hibrid/HibridKit.h"
+#include "core/ClockNotifications.h"
+#include "settings/HibridClockPreferences.h"
+
+#include <QLocale>
+#include <QPainter>
+
+using H = HibridClockPreferences;
+
+HibridDateView::HibridDateView(FaceTime *time, QObject *parent)
+    : DatePart(QString(notificationRedrawHibridDate38276), time, parent)
+{
+}
+
+QString HibridDateView::dayText(const QDate &date)
+{
+    // The calendar's own number, so every locale reads two ASCII digits.
+    return QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString HibridDateView::monthText(const QDate &date, const QLocale &locale)
+{
+    return locale.monthName(date.month(), QLocale::ShortFormat).toUpper();
+}
+
+QString HibridDateView::yearText(const QDate &date)
+{
+    return QString::number(date.year());
+}
+
+void HibridDateView::draw(QPainter &p, const QSizeF &size)
+{
+    using Kit = HibridKit;
+    const QDate date = dateToShow();
+    const QString font = H::dateFont();
+    const Kit::DateFontMetrics m = Kit::dateFontMetrics(font);
+    const QRectF frame(QPointF(0, 0), size);
+    constexpr Kit::Resizing fill = Kit::Resizing::AspectFill;
+    if (H::dateShowDay())
+        Kit::drawDate(p, Kit::DateValue::Day, frame, fill, H::dateDayColor(), dayText(date), m.dayLift, font,
+                      m.daySize);
+    if (H::dateShowMonth())
+        Kit::drawDate(p, Kit::DateValue::Month, frame, fill, H::dateMonthColor(), monthText(date, QLocale()),
+                      m.lift, font, m.size);
+    if (H::dateShowYear())
+        Kit::drawDate(p, Kit::DateValue::Year, frame, fill, H::dateYearColor(), yearText(date), m.lift, font,
+                      m.size);
+}

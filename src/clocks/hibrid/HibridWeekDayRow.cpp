@@ -1,0 +1,89 @@
+#include "clocks/hibrid/HibridWeekDayRow.h"
+
+#include "clocks/hibrid/HibridClockTimeView.h"
+#include "core/ClockNotifications.h"
+#include "core/TimeTexts.h"
+#include "platform/FontResolver.h"
+#include "settings/HibridClockPreferences.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+using H = HibridClockPreferences;
+
+HibridWeekDayRow::HibridWeekDayRow(FaceTime *time, QObject *parent)
+    : DatePart(QString(notificationRedrawHibridTime23), time, parent)
+{
+}
+
+QStringList HibridWeekDayRow::weekDayNames(const QLocale &locale)
+{
+    QStringList names;
+    const int first = int(locale.firstDayOfWeek());
+    for (int i = 0; i < 7; ++i)
+        names.append(locale.standaloneDayName((first - 1 + i) % 7 + 1, QLocale::ShortFormat));
+    return names;
+}
+
+QString HibridWeekDayRow::todayName(const QDate &date, const QLocale &locale)
+{
+    return locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+}
+
+bool HibridWeekDayRow::isWeekendName(const QString &name)
+{
+    return name == u"Sat" || name == u"Sun";
+}
+
+QRectF HibridWeekDayRow::cell(const QRectF &band, int index)
+{
+    const double w = band.width() * 0.78 / 7;
+    const double h = band.height() * 0.2;
+    return {band.x() + band.width() * 0.12 + index * w, band.bottom() - band.height() * 0.11 - h, w, h};
+}
+
+QPolygonF HibridWeekDayRow::marker(const QRectF &band, int index)
+{
+    const QRectF c = cell(band, index);
+    const double base = band.bottom() - band.height() * 0.055;
+    return QPolygonF{{QPointF(c.x() + c.width() / 2, c.bottom()), QPointF(c.x() + 0.33 * c.width(), base),
+                      QPointF(c.x() + 0.66 * c.width(), base)}};
+}
+
+void HibridWeekDayRow::draw(QPainter &p, const QSizeF &size)
+{
+    const QRectF band = HibridClockTimeView::frameIn(size);
+    if (H::timeBackgroundIsEnabled()) {
+        // A capsule across the band, so the fill stays inside a round face.
+        const QRectF capsule = band.adjusted(band.width() * 0.02, 0, -band.width() * 0.02, 0);
+        QPainterPath path;
+        path.addRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
+        p.fillPath(path, H::timeTimeBackgroundColor());
+    }
+    const std::optional<QFont> base = FontResolver::font(H::timeFont(), 12);
+    if (!base)
+        return;
+    const QRectF first = cell(band, 0);
+    const QFont font = fontToFit(QStringLiteral("Moor"), *base, first.width(), first.height());
+    const double height = QFontMetricsF(font).height();
+    const QLocale locale;
+    const QString today = todayName(dateToShow(), locale);
+    const QStringList names = weekDayNames(locale);
+    p.setFont(font);
+    for (int i = 0; i < names.size(); ++i) {
+        const QRectF c = cell(band, i);
+        p.save();
+        p.setClipRect(c, Qt::IntersectClip);
+        p.setPen(isWeekendName(names[i]) ? H::timeWeekendDaysColor() : H::timeDaysColor());
+        p.drawText(QRectF(c.x(), c.y() + (c.height() - height) / 2 - 1, c.width(), height),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, names[i]);
+        p.restore();
+        if (names[i] == today) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(H::timeArrowColor());
+            p.drawPolygon(marker(band, i));
+        }
+    }
+}
