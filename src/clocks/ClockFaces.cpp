@@ -1,8 +1,12 @@
 #include "clocks/ClockFaces.h"
 
 #include "clocks/analog/AnalogClockFace.h"
+#include "clocks/bend/BendClockFace.h"
 #include "clocks/digital/DigitalClockFace.h"
 #include "clocks/face/TPClockWindow.h"
+#include "clocks/fantasy/FantasyMinutesClockFace.h"
+#include "clocks/fantasy/FantasySecondsClockFace.h"
+#include "clocks/hibrid/HibridClockFace.h"
 
 #include <array>
 
@@ -19,10 +23,10 @@ template <typename Face> ClockFace *make()
 constexpr std::array<FaceMaker, clockTypeCount> kFaces{
     &make<AnalogClockFace>, // Analog
     &make<DigitalClockFace>, // Digital
-    nullptr,                // FantasySeconds
-    nullptr,                // FantasyMinutes
-    nullptr,                // Hibrid
-    nullptr,                // Bend
+    &make<FantasySecondsClockFace>, // FantasySeconds
+    &make<FantasyMinutesClockFace>, // FantasyMinutes
+    &make<HibridClockFace>, // Hibrid
+    &make<BendClockFace>,   // Bend
 };
 
 } // namespace

@@ -28,7 +28,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("hasFace");
         for (const ClockTypeCase &t : clockTypes())
-            QTest::newRow(t.name) << clockTypeIndex(t.type) << (t.type == ClockType::Analog || t.type == ClockType::Digital);
+            QTest::newRow(t.name) << clockTypeIndex(t.type) << true;
     }
     void facesFollowTheTable()
     {

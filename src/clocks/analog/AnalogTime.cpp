@@ -1,5 +1,7 @@
 #include "clocks/analog/AnalogTime.h"
 
+#include "clocks/face/FaceTime.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,7 +53,7 @@ Fields fields(std::int64_t localNs)
 
 double secondFraction(int nanosecond)
 {
-    return nanosecond / 1e7 / 17 / 6;
+    return FaceTime::secondFraction(nanosecond);
 }
 
 double easeInEaseOut(double u)

@@ -31,10 +31,11 @@ void ClockViewController::viewWillDisappear()
 
 int ClockViewController::sideFor(double clockSize, const QList<int> &heights)
 {
-    if (heights.isEmpty())
+    // A size that is not a number gives no side: the window stays as it is.
+    if (heights.isEmpty() || !std::isfinite(clockSize))
         return 0;
     const int m = *std::min_element(heights.begin(), heights.end());
-    const double s = std::isfinite(clockSize) ? std::min(clockSize, 100.0) : 50;
+    const double s = std::min(clockSize, 100.0);
     return std::max(1, int(std::lround(m / 100.0 * s - 40)));
 }
 
@@ -42,6 +43,15 @@ QSize ClockViewController::sizeFor(ClockType type, double clockSize, const QList
 {
     if (heights.isEmpty())
         return {};
+    if (type == ClockType::FantasySeconds || type == ClockType::FantasyMinutes) {
+        // The fantasy windows take the margin off the screen first and are
+        // not capped: (H - 40) / 100 x size, truncated.
+        const int m = *std::min_element(heights.begin(), heights.end());
+        const double e = (m - 40) / 100.0 * clockSize;
+        if (!std::isfinite(e) || e < 1 || e > 100000)
+            return {};
+        return {int(e), int(e)};
+    }
     if (type != ClockType::Digital) {
         const int side = sideFor(clockSize, heights);
         return {side, side};

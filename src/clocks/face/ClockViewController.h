@@ -29,7 +29,7 @@ public:
     void updateSize();
 
     // Side for a clock size (percent, 100 at most) on screens of these heights;
-    // 0 without screens.
+    // 0 without screens or for a size that is not a finite number.
     static int sideFor(double clockSize, const QList<int> &screenHeights);
     // The type's window for a clock size on screens of these heights: the
     // square of sideFor(), or the digital strip trunc(H / 100 x size) wide

@@ -90,3 +90,8 @@ std::int64_t FaceTime::millisecondsUntil(std::int64_t localNs) const
         return 0;
     return (ns + 999'999) / 1'000'000;
 }
+
+double FaceTime::secondFraction(int nanosecond)
+{
+    return nanosecond / 1e7 / 17 / 6;
+}

@@ -26,6 +26,9 @@ public:
     QDate date(std::int64_t localNs) const;
     // Next local midnight after `localNs`, in the same local nanoseconds.
     static std::int64_t nextMidnight(std::int64_t localNs);
+    // The fraction of a second every face turns by: the nanoseconds over
+    // 1.02e9, so a minute's revolution never ends before the minute does.
+    static double secondFraction(int nanosecond);
     // Turns a local time into a steady-clock delay from now, in milliseconds.
     std::int64_t millisecondsUntil(std::int64_t localNs) const;
 

@@ -130,7 +130,7 @@ private slots:
         QTest::addColumn<QSize>("previewSize");
         QTest::newRow("analog") << ClockType::Analog << QSize(240, 240);
         QTest::newRow("digital strip") << ClockType::Digital << QSize(240, 80);
-        QTest::newRow("bend") << ClockType::Bend << QSize();
+        QTest::newRow("bend") << ClockType::Bend << QSize(240, 240);
     }
     void theFacePreview()
     {

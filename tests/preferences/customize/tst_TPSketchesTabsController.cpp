@@ -142,12 +142,11 @@ private slots:
         QVERIFY(TPSketchesTabsController::sketchIdentifierAt(-1).isEmpty());
     }
 
-    // The analog and digital faces have landed so far.
+    // Every type has its face now.
     void theRingStopsAtTypesWithAFaceByDefault()
     {
-        QVERIFY(TPSketchesTabsController::isLanded(ClockType::Analog));
-        QVERIFY(TPSketchesTabsController::isLanded(ClockType::Digital));
-        QVERIFY(!TPSketchesTabsController::isLanded(ClockType::Bend));
+        for (const ClockTypeRow &row : clockTypeTable())
+            QVERIFY2(TPSketchesTabsController::isLanded(row.type), row.name.data());
     }
 
     void ringSteps_data()

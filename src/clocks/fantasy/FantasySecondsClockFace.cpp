@@ -1,0 +1,8 @@
+#include "clocks/fantasy/FantasySecondsClockFace.h"
+
+#include "clocks/fantasy/FantasyVariant.h"
+
+FantasySecondsClockFace::FantasySecondsClockFace(QWidget *parent)
+    : FantasyClockFace(FantasyVariant::seconds(), parent)
+{
+}
