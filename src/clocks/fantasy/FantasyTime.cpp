@@ -70,7 +70,7 @@ double fastAngle(std::int64_t localNs)
 
 std::int64_t onFrameGrid(std::int64_t localNs)
 {
-    constexpr std::int64_t frame = kSecond / 30;
+    constexpr std::int64_t frame = kSecond / framesPerSecond;
     const std::int64_t slot = floorDiv(localNs, frame) * frame;
     if (slot == localNs || slot > INT64_MAX - frame)
         return localNs;

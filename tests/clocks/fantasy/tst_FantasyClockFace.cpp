@@ -13,6 +13,7 @@
 #include "clocks/fantasy/FantasyRevolution.h"
 #include "clocks/fantasy/FantasySecondsClockFace.h"
 #include "clocks/fantasy/FantasyTicks.h"
+#include "clocks/fantasy/FantasyTime.h"
 #include "clocks/fantasy/FantasyVariant.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -225,9 +226,10 @@ private slots:
         face->setActive(true);
         const std::int64_t now = face->time().now();
         const double step = double(face->bigHand().nextChangeAfter(now) - now) / kSecond;
-        // On the faces' shared frame grid: at most one thirtieth later.
-        QVERIFY2(step >= handStep - 1e-9 && step <= handStep + 1 / 30.0, qPrintable(QString::number(step)));
-        QCOMPARE(face->bigHand().nextChangeAfter(now) % (kSecond / 30), 0);
+        // On the faces' shared frame grid: at most one frame later.
+        QVERIFY2(step >= handStep - 1e-9 && step <= handStep + 1.0 / FantasyTime::framesPerSecond,
+                 qPrintable(QString::number(step)));
+        QCOMPARE(face->bigHand().nextChangeAfter(now) % (kSecond / FantasyTime::framesPerSecond), 0);
         QVERIFY(face->scheduler().nextWakeNs() <= face->revolution().endNs());
         // Through the last second the slow frame rests until the boundary.
         if (!seconds)
