@@ -64,8 +64,8 @@ private slots:
         QVERIFY(qAbs(window->geometry().center().y() - area.center().y()) <= 1);
     }
 
-    // The arrow of the customise page, clicked: a new analog window where the
-    // old one stood, at its level.
+    // The arrow of the customise page, clicked: the next type's window (the
+    // digital one) where the old one stood, at its level.
     void nextArrowReplacesTheClockInPlace()
     {
         UserDefaults::standard().setString(QStringLiteral("kTPCurrentClockWindow"), QStringLiteral("analogWindow"));
@@ -89,9 +89,10 @@ private slots:
         QCOMPARE(clock->pos(), origin);
         QCOMPARE(clockWindowLevel(clock), clockWindowLevelAbove);
         QVERIFY(clock->windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(currentClockType, 0);
+        QCOMPARE(currentClockType, 1);
+        QCOMPARE(clock->objectName(), QStringLiteral("digitalWindow"));
         QCOMPARE(UserDefaults::standard().stringForKey(QStringLiteral("kTPCurrentClockWindow")),
-                 QStringLiteral("analogWindow"));
+                 QStringLiteral("digitalWindow"));
         setCurrentClockWindow(nullptr);
     }
 };

@@ -103,9 +103,17 @@ private slots:
         screenshot("window");
 
         click(geometryOf(preferences).topLeft() + arrow);
+        // The next type is the digital clock: a strip three times as wide as high.
+        const auto digitalClock = [&] {
+            for (const QString &id : windowsNamed("Tempelo PRO")) {
+                const QSize size = geometryOf(id).size();
+                if (id != oldClock && id != preferences && size.width() == 3 * size.height())
+                    return id;
+            }
+            return QString();
+        };
         QString newClock;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(newClock = windowOfSize("Tempelo PRO", before.size())).isEmpty() && newClock != oldClock, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(newClock = digitalClock()).isEmpty(), 5000);
         QTest::qWait(300);
         screenshot("switched");
         QCOMPARE(geometryOf(newClock).topLeft(), before.topLeft());
