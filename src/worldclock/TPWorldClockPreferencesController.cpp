@@ -5,6 +5,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/StatusItemHost.h"
 #include "platform/UserDefaults.h"
+#include "ui/controls/layout/PanelRows.h"
 #include "ui/buttons/TPPopUpBorderedButton.h"
 #include "ui/buttons/TPRadioButton.h"
 #include "ui/buttons/TPRoundCheckBoxBotton.h"
@@ -15,32 +16,18 @@
 #include <QDebug>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
 
 const char *const tagProperty = "tag";
 
+using PanelRows::caption;
+using PanelRows::setChecked;
+
 UserDefaults &defaults()
 {
     return UserDefaults::standard();
-}
-
-void setChecked(QAbstractButton *button, bool on)
-{
-    // Showing a value is not a change: no action goes out.
-    const QSignalBlocker blocker(button);
-    button->setChecked(on);
-}
-
-// A caption in the labels' colour, left-aligned.
-TPUnifiedTextField *caption(const QString &text, QWidget *parent)
-{
-    auto *label = new TPUnifiedTextField(text, parent);
-    label->setAlignType(0);
-    label->setAlign(0);
-    return label;
 }
 
 void redrawAllClocks()

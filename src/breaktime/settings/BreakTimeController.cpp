@@ -10,6 +10,7 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "ui/controls/layout/PanelRows.h"
 #include "ui/buttons/TPLightButton.h"
 #include "ui/buttons/TPRadioButton.h"
 #include "ui/buttons/TPRoundCheckBoxBotton.h"
@@ -17,7 +18,6 @@
 #include "ui/controls/sliders/TPSlider.h"
 #include "ui/controls/steppers/TPStepperView.h"
 #include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/controls/text/TPUnifiedTextFieldTitle.h"
 #include "ui/controls/views/TPFilledView.h"
 #include "ui/theme/TPInterfaceColors.h"
 
@@ -64,56 +64,15 @@ void tellExceptionsSection(QWidget *widget, SectionCall call)
     }
 }
 
+using PanelRows::buttonRow;
+using PanelRows::caption;
+using PanelRows::captionGrid;
+using PanelRows::pageColumn;
+using PanelRows::setChecked;
+
 UserDefaults &defaults()
 {
     return UserDefaults::standard();
-}
-
-void setChecked(QAbstractButton *button, bool on)
-{
-    // Showing a value is not a change: no action goes out.
-    const QSignalBlocker blocker(button);
-    button->setChecked(on);
-}
-
-TPUnifiedTextField *caption(const QString &text, QWidget *parent)
-{
-    auto *label = new TPUnifiedTextField(text, parent);
-    label->setAlignType(0);
-    label->setAlign(0);
-    return label;
-}
-
-QHBoxLayout *buttonRow(QAbstractButton *button, QWidget *label)
-{
-    auto *row = new QHBoxLayout;
-    row->setSpacing(6);
-    row->addWidget(button);
-    row->addWidget(label);
-    row->addStretch(1);
-    return row;
-}
-
-QGridLayout *captionGrid()
-{
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(18);
-    grid->setVerticalSpacing(14);
-    grid->setColumnMinimumWidth(0, 130);
-    return grid;
-}
-
-// The section's column under its title, laid out like the program settings.
-QVBoxLayout *pageColumn(QWidget *page, const QString &title)
-{
-    auto *heading = new TPUnifiedTextFieldTitle(page);
-    heading->setAlign(0);
-    heading->setText(title);
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(40, 24, 40, 24);
-    column->setSpacing(16);
-    column->addWidget(heading);
-    return column;
 }
 
 TPSlider *slider(int minimum, int maximum, QWidget *parent)

@@ -5,6 +5,7 @@
 #include "clocks/analog/AnalogDateView.h"
 #include "clocks/analog/AnalogHandPart.h"
 #include "clocks/analog/AnalogNumbers.h"
+#include "clocks/face/DeviceBands.h"
 #include "clocks/face/FrameScheduler.h"
 #include "clocks/face/ClockBackground.h"
 #include "platform/NotificationCenter.h"
@@ -177,39 +178,26 @@ void AnalogClockFace::paintFace(QPainter &p, const QRegion &region)
         over.end();
         m_compositeDirty = false;
     }
-    // Layers are copied in device pixels under a plain rectangular clip: that
-    // is the raster engine's straight copy. A scaled painter or a clip of
-    // several rectangles sends every row through the span blenders instead,
-    // which hand more than about 95 rows at once to the worker threads; waking
-    // them costs more than the copy itself, so rows go in bands below that.
-    constexpr int kBandRows = 64;
     const QTransform toDevice = QTransform::fromScale(1 / dpr, 1 / dpr);
-    const QRect face(QPoint(0, 0), px);
     const bool progress = m_ticks->hasProgress();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const QRect &logical : region) {
-        const QRect area = QRect(QPoint(qFloor(logical.left() * dpr), qFloor(logical.top() * dpr)),
-                                 QPoint(qCeil((logical.right() + 1) * dpr) - 1, qCeil((logical.bottom() + 1) * dpr) - 1))
-                               .intersected(face);
-        for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
-            const QRect band(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top));
-            p.setWorldTransform(toDevice);
-            p.setClipRect(band);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawPixmap(band, m_under, band);
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            if (progress) {
-                p.resetTransform();
-                m_ticks->paintProgress(p);
-                p.setWorldTransform(toDevice);
-            }
-            p.drawPixmap(band, m_over, band);
+    DeviceBands::forEach(region, dpr, px, [&](const QRect &band) {
+        p.setWorldTransform(toDevice);
+        p.setClipRect(band);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawPixmap(band, m_under, band);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (progress) {
             p.resetTransform();
-            const QRectF shown(band.left() / dpr, band.top() / dpr, band.width() / dpr, band.height() / dpr);
-            for (AnalogHandPart *h : m_hands)
-                h->paint(p, shown);
+            m_ticks->paintProgress(p);
+            p.setWorldTransform(toDevice);
         }
-    }
+        p.drawPixmap(band, m_over, band);
+        p.resetTransform();
+        const QRectF shown(band.left() / dpr, band.top() / dpr, band.width() / dpr, band.height() / dpr);
+        for (AnalogHandPart *h : m_hands)
+            h->paint(p, shown);
+    });
     p.setClipping(false);
 }
 

@@ -42,19 +42,8 @@ void BendAlarmView::draw(QPainter &p, const QSizeF &size)
         return;
     const QRectF up = glyphUp(size.width());
     const QRectF g(up.x(), size.height() - up.bottom(), up.width(), up.height());
-    const double s = g.width();
-    const QPointF c = g.center();
-    // Dome and flared rim, the clapper below, the loop on top.
-    QPainterPath bell;
-    bell.moveTo(c + QPointF(-0.46 * s, 0.30 * s));
-    bell.cubicTo(c + QPointF(-0.33 * s, 0.18 * s), c + QPointF(-0.33 * s, 0.0), c + QPointF(-0.31 * s, -0.12 * s));
-    bell.cubicTo(c + QPointF(-0.27 * s, -0.40 * s), c + QPointF(0.27 * s, -0.40 * s), c + QPointF(0.31 * s, -0.12 * s));
-    bell.cubicTo(c + QPointF(0.33 * s, 0.0), c + QPointF(0.33 * s, 0.18 * s), c + QPointF(0.46 * s, 0.30 * s));
-    bell.closeSubpath();
-    bell.addEllipse(c + QPointF(0, 0.40 * s), 0.10 * s, 0.10 * s);
-    bell.addEllipse(c + QPointF(0, -0.42 * s), 0.06 * s, 0.06 * s);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(bell, B::alarmsColor());
+    p.fillPath(bellGlyph(g), B::alarmsColor());
     p.restore();
 }

@@ -17,6 +17,21 @@ bool AlarmIndicator::bellShown() const
     return showsAlarms() && hasActiveAlarms;
 }
 
+QPainterPath AlarmIndicator::bellGlyph(const QRectF &box)
+{
+    const double s = box.height();
+    const QPointF c = box.center();
+    QPainterPath bell;
+    bell.moveTo(c + QPointF(-0.42 * s, 0.32 * s));
+    bell.cubicTo(c + QPointF(-0.30 * s, 0.18 * s), c + QPointF(-0.32 * s, -0.02 * s), c + QPointF(-0.30 * s, -0.14 * s));
+    bell.cubicTo(c + QPointF(-0.26 * s, -0.38 * s), c + QPointF(0.26 * s, -0.38 * s), c + QPointF(0.30 * s, -0.14 * s));
+    bell.cubicTo(c + QPointF(0.32 * s, -0.02 * s), c + QPointF(0.30 * s, 0.18 * s), c + QPointF(0.42 * s, 0.32 * s));
+    bell.closeSubpath();
+    bell.addEllipse(c + QPointF(0, 0.40 * s), 0.09 * s, 0.09 * s);
+    bell.addEllipse(c + QPointF(0, -0.40 * s), 0.05 * s, 0.05 * s);
+    return bell;
+}
+
 void AlarmIndicator::pointerMoved(const QPointF &pos, const QSizeF &size)
 {
     m_size = size;

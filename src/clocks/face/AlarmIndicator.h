@@ -2,6 +2,7 @@
 
 #include "clocks/face/StaticPart.h"
 
+#include <QPainterPath>
 #include <QRectF>
 #include <QSizeF>
 #include <QTimer>
@@ -24,6 +25,9 @@ public:
     virtual bool showsAlarms() const = 0;
     // True while there is a bell to show.
     bool bellShown() const;
+    // The round faces' bell: dome and flared rim, the clapper below and the
+    // loop on top, centred in `box` and as tall as it.
+    static QPainterPath bellGlyph(const QRectF &box);
 
     // Pointer tracking: the face reports every move and its leaving.
     void pointerMoved(const QPointF &pos, const QSizeF &size);

@@ -1,5 +1,6 @@
 #include "clocks/face/LayeredClockFace.h"
 
+#include "clocks/face/DeviceBands.h"
 #include "clocks/face/FrameScheduler.h"
 #include "clocks/face/StaticPart.h"
 
@@ -89,34 +90,21 @@ void LayeredClockFace::paintLayer(QPainter &p, const QRegion &region,
 {
     const QPixmap &pixmap = layer();
     const qreal dpr = pixmap.devicePixelRatio();
-    // The layer is copied in device pixels under a plain rectangular clip:
-    // that is the raster engine's straight copy. A scaled painter or a clip of
-    // several rectangles sends every row through the span blenders instead,
-    // which hand more than about 95 rows at once to worker threads; waking
-    // them costs more than the copy itself, so rows go in bands below that.
-    constexpr int kBandRows = 64;
     const QTransform toDevice = QTransform::fromScale(1 / dpr, 1 / dpr);
-    const QRect whole(QPoint(0, 0), pixmap.size());
     p.save();
-    for (const QRect &logical : region) {
-        const QRect area = QRect(QPoint(qFloor(logical.left() * dpr), qFloor(logical.top() * dpr)),
-                                 QPoint(qCeil((logical.right() + 1) * dpr) - 1, qCeil((logical.bottom() + 1) * dpr) - 1))
-                               .intersected(whole);
-        for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
-            const QRect band(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top));
-            p.setWorldTransform(toDevice);
-            p.setClipRect(band);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawPixmap(band, pixmap, band);
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            p.resetTransform();
-            if (over) {
-                const QRectF shown(band.left() / dpr, band.top() / dpr, band.width() / dpr, band.height() / dpr);
-                p.setClipRect(shown);
-                over(shown);
-            }
+    DeviceBands::forEach(region, dpr, pixmap.size(), [&](const QRect &band) {
+        p.setWorldTransform(toDevice);
+        p.setClipRect(band);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawPixmap(band, pixmap, band);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.resetTransform();
+        if (over) {
+            const QRectF shown(band.left() / dpr, band.top() / dpr, band.width() / dpr, band.height() / dpr);
+            p.setClipRect(shown);
+            over(shown);
         }
-    }
+    });
     p.restore();
 }
 

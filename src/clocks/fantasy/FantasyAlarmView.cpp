@@ -27,19 +27,8 @@ void FantasyAlarmView::draw(QPainter &p, const QSizeF &size)
 {
     if (!bellShown())
         return;
-    const QRectF area = bellAreaFor(size);
-    const double s = area.height();
-    const QPointF c = area.center();
-    QPainterPath bell;
-    bell.moveTo(c + QPointF(-0.42 * s, 0.32 * s));
-    bell.cubicTo(c + QPointF(-0.30 * s, 0.18 * s), c + QPointF(-0.32 * s, -0.02 * s), c + QPointF(-0.30 * s, -0.14 * s));
-    bell.cubicTo(c + QPointF(-0.26 * s, -0.40 * s), c + QPointF(0.26 * s, -0.40 * s), c + QPointF(0.30 * s, -0.14 * s));
-    bell.cubicTo(c + QPointF(0.32 * s, -0.02 * s), c + QPointF(0.30 * s, 0.18 * s), c + QPointF(0.42 * s, 0.32 * s));
-    bell.closeSubpath();
-    bell.addEllipse(c + QPointF(0, 0.41 * s), 0.09 * s, 0.09 * s);
-    bell.addEllipse(c + QPointF(0, -0.41 * s), 0.05 * s, 0.05 * s);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(bell, m_v.live().colour(m_v.alarmsColor));
+    p.fillPath(bellGlyph(bellAreaFor(size)), m_v.live().colour(m_v.alarmsColor));
     p.restore();
 }

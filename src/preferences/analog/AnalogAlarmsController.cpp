@@ -1,6 +1,6 @@
 #include "preferences/analog/AnalogAlarmsController.h"
 
-#include "preferences/panels/PanelRows.h"
+#include "ui/controls/layout/PanelRows.h"
 #include "settings/AnalogClockPreferences.h"
 #include "ui/buttons/TPRoundCheckBoxBotton.h"
 #include "ui/controls/colour/TPRoundColorWell.h"

@@ -4,7 +4,7 @@
 #include "platform/NotificationCenter.h"
 #include "preferences/analog/AnalogRecentImagesController.h"
 #include "preferences/imageeditor/ImageEditorController.h"
-#include "preferences/panels/PanelRows.h"
+#include "ui/controls/layout/PanelRows.h"
 #include "ui/buttons/TPBorderedButton.h"
 #include "ui/controls/text/TPUnifiedTextField.h"
 

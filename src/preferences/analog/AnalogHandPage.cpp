@@ -1,6 +1,6 @@
 #include "preferences/analog/AnalogHandPage.h"
 
-#include "preferences/panels/PanelRows.h"
+#include "ui/controls/layout/PanelRows.h"
 #include "ui/buttons/TPRoundCheckBoxBotton.h"
 #include "ui/controls/colour/TPRoundColorWell.h"
 #include "ui/controls/text/TPUnifiedTextField.h"

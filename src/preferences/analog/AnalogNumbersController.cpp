@@ -1,6 +1,6 @@
 #include "preferences/analog/AnalogNumbersController.h"
 
-#include "preferences/panels/PanelRows.h"
+#include "ui/controls/layout/PanelRows.h"
 #include "settings/AnalogClockPreferences.h"
 #include "ui/buttons/TPCustomPopoverWithButtons.h"
 #include "ui/buttons/TPPopUpBorderedButton.h"

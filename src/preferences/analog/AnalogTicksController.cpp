@@ -1,6 +1,6 @@
 #include "preferences/analog/AnalogTicksController.h"
 
-#include "preferences/panels/PanelRows.h"
+#include "ui/controls/layout/PanelRows.h"
 #include "settings/AnalogClockPreferences.h"
 #include "ui/buttons/TPRadioButton.h"
 #include "ui/buttons/TPRoundCheckBoxBotton.h"

@@ -1,6 +1,6 @@
 #include "preferences/interface/InterfaceColorsPage.h"
 
-#include "preferences/panels/PanelRows.h"
+#include "ui/controls/layout/PanelRows.h"
 #include "ui/controls/text/TPUnifiedTextField.h"
 #include "ui/buttons/TPBorderedButton.h"
 #include "ui/buttons/TPPopUpBorderedButton.h"

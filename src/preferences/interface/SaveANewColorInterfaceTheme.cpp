@@ -1,7 +1,7 @@
 #include "preferences/interface/SaveANewColorInterfaceTheme.h"
 
 #include "core/ShakeView.h"
-#include "preferences/panels/PanelRows.h"
+#include "ui/controls/layout/PanelRows.h"
 #include "ui/controls/text/TPUnifiedTextField.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/TPSampleTextButton.h"

@@ -1,6 +1,6 @@
 #include "preferences/panels/BackgroundGradientPage.h"
 
-#include "preferences/panels/PanelRows.h"
+#include "ui/controls/layout/PanelRows.h"
 #include "platform/NotificationCenter.h"
 #include "settings/LiveSettings.h"
 #include "ui/buttons/TPLightButton.h"

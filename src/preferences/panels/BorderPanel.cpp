@@ -1,6 +1,6 @@
 #include "preferences/panels/BorderPanel.h"
 
-#include "preferences/panels/PanelRows.h"
+#include "ui/controls/layout/PanelRows.h"
 #include "settings/LiveSettings.h"
 #include "ui/controls/colour/TPRoundColorWell.h"
 #include "ui/controls/sliders/TPSlider.h"

@@ -7,7 +7,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/X11WindowState.h"
 #include "preferences/interface/CustomInterfaceEntry.h"
-#include "preferences/panels/PanelRows.h"
+#include "ui/controls/layout/PanelRows.h"
 #include "ui/ProgressIndicator.h"
 #include "ui/buttons/OneShotTimer.h"
 #include "ui/buttons/TPLightButton.h"
@@ -45,12 +45,7 @@ bool checked(const QAbstractButton *sender)
     return sender && sender->isChecked();
 }
 
-void setChecked(QAbstractButton *button, bool on)
-{
-    // Showing a value is not a change: no action goes out.
-    const QSignalBlocker blocker(button);
-    button->setChecked(on);
-}
+using PanelRows::setChecked;
 
 TPRoundCheckBoxBotton *switchWithAction(QWidget *parent, TPSettingsViewController *page,
                                         void (TPSettingsViewController::*action)(QAbstractButton *))

@@ -1,4 +1,4 @@
-#include "preferences/panels/PanelRows.h"
+#include "ui/controls/layout/PanelRows.h"
 
 #include "ui/controls/text/TPUnifiedTextField.h"
 #include "ui/controls/text/TPUnifiedTextFieldTitle.h"
@@ -6,9 +6,16 @@
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace PanelRows {
+
+void setChecked(QAbstractButton *button, bool on)
+{
+    const QSignalBlocker blocker(button);
+    button->setChecked(on);
+}
 
 TPUnifiedTextField *caption(const QString &text, QWidget *parent)
 {

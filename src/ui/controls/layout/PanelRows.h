@@ -16,6 +16,10 @@ class TPUnifiedTextField;
 // their controls, and the page's column under its title.
 namespace PanelRows {
 
+// Shows a value on a check box or radio without sending its action: showing
+// a value is not a change.
+void setChecked(QAbstractButton *button, bool on);
+
 // A caption in the labels' colour, left-aligned.
 TPUnifiedTextField *caption(const QString &text, QWidget *parent);
 
