@@ -181,6 +181,7 @@ private slots:
             QVERIFY(menuOpensUnder(trayIcons()));
 
             tempelo_test::stopHelper(m_tray);
+            QTRY_VERIFY_WITH_TIMEOUT(runTool("xdotool", {"search", "--class", "tint2"}).isEmpty(), 5000);
             QStringList strip;
             QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 2000);
             QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 0, 2000);

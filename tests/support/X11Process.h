@@ -106,7 +106,10 @@ inline void stopHelper(QProcess &helper)
     if (helper.state() == QProcess::NotRunning)
         return;
     helper.terminate();
-    helper.waitForFinished(5000);
+    if (!helper.waitForFinished(5000)) {
+        helper.kill();
+        helper.waitForFinished(2000);
+    }
 }
 
 } // namespace tempelo_test
