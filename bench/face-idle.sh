@@ -1,39 +1,52 @@
 #!/usr/bin/env bash
 # Idle cost of a clock face: runs Tempelo_PRO on a 1920x1080 virtual screen
-# for a while and prints its CPU use (% of one core), the X server's, and its
-# peak resident memory, and how often its threads woke (context switches a
-# second, all threads): a count the machine's load hardly moves.
-# --compare runs `xclock -update 1` at the same size too.
-# Usage: bench/face-idle.sh [--type analog] [--compare] [--seconds N] [--set key=value]...
+# for a while and prints its CPU use (% of one core) and the X server's, both
+# from the scheduler's own per-thread accounts (nanoseconds: the 10 ms clock
+# ticks of /proc/PID/stat miss short bursts), its peak resident memory, how
+# often its threads woke (context switches a second, all threads), how many
+# frames it painted a second and the CPU time of one frame.
+# --compare runs `xclock -update 1` at the same size too, in the same run.
+# --type all measures every type that has a face, one after the other.
+# --no-compositor runs without a compositing manager.
+# --state covered puts another window over the clock, --state unmapped
+# takes its window off the screen: a face that cannot be seen paints nothing.
+# Usage: bench/face-idle.sh [--type analog|all] [--compare] [--seconds N]
+#                           [--no-compositor] [--state shown|covered|unmapped]
+#                           [--set key=value]...
 # --type takes any clock type that has a face (`tempelo-render types` lists them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BIN="${TEMPELO_BIN:-${TEMPELO_BUILD_DIR:-build}/bin}"
 SECONDS_TO_RUN=60
 COMPARE=0
+COMPOSITOR=1
+STATE=shown
 TYPE=analog
 SETS=()
 while (($#)); do
   case "$1" in
     --compare) COMPARE=1 ;;
+    --no-compositor) COMPOSITOR=0 ;;
     --seconds) SECONDS_TO_RUN="$2"; shift ;;
     --set) SETS+=("$2"); shift ;;
+    --state) STATE="$2"; shift ;;
     --type) TYPE="$2"; shift ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
   shift
 done
+case "$STATE" in shown|covered|unmapped) ;; *) echo "unknown state $STATE" >&2; exit 2 ;; esac
 
-# The type's window and settings key come from the program's own table.
-row=$("$BIN/tempelo-render" types 2>/dev/null | awk -v t="$TYPE" '$1 == t')
-if [ -z "$row" ]; then
-  echo "unknown clock type $TYPE; types: $("$BIN/tempelo-render" types 2>/dev/null | awk '{print $1}' | paste -sd ' ')" >&2
-  exit 2
-fi
-read -r _ WINDOW KEY FACE <<<"$row"
-if [ "$FACE" != face ]; then
-  echo "the $TYPE clock type has no face yet" >&2
-  exit 2
+# The types' windows and settings keys come from the program's own table.
+types=$("$BIN/tempelo-render" types 2>/dev/null | awk '$4 == "face"')
+if [ "$TYPE" = all ]; then
+  rows=$types
+else
+  rows=$(awk -v t="$TYPE" '$1 == t' <<<"$types")
+  if [ -z "$rows" ]; then
+    echo "unknown clock type $TYPE or one without a face; types: $(awk '{print $1}' <<<"$types" | paste -sd ' ')" >&2
+    exit 2
+  fi
 fi
 
 inner=$(mktemp)
@@ -41,28 +54,34 @@ trap 'rm -f "$inner"' EXIT
 cat >"$inner" <<'INNER'
 #!/usr/bin/env bash
 set -euo pipefail
-BIN="$1"; SECS="$2"; COMPARE="$3"; SETS="$4"; WINDOW="$5"; KEY="$6"
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+BIN="$1"; SECS="$2"; COMPARE="$3"; SETS="$4"; COMPOSITOR="$5"; STATE="$6"; ROWS="$7"
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'; }
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'; }
-hz=$(getconf CLK_TCK)
+mono_ns() { python3 -c 'import time; print(time.monotonic_ns())'; }
 # This run's own server: other runs may have theirs on the same machine.
 xpid=$(pgrep -f "^Xvfb ${DISPLAY%.*}( |$)" | head -n 1)
 xpid=${xpid:-$(pgrep -n Xvfb)}
-measure() { # pid seconds -> "app% x% wakeups/s"
+measure() { # pid seconds -> "app% x% wakeups/s app-ns t0 t1"
   local pid=$1 secs=$2
-  local a0 x0 w0 a1 x1 w1
-  a0=$(ticks "$pid"); x0=$(ticks "$xpid"); w0=$(switches "$pid")
+  local a0 x0 w0 t0 a1 x1 w1 t1
+  t0=$(mono_ns); a0=$(cpu_ns "$pid"); x0=$(cpu_ns "$xpid"); w0=$(switches "$pid")
   sleep "$secs"
-  a1=$(ticks "$pid"); x1=$(ticks "$xpid"); w1=$(switches "$pid")
-  awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) -v s="$secs" -v hz="$hz" \
-    'BEGIN { printf "%.2f %.2f %.0f\n", 100 * a / hz / s, 100 * x / hz / s, w / s }'
+  a1=$(cpu_ns "$pid"); x1=$(cpu_ns "$xpid"); w1=$(switches "$pid"); t1=$(mono_ns)
+  awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) -v t=$((t1 - t0)) -v t0="$t0" -v t1="$t1" \
+    'BEGIN { printf "%.2f %.2f %.0f %.0f %s %s\n", 100 * a / t, 100 * x / t, w * 1e9 / t, a, t0, t1 }'
 }
-home=$(mktemp -d); runtime=$(mktemp -d); chmod 700 "$runtime"
-export HOME="$home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
-# The type's window opens; its settings may be pre-set, e.g. handsSecondAnimation=0.
-mkdir -p "$home/.config/Tempelo/Tempelo_PRO"
-python3 - "$home" "$WINDOW" "$KEY" "$SETS" <<'PY'
+comp=
+if [ "$COMPOSITOR" = 1 ]; then xcompmgr >/dev/null 2>&1 & comp=$!; fi
+side=$((1080 * 50 / 100 - 40))
+while read -r TYPE WINDOW KEY _; do
+  [ -n "$TYPE" ] || continue
+  home=$(mktemp -d); runtime=$(mktemp -d); chmod 700 "$runtime"
+  export HOME="$home" XDG_RUNTIME_DIR="$runtime"
+  # The type's window opens; its settings may be pre-set, e.g. handsSecondAnimation=0.
+  mkdir -p "$home/.config/Tempelo/Tempelo_PRO"
+  python3 - "$home" "$WINDOW" "$KEY" "$SETS" <<'PY'
 import json, os, sys
 home, window, key, sets = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4].split()
 prefs = {}
@@ -76,28 +95,43 @@ if prefs:
 path = os.path.join(home, '.config', 'Tempelo', 'Tempelo_PRO', 'defaults.json')
 json.dump(stored, open(path, 'w'))
 PY
-xcompmgr >/dev/null 2>&1 & comp=$!
-"$BIN/Tempelo_PRO" >/dev/null 2>&1 & app=$!
-sleep 5
-read -r appcpu xcpu appwake < <(measure "$app" "$SECS")
-peak=$(awk '/VmHWM/ {print $2}' "/proc/$app/status")
-kill "$app"; wait "$app" 2>/dev/null || true
-printf "clock window %s\n" "$WINDOW"
-printf 'Tempelo_PRO  cpu %6s %%   X server %6s %%   peak RSS %d MB   wake-ups %s/s\n' "$appcpu" "$xcpu" $((peak / 1024)) "$appwake"
-if [ "$COMPARE" = 1 ]; then
-  side=$((1080 * 50 / 100 - 40))
-  xclock -update 1 -geometry "${side}x${side}+0+0" >/dev/null 2>&1 & xc=$!
-  sleep 3
-  read -r xccpu xcx xcwake < <(measure "$xc" "$SECS")
-  kill "$xc"; wait "$xc" 2>/dev/null || true
-  printf 'xclock       cpu %6s %%   X server %6s %%                  wake-ups %s/s\n' "$xccpu" "$xcx" "$xcwake"
-  awk -v a="$appcpu" -v b="$xccpu" -v xa="$xcpu" -v xb="$xcx" 'BEGIN {
-    printf "ratio Tempelo_PRO / xclock: program %.2f, X server %.2f\n", (b > 0 ? a / b : 0), (xb > 0 ? xa / xb : 0) }'
-fi
-kill "$comp" 2>/dev/null || true
+  frames="$home/frames"
+  TEMPELO_FRAME_LOG="$frames" "$BIN/Tempelo_PRO" >/dev/null 2>&1 & app=$!
+  sleep 5
+  cover=
+  if [ "$STATE" != shown ]; then
+    win=$(xdotool search --all --pid "$app" --onlyvisible --name . 2>/dev/null | head -n 1 || true)
+    if [ -z "$win" ]; then echo "no clock window found" >&2; kill "$app"; exit 1; fi
+    if [ "$STATE" = covered ]; then
+      xlogo -geometry 1920x1080+0+0 >/dev/null 2>&1 & cover=$!
+    else
+      xdotool windowunmap "$win"
+    fi
+    sleep 2
+  fi
+  read -r appcpu xcpu appwake appns t0 t1 < <(measure "$app" "$SECS")
+  peak=$(awk '/VmHWM/ {print $2}' "/proc/$app/status")
+  [ -z "$cover" ] || kill "$cover"
+  kill "$app"; wait "$app" 2>/dev/null || true
+  n=$(awk -v a="$t0" -v b="$t1" '$1 >= a && $1 < b { n++ } END { print n + 0 }' "$frames" 2>/dev/null || echo 0)
+  printf "clock %s (window %s, %s)\n" "$TYPE" "$WINDOW" "$STATE"
+  awk -v n="$n" -v ns="$appns" -v t0="$t0" -v t1="$t1" -v c="$appcpu" -v x="$xcpu" -v p=$((peak / 1024)) -v w="$appwake" 'BEGIN {
+    printf "Tempelo_PRO  cpu %6.2f %%   X server %6.2f %%   peak RSS %d MB   wake-ups %s/s   frames %.1f/s   %s us/frame\n",
+      c, x, p, w, n * 1e9 / (t1 - t0), (n > 0 ? sprintf("%.0f", ns / 1000 / n) : "-") }'
+  if [ "$COMPARE" = 1 ]; then
+    xclock -update 1 -geometry "${side}x${side}+0+0" >/dev/null 2>&1 & xc=$!
+    sleep 3
+    read -r xccpu xcx xcwake _ _ _ < <(measure "$xc" "$SECS")
+    kill "$xc"; wait "$xc" 2>/dev/null || true
+    printf 'xclock       cpu %6s %%   X server %6s %%                  wake-ups %s/s\n' "$xccpu" "$xcx" "$xcwake"
+    awk -v a="$appcpu" -v b="$xccpu" -v xa="$xcpu" -v xb="$xcx" 'BEGIN {
+      printf "ratio Tempelo_PRO / xclock: program %.2f, X server %.2f\n", (b > 0 ? a / b : 0), (xb > 0 ? xa / xb : 0) }'
+  fi
+  rm -rf "$home" "$runtime"
+done <<<"$ROWS"
+[ -z "$comp" ] || kill "$comp" 2>/dev/null || true
 # CPU shares inflate on a busy machine; the load says how far to trust them.
 printf 'load average %s on %s cores\n' "$(cut -d' ' -f1-3 /proc/loadavg)" "$(nproc)"
-rm -rf "$home" "$runtime"
 INNER
 chmod +x "$inner"
-xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$inner" "$(realpath "$BIN")" "$SECONDS_TO_RUN" "$COMPARE" "${SETS[*]:-}" "$WINDOW" "$KEY"
+xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$inner" "$(realpath "$BIN")" "$SECONDS_TO_RUN" "$COMPARE" "${SETS[*]:-}" "$COMPOSITOR" "$STATE" "$rows"

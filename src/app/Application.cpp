@@ -71,6 +71,12 @@ void Application::installQuitSignalHandlers()
 
 int Application::run(int argc, char **argv)
 {
+    // The clock sends a few small strips many times a second. Through shared
+    // memory each costs the X server a round trip and the program two more
+    // wake-ups, far more than sending the pixels themselves; the user's own
+    // choice stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     ShellApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tempelo"));
     QCoreApplication::setApplicationName(QStringLiteral("Tempelo_PRO"));

@@ -37,6 +37,7 @@ AnalogClockFace::AnalogClockFace(QWidget *parent)
         auto *h = new AnalogHandPart(kinds[i], &m_time, this);
         m_hands[size_t(i)] = h;
         connect(h, &AnalogHandPart::jumped, this, [this, h] {
+            m_stillDirty = true;
             if (m_active)
                 m_scheduler->partJumped(h, m_time.now());
         });
@@ -160,45 +161,99 @@ void AnalogClockFace::paintFace(QPainter &p, const QRegion &region)
         return;
     layoutParts();
     const QSize px(qCeil(s * dpr), qCeil(s * dpr));
-    if (m_compositeDirty || m_under.size() != px || !qFuzzyCompare(m_under.devicePixelRatio(), dpr)) {
-        for (QPixmap *pm : {&m_under, &m_over}) {
-            if (pm->size() != px)
-                *pm = QPixmap(px);
-            pm->setDevicePixelRatio(dpr);
-            pm->fill(Qt::transparent);
-        }
+    const bool progress = m_ticks->hasProgress();
+    if (m_compositeDirty || m_under.size() != px || !qFuzzyCompare(m_under.devicePixelRatio(), dpr) ||
+        progress == m_over.isNull()) {
+        if (m_under.size() != px)
+            m_under = QPixmap(px);
+        m_under.setDevicePixelRatio(dpr);
+        m_under.fill(Qt::transparent);
+        if (m_over.size() != px)
+            m_over = QPixmap(px);
+        m_over.setDevicePixelRatio(dpr);
+        m_over.fill(Qt::transparent);
         QPainter under(&m_under);
         under.drawPixmap(0, 0, m_background->pixmap(s, dpr));
-        if (!m_ticks->hasProgress())
+        if (!progress)
             under.drawPixmap(0, 0, m_ticks->pixmap(s, dpr));
-        under.end();
         QPainter over(&m_over);
         for (StaticPart *part : std::initializer_list<StaticPart *>{m_numbers, m_date, m_alarm})
             over.drawPixmap(0, 0, part->pixmap(s, dpr));
         over.end();
+        // The layers meet once, in the order a frame would lay them.
+        if (!progress) {
+            under.drawPixmap(0, 0, m_over);
+            m_over = QPixmap();
+        } else {
+            m_still = QPixmap();
+        }
         m_compositeDirty = false;
+        m_stillDirty = true;
     }
+    if (!progress)
+        updateStill(p, dpr);
     const QTransform toDevice = QTransform::fromScale(1 / dpr, 1 / dpr);
-    const bool progress = m_ticks->hasProgress();
+    const QPixmap &base = progress ? m_under : m_still;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     DeviceBands::forEach(region, dpr, px, [&](const QRect &band) {
         p.setWorldTransform(toDevice);
         p.setClipRect(band);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawPixmap(band, m_under, band);
+        p.drawPixmap(band, base, band);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        if (progress) {
-            p.resetTransform();
-            m_ticks->paintProgress(p);
-            p.setWorldTransform(toDevice);
-        }
-        p.drawPixmap(band, m_over, band);
         p.resetTransform();
         const QRectF shown(band.left() / dpr, band.top() / dpr, band.width() / dpr, band.height() / dpr);
-        for (AnalogHandPart *h : m_hands)
-            h->paint(p, shown);
+        if (progress) {
+            m_ticks->paintProgress(p);
+            p.setWorldTransform(toDevice);
+            p.drawPixmap(band, m_over, band);
+            p.resetTransform();
+            m_hands[0]->paint(p, shown);
+            m_hands[1]->paint(p, shown);
+        }
+        m_hands[2]->paint(p, shown);
     });
     p.setClipping(false);
+}
+
+void AnalogClockFace::updateStill(const QPainter &p, qreal dpr)
+{
+    QRegion changed;
+    if (m_stillDirty || m_still.size() != m_under.size() || !qFuzzyCompare(m_still.devicePixelRatio(), dpr)) {
+        if (m_still.size() != m_under.size())
+            m_still = QPixmap(m_under.size());
+        m_still.setDevicePixelRatio(dpr);
+        changed = QRect(0, 0, side(), side());
+    } else {
+        QRectF rects[FramePart::kMaxRects];
+        for (int i = 0; i < 2; ++i) {
+            const AnalogHandPart *h = m_hands[size_t(i)];
+            if (h->drawnNs == m_stillNs[size_t(i)])
+                continue;
+            const int n = h->changedRects(m_stillNs[size_t(i)], h->drawnNs, rects);
+            for (int k = 0; k < n; ++k)
+                changed += rects[k].toAlignedRect();
+        }
+        if (changed.isEmpty())
+            return;
+    }
+    m_stillDirty = false;
+    m_stillNs = {m_hands[0]->drawnNs, m_hands[1]->drawnNs};
+    const QTransform toDevice = QTransform::fromScale(1 / dpr, 1 / dpr);
+    QPainter sp(&m_still);
+    // The hands look as they would drawn straight onto the frame.
+    sp.setRenderHints(p.renderHints() | QPainter::SmoothPixmapTransform);
+    DeviceBands::forEach(changed, dpr, m_still.size(), [&](const QRect &band) {
+        sp.setWorldTransform(toDevice);
+        sp.setClipRect(band);
+        sp.setCompositionMode(QPainter::CompositionMode_Source);
+        sp.drawPixmap(band, m_under, band);
+        sp.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        sp.resetTransform();
+        const QRectF shown(band.left() / dpr, band.top() / dpr, band.width() / dpr, band.height() / dpr);
+        m_hands[0]->paint(sp, shown);
+        m_hands[1]->paint(sp, shown);
+    });
 }
 
 void AnalogClockFace::paintEvent(QPaintEvent *event)
@@ -214,7 +269,10 @@ void AnalogClockFace::renderAt(QPainter &p, std::int64_t localNs)
     for (AnalogHandPart *h : m_hands)
         h->drawnNs = localNs;
     m_ticks->drawnNs = localNs;
+    // The picture's hands are not the window's: the still image is built for it, and again after.
+    m_stillDirty = true;
     paintFace(p, QRegion(0, 0, side(), side()));
+    m_stillDirty = true;
     for (int i = 0; i < 3; ++i)
         m_hands[size_t(i)]->drawnNs = saved[i];
     m_ticks->drawnNs = savedTicks;

@@ -50,6 +50,7 @@ private:
     void ticksRedraw();
     void layoutParts();
     void paintFace(QPainter &p, const QRegion &region);
+    void updateStill(const QPainter &p, qreal dpr);
     void refreshRate();
 
     FrameScheduler *m_scheduler = nullptr;
@@ -60,7 +61,12 @@ private:
     AnalogAlarmView *m_alarm = nullptr;
     std::array<AnalogHandPart *, 3> m_hands{};
     // Background and static ring; numerals, date and bell above the ring.
-    QPixmap m_under, m_over;
+    // Without a moving ring the two are one image, and the still image adds
+    // the hours and minutes hands: a frame is then a copy of it and the
+    // seconds hand. It follows those hands one changed area at a time.
+    QPixmap m_under, m_over, m_still;
+    std::array<std::int64_t, 2> m_stillNs{};
+    bool m_stillDirty = true;
     bool m_compositeDirty = true;
     bool m_active = false;
 };

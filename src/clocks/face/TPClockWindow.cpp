@@ -2,6 +2,7 @@
 
 #include "clocks/face/ClockFace.h"
 #include "clocks/face/ClockViewController.h"
+#include "clocks/face/FrameLog.h"
 #include "core/ClockNotifications.h"
 #include "core/Globals.h"
 #include "platform/NotificationCenter.h"
@@ -24,6 +25,7 @@ TPClockWindow::TPClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_face->setParent(this);
     layout->addWidget(m_face, 0, 0);
+    FrameLog::installIfAsked(m_face);
     m_controller = new ClockViewController(this, type);
     connect(&SystemEvents::instance(), &SystemEvents::clockWasSet, m_face, &ClockFace::clockWasSet);
     connect(&SystemEvents::instance(), &SystemEvents::didWake, m_face, &ClockFace::clockWasSet);

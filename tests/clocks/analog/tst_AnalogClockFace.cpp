@@ -313,6 +313,47 @@ private slots:
         QVERIFY2(wakes >= least && wakes <= most, qPrintable(QString::number(wakes)));
     }
 
+    // A frame copies the still image (all but the seconds hand) kept up one
+    // changed area at a time; after the hands moved it must show the face
+    // exactly as a picture drawn from nothing does.
+    void framesMatchAFreshPicture_data()
+    {
+        QTest::addColumn<int>("ticksAnimate");
+        QTest::addColumn<int>("advanceSeconds");
+        // Code 3 is no ring; 0 turns it once a minute.
+        QTest::newRow("a few seconds") << 3 << 3;
+        QTest::newRow("under a minute") << 3 << 40;
+        QTest::newRow("minutes") << 3 << 7 * 60;
+        QTest::newRow("most of the hour") << 3 << 45 * 60;
+        QTest::newRow("moving ring") << 0 << 40;
+    }
+    void framesMatchAFreshPicture()
+    {
+        QFETCH(int, ticksAnimate);
+        QFETCH(int, advanceSeconds);
+        P::live().setCode(AnalogClockPreferences::TicksAnimate, ticksAnimate);
+        AnalogClockFace face;
+        face.resize(400, 400);
+        face.setActive(true);
+        const auto frame = [&face] {
+            QImage image(face.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            face.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+            return image;
+        };
+        QCOMPARE(frame(), render(face));
+        frame(); // the still image as the window keeps it, not as the picture left it
+        m_clock.advance(std::chrono::seconds(advanceSeconds));
+        const std::int64_t now = face.time().now();
+        for (int i = 0; i < 3; ++i)
+            face.hand(i).drawnNs = now;
+        face.ticks().drawnNs = now;
+        const QImage moved = frame();
+        QCOMPARE(moved, render(face));
+        // The picture leaves the frames as they were.
+        QCOMPARE(frame(), moved);
+    }
+
     void secondsTipWhereTheAngleSays()
     {
         AnalogClockFace face;
