@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainter>
 #include <QRect>
 #include <QRegion>
 #include <QtMath>
@@ -16,6 +17,9 @@ class DeviceBands
 {
 public:
     static constexpr int rows = 64;
+    // Antialiased or turned drawing yields several spans a row: in strips of
+    // this many rows it stays below that hand-over too.
+    static constexpr int drawRows = 16;
 
     // Calls `paint` with each band, in device pixels, of the widget `region`
     // within a layer of `devicePixels` at pixel ratio `dpr`.
@@ -31,5 +35,23 @@ public:
             for (int top = area.top(); top <= area.bottom(); top += rows)
                 paint(QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)));
         }
+    }
+
+    // Calls `draw` once per strip of `drawRows` device rows of `area` (widget
+    // coordinates), with the painter clipped to the strip, then clips it to
+    // `area` again. The painter's transform must be the identity here.
+    template <typename Draw>
+    static void drawInStrips(QPainter &p, const QRectF &area, qreal dpr, Draw &&draw)
+    {
+        const QTransform toDevice = QTransform::fromScale(1 / dpr, 1 / dpr);
+        const QRect device(QPoint(qFloor(area.left() * dpr), qFloor(area.top() * dpr)),
+                           QPoint(qCeil(area.right() * dpr) - 1, qCeil(area.bottom() * dpr) - 1));
+        for (int top = device.top(); top <= device.bottom(); top += drawRows) {
+            p.setWorldTransform(toDevice);
+            p.setClipRect(QRect(device.left(), top, device.width(), std::min(drawRows, device.bottom() + 1 - top)));
+            p.resetTransform();
+            draw();
+        }
+        p.setClipRect(area);
     }
 };

@@ -1,5 +1,6 @@
 #include "clocks/fantasy/FantasyBigHand.h"
 
+#include "clocks/face/DeviceBands.h"
 #include "clocks/fantasy/FantasyKit.h"
 #include "clocks/fantasy/FantasyRevolution.h"
 #include "clocks/fantasy/FantasyTime.h"
@@ -70,11 +71,12 @@ void FantasyBigHand::paint(QPainter &p, const QRectF &area) const
     const QTransform t = rotation(angleAt(drawnNs));
     if (!t.mapRect(m_imageRect).intersects(area))
         return;
-    const QTransform saved = p.worldTransform();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setWorldTransform(t, true);
-    p.drawImage(m_imageRect.topLeft(), m_image);
-    p.setWorldTransform(saved);
+    DeviceBands::drawInStrips(p, area, m_dpr, [&] {
+        p.setWorldTransform(t);
+        p.drawImage(m_imageRect.topLeft(), m_image);
+        p.resetTransform();
+    });
 }
 
 int FantasyBigHand::rectsAt(double angle, QRectF *out) const

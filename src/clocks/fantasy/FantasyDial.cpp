@@ -1,5 +1,6 @@
 #include "clocks/fantasy/FantasyDial.h"
 
+#include "clocks/face/DeviceBands.h"
 #include "clocks/fantasy/FantasyKit.h"
 #include "clocks/fantasy/FantasyRevolution.h"
 #include "clocks/fantasy/FantasyTime.h"
@@ -356,12 +357,15 @@ void FantasyDial::paint(QPainter &p, const QRectF &area) const
     if (!drawsLive())
         return;
     p.save();
-    p.translate(at);
     p.setRenderHint(QPainter::Antialiasing);
-    drawArc(p, strokeStartAt(drawnNs));
-    p.drawImage(QPointF(0, 0), m_overlay);
-    drawHand(p, handAngleAt(drawnNs));
-    drawRim(p);
+    DeviceBands::drawInStrips(p, area & r.adjusted(-1, -1, 1, 1), m_dpr, [&] {
+        p.translate(at);
+        drawArc(p, strokeStartAt(drawnNs));
+        p.drawImage(QPointF(0, 0), m_overlay);
+        drawHand(p, handAngleAt(drawnNs));
+        drawRim(p);
+        p.resetTransform();
+    });
     p.restore();
 }
 
