@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -127,4 +128,30 @@ bool TPClockWindow::event(QEvent *event)
         }
     }
     return QWidget::event(event);
+}
+
+void TPClockWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_followsExposure) {
+        m_followsExposure = true;
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool TPClockWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window's exposure is up to date when its event arrives.
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        followExposure();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPClockWindow::followExposure()
+{
+    // A hidden face was stopped by its hide; only a shown one follows the screen.
+    if (!m_face->isVisible())
+        return;
+    const QWindow *w = windowHandle();
+    m_face->setActive(w && w->isExposed());
 }

@@ -12,7 +12,8 @@ class ClockViewController;
 // clock type. A drag that starts inside the round face moves it
 // (unless the clock is anchored), a pinch or Ctrl + wheel resizes the clock
 // through its type's size setting, a right click asks for the menu. A close
-// (from the window manager) only hides the clock, which stops while hidden;
+// (from the window manager) only hides the clock, which stops while hidden,
+// and while its window is off the screen (unmapped, minimised);
 // whoever made the window deletes it. The window knows nothing of the
 // program around it: it says what happened through its signals.
 class TPClockWindow : public QWidget
@@ -49,11 +50,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Runs the face only while something of it can be seen.
+    void followExposure();
+
     ClockType m_type;
     ClockFace *m_face;
     ClockViewController *m_controller;
+    bool m_followsExposure = false;
     bool m_shouldMove = false;
     QPointF m_mouseLoc;
     QPoint m_windowLoc;
