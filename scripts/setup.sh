@@ -12,7 +12,7 @@ PACKAGES=(
   fonts-quattrocento fonts-klaudia-berenika fonts-blankenburg fonts-fantasma fonts-ferrite-core
   fonts-jura fonts-sixtyfour fonts-kristi fonts-dancingscript fonts-leckerli-one fonts-tomsontalks
   fonts-comfortaa fonts-yanone-kaffeesatz
-  libxcb1-dev openbox libtimezonemap-data appstream desktop-file-utils
+  libxcb1-dev libxcb-xfixes0-dev openbox libtimezonemap-data appstream desktop-file-utils
   sound-theme-freedesktop pulseaudio pulseaudio-utils
   python3 xvfb xauth tint2 xcompmgr xdotool x11-utils x11-apps imagemagick libxml2-utils
 )

@@ -1,76 +1,21 @@
 #include "platform/TrayHostWatcher.h"
 
+#include "platform/SelectionOwnerWatcher.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
-#include <QGuiApplication>
-#include <QSocketNotifier>
-
-#include <cstdlib>
-
-#ifdef TEMPELO_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
 
 namespace {
 const QString kStatusNotifierWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
 } // namespace
 
-struct TrayHostWatcher::X11
+TrayHostWatcher::TrayHostWatcher(QObject *parent) : QObject(parent)
 {
-#ifdef TEMPELO_HAVE_XCB
-    xcb_connection_t *connection = nullptr;
-    xcb_window_t root = XCB_NONE;
-    xcb_atom_t selection = XCB_NONE;
-    xcb_atom_t manager = XCB_NONE;
-    xcb_window_t owner = XCB_NONE;
-    QSocketNotifier *notifier = nullptr;
-
-    ~X11()
-    {
-        if (connection)
-            xcb_disconnect(connection);
-    }
-
-    xcb_atom_t atom(const QByteArray &name)
-    {
-        xcb_intern_atom_reply_t *reply =
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()),
-                                  nullptr);
-        const xcb_atom_t a = reply ? reply->atom : XCB_NONE;
-        std::free(reply);
-        return a;
-    }
-#endif
-};
-
-TrayHostWatcher::TrayHostWatcher(QObject *parent) : QObject(parent), m_x(std::make_unique<X11>())
-{
-#ifdef TEMPELO_HAVE_XCB
-    // Our own connection: its events are ours to read, whatever Qt does with its own.
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        int screenNumber = 0;
-        xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
-        if (c && !xcb_connection_has_error(c)) {
-            m_x->connection = c;
-            xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-            for (int i = 0; i < screenNumber && it.rem; ++i)
-                xcb_screen_next(&it);
-            m_x->root = it.data ? it.data->root : XCB_NONE;
-            m_x->selection = m_x->atom("_NET_SYSTEM_TRAY_S" + QByteArray::number(screenNumber));
-            m_x->manager = m_x->atom("MANAGER");
-            // A new tray announces itself to the root window's structure listeners.
-            const uint32_t rootMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-            xcb_change_window_attributes(c, m_x->root, XCB_CW_EVENT_MASK, &rootMask);
-            m_x->notifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read, this);
-            connect(m_x->notifier, &QSocketNotifier::activated, this, &TrayHostWatcher::readX11Events);
-            followSelectionOwner();
-            readX11Events();
-        } else if (c) {
-            xcb_disconnect(c);
-        }
-    }
-#endif
+    auto *xTray = new SelectionOwnerWatcher("_NET_SYSTEM_TRAY_S", this);
+    m_xTray = xTray->isOwned();
+    connect(xTray, &SelectionOwnerWatcher::ownedChanged, this,
+            [this](bool owned) { setPresence(owned, m_statusNotifierTray); });
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
         auto *watcher = new QDBusServiceWatcher(kStatusNotifierWatcher, bus,
@@ -83,59 +28,6 @@ TrayHostWatcher::TrayHostWatcher(QObject *parent) : QObject(parent), m_x(std::ma
                 [this] { setPresence(m_xTray, false); });
         m_statusNotifierTray = bus.interface() && bus.interface()->isServiceRegistered(kStatusNotifierWatcher);
     }
-}
-
-TrayHostWatcher::~TrayHostWatcher() = default;
-
-void TrayHostWatcher::followSelectionOwner()
-{
-#ifdef TEMPELO_HAVE_XCB
-    xcb_connection_t *c = m_x->connection;
-    xcb_get_selection_owner_reply_t *reply =
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, m_x->selection), nullptr);
-    const xcb_window_t owner = reply ? reply->owner : XCB_NONE;
-    std::free(reply);
-    if (owner != XCB_NONE && owner != m_x->owner) {
-        // Its end (the panel quits or restarts) comes as the window's destruction.
-        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-        xcb_change_window_attributes(c, owner, XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(c);
-    }
-    m_x->owner = owner;
-    setPresence(owner != XCB_NONE, m_statusNotifierTray);
-#endif
-}
-
-void TrayHostWatcher::readX11Events()
-{
-#ifdef TEMPELO_HAVE_XCB
-    xcb_connection_t *c = m_x->connection;
-    if (xcb_connection_has_error(c)) {
-        // The display is gone; the program ends with it.
-        m_x->notifier->setEnabled(false);
-        return;
-    }
-    // Waiting for a reply may queue events without waking the notifier, so
-    // the queue is drained again after every look at the owner.
-    bool again = true;
-    while (again) {
-        again = false;
-        while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
-            const int type = event->response_type & 0x7f;
-            if (type == XCB_CLIENT_MESSAGE) {
-                const auto *m = reinterpret_cast<xcb_client_message_event_t *>(event);
-                if (m->type == m_x->manager && m->format == 32 && m->data.data32[1] == m_x->selection)
-                    again = true;
-            } else if (type == XCB_DESTROY_NOTIFY) {
-                if (reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window == m_x->owner)
-                    again = true;
-            }
-            std::free(event);
-        }
-        if (again)
-            followSelectionOwner();
-    }
-#endif
 }
 
 void TrayHostWatcher::setPresence(bool xTray, bool statusNotifierTray)

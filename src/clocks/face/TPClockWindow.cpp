@@ -6,10 +6,13 @@
 #include "core/ClockNotifications.h"
 #include "core/Globals.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SelectionOwnerWatcher.h"
 #include "platform/SystemEvents.h"
+#include "platform/WindowVisibilityWatcher.h"
 #include "settings/ClockTypeSettings.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QWheelEvent>
@@ -21,7 +24,11 @@ TPClockWindow::TPClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint), m_type(type), m_face(face)
 {
     setObjectName(QString(clockTypeRow(type).windowIdentifier));
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_compositor = new SelectionOwnerWatcher("_NET_WM_CM_S", this);
+    connect(m_compositor, &SelectionOwnerWatcher::ownedChanged, this, &TPClockWindow::followCompositor);
+    setAttribute(Qt::WA_TranslucentBackground, wantsTranslucency());
+    m_visibility = new WindowVisibilityWatcher(this);
+    connect(m_visibility, &WindowVisibilityWatcher::fullyObscuredChanged, this, &TPClockWindow::followExposure);
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_face->setParent(this);
@@ -137,6 +144,7 @@ void TPClockWindow::showEvent(QShowEvent *event)
         m_followsExposure = true;
         windowHandle()->installEventFilter(this);
     }
+    m_visibility->watch(winId());
 }
 
 bool TPClockWindow::eventFilter(QObject *watched, QEvent *event)
@@ -153,5 +161,31 @@ void TPClockWindow::followExposure()
     if (!m_face->isVisible())
         return;
     const QWindow *w = windowHandle();
-    m_face->setActive(w && w->isExposed());
+    m_face->setActive(w && w->isExposed() && !m_visibility->isFullyObscured());
+}
+
+bool TPClockWindow::wantsTranslucency() const
+{
+    // Elsewhere than on X11 the display server composites every window.
+    return QGuiApplication::platformName() != QLatin1String("xcb") || m_compositor->isOwned();
+}
+
+void TPClockWindow::followCompositor()
+{
+    const bool translucent = wantsTranslucency();
+    if (translucent == testAttribute(Qt::WA_TranslucentBackground))
+        return;
+    const bool shown = isVisible();
+    const QPoint origin = pos();
+    if (shown)
+        hide();
+    if (testAttribute(Qt::WA_WState_Created)) {
+        destroy();
+        m_followsExposure = false;
+        m_visibility->watch(0);
+    }
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
+    move(origin);
+    if (shown)
+        show();
 }

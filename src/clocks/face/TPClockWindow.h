@@ -7,13 +7,17 @@
 
 class ClockFace;
 class ClockViewController;
+class SelectionOwnerWatcher;
+class WindowVisibilityWatcher;
 
 // The borderless, translucent window of a clock face, the same for every
 // clock type. A drag that starts inside the round face moves it
 // (unless the clock is anchored), a pinch or Ctrl + wheel resizes the clock
 // through its type's size setting, a right click asks for the menu. A close
 // (from the window manager) only hides the clock, which stops while hidden,
-// and while its window is off the screen (unmapped, minimised);
+// while its window is off the screen (unmapped, minimised) and while it is
+// fully covered; the window is translucent only while a compositor runs (an
+// opaque one costs the X server no blending and can be seen covered);
 // whoever made the window deletes it. The window knows nothing of the
 // program around it: it says what happened through its signals.
 class TPClockWindow : public QWidget
@@ -56,11 +60,16 @@ protected:
 private:
     // Runs the face only while something of it can be seen.
     void followExposure();
+    bool wantsTranslucency() const;
+    // A window's visual is fixed when it is made: a new one takes the new kind.
+    void followCompositor();
 
     ClockType m_type;
     ClockFace *m_face;
     ClockViewController *m_controller;
     bool m_followsExposure = false;
+    SelectionOwnerWatcher *m_compositor = nullptr;
+    WindowVisibilityWatcher *m_visibility = nullptr;
     bool m_shouldMove = false;
     QPointF m_mouseLoc;
     QPoint m_windowLoc;

@@ -11,10 +11,33 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
+namespace {
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
+xcb_window_t makeWindow(xcb_connection_t *c, int width, int height, bool overrideRedirect)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t w = xcb_generate_id(c);
+    const uint32_t values[] = {uint32_t(overrideRedirect)};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, 0, 0, uint16_t(width), uint16_t(height), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, values);
+    return w;
+}
+} // namespace
+
 // A clock window taken off the screen behind Qt's back (a minimise, a
-// window manager's unmap) stops its face, and runs it again once it is back.
+// window manager's unmap) or covered by others stops its face, and runs it
+// again once it can be seen. It is opaque while no compositor runs.
 class TestClockWindowX11 : public QObject
 {
     Q_OBJECT
@@ -56,6 +79,69 @@ private slots:
         xcb_flush(c);
         QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), 5000);
         QVERIFY(scheduler->nextWakeNs() != never);
+    }
+
+    // With no compositor the window is opaque, so the server tells when it is
+    // covered; a compositor arriving (it takes the screen's manager
+    // selection) brings a translucent window at the same place, and its end
+    // an opaque one again.
+    void coveredStopsAndACompositorBringsTranslucency()
+    {
+        QPointer<TPClockWindow> window = ClockFaces::makeWindow(ClockType::Analog);
+        QVERIFY(window);
+        const auto destroy = qScopeGuard([&window] { delete window.data(); });
+        ClockFace *face = window->face();
+        window->move(100, 60);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        QVERIFY(!window->testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(!window->windowHandle()->format().hasAlpha());
+        QVERIFY(face->isActive());
+
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        QVERIFY(c && !xcb_connection_has_error(c));
+        const auto disconnect = qScopeGuard([c] { xcb_disconnect(c); });
+        const xcb_window_t cover = makeWindow(c, 1920, 1080, true);
+        xcb_map_window(c, cover);
+        xcb_flush(c);
+        QTRY_VERIFY_WITH_TIMEOUT(!face->isActive(), 5000);
+        xcb_unmap_window(c, cover);
+        xcb_flush(c);
+        QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), 5000);
+
+        const QPoint place = window->pos();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const xcb_window_t manager = makeWindow(c, 1, 1, true);
+        const xcb_atom_t selection = atom(c, "_NET_WM_CM_S0");
+        xcb_set_selection_owner(c, manager, selection, XCB_CURRENT_TIME);
+        xcb_client_message_event_t announce{};
+        announce.response_type = XCB_CLIENT_MESSAGE;
+        announce.format = 32;
+        announce.window = root;
+        announce.type = atom(c, "MANAGER");
+        announce.data.data32[0] = XCB_CURRENT_TIME;
+        announce.data.data32[1] = selection;
+        announce.data.data32[2] = manager;
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char *>(&announce));
+        xcb_flush(c);
+        QTRY_VERIFY_WITH_TIMEOUT(window->testAttribute(Qt::WA_TranslucentBackground), 5000);
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        QVERIFY(window->windowHandle()->format().hasAlpha());
+        QCOMPARE(window->pos(), place);
+        QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), 5000);
+
+        xcb_destroy_window(c, manager);
+        xcb_flush(c);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->testAttribute(Qt::WA_TranslucentBackground), 5000);
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        QVERIFY(!window->windowHandle()->format().hasAlpha());
+        QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), 5000);
+        // Covered again (the new window was made above the cover), it is followed too.
+        const uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(c, cover, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        xcb_map_window(c, cover);
+        xcb_flush(c);
+        QTRY_VERIFY_WITH_TIMEOUT(!face->isActive(), 5000);
     }
 };
 
