@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "X11Atoms.h"
 
 #include "platform/ActiveApplication.h"
 
@@ -9,18 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
-
-namespace {
-
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return a;
-}
-
-} // namespace
 
 // What a window manager publishes, set by hand on a bare X server.
 class TestActiveApplicationX11 : public QObject
@@ -42,11 +31,11 @@ private slots:
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
                             sizeof wmClass, wmClass);
         const char gtk[] = "org.example.Player";
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_GTK_APPLICATION_ID"), atom(c, "UTF8_STRING"),
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, x11Atom(c, "_GTK_APPLICATION_ID"), x11Atom(c, "UTF8_STRING"),
                             8, uint32_t(std::strlen(gtk)), gtk);
         const uint32_t pid = uint32_t(::getpid());
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, x11Atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, x11Atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
                             &window);
         xcb_flush(c);
         free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
@@ -59,7 +48,7 @@ private slots:
         QCOMPARE(facts.program, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 
         const xcb_window_t none = XCB_WINDOW_NONE;
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, x11Atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
                             &none);
         free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
         QVERIFY(!ActiveApplication::activeWindowFacts(facts));

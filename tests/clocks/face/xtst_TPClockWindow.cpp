@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "X11Atoms.h"
 
 #include "clocks/ClockFaces.h"
 #include "clocks/face/ClockFace.h"
@@ -11,19 +12,9 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace {
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return a;
-}
-
 xcb_window_t makeWindow(xcb_connection_t *c, int width, int height, bool overrideRedirect)
 {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
@@ -112,13 +103,13 @@ private slots:
         const QPoint place = window->pos();
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
         const xcb_window_t manager = makeWindow(c, 1, 1, true);
-        const xcb_atom_t selection = atom(c, "_NET_WM_CM_S0");
+        const xcb_atom_t selection = x11Atom(c, "_NET_WM_CM_S0");
         xcb_set_selection_owner(c, manager, selection, XCB_CURRENT_TIME);
         xcb_client_message_event_t announce{};
         announce.response_type = XCB_CLIENT_MESSAGE;
         announce.format = 32;
         announce.window = root;
-        announce.type = atom(c, "MANAGER");
+        announce.type = x11Atom(c, "MANAGER");
         announce.data.data32[0] = XCB_CURRENT_TIME;
         announce.data.data32[1] = selection;
         announce.data.data32[2] = manager;
