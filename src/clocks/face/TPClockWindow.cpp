@@ -10,6 +10,7 @@
 #include "platform/SystemEvents.h"
 #include "platform/WindowVisibilityWatcher.h"
 #include "settings/ClockTypeSettings.h"
+#include "ui/windows/TaskbarPolicy.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -188,4 +189,6 @@ void TPClockWindow::followCompositor()
     move(origin);
     if (shown)
         show();
+    // The taskbar mark lived on the old native window.
+    TaskbarPolicy::shared().apply(this);
 }
