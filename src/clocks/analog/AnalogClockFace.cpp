@@ -193,19 +193,12 @@ void AnalogClockFace::paintFace(QPainter &p, const QRegion &region)
     if (!progress)
         updateStill(p, dpr);
     const QTransform toDevice = QTransform::fromScale(1 / dpr, 1 / dpr);
-    const QPixmap &base = progress ? m_under : m_still;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    DeviceBands::forEach(region, dpr, px, [&](const QRect &band) {
-        p.setWorldTransform(toDevice);
-        p.setClipRect(band);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawPixmap(band, base, band);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.resetTransform();
-        const QRectF shown(band.left() / dpr, band.top() / dpr, band.width() / dpr, band.height() / dpr);
+    DeviceBands::copy(p, region, progress ? m_under : m_still, [&](const QRectF &shown) {
         if (progress) {
             m_ticks->paintProgress(p);
             p.setWorldTransform(toDevice);
+            const QRect band = toDevice.inverted().mapRect(shown).toRect();
             p.drawPixmap(band, m_over, band);
             p.resetTransform();
             m_hands[0]->paint(p, shown);
@@ -239,18 +232,10 @@ void AnalogClockFace::updateStill(const QPainter &p, qreal dpr)
     }
     m_stillDirty = false;
     m_stillNs = {m_hands[0]->drawnNs, m_hands[1]->drawnNs};
-    const QTransform toDevice = QTransform::fromScale(1 / dpr, 1 / dpr);
     QPainter sp(&m_still);
     // The hands look as they would drawn straight onto the frame.
     sp.setRenderHints(p.renderHints() | QPainter::SmoothPixmapTransform);
-    DeviceBands::forEach(changed, dpr, m_still.size(), [&](const QRect &band) {
-        sp.setWorldTransform(toDevice);
-        sp.setClipRect(band);
-        sp.setCompositionMode(QPainter::CompositionMode_Source);
-        sp.drawPixmap(band, m_under, band);
-        sp.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        sp.resetTransform();
-        const QRectF shown(band.left() / dpr, band.top() / dpr, band.width() / dpr, band.height() / dpr);
+    DeviceBands::copy(sp, changed, m_under, [&](const QRectF &shown) {
         m_hands[0]->paint(sp, shown);
         m_hands[1]->paint(sp, shown);
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <QPixmap>
 #include <QRect>
 #include <QRegion>
 #include <QtMath>
@@ -35,6 +36,26 @@ public:
             for (int top = area.top(); top <= area.bottom(); top += rows)
                 paint(QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)));
         }
+    }
+
+    // Copies `pixmap` (the widget's size at its own pixel ratio) into the
+    // widget `region`, replacing what the painter holds there, band by band;
+    // after each band calls `over` with the band (widget coordinates) and the
+    // painter untransformed and clipped to it.
+    template <typename Over>
+    static void copy(QPainter &p, const QRegion &region, const QPixmap &pixmap, Over &&over)
+    {
+        const qreal dpr = pixmap.devicePixelRatio();
+        const QTransform toDevice = QTransform::fromScale(1 / dpr, 1 / dpr);
+        forEach(region, dpr, pixmap.size(), [&](const QRect &band) {
+            p.setWorldTransform(toDevice);
+            p.setClipRect(band);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawPixmap(band, pixmap, band);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.resetTransform();
+            over(QRectF(band.left() / dpr, band.top() / dpr, band.width() / dpr, band.height() / dpr));
+        });
     }
 
     // Calls `draw` once per strip of `drawRows` device rows of `area` (widget

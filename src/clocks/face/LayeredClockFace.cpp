@@ -88,19 +88,9 @@ const QPixmap &LayeredClockFace::layer()
 void LayeredClockFace::paintLayer(QPainter &p, const QRegion &region,
                                   const std::function<void(const QRectF &band)> &over)
 {
-    const QPixmap &pixmap = layer();
-    const qreal dpr = pixmap.devicePixelRatio();
-    const QTransform toDevice = QTransform::fromScale(1 / dpr, 1 / dpr);
     p.save();
-    DeviceBands::forEach(region, dpr, pixmap.size(), [&](const QRect &band) {
-        p.setWorldTransform(toDevice);
-        p.setClipRect(band);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawPixmap(band, pixmap, band);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.resetTransform();
+    DeviceBands::copy(p, region, layer(), [&](const QRectF &shown) {
         if (over) {
-            const QRectF shown(band.left() / dpr, band.top() / dpr, band.width() / dpr, band.height() / dpr);
             p.setClipRect(shown);
             over(shown);
         }
