@@ -3,7 +3,7 @@
 
     platform → core → storage → settings → ui → clocks/face → clocks/<type>
     → clocks (the table of faces) → preferences, alarms, worldclock,
-    breaktime, helper → app
+    breaktime, helper, fetch → app
 
 A file may include headers of its own folder's layer and of the layers
 below it. Two clock types never include each other. Between folders
@@ -21,7 +21,7 @@ import sys
 import tempfile
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
-FEATURES = ("preferences", "alarms", "worldclock", "breaktime", "helper")
+FEATURES = ("preferences", "alarms", "worldclock", "breaktime", "helper", "fetch")
 
 
 def layer_of(path):

@@ -1,47 +1,18 @@
+#include "StubHttpServer.h"
 #include "TestMain.h"
 
 #include "breaktime/BreakTimeFunFact.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTcpSocket>
 
 namespace {
 
-// Answers every request with one canned reply, or never.
-class StubServer : public QObject
-{
-    Q_OBJECT
-public:
-    explicit StubServer(QByteArray reply) : m_reply(std::move(reply))
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                socket->setParent(this);
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    socket->readAll();
-                    if (!m_reply.isEmpty())
-                        socket->write(m_reply);
-                    socket->flush();
-                });
-            }
-        });
-    }
-    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
-    QUrl url() const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/random/year?").arg(m_server.serverPort()));
-    }
-
-private:
-    QTcpServer m_server;
-    QByteArray m_reply;
-};
+using StubServer = tempelo_test::StubHttpServer;
 
 QByteArray response(const QByteArray &status, const QByteArray &body)
 {
-    return "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return StubServer::response(status, body);
 }
 
 } // namespace
@@ -74,7 +45,7 @@ private slots:
         QVERIFY(server.listen());
         BreakTimeFunFact fact;
         QSignalSpy spy(&fact, &BreakTimeFunFact::answered);
-        fact.request(server.url());
+        fact.request(server.url(QStringLiteral("/random/year?")));
         QTRY_VERIFY_WITH_TIMEOUT(!fact.isRunning(), 10000);
         QTest::qWait(50);
         if (told == QLatin1String("-")) {
@@ -106,7 +77,7 @@ private slots:
         BreakTimeFunFact fact;
         fact.setTimeout(300);
         QSignalSpy spy(&fact, &BreakTimeFunFact::answered);
-        fact.request(silent.url());
+        fact.request(silent.url(QStringLiteral("/random/year?")));
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
         QCOMPARE(spy.at(0).at(0).toString(), BreakTimeFunFact::timedOutText());
         QVERIFY(!fact.isRunning());
@@ -119,7 +90,7 @@ private slots:
         QVERIFY(server.listen());
         BreakTimeFunFact fact;
         QSignalSpy spy(&fact, &BreakTimeFunFact::answered);
-        fact.request(server.url());
+        fact.request(server.url(QStringLiteral("/random/year?")));
         fact.abort();
         QVERIFY(!fact.isRunning());
         QTest::qWait(300);

@@ -3,6 +3,7 @@
 // Pictures of clock faces for pixel probes.
 
 #include "clocks/face/ClockFace.h"
+#include "clocks/face/StaticPart.h"
 
 #include <QImage>
 #include <QPainter>
@@ -22,6 +23,21 @@ inline QImage renderFace(ClockFace &face, std::int64_t localNs)
 inline QImage renderFace(ClockFace &face)
 {
     return renderFace(face, face.time().now());
+}
+
+// A part laid in its place on a transparent face of `side` (ratio 1).
+inline QImage renderPart(StaticPart &part, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    part.paint(p, size, 1.0);
+    return image;
+}
+
+inline QImage renderPart(StaticPart &part, int side)
+{
+    return renderPart(part, QSize(side, side));
 }
 
 // Pixels within `box` that pass `test`.

@@ -173,12 +173,12 @@ void AnalogClockFace::paintFace(QPainter &p, const QRegion &region)
         m_over.setDevicePixelRatio(dpr);
         m_over.fill(Qt::transparent);
         QPainter under(&m_under);
-        under.drawPixmap(0, 0, m_background->pixmap(s, dpr));
+        m_background->paint(under, s, dpr);
         if (!progress)
-            under.drawPixmap(0, 0, m_ticks->pixmap(s, dpr));
+            m_ticks->paint(under, s, dpr);
         QPainter over(&m_over);
         for (StaticPart *part : std::initializer_list<StaticPart *>{m_numbers, m_date, m_alarm})
-            over.drawPixmap(0, 0, part->pixmap(s, dpr));
+            part->paint(over, s, dpr);
         over.end();
         // The layers meet once, in the order a frame would lay them.
         if (!progress) {

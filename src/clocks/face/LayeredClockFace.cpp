@@ -62,7 +62,7 @@ void LayeredClockFace::clockWasSet()
 void LayeredClockFace::composeLayer(QPainter &p, const QSize &size, qreal dpr)
 {
     for (StaticPart *part : m_layerParts)
-        p.drawPixmap(0, 0, part->pixmap(size, dpr));
+        part->paint(p, size, dpr);
 }
 
 const QPixmap &LayeredClockFace::layer()

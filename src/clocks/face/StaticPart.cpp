@@ -2,7 +2,10 @@
 
 #include "platform/NotificationCenter.h"
 
+#include <QImage>
 #include <QPainter>
+
+#include <algorithm>
 
 StaticPart::StaticPart(const QString &notification, QObject *parent)
     : QObject(parent)
@@ -17,21 +20,65 @@ void StaticPart::setNeedsDisplay()
     emit needsDisplay();
 }
 
+namespace {
+
+// The smallest rectangle holding every pixel that is not fully transparent.
+QRect coveredBounds(const QImage &image)
+{
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int x = 0;
+        while (x < image.width() && !qAlpha(line[x]))
+            ++x;
+        if (x == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (!qAlpha(line[last]))
+            --last;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, x);
+        right = std::max(right, last);
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
 const QPixmap &StaticPart::pixmap(const QSize &size, qreal dpr)
 {
     const QSize px(qCeil(size.width() * dpr), qCeil(size.height() * dpr));
-    if (m_dirty || m_pixmap.size() != px || !qFuzzyCompare(m_pixmap.devicePixelRatio(), dpr)) {
-        if (m_pixmap.size() != px)
-            m_pixmap = QPixmap(px);
-        m_pixmap.setDevicePixelRatio(dpr);
-        m_pixmap.fill(Qt::transparent);
-        QPainter p(&m_pixmap);
+    if (m_dirty || m_drawnSize != px || !qFuzzyCompare(m_drawnDpr, dpr)) {
+        QImage image(px, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         draw(p, QSizeF(size));
+        p.end();
+        const QRect covered = coveredBounds(image);
+        m_offset = covered.topLeft();
+        m_pixmap = covered.isEmpty() ? QPixmap() : QPixmap::fromImage(image.copy(covered));
+        m_pixmap.setDevicePixelRatio(dpr);
+        m_drawnSize = px;
+        m_drawnDpr = dpr;
         m_dirty = false;
         ++m_renders;
     }
     return m_pixmap;
+}
+
+void StaticPart::paint(QPainter &p, const QSize &size, qreal dpr)
+{
+    const QPixmap &part = pixmap(size, dpr);
+    if (part.isNull())
+        return;
+    // Laid pixel for pixel, in device space, whatever the ratio.
+    p.save();
+    p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr), true);
+    p.drawPixmap(QRect(m_offset, part.size()), part, part.rect());
+    p.restore();
 }

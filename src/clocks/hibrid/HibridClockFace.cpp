@@ -89,7 +89,7 @@ void HibridClockFace::composeLayer(QPainter &p, const QSize &size, qreal dpr)
 {
     LayeredClockFace::composeLayer(p, size, dpr);
     if (!m_systemInfo->isShown())
-        p.drawPixmap(0, 0, m_date->pixmap(size, dpr));
+        m_date->paint(p, size, dpr);
 }
 
 void HibridClockFace::startParts()

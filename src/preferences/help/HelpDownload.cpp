@@ -1,12 +1,16 @@
 #include "preferences/help/HelpDownload.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
 
 namespace {
 constexpr int transferTimeoutMs = 30000;
-}
+const QString kFetchName = QStringLiteral("tempelo-fetch");
+} // namespace
 
 HelpDownload::HelpDownload(const QUrl &url, qint64 maxBytes, QObject *parent)
     : QObject(parent)
@@ -15,34 +19,77 @@ HelpDownload::HelpDownload(const QUrl &url, qint64 maxBytes, QObject *parent)
 {
 }
 
+HelpDownload::~HelpDownload()
+{
+    if (m_process) {
+        m_process->disconnect(this);
+        m_process->kill();
+        m_process->waitForFinished(1000);
+    }
+}
+
+QString HelpDownload::fetchProgram(const QString &programFolder)
+{
+    const QDir folder(programFolder);
+    for (const QString &relative : {kFetchName, QStringLiteral("../libexec/tempelo/") + kFetchName,
+                                    QStringLiteral("../bin/") + kFetchName}) {
+        const QFileInfo info(QDir::cleanPath(folder.absoluteFilePath(relative)));
+        if (info.isFile() && info.isExecutable())
+            return info.absoluteFilePath();
+    }
+    return {};
+}
+
 bool HelpDownload::start()
 {
-    if (m_reply || !m_url.isValid() || m_url.isRelative())
+    if (m_process || !m_url.isValid() || m_url.isRelative())
         return false;
-    m_network = new QNetworkAccessManager(this);
-    QNetworkRequest request(m_url);
-    request.setTransferTimeout(transferTimeoutMs);
-    m_reply = m_network->get(request);
-    connect(m_reply, &QNetworkReply::readyRead, this, [this] {
-        m_data += m_reply->readAll();
+    m_process = new QProcess(this);
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(m_process, &QProcess::readyReadStandardOutput, this, [this] {
+        if (m_tooLarge)
+            return;
+        m_data += m_process->readAllStandardOutput();
         if (m_data.size() > m_maxBytes) {
             m_tooLarge = true;
-            m_reply->abort();
+            m_data.clear();
+            m_process->kill();
         }
     });
-    connect(m_reply, &QNetworkReply::finished, this, &HelpDownload::complete);
+    connect(m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        if (!m_tooLarge)
+            m_data += m_process->readAllStandardOutput();
+        complete(!m_tooLarge && status == QProcess::NormalExit && exitCode == 0 && m_data.size() <= m_maxBytes);
+    });
+    // Queued: a program that cannot start says so inside start().
+    connect(
+        m_process, &QProcess::errorOccurred, this,
+        [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                complete(false);
+        },
+        Qt::QueuedConnection);
+    const QString program = fetchProgram(QCoreApplication::applicationDirPath());
+    if (program.isEmpty()) {
+        qWarning().noquote() << "HelpDownload: no" << kFetchName << "beside the program";
+        // Told later, as any other failed download is.
+        QTimer::singleShot(0, this, [this] { complete(false); });
+        return true;
+    }
+    m_process->start(program, {QString::fromUtf8(m_url.toEncoded()), QString::number(m_maxBytes),
+                               QString::number(transferTimeoutMs)});
     return true;
 }
 
-void HelpDownload::complete()
+void HelpDownload::complete(bool ok)
 {
-    if (!m_tooLarge)
-        m_data += m_reply->readAll();
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool ok = !m_tooLarge && m_data.size() <= m_maxBytes && m_reply->error() == QNetworkReply::NoError
-                    && (status == 0 || (status >= 200 && status < 300));
-    m_reply->deleteLater();
-    m_reply = nullptr;
-    emit finished(ok, ok ? m_data : QByteArray());
+    if (!m_process)
+        return;
+    m_process->disconnect(this);
+    m_process->deleteLater();
+    m_process = nullptr;
+    const QByteArray data = ok ? m_data : QByteArray();
     m_data.clear();
+    m_tooLarge = false;
+    emit finished(ok, data);
 }

@@ -1,3 +1,4 @@
+#include "FacePictures.h"
 #include "TestMain.h"
 #include "ClockTypes.h"
 
@@ -166,7 +167,7 @@ private slots:
         const ClockType type = clockTypeFromIndex(index).value();
         LiveSettings &live = ClockTypeSettings::live(type);
         ClockBackground background(type, nullptr);
-        QVERIFY(background.pixmap(kSide, 1.0).toImage().pixelColor(kCentre) != colourOf(type));
+        QVERIFY(tempelo_test::renderPart(background, kSide).pixelColor(kCentre) != colourOf(type));
         QCOMPARE(background.renderCount(), 1);
 
         const ClockType other = clockTypeFromIndex((clockTypeIndex(type) + 1) % clockTypeCount).value();
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(background.renderCount(), 1);
 
         QVERIFY(paintPlainColour(live, type));
-        QCOMPARE(background.pixmap(kSide, 1.0).toImage().pixelColor(kCentre), colourOf(type));
+        QCOMPARE(tempelo_test::renderPart(background, kSide).pixelColor(kCentre), colourOf(type));
         QCOMPARE(background.renderCount(), 2);
     }
 };

@@ -1,3 +1,4 @@
+#include "FacePictures.h"
 #include "TestMain.h"
 
 #include "clocks/face/FaceTime.h"
@@ -186,7 +187,7 @@ private slots:
         QCOMPARE(view.renderCount(), 1);
         nextAlarmText = QStringLiteral("Today at 07:30");
         NotificationCenter::defaultCenter().post(QString(notificationRedrawHibridAlarm87436));
-        const QImage image = view.pixmap(370, 1.0).toImage();
+        const QImage image = tempelo_test::renderPart(view, 370);
         QCOMPARE(view.renderCount(), 2);
         int green = 0;
         const QRectF box = HibridKit::alarmTextBox();

@@ -1,0 +1,58 @@
+// tempelo-fetch URL MAX_BYTES TIMEOUT_MS
+//
+// Downloads one address to standard output and exits 0 when the whole body
+// arrived: no more than MAX_BYTES, a success status, no transfer stalled
+// longer than TIMEOUT_MS. The clock program runs its downloads through this
+// short-lived process so that the network and TLS libraries never settle in
+// its own all-day memory.
+#include <QCoreApplication>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    bool sizeOk = false, timeoutOk = false;
+    const QUrl url = args.size() == 4 ? QUrl(args[1], QUrl::StrictMode) : QUrl();
+    const qint64 maxBytes = args.size() == 4 ? args[2].toLongLong(&sizeOk) : 0;
+    const int timeoutMs = args.size() == 4 ? args[3].toInt(&timeoutOk) : 0;
+    if (!url.isValid() || url.isRelative() || !sizeOk || maxBytes < 0 || !timeoutOk || timeoutMs <= 0) {
+        std::fputs("usage: tempelo-fetch URL MAX_BYTES TIMEOUT_MS\n", stderr);
+        return 2;
+    }
+
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return 1;
+    QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeoutMs);
+    QNetworkReply *reply = network.get(request);
+    qint64 received = 0;
+    bool written = true;
+    const auto take = [&] {
+        if (received > maxBytes)
+            return;
+        const QByteArray data = reply->readAll();
+        received += data.size();
+        if (received > maxBytes)
+            reply->abort();
+        else
+            written = written && out.write(data) == data.size();
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+    QObject::connect(reply, &QNetworkReply::finished, &app, [&] {
+        take();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool ok = received <= maxBytes && written && reply->error() == QNetworkReply::NoError
+                        && (status == 0 || (status >= 200 && status < 300));
+        app.exit(ok ? 0 : 1);
+    });
+    return app.exec();
+}
