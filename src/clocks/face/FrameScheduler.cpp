@@ -5,7 +5,8 @@
 
 namespace {
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
-// Parts due within this much of a wake are drawn in the same frame.
+// Parts due within this much of a wake are drawn in the same frame, even at
+// the highest display rates.
 constexpr std::int64_t kSlack = 2'000'000;
 } // namespace
 
@@ -68,8 +69,13 @@ std::int64_t FrameScheduler::nextWakeNs() const
 void FrameScheduler::wake(std::int64_t nowNs)
 {
     ++m_wakes;
+    // A part due before the display rate allows another frame is drawn in
+    // this one: a little early rather than in a frame of its own. Parts that
+    // step at the same pace then stay in step, instead of taking turns and
+    // doubling the frames.
+    const std::int64_t until = nowNs + std::max(kSlack, m_minInterval);
     for (Entry &e : m_entries) {
-        if (e.due == kNever || e.due > nowNs + kSlack)
+        if (e.due == kNever || e.due > until)
             continue;
         FramePart *p = e.part;
         const int n = p->changedRects(p->drawnNs, nowNs, m_rects);
