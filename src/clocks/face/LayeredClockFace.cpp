@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 LayeredClockFace::LayeredClockFace(QWidget *parent) : ClockFace(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -40,8 +42,10 @@ void LayeredClockFace::setActive(bool active)
         cancelHover();
         return;
     }
+    std::int64_t interval = m_scheduler->minimumInterval();
     if (const QScreen *s = screen(); s && s->refreshRate() > 1)
-        m_scheduler->setMinimumInterval(std::int64_t(1e9 / s->refreshRate()));
+        interval = std::int64_t(1e9 / s->refreshRate());
+    m_scheduler->setMinimumInterval(std::max(interval, m_frameGridNs));
     m_time.refresh();
     layoutParts();
     startParts();

@@ -51,6 +51,10 @@ protected:
 
     void resizeEvent(QResizeEvent *event) override;
 
+    // A face whose parts all move on a frame grid of its own never needs
+    // frames closer together than the grid, whatever the display's rate.
+    void setFrameGrid(std::int64_t ns) { m_frameGridNs = ns; }
+
     FrameScheduler *m_scheduler = nullptr;
 
 private:
@@ -58,5 +62,6 @@ private:
     QPixmap m_layer;
     bool m_layerDirty = true;
     int m_layerRenders = 0;
+    std::int64_t m_frameGridNs = 0;
     bool m_active = false;
 };

@@ -9,6 +9,7 @@
 #include "clocks/fantasy/FantasyKit.h"
 #include "clocks/fantasy/FantasyRevolution.h"
 #include "clocks/fantasy/FantasyTicks.h"
+#include "clocks/fantasy/FantasyTime.h"
 #include "clocks/fantasy/FantasyVariant.h"
 #include "platform/NotificationCenter.h"
 #include "settings/LiveSettings.h"
@@ -20,6 +21,9 @@
 FantasyClockFace::FantasyClockFace(const FantasyVariant &variant, QWidget *parent)
     : LayeredClockFace(parent), m_v(variant)
 {
+    // Every moving part steps on the 25-a-second grid: parts due at the
+    // next grid point are drawn with this frame rather than in their own.
+    setFrameGrid(FantasyTime::kSecond / FantasyTime::framesPerSecond);
     m_revolution = new FantasyRevolution(m_v, &m_time, this);
     m_background = new ClockBackground(m_v.type, this);
     m_ticks = new FantasyTicks(m_v, this);

@@ -239,6 +239,42 @@ private slots:
         QCOMPARE(face->scheduler().nextWakeNs(), std::numeric_limits<std::int64_t>::max());
     }
 
+    // The hand and the dials step on the same grid but at their own paces,
+    // from whatever moment the face starts: they fall into shared frames
+    // rather than taking turns, and frames never come closer than the grid.
+    void partsShareFrames_data()
+    {
+        QTest::addColumn<bool>("seconds");
+        QTest::addColumn<int>("startMs"); // past the second, off the grid or on it
+        QTest::addColumn<int>("mostFrames");
+        QTest::newRow("seconds, on the grid") << true << 0 << 26;
+        QTest::newRow("seconds, 30 ms past") << true << 30 << 26;
+        QTest::newRow("seconds, 75 ms past") << true << 75 << 26;
+        QTest::newRow("minutes, 30 ms past") << false << 30 << 26;
+    }
+    void partsShareFrames()
+    {
+        QFETCH(bool, seconds);
+        QFETCH(int, startMs);
+        QFETCH(int, mostFrames);
+        setTime(10, 8, 15, startMs * 1'000'000);
+        auto face = makeFace(seconds);
+        face->setActive(true);
+        FrameScheduler &scheduler = face->scheduler();
+        const std::int64_t start = face->time().now();
+        const std::int64_t grid = kSecond / FantasyTime::framesPerSecond;
+        int frames = 0;
+        std::int64_t last = start;
+        for (std::int64_t at = scheduler.nextWakeNs(); at <= start + 2 * kSecond; at = scheduler.nextWakeNs()) {
+            QVERIFY(at - last >= grid || last == start);
+            scheduler.wake(at);
+            last = at;
+            ++frames;
+        }
+        QVERIFY2(frames <= mostFrames, qPrintable(QString::number(frames)));
+        face->setActive(false);
+    }
+
     // A redraw notification recolours a dial without restarting the minute.
     void redrawKeepsTheRevolution()
     {
