@@ -5,10 +5,13 @@
 
 #include <memory>
 
-// Tells whether a window of ours is fully covered by others, on X11 from
-// the server's visibility events, read on a connection of our own. A window
-// the server composites (a translucent one, or any under a compositor) is
-// never reported covered; elsewhere no window counts as covered.
+// Tells whether a window of ours is fully covered by others, on X11, read on
+// a connection of our own. The server's visibility events tell it for a
+// window it does not composite. A composited one (translucent, or any under
+// a compositor) never gets them: for it the windows stacked above are read
+// whenever the stacking changes, and it counts as covered when opaque,
+// managed ones (not override-redirect: menus, tooltips, a compositor's
+// overlay) hide all of it. Elsewhere than on X11 no window counts as covered.
 class WindowVisibilityWatcher : public QObject
 {
     Q_OBJECT
@@ -26,9 +29,12 @@ signals:
 private:
     struct X11;
     void readEvents();
-    void setObscured(bool obscured);
+    void readStacking();
+    void update();
 
     std::unique_ptr<X11> m_x;
     WId m_window = 0;
+    bool m_reportedObscured = false;
+    bool m_stackedUnder = false;
     bool m_obscured = false;
 };

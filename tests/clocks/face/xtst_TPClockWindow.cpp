@@ -24,6 +24,27 @@ xcb_window_t makeWindow(xcb_connection_t *c, int width, int height, bool overrid
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, values);
     return w;
 }
+
+// A window of this client takes the screen's compositor selection and says
+// so, as a compositing manager starting up would; destroying it ends it.
+xcb_window_t startFakeCompositor(xcb_connection_t *c)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t manager = makeWindow(c, 1, 1, true);
+    const xcb_atom_t selection = x11Atom(c, "_NET_WM_CM_S0");
+    xcb_set_selection_owner(c, manager, selection, XCB_CURRENT_TIME);
+    xcb_client_message_event_t announce{};
+    announce.response_type = XCB_CLIENT_MESSAGE;
+    announce.format = 32;
+    announce.window = root;
+    announce.type = x11Atom(c, "MANAGER");
+    announce.data.data32[0] = XCB_CURRENT_TIME;
+    announce.data.data32[1] = selection;
+    announce.data.data32[2] = manager;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char *>(&announce));
+    xcb_flush(c);
+    return manager;
+}
 } // namespace
 
 // A clock window taken off the screen behind Qt's back (a minimise, a
@@ -101,20 +122,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), 5000);
 
         const QPoint place = window->pos();
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        const xcb_window_t manager = makeWindow(c, 1, 1, true);
-        const xcb_atom_t selection = x11Atom(c, "_NET_WM_CM_S0");
-        xcb_set_selection_owner(c, manager, selection, XCB_CURRENT_TIME);
-        xcb_client_message_event_t announce{};
-        announce.response_type = XCB_CLIENT_MESSAGE;
-        announce.format = 32;
-        announce.window = root;
-        announce.type = x11Atom(c, "MANAGER");
-        announce.data.data32[0] = XCB_CURRENT_TIME;
-        announce.data.data32[1] = selection;
-        announce.data.data32[2] = manager;
-        xcb_send_event(c, 0, root, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char *>(&announce));
-        xcb_flush(c);
+        const xcb_window_t manager = startFakeCompositor(c);
         QTRY_VERIFY_WITH_TIMEOUT(window->testAttribute(Qt::WA_TranslucentBackground), 5000);
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
         QVERIFY(window->windowHandle()->format().hasAlpha());
@@ -133,6 +141,67 @@ private slots:
         xcb_map_window(c, cover);
         xcb_flush(c);
         QTRY_VERIFY_WITH_TIMEOUT(!face->isActive(), 5000);
+    }
+
+    // Under a compositor the server reports no window covered: the windows
+    // stacked above tell instead. Only opaque, managed ones hide the clock.
+    void underACompositorWindowsAboveCover_data()
+    {
+        QTest::addColumn<QString>("cover");
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("opaque window over it all") << "opaque" << true;
+        QTest::newRow("over part of it") << "part" << false;
+        QTest::newRow("half see-through") << "opacity" << false;
+        QTest::newRow("override-redirect (a menu, an overlay)") << "override" << false;
+        QTest::newRow("stacked below it") << "below" << false;
+    }
+    void underACompositorWindowsAboveCover()
+    {
+        QFETCH(QString, cover);
+        QFETCH(bool, covered);
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        QVERIFY(c && !xcb_connection_has_error(c));
+        const auto disconnect = qScopeGuard([c] { xcb_disconnect(c); });
+        const xcb_window_t manager = startFakeCompositor(c);
+        const auto endCompositor = qScopeGuard([c, manager] {
+            xcb_destroy_window(c, manager);
+            xcb_flush(c);
+        });
+        QPointer<TPClockWindow> window = ClockFaces::makeWindow(ClockType::Analog);
+        QVERIFY(window);
+        const auto destroy = qScopeGuard([&window] { delete window.data(); });
+        ClockFace *face = window->face();
+        window->move(100, 60);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        QTRY_VERIFY_WITH_TIMEOUT(window->testAttribute(Qt::WA_TranslucentBackground), 5000);
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), 5000);
+
+        const int width = cover == QLatin1String("part") ? 100 + window->width() / 2 : 1920;
+        const xcb_window_t w = makeWindow(c, width, 1080, cover == QLatin1String("override"));
+        if (cover == QLatin1String("opacity")) {
+            const uint32_t half = 0x7fffffff;
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, x11Atom(c, "_NET_WM_WINDOW_OPACITY"), XCB_ATOM_CARDINAL,
+                                32, 1, &half);
+        }
+        if (cover == QLatin1String("below")) {
+            const uint32_t below = XCB_STACK_MODE_BELOW;
+            xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &below);
+        }
+        xcb_map_window(c, w);
+        xcb_flush(c);
+        if (covered) {
+            QTRY_VERIFY_WITH_TIMEOUT(!face->isActive(), 5000);
+            xcb_unmap_window(c, w);
+            xcb_flush(c);
+            QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), 5000);
+        } else {
+            QTest::qWait(600);
+            QVERIFY(face->isActive());
+        }
+        xcb_destroy_window(c, w);
+        xcb_flush(c);
     }
 };
 
