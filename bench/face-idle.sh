@@ -56,6 +56,8 @@ cat >"$inner" <<'INNER'
 set -euo pipefail
 BIN="$1"; SECS="$2"; COMPARE="$3"; SETS="$4"; COMPOSITOR="$5"; STATE="$6"; ROWS="$7"
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'; }
+# A thread that ends (an idle pool thread, after half a minute) takes its
+# counts with it: a sum may fall, and a fall reads as no wake-ups.
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'; }
 mono_ns() { python3 -c 'import time; print(time.monotonic_ns())'; }
 # This run's own server: other runs may have theirs on the same machine.
@@ -68,7 +70,7 @@ measure() { # pid seconds -> "app% x% wakeups/s app-ns t0 t1"
   sleep "$secs"
   a1=$(cpu_ns "$pid"); x1=$(cpu_ns "$xpid"); w1=$(switches "$pid"); t1=$(mono_ns)
   awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) -v t=$((t1 - t0)) -v t0="$t0" -v t1="$t1" \
-    'BEGIN { printf "%.2f %.2f %.0f %.0f %s %s\n", 100 * a / t, 100 * x / t, w * 1e9 / t, a, t0, t1 }'
+    'BEGIN { if (w < 0) w = 0; printf "%.2f %.2f %.0f %.0f %s %s\n", 100 * a / t, 100 * x / t, w * 1e9 / t, a, t0, t1 }'
 }
 export QT_QPA_PLATFORM=xcb
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME

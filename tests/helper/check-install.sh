@@ -22,7 +22,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/Tempelo_PRO libexec/tempelo/TempeloHelperApp; do
+for f in bin/Tempelo_PRO libexec/tempelo/TempeloHelperApp libexec/tempelo/tempelo-fetch; do
   [ -f "$prefix/$f" ] && [ -x "$prefix/$f" ] || fail "$f is not an installed program"
 done
 for f in share/tempelo/TempeloPRO.sqlite share/tempelo/help.zip \
@@ -39,6 +39,11 @@ home=$work/home
 mkdir -p "$home/runtime" "$home/site"
 chmod 700 "$home/runtime"
 data=$home/data/Tempelo/Tempelo_PRO
+# A new help version on the site: the launch's check downloads it through
+# the installed tempelo-fetch, and installs the archive.
+mkdir -p "$home/site/help/horoluxpro"
+printf 7 > "$home/site/help/horoluxpro/helpVersion.txt"
+cp "$prefix/share/tempelo/help.zip" "$home/site/help/horoluxpro/help.zip"
 HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
 XDG_RUNTIME_DIR=$home/runtime QT_QPA_PLATFORM=offscreen TEMPELO_URL_BASE=file://$home/site \
   "$prefix/libexec/tempelo/TempeloHelperApp" || fail "the helper ended with $?"
@@ -56,4 +61,10 @@ done
 [ -s "$data/TempeloPRO.sqlite" ] || fail "the program has no database"
 # Only share/tempelo holds these pictures: their copies show the program found it.
 ls "$data"/description_*.png >/dev/null 2>&1 || fail "the program did not copy the factory theme pictures"
+for _ in $(seq 1 100); do
+  grep -q '"LastHelpVersion": *"7"' "$home/config/Tempelo/Tempelo_PRO/defaults.json" 2>/dev/null && break
+  sleep 0.2
+done
+grep -q '"LastHelpVersion": *"7"' "$home/config/Tempelo/Tempelo_PRO/defaults.json" 2>/dev/null \
+  || fail "the installed program did not download the new help"
 echo "installed layout works"
