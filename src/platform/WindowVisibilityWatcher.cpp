@@ -44,10 +44,11 @@ WindowVisibilityWatcher::WindowVisibilityWatcher(QObject *parent) : QObject(pare
 
 WindowVisibilityWatcher::~WindowVisibilityWatcher() = default;
 
-void WindowVisibilityWatcher::watch(WId window)
+void WindowVisibilityWatcher::watch(WId window, bool composited)
 {
-    if (window == m_window)
+    if (window == m_window && composited == m_composited)
         return;
+    m_composited = composited;
     m_reportedObscured = false;
     m_stackedUnder = false;
     m_x->restack.stop();
@@ -88,7 +89,8 @@ void WindowVisibilityWatcher::watch(WId window)
     m_window = window;
     if (window) {
         xcb_change_window_attributes(c, xcb_window_t(window), XCB_CW_EVENT_MASK, &visibility);
-        m_x->restack.start();
+        if (composited)
+            m_x->restack.start();
     }
     xcb_flush(c);
 #endif
@@ -122,7 +124,7 @@ void WindowVisibilityWatcher::readEvents()
         case XCB_DESTROY_NOTIFY:
         case XCB_REPARENT_NOTIFY:
         case XCB_GRAVITY_NOTIFY:
-            if (m_window && !m_x->restack.isActive())
+            if (m_window && m_composited && !m_x->restack.isActive())
                 m_x->restack.start();
             break;
         default:
@@ -137,7 +139,7 @@ void WindowVisibilityWatcher::readStacking()
 {
 #ifdef TEMPELO_HAVE_XCB
     xcb_connection_t *c = m_x->connection;
-    if (!c || !m_window || xcb_connection_has_error(c))
+    if (!c || !m_window || !m_composited || xcb_connection_has_error(c))
         return;
     const auto stackedUnder = [&]() -> bool {
         // Our window's top-level ancestor: its own frame under a window manager.

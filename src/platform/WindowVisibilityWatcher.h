@@ -19,8 +19,10 @@ public:
     explicit WindowVisibilityWatcher(QObject *parent = nullptr);
     ~WindowVisibilityWatcher() override;
 
-    // Follows `window` from now on, as uncovered until told otherwise; 0 follows none.
-    void watch(WId window);
+    // Follows `window` from now on, as uncovered until told otherwise; 0
+    // follows none. Only a `composited` one is judged by the stacking: for
+    // any other the server's own account is exact (shaped windows above, say).
+    void watch(WId window, bool composited = false);
     bool isFullyObscured() const { return m_obscured; }
 
 signals:
@@ -34,6 +36,7 @@ private:
 
     std::unique_ptr<X11> m_x;
     WId m_window = 0;
+    bool m_composited = false;
     bool m_reportedObscured = false;
     bool m_stackedUnder = false;
     bool m_obscured = false;

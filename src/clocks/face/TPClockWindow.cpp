@@ -145,7 +145,7 @@ void TPClockWindow::showEvent(QShowEvent *event)
         m_followsExposure = true;
         windowHandle()->installEventFilter(this);
     }
-    m_visibility->watch(winId());
+    m_visibility->watch(winId(), testAttribute(Qt::WA_TranslucentBackground));
 }
 
 bool TPClockWindow::eventFilter(QObject *watched, QEvent *event)
