@@ -4,8 +4,11 @@
 #include <QSocketNotifier>
 
 #include <cstdlib>
+#include <optional>
 
 #ifdef TEMPELO_HAVE_XCB
+#include "platform/X11Connection.h"
+
 #include <xcb/xcb.h>
 #ifdef TEMPELO_HAVE_XCB_XFIXES
 #include <xcb/xfixes.h>
@@ -15,30 +18,13 @@
 struct SelectionOwnerWatcher::X11
 {
 #ifdef TEMPELO_HAVE_XCB
-    xcb_connection_t *connection = nullptr;
-    xcb_window_t root = XCB_NONE;
+    std::optional<X11Connection> x;
     xcb_atom_t selection = XCB_NONE;
     xcb_atom_t manager = XCB_NONE;
     xcb_window_t owner = XCB_NONE;
     // The first event number of XFixes, when the server has it; else 0.
     int xfixesEvent = 0;
     QSocketNotifier *notifier = nullptr;
-
-    ~X11()
-    {
-        if (connection)
-            xcb_disconnect(connection);
-    }
-
-    xcb_atom_t atom(const QByteArray &name)
-    {
-        xcb_intern_atom_reply_t *reply =
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()),
-                                  nullptr);
-        const xcb_atom_t a = reply ? reply->atom : XCB_NONE;
-        std::free(reply);
-        return a;
-    }
 #endif
 };
 
@@ -46,33 +32,25 @@ SelectionOwnerWatcher::SelectionOwnerWatcher(const QByteArray &prefix, QObject *
     : QObject(parent), m_x(std::make_unique<X11>())
 {
 #ifdef TEMPELO_HAVE_XCB
-    // Our own connection: its events are ours to read, whatever Qt does with its own.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    int screenNumber = 0;
-    xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
-    if (!c || xcb_connection_has_error(c)) {
-        if (c)
-            xcb_disconnect(c);
+    if (!m_x->x.emplace().isValid()) {
+        m_x->x.reset();
         return;
     }
-    m_x->connection = c;
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber && it.rem; ++i)
-        xcb_screen_next(&it);
-    m_x->root = it.data ? it.data->root : XCB_NONE;
-    m_x->selection = m_x->atom(prefix + QByteArray::number(screenNumber));
-    m_x->manager = m_x->atom("MANAGER");
+    xcb_connection_t *c = m_x->x->get();
+    m_x->selection = m_x->x->atom(prefix + QByteArray::number(m_x->x->screenNumber()));
+    m_x->manager = m_x->x->atom("MANAGER");
     // A new owner announces itself to the root window's structure listeners.
     const uint32_t rootMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, m_x->root, XCB_CW_EVENT_MASK, &rootMask);
+    xcb_change_window_attributes(c, m_x->x->root(), XCB_CW_EVENT_MASK, &rootMask);
 #ifdef TEMPELO_HAVE_XCB_XFIXES
     // Not every manager announces itself (compositors seldom do); XFixes
     // tells of every new owner and of the owner's end.
     const xcb_query_extension_reply_t *xfixes = xcb_get_extension_data(c, &xcb_xfixes_id);
     if (xfixes && xfixes->present) {
         std::free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 1, 0), nullptr));
-        xcb_xfixes_select_selection_input(c, m_x->root, m_x->selection,
+        xcb_xfixes_select_selection_input(c, m_x->x->root(), m_x->selection,
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
                                               XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
                                               XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
@@ -93,7 +71,7 @@ SelectionOwnerWatcher::~SelectionOwnerWatcher() = default;
 void SelectionOwnerWatcher::followOwner()
 {
 #ifdef TEMPELO_HAVE_XCB
-    xcb_connection_t *c = m_x->connection;
+    xcb_connection_t *c = m_x->x->get();
     xcb_get_selection_owner_reply_t *reply =
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, m_x->selection), nullptr);
     const xcb_window_t owner = reply ? reply->owner : XCB_NONE;
@@ -115,7 +93,7 @@ void SelectionOwnerWatcher::followOwner()
 void SelectionOwnerWatcher::readEvents()
 {
 #ifdef TEMPELO_HAVE_XCB
-    xcb_connection_t *c = m_x->connection;
+    xcb_connection_t *c = m_x->x->get();
     if (xcb_connection_has_error(c)) {
         // The display is gone; the program ends with it.
         m_x->notifier->setEnabled(false);

@@ -6,9 +6,12 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #ifdef TEMPELO_HAVE_XCB
+#include "platform/X11Connection.h"
+
 #include <xcb/xcb.h>
 #endif
 
@@ -22,16 +25,9 @@ struct WindowVisibilityWatcher::X11
 {
     QTimer restack;
 #ifdef TEMPELO_HAVE_XCB
-    xcb_connection_t *connection = nullptr;
+    std::optional<X11Connection> x;
     QSocketNotifier *notifier = nullptr;
-    xcb_window_t root = 0;
-    xcb_atom_t opacity = 0;
-
-    ~X11()
-    {
-        if (connection)
-            xcb_disconnect(connection);
-    }
+    xcb_atom_t opacity = XCB_NONE;
 #endif
 };
 
@@ -56,33 +52,20 @@ void WindowVisibilityWatcher::watch(WId window, bool composited)
 #ifdef TEMPELO_HAVE_XCB
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    if (!m_x->connection) {
-        // Our own connection: selecting events on it leaves Qt's own mask alone.
-        int screen = 0;
-        xcb_connection_t *c = xcb_connect(nullptr, &screen);
-        if (!c || xcb_connection_has_error(c)) {
-            if (c)
-                xcb_disconnect(c);
+    if (!m_x->x) {
+        if (!m_x->x.emplace().isValid()) {
+            m_x->x.reset();
             return;
         }
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-        for (int i = 0; i < screen && it.rem; ++i)
-            xcb_screen_next(&it);
-        m_x->connection = c;
-        m_x->root = it.data ? it.data->root : 0;
-        const char name[] = "_NET_WM_WINDOW_OPACITY";
-        if (xcb_intern_atom_reply_t *atom =
-                xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr)) {
-            m_x->opacity = atom->atom;
-            std::free(atom);
-        }
+        xcb_connection_t *c = m_x->x->get();
+        m_x->opacity = m_x->x->atom("_NET_WM_WINDOW_OPACITY");
         // Whatever maps, moves, is raised or lowered among the top windows.
         const uint32_t structure = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(c, m_x->root, XCB_CW_EVENT_MASK, &structure);
+        xcb_change_window_attributes(c, m_x->x->root(), XCB_CW_EVENT_MASK, &structure);
         m_x->notifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read, this);
         connect(m_x->notifier, &QSocketNotifier::activated, this, &WindowVisibilityWatcher::readEvents);
     }
-    xcb_connection_t *c = m_x->connection;
+    xcb_connection_t *c = m_x->x->get();
     const uint32_t none = XCB_EVENT_MASK_NO_EVENT, visibility = XCB_EVENT_MASK_VISIBILITY_CHANGE;
     if (m_window)
         xcb_change_window_attributes(c, xcb_window_t(m_window), XCB_CW_EVENT_MASK, &none);
@@ -99,7 +82,7 @@ void WindowVisibilityWatcher::watch(WId window, bool composited)
 void WindowVisibilityWatcher::readEvents()
 {
 #ifdef TEMPELO_HAVE_XCB
-    xcb_connection_t *c = m_x->connection;
+    xcb_connection_t *c = m_x->x->get();
     if (xcb_connection_has_error(c)) {
         m_x->notifier->setEnabled(false);
         m_x->restack.stop();
@@ -138,7 +121,7 @@ void WindowVisibilityWatcher::readEvents()
 void WindowVisibilityWatcher::readStacking()
 {
 #ifdef TEMPELO_HAVE_XCB
-    xcb_connection_t *c = m_x->connection;
+    xcb_connection_t *c = m_x->x ? m_x->x->get() : nullptr;
     if (!c || !m_window || !m_composited || xcb_connection_has_error(c))
         return;
     const auto stackedUnder = [&]() -> bool {
@@ -150,17 +133,17 @@ void WindowVisibilityWatcher::readStacking()
                 return false;
             const xcb_window_t parent = tree->parent;
             std::free(tree);
-            if (parent == m_x->root)
+            if (parent == m_x->x->root())
                 break;
             top = parent;
         }
         xcb_get_geometry_reply_t *ours = xcb_get_geometry_reply(c, xcb_get_geometry(c, xcb_window_t(m_window)), nullptr);
         xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
-            c, xcb_translate_coordinates(c, xcb_window_t(m_window), m_x->root, 0, 0), nullptr);
+            c, xcb_translate_coordinates(c, xcb_window_t(m_window), m_x->x->root(), 0, 0), nullptr);
         const QRect area = ours && at ? QRect(at->dst_x, at->dst_y, ours->width, ours->height) : QRect();
         std::free(ours);
         std::free(at);
-        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, m_x->root), nullptr);
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, m_x->x->root()), nullptr);
         if (area.isEmpty() || !tree)
             return std::free(tree), false;
         // Children come bottom to top: ours is somewhere, the candidates above it.

@@ -1,5 +1,7 @@
 #include "platform/X11WindowState.h"
 
+#include "platform/X11Connection.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -28,13 +30,7 @@ xcb_connection_t *connection()
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
-    const auto cookie = xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t result = reply->atom;
-    std::free(reply);
-    return result;
+    return X11Connection::atom(c, QByteArray(name));
 }
 
 xcb_window_t rootOf(xcb_connection_t *c)
