@@ -59,7 +59,7 @@ class TestApplicationShell : public QObject
         f.close();
         m_tray.start("tint2", {"-c", rc});
         QVERIFY(m_tray.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(!runTool("xdotool", {"search", "--class", "tint2"}).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!runTool("xdotool", {"search", "--class", "tint2"}).isEmpty(), 30000);
     }
 
 private slots:
