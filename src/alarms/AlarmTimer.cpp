@@ -35,6 +35,13 @@ void AlarmTimer::check()
     m_firing = false;
 }
 
+void AlarmTimer::rearm()
+{
+    if (m_invalid || m_fired)
+        return;
+    arm(std::max<qint64>(0, AlarmCalendar::current().now().msecsTo(m_fireDate)));
+}
+
 void AlarmTimer::arm(qint64 remainingMs)
 {
     // Long waits go in coarse legs and end in one precise leg: a coarse timer

@@ -43,6 +43,10 @@ public:
     // Reads the clock: fires when the due moment has come, re-arms otherwise.
     // Its own expiry runs it; tests run it after moving a FakeClock.
     void check();
+    // Reads the clock and arms for what is left. A leg counts no time spent
+    // asleep, so after a wake a timer that is already due fires on the next
+    // turn of the event loop instead of when its leg runs out.
+    void rearm();
 
     // The leg armed now (tests read these).
     int armedIntervalMs() const { return m_timer.interval(); }

@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -41,7 +42,17 @@ struct DropTimer
 
 using TimerMap = std::map<QString, std::unique_ptr<AlarmTimer, DropTimer>>;
 
+// Pending timers, one per scheduled alarm.
 TimerMap &alarmTimers()
+{
+    static TimerMap timers;
+    return timers;
+}
+
+// Fired timers of alarms whose ringing is not yet forgotten: the moment they
+// rang does not ring twice, and a one-time or specific-date alarm is not
+// armed again until its ringing has switched it off.
+TimerMap &ringingTimers()
 {
     static TimerMap timers;
     return timers;
@@ -51,6 +62,7 @@ TimerMap &alarmTimers()
 void clearTimersAtShutdown()
 {
     alarmTimers().clear();
+    ringingTimers().clear();
 }
 
 void ensureShutdownHook()
@@ -111,15 +123,17 @@ void postRedrawAlarmsNotifications()
     center.post(notificationFanatssySsRedrawAlarms938457);
 }
 
-// Keeps timers due within 5 seconds (and fired ones, whose date has passed):
-// replacing them could ring an alarm twice or not at all.
+// Keeps timers due within 5 seconds (and overdue ones): replacing them could
+// ring an alarm twice or not at all. A kept timer reads the clock again, since
+// its leg counts no time spent asleep: an overdue one rings at once.
 void cancelPendingAlarmTimers()
 {
     const AlarmCalendar calendar = AlarmCalendar::current();
     TimerMap &timers = alarmTimers();
     for (auto it = timers.begin(); it != timers.end();) {
         const QDateTime keepFrom = it->second->fireDate().addSecs(-5);
-        if (it->second->hasFired() || calendar.isPast(keepFrom)) {
+        if (calendar.isPast(keepFrom)) {
+            it->second->rearm();
             ++it;
             continue;
         }
@@ -152,6 +166,40 @@ QString localized(const char *format)
     return QCoreApplication::translate("AlarmsController", format);
 }
 
+bool ringsOnce(const AlarmObject &alarm)
+{
+    const AlarmObject::RepeatMode mode = alarm.repeatMode();
+    return mode == AlarmObject::RepeatMode::OneTime || mode == AlarmObject::RepeatMode::SpecificDate;
+}
+
+// The action of every alarm timer. The next date is armed as soon as one has
+// rung: a repeating alarm must ring again whether or not anyone closes its
+// window, and the faces must stop announcing the moment that has passed. A
+// moment that is still ringing does not ring a second time (a clock set back
+// unnoticed, then a reschedule).
+void alarmTimerFired(const AlarmObject &alarm)
+{
+    TimerMap &pending = alarmTimers();
+    TimerMap &ringing = ringingTimers();
+    const auto it = pending.find(alarm.uuid);
+    bool again = false;
+    QDateTime rang = alarm.alarmDate;
+    if (it != pending.end() && it->second->isFiring()) {
+        rang = it->second->fireDate();
+        const auto previous = ringing.find(alarm.uuid);
+        again = previous != ringing.end() && previous->second->fireDate() == rang;
+        ringing[alarm.uuid] = std::move(it->second);
+        pending.erase(it);
+    }
+    if (!again)
+        AlarmsController::fireAnAlarm(alarm);
+    AlarmsController::rescheduleAllAlarms();
+    // In the very millisecond it rang, the alarm's rule still names that
+    // moment, which is not ahead: look again once the clock has moved on.
+    if (rang.isValid() && !AlarmCalendar::current().isPast(rang) && QCoreApplication::instance())
+        QTimer::singleShot(1, Qt::PreciseTimer, QCoreApplication::instance(), &AlarmsController::rescheduleAllAlarms);
+}
+
 } // namespace
 
 void AlarmsController::rescheduleAllAlarms()
@@ -165,19 +213,18 @@ void AlarmsController::rescheduleAllAlarms()
             continue;
         AlarmObject scheduled = alarm;
         scheduled.computeNextAlarmDate(calendar);
-        if (!calendar.isFuture(scheduled.alarmDate))
+        if (!calendar.isFuture(scheduled.alarmDate) || (ringsOnce(alarm) && ringingTimers().count(alarm.uuid)))
             continue;
         ensureShutdownHook();
         const QDateTime due = scheduled.alarmDate;
-        timers.emplace(alarm.uuid, TimerMap::mapped_type(new AlarmTimer(scheduled, due, &AlarmsController::fireAnAlarm)));
+        timers.emplace(alarm.uuid, TimerMap::mapped_type(new AlarmTimer(scheduled, due, &alarmTimerFired)));
     }
 }
 
 void AlarmsController::invalidateAllAlarmTimers()
 {
-    for (auto &entry : alarmTimers())
-        entry.second->invalidate();
     alarmTimers().clear();
+    ringingTimers().clear();
 }
 
 bool AlarmsController::updateAlarm(const AlarmObject &alarm, QString *error)
@@ -262,11 +309,8 @@ void AlarmsController::fireAnAlarm(const AlarmObject &alarm)
 
 void AlarmsController::closeRunningAlarmWindow(const QString &uuid)
 {
-    const auto it = alarmTimers().find(uuid);
-    if (it != alarmTimers().end()) {
-        it->second->invalidate();
-        alarmTimers().erase(it);
-    }
+    // The alarm's next date, armed when it fired, stays.
+    ringingTimers().erase(uuid);
     if (stopHandler())
         stopHandler()(uuid);
 }
@@ -352,15 +396,29 @@ QString AlarmsController::nextAlarmTextFor(const QDateTime &d, const AlarmCalend
 
 const AlarmTimer *AlarmsController::timerFor(const QString &uuid)
 {
-    const auto it = alarmTimers().find(uuid);
-    return it == alarmTimers().end() ? nullptr : it->second.get();
+    for (const TimerMap *timers : {&alarmTimers(), &ringingTimers()}) {
+        const auto it = timers->find(uuid);
+        if (it != timers->end())
+            return it->second.get();
+    }
+    return nullptr;
+}
+
+const AlarmTimer *AlarmsController::ringingTimerFor(const QString &uuid)
+{
+    const auto it = ringingTimers().find(uuid);
+    return it == ringingTimers().end() ? nullptr : it->second.get();
 }
 
 QStringList AlarmsController::scheduledUuids()
 {
     QStringList uuids;
-    for (const auto &entry : alarmTimers())
-        uuids << entry.first;
+    for (const TimerMap *timers : {&alarmTimers(), &ringingTimers()}) {
+        for (const auto &entry : *timers)
+            uuids << entry.first;
+    }
+    uuids.sort();
+    uuids.removeDuplicates();
     return uuids;
 }
 

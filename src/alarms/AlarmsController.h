@@ -36,9 +36,12 @@ extern QPointer<QWidget> alarmEditorWindowController;
 // bring allAlarms in step.
 //
 // Every change of the alarm set ends in rescheduleAllAlarms(). A timer due
-// within 5 seconds, and the entry of an alarm that has fired and is still
-// ringing, survive a reschedule (no double ring); only a system clock change
-// (invalidateAllAlarmTimers) drops those too.
+// within 5 seconds survives a reschedule (no double ring). A timer that fires
+// is kept aside while its alarm rings, and the alarm's next date is armed at
+// once; the kept timer stops a reschedule from arming the moment that rang
+// again, or a one-time or specific-date alarm at all, until the ringing is
+// forgotten. Only a system clock change (invalidateAllAlarmTimers) drops
+// those too.
 //
 // A write flow that fails to store leaves allAlarms, the timers and the
 // notifications as they were and returns false with the reason: the caller
@@ -47,7 +50,8 @@ class AlarmsController
 {
 public:
     // Rebuilds the timers and the next-alarm state, then posts the faces'
-    // alarm redraws.
+    // alarm redraws. Kept timers read the clock again, so one that fell due
+    // while the machine slept rings at once.
     static void rescheduleAllAlarms();
     // Stops and forgets every timer, fired ones included.
     static void invalidateAllAlarmTimers();
@@ -68,11 +72,11 @@ public:
     // allAlarms and reschedules. No notification.
     static bool removeAlarm(const QString &uuid, QString *error = nullptr);
 
-    // The action of every alarm timer: hands a detached copy to the ringing
-    // handler. The timer entry stays until closeRunningAlarmWindow().
+    // Hands a detached copy to the ringing handler. A firing timer runs it and
+    // then reschedules; its fired timer stays until closeRunningAlarmWindow().
     static void fireAnAlarm(const AlarmObject &alarm);
-    // Forgets the ringing of an alarm: drops its timer entry and tells the
-    // ringing side to stop it.
+    // Forgets the ringing of an alarm: drops its fired timer and tells the
+    // ringing side to stop it. The timer of its next date stays.
     static void closeRunningAlarmWindow(const QString &uuid);
 
     // Enabled alarms whose next date is in the future, ascending by that date;
@@ -96,9 +100,12 @@ public:
     // "Tomorow at 23:30", "Thu at 09:00" (same week), else "Mar 05".
     static QString nextAlarmTextFor(const QDateTime &d, const AlarmCalendar &calendar = AlarmCalendar::current());
 
-    // Scheduled entries (pending or fired, not yet forgotten); nullptr when
-    // the alarm has none.
+    // The alarm's pending timer, else its fired one whose ringing is not yet
+    // forgotten; nullptr when it has neither.
     static const AlarmTimer *timerFor(const QString &uuid);
+    // Only the fired one.
+    static const AlarmTimer *ringingTimerFor(const QString &uuid);
+    // Alarms with a pending or fired timer, sorted.
     static QStringList scheduledUuids();
 
     // What ringing an alarm means. Until the ringing window is installed a

@@ -172,6 +172,7 @@ void AppDelegate::followSystemEvents()
     SystemEvents &events = SystemEvents::instance();
     connect(&events, &SystemEvents::clockWasSet, this, &AppDelegate::handleSystemClockChange);
     connect(&events, &SystemEvents::didWake, this, &AppDelegate::handleWake);
+    connect(&events, &SystemEvents::timeZoneChanged, this, &AppDelegate::handleTimeZoneChange);
     connect(&events, &SystemEvents::screensChanged, this, &AppDelegate::handleScreenParametersChange);
     NotificationCenter::defaultCenter().addObserver(this, breakIsOverNotification,
                                                     [this](const Notification &) { handleBreakOver(); });
@@ -301,6 +302,11 @@ void AppDelegate::handleWake()
 {
     callHook(&NeighbourServices::rescheduleAllAlarms);
     callHook(&NeighbourServices::setupQuotes);
+}
+
+void AppDelegate::handleTimeZoneChange()
+{
+    handleSystemClockChange();
 }
 
 void AppDelegate::handleScreenParametersChange()

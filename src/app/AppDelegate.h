@@ -71,6 +71,8 @@ public:
 
     void handleSystemClockChange();
     void handleWake();
+    // Local time moves as on a clock set: everything a clock set redoes.
+    void handleTimeZoneChange();
     void handleScreenParametersChange();
     void handleBreakOver();
 

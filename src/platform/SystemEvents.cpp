@@ -33,6 +33,10 @@ SystemEvents::SystemEvents(const Options &options, QObject *parent) : QObject(pa
     }
     if (m_options.useLogind)
         connectLogind();
+    if (m_options.watchTimeZone) {
+        m_timeZone = new TimeZoneWatcher(m_options.timeZone, this);
+        connect(m_timeZone, &TimeZoneWatcher::timeZoneChanged, this, &SystemEvents::timeZoneChanged);
+    }
 
     // The jump check is only a stand-in for a missing direct source.
     m_detector.update(m_options.sampler());
@@ -83,6 +87,12 @@ void SystemEvents::fireClockWasSet()
 void SystemEvents::fireDidWake()
 {
     emit didWake();
+}
+
+void SystemEvents::fireTimeZoneChanged()
+{
+    TimeZoneWatcher::dropCachedTimeZone();
+    emit timeZoneChanged();
 }
 
 void SystemEvents::fireScreensChanged()

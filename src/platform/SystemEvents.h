@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ClockJumpDetector.h"
+#include "platform/TimeZoneWatcher.h"
 
 #include <QObject>
 #include <QTimer>
@@ -11,8 +12,8 @@ class QScreen;
 class QSocketNotifier;
 
 // The system events the program reacts to, from one source: the wall clock
-// was set, the machine woke from sleep, the screens changed. Tests fire them
-// directly.
+// was set, the machine woke from sleep, the system time zone changed, the
+// screens changed. Tests fire them directly.
 class SystemEvents : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
         // logind's PrepareForSleep on the system bus.
         bool useLogind = true;
         bool watchScreens = true;
+        bool watchTimeZone = true;
+        TimeZoneWatcher::Options timeZone;
         // Clock readings of the fallback jump check; tests inject their own.
         std::function<ClockSample()> sampler = &ClockSample::now;
         int checkIntervalMs = 30'000;
@@ -38,6 +41,8 @@ public:
 
     void fireClockWasSet();
     void fireDidWake();
+    // Drops the zone the C library keeps, then reports.
+    void fireTimeZoneChanged();
     void fireScreensChanged();
 
     // Compares the clocks with the previous check and reports what the
@@ -47,10 +52,13 @@ public:
     bool watchesClockSetDirectly() const { return m_timerFd >= 0; }
     bool watchesSleepDirectly() const { return m_logind; }
     bool runsJumpCheck() const { return m_checkTimer.isActive(); }
+    // Null when the zone is not watched.
+    TimeZoneWatcher *timeZoneWatcher() const { return m_timeZone; }
 
 signals:
     void clockWasSet();
     void didWake();
+    void timeZoneChanged();
     void screensChanged();
 
 private slots:
@@ -66,6 +74,7 @@ private:
     int m_timerFd = -1;
     QSocketNotifier *m_timerFdNotifier = nullptr;
     bool m_logind = false;
+    TimeZoneWatcher *m_timeZone = nullptr;
     ClockJumpDetector m_detector;
     QTimer m_checkTimer;
     QTimer m_screenSettle;

@@ -52,6 +52,7 @@ WCHands::WCHands(QWidget *parent) : QWidget(parent), m_handsColor(dayHandsColor(
     connect(&m_sunriseTimer, &QTimer::timeout, this, qOverload<>(&WCHands::update));
     connect(&SystemEvents::instance(), &SystemEvents::clockWasSet, this, &WCHands::clockWasSet);
     connect(&SystemEvents::instance(), &SystemEvents::didWake, this, &WCHands::clockWasSet);
+    connect(&SystemEvents::instance(), &SystemEvents::timeZoneChanged, this, &WCHands::clockWasSet);
 }
 
 WCHands::~WCHands() = default;

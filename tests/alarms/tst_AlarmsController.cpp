@@ -128,36 +128,160 @@ private slots:
         QVERIFY(after->isPending());
     }
 
-    // A fired alarm keeps its entry (no new timer) until its ringing is
-    // forgotten; a clock change drops every entry, fired ones too.
+    // A fired alarm has its next date armed at once, its ringing forgotten or
+    // not, and the faces announce that date; a clock change drops every timer,
+    // fired ones too, and builds the next one again.
     void firedEntriesAndClockChanges()
     {
         const AlarmObject alarm = dailyAt(13, 0, "tea");
         schedule({alarm});
-        m_calendar->setNow(at(2024, 4, 10, 13, 0));
+        QCOMPARE(::nextAlarmText, "Today at 13:00");
+        m_calendar->setNow(at(2024, 4, 10, 13, 0, 0, 200));
         const_cast<AlarmTimer *>(AlarmsController::timerFor(alarm.uuid))->check();
         QCOMPARE(m_rung, QStringList{"tea"});
+        QVERIFY(AlarmsController::ringingTimerFor(alarm.uuid));
+        QVERIFY(AlarmsController::timerFor(alarm.uuid)->isPending());
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), at(2024, 4, 11, 13, 0));
+        QCOMPARE(::nextAlarmText, "Tomorow at 13:00");
+        QVERIFY(hasActiveAlarms);
+        QCOMPARE(m_posted.count(notificationRedrawHibridAlarm87436), 1);
+        QCOMPARE(m_posted.count(notificationRedrawAlarms938457), 1);
 
         m_calendar->setNow(at(2024, 4, 10, 13, 1));
         AlarmsController::rescheduleAllAlarms();
-        QVERIFY(AlarmsController::timerFor(alarm.uuid)->hasFired());
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), at(2024, 4, 11, 13, 0));
 
         AlarmsController::invalidateAllAlarmTimers();
         QVERIFY(AlarmsController::scheduledUuids().isEmpty());
         AlarmsController::rescheduleAllAlarms();
         QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), at(2024, 4, 11, 13, 0));
 
-        // The same after the ringing has been forgotten.
-        m_calendar->setNow(at(2024, 4, 11, 13, 0));
+        // Forgetting the ringing leaves the next date armed.
+        m_calendar->setNow(at(2024, 4, 11, 13, 0, 0, 200));
         const_cast<AlarmTimer *>(AlarmsController::timerFor(alarm.uuid))->check();
         AlarmsController::closeRunningAlarmWindow(alarm.uuid);
         QCOMPARE(m_stopped, QStringList{alarm.uuid});
-        QVERIFY(!AlarmsController::timerFor(alarm.uuid));
-        m_calendar->setNow(at(2024, 4, 11, 13, 2));
-        AlarmsController::rescheduleAllAlarms();
-        QVERIFY(AlarmsController::timerFor(alarm.uuid));
+        QVERIFY(!AlarmsController::ringingTimerFor(alarm.uuid));
         QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), at(2024, 4, 12, 13, 0));
         QCOMPARE(m_rung, (QStringList{"tea", "tea"}));
+    }
+
+    // Nothing but the timers themselves: each ring arms the next date, and
+    // no window is ever closed.
+    void repeatingAlarmsKeepRinging_data()
+    {
+        QTest::addColumn<AlarmObject>("alarm");
+        QTest::addColumn<QList<QDateTime>>("moments");
+        QTest::addColumn<QString>("textAfterLast");
+        AlarmObject everyMinute = dailyAt(0, 0, "every minute");
+        everyMinute.repeatInterval = "Specific interval";
+        everyMinute.specificIntervalMinute = 1;
+        everyMinute.settingDate = at(2024, 4, 10, 11, 30);
+        AlarmObject monthly = dailyAt(13, 0, "monthly");
+        monthly.repeatInterval = "Monthly";
+        monthly.monthDayToRepeat = 10;
+        QTest::newRow("daily, three days")
+            << dailyAt(13, 0) << QList<QDateTime>{at(2024, 4, 10, 13, 0), at(2024, 4, 11, 13, 0), at(2024, 4, 12, 13, 0)}
+            << "Tomorow at 13:00";
+        QTest::newRow("every minute, three minutes")
+            << everyMinute << QList<QDateTime>{at(2024, 4, 10, 12, 1), at(2024, 4, 10, 12, 2), at(2024, 4, 10, 12, 3)}
+            << "Today at 12:04";
+        QTest::newRow("monthly, three months")
+            << monthly << QList<QDateTime>{at(2024, 4, 10, 13, 0), at(2024, 5, 10, 13, 0), at(2024, 6, 10, 13, 0)}
+            << "Jul 10";
+    }
+    void repeatingAlarmsKeepRinging()
+    {
+        QFETCH(AlarmObject, alarm);
+        QFETCH(QList<QDateTime>, moments);
+        QFETCH(QString, textAfterLast);
+        m_calendar->setNow(at(2024, 4, 10, 12, 0, 30));
+        schedule({alarm});
+        for (qsizetype i = 0; i < moments.size(); ++i) {
+            const AlarmTimer *timer = AlarmsController::timerFor(alarm.uuid);
+            QVERIFY2(timer && timer->isPending(), qPrintable(QString::number(i)));
+            QCOMPARE(timer->fireDate(), moments[i]);
+            m_calendar->setNow(moments[i].addMSecs(300));
+            const_cast<AlarmTimer *>(timer)->check();
+            QCOMPARE(m_rung.size(), i + 1);
+        }
+        QCOMPARE(::nextAlarmText, textAfterLast);
+        QVERIFY(m_stopped.isEmpty());
+    }
+
+    // Fired in the very millisecond of its date, the rule still names that
+    // date; the next one is armed as soon as the clock has moved on.
+    void nextDateWhenRungOnTheDot()
+    {
+        const AlarmObject alarm = dailyAt(13, 0, "tea");
+        schedule({alarm});
+        m_calendar->setNow(at(2024, 4, 10, 13, 0));
+        const_cast<AlarmTimer *>(AlarmsController::timerFor(alarm.uuid))->check();
+        QCOMPARE(m_rung, QStringList{"tea"});
+        m_calendar->setNow(at(2024, 4, 10, 13, 0, 0, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(AlarmsController::timerFor(alarm.uuid)->isPending(), 2000);
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), at(2024, 4, 11, 13, 0));
+        QCOMPARE(::nextAlarmText, "Tomorow at 13:00");
+    }
+
+    // A clock set back unnoticed brings the moment that is still ringing
+    // round again: it does not ring twice.
+    void noSecondRingForTheSameMoment()
+    {
+        const AlarmObject alarm = dailyAt(13, 0, "tea");
+        schedule({alarm});
+        m_calendar->setNow(at(2024, 4, 10, 13, 0, 0, 200));
+        const_cast<AlarmTimer *>(AlarmsController::timerFor(alarm.uuid))->check();
+        m_calendar->setNow(at(2024, 4, 10, 12, 59, 58));
+        AlarmsController::rescheduleAllAlarms();
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), at(2024, 4, 10, 13, 0));
+        m_calendar->setNow(at(2024, 4, 10, 13, 0, 0, 100));
+        const_cast<AlarmTimer *>(AlarmsController::timerFor(alarm.uuid))->check();
+        QCOMPARE(m_rung, QStringList{"tea"});
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), at(2024, 4, 11, 13, 0));
+    }
+
+    // A one-time or specific-date alarm is not armed again while it rings:
+    // its ringing switches it off.
+    void oneOffAlarmsRingOnce_data()
+    {
+        QTest::addColumn<AlarmObject>("alarm");
+        AlarmObject oneTime = dailyAt(13, 0, "once");
+        oneTime.repeatInterval = "One time";
+        QTest::newRow("one time") << oneTime;
+        QTest::newRow("specific date") << on(at(2024, 4, 10, 13, 0));
+    }
+    void oneOffAlarmsRingOnce()
+    {
+        QFETCH(AlarmObject, alarm);
+        schedule({alarm});
+        m_calendar->setNow(at(2024, 4, 10, 13, 0, 0, 200));
+        const_cast<AlarmTimer *>(AlarmsController::timerFor(alarm.uuid))->check();
+        QCOMPARE(m_rung.size(), 1);
+        m_calendar->setNow(at(2024, 4, 10, 13, 5));
+        AlarmsController::rescheduleAllAlarms();
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid), AlarmsController::ringingTimerFor(alarm.uuid));
+        AlarmObject off = alarm;
+        off.isEnabled = false;
+        off.hasRingAndDisabledCorrectly = true;
+        QVERIFY(AlarmsController::updateAlarm(off));
+        AlarmsController::closeRunningAlarmWindow(alarm.uuid);
+        QVERIFY(!AlarmsController::timerFor(alarm.uuid));
+        QCOMPARE(::nextAlarmText, "No active alarms");
+    }
+
+    // A leg counts no time asleep; after a wake the reschedule rings an alarm
+    // that fell due meanwhile at once, not when its leg runs out.
+    void overdueAfterSleepRingsAtOnce()
+    {
+        const AlarmObject alarm = dailyAt(13, 0, "tea");
+        schedule({alarm});
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid)->armedIntervalMs(), int(AlarmTimer::maxLegMs));
+        // Wall time moves, steady time does not: a suspend.
+        m_calendar->setNow(at(2024, 4, 10, 13, 3));
+        AlarmsController::rescheduleAllAlarms();
+        QTRY_COMPARE_WITH_TIMEOUT(m_rung, QStringList{"tea"}, 2000);
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), at(2024, 4, 11, 13, 0));
     }
 
     // Only enabled alarms with a date ahead get a timer and make the faces

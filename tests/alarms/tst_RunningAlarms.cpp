@@ -4,6 +4,7 @@
 #include "AlarmsFixture.h"
 #include "FakeSoundOutput.h"
 #include "RingingFakes.h"
+#include "alarms/AlarmTimer.h"
 #include "alarms/RingingAlarm.h"
 #include "alarms/RingingAlarmWindow.h"
 #include "alarms/Ringtones.h"
@@ -114,7 +115,9 @@ private slots:
         QCOMPARE(w.volume(), volume);
         last->stopAlarmAction();
         QVERIFY(RunningAlarms::running().isEmpty());
-        QVERIFY(!AlarmsController::timerFor(first.uuid));
+        // Its ringing is forgotten; the next morning stays armed.
+        QVERIFY(!AlarmsController::ringingTimerFor(first.uuid));
+        QVERIFY(AlarmsController::timerFor(first.uuid) && AlarmsController::timerFor(first.uuid)->isPending());
     }
 
     // A lone window keeps its place; windows come and go with their ringing

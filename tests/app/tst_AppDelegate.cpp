@@ -1,12 +1,16 @@
 #include "TestMain.h"
 
 #include "FakeStatusItemHost.h"
+#include "alarms/AlarmTimer.h"
+#include "alarms/AlarmsController.h"
 #include "app/AppDelegate.h"
 #include "app/MainStoryboard.h"
 #include "app/NeighbourServices.h"
 #include "app/StatusIcons.h"
+#include "core/ActiveAlarms.h"
 #include "core/Globals.h"
 #include "core/Notifications.h"
+#include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SystemEvents.h"
 #include "platform/UserDefaults.h"
@@ -139,6 +143,8 @@ private slots:
                                    << QStringList{"invalidateTimers", "reschedule", "quotes", "digitalDate", "bendDate"};
         QTest::newRow("wake") << 1 << QStringList{"reschedule", "quotes"};
         QTest::newRow("screens") << 2 << QStringList{"refresh", "rearrange"};
+        QTest::newRow("time zone") << 3
+                                   << QStringList{"invalidateTimers", "reschedule", "quotes", "digitalDate", "bendDate"};
     }
     void systemEvents()
     {
@@ -150,11 +156,70 @@ private slots:
             events.fireClockWasSet();
         else if (event == 1)
             events.fireDidWake();
-        else
+        else if (event == 2)
             events.fireScreensChanged();
+        else
+            events.fireTimeZoneChanged();
         // A settings load may post its redraw more than once.
         m_log.erase(std::unique(m_log.begin(), m_log.end()), m_log.end());
         QCOMPARE(m_log, steps);
+    }
+
+    // The real scheduler behind the hooks: after a zone change the alarm's
+    // timer and the next-alarm text follow the new local time, and an alarm
+    // that fell due during a suspend rings within 2 s of the wake.
+    void alarmsFollowZoneChangesAndWake()
+    {
+        NeighbourServices &s = NeighbourServices::instance();
+        const auto recordedReschedule = s.rescheduleAllAlarms;
+        const auto recordedInvalidate = s.invalidateAllAlarmTimers;
+        const bool hadTz = qEnvironmentVariableIsSet("TZ");
+        const QByteArray tz = qgetenv("TZ");
+        FakeClock clock(QDateTime(QDate(2024, 4, 10), QTime(3, 0), QTimeZone::utc()));
+        QStringList rung;
+        const auto restore = qScopeGuard([&] {
+            AlarmsController::invalidateAllAlarmTimers();
+            allAlarms.clear();
+            AlarmsController::setRingHandler({});
+            s.rescheduleAllAlarms = recordedReschedule;
+            s.invalidateAllAlarmTimers = recordedInvalidate;
+            Clock::setCurrent(nullptr);
+            if (hadTz)
+                qputenv("TZ", tz);
+            else
+                qunsetenv("TZ");
+            SystemEvents::instance().fireTimeZoneChanged();
+        });
+        s.rescheduleAllAlarms = [] { AlarmsController::rescheduleAllAlarms(); };
+        s.invalidateAllAlarmTimers = [] { AlarmsController::invalidateAllAlarmTimers(); };
+        AlarmsController::setRingHandler([&rung](const AlarmObject &a) { rung << a.name; });
+        Clock::setCurrent(&clock);
+        qputenv("TZ", "Europe/Berlin");
+        SystemEvents::instance().fireTimeZoneChanged();
+
+        AlarmObject alarm;
+        alarm.name = "wake up";
+        alarm.repeatInterval = "Daily";
+        alarm.alarmTimeHour = 7;
+        allAlarms = {alarm};
+        AlarmsController::rescheduleAllAlarms();
+        const QTimeZone berlin("Europe/Berlin"), newYork("America/New_York");
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), QDateTime(QDate(2024, 4, 10), QTime(7, 0), berlin));
+        QCOMPARE(::nextAlarmText, QString("Today at 07:00"));
+
+        // 03:00 UTC is 23:00 the evening before in New York.
+        qputenv("TZ", "America/New_York");
+        SystemEvents::instance().fireTimeZoneChanged();
+        QTRY_COMPARE_WITH_TIMEOUT(AlarmsController::timerFor(alarm.uuid)->fireDate(),
+                                  QDateTime(QDate(2024, 4, 10), QTime(7, 0), newYork), 2000);
+        QCOMPARE(::nextAlarmText, QString("Tomorow at 07:00"));
+
+        // Asleep over 07:00 New York: the wall clock moved, the steady one
+        // did not.
+        clock.setWall(QDateTime(QDate(2024, 4, 10), QTime(11, 2), QTimeZone::utc()));
+        SystemEvents::instance().fireDidWake();
+        QTRY_COMPARE_WITH_TIMEOUT(rung, QStringList{"wake up"}, 2000);
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), QDateTime(QDate(2024, 4, 11), QTime(7, 0), newYork));
     }
 
     // Without a clock type there are no settings to refresh; the window still

@@ -4,6 +4,9 @@
 
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cstdio>
 
 namespace {
 constexpr qint64 kSecond = 1'000'000'000;
@@ -24,13 +27,17 @@ struct Spies
 {
     explicit Spies(SystemEvents &e)
         : clockSet(&e, &SystemEvents::clockWasSet), wake(&e, &SystemEvents::didWake),
-          screens(&e, &SystemEvents::screensChanged)
+          screens(&e, &SystemEvents::screensChanged), zone(&e, &SystemEvents::timeZoneChanged)
     {
     }
-    QList<int> counts() const { return {int(clockSet.count()), int(wake.count()), int(screens.count())}; }
+    QList<int> counts() const
+    {
+        return {int(clockSet.count()), int(wake.count()), int(screens.count()), int(zone.count())};
+    }
     QSignalSpy clockSet;
     QSignalSpy wake;
     QSignalSpy screens;
+    QSignalSpy zone;
 };
 
 SystemEvents::Options fallbackOnly(ManualClocks &clocks)
@@ -39,6 +46,7 @@ SystemEvents::Options fallbackOnly(ManualClocks &clocks)
     o.useTimerFd = false;
     o.useLogind = false;
     o.watchScreens = false;
+    o.watchTimeZone = false;
     o.sampler = [&clocks] { return clocks.now; };
     return o;
 }
@@ -53,9 +61,10 @@ private slots:
     {
         QTest::addColumn<int>("which");
         QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("clock set") << 0 << QList<int>{1, 0, 0};
-        QTest::newRow("wake") << 1 << QList<int>{0, 1, 0};
-        QTest::newRow("screens") << 2 << QList<int>{0, 0, 1};
+        QTest::newRow("clock set") << 0 << QList<int>{1, 0, 0, 0};
+        QTest::newRow("wake") << 1 << QList<int>{0, 1, 0, 0};
+        QTest::newRow("screens") << 2 << QList<int>{0, 0, 1, 0};
+        QTest::newRow("time zone") << 3 << QList<int>{0, 0, 0, 1};
     }
     void eachFireEmitsOnlyItsSignal()
     {
@@ -67,8 +76,10 @@ private slots:
             events.fireClockWasSet();
         else if (which == 1)
             events.fireDidWake();
-        else
+        else if (which == 2)
             events.fireScreensChanged();
+        else
+            events.fireTimeZoneChanged();
         QCOMPARE(spies.counts(), expected);
     }
 
@@ -83,10 +94,10 @@ private slots:
         QTest::addColumn<qint64>("wallStep");
         QTest::addColumn<qint64>("sleep");
         QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("nothing happened") << qint64(0) << qint64(0) << QList<int>{0, 0, 0};
-        QTest::newRow("clock set forward") << qint64(3600) << qint64(0) << QList<int>{1, 0, 0};
-        QTest::newRow("clock set back") << qint64(-600) << qint64(0) << QList<int>{1, 0, 0};
-        QTest::newRow("slept an hour") << qint64(0) << qint64(3600) << QList<int>{0, 1, 0};
+        QTest::newRow("nothing happened") << qint64(0) << qint64(0) << QList<int>{0, 0, 0, 0};
+        QTest::newRow("clock set forward") << qint64(3600) << qint64(0) << QList<int>{1, 0, 0, 0};
+        QTest::newRow("clock set back") << qint64(-600) << qint64(0) << QList<int>{1, 0, 0, 0};
+        QTest::newRow("slept an hour") << qint64(0) << qint64(3600) << QList<int>{0, 1, 0, 0};
     }
     void jumpCheckStandsInForMissingSources()
     {
@@ -120,7 +131,7 @@ private slots:
         clocks.pass(30);
         clocks.now.wallNs += 3600 * kSecond;
         events.checkClocks();
-        QCOMPARE(spies.counts(), (QList<int>{0, 0, 0}));
+        QCOMPARE(spies.counts(), (QList<int>{0, 0, 0, 0}));
     }
 
     void screenChangesArriveAsOneNotice()
@@ -137,7 +148,37 @@ private slots:
         emit qGuiApp->screenAdded(screen);
         QTRY_COMPARE(spies.screens.count(), 1);
         QTest::qWait(400);
-        QCOMPARE(spies.counts(), (QList<int>{0, 0, 1}));
+        QCOMPARE(spies.counts(), (QList<int>{0, 0, 1, 0}));
+    }
+
+    // A replaced zone link reaches the program as one zone change.
+    void zoneFileChangeArrives()
+    {
+        const QByteArray tz = qgetenv("TZ");
+        const bool hadTz = qEnvironmentVariableIsSet("TZ");
+        qunsetenv("TZ");
+        QTemporaryDir dir;
+        const QString berlin = dir.filePath("Berlin"), newYork = dir.filePath("New_York");
+        for (const QString &zone : {berlin, newYork}) {
+            QFile f(zone);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(zone.toUtf8());
+        }
+        const QString localtime = dir.filePath("localtime");
+        QVERIFY(QFile::link(berlin, localtime));
+        SystemEvents::Options o;
+        o.useTimerFd = false;
+        o.useLogind = false;
+        o.watchScreens = false;
+        o.timeZone.localtimePath = localtime;
+        o.timeZone.useTimedated = false;
+        SystemEvents events(o);
+        Spies spies(events);
+        QVERIFY(QFile::link(newYork, localtime + ".new"));
+        QCOMPARE(::rename(QFile::encodeName(localtime + ".new").constData(), QFile::encodeName(localtime).constData()), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(spies.counts(), (QList<int>{0, 0, 0, 1}), 2000);
+        if (hadTz)
+            qputenv("TZ", tz);
     }
 
     void instanceIsOnePerApplication()

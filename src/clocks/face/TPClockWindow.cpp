@@ -38,6 +38,7 @@ TPClockWindow::TPClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     m_controller = new ClockViewController(this, type);
     connect(&SystemEvents::instance(), &SystemEvents::clockWasSet, m_face, &ClockFace::clockWasSet);
     connect(&SystemEvents::instance(), &SystemEvents::didWake, m_face, &ClockFace::clockWasSet);
+    connect(&SystemEvents::instance(), &SystemEvents::timeZoneChanged, m_face, &ClockFace::clockWasSet);
     const QSize size = ClockViewController::sizeOnScreens(m_type);
     resize(size.isEmpty() ? ClockViewController::faceSize(m_type, 410) : size);
     m_controller->viewWillAppear();

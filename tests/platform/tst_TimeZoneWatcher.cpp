@@ -1,0 +1,204 @@
+#include "TestMain.h"
+
+#include "platform/TimeZoneWatcher.h"
+
+#include <QSignalSpy>
+
+#include <cstdio>
+
+#include <optional>
+
+namespace {
+
+// A zone folder of its own: two zone files and a "localtime" link to the
+// first, replaced the way timedatectl does it (a new link renamed over it).
+struct ZoneFolder
+{
+    ZoneFolder()
+    {
+        write(QStringLiteral("Berlin"), "TZif berlin");
+        write(QStringLiteral("New_York"), "TZif new york");
+        link(QStringLiteral("Berlin"));
+    }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QString localtime() const { return path(QStringLiteral("localtime")); }
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    void link(const QString &zone) const
+    {
+        const QString fresh = path(QStringLiteral(".localtime.new"));
+        QFile::remove(fresh);
+        QVERIFY(QFile::link(path(zone), fresh));
+        QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(localtime()).constData()) == 0);
+    }
+    TimeZoneWatcher::Options options() const
+    {
+        TimeZoneWatcher::Options o;
+        o.localtimePath = localtime();
+        o.useTimedated = false;
+        o.settleMs = 50;
+        return o;
+    }
+    QTemporaryDir dir;
+};
+
+// Leaves TZ as it found it.
+struct TzGuard
+{
+    TzGuard() : saved(qEnvironmentVariableIsSet("TZ") ? std::optional(qgetenv("TZ")) : std::nullopt) {}
+    ~TzGuard()
+    {
+        if (saved)
+            qputenv("TZ", *saved);
+        else
+            qunsetenv("TZ");
+        TimeZoneWatcher::dropCachedTimeZone();
+    }
+    std::optional<QByteArray> saved;
+};
+
+} // namespace
+
+class TestTimeZoneWatcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Only a zone file that really changed counts; a burst of notices is one.
+    void followsTheZoneFile_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("link replaced") << 0 << QByteArray() << 1;
+        QTest::newRow("file rewritten in place") << 1 << QByteArray() << 1;
+        QTest::newRow("replaced twice at once") << 2 << QByteArray() << 1;
+        QTest::newRow("same link made again") << 3 << QByteArray() << 0;
+        QTest::newRow("another file of the folder") << 4 << QByteArray() << 0;
+        QTest::newRow("TZ names the zone") << 0 << QByteArray("Asia/Tokyo") << 0;
+        QTest::newRow("TZ points at the system's") << 0 << QByteArray(":/etc/localtime") << 1;
+    }
+    void followsTheZoneFile()
+    {
+        QFETCH(int, change);
+        QFETCH(QByteArray, tz);
+        QFETCH(int, reports);
+        TzGuard guard;
+        if (tz.isEmpty())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", tz);
+        ZoneFolder zones;
+        if (change == 1) {
+            // A copied zone file rather than a link.
+            QVERIFY(QFile::remove(zones.localtime()));
+            zones.write(QStringLiteral("localtime"), "TZif berlin");
+        }
+        TimeZoneWatcher watcher(zones.options());
+        QVERIFY(watcher.watchesZoneFile());
+        QSignalSpy changed(&watcher, &TimeZoneWatcher::timeZoneChanged);
+        switch (change) {
+        case 0:
+            zones.link(QStringLiteral("New_York"));
+            break;
+        case 1:
+            zones.write(QStringLiteral("localtime"), "TZif new york");
+            break;
+        case 2:
+            zones.link(QStringLiteral("New_York"));
+            zones.link(QStringLiteral("Berlin"));
+            zones.link(QStringLiteral("New_York"));
+            break;
+        case 3:
+            zones.link(QStringLiteral("Berlin"));
+            break;
+        case 4:
+            zones.write(QStringLiteral("hostname"), "clock");
+            break;
+        }
+        if (reports > 0)
+            QTRY_COMPARE_WITH_TIMEOUT(changed.count(), reports, 2000);
+        QTest::qWait(300);
+        QCOMPARE(changed.count(), reports);
+    }
+
+    // A second change after the first is reported again: the replaced file
+    // is watched anew.
+    void reportsEveryChange()
+    {
+        TzGuard guard;
+        qunsetenv("TZ");
+        ZoneFolder zones;
+        TimeZoneWatcher watcher(zones.options());
+        QSignalSpy changed(&watcher, &TimeZoneWatcher::timeZoneChanged);
+        zones.link(QStringLiteral("New_York"));
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 2000);
+        zones.link(QStringLiteral("Berlin"));
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 2000);
+        zones.write(QStringLiteral("Berlin"), "TZif berlin, new rules");
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 3, 2000);
+    }
+
+    // timedated's PropertiesChanged, as the bus delivers it (there is no
+    // system bus to send it on here). Its word counts even when the file
+    // looks the same, and it merges with the file's own notice.
+    void followsTimedated_data()
+    {
+        QTest::addColumn<QString>("interfaceName");
+        QTest::addColumn<QVariantMap>("changed");
+        QTest::addColumn<QStringList>("invalidated");
+        QTest::addColumn<bool>("alsoTheFile");
+        QTest::addColumn<int>("reports");
+        const QString timedate = QStringLiteral("org.freedesktop.timedate1");
+        const QVariantMap zone{{QStringLiteral("Timezone"), QStringLiteral("America/New_York")}};
+        QTest::newRow("Timezone changed") << timedate << zone << QStringList() << false << 1;
+        QTest::newRow("Timezone invalidated") << timedate << QVariantMap() << QStringList{"Timezone"} << false << 1;
+        QTest::newRow("with the file's notice") << timedate << zone << QStringList() << true << 1;
+        QTest::newRow("only NTP") << timedate << QVariantMap{{QStringLiteral("NTP"), true}} << QStringList() << false
+                                  << 0;
+        QTest::newRow("another interface") << QStringLiteral("org.freedesktop.hostname1") << zone << QStringList()
+                                           << false << 0;
+    }
+    void followsTimedated()
+    {
+        QFETCH(QString, interfaceName);
+        QFETCH(QVariantMap, changed);
+        QFETCH(QStringList, invalidated);
+        QFETCH(bool, alsoTheFile);
+        QFETCH(int, reports);
+        TzGuard guard;
+        qunsetenv("TZ");
+        ZoneFolder zones;
+        TimeZoneWatcher watcher(zones.options());
+        QSignalSpy spy(&watcher, &TimeZoneWatcher::timeZoneChanged);
+        if (alsoTheFile)
+            zones.link(QStringLiteral("New_York"));
+        watcher.onTimedatePropertiesChanged(interfaceName, changed, invalidated);
+        if (reports > 0)
+            QTRY_COMPARE_WITH_TIMEOUT(spy.count(), reports, 2000);
+        QTest::qWait(300);
+        QCOMPARE(spy.count(), reports);
+    }
+
+    // Local times follow a new TZ once the cache is dropped.
+    void localTimeFollowsTheNewZone()
+    {
+        TzGuard guard;
+        const QDateTime instant = QDateTime::fromMSecsSinceEpoch(1'720'000'000'000, QTimeZone::utc());
+        qputenv("TZ", "Europe/Berlin");
+        TimeZoneWatcher::dropCachedTimeZone();
+        QCOMPARE(instant.toLocalTime().offsetFromUtc(), 2 * 3600);
+        QCOMPARE(QTimeZone::systemTimeZoneId(), QByteArray("Europe/Berlin"));
+        qputenv("TZ", "America/New_York");
+        TimeZoneWatcher::dropCachedTimeZone();
+        QCOMPARE(instant.toLocalTime().offsetFromUtc(), -4 * 3600);
+        QCOMPARE(QTimeZone::systemTimeZone().offsetFromUtc(instant), -4 * 3600);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestTimeZoneWatcher)
+#include "tst_TimeZoneWatcher.moc"
