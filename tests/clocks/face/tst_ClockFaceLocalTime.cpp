@@ -56,7 +56,7 @@ QString shownText(ClockFace &face)
 // A face shows local time at every moment: across a change of the zone's
 // offset it restarts at the change, as the change is known in advance, and
 // after a change of zone it follows the new zone's changes.
-class TestClockFace : public QObject
+class TestClockFaceLocalTime : public QObject
 {
     Q_OBJECT
     FakeClock m_clock;
@@ -125,10 +125,6 @@ private slots:
         const QString text = shownText(*face);
         if (!text.isEmpty())
             QCOMPARE(text, before);
-        // Armed for the change, not for a check now and then.
-        QVERIFY(face->offsetChangeDue() >= 0);
-        QVERIFY2(face->offsetChangeDue() <= 301, qPrintable(QString::number(face->offsetChangeDue())));
-
         m_clock.advance(std::chrono::minutes(3));
         QTRY_COMPARE_WITH_TIMEOUT(timeOfDay(face->time().now()), after, 2000);
         if (!text.isEmpty())
@@ -175,8 +171,9 @@ private slots:
         face->setActive(false);
     }
 
-    // A zone without changes arms nothing; a clock set to just before a
-    // change arms for it.
+    // Armed for the change itself, not for a check now and then: a zone
+    // without changes arms nothing, a clock set to a minute before a change
+    // arms for that minute.
     void armsOnlyForAChangeAhead()
     {
         setZone("UTC");
@@ -194,5 +191,5 @@ private slots:
     }
 };
 
-TEMPELO_TEST_MAIN(TestClockFace)
-#include "tst_ClockFace.moc"
+TEMPELO_TEST_MAIN(TestClockFaceLocalTime)
+#include "tst_ClockFaceLocalTime.moc"
