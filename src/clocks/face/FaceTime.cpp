@@ -99,7 +99,7 @@ double FaceTime::secondFraction(int nanosecond)
 
 std::optional<std::int64_t> FaceTime::nextOffsetChange(const Clock::WallTime &wall)
 {
-    // Beyond the years the zone database describes there is nothing to plan.
+    // Past the years a calendar date can name there is nothing to plan for.
     constexpr std::int64_t kReach = 10'000LL * 366 * kDaySeconds;
     if (wall.seconds > kReach || wall.seconds < -kReach)
         return std::nullopt;
