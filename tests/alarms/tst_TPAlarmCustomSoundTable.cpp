@@ -4,6 +4,7 @@
 #include "AlarmsFixture.h"
 #include "FileFixtures.h"
 #include "RingingFakes.h"
+#include "SoundFileFixtures.h"
 #include "alarms/Ringtones.h"
 #include "alarms/sounds/TPAlarmCustomSoundTable.h"
 #include "alarms/sounds/TPAlarmSoundTableRowView.h"
@@ -12,14 +13,19 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "ui/buttons/TPBorderedButton.h"
 #include "ui/controls/views/TPFilledView.h"
 #include "ui/theme/TPInterfaceColors.h"
 
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using tempelo_test::readFile;
 using tempelo_test::writeFile;
@@ -70,14 +76,16 @@ struct SoundWorld
     QString source(const QString &folder, const QString &name)
     {
         const QString path = QDir(dir.path()).filePath(folder + u'/' + name);
-        writeFile(path, (folder + u'/' + name).toUtf8());
+        writeFile(path, tempelo_test::wavSound((folder + u'/' + name).toUtf8()));
         return path;
     }
 
+    // Adds and waits until the file is listed or refused.
     void add(TPAlarmCustomSoundTable &table, const QString &path)
     {
         nextChoice = path;
         table.addButtonAction();
+        QTRY_VERIFY_WITH_TIMEOUT(!table.isAdding(), 10000);
     }
 
     static QStringList names(const TPAlarmCustomSoundTable &table)
@@ -208,6 +216,167 @@ private slots:
         QVERIFY(!UserDefaults::standard().hasPersistentValue(CustomSound::defaultsKey()));
         QCOMPARE(QDir(w.dir.path()).entryList(QDir::Files), QStringList());
         QDir::setCurrent(tempelo_test::homeDir());
+    }
+
+    // Only a sound the player decodes, of at most 50 MB, is taken; anything
+    // else is refused with a message saying why, and nothing is copied or
+    // listed.
+    void addChecksTheFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("silentBytes"); // else a silent WAVE file this large
+        QTest::addColumn<QString>("refusal");    // empty when taken
+        const QString notASound = QStringLiteral("This file is not a sound that can be played, so it was not added.");
+        const QString tooLarge = QStringLiteral(
+            "This file is larger than 50 MB, which is more than an alarm sound needs, so it was not added.");
+        QByteArray noise(20000, Qt::Uninitialized);
+        QRandomGenerator random(42);
+        for (char &c : noise)
+            c = char(random.bounded(256));
+        const QByteArray sound = tempelo_test::wavSound("chime");
+        constexpr qint64 cap = 50LL * 1024 * 1024;
+        QTest::newRow("sound") << "Chime.wav" << sound << qint64(0) << QString();
+        QTest::newRow("sound under another extension") << "Chime.mp3" << sound << qint64(0) << QString();
+        QTest::newRow("random bytes") << "Noise.mp3" << noise << qint64(0) << notASound;
+        QTest::newRow("empty") << "Empty.mp3" << QByteArray() << qint64(0) << notASound;
+        QTest::newRow("text") << "Letter.mp3" << QByteArray("Dear diary,\nnothing rang today.\n").repeated(60)
+                              << qint64(0) << notASound;
+        QTest::newRow("truncated header") << "Cut.wav" << sound.left(30) << qint64(0) << notASound;
+        QTest::newRow("header without sound") << "Hollow.wav" << tempelo_test::wavHeader(4000) << qint64(0)
+                                              << notASound;
+        QTest::newRow("at the cap") << "Long.wav" << QByteArray() << cap << QString();
+        QTest::newRow("over the cap") << "Longer.wav" << QByteArray() << cap + 1 << tooLarge;
+    }
+    void addChecksTheFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, silentBytes);
+        QFETCH(QString, refusal);
+        SoundWorld w;
+        TPAlarmCustomSoundTable table;
+        const QString path = QDir(w.dir.path()).filePath(name);
+        if (silentBytes > 0)
+            QVERIFY(tempelo_test::writeSparseWav(path, silentBytes));
+        else
+            writeFile(path, content);
+        QSignalSpy finished(&table, &TPAlarmCustomSoundTable::addFinished);
+        w.add(table, path);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toBool(), refusal.isEmpty());
+        const QStringList copies =
+            QDir(ringtonesFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(w.alerts, QStringList{refusal});
+            QVERIFY(table.recentlyAddedSounds().isEmpty());
+            QCOMPARE(table.soundsTable()->model()->rowCount(), 0);
+            QVERIFY(SoundWorld::stored().isEmpty());
+            QCOMPARE(copies, QStringList());
+            return;
+        }
+        QCOMPARE(w.alerts, QStringList());
+        QCOMPARE(SoundWorld::names(table), QStringList{QFileInfo(name).completeBaseName()});
+        QCOMPARE(SoundWorld::rows(table), QStringList{QStringLiteral("1 ") + QFileInfo(name).completeBaseName()});
+        QCOMPARE(copies, QStringList{name});
+        QCOMPARE(QFileInfo(ringtonesFolder() + name).size(), QFileInfo(path).size());
+        QVERIFY(readFile(ringtonesFolder() + name) == readFile(path));
+    }
+
+    // The check and the copy run beside the GUI thread: the add returns at
+    // once, the event loop keeps turning, and the list grows when the copy
+    // is complete. Meanwhile a second add waits its turn.
+    void addLeavesTheWindowResponsive()
+    {
+        SoundWorld w;
+        TPAlarmCustomSoundTable table;
+        constexpr qint64 size = 45LL * 1024 * 1024;
+        const QString path = QDir(w.dir.path()).filePath(QStringLiteral("Long.wav"));
+        QVERIFY(tempelo_test::writeSparseWav(path, size));
+        QSignalSpy finished(&table, &TPAlarmCustomSoundTable::addFinished);
+        w.nextChoice = path;
+        table.addButtonAction();
+        QVERIFY(table.isAdding());
+        QVERIFY(table.recentlyAddedSounds().isEmpty());
+        QVERIFY(!table.addButton()->isEnabled());
+        table.addButtonAction();
+        QCOMPARE(w.choosers, 1);
+
+        qint64 longest = 0;
+        int ticks = 0;
+        QElapsedTimer gap;
+        gap.start();
+        QTimer tick;
+        tick.setInterval(5);
+        connect(&tick, &QTimer::timeout, this, [&] {
+            longest = std::max(longest, gap.restart());
+            ++ticks;
+        });
+        tick.start();
+        QVERIFY(finished.wait(10000));
+        tick.stop();
+        QVERIFY(ticks > 0);
+        QVERIFY2(longest < 500, qPrintable(QString::number(longest)));
+        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(SoundWorld::names(table), QStringList{"Long"});
+        QCOMPARE(QFileInfo(ringtonesFolder() + QStringLiteral("Long.wav")).size(), size);
+        QVERIFY(table.addButton()->isEnabled());
+    }
+
+    // A copy that fails half-way (the file-size limit cuts it here) tells the
+    // user, lists nothing and leaves nothing in the Ringtones folder, not
+    // even part of a file.
+    void failedCopyLeavesNothing()
+    {
+        SoundWorld w;
+        TPAlarmCustomSoundTable table;
+        const QString path = QDir(w.dir.path()).filePath(QStringLiteral("Long.wav"));
+        QVERIFY(tempelo_test::writeSparseWav(path, 3 * 1024 * 1024));
+        rlimit before{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit small = before;
+        small.rlim_cur = 1024 * 1024;
+        // Over the limit a write fails instead of ending the process.
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        {
+            const auto restore = qScopeGuard([&] {
+                setrlimit(RLIMIT_FSIZE, &before);
+                std::signal(SIGXFSZ, oldHandler);
+            });
+            w.add(table, path);
+        }
+        QCOMPARE(w.alerts,
+                 QStringList{"The sound could not be copied into your sounds folder, so it was not added."});
+        QVERIFY(table.recentlyAddedSounds().isEmpty());
+        QVERIFY(SoundWorld::stored().isEmpty());
+        QCOMPARE(QDir(ringtonesFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    }
+
+    // Closing the list while a file is checked ends the check at once and
+    // leaves nothing behind.
+    void closingWhileAddingLeavesNothing()
+    {
+        SoundWorld w;
+        QByteArray noise(20000, Qt::Uninitialized);
+        QRandomGenerator random(7);
+        for (char &c : noise)
+            c = char(random.bounded(256));
+        const QString path = QDir(w.dir.path()).filePath(QStringLiteral("Noise.mp3"));
+        writeFile(path, noise);
+        QElapsedTimer elapsed;
+        {
+            TPAlarmCustomSoundTable table;
+            w.nextChoice = path;
+            table.addButtonAction();
+            QVERIFY(table.isAdding());
+            QTest::qWait(100);
+            elapsed.start();
+        }
+        QVERIFY2(elapsed.elapsed() < 1000, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(w.alerts, QStringList());
+        QVERIFY(SoundWorld::stored().isEmpty());
+        QCOMPARE(QDir(ringtonesFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
     }
 
     // A chooser answered with nothing (cancelled) changes nothing.

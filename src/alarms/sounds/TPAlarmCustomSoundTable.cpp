@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -69,7 +70,7 @@ TPAlarmCustomSoundTable::TPAlarmCustomSoundTable(QWidget *parent)
       m_model(new QStandardItemModel(0, 1, this)), m_rowView(new TPAlarmSoundTableRowView(this)),
       m_addButton(new TPBorderedButton(m_soundTableView)), m_removeButton(new TPBorderedButton(m_soundTableView)),
       m_selectButton(new TPBorderedButton(m_soundTableView)), m_cancelButton(new TPBorderedButton(m_soundTableView)),
-      m_slide(new QPropertyAnimation(m_soundTableView, "pos", this))
+      m_slide(new QPropertyAnimation(m_soundTableView, "pos", this)), m_import(new CustomSoundImport(this))
 {
     resize(389, 330);
     m_soundTableView->setObjectName(QStringLiteral("soundTableView"));
@@ -132,6 +133,8 @@ TPAlarmCustomSoundTable::TPAlarmCustomSoundTable(QWidget *parent)
         if (m_restingY == hiddenY && parentWidget())
             hide();
     });
+
+    connect(m_import, &CustomSoundImport::finished, this, &TPAlarmCustomSoundTable::importFinished);
 
     placePanel();
     if (parent)
@@ -311,6 +314,8 @@ QStringList TPAlarmCustomSoundTable::soundFilePatterns()
 
 void TPAlarmCustomSoundTable::addButtonAction()
 {
+    if (isAdding())
+        return;
     QPointer<TPAlarmCustomSoundTable> guard(this);
     auto done = [guard](const QString &path) {
         if (guard && !path.isEmpty())
@@ -337,8 +342,27 @@ void TPAlarmCustomSoundTable::addSoundFile(const QString &chosen)
         presentAlert(tr("This sound aready exist."));
         return;
     }
-    if (!QFile::copy(chosen, destination)) {
-        qWarning().noquote() << "Sound not copied:" << chosen << "to" << destination;
+    if (!m_import->start(chosen, destination))
+        return;
+    m_importing = chosen;
+    m_importDestination = destination;
+    m_addButton->setEnabled(false);
+}
+
+bool TPAlarmCustomSoundTable::isAdding() const
+{
+    return m_import->isRunning();
+}
+
+void TPAlarmCustomSoundTable::importFinished(CustomSoundImport::Outcome outcome)
+{
+    m_addButton->setEnabled(true);
+    const QString chosen = std::exchange(m_importing, QString());
+    const QString destination = std::exchange(m_importDestination, QString());
+    if (outcome != CustomSoundImport::Outcome::Copied) {
+        if (const QString message = CustomSoundImport::messageFor(outcome); !message.isEmpty())
+            presentAlert(message);
+        emit addFinished(false);
         return;
     }
     CustomSound sound;
@@ -351,6 +375,7 @@ void TPAlarmCustomSoundTable::addSoundFile(const QString &chosen)
         appendRow(int(m_recentlyAddedSounds.size() - 1));
     else
         reloadData();
+    emit addFinished(true);
 }
 
 void TPAlarmCustomSoundTable::removeButtonAction()

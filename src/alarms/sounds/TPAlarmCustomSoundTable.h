@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/sounds/CustomSound.h"
+#include "alarms/sounds/CustomSoundImport.h"
 
 #include <QList>
 #include <QWidget>
@@ -16,8 +17,10 @@ class TPBorderedButton;
 class TPFilledView;
 
 // The list of the user's own alarm sounds, on a panel that slides down over
-// the alarm editor's sound page. Adding copies a chosen sound file into the
-// Ringtones folder of the data folder and lists the copy; removing deletes the
+// the alarm editor's sound page. Adding checks a chosen file (size, and that
+// the player decodes it) and copies it into the Ringtones folder of the data
+// folder away from the GUI thread, listing the copy once it is complete; a
+// refused file is named to the user in an alert. Removing deletes the
 // copy and the entry; choosing hands the entry to whoever listens for
 // "TPalarmCustomSoundIsSelected" (and to soundSelected()).
 //
@@ -72,6 +75,9 @@ public:
     void reciveDoubleActionFromSoundTable();
     void cancelButtonAction();
 
+    // A file being checked and copied; the add button waits meanwhile.
+    bool isAdding() const;
+
     // Reloads the list from user defaults and returns its length.
     int numberOfRowsInTableView();
     // Rebuilds every row from the stored list, keeping the selected row index
@@ -101,12 +107,15 @@ public:
 
 signals:
     void soundSelected(const CustomSound &sound);
+    // An add ended: listed, or refused (with an alert) or failed.
+    void addFinished(bool added);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void addSoundFile(const QString &chosen);
+    void importFinished(CustomSoundImport::Outcome outcome);
     void appendRow(int row);
     void presentAlert(const QString &message);
     void slideTo(int designY);
@@ -123,5 +132,8 @@ private:
     TPBorderedButton *m_selectButton;
     TPBorderedButton *m_cancelButton;
     QPropertyAnimation *m_slide;
+    CustomSoundImport *m_import;
+    QString m_importing;
+    QString m_importDestination;
     int m_restingY = hiddenY;
 };

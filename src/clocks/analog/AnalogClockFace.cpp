@@ -100,6 +100,7 @@ void AnalogClockFace::setActive(bool active)
     m_active = active;
     if (!active) {
         m_scheduler->setActive(false);
+        followOffsetChanges(false);
         for (AnalogHandPart *h : m_hands)
             h->stop();
         m_ticks->stop();
@@ -116,6 +117,7 @@ void AnalogClockFace::setActive(bool active)
     for (AnalogHandPart *h : m_hands)
         h->setupProperties(now);
     m_scheduler->setActive(true);
+    followOffsetChanges(true);
     update();
 }
 
@@ -130,6 +132,7 @@ void AnalogClockFace::clockWasSet()
     for (AnalogHandPart *h : m_hands)
         h->setupProperties(now);
     m_scheduler->resetAll(now);
+    followOffsetChanges(true);
     update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "clocks/face/FaceTime.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -16,14 +17,15 @@ class ClockFace : public QWidget
 {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit ClockFace(QWidget *parent = nullptr);
 
     // Starts or stops everything that runs; a hidden face runs nothing.
     virtual void setActive(bool active) = 0;
     virtual bool isActive() const = 0;
 
-    // The system clock was set or the machine woke: every moving part
-    // restarts from the present time, dates are read again.
+    // The system clock was set, the machine woke, the zone changed or its
+    // offset did: every moving part restarts from the present time, dates
+    // are read again.
     virtual void clockWasSet() = 0;
 
     // Draws the face as it is at `localNs` (for pictures and tests).
@@ -33,10 +35,18 @@ public:
     virtual void cancelHover();
 
     FaceTime &time() { return m_time; }
+    // Milliseconds until the next change of the zone's offset is due to be
+    // followed; -1 when nothing is armed.
+    int offsetChangeDue() const;
 
 protected:
     // The face's bell, if it has one.
     virtual AlarmIndicator *alarmIndicator() { return nullptr; }
+
+    // While running, a face restarts itself at the zone's next change of
+    // offset, as after a clock set; it arms anew each time it starts or
+    // the clock was set, as the change lies at a wall time.
+    void followOffsetChanges(bool active);
 
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -44,4 +54,10 @@ protected:
     void leaveEvent(QEvent *event) override;
 
     FaceTime m_time;
+
+private:
+    void offsetChangeTimedOut();
+
+    QTimer m_offsetChange;
+    std::int64_t m_offsetChangeAtMs = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 
 #include <limits>
 
@@ -94,4 +95,19 @@ std::int64_t FaceTime::millisecondsUntil(std::int64_t localNs) const
 double FaceTime::secondFraction(int nanosecond)
 {
     return nanosecond / 1e7 / 17 / 6;
+}
+
+std::optional<std::int64_t> FaceTime::nextOffsetChange(const Clock::WallTime &wall)
+{
+    // Past the years a calendar date can name there is nothing to plan for.
+    constexpr std::int64_t kReach = 10'000LL * 366 * kDaySeconds;
+    if (wall.seconds > kReach || wall.seconds < -kReach)
+        return std::nullopt;
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    if (!zone.isValid() || !zone.hasTransitions())
+        return std::nullopt;
+    const QTimeZone::OffsetData next = zone.nextTransition(QDateTime::fromSecsSinceEpoch(wall.seconds, Qt::UTC));
+    if (!next.atUtc.isValid())
+        return std::nullopt;
+    return next.atUtc.toMSecsSinceEpoch();
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "platform/Clock.h"
+
 #include <QDate>
 
 #include <cstdint>
+#include <optional>
 
 // Local time for per-frame use without a time-zone lookup per frame: the
 // steady clock plus an offset taken from one wall reading. The offset is
-// refreshed when the clock is set, after a wake and at each cycle start.
+// refreshed when the clock is set, after a wake, at each cycle start and
+// when the zone's offset changes (the face arms for that in advance).
 //
 // Times are 64-bit local nanoseconds counted from a base midnight; they
 // reach about 290 years either way. The base is 1970-01-01 moved by whole
@@ -31,6 +35,10 @@ public:
     static double secondFraction(int nanosecond);
     // Turns a local time into a steady-clock delay from now, in milliseconds.
     std::int64_t millisecondsUntil(std::int64_t localNs) const;
+    // When the local zone next changes its offset from UTC (summer time
+    // starting or ending), as milliseconds since the epoch; nullopt when
+    // the zone has no change ahead of `wall`.
+    static std::optional<std::int64_t> nextOffsetChange(const Clock::WallTime &wall);
 
 private:
     std::int64_t m_offset = 0;

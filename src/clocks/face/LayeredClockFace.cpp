@@ -38,6 +38,7 @@ void LayeredClockFace::setActive(bool active)
     m_active = active;
     if (!active) {
         m_scheduler->setActive(false);
+        followOffsetChanges(false);
         stopParts();
         cancelHover();
         return;
@@ -50,6 +51,7 @@ void LayeredClockFace::setActive(bool active)
     layoutParts();
     startParts();
     m_scheduler->setActive(true);
+    followOffsetChanges(true);
     update();
 }
 
@@ -60,6 +62,7 @@ void LayeredClockFace::clockWasSet()
         return;
     startParts();
     m_scheduler->resetAll(m_time.now());
+    followOffsetChanges(true);
     update();
 }
 

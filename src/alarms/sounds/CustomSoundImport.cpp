@@ -1,0 +1,180 @@
+#include "alarms/sounds/CustomSoundImport.h"
+
+#include <QAudioBuffer>
+#include <QAudioDecoder>
+#include <QDebug>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// Enough decoded sound to tell a real stream from a few frames a decoder
+// found by chance in noise.
+constexpr qint64 kEnoughMicroseconds = 100'000;
+constexpr qint64 kChunk = 1024 * 1024;
+constexpr int kCancelPollMs = 50;
+
+} // namespace
+
+CustomSoundImport::CustomSoundImport(QObject *parent) : QObject(parent) {}
+
+CustomSoundImport::~CustomSoundImport()
+{
+    if (!m_thread)
+        return;
+    m_cancel->store(true);
+    m_thread->wait();
+    delete m_thread;
+}
+
+bool CustomSoundImport::start(const QString &source, const QString &destination)
+{
+    if (m_thread)
+        return false;
+    // The player's own backend, which Qt picks once for the whole program.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    auto cancel = std::make_shared<std::atomic_bool>(false);
+    auto outcome = std::make_shared<Outcome>(Outcome::Cancelled);
+    m_cancel = cancel;
+    m_thread = QThread::create([source, destination, cancel, outcome] {
+        *outcome = run(source, destination, *cancel);
+    });
+    connect(m_thread, &QThread::finished, this, [this, outcome] {
+        // Sent just before the thread's very end.
+        m_thread->wait();
+        delete m_thread;
+        m_thread = nullptr;
+        emit finished(*outcome);
+    }, Qt::QueuedConnection);
+    m_thread->start();
+    return true;
+}
+
+CustomSoundImport::Outcome CustomSoundImport::run(const QString &source, const QString &destination,
+                                                  const std::atomic_bool &cancel)
+{
+    const QFileInfo info(source);
+    // Only a plain file: a pipe or a device would never end.
+    if (!info.isFile() || info.size() == 0)
+        return Outcome::NotASound;
+    if (info.size() > maximumBytes)
+        return Outcome::TooLarge;
+    if (!decodes(source, cancel))
+        return cancel ? Outcome::Cancelled : Outcome::NotASound;
+
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "Sound not readable:" << source << in.errorString();
+        return Outcome::CopyFailed;
+    }
+    QTemporaryFile out(QFileInfo(destination).absolutePath() + QStringLiteral("/.adding-XXXXXX"));
+    if (!out.open()) {
+        qWarning().noquote() << "Sound not copied to" << destination << out.errorString();
+        return Outcome::CopyFailed;
+    }
+    QByteArray chunk;
+    qint64 total = 0;
+    for (;;) {
+        if (cancel)
+            return Outcome::Cancelled;
+        chunk = in.read(kChunk);
+        if (chunk.isEmpty())
+            break;
+        total += chunk.size();
+        // It grew since it was measured: not the file that was checked.
+        if (total > maximumBytes)
+            return Outcome::TooLarge;
+        if (out.write(chunk) != chunk.size()) {
+            qWarning().noquote() << "Sound not copied to" << destination << out.errorString();
+            return Outcome::CopyFailed;
+        }
+    }
+    if (in.error() != QFileDevice::NoError || !out.flush()) {
+        qWarning().noquote() << "Sound not copied:" << source << in.errorString() << out.errorString();
+        return Outcome::CopyFailed;
+    }
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                       | QFileDevice::ReadOther);
+    // Never over a file of that name that came meanwhile.
+    if (!out.rename(destination)) {
+        qWarning().noquote() << "Sound not copied to" << destination << out.errorString();
+        return Outcome::CopyFailed;
+    }
+    out.setAutoRemove(false);
+    return Outcome::Copied;
+}
+
+bool CustomSoundImport::decodes(const QString &path, const std::atomic_bool &cancel)
+{
+    QAudioDecoder decoder;
+    if (!decoder.isSupported()) {
+        // Nothing here can tell; the ringing falls back to a shipped sound
+        // if the file turns out silent.
+        qWarning() << "No audio decoder to check sound files with";
+        return true;
+    }
+    QEventLoop loop;
+    bool settled = false;
+    bool good = false;
+    qint64 decoded = 0;
+    const auto settle = [&](bool result) {
+        if (settled)
+            return;
+        settled = true;
+        good = result;
+        loop.quit();
+    };
+    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, [&] {
+        const QAudioBuffer buffer = decoder.read();
+        if (buffer.isValid() && buffer.frameCount() > 0)
+            decoded += buffer.duration();
+        if (decoded >= kEnoughMicroseconds)
+            settle(true);
+    });
+    // A short sound ends before it has given enough.
+    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, [&] { settle(decoded > 0); });
+    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop,
+                     [&](QAudioDecoder::Error) { settle(false); });
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, [&] { settle(false); });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (cancel)
+            settle(false);
+    });
+    decoder.setSource(QUrl::fromLocalFile(path));
+    decoder.start();
+    if (decoder.error() != QAudioDecoder::NoError)
+        return false;
+    timeout.start(probeMilliseconds);
+    poll.start(kCancelPollMs);
+    if (!settled)
+        loop.exec();
+    decoder.stop();
+    QObject::disconnect(&decoder, nullptr, &loop, nullptr);
+    return good;
+}
+
+QString CustomSoundImport::messageFor(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::TooLarge:
+        return tr("This file is larger than %1 MB, which is more than an alarm sound needs, so it was not added.")
+            .arg(maximumBytes / (1024 * 1024));
+    case Outcome::NotASound:
+        return tr("This file is not a sound that can be played, so it was not added.");
+    case Outcome::CopyFailed:
+        return tr("The sound could not be copied into your sounds folder, so it was not added.");
+    case Outcome::Copied:
+    case Outcome::Cancelled:
+        break;
+    }
+    return {};
+}

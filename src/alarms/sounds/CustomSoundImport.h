@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class QThread;
+
+// Takes one chosen file into the Ringtones folder without holding up the
+// GUI thread: a file over the size cap, or one the alarm's player cannot
+// decode, is refused before anything is written; the copy goes to a hidden
+// file in the same folder and gets its name only once complete, so a copy
+// that fails or is cancelled leaves nothing behind and never replaces a file.
+class CustomSoundImport : public QObject
+{
+    Q_OBJECT
+public:
+    // An alarm sound is seconds long; a larger file is a film or an album,
+    // which would only fill the data folder.
+    static constexpr qint64 maximumBytes = 50LL * 1024 * 1024;
+    // A decoder that gives no sound in this time never will: a damaged or
+    // foreign file leaves it waiting rather than failing.
+    static constexpr int probeMilliseconds = 4000;
+
+    enum class Outcome { Copied, TooLarge, NotASound, CopyFailed, Cancelled };
+    Q_ENUM(Outcome)
+
+    explicit CustomSoundImport(QObject *parent = nullptr);
+    // Cancels a running import and waits for its thread.
+    ~CustomSoundImport() override;
+
+    // Checks `source` and copies it to `destination` on a thread of its own;
+    // finished() follows on this object's thread. One import at a time:
+    // false, and nothing started, while one runs.
+    bool start(const QString &source, const QString &destination);
+    bool isRunning() const { return m_thread != nullptr; }
+
+    // What the thread runs, blocking.
+    static Outcome run(const QString &source, const QString &destination, const std::atomic_bool &cancel);
+    // Whether the player's decoder gets real sound out of the file.
+    static bool decodes(const QString &path, const std::atomic_bool &cancel);
+    // What the user is told when a file is refused; empty for Copied and Cancelled.
+    static QString messageFor(Outcome outcome);
+
+signals:
+    void finished(CustomSoundImport::Outcome outcome);
+
+private:
+    QThread *m_thread = nullptr;
+    std::shared_ptr<std::atomic_bool> m_cancel;
+};
