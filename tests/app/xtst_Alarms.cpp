@@ -311,8 +311,7 @@ private slots:
         QStringList clocks;
         QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
         const QRect clockPlace = geometryOf(clocks.first());
-        runTool("xdotool", {"windowmove", clocks.first(), QString::number(1920 - clockPlace.width()),
-                            QString::number(1080 - clockPlace.height())});
+        tempelo_test::moveWindow(clocks.first(), QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
         const QString preferences = openPreferences(strip.first());
         QVERIFY(!preferences.isEmpty());
         const QPoint origin = geometryOf(preferences).topLeft();

@@ -16,6 +16,7 @@
 #include "worldclock/DesktopWCClockInfo.h"
 #include "worldclock/TPWorldClockViewController.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -152,24 +153,29 @@ private slots:
         QStringList clocks;
         QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
         const QRect clockPlace = geometryOf(clocks.first());
-        runTool("xdotool", {"windowmove", clocks.first(), QString::number(1920 - clockPlace.width()),
-                            QString::number(1080 - clockPlace.height())});
+        tempelo_test::moveWindow(clocks.first(), QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
         // The tray's list: alarms, world clocks, menu from left to right.
-        // The strip grows and moves as its items arrive: a click that came
-        // before it settled is made again at its new place.
-        for (int attempt = 0; attempt < 5 && windowsNamed("worldClockPopover").isEmpty(); ++attempt) {
-            QTest::qWait(300 * attempt);
-            const QRect stripPlace = geometryOf(strip.first());
+        // The strip grows and moves as its items arrive: a click before it
+        // holds all three lands between buttons or beside it.
+        const int threeItems = 3 * 26 + 2 + 4;
+        QRect stripPlace;
+        QTRY_VERIFY_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size() == 1
+                                     && (stripPlace = geometryOf(strip.first())).width() == threeItems,
+                                 30000);
+        for (int attempt = 0; attempt < 3 && windowsNamed("worldClockPopover").isEmpty(); ++attempt) {
             click(QPoint(stripPlace.left() + stripPlace.width() / 2, stripPlace.center().y()));
-            // A second click while the popover is still coming would close it.
-            for (int i = 0; i < 60 && windowsNamed("worldClockPopover").isEmpty(); ++i)
+            // A second click while the popover is still coming would close
+            // it; a busy machine may take seconds to show it.
+            QElapsedTimer waited;
+            waited.start();
+            while (windowsNamed("worldClockPopover").isEmpty() && waited.elapsed() < 15000)
                 QTest::qWait(100);
         }
         QCOMPARE(windowsNamed("worldClockPopover").size(), 1);
         QTest::qWait(500);
         screenshot("tray-list");
         runTool("xdotool", {"key", "Escape"});
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("worldClockPopover").isEmpty(), 10000);
 
         const QString preferences = openPreferences(strip.first());
         QVERIFY(!preferences.isEmpty());
