@@ -334,27 +334,25 @@ private slots:
         click(editor + places.nameField);
         runTool("xdotool", {"type", "--delay", "40", "Tea"});
         const QPoint repeat = editor + places.repeatButton;
-        click(repeat);
-        QTest::qWait(400);
+        QVERIFY(tempelo_test::clickOpening(repeat));
         click(editor + places.repeatTopLeft + places.weeklyRowFromOneTime);
         QTest::qWait(900);
         click(editor + places.mondaySegment);
         QTest::qWait(600);
         click(editor + places.nextButton);
         // A loaded machine may take a while to draw the refusal.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            errorLineShows(screenshot("editor-weekly-without-days"), places.errorLine.translated(editor)), 6000);
-        click(repeat);
-        QTest::qWait(400);
+        QVERIFY(tempelo_test::waitUntil(
+            [&] { return errorLineShows(screenshot("editor-weekly-without-days"), places.errorLine.translated(editor)); },
+            20000));
+        QVERIFY(tempelo_test::clickOpening(repeat));
         click(editor + places.repeatTopLeft + places.oneTimeRowFromWeekly);
-        QTRY_VERIFY_WITH_TIMEOUT(!errorLineShows(screenshot("editor-page-1"), places.errorLine.translated(editor)),
-                                 6000);
+        QVERIFY(tempelo_test::waitUntil(
+            [&] { return !errorLineShows(screenshot("editor-page-1"), places.errorLine.translated(editor)); }, 20000));
         click(editor + places.nextButton);
         QTest::qWait(900);
 
         // Page 2: a sound file of the user's own, added through the list.
-        click(editor + places.soundButton);
-        QTest::qWait(400);
+        QVERIFY(tempelo_test::clickOpening(editor + places.soundButton));
         click(editor + places.soundTopLeft + places.customRowFromFirstRingtone);
         QTest::qWait(900);
         click(editor + places.addSoundButton);

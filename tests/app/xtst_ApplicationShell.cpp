@@ -173,14 +173,14 @@ private slots:
         for (const QRect &place : places) {
             click(place.center());
             QStringList shown;
-            for (int i = 0; i < 50 && (shown = windowsNamed("statusMenuPopover")).isEmpty() && shownPopovers().isEmpty();
-                 ++i)
-                QTest::qWait(100);
+            // A busy machine may take seconds to show a popover.
+            tempelo_test::waitUntil(
+                [&] { return !(shown = windowsNamed("statusMenuPopover")).isEmpty() || !shownPopovers().isEmpty(); },
+                20000);
             const bool menu = !shown.isEmpty();
             const bool under = menu && geometryOf(shown.first()).top() > place.bottom();
             click(QPoint(300, 700));
-            for (int i = 0; i < 50 && !shownPopovers().isEmpty(); ++i)
-                QTest::qWait(100);
+            tempelo_test::waitUntil([] { return shownPopovers().isEmpty(); }, 20000);
             if (menu)
                 return under;
         }

@@ -157,11 +157,14 @@ private slots:
         // The tray's list: alarms, world clocks, menu from left to right.
         // The strip grows and moves as its items arrive: a click before it
         // holds all three lands between buttons or beside it.
-        const int threeItems = 3 * 26 + 2 + 4;
+        const int threeItems = 3 * 26 + 2 * 2 + 4;
         QRect stripPlace;
-        QTRY_VERIFY_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size() == 1
-                                     && (stripPlace = geometryOf(strip.first())).width() == threeItems,
-                                 30000);
+        QVERIFY(tempelo_test::waitUntil(
+            [&] {
+                return (strip = windowsNamed("Tempelo PRO items")).size() == 1
+                       && (stripPlace = geometryOf(strip.first())).width() == threeItems;
+            },
+            30000));
         for (int attempt = 0; attempt < 3 && windowsNamed("worldClockPopover").isEmpty(); ++attempt) {
             click(QPoint(stripPlace.left() + stripPlace.width() / 2, stripPlace.center().y()));
             // A second click while the popover is still coming would close

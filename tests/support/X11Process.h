@@ -9,10 +9,13 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QPoint>
 #include <QRect>
 #include <QRegularExpression>
 #include <QWidget>
+
+#include <functional>
 
 namespace tempelo_test {
 
@@ -84,6 +87,40 @@ inline QString windowOfSize(const QString &name, const QSize &size)
             return id;
     }
     return {};
+}
+
+// Waits by the clock until `done` holds; true when it did in time. QTRY
+// counts its steps, not the time its checks take, and a check that runs a
+// tool or walks the window tree takes long on a busy machine.
+inline bool waitUntil(const std::function<bool()> &done, int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > milliseconds)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+inline QSet<xcb_window_t> viewableWindows()
+{
+    QSet<xcb_window_t> ids;
+    for (const X11Window &w : windowTree()) {
+        if (w.viewable)
+            ids.insert(w.id);
+    }
+    return ids;
+}
+
+// Clicks what opens a window of its own (a popup list, a popover) and waits
+// until that window shows, so the next click finds it; false when none did.
+inline bool clickOpening(const QPoint &at, int milliseconds = 20000)
+{
+    const QSet<xcb_window_t> before = viewableWindows();
+    runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    return waitUntil([&before] { return !(viewableWindows() - before).isEmpty(); }, milliseconds);
 }
 
 // Moves a top-level window and waits until the window manager has moved it,
