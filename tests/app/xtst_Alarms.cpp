@@ -334,7 +334,7 @@ private slots:
         click(editor + places.nameField);
         runTool("xdotool", {"type", "--delay", "40", "Tea"});
         const QPoint repeat = editor + places.repeatButton;
-        QVERIFY(tempelo_test::clickOpening(repeat));
+        QVERIFY(tempelo_test::clickOpening(repeat, editor + places.repeatTopLeft + places.weeklyRowFromOneTime));
         click(editor + places.repeatTopLeft + places.weeklyRowFromOneTime);
         QTest::qWait(900);
         click(editor + places.mondaySegment);
@@ -344,7 +344,7 @@ private slots:
         QVERIFY(tempelo_test::waitUntil(
             [&] { return errorLineShows(screenshot("editor-weekly-without-days"), places.errorLine.translated(editor)); },
             20000));
-        QVERIFY(tempelo_test::clickOpening(repeat));
+        QVERIFY(tempelo_test::clickOpening(repeat, editor + places.repeatTopLeft + places.oneTimeRowFromWeekly));
         click(editor + places.repeatTopLeft + places.oneTimeRowFromWeekly);
         QVERIFY(tempelo_test::waitUntil(
             [&] { return !errorLineShows(screenshot("editor-page-1"), places.errorLine.translated(editor)); }, 20000));
@@ -352,7 +352,8 @@ private slots:
         QTest::qWait(900);
 
         // Page 2: a sound file of the user's own, added through the list.
-        QVERIFY(tempelo_test::clickOpening(editor + places.soundButton));
+        QVERIFY(tempelo_test::clickOpening(editor + places.soundButton,
+                                           editor + places.soundTopLeft + places.customRowFromFirstRingtone));
         click(editor + places.soundTopLeft + places.customRowFromFirstRingtone);
         QTest::qWait(900);
         click(editor + places.addSoundButton);

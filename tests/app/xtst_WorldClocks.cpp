@@ -16,7 +16,6 @@
 #include "worldclock/DesktopWCClockInfo.h"
 #include "worldclock/TPWorldClockViewController.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -155,24 +154,15 @@ private slots:
         const QRect clockPlace = geometryOf(clocks.first());
         tempelo_test::moveWindow(clocks.first(), QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
         // The tray's list: alarms, world clocks, menu from left to right.
-        // The strip grows and moves as its items arrive: a click before it
-        // holds all three lands between buttons or beside it.
-        const int threeItems = 3 * 26 + 2 * 2 + 4;
-        QRect stripPlace;
-        QVERIFY(tempelo_test::waitUntil(
-            [&] {
-                return (strip = windowsNamed("Tempelo PRO items")).size() == 1
-                       && (stripPlace = geometryOf(strip.first())).width() == threeItems;
-            },
-            30000));
-        for (int attempt = 0; attempt < 3 && windowsNamed("worldClockPopover").isEmpty(); ++attempt) {
+        // The strip grows and moves as its items arrive: a click that came
+        // before it settled is made again at its new place.
+        for (int attempt = 0; attempt < 5 && windowsNamed("worldClockPopover").isEmpty(); ++attempt) {
+            QTest::qWait(300 * attempt);
+            const QRect stripPlace = geometryOf(strip.first());
             click(QPoint(stripPlace.left() + stripPlace.width() / 2, stripPlace.center().y()));
             // A second click while the popover is still coming would close
             // it; a busy machine may take seconds to show it.
-            QElapsedTimer waited;
-            waited.start();
-            while (windowsNamed("worldClockPopover").isEmpty() && waited.elapsed() < 15000)
-                QTest::qWait(100);
+            tempelo_test::waitUntil([] { return !windowsNamed("worldClockPopover").isEmpty(); }, 15000);
         }
         QCOMPARE(windowsNamed("worldClockPopover").size(), 1);
         QTest::qWait(500);

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace tempelo_test {
@@ -104,23 +105,23 @@ inline bool waitUntil(const std::function<bool()> &done, int milliseconds)
     return true;
 }
 
-inline QSet<xcb_window_t> viewableWindows()
-{
-    QSet<xcb_window_t> ids;
-    for (const X11Window &w : windowTree()) {
-        if (w.viewable)
-            ids.insert(w.id);
-    }
-    return ids;
-}
-
 // Clicks what opens a window of its own (a popup list, a popover) and waits
-// until that window shows, so the next click finds it; false when none did.
-inline bool clickOpening(const QPoint &at, int milliseconds = 20000)
+// until a new window covers `next`, the place the next click goes to; a
+// tooltip or a window still on its way does not count. False when none did.
+inline bool clickOpening(const QPoint &at, const QPoint &next, int milliseconds = 20000)
 {
-    const QSet<xcb_window_t> before = viewableWindows();
+    QSet<xcb_window_t> before;
+    for (const X11Window &w : windowTree())
+        before.insert(w.id);
     runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-    return waitUntil([&before] { return !(viewableWindows() - before).isEmpty(); }, milliseconds);
+    return waitUntil(
+        [&] {
+            const QList<X11Window> all = windowTree();
+            return std::any_of(all.begin(), all.end(), [&](const X11Window &w) {
+                return w.viewable && !before.contains(w.id) && w.geometry.contains(next);
+            });
+        },
+        milliseconds);
 }
 
 // Moves a top-level window and waits until the window manager has moved it,
