@@ -25,7 +25,7 @@ inline QString openPreferences(const QString &strip)
         preferences = windowOfSize("Tempelo PRO", PreferencesWindowContent::preferredSize);
     }
     if (!preferences.isEmpty())
-        runTool("xdotool", {"windowmove", preferences, "0", "40"});
+        moveWindow(preferences, QPoint(0, 40));
     QTest::qWait(600);
     return preferences;
 }

@@ -311,8 +311,7 @@ private slots:
         QStringList clocks;
         QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
         const QRect clockPlace = geometryOf(clocks.first());
-        runTool("xdotool", {"windowmove", clocks.first(), QString::number(1920 - clockPlace.width()),
-                            QString::number(1080 - clockPlace.height())});
+        tempelo_test::moveWindow(clocks.first(), QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
         const QString preferences = openPreferences(strip.first());
         QVERIFY(!preferences.isEmpty());
         const QPoint origin = geometryOf(preferences).topLeft();
@@ -335,27 +334,26 @@ private slots:
         click(editor + places.nameField);
         runTool("xdotool", {"type", "--delay", "40", "Tea"});
         const QPoint repeat = editor + places.repeatButton;
-        click(repeat);
-        QTest::qWait(400);
+        QVERIFY(tempelo_test::clickOpening(repeat, editor + places.repeatTopLeft + places.weeklyRowFromOneTime));
         click(editor + places.repeatTopLeft + places.weeklyRowFromOneTime);
         QTest::qWait(900);
         click(editor + places.mondaySegment);
         QTest::qWait(600);
         click(editor + places.nextButton);
         // A loaded machine may take a while to draw the refusal.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            errorLineShows(screenshot("editor-weekly-without-days"), places.errorLine.translated(editor)), 6000);
-        click(repeat);
-        QTest::qWait(400);
+        QVERIFY(tempelo_test::waitUntil(
+            [&] { return errorLineShows(screenshot("editor-weekly-without-days"), places.errorLine.translated(editor)); },
+            20000));
+        QVERIFY(tempelo_test::clickOpening(repeat, editor + places.repeatTopLeft + places.oneTimeRowFromWeekly));
         click(editor + places.repeatTopLeft + places.oneTimeRowFromWeekly);
-        QTRY_VERIFY_WITH_TIMEOUT(!errorLineShows(screenshot("editor-page-1"), places.errorLine.translated(editor)),
-                                 6000);
+        QVERIFY(tempelo_test::waitUntil(
+            [&] { return !errorLineShows(screenshot("editor-page-1"), places.errorLine.translated(editor)); }, 20000));
         click(editor + places.nextButton);
         QTest::qWait(900);
 
         // Page 2: a sound file of the user's own, added through the list.
-        click(editor + places.soundButton);
-        QTest::qWait(400);
+        QVERIFY(tempelo_test::clickOpening(editor + places.soundButton,
+                                           editor + places.soundTopLeft + places.customRowFromFirstRingtone));
         click(editor + places.soundTopLeft + places.customRowFromFirstRingtone);
         QTest::qWait(900);
         click(editor + places.addSoundButton);

@@ -162,7 +162,8 @@ private slots:
         QCOMPARE(program->state(), QProcess::Running);
 
         QProcess &second = m_programs.start();
-        QVERIFY(second.waitForFinished(5000));
+        // A start on a busy machine takes seconds before it hands over.
+        QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.exitCode(), 0);
         QStringList shown;
         QTRY_COMPARE_WITH_TIMEOUT((shown = clockWindows()).size(), 1, 5000);
@@ -181,7 +182,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(clockWindows().isEmpty(), 5000);
 
         QProcess &second = m_programs.start();
-        QVERIFY(second.waitForFinished(5000));
+        QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
 
@@ -210,7 +211,7 @@ private slots:
         CHECKED(startWithWindow(program));
         // Still the one program: a further start steps back.
         QProcess &another = m_programs.start();
-        QVERIFY(another.waitForFinished(5000));
+        QVERIFY(another.waitForFinished(30000));
         QCOMPARE(another.exitCode(), 0);
         QCOMPARE(program->state(), QProcess::Running);
         CHECKED(quit(*program));

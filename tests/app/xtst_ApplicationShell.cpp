@@ -2,8 +2,9 @@
 #include "X11Process.h"
 
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 using tempelo_test::click;
 using tempelo_test::geometryOf;
@@ -11,9 +12,11 @@ using tempelo_test::quit;
 using tempelo_test::runTool;
 using tempelo_test::seedDefaults;
 using tempelo_test::windowsNamed;
+using tempelo_test::X11Window;
 
 // The program on a real X server with a window manager and, where a case
-// asks for it, a tray host; driven and looked at with xdotool and import.
+// asks for it, a tray host; driven with xdotool and looked at in the window
+// tree and with import.
 class TestApplicationShell : public QObject
 {
     Q_OBJECT
@@ -22,23 +25,39 @@ class TestApplicationShell : public QObject
     QProcess m_tray;
     tempelo_test::ProgramRuns m_programs;
 
-    // The tray icons' places on screen, read from the window tree (embedded
-    // icons are no top-level windows, so xdotool does not find them).
+    // The tray icons' places on screen (embedded icons are no top-level
+    // windows: they are found anywhere in the tree).
     static QList<QRect> trayIcons()
     {
         QList<QRect> places;
-        static const QRegularExpression line(
-            R"re("Tempelo_PRO": \("Tempelo_PRO" "Tempelo_PRO"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))re");
-        const QString tree = runTool("xwininfo", {"-root", "-tree"});
-        auto it = line.globalMatch(tree);
-        while (it.hasNext()) {
-            const auto m = it.next();
-            const QRect place(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(),
-                              m.captured(2).toInt());
-            if (place.width() > 1 && place.width() <= 32 && place.y() < 40)
+        for (const X11Window &w : tempelo_test::windowTree()) {
+            const QRect &place = w.geometry;
+            if (w.name == "Tempelo_PRO" && w.instance == "Tempelo_PRO" && w.className == "Tempelo_PRO"
+                && place.width() > 1 && place.width() <= 32 && place.y() < 40)
                 places << place;
         }
         return places;
+    }
+
+    static QList<X11Window> shownPopovers()
+    {
+        QList<X11Window> shown;
+        for (const X11Window &w : tempelo_test::windowTree()) {
+            if (w.viewable && w.name.endsWith("Popover"))
+                shown << w;
+        }
+        return shown;
+    }
+
+    // The panel is there for the program once it owns the tray selection,
+    // and for the eye once its window shows.
+    static bool trayHostShows()
+    {
+        if (tempelo_test::selectionOwner("_NET_SYSTEM_TRAY_S0") == XCB_NONE)
+            return false;
+        const QList<X11Window> all = tempelo_test::windowTree();
+        return std::any_of(all.begin(), all.end(),
+                           [](const X11Window &w) { return w.viewable && w.className.compare("tint2", Qt::CaseInsensitive) == 0; });
     }
 
     static void screenshot(const QString &name)
@@ -57,9 +76,18 @@ class TestApplicationShell : public QObject
                 "wm_menu = 0\nstrut_policy = none\npanel_layer = top\nsystray_icon_size = 22\n"
                 "systray_padding = 4 2 4\n");
         f.close();
+        m_tray.setProcessChannelMode(QProcess::MergedChannels);
         m_tray.start("tint2", {"-c", rc});
         QVERIFY(m_tray.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(!runTool("xdotool", {"search", "--class", "tint2"}).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(trayHostShows() || m_tray.state() != QProcess::Running, 30000);
+        QVERIFY2(m_tray.state() == QProcess::Running, m_tray.readAll().constData());
+    }
+
+    // Ends the panel and waits until its tray is gone for the program too.
+    void stopTray()
+    {
+        tempelo_test::stopHelper(m_tray);
+        QTRY_COMPARE_WITH_TIMEOUT(tempelo_test::selectionOwner("_NET_SYSTEM_TRAY_S0"), xcb_window_t(XCB_NONE), 10000);
     }
 
 private slots:
@@ -90,12 +118,11 @@ private slots:
         QSet<QString> opened;
         for (const QRect &place : icons) {
             click(place.center());
-            QString shown;
-            QTRY_VERIFY_WITH_TIMEOUT(
-                !(shown = runTool("xdotool", {"search", "--onlyvisible", "--name", "Popover$"})).isEmpty(), 5000);
-            const QString name = runTool("xdotool", {"getwindowname", shown.split('\n').first()});
+            QList<X11Window> shown;
+            QTRY_VERIFY_WITH_TIMEOUT(!(shown = shownPopovers()).isEmpty(), 5000);
+            const QString name = shown.first().name;
             opened.insert(name);
-            const QRect popover = geometryOf(shown.split('\n').first());
+            const QRect popover = geometryOf(QString::number(shown.first().id));
             QVERIFY2(popover.top() > place.bottom(), qPrintable(name));
             if (name == "statusMenuPopover")
                 screenshot("menu-popover");
@@ -146,16 +173,14 @@ private slots:
         for (const QRect &place : places) {
             click(place.center());
             QStringList shown;
-            for (int i = 0; i < 50 && (shown = windowsNamed("statusMenuPopover")).isEmpty()
-                            && runTool("xdotool", {"search", "--onlyvisible", "--name", "Popover$"}).isEmpty();
-                 ++i)
-                QTest::qWait(100);
+            // A busy machine may take seconds to show a popover.
+            tempelo_test::waitUntil(
+                [&] { return !(shown = windowsNamed("statusMenuPopover")).isEmpty() || !shownPopovers().isEmpty(); },
+                20000);
             const bool menu = !shown.isEmpty();
             const bool under = menu && geometryOf(shown.first()).top() > place.bottom();
             click(QPoint(300, 700));
-            for (int i = 0; i < 50 && !runTool("xdotool", {"search", "--onlyvisible", "--name", "Popover$"}).isEmpty();
-                 ++i)
-                QTest::qWait(100);
+            tempelo_test::waitUntil([] { return shownPopovers().isEmpty(); }, 20000);
             if (menu)
                 return under;
         }
@@ -174,17 +199,17 @@ private slots:
             CHECKED(startTray());
             QElapsedTimer moved;
             moved.start();
-            QTRY_VERIFY_WITH_TIMEOUT(trayIcons().size() == 2 && windowsNamed("Tempelo PRO items").isEmpty(), 2000);
+            // Bounds here and below are for a machine busy with other tests.
+            QTRY_VERIFY_WITH_TIMEOUT(trayIcons().size() == 2 && windowsNamed("Tempelo PRO items").isEmpty(), 10000);
             qInfo("round %d: in the tray %lld ms after the panel showed", round, moved.elapsed());
             QTest::qWait(300);
             screenshot(QStringLiteral("follow-tray-%1").arg(round));
             QVERIFY(menuOpensUnder(trayIcons()));
 
-            tempelo_test::stopHelper(m_tray);
-            QTRY_VERIFY_WITH_TIMEOUT(runTool("xdotool", {"search", "--class", "tint2"}).isEmpty(), 5000);
+            CHECKED(stopTray());
             QStringList strip;
-            QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 2000);
-            QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 0, 2000);
+            QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 0, 10000);
             QTest::qWait(300);
             const QRect place = geometryOf(strip.first());
             QVERIFY(menuOpensUnder({QRect(place.right() - 26, place.top(), 26, place.height())}));

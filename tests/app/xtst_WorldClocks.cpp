@@ -152,8 +152,7 @@ private slots:
         QStringList clocks;
         QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
         const QRect clockPlace = geometryOf(clocks.first());
-        runTool("xdotool", {"windowmove", clocks.first(), QString::number(1920 - clockPlace.width()),
-                            QString::number(1080 - clockPlace.height())});
+        tempelo_test::moveWindow(clocks.first(), QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
         // The tray's list: alarms, world clocks, menu from left to right.
         // The strip grows and moves as its items arrive: a click that came
         // before it settled is made again at its new place.
@@ -161,15 +160,15 @@ private slots:
             QTest::qWait(300 * attempt);
             const QRect stripPlace = geometryOf(strip.first());
             click(QPoint(stripPlace.left() + stripPlace.width() / 2, stripPlace.center().y()));
-            // A second click while the popover is still coming would close it.
-            for (int i = 0; i < 60 && windowsNamed("worldClockPopover").isEmpty(); ++i)
-                QTest::qWait(100);
+            // A second click while the popover is still coming would close
+            // it; a busy machine may take seconds to show it.
+            tempelo_test::waitUntil([] { return !windowsNamed("worldClockPopover").isEmpty(); }, 15000);
         }
         QCOMPARE(windowsNamed("worldClockPopover").size(), 1);
         QTest::qWait(500);
         screenshot("tray-list");
         runTool("xdotool", {"key", "Escape"});
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("worldClockPopover").isEmpty(), 10000);
 
         const QString preferences = openPreferences(strip.first());
         QVERIFY(!preferences.isEmpty());

@@ -1,16 +1,22 @@
 #pragma once
 
 // Drives and looks at the built program on a real X server: the window
-// manager it runs under, and its windows found, measured and clicked with
-// xdotool. Only top-level windows are found this way; embedded ones (tray
-// icons) need the window tree.
+// manager it runs under, and its windows found in the window tree, measured
+// and clicked with xdotool.
 
 #include "ProgramProcess.h"
+#include "X11Windows.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QPoint>
 #include <QRect>
+#include <QRegularExpression>
 #include <QWidget>
+
+#include <algorithm>
+#include <functional>
 
 namespace tempelo_test {
 
@@ -23,11 +29,21 @@ inline QString runTool(const QString &program, const QStringList &args)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-// Visible windows titled exactly `name`, as X ids.
+// Visible windows whose title matches `title`, as X ids the tools take.
+inline QStringList visibleWindowsTitled(const QRegularExpression &title)
+{
+    QStringList ids;
+    for (const X11Window &w : windowTree()) {
+        if (w.viewable && title.match(w.name).hasMatch())
+            ids << QString::number(w.id);
+    }
+    return ids;
+}
+
+// Visible windows titled exactly `name`.
 inline QStringList windowsNamed(const QString &name)
 {
-    const QString out = runTool("xdotool", {"search", "--onlyvisible", "--name", "^" + name + "$"});
-    return out.isEmpty() ? QStringList{} : out.split('\n');
+    return visibleWindowsTitled(QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(name))));
 }
 
 inline QRect geometryOf(const QString &window)
@@ -74,6 +90,53 @@ inline QString windowOfSize(const QString &name, const QSize &size)
     return {};
 }
 
+// Waits by the clock until `done` holds; true when it did in time. QTRY
+// counts its steps, not the time its checks take, and a check that runs a
+// tool or walks the window tree takes long on a busy machine.
+inline bool waitUntil(const std::function<bool()> &done, int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > milliseconds)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+// Clicks what opens a window of its own (a popup list, a popover) and waits
+// until a new window covers `next`, the place the next click goes to; a
+// tooltip or a window still on its way does not count. False when none did.
+inline bool clickOpening(const QPoint &at, const QPoint &next, int milliseconds = 20000)
+{
+    QSet<xcb_window_t> before;
+    for (const X11Window &w : windowTree())
+        before.insert(w.id);
+    runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    return waitUntil(
+        [&] {
+            const QList<X11Window> all = windowTree();
+            return std::any_of(all.begin(), all.end(), [&](const X11Window &w) {
+                return w.viewable && !before.contains(w.id) && w.geometry.contains(next);
+            });
+        },
+        milliseconds);
+}
+
+// Moves a top-level window and waits until the window manager has moved it,
+// so that what is measured next is its new place. xdotool's own wait gives
+// up after a second, which a busy machine can take.
+inline void moveWindow(const QString &window, const QPoint &to)
+{
+    const QRect before = geometryOf(window);
+    runTool("xdotool", {"windowmove", "--sync", window, QString::number(to.x()), QString::number(to.y())});
+    QElapsedTimer waited;
+    waited.start();
+    while (geometryOf(window) == before && waited.elapsed() < 10000)
+        QTest::qWait(50);
+}
+
 inline void click(const QPoint &at)
 {
     runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
@@ -92,12 +155,22 @@ inline QString openStripMenu(const QRect &strip)
     return popover.isEmpty() ? QString() : popover.first();
 }
 
+// Whether a window manager has taken over the screen: it owns WM_S0 and
+// has named its check window, which it does once it redirects the root's
+// map requests to itself.
+inline bool windowManagerRunning()
+{
+    return selectionOwner("WM_S0") != XCB_NONE && rootWindowProperty("_NET_SUPPORTING_WM_CHECK") != XCB_NONE;
+}
+
+// Starts openbox and waits until it manages the screen, so the program's
+// first window is placed and stacked by it.
 inline void startWindowManager(QProcess &wm)
 {
     wm.start("openbox", {"--sm-disable"});
     QVERIFY(wm.waitForStarted(5000));
-    // It takes over the screen before the program's first window maps.
-    QTest::qWait(800);
+    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning() || wm.state() != QProcess::Running, 60000);
+    QVERIFY2(wm.state() == QProcess::Running, "openbox ended as it started");
 }
 
 // Ends a helper the test started (window manager, tray host) and waits for it.
