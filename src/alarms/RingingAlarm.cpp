@@ -17,16 +17,6 @@ namespace {
 class MediaPlayer final : public RingingAlarm::Player
 {
 public:
-    // Debian's Qt Multimedia decodes the shipped ringtones itself through its
-    // FFmpeg backend; the GStreamer one depends on plugins a desktop may
-    // lack. Qt reads it once, when the first player is made; the user's choice
-    // wins.
-    static void chooseBackend()
-    {
-        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    }
-
     MediaPlayer()
     {
         m_player.setAudioOutput(&m_output);
@@ -113,11 +103,21 @@ RingingAlarm::TimerFactory &timerFactory()
 
 } // namespace
 
+// Debian's Qt Multimedia decodes the shipped ringtones itself through its
+// FFmpeg backend; the GStreamer one depends on plugins a desktop may lack. Qt
+// reads it once, when the first player or decoder is made; the user's choice
+// wins.
+void RingingAlarm::chooseMediaBackend()
+{
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
 std::unique_ptr<RingingAlarm::Player> RingingAlarm::makePlayer()
 {
     if (playerFactory())
         return playerFactory()();
-    MediaPlayer::chooseBackend();
+    chooseMediaBackend();
     return std::make_unique<MediaPlayer>();
 }
 

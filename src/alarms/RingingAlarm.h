@@ -113,6 +113,9 @@ public:
 
     // A player from the installed factory; the editor's previews use it too.
     static std::unique_ptr<Player> makePlayer();
+    // Picks the media backend every player and decoder of the program uses;
+    // call before the first is made.
+    static void chooseMediaBackend();
 
     // Tests replace the player and the timers; empty restores the product's.
     static void setPlayerFactory(PlayerFactory factory);

@@ -172,7 +172,8 @@ void AppDelegate::followSystemEvents()
     SystemEvents &events = SystemEvents::instance();
     connect(&events, &SystemEvents::clockWasSet, this, &AppDelegate::handleSystemClockChange);
     connect(&events, &SystemEvents::didWake, this, &AppDelegate::handleWake);
-    connect(&events, &SystemEvents::timeZoneChanged, this, &AppDelegate::handleTimeZoneChange);
+    // Local time moves as on a clock set: everything a clock set redoes.
+    connect(&events, &SystemEvents::timeZoneChanged, this, &AppDelegate::handleSystemClockChange);
     connect(&events, &SystemEvents::screensChanged, this, &AppDelegate::handleScreenParametersChange);
     NotificationCenter::defaultCenter().addObserver(this, breakIsOverNotification,
                                                     [this](const Notification &) { handleBreakOver(); });
@@ -302,11 +303,6 @@ void AppDelegate::handleWake()
 {
     callHook(&NeighbourServices::rescheduleAllAlarms);
     callHook(&NeighbourServices::setupQuotes);
-}
-
-void AppDelegate::handleTimeZoneChange()
-{
-    handleSystemClockChange();
 }
 
 void AppDelegate::handleScreenParametersChange()

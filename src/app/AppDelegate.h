@@ -71,8 +71,6 @@ public:
 
     void handleSystemClockChange();
     void handleWake();
-    // Local time moves as on a clock set: everything a clock set redoes.
-    void handleTimeZoneChange();
     void handleScreenParametersChange();
     void handleBreakOver();
 

@@ -41,12 +41,8 @@ class TestApplicationShell : public QObject
 
     static QList<X11Window> shownPopovers()
     {
-        QList<X11Window> shown;
-        for (const X11Window &w : tempelo_test::windowTree()) {
-            if (w.viewable && w.name.endsWith("Popover"))
-                shown << w;
-        }
-        return shown;
+        static const QRegularExpression popover(QStringLiteral("Popover$"));
+        return tempelo_test::visibleWindows(popover);
     }
 
     // The panel is there for the program once it owns the tray selection,

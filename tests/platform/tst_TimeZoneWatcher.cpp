@@ -61,6 +61,16 @@ struct TzGuard
     std::optional<QByteArray> saved;
 };
 
+// Exactly `reports` once notices have settled: the expected ones arrive,
+// and no late one follows.
+void expectReports(QSignalSpy &spy, int reports)
+{
+    if (reports > 0)
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), reports, 2000);
+    QTest::qWait(300);
+    QCOMPARE(spy.count(), reports);
+}
+
 } // namespace
 
 class TestTimeZoneWatcher : public QObject
@@ -120,10 +130,7 @@ private slots:
             zones.write(QStringLiteral("hostname"), "clock");
             break;
         }
-        if (reports > 0)
-            QTRY_COMPARE_WITH_TIMEOUT(changed.count(), reports, 2000);
-        QTest::qWait(300);
-        QCOMPARE(changed.count(), reports);
+        expectReports(changed, reports);
     }
 
     // A second change after the first is reported again: the replaced file
@@ -178,10 +185,7 @@ private slots:
         if (alsoTheFile)
             zones.link(QStringLiteral("New_York"));
         watcher.onTimedatePropertiesChanged(interfaceName, changed, invalidated);
-        if (reports > 0)
-            QTRY_COMPARE_WITH_TIMEOUT(spy.count(), reports, 2000);
-        QTest::qWait(300);
-        QCOMPARE(spy.count(), reports);
+        expectReports(spy, reports);
     }
 
     // Local times follow a new TZ once the cache is dropped.

@@ -29,21 +29,25 @@ inline QString runTool(const QString &program, const QStringList &args)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-// Visible windows whose title matches `title`, as X ids the tools take.
-inline QStringList visibleWindowsTitled(const QRegularExpression &title)
+// Visible windows whose title matches `title`, anywhere in the tree.
+inline QList<X11Window> visibleWindows(const QRegularExpression &title)
 {
-    QStringList ids;
+    QList<X11Window> shown;
     for (const X11Window &w : windowTree()) {
         if (w.viewable && title.match(w.name).hasMatch())
-            ids << QString::number(w.id);
+            shown << w;
     }
-    return ids;
+    return shown;
 }
 
-// Visible windows titled exactly `name`.
+// Visible windows titled exactly `name`, as X ids the tools take.
 inline QStringList windowsNamed(const QString &name)
 {
-    return visibleWindowsTitled(QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(name))));
+    QStringList ids;
+    for (const X11Window &w :
+         visibleWindows(QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(name)))))
+        ids << QString::number(w.id);
+    return ids;
 }
 
 inline QRect geometryOf(const QString &window)

@@ -1,5 +1,7 @@
 #include "alarms/sounds/CustomSoundImport.h"
 
+#include "alarms/RingingAlarm.h"
+
 #include <QAudioBuffer>
 #include <QAudioDecoder>
 #include <QDebug>
@@ -37,8 +39,7 @@ bool CustomSoundImport::start(const QString &source, const QString &destination)
     if (m_thread)
         return false;
     // The player's own backend, which Qt picks once for the whole program.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    RingingAlarm::chooseMediaBackend();
     auto cancel = std::make_shared<std::atomic_bool>(false);
     auto outcome = std::make_shared<Outcome>(Outcome::Cancelled);
     m_cancel = cancel;
