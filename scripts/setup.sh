@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config mold
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-multimedia-dev qt6-speech-dev
   qt6-speech-flite-plugin qt6-svg-dev libqt6svg6 qt6-declarative-dev libxkbcommon-dev
   libplist-dev libplist-utils libzip-dev libpulse-dev libglib2.0-dev sqlite3 dbus
