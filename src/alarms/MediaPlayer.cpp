@@ -21,9 +21,13 @@
 namespace {
 
 // A sound that has not moved this far (ms) this long after it started plays
-// nothing: FFmpeg opens many a file of garbage without a word.
+// nothing: FFmpeg opens many a file of garbage without a word. Most such
+// files end or fail at once; this catches the rest, late enough that a busy
+// machine starting a good sound is not taken for one.
 constexpr qint64 progressMs = 50;
-constexpr qint64 silenceLimitMs = 1500;
+constexpr qint64 silenceLimitMs = 3000;
+// Still loading by then gets longer.
+constexpr qint64 loadingLimitMs = 6000;
 constexpr int watchIntervalMs = 250;
 // A loop whose restarts end at once, this many times in a row, spins
 // instead of sounding.
@@ -184,6 +188,12 @@ private:
         m_watch.stop();
         m_pendingPosition = 0;
         m_player->stop();
+        // Qt's backend may still be starting the restart of a loop, and then
+        // takes no stop: a second one makes sure.
+        QTimer::singleShot(200, this, [this] {
+            if (!m_running && m_player->playbackState() != QMediaPlayer::StoppedState)
+                m_player->stop();
+        });
     }
 
     void watch()
@@ -195,9 +205,13 @@ private:
         if (m_player->position() - m_reference >= progressMs) {
             m_proven = true;
             m_watch.stop();
-        } else if (m_sinceStart.elapsed() >= silenceLimitMs) {
-            fail(QStringLiteral("it makes no sound"));
+            return;
         }
+        const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
+        const bool loading = status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::StalledMedia
+                             || status == QMediaPlayer::BufferingMedia;
+        if (m_sinceStart.elapsed() >= (loading ? loadingLimitMs : silenceLimitMs))
+            fail(QStringLiteral("it makes no sound"));
     }
 
     void ended()
