@@ -116,8 +116,12 @@ private slots:
         const int count = 200;
         const QDateTime due = seedAlarms(QStringLiteral("Many"), count, QStringLiteral("Alarm Clock"));
         QProcess &program = m_programs.start(QProcess::MergedChannels);
+        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(QStringLiteral("Tempelo PRO")).size(), 1, 10000);
+        QTest::qWait(1000);
+        const qint64 idle = residentMB(program.processId());
         QByteArray said;
-        QVERIFY2(waitForRing(program, "Alarm Many 0 rings at", due.addSecs(5), said), said.constData());
+        // They ring in no particular order.
+        QVERIFY2(waitForRing(program, " rings at", due.addSecs(5), said), said.constData());
         qint64 peak = 0;
         const QDateTime end = QDateTime::currentDateTime().addSecs(45);
         while (QDateTime::currentDateTime() < end && program.state() == QProcess::Running) {
@@ -126,9 +130,11 @@ private slots:
             QTest::qWait(500);
         }
         QCOMPARE(program.state(), QProcess::Running);
-        qInfo().noquote() << "peak resident memory with" << count << "alarms ringing:" << peak << "MB";
+        qInfo().noquote() << "resident memory idle:" << idle << "MB, peak with" << count << "alarms ringing:" << peak
+                          << "MB";
         QCOMPARE(int(said.count(" rings at ")), count);
-        QCOMPARE(windowsNamed(QStringLiteral("Many 199")).size(), 1);
+        for (const int i : {0, 99, 199})
+            QCOMPARE(windowsNamed(QStringLiteral("Many %1").arg(i)).size(), 1);
         QCOMPARE(sink.sinkInputCount(), 1);
         QVERIFY2(peak <= 200, qPrintable(QStringLiteral("%1 MB").arg(peak)));
         CHECKED(tempelo_test::quit(program));
