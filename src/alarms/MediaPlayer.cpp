@@ -15,19 +15,26 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
 namespace {
 
-// A sound that has not moved this far (ms) this long after it started plays
-// nothing: FFmpeg opens many a file of garbage without a word. Most such
-// files end or fail at once; this catches the rest, late enough that a busy
-// machine starting a good sound is not taken for one.
-constexpr qint64 progressMs = 50;
-constexpr qint64 silenceLimitMs = 3000;
-// Still loading by then gets longer.
+// A sound plays when its position moves at a quarter of real time at least;
+// FFmpeg opens many a file of garbage without a word and then creeps along
+// without a sound. Most such files end or fail at once; the rest never learn
+// a length. One whose length is known decodes, and only a machine too busy to
+// start it holds it back: it gets long enough not to be taken for garbage.
+constexpr qint64 provenMs = 300;
+constexpr qint64 silenceLimitMs = 1500;
 constexpr qint64 loadingLimitMs = 6000;
+constexpr qint64 decodableLimitMs = 15000;
+// A sound that played and then stands still this long is started afresh
+// (Qt may drop the play of a restart, or its output may run dry under load),
+// this many times in a row before it counts as failed.
+constexpr qint64 stallLimitMs = 1500;
+constexpr int maxRecoveries = 5;
 constexpr int watchIntervalMs = 250;
 // A loop whose restarts end at once, this many times in a row, spins
 // instead of sounding.
@@ -83,13 +90,20 @@ public:
             start();
         else if (!wanted && m_running)
             halt();
-        if (wanted)
-            m_output->setVolume(float(volume));
+        if (wanted) {
+            m_volume = float(volume);
+            m_output->setVolume(m_volume);
+        }
     }
 
     void seek(double seconds)
     {
         const auto msec = qint64(seconds * 1000);
+        // Each alarm joining a stream asks for its start: a seek to where it
+        // stands already would only stir up Qt's pipeline, which a busy
+        // machine may not get going again.
+        if (m_running && std::abs(m_player->position() - msec) < 250)
+            return;
         m_pendingPosition = msec;
         m_reference = msec;
         m_player->setPosition(msec);
@@ -133,35 +147,41 @@ private:
     void makePlayer()
     {
         MediaPlayer::chooseBackend();
+        m_player.reset();
         m_output = std::make_unique<QAudioOutput>();
+        m_output->setVolume(m_volume);
         m_player = std::make_unique<QMediaPlayer>();
         m_player->setAudioOutput(m_output.get());
         // Reports are acted on queued: what they start may replace players,
-        // which must not happen inside Qt's own signal.
+        // which must not happen inside Qt's own signal. A player replaced in
+        // the meantime has nothing more to say.
+        QMediaPlayer *player = m_player.get();
         connect(
-            m_player.get(), &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error error, const QString &text) {
-                if (error != QMediaPlayer::NoError)
+            player, &QMediaPlayer::errorOccurred, this,
+            [this, player](QMediaPlayer::Error error, const QString &text) {
+                if (player == m_player.get() && error != QMediaPlayer::NoError)
                     fail(text);
             },
             Qt::QueuedConnection);
         connect(
-            m_player.get(), &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus status) {
+            player, &QMediaPlayer::mediaStatusChanged, this,
+            [this, player](QMediaPlayer::MediaStatus status) {
+                if (player != m_player.get())
+                    return;
                 if (status == QMediaPlayer::InvalidMedia)
                     fail(QStringLiteral("not a sound"));
                 else if (status == QMediaPlayer::EndOfMedia)
                     ended();
             },
             Qt::QueuedConnection);
-        connect(m_player.get(), &QMediaPlayer::durationChanged, this, [this](qint64 msec) {
+        connect(player, &QMediaPlayer::durationChanged, this, [this](qint64 msec) {
             if (msec <= 0)
                 return;
             for (MediaPlayer *p : QList<MediaPlayer *>(m_users))
                 if (m_users.contains(p) && p->durationKnown)
                     p->durationKnown(double(msec) / 1000.0);
         });
-        m_player->setSource(QUrl::fromLocalFile(m_path));
+        player->setSource(QUrl::fromLocalFile(m_path));
     }
 
     void start()
@@ -173,13 +193,23 @@ private:
         m_running = true;
         m_proven = false;
         m_hollowEnds = 0;
+        m_recoveries = 0;
         m_reference = std::max(m_pendingPosition, m_player->position());
         m_sinceStart.start();
         m_sinceRestart.start();
-        m_watch.start();
+        startWatching(m_reference);
         m_player->play();
         if (m_pendingPosition > 0)
             m_player->setPosition(m_pendingPosition);
+    }
+
+    void startWatching(qint64 position)
+    {
+        m_lastPosition = position;
+        m_movingMs = 0;
+        m_stalledMs = 0;
+        m_sinceTick.start();
+        m_watch.start();
     }
 
     void halt()
@@ -198,25 +228,66 @@ private:
 
     void watch()
     {
-        if (!m_running || m_proven) {
+        if (!m_running) {
             m_watch.stop();
             return;
         }
-        if (m_player->position() - m_reference >= progressMs) {
-            m_proven = true;
-            m_watch.stop();
+        const qint64 wall = m_sinceTick.restart();
+        const qint64 position = m_player->position();
+        const qint64 moved = position - m_lastPosition;
+        m_lastPosition = position;
+        // A loop that started again has moved on too.
+        const bool moving = (moved < 0 || moved * 4 >= wall)
+                            && m_player->playbackState() == QMediaPlayer::PlayingState;
+        if (moving) {
+            m_stalledMs = 0;
+            m_movingMs += wall;
+            if (!m_proven && m_movingMs >= provenMs) {
+                m_proven = true;
+                m_recoveries = 0;
+            }
             return;
         }
-        const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
-        const bool loading = status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::StalledMedia
-                             || status == QMediaPlayer::BufferingMedia;
-        if (m_sinceStart.elapsed() >= (loading ? loadingLimitMs : silenceLimitMs))
-            fail(QStringLiteral("it makes no sound"));
+        m_movingMs = 0;
+        m_stalledMs += wall;
+        if (!m_proven) {
+            const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
+            const bool loading = status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::StalledMedia
+                                 || status == QMediaPlayer::BufferingMedia;
+            const qint64 limit = m_player->duration() > 0 ? decodableLimitMs
+                                 : loading               ? loadingLimitMs
+                                                         : silenceLimitMs;
+            if (m_sinceStart.elapsed() >= limit)
+                fail(QStringLiteral("it makes no sound"));
+            return;
+        }
+        if (m_stalledMs < stallLimitMs)
+            return;
+        if (++m_recoveries > maxRecoveries) {
+            fail(QStringLiteral("it keeps stalling"));
+            return;
+        }
+        qWarning().noquote() << "Sound" << m_path << "stalled; it starts again";
+        // A fresh player: the stalled one may not come back.
+        m_proven = false;
+        makePlayer();
+        m_sinceStart.start();
+        restart();
+    }
+
+    void restart()
+    {
+        m_reference = 0;
+        m_sinceRestart.start();
+        startWatching(0);
+        m_player->stop();
+        m_player->play();
     }
 
     void ended()
     {
-        if (!m_running)
+        // Already going again when the watch restarted it first.
+        if (!m_running || m_player->playbackState() == QMediaPlayer::PlayingState)
             return;
         const qint64 duration = m_player->duration();
         if (duration <= 0 || m_player->position() <= m_reference) {
@@ -224,7 +295,6 @@ private:
             return;
         }
         m_proven = true;
-        m_watch.stop();
         const bool loop = std::any_of(m_users.cbegin(), m_users.cend(),
                                       [](const MediaPlayer *p) { return p->m_playing && p->m_looping; });
         if (!loop) {
@@ -245,10 +315,7 @@ private:
             fail(QStringLiteral("it ends as soon as it starts"));
             return;
         }
-        m_reference = 0;
-        m_sinceRestart.start();
-        m_player->stop();
-        m_player->play();
+        restart();
     }
 
     void fail(const QString &reason)
@@ -278,6 +345,12 @@ private:
     QTimer m_watch;
     QElapsedTimer m_sinceStart;
     QElapsedTimer m_sinceRestart;
+    QElapsedTimer m_sinceTick;
+    qint64 m_lastPosition = 0;
+    qint64 m_movingMs = 0;
+    qint64 m_stalledMs = 0;
+    int m_recoveries = 0;
+    float m_volume = 1.0f;
     qint64 m_reference = 0;
     qint64 m_pendingPosition = 0;
     int m_hollowEnds = 0;

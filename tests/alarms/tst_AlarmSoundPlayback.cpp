@@ -130,7 +130,7 @@ private slots:
         ringing.runAlarm();
         const QString ringtone = Ringtones::fileFor(Ringtones::fallbackName());
         if (fallsBack) {
-            QTRY_COMPARE_WITH_TIMEOUT(ringing.soundFile(), ringtone, 8000);
+            QTRY_COMPARE_WITH_TIMEOUT(ringing.soundFile(), ringtone, 5000);
         } else {
             QTest::qWait(3000);
             QCOMPARE(ringing.soundFile(), path);
