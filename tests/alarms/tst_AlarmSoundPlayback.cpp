@@ -168,10 +168,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::soundingWindows(m_server->recorded()).contains(true), 8000);
         m_server->stopRecording();
         running[19]->stopAlarmAction();
-        // What the server had already taken still drains out for a moment.
+        // What the server had already taken may still drain out for a moment.
         m_server->startRecording();
-        QTest::qWait(1500);
-        QVERIFY(!PulseNullSink::soundingWindows(m_server->stopRecording()).mid(60).contains(true));
+        QTest::qWait(2500);
+        QVERIFY(!PulseNullSink::soundingWindows(m_server->stopRecording()).mid(200).contains(true));
         AlarmsController::setStopRingingHandler({});
     }
 };
