@@ -1,76 +1,15 @@
 #include "alarms/RingingAlarm.h"
 
 #include "alarms/AlarmsController.h"
+#include "alarms/MediaPlayer.h"
 #include "alarms/Ringtones.h"
 
-#include <QAudioOutput>
 #include <QDebug>
-#include <QFileInfo>
-#include <QMediaPlayer>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 
 namespace {
-
-class MediaPlayer final : public RingingAlarm::Player
-{
-public:
-    MediaPlayer()
-    {
-        m_player.setAudioOutput(&m_output);
-        // Queued: the ringing replaces this player when it fails, which must
-        // not happen inside the player's own signal.
-        QObject::connect(
-            &m_player, &QMediaPlayer::errorOccurred, &m_player,
-            [this](QMediaPlayer::Error error, const QString &text) {
-                if (error == QMediaPlayer::NoError)
-                    return;
-                qWarning().noquote() << "Alarm sound" << m_player.source().toLocalFile() << "cannot play:" << text;
-                if (didFail)
-                    didFail();
-            },
-            Qt::QueuedConnection);
-        QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, &m_player,
-                         [this](QMediaPlayer::MediaStatus status) {
-                             if (status == QMediaPlayer::EndOfMedia && didFinish)
-                                 didFinish();
-                         });
-        QObject::connect(&m_player, &QMediaPlayer::durationChanged, &m_player, [this](qint64 msec) {
-            if (msec > 0 && durationKnown)
-                durationKnown(double(msec) / 1000.0);
-        });
-    }
-
-    bool load(const QString &path) override
-    {
-        const QFileInfo info(path);
-        if (path.isEmpty() || !info.isFile() || !info.isReadable())
-            return false;
-        m_player.setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-        return true;
-    }
-    void play() override { m_player.play(); }
-    void stop() override { m_player.stop(); }
-    bool isPlaying() const override { return m_player.playbackState() == QMediaPlayer::PlayingState; }
-    void setLooping(bool looping) override { m_player.setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once); }
-    void setPosition(double seconds) override { m_player.setPosition(qint64(seconds * 1000)); }
-    double position() const override { return double(m_player.position()) / 1000.0; }
-    double duration() const override { return double(m_player.duration()) / 1000.0; }
-    // The output keeps a float; the ramp adds to the value it set.
-    void setVolume(double volume) override
-    {
-        m_volume = volume;
-        m_output.setVolume(float(volume));
-    }
-    double volume() const override { return m_volume; }
-
-private:
-    QAudioOutput m_output;
-    QMediaPlayer m_player;
-    double m_volume = 1.0;
-};
 
 class QtTimer final : public RingingAlarm::Timer
 {
@@ -103,22 +42,18 @@ RingingAlarm::TimerFactory &timerFactory()
 
 } // namespace
 
-// Debian's Qt Multimedia decodes the shipped ringtones itself through its
-// FFmpeg backend; the GStreamer one depends on plugins a desktop may lack. Qt
-// reads it once, when the first player or decoder is made; the user's choice
-// wins.
-void RingingAlarm::chooseMediaBackend()
-{
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-}
-
 std::unique_ptr<RingingAlarm::Player> RingingAlarm::makePlayer()
 {
     if (playerFactory())
         return playerFactory()();
-    chooseMediaBackend();
     return std::make_unique<MediaPlayer>();
+}
+
+std::unique_ptr<RingingAlarm::Player> RingingAlarm::makeRingingPlayer()
+{
+    if (playerFactory())
+        return playerFactory()();
+    return std::make_unique<MediaPlayer>(MediaPlayer::Sharing::shared);
 }
 
 namespace {
@@ -241,9 +176,16 @@ bool RingingAlarm::startSound(const QString &path, bool userFile)
     // The player before is kept until the next sound: it may be the one
     // reporting its failure right now.
     m_previousSound = std::move(m_currentSound);
-    m_currentSound = makePlayer();
+    m_currentSound = makeRingingPlayer();
     m_soundFile = path;
     Player *sound = m_currentSound.get();
+    // Qt Multimedia crashes playing where no sound server answers: the alarm
+    // rings on silently, its window saying why.
+    setSoundOutputMissing(!sound->hasOutput());
+    if (m_soundOutputMissing) {
+        qWarning().noquote() << "Alarm" << m_alarm.name << "rings silently: no sound output was found";
+        return true;
+    }
     if (!sound->load(path)) {
         qWarning().noquote() << "Alarm" << m_alarm.name << "cannot load its sound" << path;
         return false;
@@ -305,7 +247,7 @@ void RingingAlarm::customSoundIntervalCheck()
     if (!m_currentSound)
         return;
     const double duration = m_currentSound->duration();
-    // Past the file's end the platform's looping takes over.
+    // Past the file's end the player's looping takes over.
     if (duration > 0 && m_alarm.customSoundIntervalEnd >= duration) {
         m_soundCustomIntervalTimer->stop();
         return;
@@ -327,6 +269,9 @@ void RingingAlarm::playAlarmVoice()
     if (speaker().isSpeaking())
         speaker().stop();
     speaker().setDelegate(this);
+    // The voice may still reach a server of its own; the window says anyway.
+    // A test's players are their own output.
+    setSoundOutputMissing(!playerFactory() && !MediaPlayer::outputAvailable());
     if (m_alarm.voiceMessage.isEmpty()) {
         playAlarmSound();
         return;
@@ -425,6 +370,14 @@ void RingingAlarm::setRinging(bool ringing)
         return;
     m_ringing = ringing;
     emit soundingChanged(ringing);
+}
+
+void RingingAlarm::setSoundOutputMissing(bool missing)
+{
+    if (m_soundOutputMissing == missing)
+        return;
+    m_soundOutputMissing = missing;
+    emit soundOutputMissingChanged(missing);
 }
 
 void RingingAlarm::setStopButtonTitle(const QString &title)

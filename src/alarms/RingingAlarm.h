@@ -26,6 +26,8 @@ public:
     {
     public:
         virtual ~Player() = default;
+        // False when there is nowhere to play: no sound server answers.
+        virtual bool hasOutput() const { return true; }
         // False when the file is missing or not a sound.
         virtual bool load(const QString &path) = 0;
         virtual void play() = 0;
@@ -40,7 +42,8 @@ public:
         // Fraction 0.0-1.0.
         virtual void setVolume(double volume) = 0;
         virtual double volume() const = 0;
-        // Called when a loaded sound turns out unplayable while playing.
+        // Called when a loaded sound turns out unplayable while playing (an
+        // error, no progress, or an end that comes at once).
         std::function<void()> didFail;
         // Called when a sound played once reaches its end.
         std::function<void()> didFinish;
@@ -104,6 +107,9 @@ public:
     double soundVolume() const;
     // The file being played (or last played).
     QString soundFile() const { return m_soundFile; }
+    // The sound could not start because there is no sound output: the alarm
+    // rings silently and its window says so.
+    bool soundOutputMissing() const { return m_soundOutputMissing; }
     // Timers of this ringing that are running now.
     int activeTimerCount() const;
 
@@ -113,9 +119,9 @@ public:
 
     // A player from the installed factory; the editor's previews use it too.
     static std::unique_ptr<Player> makePlayer();
-    // Picks the media backend every player and decoder of the program uses;
-    // call before the first is made.
-    static void chooseMediaBackend();
+    // The same for a ringing: the product's joins the stream of any other
+    // ringing with the same file.
+    static std::unique_ptr<Player> makeRingingPlayer();
 
     // Tests replace the player and the timers; empty restores the product's.
     static void setPlayerFactory(PlayerFactory factory);
@@ -130,6 +136,7 @@ signals:
     void windowShouldClose();
     void windowShouldShow();
     void soundingChanged(bool sounding);
+    void soundOutputMissingChanged(bool missing);
 
 private:
     bool startRinging();
@@ -144,6 +151,7 @@ private:
     void silence();
     void setStopButtonTitle(const QString &title);
     void setRinging(bool ringing);
+    void setSoundOutputMissing(bool missing);
     bool startSound(const QString &path, bool userFile);
     void fallBackToRingtone();
 
@@ -164,4 +172,5 @@ private:
     bool m_closed = false;
     bool m_ringing = false;
     bool m_fellBack = false;
+    bool m_soundOutputMissing = false;
 };

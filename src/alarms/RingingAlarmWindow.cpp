@@ -64,6 +64,10 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     m_time = makeLabel(top, QRect(textLeft, 48, textWidth, 50), 42, QFont::Light, 1.0);
     m_description = makeLabel(top, QRect(textLeft, 102, textWidth, topHeight - 102 - 12), 13, QFont::Normal, 0.85);
     m_description->setWordWrap(true);
+    // Above the name, where neither the bell nor a long description reaches.
+    m_outputNotice = makeLabel(top, QRect(margin, 3, windowSize.width() - 2 * margin, 17), 12, QFont::DemiBold, 1.0);
+    m_outputNotice->setText(QStringLiteral("No sound output was found: this alarm rings silently."));
+    m_outputNotice->hide();
     m_bell = new RingBellAnimation(top);
     m_bell->setGeometry(textLeft - 20, 96, 96, 96);
     m_bell->hide();
@@ -101,6 +105,7 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
         raise();
         activateWindow();
     });
+    connect(ringing, &RingingAlarm::soundOutputMissingChanged, m_outputNotice, &QWidget::setVisible);
     connect(ringing, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
@@ -129,6 +134,7 @@ void RingingAlarmWindow::fill()
     m_name->setText(alarm.name);
     m_time->setText(m_ringing->timeText());
     m_description->setText(alarm.descriptionMessage);
+    m_outputNotice->setVisible(m_ringing->soundOutputMissing());
     if (m_ringing->showsBell()) {
         m_bell->show();
         m_bell->addRingAnimation();

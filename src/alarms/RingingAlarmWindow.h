@@ -32,6 +32,8 @@ public:
     TPLightButton *stopButton() const { return m_stop; }
     RingBellAnimation *bellAnimation() const { return m_bell; }
     RingingPictureView *pictureView() const { return m_picture; }
+    // The line that says the alarm rings without sound.
+    QLabel *outputNotice() const { return m_outputNotice; }
 
     static constexpr QSize windowSize{420, 250};
 
@@ -48,6 +50,7 @@ private:
     QLabel *m_name;
     QLabel *m_time;
     QLabel *m_description;
+    QLabel *m_outputNotice;
     RingBellAnimation *m_bell;
     TPLightButton *m_snooze;
     TPLightButton *m_stop;

@@ -30,27 +30,38 @@ RunningAlarms::WindowFactory &windowFactory()
     return f;
 }
 
-// The output as the user left it, while an alarm holds it audible.
-std::optional<TPSystemVolumeManager::OutputState> &savedOutput()
+// The output as the user left it and as the alarms made it, while they hold
+// it audible.
+struct HeldOutput
 {
-    static std::optional<TPSystemVolumeManager::OutputState> state;
-    return state;
+    bool held = false;
+    std::optional<TPSystemVolumeManager::OutputState> before;
+    TPSystemVolumeManager::OutputState audible;
+};
+
+HeldOutput &heldOutput()
+{
+    static HeldOutput output;
+    return output;
 }
 
-// Audible while anything sounds; the user's volume and mute come back when
-// the last sound ends (stop, snooze or close), not only when the windows go.
+// Audible while anything sounds; the user's volume, balance and mute come
+// back when the last sound ends (stop, snooze or close), not only when the
+// windows go. The output is raised once per stretch of sounding, however
+// many alarms join: a user who turns it down meanwhile is obeyed.
 void updateOutput()
 {
     bool sounding = false;
     for (const Entry &e : std::as_const(entries()))
         sounding = sounding || (e.ringing && e.ringing->isSounding());
-    if (sounding) {
-        if (auto before = TPSystemVolumeManager::makeAudible(RunningAlarms::minimumOutputVolume); before && !savedOutput())
-            savedOutput() = before;
-    } else if (savedOutput()) {
-        const auto state = *savedOutput();
-        savedOutput().reset();
-        TPSystemVolumeManager::restore(state);
+    HeldOutput &output = heldOutput();
+    if (sounding && !output.held) {
+        output.held = true;
+        output.before = TPSystemVolumeManager::makeAudible(RunningAlarms::minimumOutputVolume, &output.audible);
+    } else if (!sounding && output.held) {
+        const HeldOutput was = std::exchange(output, {});
+        if (was.before)
+            TPSystemVolumeManager::restore(*was.before, was.audible);
     }
 }
 

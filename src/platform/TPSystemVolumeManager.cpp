@@ -114,7 +114,10 @@ public:
         const auto sink = session.defaultSink();
         if (!sink)
             return std::nullopt;
-        return TPSystemVolumeManager::OutputState{sink->muted, float(pa_cvolume_max(&sink->volume)) / PA_VOLUME_NORM};
+        TPSystemVolumeManager::OutputState state{sink->muted, float(pa_cvolume_max(&sink->volume)) / PA_VOLUME_NORM};
+        for (unsigned i = 0; i < sink->volume.channels; ++i)
+            state.channels.push_back(float(sink->volume.values[i]) / PA_VOLUME_NORM);
+        return state;
     }
     void setMuted(bool muted) override
     {
@@ -131,9 +134,32 @@ public:
         if (!sink)
             return;
         pa_cvolume target = sink->volume;
-        const auto v = pa_volume_t(std::lround(std::clamp(volume, 0.0f, 1.0f) * PA_VOLUME_NORM));
-        pa_cvolume_set(&target, target.channels ? target.channels : 1, v);
+        if (!pa_cvolume_valid(&target))
+            pa_cvolume_set(&target, 1, PA_VOLUME_MUTED);
+        // A silent output has no balance left to keep: all channels rise alike.
+        pa_cvolume_scale(&target, toPulse(volume));
         session.finish(pa_context_set_sink_volume_by_name(session.context(), sink->name.c_str(), &target, nullptr, nullptr));
+    }
+    void setChannels(const std::vector<float> &channels) override
+    {
+        PulseSession session;
+        const auto sink = session.defaultSink();
+        if (!sink || channels.empty())
+            return;
+        pa_cvolume target = sink->volume;
+        if (channels.size() != target.channels) {
+            setVolume(*std::max_element(channels.begin(), channels.end()));
+            return;
+        }
+        for (size_t i = 0; i < channels.size(); ++i)
+            target.values[i] = toPulse(channels[i]);
+        session.finish(pa_context_set_sink_volume_by_name(session.context(), sink->name.c_str(), &target, nullptr, nullptr));
+    }
+
+private:
+    static pa_volume_t toPulse(float volume)
+    {
+        return pa_volume_t(std::lround(std::clamp(volume, 0.0f, 1.0f) * PA_VOLUME_NORM));
     }
 };
 
@@ -151,6 +177,17 @@ TPSystemVolumeManager::Output &output()
 }
 
 } // namespace
+
+void TPSystemVolumeManager::Output::setChannels(const std::vector<float> &channels)
+{
+    if (!channels.empty())
+        setVolume(*std::max_element(channels.begin(), channels.end()));
+}
+
+bool TPSystemVolumeManager::hasOutput()
+{
+    return output().state().has_value();
+}
 
 bool TPSystemVolumeManager::isMuted()
 {
@@ -181,7 +218,8 @@ void TPSystemVolumeManager::setMuted(bool muted)
     output().setMuted(muted);
 }
 
-std::optional<TPSystemVolumeManager::OutputState> TPSystemVolumeManager::makeAudible(float minimum)
+std::optional<TPSystemVolumeManager::OutputState> TPSystemVolumeManager::makeAudible(float minimum,
+                                                                                   OutputState *audible)
 {
     const auto before = output().state();
     if (!before)
@@ -194,13 +232,38 @@ std::optional<TPSystemVolumeManager::OutputState> TPSystemVolumeManager::makeAud
         output().setVolume(minimum);
     if (before->muted)
         output().setMuted(false);
+    if (audible)
+        *audible = output().state().value_or(OutputState{});
     return before;
 }
 
+namespace {
+
+void setVolumeOf(TPSystemVolumeManager::Output &out, const TPSystemVolumeManager::OutputState &state)
+{
+    if (state.channels.empty())
+        out.setVolume(state.volume);
+    else
+        out.setChannels(state.channels);
+}
+
+} // namespace
+
 void TPSystemVolumeManager::restore(const OutputState &state)
 {
-    output().setVolume(state.volume);
+    setVolumeOf(output(), state);
     output().setMuted(state.muted);
+}
+
+void TPSystemVolumeManager::restore(const OutputState &state, const OutputState &audible)
+{
+    const auto now = output().state();
+    if (!now)
+        return;
+    if (now->volume == audible.volume && now->channels == audible.channels)
+        setVolumeOf(output(), state);
+    if (now->muted == audible.muted)
+        output().setMuted(state.muted);
 }
 
 void TPSystemVolumeManager::setOutput(std::unique_ptr<Output> o)

@@ -2,6 +2,7 @@
 
 #include "AlarmsFixture.h"
 #include "PulseNullSink.h"
+#include "RingingFakes.h"
 #include "alarms/RingingAlarm.h"
 #include "alarms/Ringtones.h"
 #include "alarms/RunningAlarms.h"
@@ -68,6 +69,56 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_COMPARE_WITH_TIMEOUT(server.sinkInputCount(), 0, 10000);
         AlarmsController::setStopRingingHandler({});
+    }
+
+    // The output comes back as the user left it, channel by channel, unless
+    // they set it themselves while the alarm rang: then theirs stays.
+    void balanceComesBack_data()
+    {
+        QTest::addColumn<bool>("muted");
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<QList<int>>("whileRinging");
+        QTest::addColumn<QList<int>>("ringing");
+        QTest::addColumn<QList<int>>("after");
+        QTest::addColumn<bool>("mutedAfter");
+        QTest::newRow("quiet, leaning left") << false << QList<int>{10, 5} << QList<int>{} << QList<int>{20, 10}
+                                             << QList<int>{10, 5} << false;
+        QTest::newRow("muted, leaning right") << true << QList<int>{30, 60} << QList<int>{} << QList<int>{30, 60}
+                                              << QList<int>{30, 60} << true;
+        QTest::newRow("silent") << true << QList<int>{0, 0} << QList<int>{} << QList<int>{20, 20}
+                                << QList<int>{0, 0} << true;
+        QTest::newRow("the user's own volume stays") << true << QList<int>{10, 5} << QList<int>{50, 45}
+                                                     << QList<int>{20, 10} << QList<int>{50, 45} << true;
+    }
+    void balanceComesBack()
+    {
+        QFETCH(bool, muted);
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, whileRinging);
+        QFETCH(QList<int>, ringing);
+        QFETCH(QList<int>, after);
+        QFETCH(bool, mutedAfter);
+        PulseNullSink server;
+        QVERIFY(server.ready());
+        server.setSinkChannels(muted, before);
+        QCOMPARE(server.sinkChannels(), before);
+        AlarmsFixture alarms;
+        RingClock clock;
+        FakePlayers players(clock);
+        AlarmObject a = AlarmsFixture::alarm(QStringLiteral("balance"), 7, 0);
+        a.soundName = Ringtones::fallbackName();
+        a = alarms.add(a);
+
+        RunningAlarms::ring(a);
+        QVERIFY(!server.sinkMuted());
+        QCOMPARE(server.sinkChannels(), ringing);
+        if (!whileRinging.isEmpty())
+            server.setSinkChannels(false, whileRinging);
+        RunningAlarms::running().value(0)->stopAlarmAction();
+        QCOMPARE(server.sinkChannels(), after);
+        QCOMPARE(server.sinkMuted(), mutedAfter);
+        RunningAlarms::stopAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 

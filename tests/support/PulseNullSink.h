@@ -2,13 +2,19 @@
 
 // A PulseAudio server of the test's own with one null sink as the default
 // output, reached through PULSE_SERVER for the life of the object. Nothing is
-// heard; pactl reads what the program did to it.
+// heard; pactl reads what the program did to it, and the sink's monitor what
+// it played.
 
+#include <QDataStream>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <cmath>
+#include <utility>
 
 class PulseNullSink
 {
@@ -42,6 +48,10 @@ public:
     }
     ~PulseNullSink()
     {
+        if (m_recorder.state() != QProcess::NotRunning) {
+            m_recorder.kill();
+            m_recorder.waitForFinished(1000);
+        }
         m_server.terminate();
         if (!m_server.waitForFinished(3000))
             m_server.kill();
@@ -72,12 +82,94 @@ public:
         pactl({"set-sink-mute", "alarmtest", muted ? "1" : "0"});
         pactl({"set-sink-volume", "alarmtest", QString::number(percent) + QLatin1Char('%')});
     }
+    // Percent of each channel, in the sink's order.
+    QList<int> sinkChannels()
+    {
+        QList<int> percents;
+        const QString line = QString::fromUtf8(pactl({"get-sink-volume", "alarmtest"})).section(QLatin1Char('\n'), 0, 0);
+        auto it = QRegularExpression(QStringLiteral("(\\d+)%")).globalMatch(line);
+        while (it.hasNext())
+            percents << it.next().captured(1).toInt();
+        return percents;
+    }
+    void setSinkChannels(bool muted, const QList<int> &percents)
+    {
+        pactl({"set-sink-mute", "alarmtest", muted ? "1" : "0"});
+        QStringList args{"set-sink-volume", "alarmtest"};
+        for (int p : percents)
+            args << QString::number(p) + QLatin1Char('%');
+        pactl(args);
+    }
     int sinkInputCount() { return int(pactl({"list", "short", "sink-inputs"}).count('\n')); }
     // Percent of the first playing stream; -1 without one.
     int sinkInputVolume()
     {
         const QByteArray all = pactl({"list", "sink-inputs"});
         return all.isEmpty() ? -1 : firstPercent(all);
+    }
+
+    // What the sink plays from now on, as 16-bit stereo at recordingRate.
+    static constexpr int recordingRate = 44100;
+    void startRecording()
+    {
+        m_recording.clear();
+        m_recorder.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("alarmtest.monitor"),
+                                                   QStringLiteral("--format=s16le"), QStringLiteral("--channels=2"),
+                                                   QStringLiteral("--rate=%1").arg(recordingRate),
+                                                   QStringLiteral("--latency-msec=20"), QStringLiteral("--raw")});
+        m_recorder.waitForStarted(5000);
+    }
+    // What was recorded so far; the recording goes on.
+    const QByteArray &recorded()
+    {
+        m_recording += m_recorder.readAllStandardOutput();
+        return m_recording;
+    }
+    QByteArray stopRecording()
+    {
+        recorded();
+        m_recorder.terminate();
+        m_recorder.waitForFinished(3000);
+        return std::exchange(m_recording, {}) + m_recorder.readAllStandardOutput();
+    }
+    static qsizetype recordedMs(const QByteArray &pcm) { return pcm.size() / 4 * 1000 / recordingRate; }
+
+    // For each stretch of windowMs in pcm (as recorded): whether anything
+    // above a whisper sounds in it.
+    static QList<bool> soundingWindows(const QByteArray &pcm, int windowMs = 10)
+    {
+        const qsizetype frameBytes = 4;
+        const qsizetype window = qsizetype(recordingRate) * windowMs / 1000 * frameBytes;
+        QList<bool> sounding;
+        const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+        for (qsizetype start = 0; start + window <= pcm.size(); start += window) {
+            bool loud = false;
+            for (qsizetype i = start / 2; i < (start + window) / 2 && !loud; ++i)
+                loud = qAbs(int(samples[i])) > 200;
+            sounding << loud;
+        }
+        return sounding;
+    }
+
+    // A sine tone of `seconds` as a 16-bit mono PCM WAV file.
+    static bool writeTone(const QString &path, double seconds)
+    {
+        const int rate = 22050;
+        const int samples = int(rate * seconds);
+        QByteArray data;
+        QDataStream out(&data, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out.writeRawData("RIFF", 4);
+        out << quint32(36 + samples * 2);
+        out.writeRawData("WAVEfmt ", 8);
+        out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
+            << quint16(16);
+        out.writeRawData("data", 4);
+        out << quint32(samples * 2);
+        for (int i = 0; i < samples; ++i)
+            out << qint16(8000 * std::sin(2 * M_PI * 660 * i / rate));
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
     }
 
 private:
@@ -89,5 +181,7 @@ private:
 
     QTemporaryDir m_dir;
     QProcess m_server;
+    QProcess m_recorder;
+    QByteArray m_recording;
     QByteArray m_previous;
 };

@@ -1,5 +1,6 @@
 #include "alarms/sounds/CustomSoundImport.h"
 
+#include "alarms/MediaPlayer.h"
 #include "alarms/RingingAlarm.h"
 
 #include <QAudioBuffer>
@@ -39,7 +40,7 @@ bool CustomSoundImport::start(const QString &source, const QString &destination)
     if (m_thread)
         return false;
     // The player's own backend, which Qt picks once for the whole program.
-    RingingAlarm::chooseMediaBackend();
+    MediaPlayer::chooseBackend();
     auto cancel = std::make_shared<std::atomic_bool>(false);
     auto outcome = std::make_shared<Outcome>(Outcome::Cancelled);
     m_cancel = cancel;
