@@ -63,17 +63,32 @@ inline QRect geometryOf(const QString &window)
 }
 
 // Where the window's own content starts on the screen. Unlike the position
-// xdotool reports, this is right for windows the window manager frames.
+// xdotool reports, this is right for windows the window manager frames. A
+// window just shown may still be placed, by the manager or by itself: the
+// answer is where it has stayed for a moment.
 inline QPoint clientOrigin(const QString &window)
 {
-    const QString out = runTool("xwininfo", {"-id", window});
-    QPoint origin;
-    for (const QString &line : out.split('\n')) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith("Absolute upper-left X:"))
-            origin.setX(trimmed.section(':', 1).trimmed().toInt());
-        else if (trimmed.startsWith("Absolute upper-left Y:"))
-            origin.setY(trimmed.section(':', 1).trimmed().toInt());
+    const auto read = [&] {
+        const QString out = runTool("xwininfo", {"-id", window});
+        QPoint origin;
+        for (const QString &line : out.split('\n')) {
+            const QString trimmed = line.trimmed();
+            if (trimmed.startsWith("Absolute upper-left X:"))
+                origin.setX(trimmed.section(':', 1).trimmed().toInt());
+            else if (trimmed.startsWith("Absolute upper-left Y:"))
+                origin.setY(trimmed.section(':', 1).trimmed().toInt());
+        }
+        return origin;
+    };
+    QPoint origin = read();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000) {
+        QTest::qWait(250);
+        const QPoint again = read();
+        if (again == origin)
+            break;
+        origin = again;
     }
     return origin;
 }
