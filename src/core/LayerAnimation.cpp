@@ -13,7 +13,7 @@ const QString LayerAnimation::fillModeBoth = QStringLiteral("both");
 
 namespace {
 
-bool isNumber(const QVariant &v)
+bool isAnimatableNumber(const QVariant &v)
 {
     switch (v.typeId()) {
     case QMetaType::Double:
@@ -30,7 +30,7 @@ bool isNumber(const QVariant &v)
 
 QVariant interpolate(const QVariant &a, const QVariant &b, double t)
 {
-    if (isNumber(a) && isNumber(b))
+    if (isAnimatableNumber(a) && isAnimatableNumber(b))
         return a.toDouble() + (b.toDouble() - a.toDouble()) * t;
     if (a.typeId() == QMetaType::QPointF && b.typeId() == QMetaType::QPointF)
         return a.toPointF() + (b.toPointF() - a.toPointF()) * t;

@@ -26,7 +26,7 @@ namespace {
 constexpr int popoverWidth = 222;
 constexpr int popoverHeight = 244;
 
-TPAddImageRoundControl::FileChooser &fileChooser()
+TPAddImageRoundControl::FileChooser &imageFileChooser()
 {
     static TPAddImageRoundControl::FileChooser chooser;
     return chooser;
@@ -204,7 +204,7 @@ void TPAddImageRoundControl::imageWasSelected(const QImage &, const QString &nam
 
 void TPAddImageRoundControl::setFileChooser(FileChooser chooser)
 {
-    fileChooser() = std::move(chooser);
+    imageFileChooser() = std::move(chooser);
 }
 
 void TPAddImageRoundControl::selectCustomImageForAlarm()
@@ -217,8 +217,8 @@ void TPAddImageRoundControl::selectCustomImageForAlarm()
         if (guard && !path.isEmpty())
             guard->useChosenFile(path);
     };
-    if (fileChooser())
-        fileChooser()(window(), done);
+    if (imageFileChooser())
+        imageFileChooser()(window(), done);
     else
         openFileDialog(done);
 }

@@ -34,7 +34,7 @@ namespace {
 constexpr int panelMargin = 10;
 constexpr int rowHeight = 28;
 
-TPAlarmCustomSoundTable::FileChooser &fileChooser()
+TPAlarmCustomSoundTable::FileChooser &soundFileChooser()
 {
     static TPAlarmCustomSoundTable::FileChooser chooser;
     return chooser;
@@ -267,7 +267,7 @@ void TPAlarmCustomSoundTable::selectRow(int row)
 
 void TPAlarmCustomSoundTable::setFileChooser(FileChooser chooser)
 {
-    fileChooser() = std::move(chooser);
+    soundFileChooser() = std::move(chooser);
 }
 
 void TPAlarmCustomSoundTable::setAlertPresenter(AlertPresenter presenter)
@@ -321,8 +321,8 @@ void TPAlarmCustomSoundTable::addButtonAction()
         if (guard && !path.isEmpty())
             guard->addSoundFile(path);
     };
-    if (fileChooser())
-        fileChooser()(this, done);
+    if (soundFileChooser())
+        soundFileChooser()(this, done);
     else
         fileDialogChooser(this, done);
 }

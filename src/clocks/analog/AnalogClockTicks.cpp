@@ -13,7 +13,6 @@
 using P = AnalogClockPreferences;
 
 namespace {
-constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 
 struct MarkStyle
 {

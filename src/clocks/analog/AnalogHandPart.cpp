@@ -14,7 +14,6 @@
 using P = AnalogClockPreferences;
 
 namespace {
-constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 constexpr int kSlices = 4;
 constexpr double kTickStepPx = 6;
 

@@ -3,6 +3,14 @@
 #include "clocks/analog/AnalogHandShape.h"
 #include "clocks/analog/AnalogHandStyles.h"
 
+// Short names of the elements, for the outline tables.
+namespace AnalogShapeOps {
+inline constexpr auto M = AnalogShapeElement::Move;
+inline constexpr auto L = AnalogShapeElement::Line;
+inline constexpr auto C = AnalogShapeElement::Curve;
+inline constexpr auto Z = AnalogShapeElement::Close;
+} // namespace AnalogShapeOps
+
 // The stored outlines behind the builders of AnalogHandsKit, one per builder:
 // `hoursN` is drawn by hoursHandPathN, and so on.
 namespace AnalogHandShapes {

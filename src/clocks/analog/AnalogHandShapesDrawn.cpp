@@ -4,10 +4,7 @@
 
 namespace {
 
-constexpr auto M = AnalogShapeElement::Move;
-constexpr auto L = AnalogShapeElement::Line;
-constexpr auto C = AnalogShapeElement::Curve;
-constexpr auto Z = AnalogShapeElement::Close;
+using namespace AnalogShapeOps;
 
 constexpr AnalogShapeElement kHours0[] = {
     {M, 0.99986, 0.04762}, {C, 0.49993, 0.09524, 0.99986, 0.07392, 0.77603, 0.09524},

@@ -4,10 +4,7 @@
 
 namespace {
 
-constexpr auto M = AnalogShapeElement::Move;
-constexpr auto L = AnalogShapeElement::Line;
-constexpr auto C = AnalogShapeElement::Curve;
-constexpr auto Z = AnalogShapeElement::Close;
+using namespace AnalogShapeOps;
 
 constexpr AnalogShapeElement kMinutes16[] = {
     {M, 0.56667, 0.98536}, {C, 0.60334, 0.67879, 0.58, 0.88, 0.6, 0.75},

@@ -4,10 +4,7 @@
 
 namespace {
 
-constexpr auto M = AnalogShapeElement::Move;
-constexpr auto L = AnalogShapeElement::Line;
-constexpr auto C = AnalogShapeElement::Curve;
-constexpr auto Z = AnalogShapeElement::Close;
+using namespace AnalogShapeOps;
 
 constexpr AnalogShapeElement kHours5[] = {
     {M, 0.50349, 1}, {C, 0.61725, 0.79771, 0.53, 0.95, 0.64, 0.86}, {L, 0.6169, 0.79616},

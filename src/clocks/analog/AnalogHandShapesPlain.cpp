@@ -4,10 +4,7 @@
 
 namespace {
 
-constexpr auto M = AnalogShapeElement::Move;
-constexpr auto L = AnalogShapeElement::Line;
-constexpr auto C = AnalogShapeElement::Curve;
-constexpr auto Z = AnalogShapeElement::Close;
+using namespace AnalogShapeOps;
 
 // Skeleton hours hand; its outline (from element 12 on) is also the solid hand of style 6.
 constexpr AnalogShapeElement kHours7[] = {

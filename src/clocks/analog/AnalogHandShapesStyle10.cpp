@@ -4,10 +4,7 @@
 
 namespace {
 
-constexpr auto M = AnalogShapeElement::Move;
-constexpr auto L = AnalogShapeElement::Line;
-constexpr auto C = AnalogShapeElement::Curve;
-constexpr auto Z = AnalogShapeElement::Close;
+using namespace AnalogShapeOps;
 
 constexpr AnalogShapeElement kHours10[] = {
     {M, 0.65709, 0.15235}, {C, 0.67937, 0.17586, 0.67937, 0.15214, 0.67937, 0.17586},

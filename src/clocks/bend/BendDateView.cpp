@@ -14,8 +14,6 @@
 using B = BendClockPreferences;
 
 namespace {
-constexpr std::int64_t kHour = 3'600'000'000'000;
-constexpr std::int64_t kDay = 24 * kHour;
 } // namespace
 
 BendDateView::BendDateView(FaceTime *time, QObject *parent)

@@ -1,5 +1,7 @@
 #include "clocks/bend/BendHandPart.h"
 
+#include "clocks/face/FaceTime.h"
+
 #include "settings/BendClockPreferences.h"
 
 #include <QPainter>
@@ -11,7 +13,6 @@
 using B = BendClockPreferences;
 
 namespace {
-constexpr std::int64_t kSecond = 1'000'000'000;
 // The minute tip may stand still this long between two looks at it: the
 // hour moves at even minutes, so two minutes always see a change.
 constexpr int kLongestRest = 120;

@@ -1,11 +1,11 @@
 #include "clocks/bend/BendHands.h"
 
+#include "clocks/face/FaceTime.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr std::int64_t kSecond = 1'000'000'000;
-constexpr std::int64_t kDay = 86'400 * kSecond;
 
 QPointF mix(const QPointF &a, const QPointF &b, double t)
 {

@@ -1,5 +1,7 @@
 #include "clocks/digital/DigitalClockTimeView.h"
 
+#include "clocks/face/FaceTime.h"
+
 #include "core/ClockNotifications.h"
 #include "platform/NotificationCenter.h"
 #include "settings/DigitalClockPreferences.h"
@@ -11,9 +13,6 @@ using Kit = TPDigitalTimeDrawKit;
 
 namespace {
 
-constexpr std::int64_t kSecond = 1'000'000'000;
-constexpr std::int64_t kMinute = 60 * kSecond;
-constexpr std::int64_t kDay = 24 * 60 * kMinute;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 {

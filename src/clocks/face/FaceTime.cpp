@@ -8,7 +8,6 @@
 #include <limits>
 
 namespace {
-constexpr std::int64_t kSecond = 1'000'000'000;
 constexpr std::int64_t kDaySeconds = 86400;
 constexpr std::int64_t kCycleDays = 146097; // 400 Gregorian years, a whole number of weeks
 constexpr std::int64_t kCycleSeconds = kCycleDays * kDaySeconds;

@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 // Local time for per-frame use without a time-zone lookup per frame: the
@@ -19,6 +20,13 @@
 // true year, date() gives the true date in any year 1-9999, and a reading
 // within 250 years of 1970 counts from 1970 itself. The base moves only when
 // the clock is set centuries away, and the face restarts every part then.
+// Lengths in the faces' local nanoseconds; kNever is a change that never comes.
+inline constexpr std::int64_t kSecond = 1'000'000'000;
+inline constexpr std::int64_t kMinute = 60 * kSecond;
+inline constexpr std::int64_t kHour = 60 * kMinute;
+inline constexpr std::int64_t kDay = 24 * kHour;
+inline constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
 class FaceTime
 {
 public:

@@ -1,10 +1,11 @@
 #include "clocks/face/FrameScheduler.h"
 
+#include "clocks/face/FaceTime.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace {
-constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 // Parts due within this much of a wake are drawn in the same frame, even at
 // the highest display rates.
 constexpr std::int64_t kSlack = 2'000'000;

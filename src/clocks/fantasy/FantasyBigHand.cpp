@@ -1,5 +1,7 @@
 #include "clocks/fantasy/FantasyBigHand.h"
 
+#include "clocks/face/FaceTime.h"
+
 #include "clocks/face/DeviceBands.h"
 #include "clocks/fantasy/FantasyKit.h"
 #include "clocks/fantasy/FantasyRevolution.h"
@@ -14,7 +16,6 @@
 #include <limits>
 
 namespace {
-constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 constexpr int kSlices = 4;
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "clocks/fantasy/FantasyDial.h"
 
+#include "clocks/face/FaceTime.h"
+
 #include "clocks/face/DeviceBands.h"
 #include "clocks/fantasy/FantasyKit.h"
 #include "clocks/fantasy/FantasyRevolution.h"
@@ -16,9 +18,6 @@
 #include <limits>
 
 namespace {
-constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMinute = 60 * FantasyTime::kSecond;
-constexpr std::int64_t kHour = 60 * kMinute;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 {

@@ -8,7 +8,6 @@
 namespace FantasyTime {
 
 namespace {
-constexpr std::int64_t kDay = 86400 * kSecond;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 {

@@ -1,5 +1,7 @@
 #include "clocks/hibrid/HibridClockTimeView.h"
 
+#include "clocks/face/FaceTime.h"
+
 #include "core/ClockNotifications.h"
 #include "core/TimeTexts.h"
 #include "platform/FontResolver.h"
@@ -16,9 +18,6 @@ using H = HibridClockPreferences;
 
 namespace {
 
-constexpr std::int64_t kSecond = 1'000'000'000;
-constexpr std::int64_t kMinute = 60 * kSecond;
-constexpr std::int64_t kDay = 24 * 60 * kMinute;
 
 // The lowest part of the band belongs to the week-day row.
 constexpr double kRowShare = 1 / 3.4;

@@ -17,7 +17,6 @@ using H = HibridClockPreferences;
 
 namespace {
 
-constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 
 struct Placement
 {

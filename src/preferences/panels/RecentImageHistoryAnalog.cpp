@@ -4,7 +4,7 @@
 
 namespace {
 
-const RecentImageList &list()
+const RecentImageList &analogList()
 {
     static const RecentImageList shared(RecentImageHistoryAnalog::recentsRoundImagesKey,
                                         RecentImageHistoryAnalog::notificationRecentImgeWasAdded);
@@ -15,15 +15,15 @@ const RecentImageList &list()
 
 QStringList RecentImageHistoryAnalog::loadRecentImages()
 {
-    return list().load();
+    return analogList().load();
 }
 
 void RecentImageHistoryAnalog::saveRecentImages(const QStringList &paths)
 {
-    list().save(paths);
+    analogList().save(paths);
 }
 
 void RecentImageHistoryAnalog::addRecentImage(const QString &path)
 {
-    list().add(path);
+    analogList().add(path);
 }

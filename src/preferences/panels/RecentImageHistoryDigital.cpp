@@ -2,7 +2,7 @@
 
 namespace {
 
-const RecentImageList &list()
+const RecentImageList &digitalList()
 {
     static const RecentImageList digital(RecentImageHistoryDigital::recentsDigitalImagesKey,
                                          RecentImageHistoryDigital::notificationRecentDigitalImgeWasAdded76);
@@ -13,15 +13,15 @@ const RecentImageList &list()
 
 QStringList RecentImageHistoryDigital::loadRecentImages()
 {
-    return list().load();
+    return digitalList().load();
 }
 
 void RecentImageHistoryDigital::saveRecentImages(const QStringList &paths)
 {
-    list().save(paths);
+    digitalList().save(paths);
 }
 
 void RecentImageHistoryDigital::addRecentImage(const QString &path)
 {
-    list().add(path);
+    digitalList().add(path);
 }

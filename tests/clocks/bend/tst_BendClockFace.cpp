@@ -7,6 +7,7 @@
 #include "clocks/bend/BendDateView.h"
 #include "clocks/bend/BendHands.h"
 #include "clocks/face/ClockViewController.h"
+#include "clocks/face/FaceTime.h"
 #include "clocks/face/FrameScheduler.h"
 #include "clocks/face/TPClockWindow.h"
 #include "core/ActiveAlarms.h"
@@ -26,8 +27,6 @@
 using B = BendClockPreferences;
 
 namespace {
-constexpr std::int64_t kSecond = 1'000'000'000;
-constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 constexpr int kSide = 400;
 
 QImage render(BendClockFace &face)

@@ -2,6 +2,7 @@
 
 #include "clocks/bend/BendHandPart.h"
 #include "clocks/bend/BendHands.h"
+#include "clocks/face/FaceTime.h"
 #include "settings/BendClockPreferences.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@
 using B = BendClockPreferences;
 
 namespace {
-constexpr std::int64_t kSecond = 1'000'000'000;
 
 std::int64_t at(int h, int m, int s, std::int64_t ns = 0)
 {

@@ -8,6 +8,7 @@
 #include "clocks/digital/DigitalClockTimeView.h"
 #include "clocks/digital/TPDigitalTimeDrawKit.h"
 #include "clocks/face/ClockViewController.h"
+#include "clocks/face/FaceTime.h"
 #include "clocks/face/FrameScheduler.h"
 #include "clocks/face/TPClockWindow.h"
 #include "core/ActiveAlarms.h"
@@ -25,7 +26,6 @@ using D = DigitalClockPreferences;
 using tempelo_test::countPixels;
 
 namespace {
-constexpr std::int64_t kSecond = 1'000'000'000;
 
 QImage render(DigitalClockFace &face)
 {

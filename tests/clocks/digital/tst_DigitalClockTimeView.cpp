@@ -2,6 +2,7 @@
 
 #include "clocks/digital/DigitalClockTimeView.h"
 #include "clocks/digital/TPDigitalTimeDrawKit.h"
+#include "clocks/face/FaceTime.h"
 #include "platform/NotificationCenter.h"
 #include "settings/DigitalClockPreferences.h"
 
@@ -10,7 +11,6 @@
 using D = DigitalClockPreferences;
 
 namespace {
-constexpr std::int64_t kSecond = 1'000'000'000;
 
 std::int64_t at(int h, int m, int s, int ms = 0)
 {

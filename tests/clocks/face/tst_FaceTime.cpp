@@ -7,7 +7,6 @@
 #include <limits>
 
 namespace {
-constexpr std::int64_t kDay = 86400LL * 1'000'000'000LL;
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "clocks/ClockFaces.h"
 #include "clocks/face/ClockViewController.h"
+#include "clocks/face/FaceTime.h"
 #include "clocks/face/FrameScheduler.h"
 #include "clocks/face/TPClockWindow.h"
 #include "clocks/fantasy/FantasyAlarmView.h"
@@ -30,7 +31,6 @@ using M = FantasyMinutesPreferences;
 using S = FantasySecondsPreferences;
 
 namespace {
-constexpr std::int64_t kSecond = 1'000'000'000;
 constexpr int kSide = 400;
 
 std::unique_ptr<FantasyClockFace> makeFace(bool seconds)

@@ -10,7 +10,6 @@
 #include <QDateTime>
 
 namespace {
-constexpr std::int64_t kSecond = 1'000'000'000;
 
 // Counts the posts of one notification while it lives.
 class PostCounter : public QObject

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "clocks/face/FaceTime.h"
 #include "clocks/fantasy/FantasyTime.h"
 
 #include <QDate>
@@ -7,7 +8,6 @@
 namespace FT = FantasyTime;
 
 namespace {
-constexpr std::int64_t kSecond = 1'000'000'000;
 
 // Local nanoseconds of a date and time of day, as FaceTime counts them.
 std::int64_t at(QDate date, int h, int m, int s, int ns = 0)

@@ -3,6 +3,7 @@
 
 #include "clocks/ClockFaces.h"
 #include "clocks/face/ClockViewController.h"
+#include "clocks/face/FaceTime.h"
 #include "clocks/face/FrameScheduler.h"
 #include "clocks/hibrid/HibridClockFace.h"
 #include "clocks/hibrid/HibridClockTimeView.h"
@@ -27,8 +28,6 @@ using H = HibridClockPreferences;
 using tempelo_test::countPixels;
 
 namespace {
-constexpr std::int64_t kSecond = 1'000'000'000;
-constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 
 QImage render(HibridClockFace &face)
 {
