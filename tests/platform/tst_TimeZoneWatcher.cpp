@@ -3,6 +3,7 @@
 #include "platform/TimeZoneWatcher.h"
 
 #include <QSignalSpy>
+#include <QTimeZone>
 
 #include <cstdio>
 

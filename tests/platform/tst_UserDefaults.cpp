@@ -4,6 +4,7 @@
 #include "platform/UserNotifications.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -4,8 +4,11 @@
 // so no test ever touches the real settings or data folder.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdlib>
 

@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QTableWidget>
+#include <QTimeZone>
 
 #include <cmath>
 

@@ -12,6 +12,7 @@
 #include "worldclock/WorldClockPopoverInfoController.h"
 
 #include <QLabel>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <memory>

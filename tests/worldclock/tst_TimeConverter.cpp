@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <memory>

@@ -4,6 +4,8 @@
 #include "platform/UserDefaults.h"
 #include "worldclock/WorldClokConverterInfo.h"
 
+#include <QTimeZone>
+
 // The converter's pair record: its difference text and its stored list.
 class tst_WorldClokConverterInfo : public QObject
 {
