@@ -176,27 +176,6 @@ class TestAlarms : public QObject
         return places;
     }
 
-    // A short tone as a PCM WAV file.
-    static bool writeTone(const QString &path, double seconds)
-    {
-        const int rate = 22050;
-        const int samples = int(rate * seconds);
-        QByteArray data;
-        QDataStream out(&data, QIODevice::WriteOnly);
-        out.setByteOrder(QDataStream::LittleEndian);
-        out.writeRawData("RIFF", 4);
-        out << quint32(36 + samples * 2);
-        out.writeRawData("WAVEfmt ", 8);
-        out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
-            << quint16(16);
-        out.writeRawData("data", 4);
-        out << quint32(samples * 2);
-        for (int i = 0; i < samples; ++i)
-            out << qint16(8000 * std::sin(2 * M_PI * 660 * i / rate));
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-    }
-
     // Whether the editor's error line shows anything: pixels there that are
     // not the panel's own colour.
     static bool errorLineShows(const QString &shot, const QRect &line)
@@ -294,7 +273,7 @@ private slots:
             QVERIFY(!p.isNull());
         QTemporaryDir sounds;
         const QString tone = sounds.filePath("Chime.wav");
-        QVERIFY(writeTone(tone, 2.0));
+        QVERIFY(PulseNullSink::writeTone(tone, 2.0));
 
         // Tips would slide over the page.
         QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
