@@ -34,6 +34,9 @@ constexpr qint64 decodableLimitMs = 15000;
 // (Qt may drop the play of a restart, or its output may run dry under load),
 // this many times in a row before it counts as failed.
 constexpr qint64 stallLimitMs = 1500;
+// Before that, a player that has stopped by itself is asked to play again:
+// the cheap mend for a restart whose play Qt dropped, gone unheard sooner.
+constexpr qint64 nudgeAfterMs = 500;
 constexpr int maxRecoveries = 5;
 constexpr int watchIntervalMs = 250;
 // A loop whose restarts end at once, this many times in a row, spins
@@ -208,6 +211,7 @@ private:
         m_lastPosition = position;
         m_movingMs = 0;
         m_stalledMs = 0;
+        m_nudged = false;
         m_sinceTick.start();
         m_watch.start();
     }
@@ -241,6 +245,7 @@ private:
                             && m_player->playbackState() == QMediaPlayer::PlayingState;
         if (moving) {
             m_stalledMs = 0;
+            m_nudged = false;
             m_movingMs += wall;
             if (!m_proven && m_movingMs >= provenMs) {
                 m_proven = true;
@@ -261,8 +266,13 @@ private:
                 fail(QStringLiteral("it makes no sound"));
             return;
         }
-        if (m_stalledMs < stallLimitMs)
+        if (m_stalledMs < stallLimitMs) {
+            if (m_stalledMs >= nudgeAfterMs && !m_nudged && m_player->playbackState() != QMediaPlayer::PlayingState) {
+                m_nudged = true;
+                m_player->play();
+            }
             return;
+        }
         if (++m_recoveries > maxRecoveries) {
             fail(QStringLiteral("it keeps stalling"));
             return;
@@ -356,6 +366,7 @@ private:
     int m_hollowEnds = 0;
     bool m_running = false;
     bool m_proven = false;
+    bool m_nudged = false;
     bool m_failed = false;
 };
 
