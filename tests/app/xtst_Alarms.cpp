@@ -311,6 +311,11 @@ private slots:
         // Page 1: a name, then weekly with its one preset day taken away is
         // refused; back to one time.
         click(editor + places.nameField);
+        // A popup opened while the window manager is still handing the
+        // editor the focus closes again at once.
+        QVERIFY(tempelo_test::waitUntil(
+            [&] { return QString::number(tempelo_test::rootWindowProperty("_NET_ACTIVE_WINDOW")) == editorWindow.first(); },
+            15000));
         runTool("xdotool", {"type", "--delay", "40", "Tea"});
         const QPoint repeat = editor + places.repeatButton;
         QVERIFY(tempelo_test::clickOpening(repeat, editor + places.repeatTopLeft + places.weeklyRowFromOneTime));

@@ -128,9 +128,9 @@ private slots:
         // They ring in no particular order.
         QVERIFY2(waitForRing(program, " rings at", due.addSecs(5), said), said.constData());
         // Until all have rung and a while after, for the windows and streams
-        // that follow.
+        // that follow; a busy machine takes over a minute to open them all.
         qint64 peak = 0;
-        const QDateTime end = QDateTime::currentDateTime().addSecs(45);
+        const QDateTime end = QDateTime::currentDateTime().addSecs(150);
         QDateTime allRang;
         while (QDateTime::currentDateTime() < end && program.state() == QProcess::Running
                && (!allRang.isValid() || allRang.secsTo(QDateTime::currentDateTime()) < 10)) {
