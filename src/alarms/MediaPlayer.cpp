@@ -400,11 +400,6 @@ bool MediaPlayer::outputAvailable()
     return available;
 }
 
-bool MediaPlayer::hasOutput() const
-{
-    return outputAvailable();
-}
-
 bool MediaPlayer::load(const QString &path)
 {
     const QFileInfo info(path);

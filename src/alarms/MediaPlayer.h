@@ -29,7 +29,6 @@ public:
     // A sound server answers and Qt Multimedia sees an output on it.
     static bool outputAvailable();
 
-    bool hasOutput() const override;
     bool load(const QString &path) override;
     void play() override;
     void stop() override;

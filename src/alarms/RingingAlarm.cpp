@@ -34,6 +34,13 @@ RingingAlarm::PlayerFactory &playerFactory()
     return f;
 }
 
+// Qt Multimedia crashes playing where no sound server answers. A test's
+// players are their own output.
+bool soundOutputFound()
+{
+    return playerFactory() || MediaPlayer::outputAvailable();
+}
+
 RingingAlarm::TimerFactory &timerFactory()
 {
     static RingingAlarm::TimerFactory f;
@@ -179,9 +186,8 @@ bool RingingAlarm::startSound(const QString &path, bool userFile)
     m_currentSound = makeRingingPlayer();
     m_soundFile = path;
     Player *sound = m_currentSound.get();
-    // Qt Multimedia crashes playing where no sound server answers: the alarm
-    // rings on silently, its window saying why.
-    setSoundOutputMissing(!sound->hasOutput());
+    // Without an output the alarm rings on silently, its window saying why.
+    setSoundOutputMissing(!soundOutputFound());
     if (m_soundOutputMissing) {
         qWarning().noquote() << "Alarm" << m_alarm.name << "rings silently: no sound output was found";
         return true;
@@ -270,8 +276,7 @@ void RingingAlarm::playAlarmVoice()
         speaker().stop();
     speaker().setDelegate(this);
     // The voice may still reach a server of its own; the window says anyway.
-    // A test's players are their own output.
-    setSoundOutputMissing(!playerFactory() && !MediaPlayer::outputAvailable());
+    setSoundOutputMissing(!soundOutputFound());
     if (m_alarm.voiceMessage.isEmpty()) {
         playAlarmSound();
         return;

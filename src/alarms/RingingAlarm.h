@@ -26,8 +26,6 @@ public:
     {
     public:
         virtual ~Player() = default;
-        // False when there is nowhere to play: no sound server answers.
-        virtual bool hasOutput() const { return true; }
         // False when the file is missing or not a sound.
         virtual bool load(const QString &path) = 0;
         virtual void play() = 0;

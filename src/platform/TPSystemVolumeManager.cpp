@@ -148,7 +148,7 @@ public:
             return;
         pa_cvolume target = sink->volume;
         if (channels.size() != target.channels) {
-            setVolume(*std::max_element(channels.begin(), channels.end()));
+            Output::setChannels(channels);
             return;
         }
         for (size_t i = 0; i < channels.size(); ++i)
