@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace tst_AlarmDecorationViews {
+
 namespace {
 
 QImage paintInto(QSize size, const std::function<void(QPainter &)> &draw)
@@ -160,4 +162,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAlarmDecorationViews)
+
+} // namespace tst_AlarmDecorationViews
+
 #include "tst_AlarmDecorationViews.moc"

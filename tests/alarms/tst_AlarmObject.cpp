@@ -3,6 +3,8 @@
 #include "AlarmFixtures.h"
 #include "alarms/AlarmObject.h"
 
+namespace tst_AlarmObject {
+
 using namespace alarm_test;
 
 namespace {
@@ -298,4 +300,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAlarmObject)
+
+} // namespace tst_AlarmObject
+
 #include "tst_AlarmObject.moc"

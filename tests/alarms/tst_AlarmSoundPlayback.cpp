@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace tst_AlarmSoundPlayback {
+
 // Real sounds through the real player into a sound server of the test's own,
 // heard on its monitor. One server for the whole program: Qt Multimedia
 // keeps its first connection.
@@ -177,4 +179,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAlarmSoundPlayback)
+
+} // namespace tst_AlarmSoundPlayback
+
 #include "tst_AlarmSoundPlayback.moc"

@@ -6,6 +6,8 @@
 
 #include <QSqlQuery>
 
+namespace tst_AlarmStore {
+
 using namespace alarm_test;
 
 class TestAlarmStore : public QObject
@@ -112,4 +114,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAlarmStore)
+
+} // namespace tst_AlarmStore
+
 #include "tst_AlarmStore.moc"

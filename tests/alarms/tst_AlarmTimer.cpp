@@ -3,6 +3,8 @@
 #include "AlarmFixtures.h"
 #include "alarms/AlarmTimer.h"
 
+namespace tst_AlarmTimer {
+
 using namespace alarm_test;
 
 class TestAlarmTimer : public QObject
@@ -82,4 +84,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAlarmTimer)
+
+} // namespace tst_AlarmTimer
+
 #include "tst_AlarmTimer.moc"

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace tst_AlarmsController {
+
 using namespace alarm_test;
 
 namespace {
@@ -484,4 +486,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAlarmsController)
+
+} // namespace tst_AlarmsController
+
 #include "tst_AlarmsController.moc"

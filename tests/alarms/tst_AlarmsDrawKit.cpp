@@ -4,6 +4,8 @@
 
 #include "alarms/AlarmsDrawKit.h"
 
+namespace tst_AlarmsDrawKit {
+
 using icon_images::paint;
 using icon_images::paintedBounds;
 
@@ -88,4 +90,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAlarmsDrawKit)
+
+} // namespace tst_AlarmsDrawKit
+
 #include "tst_AlarmsDrawKit.moc"

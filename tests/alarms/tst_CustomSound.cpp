@@ -6,6 +6,8 @@
 
 #include <QTableView>
 
+namespace tst_CustomSound {
+
 using Sounds = QList<CustomSound>;
 
 namespace {
@@ -155,4 +157,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestCustomSound)
+
+} // namespace tst_CustomSound
+
 #include "tst_CustomSound.moc"

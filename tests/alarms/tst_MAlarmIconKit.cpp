@@ -6,6 +6,8 @@
 
 #include <QtMath>
 
+namespace tst_MAlarmIconKit {
+
 using icon_images::alphaAt;
 using icon_images::paint;
 using icon_images::paintedBounds;
@@ -94,4 +96,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestMAlarmIconKit)
+
+} // namespace tst_MAlarmIconKit
+
 #include "tst_MAlarmIconKit.moc"

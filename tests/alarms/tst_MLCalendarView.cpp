@@ -13,6 +13,8 @@
 #include <ctime>
 #include <memory>
 
+namespace tst_MLCalendarView {
+
 namespace {
 
 QDateTime utc(int y, int m, int d, int h = 0, int min = 0)
@@ -450,4 +452,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestMLCalendarView)
+
+} // namespace tst_MLCalendarView
+
 #include "tst_MLCalendarView.moc"

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+namespace tst_NextAlarmsPopover {
+
 namespace {
 // A label's frame in the popover's own y-up design coordinates.
 QRect designFrame(QWidget *view, const QString &name)
@@ -103,4 +105,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestNextAlarmsPopover)
+
+} // namespace tst_NextAlarmsPopover
+
 #include "tst_NextAlarmsPopover.moc"

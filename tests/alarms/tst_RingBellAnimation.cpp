@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+namespace tst_RingBellAnimation {
+
 namespace {
 
 QImage frameAt(RingBellAnimation &bell, double seconds)
@@ -130,4 +132,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestRingBellAnimation)
+
+} // namespace tst_RingBellAnimation
+
 #include "tst_RingBellAnimation.moc"

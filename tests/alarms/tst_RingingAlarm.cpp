@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QSignalSpy>
 
+namespace tst_RingingAlarm {
+
 namespace {
 
 // A folder holding the shipped ringtones (empty files: the players are fakes)
@@ -429,4 +431,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestRingingAlarm)
+
+} // namespace tst_RingingAlarm
+
 #include "tst_RingingAlarm.moc"

@@ -8,6 +8,8 @@
 #include "alarms/RunningAlarms.h"
 #include "platform/TPSystemVolumeManager.h"
 
+namespace tst_RingingAlarmSound {
+
 // The real thing on a sound server of the test's own: the shipped ringtone
 // plays into a null sink, and the user's output settings survive the alarm.
 class TestRingingAlarmSound : public QObject
@@ -123,4 +125,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestRingingAlarmSound)
+
+} // namespace tst_RingingAlarmSound
+
 #include "tst_RingingAlarmSound.moc"

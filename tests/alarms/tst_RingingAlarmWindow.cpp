@@ -12,6 +12,8 @@
 
 #include <QFile>
 
+namespace tst_RingingAlarmWindow {
+
 using button_events::click;
 
 namespace {
@@ -153,4 +155,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestRingingAlarmWindow)
+
+} // namespace tst_RingingAlarmWindow
+
 #include "tst_RingingAlarmWindow.moc"

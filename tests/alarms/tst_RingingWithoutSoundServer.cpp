@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+namespace tst_RingingWithoutSoundServer {
+
 // The real player where no sound server answers: Qt Multimedia would crash
 // the program in its audio thread. The alarm rings anyway, silently, its
 // window saying why, and the program lives on.
@@ -92,4 +94,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestRingingWithoutSoundServer)
+
+} // namespace tst_RingingWithoutSoundServer
+
 #include "tst_RingingWithoutSoundServer.moc"

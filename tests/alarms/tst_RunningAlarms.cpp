@@ -12,6 +12,8 @@
 
 #include <QFile>
 
+namespace tst_RunningAlarms {
+
 namespace {
 
 struct RunningWorld
@@ -156,4 +158,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestRunningAlarms)
+
+} // namespace tst_RunningAlarms
+
 #include "tst_RunningAlarms.moc"

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace tst_TPAddImageRoundControl {
+
 namespace {
 
 // The picker on an editor page of its own, shown and active, as the user
@@ -319,4 +321,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPAddImageRoundControl)
+
+} // namespace tst_TPAddImageRoundControl
+
 #include "tst_TPAddImageRoundControl.moc"

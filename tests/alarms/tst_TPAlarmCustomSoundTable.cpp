@@ -27,6 +27,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace tst_TPAlarmCustomSoundTable {
+
 using tempelo_test::readFile;
 using tempelo_test::writeFile;
 
@@ -641,4 +643,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPAlarmCustomSoundTable)
+
+} // namespace tst_TPAlarmCustomSoundTable
+
 #include "tst_TPAlarmCustomSoundTable.moc"

@@ -5,6 +5,8 @@
 #include "alarms/pictures/TPAlarmImagesCollection.h"
 #include "alarms/pictures/TPAlarmImagesCollectionDelegate.h"
 
+namespace tst_TPAlarmImagesCollection {
+
 namespace {
 
 // Remembers every pick.
@@ -135,4 +137,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPAlarmImagesCollection)
+
+} // namespace tst_TPAlarmImagesCollection
+
 #include "tst_TPAlarmImagesCollection.moc"

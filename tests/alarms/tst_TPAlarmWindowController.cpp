@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QTimeEdit>
 
+namespace tst_TPAlarmWindowController {
+
 // Ringtone files (empty: the players are fakes) and a sound of the user's own
 // beside the alarm world; the editor opens on it.
 struct EditorWorld
@@ -519,4 +521,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPAlarmWindowController)
+
+} // namespace tst_TPAlarmWindowController
+
 #include "tst_TPAlarmWindowController.moc"

@@ -12,6 +12,8 @@
 
 #include <QLabel>
 
+namespace tst_TPStatusAlarms {
+
 class TestTPStatusAlarms : public QObject
 {
     Q_OBJECT
@@ -69,4 +71,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPStatusAlarms)
+
+} // namespace tst_TPStatusAlarms
+
 #include "tst_TPStatusAlarms.moc"

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+namespace tst_TPUnifiedAlarmLabel {
+
 namespace {
 
 // Counts the paints of one widget.
@@ -118,4 +120,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPUnifiedAlarmLabel)
+
+} // namespace tst_TPUnifiedAlarmLabel
+
 #include "tst_TPUnifiedAlarmLabel.moc"

@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QScopeGuard>
 
+namespace tst_AppDelegate {
+
 using Item = StatusItemHost::Item;
 
 class TestAppDelegate : public QObject
@@ -548,4 +550,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAppDelegate)
+
+} // namespace tst_AppDelegate
+
 #include "tst_AppDelegate.moc"

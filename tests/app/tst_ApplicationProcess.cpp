@@ -1,6 +1,8 @@
 #include "TestMain.h"
 #include "ProgramProcess.h"
 
+namespace tst_ApplicationProcess {
+
 class TestApplicationProcess : public QObject
 {
     Q_OBJECT
@@ -49,4 +51,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestApplicationProcess)
+
+} // namespace tst_ApplicationProcess
+
 #include "tst_ApplicationProcess.moc"

@@ -5,6 +5,8 @@
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
 
+namespace tst_BreakWarningProcess {
+
 // Stands in for the desktop's notification service on a bus of the test's own.
 class NotificationService : public QObject
 {
@@ -78,4 +80,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBreakWarningProcess)
+
+} // namespace tst_BreakWarningProcess
+
 #include "tst_BreakWarningProcess.moc"

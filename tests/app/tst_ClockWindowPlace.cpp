@@ -8,6 +8,8 @@
 
 #include <QWheelEvent>
 
+namespace tst_ClockWindowPlace {
+
 // The analog clock window of a launched program, restored to its stored
 // place: resizing it keeps its centre, and the place stored afterwards is the
 // one it then stands at.
@@ -77,4 +79,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestClockWindowPlace)
+
+} // namespace tst_ClockWindowPlace
+
 #include "tst_ClockWindowPlace.moc"

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+namespace tst_CustomAppMenu {
 
 class TestCustomAppMenu : public QObject
 {
@@ -208,4 +209,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestCustomAppMenu)
+
+} // namespace tst_CustomAppMenu
+
 #include "tst_CustomAppMenu.moc"

@@ -15,6 +15,8 @@
 
 #include <QScreen>
 
+namespace tst_MainStoryboard {
+
 // The program's own scenes: real clock windows wired to the delegate, and
 // the customise page replacing one by the next with its place and level.
 class TestMainStoryboard : public QObject
@@ -98,4 +100,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestMainStoryboard)
+
+} // namespace tst_MainStoryboard
+
 #include "tst_MainStoryboard.moc"

@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 
+namespace tst_SingleInstance {
+
 namespace {
 // A session's runtime folder as the session manager makes it: the user's alone.
 QByteArray runtimeFolder(const QString &name)
@@ -71,4 +73,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestSingleInstance)
+
+} // namespace tst_SingleInstance
+
 #include "tst_SingleInstance.moc"

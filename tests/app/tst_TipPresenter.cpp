@@ -8,6 +8,8 @@
 #include "preferences/onboarding/InfoTipsViewController.h"
 #include "ui/windows/AppWindows.h"
 
+namespace tst_TipPresenter {
+
 // The "shown once" flag lasts the run, so the cases run in this order.
 class TestTipPresenter : public QObject
 {
@@ -74,4 +76,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTipPresenter)
+
+} // namespace tst_TipPresenter
+
 #include "tst_TipPresenter.moc"

@@ -43,6 +43,8 @@
 #include <cmath>
 #include <memory>
 
+namespace xtst_Alarms {
+
 using tempelo_test::centreIn;
 using tempelo_test::click;
 using tempelo_test::geometryOf;
@@ -256,7 +258,6 @@ class TestAlarms : public QObject
         return states;
     }
 
-
 private slots:
     void initTestCase() { tempelo_test::startWindowManager(m_wm); }
     void cleanup() { m_programs.killAll(); }
@@ -428,4 +429,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAlarms)
+
+} // namespace xtst_Alarms
+
 #include "xtst_Alarms.moc"

@@ -13,6 +13,8 @@
 
 #include <QImage>
 
+namespace xtst_AnalogSettings {
+
 using tempelo_test::click;
 using tempelo_test::geometryOf;
 using tempelo_test::quit;
@@ -75,7 +77,6 @@ class TestAnalogSettings : public QObject
         qInfo().noquote() << "screenshot:" << path;
         return path;
     }
-
 
 private slots:
     void initTestCase() { tempelo_test::startWindowManager(m_wm); }
@@ -142,4 +143,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogSettings)
+
+} // namespace xtst_AnalogSettings
+
 #include "xtst_AnalogSettings.moc"

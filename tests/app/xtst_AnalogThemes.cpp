@@ -25,6 +25,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+namespace xtst_AnalogThemes {
+
 using tempelo_test::centreIn;
 using tempelo_test::click;
 using tempelo_test::geometryOf;
@@ -257,4 +259,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogThemes)
+
+} // namespace xtst_AnalogThemes
+
 #include "xtst_AnalogThemes.moc"

@@ -3,6 +3,8 @@
 
 #include <QJsonArray>
 
+namespace xtst_ApplicationLifecycle {
+
 using tempelo_test::click;
 using tempelo_test::geometryOf;
 using tempelo_test::quit;
@@ -220,4 +222,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestApplicationLifecycle)
+
+} // namespace xtst_ApplicationLifecycle
+
 #include "xtst_ApplicationLifecycle.moc"

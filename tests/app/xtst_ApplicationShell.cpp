@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace xtst_ApplicationShell {
+
 using tempelo_test::click;
 using tempelo_test::geometryOf;
 using tempelo_test::quit;
@@ -215,4 +217,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestApplicationShell)
+
+} // namespace xtst_ApplicationShell
+
 #include "xtst_ApplicationShell.moc"

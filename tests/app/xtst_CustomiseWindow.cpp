@@ -21,6 +21,8 @@
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 
+namespace xtst_CustomiseWindow {
+
 using tempelo_test::click;
 using tempelo_test::clientOrigin;
 using tempelo_test::geometryOf;
@@ -221,4 +223,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestCustomiseWindow)
+
+} // namespace xtst_CustomiseWindow
+
 #include "xtst_CustomiseWindow.moc"

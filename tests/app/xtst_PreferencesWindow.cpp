@@ -7,6 +7,8 @@
 #include "ui/buttons/TPArrowButton.h"
 #include "ui/controls/navigation/TPCustomMenuItem.h"
 
+namespace xtst_PreferencesWindow {
+
 using tempelo_test::click;
 using tempelo_test::geometryOf;
 using tempelo_test::quit;
@@ -60,7 +62,6 @@ class TestPreferencesWindow : public QObject
         click(geometryOf(popover).topLeft() + menuRowCentre(row));
         QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("statusMenuPopover").isEmpty(), 5000);
     }
-
 
     static bool isAbove(const QString &window)
     {
@@ -125,4 +126,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestPreferencesWindow)
+
+} // namespace xtst_PreferencesWindow
+
 #include "xtst_PreferencesWindow.moc"

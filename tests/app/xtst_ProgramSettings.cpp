@@ -16,6 +16,8 @@
 
 #include <QAbstractButton>
 
+namespace xtst_ProgramSettings {
+
 using tempelo_test::centreIn;
 using tempelo_test::click;
 using tempelo_test::geometryOf;
@@ -178,4 +180,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestProgramSettings)
+
+} // namespace xtst_ProgramSettings
+
 #include "xtst_ProgramSettings.moc"

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+namespace xtst_RingingAlarmsProcess {
+
 using tempelo_test::seedDefaults;
 using tempelo_test::windowsNamed;
 
@@ -220,4 +222,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestRingingAlarmsProcess)
+
+} // namespace xtst_RingingAlarmsProcess
+
 #include "xtst_RingingAlarmsProcess.moc"

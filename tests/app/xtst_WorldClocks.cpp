@@ -20,6 +20,8 @@
 #include <QJsonObject>
 #include <QLineEdit>
 
+namespace xtst_WorldClocks {
+
 using tempelo_test::centreIn;
 using tempelo_test::click;
 using tempelo_test::geometryOf;
@@ -100,7 +102,6 @@ class TestWorldClocks : public QObject
         qInfo().noquote() << "screenshot:" << path;
         return path;
     }
-
 
     static QJsonObject storedDefaults()
     {
@@ -226,4 +227,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestWorldClocks)
+
+} // namespace xtst_WorldClocks
+
 #include "xtst_WorldClocks.moc"

@@ -27,6 +27,8 @@
 #include <chrono>
 #include <memory>
 
+namespace tst_BreakTimeActiveWindowMainScreen {
+
 using End = BreakTimeActiveWindowMainScreen::End;
 using namespace std::chrono_literals;
 
@@ -370,4 +372,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBreakTimeActiveWindowMainScreen)
+
+} // namespace tst_BreakTimeActiveWindowMainScreen
+
 #include "tst_BreakTimeActiveWindowMainScreen.moc"

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 
+namespace tst_BreakTimeFunFact {
+
 namespace {
 
 using StubServer = tempelo_test::StubHttpServer;
@@ -99,4 +101,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBreakTimeFunFact)
+
+} // namespace tst_BreakTimeFunFact
+
 #include "tst_BreakTimeFunFact.moc"

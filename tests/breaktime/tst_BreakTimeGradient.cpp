@@ -14,6 +14,8 @@
 #include <limits>
 #include <set>
 
+namespace tst_BreakTimeGradient {
+
 namespace {
 
 // The view painted into an image, corner pixels included.
@@ -234,4 +236,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBreakTimeGradient)
+
+} // namespace tst_BreakTimeGradient
+
 #include "tst_BreakTimeGradient.moc"

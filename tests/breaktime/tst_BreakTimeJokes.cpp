@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QSet>
 
+namespace tst_BreakTimeJokes {
+
 namespace {
 
 QString repeated(const QString &unit, int times)
@@ -138,4 +140,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBreakTimeJokes)
+
+} // namespace tst_BreakTimeJokes
+
 #include "tst_BreakTimeJokes.moc"

@@ -11,6 +11,8 @@
 
 #include <limits>
 
+namespace tst_BreakTimeMechanism {
+
 namespace {
 
 using Pending = BreakTimeMechanism::Pending;
@@ -234,4 +236,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBreakTimeMechanism)
+
+} // namespace tst_BreakTimeMechanism
+
 #include "tst_BreakTimeMechanism.moc"

@@ -4,6 +4,8 @@
 #include "core/LaunchDefaults.h"
 #include "platform/UserDefaults.h"
 
+namespace tst_BreakTimeOptions {
+
 class TestBreakTimeOptions : public QObject
 {
     Q_OBJECT
@@ -101,4 +103,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBreakTimeOptions)
+
+} // namespace tst_BreakTimeOptions
+
 #include "tst_BreakTimeOptions.moc"

@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 
+namespace tst_BreakTimeQuoteView {
+
 namespace {
 
 QImage rendered(BreakTimeQuoteView &view)
@@ -180,4 +182,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBreakTimeQuoteView)
+
+} // namespace tst_BreakTimeQuoteView
+
 #include "tst_BreakTimeQuoteView.moc"

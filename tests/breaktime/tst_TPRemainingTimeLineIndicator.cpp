@@ -8,6 +8,8 @@
 #include <chrono>
 #include <memory>
 
+namespace tst_TPRemainingTimeLineIndicator {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -321,4 +323,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPRemainingTimeLineIndicator)
+
+} // namespace tst_TPRemainingTimeLineIndicator
+
 #include "tst_TPRemainingTimeLineIndicator.moc"

@@ -8,6 +8,8 @@
 #include <array>
 #include <limits>
 
+namespace tst_YogaDrawKit {
+
 using icon_images::paint;
 using icon_images::paintedBounds;
 
@@ -173,4 +175,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestYogaDrawKit)
+
+} // namespace tst_YogaDrawKit
+
 #include "tst_YogaDrawKit.moc"

@@ -18,6 +18,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+namespace xtst_BreakScreen {
+
 // Breaks on a real X server: each kind of content on the full screen (saved
 // as screenshots beside the build), a skip by mouse, and an enforced break.
 class TestBreakScreen : public QObject
@@ -148,4 +150,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBreakScreen)
+
+} // namespace xtst_BreakScreen
+
 #include "xtst_BreakScreen.moc"

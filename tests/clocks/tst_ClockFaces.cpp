@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace tst_ClockFaces {
+
 using tempelo_test::ClockTypeCase;
 using tempelo_test::clockTypes;
 
@@ -79,4 +81,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestClockFaces)
+
+} // namespace tst_ClockFaces
+
 #include "tst_ClockFaces.moc"

@@ -2,6 +2,8 @@
 
 #include "core/ClockIdentifiers.h"
 
+namespace tst_ClockIdentifiers {
+
 namespace {
 // -1, 0, N-1 and N for one enumeration; the edges are where off-by-one and
 // sign faults show.
@@ -112,4 +114,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestClockIdentifiers)
+
+} // namespace tst_ClockIdentifiers
+
 #include "tst_ClockIdentifiers.moc"

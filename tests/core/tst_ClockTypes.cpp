@@ -7,6 +7,8 @@
 
 #include <limits>
 
+namespace tst_ClockTypes {
+
 // Stored numbers and names select a clock type through this table, and the
 // settings layer keys each type's dictionary by it: its order, its lookups
 // and its agreement with the settings are what keep a user's choice.
@@ -140,4 +142,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestClockTypes)
+
+} // namespace tst_ClockTypes
+
 #include "tst_ClockTypes.moc"

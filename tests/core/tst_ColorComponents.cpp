@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace tst_ColorComponents {
+
 class TestColorComponents : public QObject
 {
     Q_OBJECT
@@ -49,4 +51,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestColorComponents)
+
+} // namespace tst_ColorComponents
+
 #include "tst_ColorComponents.moc"

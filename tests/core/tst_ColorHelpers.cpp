@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace tst_ColorHelpers {
+
 namespace {
 // Channels as 0..255 integers, or -1 for "no colour".
 struct Rgba8
@@ -199,4 +201,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestColorHelpers)
+
+} // namespace tst_ColorHelpers
+
 #include "tst_ColorHelpers.moc"

@@ -6,6 +6,8 @@
 #include <functional>
 #include <limits>
 
+namespace tst_DateHelpers {
+
 namespace {
 
 QDateTime local(const QString &text)
@@ -269,4 +271,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestDateHelpers)
+
+} // namespace tst_DateHelpers
+
 #include "tst_DateHelpers.moc"

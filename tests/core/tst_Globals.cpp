@@ -5,6 +5,8 @@
 #include "core/Notifications.h"
 #include "platform/DataFolder.h"
 
+namespace tst_Globals {
+
 class TestGlobals : public QObject
 {
     Q_OBJECT
@@ -142,4 +144,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestGlobals)
+
+} // namespace tst_Globals
+
 #include "tst_Globals.moc"

@@ -3,6 +3,8 @@
 #include "core/LaunchDefaults.h"
 #include "platform/UserDefaults.h"
 
+namespace tst_LaunchDefaults {
+
 namespace {
 
 struct Row
@@ -209,4 +211,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestLaunchDefaults)
+
+} // namespace tst_LaunchDefaults
+
 #include "tst_LaunchDefaults.moc"

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace tst_PathHelpers {
+
 class TestPathHelpers : public QObject
 {
     Q_OBJECT
@@ -103,4 +105,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestPathHelpers)
+
+} // namespace tst_PathHelpers
+
 #include "tst_PathHelpers.moc"

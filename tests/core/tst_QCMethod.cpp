@@ -7,6 +7,8 @@
 #include <chrono>
 #include <limits>
 
+namespace tst_QCMethod {
+
 namespace {
 
 LayerAnimation timed(double begin, double duration, float repeat, bool reverse)
@@ -159,4 +161,7 @@ private:
 };
 
 TEMPELO_TEST_MAIN(TestQCMethod)
+
+} // namespace tst_QCMethod
+
 #include "tst_QCMethod.moc"

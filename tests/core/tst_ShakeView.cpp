@@ -6,6 +6,8 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+namespace tst_ShakeView {
+
 class TestShakeView : public QObject
 {
     Q_OBJECT
@@ -75,4 +77,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestShakeView)
+
+} // namespace tst_ShakeView
+
 #include "tst_ShakeView.moc"

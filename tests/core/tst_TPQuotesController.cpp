@@ -9,6 +9,8 @@
 #include "platform/UserDefaults.h"
 #include "platform/UserNotifications.h"
 
+namespace tst_TPQuotesController {
+
 namespace {
 
 using Action = TPQuotesController::Action;
@@ -229,4 +231,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPQuotesController)
+
+} // namespace tst_TPQuotesController
+
 #include "tst_TPQuotesController.moc"

@@ -2,6 +2,8 @@
 
 #include "core/TPURLAdresses.h"
 
+namespace tst_TPURLAdresses {
+
 class TestTPURLAdresses : public QObject
 {
     Q_OBJECT
@@ -67,4 +69,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPURLAdresses)
+
+} // namespace tst_TPURLAdresses
+
 #include "tst_TPURLAdresses.moc"

@@ -6,6 +6,8 @@
 
 #include <QFontMetricsF>
 
+namespace tst_TimeTexts {
+
 class TestTimeTexts : public QObject
 {
     Q_OBJECT
@@ -126,4 +128,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTimeTexts)
+
+} // namespace tst_TimeTexts
+
 #include "tst_TimeTexts.moc"

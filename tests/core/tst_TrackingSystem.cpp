@@ -3,6 +3,8 @@
 #include "core/TrackingSystem.h"
 #include "platform/UserDefaults.h"
 
+namespace tst_TrackingSystem {
+
 namespace {
 const QString kSecret = QStringLiteral("7c1d4e2f-3a5b-4d6c-8e9f-0a1b2c3d4e5f");
 const QString kGrin = QStringLiteral("\U0001F600");
@@ -90,4 +92,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTrackingSystem)
+
+} // namespace tst_TrackingSystem
+
 #include "tst_TrackingSystem.moc"

@@ -2,6 +2,8 @@
 
 #include "core/VersionChecks.h"
 
+namespace tst_VersionChecks {
+
 class TestVersionChecks : public QObject
 {
     Q_OBJECT
@@ -80,4 +82,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestVersionChecks)
+
+} // namespace tst_VersionChecks
+
 #include "tst_VersionChecks.moc"

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QProcess>
 
+namespace tst_TempeloHelperApp {
+
 // Runs copies of the built login helper inside throw-away installation trees.
 // Copies, not links: the helper finds its place through its own executable's
 // resolved path, so a link would lead it back to the build tree.
@@ -128,4 +130,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTempeloHelperApp)
+
+} // namespace tst_TempeloHelperApp
+
 #include "tst_TempeloHelperApp.moc"

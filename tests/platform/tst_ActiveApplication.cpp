@@ -3,6 +3,8 @@
 #include "platform/ActiveApplication.h"
 #include "platform/DesktopEntries.h"
 
+namespace tst_ActiveApplication {
+
 namespace {
 
 bool writeFile(const QString &path, const QByteArray &text)
@@ -110,4 +112,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestActiveApplication)
+
+} // namespace tst_ActiveApplication
+
 #include "tst_ActiveApplication.moc"

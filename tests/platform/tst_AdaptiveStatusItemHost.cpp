@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+namespace tst_AdaptiveStatusItemHost {
+
 using Item = StatusItemHost::Item;
 
 namespace {
@@ -108,4 +110,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAdaptiveStatusItemHost)
+
+} // namespace tst_AdaptiveStatusItemHost
+
 #include "tst_AdaptiveStatusItemHost.moc"

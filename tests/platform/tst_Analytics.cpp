@@ -3,6 +3,8 @@
 #include "platform/Analytics.h"
 #include "platform/Clock.h"
 
+namespace tst_Analytics {
+
 namespace {
 
 const QString kSecret = QStringLiteral("0f3c2a9e-5b7d-4c1e-9a2b-7d6e5f4c3b2a");
@@ -147,4 +149,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalytics)
+
+} // namespace tst_Analytics
+
 #include "tst_Analytics.moc"

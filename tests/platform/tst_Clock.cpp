@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace tst_Clock {
+
 class TestClock : public QObject
 {
     Q_OBJECT
@@ -97,4 +99,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestClock)
+
+} // namespace tst_Clock
+
 #include "tst_Clock.moc"

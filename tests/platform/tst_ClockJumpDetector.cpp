@@ -2,6 +2,8 @@
 
 #include "platform/ClockJumpDetector.h"
 
+namespace tst_ClockJumpDetector {
+
 namespace {
 constexpr qint64 kSecond = 1'000'000'000;
 }
@@ -99,4 +101,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestClockJumpDetector)
+
+} // namespace tst_ClockJumpDetector
+
 #include "tst_ClockJumpDetector.moc"

@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 
+namespace tst_FontResolver {
+
 class TestFontResolver : public QObject
 {
     Q_OBJECT
@@ -94,4 +96,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestFontResolver)
+
+} // namespace tst_FontResolver
+
 #include "tst_FontResolver.moc"

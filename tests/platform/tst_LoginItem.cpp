@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSettings>
 
+namespace tst_LoginItem {
+
 class TestLoginItem : public QObject
 {
     Q_OBJECT
@@ -100,4 +102,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestLoginItem)
+
+} // namespace tst_LoginItem
+
 #include "tst_LoginItem.moc"

@@ -2,6 +2,8 @@
 
 #include "platform/NotificationCenter.h"
 
+namespace tst_NotificationCenter {
+
 class TestNotificationCenter : public QObject
 {
     Q_OBJECT
@@ -85,4 +87,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestNotificationCenter)
+
+} // namespace tst_NotificationCenter
+
 #include "tst_NotificationCenter.moc"

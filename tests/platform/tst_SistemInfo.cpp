@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace tst_SistemInfo {
+
 namespace {
 
 const QByteArray kMeminfo = "MemTotal:       16000000 kB\n"
@@ -209,4 +211,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestSistemInfo)
+
+} // namespace tst_SistemInfo
+
 #include "tst_SistemInfo.moc"

@@ -4,8 +4,9 @@
 
 #include <QScreen>
 
+namespace tst_StripStatusItemHost {
+
 using Item = StatusItemHost::Item;
-Q_DECLARE_METATYPE(Item)
 
 namespace {
 
@@ -28,8 +29,6 @@ QString nameOf(Item item)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Steps)
 
 // The strip stands at the top right of the available area, wholly inside it,
 // after every item added or removed, also once the event loop has run.
@@ -108,4 +107,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestStripStatusItemHost)
+
+} // namespace tst_StripStatusItemHost
+
 #include "tst_StripStatusItemHost.moc"

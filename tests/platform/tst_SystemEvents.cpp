@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+namespace tst_SystemEvents {
+
 namespace {
 constexpr qint64 kSecond = 1'000'000'000;
 
@@ -190,4 +192,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestSystemEvents)
+
+} // namespace tst_SystemEvents
+
 #include "tst_SystemEvents.moc"

@@ -3,6 +3,8 @@
 
 #include "platform/TPSpeaker.h"
 
+namespace tst_TPSpeaker {
+
 namespace {
 
 struct RecordingDelegate : TPSpeakerDelegate
@@ -100,4 +102,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPSpeaker)
+
+} // namespace tst_TPSpeaker
+
 #include "tst_TPSpeaker.moc"

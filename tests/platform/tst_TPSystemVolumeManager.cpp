@@ -3,8 +3,9 @@
 
 #include "platform/TPSystemVolumeManager.h"
 
+namespace tst_TPSystemVolumeManager {
+
 using State = TPSystemVolumeManager::OutputState;
-Q_DECLARE_METATYPE(std::optional<TPSystemVolumeManager::OutputState>)
 
 class TestTPSystemVolumeManager : public QObject
 {
@@ -66,4 +67,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPSystemVolumeManager)
+
+} // namespace tst_TPSystemVolumeManager
+
 #include "tst_TPSystemVolumeManager.moc"

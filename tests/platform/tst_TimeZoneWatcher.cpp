@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace tst_TimeZoneWatcher {
+
 namespace {
 
 // A zone folder of its own: two zone files and a "localtime" link to the
@@ -206,4 +208,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTimeZoneWatcher)
+
+} // namespace tst_TimeZoneWatcher
+
 #include "tst_TimeZoneWatcher.moc"

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tst_UserDefaults {
+
 namespace {
 
 // What a path is, enough to tell that nothing replaced or rewrote it.
@@ -316,4 +318,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestUserDefaults)
+
+} // namespace tst_UserDefaults
+
 #include "tst_UserDefaults.moc"

@@ -3,6 +3,8 @@
 #include "core/QuotesTable.h"
 #include "platform/UserNotifications.h"
 
+namespace tst_UserNotifications {
+
 class TestUserNotifications : public QObject
 {
     Q_OBJECT
@@ -58,4 +60,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestUserNotifications)
+
+} // namespace tst_UserNotifications
+
 #include "tst_UserNotifications.moc"

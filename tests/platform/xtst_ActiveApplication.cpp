@@ -11,6 +11,8 @@
 #include <cstring>
 #include <unistd.h>
 
+namespace xtst_ActiveApplication {
+
 // What a window manager publishes, set by hand on a bare X server.
 class TestActiveApplicationX11 : public QObject
 {
@@ -57,4 +59,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestActiveApplicationX11)
+
+} // namespace xtst_ActiveApplication
+
 #include "xtst_ActiveApplication.moc"

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace tst_TPTransparentWindowPreferences {
+
 namespace {
 void sendMouse(QWidget *w, QEvent::Type type, QPoint local, QPoint global)
 {
@@ -75,4 +77,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPTransparentWindowPreferences)
+
+} // namespace tst_TPTransparentWindowPreferences
+
 #include "tst_TPTransparentWindowPreferences.moc"

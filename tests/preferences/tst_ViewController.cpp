@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace tst_ViewController {
+
 namespace {
 const QString kCenterBackground = QString::fromUtf8(InterfaceColorNotification::centerBackground);
 
@@ -86,4 +88,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestViewController)
+
+} // namespace tst_ViewController
+
 #include "tst_ViewController.moc"

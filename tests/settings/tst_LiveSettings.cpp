@@ -20,6 +20,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace tst_LiveSettings {
+
 namespace {
 
 using tempelo_test::clockTypes;
@@ -526,4 +528,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestLiveSettings)
+
+} // namespace tst_LiveSettings
+
 #include "tst_LiveSettings.moc"

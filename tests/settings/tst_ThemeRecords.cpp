@@ -14,6 +14,8 @@
 
 #include <QSqlQuery>
 
+namespace tst_ThemeRecords {
+
 namespace {
 
 using tempelo_test::clockTypes;
@@ -297,4 +299,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestThemeRecords)
+
+} // namespace tst_ThemeRecords
+
 #include "tst_ThemeRecords.moc"

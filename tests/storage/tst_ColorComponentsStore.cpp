@@ -3,6 +3,8 @@
 #include "storage/ObjectDatabase.h"
 #include "storage/ColorComponentsStore.h"
 
+namespace tst_ColorComponentsStore {
+
 class TestColorComponentsStore : public QObject
 {
     Q_OBJECT
@@ -62,4 +64,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestColorComponentsStore)
+
+} // namespace tst_ColorComponentsStore
+
 #include "tst_ColorComponentsStore.moc"

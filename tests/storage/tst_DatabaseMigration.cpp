@@ -6,6 +6,8 @@
 
 #include <QSqlQuery>
 
+namespace tst_DatabaseMigration {
+
 namespace {
 using Row = ColorComponentsStore::Row;
 
@@ -249,4 +251,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestDatabaseMigration)
+
+} // namespace tst_DatabaseMigration
+
 #include "tst_DatabaseMigration.moc"

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace tst_FactoryThemes {
+
 // The analog themes the program ships: rows of the built seed database and
 // the previews the build draws of them.
 namespace {
@@ -222,4 +224,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestFactoryThemes)
+
+} // namespace tst_FactoryThemes
+
 #include "tst_FactoryThemes.moc"

@@ -4,10 +4,11 @@
 
 #include "storage/HelpArchive.h"
 
+namespace tst_HelpArchive {
+
 using tempelo_test::readFile;
 using tempelo_test::writeFile;
 using tempelo_test::ZipEntry;
-
 
 class TestHelpArchive : public QObject
 {
@@ -117,4 +118,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestHelpArchive)
+
+} // namespace tst_HelpArchive
+
 #include "tst_HelpArchive.moc"

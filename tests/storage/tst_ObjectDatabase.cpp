@@ -8,6 +8,8 @@
 
 #include <QSqlQuery>
 
+namespace tst_ObjectDatabase {
+
 namespace {
 QByteArray contents(const QString &path)
 {
@@ -444,4 +446,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestObjectDatabase)
+
+} // namespace tst_ObjectDatabase
+
 #include "tst_ObjectDatabase.moc"

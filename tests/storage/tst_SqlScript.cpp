@@ -4,6 +4,8 @@
 
 #include <QSqlQuery>
 
+namespace tst_SqlScript {
+
 class TestSqlScript : public QObject
 {
     Q_OBJECT
@@ -49,4 +51,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestSqlScript)
+
+} // namespace tst_SqlScript
+
 #include "tst_SqlScript.moc"

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QWidget>
 
+namespace tst_WindowSnapshot {
+
 namespace {
 QImage sample()
 {
@@ -151,4 +153,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestWindowSnapshot)
+
+} // namespace tst_WindowSnapshot
+
 #include "tst_WindowSnapshot.moc"

@@ -1,7 +1,9 @@
 #pragma once
 
-// Runs a Qt Test class with XDG folders inside a fresh temporary directory,
-// so no test ever touches the real settings or data folder.
+// Registers a Qt Test class with its folder's test program. The program runs
+// one class a process, named by its source file (tst_Foo), with XDG folders
+// inside a fresh temporary directory, so no test ever touches the real
+// settings or data folder and no two classes share state.
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace tempelo_test {
 
@@ -36,16 +40,26 @@ inline void isolateHome()
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+struct TestClassEntry {
+    const char *sourceFile;
+    std::unique_ptr<QObject> (*make)();
+};
+
+inline std::vector<TestClassEntry> &testClasses()
+{
+    static std::vector<TestClassEntry> classes;
+    return classes;
+}
+
+struct TestClassRegistration {
+    TestClassRegistration(const char *sourceFile, std::unique_ptr<QObject> (*make)())
+    {
+        testClasses().push_back({sourceFile, make});
+    }
+};
+
 } // namespace tempelo_test
 
 #define TEMPELO_TEST_MAIN(TestClass)                                                                       \
-    int main(int argc, char **argv)                                                                        \
-    {                                                                                                      \
-        tempelo_test::isolateHome();                                                                       \
-        QApplication app(argc, argv);                                                                      \
-        QCoreApplication::setOrganizationName(QStringLiteral("Tempelo"));                                  \
-        QCoreApplication::setApplicationName(QStringLiteral("Tempelo_PRO"));                               \
-        TestClass tc;                                                                                      \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                         \
-        return QTest::qExec(&tc, argc, argv);                                                              \
-    }
+    static const tempelo_test::TestClassRegistration TestClass##Registration(                              \
+        __FILE__, []() -> std::unique_ptr<QObject> { return std::make_unique<TestClass>(); });

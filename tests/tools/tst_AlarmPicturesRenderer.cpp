@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+namespace tst_AlarmPicturesRenderer {
+
 namespace {
 
 int render(const QStringList &args)
@@ -83,4 +85,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAlarmPicturesRenderer)
+
+} // namespace tst_AlarmPicturesRenderer
+
 #include "tst_AlarmPicturesRenderer.moc"

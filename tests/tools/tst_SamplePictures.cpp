@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QProcess>
 
+namespace tst_SamplePictures {
+
 // The pictures a picture background shows before the user picks one, built
 // into the program and drawn by the faces.
 class TestSamplePictures : public QObject
@@ -57,4 +59,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestSamplePictures)
+
+} // namespace tst_SamplePictures
+
 #include "tst_SamplePictures.moc"

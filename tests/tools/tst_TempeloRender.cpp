@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QProcess>
 
+namespace tst_TempeloRender {
+
 namespace {
 
 struct Run
@@ -121,4 +123,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTempeloRender)
+
+} // namespace tst_TempeloRender
+
 #include "tst_TempeloRender.moc"

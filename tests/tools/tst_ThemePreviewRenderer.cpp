@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QProcess>
 
+namespace tst_ThemePreviewRenderer {
+
 // `tempelo-render theme-previews`, which the build runs on the seed database.
 namespace {
 
@@ -176,4 +178,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestThemePreviewRenderer)
+
+} // namespace tst_ThemePreviewRenderer
+
 #include "tst_ThemePreviewRenderer.moc"

@@ -2,6 +2,8 @@
 
 #include "ui/DrawingKitFit.h"
 
+namespace tst_DrawingKitFit {
+
 using DrawingKitFit::ResizingBehavior;
 
 class TestDrawingKitFit : public QObject
@@ -60,4 +62,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestDrawingKitFit)
+
+} // namespace tst_DrawingKitFit
+
 #include "tst_DrawingKitFit.moc"

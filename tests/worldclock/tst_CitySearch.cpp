@@ -24,6 +24,8 @@
 
 #include <memory>
 
+namespace tst_CitySearch {
+
 namespace {
 
 using cities_fixture::city;
@@ -415,4 +417,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(tst_CitySearch)
+
+} // namespace tst_CitySearch
+
 #include "tst_CitySearch.moc"

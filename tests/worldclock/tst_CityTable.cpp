@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace tst_CityTable {
+
 // The city rows are written by the build's generator from a dozen GeoNames
 // lines, loaded into a database with the program's schema and read back.
 class TestCityTable : public QObject
@@ -206,4 +208,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestCityTable)
+
+} // namespace tst_CityTable
+
 #include "tst_CityTable.moc"

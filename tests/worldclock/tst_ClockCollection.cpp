@@ -19,6 +19,8 @@
 #include <memory>
 #include <optional>
 
+namespace tst_ClockCollection {
+
 using worldclock::ClockFace;
 
 namespace {
@@ -419,4 +421,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(tst_ClockCollection)
+
+} // namespace tst_ClockCollection
+
 #include "tst_ClockCollection.moc"

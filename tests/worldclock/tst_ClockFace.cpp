@@ -12,14 +12,12 @@
 
 #include <memory>
 
+namespace tst_ClockFace {
+
 using worldclock::ClockFace;
 using worldclock::ClockState;
 using Indicator = WCHands::Indicator;
 using MoonGlyph = WCHands::MoonGlyph;
-
-Q_DECLARE_METATYPE(ClockState)
-Q_DECLARE_METATYPE(WCHands::Indicator)
-Q_DECLARE_METATYPE(WCHands::MoonGlyph)
 
 namespace {
 
@@ -419,4 +417,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestClockFace)
+
+} // namespace tst_ClockFace
+
 #include "tst_ClockFace.moc"

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace tst_ClockFaceKit {
+
 using icon_images::paint;
 using icon_images::paintedBounds;
 
@@ -311,4 +313,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestClockFaceKit)
+
+} // namespace tst_ClockFaceKit
+
 #include "tst_ClockFaceKit.moc"

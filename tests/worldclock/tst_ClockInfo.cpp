@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+namespace tst_ClockInfo {
+
 // World-clock records and their keyed archives.
 class TestClockInfo : public QObject
 {
@@ -125,4 +127,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestClockInfo)
+
+} // namespace tst_ClockInfo
+
 #include "tst_ClockInfo.moc"

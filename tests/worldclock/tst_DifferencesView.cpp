@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+namespace tst_DifferencesView {
+
 namespace {
 
 ClockInfo clock(const char *city, const char *zone, double lat, double lon)
@@ -218,4 +220,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(tst_DifferencesView)
+
+} // namespace tst_DifferencesView
+
 #include "tst_DifferencesView.moc"

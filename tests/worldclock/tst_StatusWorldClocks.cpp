@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace tst_StatusWorldClocks {
+
 namespace {
 
 // Wednesday 5 March 2025, 10:00 UTC: morning in Paris, evening in Tokyo and
@@ -331,4 +333,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(tst_StatusWorldClocks)
+
+} // namespace tst_StatusWorldClocks
+
 #include "tst_StatusWorldClocks.moc"

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <limits>
 
+namespace tst_SunAndMoon {
+
 using HM = TPTime::HourAndMinute;
 
 // "9:5".
@@ -46,8 +48,6 @@ int minutes(HM t)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(City)
 
 // Sunrise, sunset and the moon against a fixed clock; the machine's zone is
 // UTC and the world clocks show 24-hour times unless a case says otherwise.
@@ -332,4 +332,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestSunAndMoon)
+
+} // namespace tst_SunAndMoon
+
 #include "tst_SunAndMoon.moc"

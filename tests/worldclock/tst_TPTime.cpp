@@ -7,6 +7,8 @@
 #include <ctime>
 #include <limits>
 
+namespace tst_TPTime {
+
 // "9:5" in failure messages, found by argument-dependent lookup.
 char *toString(const TPTime::HourAndMinute &t)
 {
@@ -220,4 +222,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPTime)
+
+} // namespace tst_TPTime
+
 #include "tst_TPTime.moc"

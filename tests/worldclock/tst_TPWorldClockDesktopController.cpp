@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace tst_TPWorldClockDesktopController {
+
 using Desktop = TPWorldClockDesktopController;
 
 // The desktop world clocks: placement on and off the screens, the stored
@@ -190,4 +192,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPWorldClockDesktopController)
+
+} // namespace tst_TPWorldClockDesktopController
+
 #include "tst_TPWorldClockDesktopController.moc"

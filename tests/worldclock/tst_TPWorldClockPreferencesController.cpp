@@ -11,6 +11,8 @@
 #include "ui/windows/AppCommands.h"
 #include "worldclock/TPWorldClockPreferencesController.h"
 
+namespace tst_TPWorldClockPreferencesController {
+
 namespace {
 
 using Page = TPWorldClockPreferencesController;
@@ -208,4 +210,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(tst_TPWorldClockPreferencesController)
+
+} // namespace tst_TPWorldClockPreferencesController
+
 #include "tst_TPWorldClockPreferencesController.moc"

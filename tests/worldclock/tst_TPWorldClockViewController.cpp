@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace tst_TPWorldClockViewController {
+
 namespace {
 
 QList<ClockInfo> fiveCities()
@@ -165,4 +167,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(tst_TPWorldClockViewController)
+
+} // namespace tst_TPWorldClockViewController
+
 #include "tst_TPWorldClockViewController.moc"

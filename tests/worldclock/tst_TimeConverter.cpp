@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace tst_TimeConverter {
+
 namespace {
 
 using cities_fixture::city;
@@ -287,4 +289,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(tst_TimeConverter)
+
+} // namespace tst_TimeConverter
+
 #include "tst_TimeConverter.moc"

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace tst_WorldClockPopoverInfoController {
+
 namespace {
 
 const QString kathmandu = QStringLiteral("Asia/Kathmandu");
@@ -181,4 +183,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(tst_WorldClockPopoverInfoController)
+
+} // namespace tst_WorldClockPopoverInfoController
+
 #include "tst_WorldClockPopoverInfoController.moc"

@@ -6,6 +6,8 @@
 
 #include <QTimeZone>
 
+namespace tst_WorldClokConverterInfo {
+
 // The converter's pair record: its difference text and its stored list.
 class tst_WorldClokConverterInfo : public QObject
 {
@@ -112,4 +114,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(tst_WorldClokConverterInfo)
+
+} // namespace tst_WorldClokConverterInfo
+
 #include "tst_WorldClokConverterInfo.moc"

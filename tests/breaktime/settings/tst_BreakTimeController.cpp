@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace tst_BreakTimeController {
+
 namespace {
 
 UserDefaults &store()
@@ -417,4 +419,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBreakTimeController)
+
+} // namespace tst_BreakTimeController
+
 #include "tst_BreakTimeController.moc"

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace tst_BreakTimeExceptionsSection {
+
 namespace {
 
 QByteArray entry(const QByteArray &name, const QByteArray &type = "Application")
@@ -274,4 +276,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBreakTimeExceptionsSection)
+
+} // namespace tst_BreakTimeExceptionsSection
+
 #include "tst_BreakTimeExceptionsSection.moc"

@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QStackedWidget>
 
+namespace tst_BreakTimeStepByStepSettingsController {
+
 namespace {
 
 using Wizard = BreakTimeStepByStepSettingsController;
@@ -407,4 +409,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBreakTimeStepByStepSettingsController)
+
+} // namespace tst_BreakTimeStepByStepSettingsController
+
 #include "tst_BreakTimeStepByStepSettingsController.moc"

@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+namespace tst_InstalledApplicationInfo {
+
 namespace {
 
 QByteArray entry(const QByteArray &name, const QByteArray &extra = {}, const QByteArray &type = "Application")
@@ -230,4 +232,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestInstalledApplicationInfo)
+
+} // namespace tst_InstalledApplicationInfo
+
 #include "tst_InstalledApplicationInfo.moc"

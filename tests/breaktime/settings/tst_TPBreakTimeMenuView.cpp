@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+namespace tst_TPBreakTimeMenuView {
+
 namespace {
 
 // A page with one tab per section, as the settings page lays it out.
@@ -128,4 +130,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPBreakTimeMenuView)
+
+} // namespace tst_TPBreakTimeMenuView
+
 #include "tst_TPBreakTimeMenuView.moc"

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QPainter>
 
+namespace tst_TPInstaledAppsTableView {
+
 namespace {
 
 InstalledApplicationInfo app(const QString &id, const QString &name)
@@ -277,4 +279,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPInstaledAppsTableView)
+
+} // namespace tst_TPInstaledAppsTableView
+
 #include "tst_TPInstaledAppsTableView.moc"

@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QStackedWidget>
 
+namespace xtst_BreakSettings {
+
 // The break settings page on a real X server, as a new user meets it: the
 // wizard step by step, then every section (saved as screenshots beside the
 // build).
@@ -109,4 +111,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBreakSettings)
+
+} // namespace xtst_BreakSettings
+
 #include "xtst_BreakSettings.moc"

@@ -17,6 +17,8 @@
 #include <QWindow>
 #include <QSignalSpy>
 
+namespace tst_AnalogClockFace {
+
 using P = AnalogClockPreferences;
 
 namespace {
@@ -513,4 +515,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogClockFace)
+
+} // namespace tst_AnalogClockFace
+
 #include "tst_AnalogClockFace.moc"

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace tst_AnalogClockTicks {
+
 using P = AnalogClockPreferences;
 
 namespace {
@@ -121,4 +123,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogClockTicks)
+
+} // namespace tst_AnalogClockTicks
+
 #include "tst_AnalogClockTicks.moc"

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace tst_AnalogHandShapes {
+
 namespace {
 
 using Builder = QPainterPath (*)(const QRectF &);
@@ -501,4 +503,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogHandShapes)
+
+} // namespace tst_AnalogHandShapes
+
 #include "tst_AnalogHandShapes.moc"

@@ -5,8 +5,9 @@
 
 #include <set>
 
+namespace tst_AnalogHandsKit {
+
 using Builder = QPainterPath (*)(const QRectF &);
-Q_DECLARE_METATYPE(Builder)
 
 namespace {
 QPointF lastPoint(const QPainterPath &p)
@@ -300,4 +301,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogHandsKit)
+
+} // namespace tst_AnalogHandsKit
+
 #include "tst_AnalogHandsKit.moc"

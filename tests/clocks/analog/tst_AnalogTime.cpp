@@ -4,13 +4,15 @@
 
 #include <limits>
 
+namespace tst_AnalogTime {
+
 using namespace AnalogTime;
 
 namespace {
 std::int64_t at(int h, int m, int s, int ns = 0)
 {
     // Any day will do: the maths only looks at the time of day.
-    return (std::int64_t(20000) * 86400 + h * 3600 + m * 60 + s) * kSecond + ns;
+    return (std::int64_t(20000) * 86400 + h * 3600 + m * 60 + s) * AnalogTime::kSecond + ns;
 }
 bool near(double a, double b, double eps = 1e-4) { return std::abs(a - b) < eps; }
 } // namespace
@@ -56,7 +58,7 @@ private slots:
         QVERIFY(near(s.startAngle(), secondsAngle));
         // Every turn ends at a whole revolution, and runs evenly towards it.
         QCOMPARE(h.angleAt(h.endNs()), -360.0);
-        QCOMPARE(s.angleAt(s.endNs() + kSecond), -360.0);
+        QCOMPARE(s.angleAt(s.endNs() + AnalogTime::kSecond), -360.0);
         const std::int64_t half = s.startNs + s.durationNs / 2;
         QVERIFY(near(s.angleAt(half), (s.startAngle() - 360) / 2, 1e-6));
     }
@@ -64,7 +66,7 @@ private slots:
     void sweepMovesSixDegreesPerSecond()
     {
         const HandCycle s = secondsSweepCycle(at(10, 8, 15));
-        QVERIFY(near(s.angleAt(s.startNs + 5 * kSecond) - s.angleAt(s.startNs), -30, 1e-6));
+        QVERIFY(near(s.angleAt(s.startNs + 5 * AnalogTime::kSecond) - s.angleAt(s.startNs), -30, 1e-6));
         QVERIFY(near(s.sweepRate(), 6));
         QVERIFY(near(minutesCycle(at(10, 8, 15)).sweepRate(), 0.1));
     }
@@ -134,7 +136,7 @@ private slots:
     {
         QTest::addColumn<qint64>("when");
         QTest::newRow("latest") << std::numeric_limits<qint64>::max();
-        QTest::newRow("an hour before the latest") << std::numeric_limits<qint64>::max() - 3600 * kSecond;
+        QTest::newRow("an hour before the latest") << std::numeric_limits<qint64>::max() - 3600 * AnalogTime::kSecond;
         QTest::newRow("earliest") << std::numeric_limits<qint64>::min();
     }
     void cyclesStaySaneAtTheRangeEnds()
@@ -164,4 +166,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogTime)
+
+} // namespace tst_AnalogTime
+
 #include "tst_AnalogTime.moc"

@@ -24,6 +24,8 @@
 #include <cmath>
 #include <limits>
 
+namespace tst_BendClockFace {
+
 using B = BendClockPreferences;
 
 namespace {
@@ -395,4 +397,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBendClockFace)
+
+} // namespace tst_BendClockFace
+
 #include "tst_BendClockFace.moc"

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace tst_BendHands {
+
 using B = BendClockPreferences;
 
 namespace {
@@ -233,4 +235,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBendHands)
+
+} // namespace tst_BendHands
+
 #include "tst_BendHands.moc"

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace tst_BendTicksDrawKit {
+
 using B = BendClockPreferences;
 using Kit = BendTicksDrawKit;
 
@@ -183,4 +185,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBendTicksDrawKit)
+
+} // namespace tst_BendTicksDrawKit
+
 #include "tst_BendTicksDrawKit.moc"

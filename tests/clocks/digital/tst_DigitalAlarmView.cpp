@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QWidget>
 
+namespace tst_DigitalAlarmView {
+
 using D = DigitalClockPreferences;
 
 namespace {
@@ -151,4 +153,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestDigitalAlarmView)
+
+} // namespace tst_DigitalAlarmView
+
 #include "tst_DigitalAlarmView.moc"

@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+namespace tst_DigitalClockBackground {
+
 using D = DigitalClockPreferences;
 
 namespace {
@@ -260,4 +262,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestDigitalClockBackground)
+
+} // namespace tst_DigitalClockBackground
+
 #include "tst_DigitalClockBackground.moc"

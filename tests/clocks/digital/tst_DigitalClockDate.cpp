@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+namespace tst_DigitalClockDate {
+
 using D = DigitalClockPreferences;
 
 namespace {
@@ -225,4 +227,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestDigitalClockDate)
+
+} // namespace tst_DigitalClockDate
+
 #include "tst_DigitalClockDate.moc"

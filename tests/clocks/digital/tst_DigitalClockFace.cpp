@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QScopeGuard>
 
+namespace tst_DigitalClockFace {
+
 using D = DigitalClockPreferences;
 
 using tempelo_test::countPixels;
@@ -31,7 +33,6 @@ QImage render(DigitalClockFace &face)
 {
     return tempelo_test::renderFace(face);
 }
-
 
 bool reddish(QRgb c) { return qRed(c) > qGreen(c) + 60 && qRed(c) > qBlue(c) + 60; }
 bool bluish(QRgb c) { return qBlue(c) > qRed(c) + 60 && qBlue(c) > qGreen(c) + 60; }
@@ -211,4 +212,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestDigitalClockFace)
+
+} // namespace tst_DigitalClockFace
+
 #include "tst_DigitalClockFace.moc"

@@ -8,6 +8,8 @@
 
 #include <QSignalSpy>
 
+namespace tst_DigitalClockTimeView {
+
 using D = DigitalClockPreferences;
 
 namespace {
@@ -142,4 +144,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestDigitalClockTimeView)
+
+} // namespace tst_DigitalClockTimeView
+
 #include "tst_DigitalClockTimeView.moc"

@@ -5,12 +5,11 @@
 
 #include <QPainter>
 
+namespace tst_TPDigitalTimeDrawKit {
+
 using Kit = TPDigitalTimeDrawKit;
 using Style = Kit::Style;
 using Behaviour = Kit::ResizingBehavior;
-
-Q_DECLARE_METATYPE(Style)
-Q_DECLARE_METATYPE(Behaviour)
 
 namespace {
 
@@ -353,4 +352,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPDigitalTimeDrawKit)
+
+} // namespace tst_TPDigitalTimeDrawKit
+
 #include "tst_TPDigitalTimeDrawKit.moc"

@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+namespace tst_ClockBackground {
+
 using tempelo_test::ClockTypeCase;
 using tempelo_test::clockTypes;
 
@@ -182,4 +184,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestClockBackground)
+
+} // namespace tst_ClockBackground
+
 #include "tst_ClockBackground.moc"

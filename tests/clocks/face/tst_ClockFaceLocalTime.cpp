@@ -14,6 +14,8 @@
 #include <ctime>
 #include <memory>
 
+namespace tst_ClockFaceLocalTime {
+
 using tempelo_test::ClockTypeCase;
 using tempelo_test::clockTypes;
 
@@ -192,4 +194,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestClockFaceLocalTime)
+
+} // namespace tst_ClockFaceLocalTime
+
 #include "tst_ClockFaceLocalTime.moc"

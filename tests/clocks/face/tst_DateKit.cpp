@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace tst_DateKit {
+
 namespace {
 
 using Draw = std::function<void(QPainter &, const QColor &, const QString &, const QString &)>;
@@ -204,4 +206,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestDateKit)
+
+} // namespace tst_DateKit
+
 #include "tst_DateKit.moc"

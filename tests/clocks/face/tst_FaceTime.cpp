@@ -6,6 +6,8 @@
 #include <ctime>
 #include <limits>
 
+namespace tst_FaceTime {
+
 namespace {
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
@@ -123,4 +125,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestFaceTime)
+
+} // namespace tst_FaceTime
+
 #include "tst_FaceTime.moc"

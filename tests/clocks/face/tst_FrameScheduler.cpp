@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace tst_FrameScheduler {
+
 namespace {
 
 constexpr std::int64_t ms = 1'000'000;
@@ -90,4 +92,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestFrameScheduler)
+
+} // namespace tst_FrameScheduler
+
 #include "tst_FrameScheduler.moc"

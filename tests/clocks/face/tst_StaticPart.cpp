@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace tst_StaticPart {
+
 namespace {
 
 // Draws whatever the test gives it, in face coordinates.
@@ -135,4 +137,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestStaticPart)
+
+} // namespace tst_StaticPart
+
 #include "tst_StaticPart.moc"

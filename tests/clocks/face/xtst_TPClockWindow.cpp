@@ -14,6 +14,8 @@
 
 #include <limits>
 
+namespace xtst_TPClockWindow {
+
 namespace {
 xcb_window_t makeWindow(xcb_connection_t *c, int width, int height, bool overrideRedirect)
 {
@@ -206,4 +208,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestClockWindowX11)
+
+} // namespace xtst_TPClockWindow
+
 #include "xtst_TPClockWindow.moc"

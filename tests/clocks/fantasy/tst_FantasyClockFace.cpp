@@ -27,6 +27,8 @@
 #include <limits>
 #include <memory>
 
+namespace tst_FantasyClockFace {
+
 using M = FantasyMinutesPreferences;
 using S = FantasySecondsPreferences;
 
@@ -354,4 +356,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestFantasyClockFace)
+
+} // namespace tst_FantasyClockFace
+
 #include "tst_FantasyClockFace.moc"

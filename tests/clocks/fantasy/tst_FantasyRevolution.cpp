@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 
+namespace tst_FantasyRevolution {
+
 namespace {
 
 // Counts the posts of one notification while it lives.
@@ -123,4 +125,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestFantasyRevolution)
+
+} // namespace tst_FantasyRevolution
+
 #include "tst_FantasyRevolution.moc"

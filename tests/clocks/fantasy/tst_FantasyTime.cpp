@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+namespace tst_FantasyTime {
+
 namespace FT = FantasyTime;
 
 namespace {
@@ -210,4 +212,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestFantasyTime)
+
+} // namespace tst_FantasyTime
+
 #include "tst_FantasyTime.moc"

@@ -23,6 +23,8 @@
 
 #include <limits>
 
+namespace tst_HibridClockFace {
+
 using H = HibridClockPreferences;
 
 using tempelo_test::countPixels;
@@ -33,7 +35,6 @@ QImage render(HibridClockFace &face)
 {
     return tempelo_test::renderFace(face);
 }
-
 
 bool reddish(QRgb c) { return qRed(c) > qGreen(c) + 80 && qRed(c) > qBlue(c) + 80; }
 bool greenish(QRgb c) { return qGreen(c) > qRed(c) + 80 && qGreen(c) > qBlue(c) + 80; }
@@ -371,4 +372,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestHibridClockFace)
+
+} // namespace tst_HibridClockFace
+
 #include "tst_HibridClockFace.moc"

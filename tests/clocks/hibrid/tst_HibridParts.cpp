@@ -15,6 +15,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+namespace tst_HibridParts {
+
 using H = HibridClockPreferences;
 
 class TestHibridParts : public QObject
@@ -200,4 +202,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestHibridParts)
+
+} // namespace tst_HibridParts
+
 #include "tst_HibridParts.moc"

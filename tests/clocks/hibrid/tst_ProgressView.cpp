@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace tst_ProgressView {
+
 namespace {
 
 constexpr int kSide = 200;
@@ -296,4 +298,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestProgressView)
+
+} // namespace tst_ProgressView
+
 #include "tst_ProgressView.moc"

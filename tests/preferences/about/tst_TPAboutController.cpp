@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 
+namespace tst_TPAboutController {
 
 class TestTPAboutController : public QObject
 {
@@ -59,4 +60,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPAboutController)
+
+} // namespace tst_TPAboutController
+
 #include "tst_TPAboutController.moc"

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QTimeEdit>
 
+namespace tst_TPAlarmTableViewController {
+
 class TestTPAlarmTableViewController : public QObject
 {
     Q_OBJECT
@@ -235,4 +237,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPAlarmTableViewController)
+
+} // namespace tst_TPAlarmTableViewController
+
 #include "tst_TPAlarmTableViewController.moc"

@@ -4,6 +4,8 @@
 #include "ui/buttons/TPRoundCheckBoxBotton.h"
 #include "ui/controls/text/TPUnifiedTextField.h"
 
+namespace tst_AnalogAlarmsController {
+
 using namespace analog_page_test;
 
 class TestAnalogAlarmsController : public QObject
@@ -79,4 +81,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogAlarmsController)
+
+} // namespace tst_AnalogAlarmsController
+
 #include "tst_AnalogAlarmsController.moc"

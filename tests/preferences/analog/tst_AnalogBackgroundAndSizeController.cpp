@@ -13,6 +13,8 @@
 #include "ui/controls/colour/TPRoundColorWell.h"
 #include "ui/controls/text/TPUnifiedTextField.h"
 
+namespace tst_AnalogBackgroundAndSizeController {
+
 using namespace panel_test;
 using A = AnalogClockPreferences;
 
@@ -67,4 +69,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogBackgroundAndSizeController)
+
+} // namespace tst_AnalogBackgroundAndSizeController
+
 #include "tst_AnalogBackgroundAndSizeController.moc"

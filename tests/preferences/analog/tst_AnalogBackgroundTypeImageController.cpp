@@ -13,6 +13,8 @@
 
 #include <QPointer>
 
+namespace tst_AnalogBackgroundTypeImageController {
+
 using namespace panel_test;
 
 class TestAnalogBackgroundTypeImageController : public QObject
@@ -78,4 +80,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogBackgroundTypeImageController)
+
+} // namespace tst_AnalogBackgroundTypeImageController
+
 #include "tst_AnalogBackgroundTypeImageController.moc"

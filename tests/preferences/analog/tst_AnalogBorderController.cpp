@@ -6,6 +6,8 @@
 #include "ui/controls/colour/TPRoundColorWell.h"
 #include "ui/controls/sliders/TPSlider.h"
 
+namespace tst_AnalogBorderController {
+
 using namespace panel_test;
 using A = AnalogClockPreferences;
 
@@ -72,4 +74,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogBorderController)
+
+} // namespace tst_AnalogBorderController
+
 #include "tst_AnalogBorderController.moc"

@@ -5,6 +5,8 @@
 #include "ui/controls/sliders/TPSlider.h"
 #include "ui/controls/text/TPUnifiedTextField.h"
 
+namespace tst_AnalogDateController {
+
 using namespace analog_page_test;
 
 class TestAnalogDateController : public QObject
@@ -177,4 +179,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogDateController)
+
+} // namespace tst_AnalogDateController
+
 #include "tst_AnalogDateController.moc"

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace tst_AnalogHandPages {
+
 using namespace hands_test;
 using P = AnalogClockPreferences;
 
@@ -213,4 +215,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogHandPages)
+
+} // namespace tst_AnalogHandPages
+
 #include "tst_AnalogHandPages.moc"

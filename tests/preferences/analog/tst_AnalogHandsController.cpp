@@ -8,6 +8,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+namespace tst_AnalogHandsController {
+
 using namespace hands_test;
 using P = AnalogClockPreferences;
 
@@ -169,4 +171,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogHandsController)
+
+} // namespace tst_AnalogHandsController
+
 #include "tst_AnalogHandsController.moc"

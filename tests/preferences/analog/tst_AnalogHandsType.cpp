@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+namespace tst_AnalogHandsType {
+
 using namespace hands_test;
 
 namespace {
@@ -241,4 +243,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogHandsType)
+
+} // namespace tst_AnalogHandsType
+
 #include "tst_AnalogHandsType.moc"

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace tst_AnalogNumbersController {
+
 using namespace analog_page_test;
 
 class TestAnalogNumbersController : public QObject
@@ -190,4 +192,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogNumbersController)
+
+} // namespace tst_AnalogNumbersController
+
 #include "tst_AnalogNumbersController.moc"

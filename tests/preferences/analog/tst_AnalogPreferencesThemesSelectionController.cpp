@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QFile>
 
+namespace tst_AnalogPreferencesThemesSelectionController {
+
 namespace {
 
 using Controller = AnalogPreferencesThemesSelectionController;
@@ -234,4 +236,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogPreferencesThemesSelectionController)
+
+} // namespace tst_AnalogPreferencesThemesSelectionController
+
 #include "tst_AnalogPreferencesThemesSelectionController.moc"

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+namespace tst_AnalogRecentImagesController {
+
 using H = RecentImageHistoryAnalog;
 using P = AnalogClockPreferences;
 
@@ -155,4 +157,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogRecentImagesController)
+
+} // namespace tst_AnalogRecentImagesController
+
 #include "tst_AnalogRecentImagesController.moc"

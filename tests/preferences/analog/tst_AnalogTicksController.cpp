@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 
+namespace tst_AnalogTicksController {
+
 using namespace analog_page_test;
 
 class TestAnalogTicksController : public QObject
@@ -262,4 +264,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestAnalogTicksController)
+
+} // namespace tst_AnalogTicksController
+
 #include "tst_AnalogTicksController.moc"

@@ -25,6 +25,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+namespace tst_SaveAnalogThemeController {
+
 namespace {
 
 using Sheet = SaveAnalogThemeController;
@@ -388,4 +390,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestSaveAnalogThemeController)
+
+} // namespace tst_SaveAnalogThemeController
+
 #include "tst_SaveAnalogThemeController.moc"

@@ -7,6 +7,8 @@
 #include "preferences/analog/AnalogBackgroundTypeImageController.h"
 #include "preferences/analog/TPAnalogBackgroundFillType.h"
 
+namespace tst_TPAnalogBackgroundFillType {
+
 using namespace panel_test;
 
 class TestTPAnalogBackgroundFillType : public QObject
@@ -47,4 +49,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPAnalogBackgroundFillType)
+
+} // namespace tst_TPAnalogBackgroundFillType
+
 #include "tst_TPAnalogBackgroundFillType.moc"

@@ -8,6 +8,8 @@
 #include "ui/buttons/TPLightButton.h"
 #include "ui/controls/sliders/TPSlider.h"
 
+namespace tst_TPAnalogController {
+
 using namespace panel_test;
 
 namespace {
@@ -124,4 +126,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPAnalogController)
+
+} // namespace tst_TPAnalogController
+
 #include "tst_TPAnalogController.moc"

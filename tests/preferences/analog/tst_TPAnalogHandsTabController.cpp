@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace tst_TPAnalogHandsTabController {
+
 using namespace hands_test;
 using P = AnalogClockPreferences;
 
@@ -119,4 +121,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPAnalogHandsTabController)
+
+} // namespace tst_TPAnalogHandsTabController
+
 #include "tst_TPAnalogHandsTabController.moc"

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace tst_TPAnalogSketchKit {
+
 namespace {
 
 using Draw = std::function<void(QPainter &, bool isSelected)>;
@@ -36,9 +38,6 @@ QPointF sketchPoint(int x, int y)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Draw)
-Q_DECLARE_METATYPE(Area)
 
 class TestTPAnalogSketchKit : public QObject
 {
@@ -188,4 +187,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPAnalogSketchKit)
+
+} // namespace tst_TPAnalogSketchKit
+
 #include "tst_TPAnalogSketchKit.moc"

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace tst_TPAnalogSketchKitContoller {
+
 namespace {
 
 constexpr int noPart = -1;
@@ -150,4 +152,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPAnalogSketchKitContoller)
+
+} // namespace tst_TPAnalogSketchKitContoller
+
 #include "tst_TPAnalogSketchKitContoller.moc"

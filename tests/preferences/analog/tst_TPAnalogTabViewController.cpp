@@ -4,6 +4,8 @@
 #include "core/ClockNotifications.h"
 #include "preferences/analog/TPAnalogTabViewController.h"
 
+namespace tst_TPAnalogTabViewController {
+
 using namespace panel_test;
 
 namespace {
@@ -116,4 +118,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPAnalogTabViewController)
+
+} // namespace tst_TPAnalogTabViewController
+
 #include "tst_TPAnalogTabViewController.moc"

@@ -8,9 +8,9 @@
 
 #include <memory>
 
-using namespace customize_test;
+namespace tst_CustomizePages {
 
-Q_DECLARE_METATYPE(ClockType)
+using namespace customize_test;
 
 namespace {
 
@@ -153,4 +153,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestCustomizePages)
+
+} // namespace tst_CustomizePages
+
 #include "tst_CustomizePages.moc"

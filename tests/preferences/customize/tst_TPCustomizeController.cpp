@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace tst_TPCustomizeController {
+
 using namespace customize_test;
 
 namespace {
@@ -153,4 +155,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPCustomizeController)
+
+} // namespace tst_TPCustomizeController
+
 #include "tst_TPCustomizeController.moc"

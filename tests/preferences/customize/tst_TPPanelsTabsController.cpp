@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace tst_TPPanelsTabsController {
+
 using namespace customize_test;
 
 namespace {
@@ -151,4 +153,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPPanelsTabsController)
+
+} // namespace tst_TPPanelsTabsController
+
 #include "tst_TPPanelsTabsController.moc"

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-using namespace customize_test;
+namespace tst_TPSketchesTabsController {
 
-Q_DECLARE_METATYPE(ClockType)
+using namespace customize_test;
 
 namespace {
 
@@ -442,4 +442,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPSketchesTabsController)
+
+} // namespace tst_TPSketchesTabsController
+
 #include "tst_TPSketchesTabsController.moc"

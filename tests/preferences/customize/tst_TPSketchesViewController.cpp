@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace tst_TPSketchesViewController {
+
 using namespace customize_test;
 
 class TestTPSketchesViewController : public QObject
@@ -120,4 +122,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPSketchesViewController)
+
+} // namespace tst_TPSketchesViewController
+
 #include "tst_TPSketchesViewController.moc"

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+namespace tst_HelpDownload {
+
 using tempelo_test::StubHttpServer;
 
 namespace {
@@ -139,4 +141,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestHelpDownload)
+
+} // namespace tst_HelpDownload
+
 #include "tst_HelpDownload.moc"

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 
+namespace tst_TPHelpViewController {
+
 namespace {
 
 void writeFile(const QString &path, const QByteArray &data)
@@ -131,4 +133,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPHelpViewController)
+
+} // namespace tst_TPHelpViewController
+
 #include "tst_TPHelpViewController.moc"

@@ -8,6 +8,8 @@
 
 #include <QSignalSpy>
 
+namespace tst_TPVersionHelpUpdate {
+
 using tempelo_test::readFile;
 using tempelo_test::writeFile;
 
@@ -159,4 +161,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPVersionHelpUpdate)
+
+} // namespace tst_TPVersionHelpUpdate
+
 #include "tst_TPVersionHelpUpdate.moc"

@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+namespace tst_ImageEditorController {
+
 using namespace editor_test;
 
 class TestImageEditorController : public QObject
@@ -79,4 +81,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestImageEditorController)
+
+} // namespace tst_ImageEditorController
+
 #include "tst_ImageEditorController.moc"

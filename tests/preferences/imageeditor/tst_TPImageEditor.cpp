@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace tst_TPImageEditor {
+
 using namespace editor_test;
 
 namespace {
@@ -304,4 +306,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPImageEditor)
+
+} // namespace tst_TPImageEditor
+
 #include "tst_TPImageEditor.moc"

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace tst_TPImageEditorDispatch {
+
 using namespace editor_test;
 
 namespace {
@@ -247,4 +249,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPImageEditorDispatch)
+
+} // namespace tst_TPImageEditorDispatch
+
 #include "tst_TPImageEditorDispatch.moc"

@@ -7,6 +7,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
+namespace tst_CustomInterfaceEditor {
+
 // The element table of each editor switches that editor's own pages.
 class TestCustomInterfaceEditor : public QObject
 {
@@ -65,4 +67,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestCustomInterfaceEditor)
+
+} // namespace tst_CustomInterfaceEditor
+
 #include "tst_CustomInterfaceEditor.moc"

@@ -7,6 +7,7 @@
 #include "ui/controls/colour/TPRoundColorWell.h"
 #include "ui/theme/TPInterfaceColors.h"
 
+namespace tst_InterfaceColorActions {
 
 namespace {
 
@@ -241,4 +242,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestInterfaceColorActions)
+
+} // namespace tst_InterfaceColorActions
+
 #include "tst_InterfaceColorActions.moc"

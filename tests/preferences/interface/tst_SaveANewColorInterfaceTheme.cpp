@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "ThemeResource.h"
 
 #include "FileFixtures.h"
 #include "platform/DataFolder.h"
@@ -10,8 +11,9 @@
 
 #include <QLabel>
 
+namespace tst_SaveANewColorInterfaceTheme {
+
 using Outcome = SaveANewColorInterfaceTheme::Outcome;
-Q_DECLARE_METATYPE(SaveANewColorInterfaceTheme::Outcome)
 
 // The save page keeps the colours in force as a new theme and never
 // replaces one: every case runs on its own data folder holding the shipped
@@ -31,7 +33,7 @@ class TestSaveANewColorInterfaceTheme : public QObject
     }
 
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(theme); }
+    void initTestCase() { initThemeResource(); }
 
     void init()
     {
@@ -128,4 +130,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestSaveANewColorInterfaceTheme)
+
+} // namespace tst_SaveANewColorInterfaceTheme
+
 #include "tst_SaveANewColorInterfaceTheme.moc"

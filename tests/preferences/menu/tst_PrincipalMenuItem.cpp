@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace tst_PrincipalMenuItem {
+
 using menu_test::PostRecorder;
 
 namespace {
@@ -277,4 +279,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestPrincipalMenuItem)
+
+} // namespace tst_PrincipalMenuItem
+
 #include "tst_PrincipalMenuItem.moc"

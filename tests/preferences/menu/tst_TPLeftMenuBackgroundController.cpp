@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace tst_TPLeftMenuBackgroundController {
+
 namespace {
 const QString kLeftPanel = QString::fromUtf8(InterfaceColorNotification::leftPanel);
 
@@ -69,4 +71,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPLeftMenuBackgroundController)
+
+} // namespace tst_TPLeftMenuBackgroundController
+
 #include "tst_TPLeftMenuBackgroundController.moc"

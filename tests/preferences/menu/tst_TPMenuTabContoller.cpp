@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+namespace tst_TPMenuTabContoller {
+
 namespace {
 const QStringList kIdentifiers{"customizeMenuItem",       "alarmsMenuItem",          "worldClockMenuItem",
                                "breakTimeMenuItem",       "settingsMenuItem",        "analogThemesSubmenuItem",
@@ -130,4 +132,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPMenuTabContoller)
+
+} // namespace tst_TPMenuTabContoller
+
 #include "tst_TPMenuTabContoller.moc"

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace tst_TPPricipalMenuController {
+
 namespace {
 struct ShownMenu
 {
@@ -179,4 +181,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPPricipalMenuController)
+
+} // namespace tst_TPPricipalMenuController
+
 #include "tst_TPPricipalMenuController.moc"

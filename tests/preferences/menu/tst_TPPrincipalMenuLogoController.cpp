@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+namespace tst_TPPrincipalMenuLogoController {
+
 namespace {
 // Stands in for the about scene and counts what it makes.
 int &madeWindows()
@@ -121,4 +123,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPPrincipalMenuLogoController)
+
+} // namespace tst_TPPrincipalMenuLogoController
+
 #include "tst_TPPrincipalMenuLogoController.moc"

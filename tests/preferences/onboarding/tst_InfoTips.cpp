@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace tst_InfoTips {
+
 class TestInfoTips : public QObject
 {
     Q_OBJECT
@@ -107,4 +109,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestInfoTips)
+
+} // namespace tst_InfoTips
+
 #include "tst_InfoTips.moc"

@@ -21,6 +21,8 @@
 #include <QScopeGuard>
 #include <QStackedWidget>
 
+namespace tst_TPWhatsNewController {
+
 using Item = StatusItemHost::Item;
 
 class TestTPWhatsNewController : public QObject
@@ -208,4 +210,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPWhatsNewController)
+
+} // namespace tst_TPWhatsNewController
+
 #include "tst_TPWhatsNewController.moc"

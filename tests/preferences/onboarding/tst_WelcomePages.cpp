@@ -15,6 +15,8 @@
 #include "ui/windows/AppCommands.h"
 #include <QLabel>
 
+namespace tst_WelcomePages {
+
 class TestWelcomePages : public QObject
 {
     Q_OBJECT
@@ -100,4 +102,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestWelcomePages)
+
+} // namespace tst_WelcomePages
+
 #include "tst_WelcomePages.moc"

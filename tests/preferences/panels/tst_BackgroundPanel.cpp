@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace tst_BackgroundPanel {
+
 using namespace panel_test;
 using A = AnalogClockPreferences;
 
@@ -293,4 +295,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestBackgroundPanel)
+
+} // namespace tst_BackgroundPanel
+
 #include "tst_BackgroundPanel.moc"

@@ -4,6 +4,8 @@
 #include "platform/UserDefaults.h"
 #include "preferences/panels/RecentImageHistoryAnalog.h"
 
+namespace tst_RecentImageHistoryAnalog {
+
 using H = RecentImageHistoryAnalog;
 
 class TestRecentImageHistoryAnalog : public QObject
@@ -102,4 +104,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestRecentImageHistoryAnalog)
+
+} // namespace tst_RecentImageHistoryAnalog
+
 #include "tst_RecentImageHistoryAnalog.moc"

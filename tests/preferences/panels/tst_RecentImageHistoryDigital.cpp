@@ -5,6 +5,8 @@
 #include "preferences/panels/RecentImageHistoryAnalog.h"
 #include "preferences/panels/RecentImageHistoryDigital.h"
 
+namespace tst_RecentImageHistoryDigital {
+
 using D = RecentImageHistoryDigital;
 using A = RecentImageHistoryAnalog;
 
@@ -72,4 +74,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestRecentImageHistoryDigital)
+
+} // namespace tst_RecentImageHistoryDigital
+
 #include "tst_RecentImageHistoryDigital.moc"

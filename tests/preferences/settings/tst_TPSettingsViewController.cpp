@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace tst_TPSettingsViewController {
+
 namespace {
 
 using Page = TPSettingsViewController;
@@ -401,4 +403,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPSettingsViewController)
+
+} // namespace tst_TPSettingsViewController
+
 #include "tst_TPSettingsViewController.moc"

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace tst_SketchNavigator {
+
 namespace {
 
 const QString kPosted = QStringLiteral("testSketchChangeSelection");
@@ -310,4 +312,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestSketchNavigator)
+
+} // namespace tst_SketchNavigator
+
 #include "tst_SketchNavigator.moc"

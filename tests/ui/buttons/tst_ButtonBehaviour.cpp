@@ -29,13 +29,13 @@
 #include <functional>
 #include <memory>
 
+namespace tst_ButtonBehaviour {
+
 using namespace button_events;
 using Factory = std::function<QWidget *(QWidget *)>;
-Q_DECLARE_METATYPE(Factory)
 // Reads the opacity a look gives the button: its alpha, or the alpha of one
 // of its colours.
 using AlphaProbe = std::function<qreal(QWidget *)>;
-Q_DECLARE_METATYPE(AlphaProbe)
 
 template<typename T>
 AlphaProbe alphaOf(qreal (T::*alpha)() const)
@@ -428,4 +428,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestButtonBehaviour)
+
+} // namespace tst_ButtonBehaviour
+
 #include "tst_ButtonBehaviour.moc"

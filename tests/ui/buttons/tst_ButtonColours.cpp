@@ -13,8 +13,9 @@
 
 #include <functional>
 
+namespace tst_ButtonColours {
+
 using GlyphDrawing = std::function<void(QPainter &, bool enabled)>;
-Q_DECLARE_METATYPE(GlyphDrawing)
 
 namespace {
 bool near(const QColor &a, const QColor &b, int tolerance = 12)
@@ -203,4 +204,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestButtonColours)
+
+} // namespace tst_ButtonColours
+
 #include "tst_ButtonColours.moc"

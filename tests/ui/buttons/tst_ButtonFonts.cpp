@@ -7,6 +7,8 @@
 
 #include <QFontMetricsF>
 
+namespace tst_ButtonFonts {
+
 class TestButtonFonts : public QObject
 {
     Q_OBJECT
@@ -108,4 +110,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestButtonFonts)
+
+} // namespace tst_ButtonFonts
+
 #include "tst_ButtonFonts.moc"

@@ -2,6 +2,8 @@
 
 #include "ui/buttons/PopUpTitles.h"
 
+namespace tst_PopUpTitles {
+
 using namespace PopUpTitles;
 
 class TestPopUpTitles : public QObject
@@ -111,4 +113,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestPopUpTitles)
+
+} // namespace tst_PopUpTitles
+
 #include "tst_PopUpTitles.moc"

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+namespace tst_TPPlayBtn {
+
 class TestTPPlayBtn : public QObject
 {
     Q_OBJECT
@@ -62,4 +64,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPPlayBtn)
+
+} // namespace tst_TPPlayBtn
+
 #include "tst_TPPlayBtn.moc"

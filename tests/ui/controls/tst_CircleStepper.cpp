@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace tst_CircleStepper {
+
 class TestCircleStepper : public QObject
 {
     Q_OBJECT
@@ -194,4 +196,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestCircleStepper)
+
+} // namespace tst_CircleStepper
+
 #include "tst_CircleStepper.moc"

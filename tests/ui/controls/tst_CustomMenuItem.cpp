@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace tst_CustomMenuItem {
+
 namespace {
 
 // Records who sent each action, as a target's action method would see it.
@@ -219,4 +221,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestCustomMenuItem)
+
+} // namespace tst_CustomMenuItem
+
 #include "tst_CustomMenuItem.moc"

@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 
+namespace tst_DoubleSlider {
+
 namespace {
 
 void drag(QWidget *w, QPoint from, const QList<int> &xs)
@@ -141,4 +143,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestDoubleSlider)
+
+} // namespace tst_DoubleSlider
+
 #include "tst_DoubleSlider.moc"

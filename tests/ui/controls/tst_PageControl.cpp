@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 
+namespace tst_PageControl {
+
 using Status = TPPageControlKnobView::Status;
 
 class TestPageControl : public QObject
@@ -165,4 +167,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestPageControl)
+
+} // namespace tst_PageControl
+
 #include "tst_PageControl.moc"

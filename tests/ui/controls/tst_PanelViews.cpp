@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+namespace tst_PanelViews {
+
 class TestPanelViews : public QObject
 {
     Q_OBJECT
@@ -223,4 +225,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestPanelViews)
+
+} // namespace tst_PanelViews
+
 #include "tst_PanelViews.moc"

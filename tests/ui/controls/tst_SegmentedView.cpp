@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 
+namespace tst_SegmentedView {
+
 namespace {
 
 void click(TPSegmentedView &view, const QString &title)
@@ -142,4 +144,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestSegmentedView)
+
+} // namespace tst_SegmentedView
+
 #include "tst_SegmentedView.moc"

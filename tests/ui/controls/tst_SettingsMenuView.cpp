@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace tst_SettingsMenuView {
+
 namespace {
 
 class RecordingPage : public TPSettingsMenuViewDelegate
@@ -258,4 +260,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestSettingsMenuView)
+
+} // namespace tst_SettingsMenuView
+
 #include "tst_SettingsMenuView.moc"

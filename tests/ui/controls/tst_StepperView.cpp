@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace tst_StepperView {
+
 class TestStepperView : public QObject
 {
     Q_OBJECT
@@ -169,4 +171,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestStepperView)
+
+} // namespace tst_StepperView
+
 #include "tst_StepperView.moc"

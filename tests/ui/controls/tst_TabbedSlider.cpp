@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+namespace tst_TabbedSlider {
+
 using namespace std::chrono_literals;
 
 class TestTabbedSlider : public QObject
@@ -97,4 +99,7 @@ private:
 };
 
 TEMPELO_TEST_MAIN(TestTabbedSlider)
+
+} // namespace tst_TabbedSlider
+
 #include "tst_TabbedSlider.moc"

@@ -9,6 +9,8 @@
 #include "ui/controls/text/TPUnifiedTextFieldTitle.h"
 #include "ui/theme/TPInterfaceColors.h"
 
+namespace tst_ThemedLabels {
+
 class TestThemedLabels : public QObject
 {
     Q_OBJECT
@@ -157,4 +159,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestThemedLabels)
+
+} // namespace tst_ThemedLabels
+
 #include "tst_ThemedLabels.moc"

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace tst_TransparentWindows {
+
 namespace {
 
 std::unique_ptr<TransparentWindowBase> makeWindow(int kind, int mask)
@@ -123,4 +125,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTransparentWindows)
+
+} // namespace tst_TransparentWindows
+
 #include "tst_TransparentWindows.moc"

@@ -4,6 +4,8 @@
 
 #include "ui/icons/CustomAppMenuIcon.h"
 
+namespace tst_CustomAppMenuIcon {
+
 using icon_images::paintedBounds;
 
 namespace {
@@ -70,4 +72,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestCustomAppMenuIcon)
+
+} // namespace tst_CustomAppMenuIcon
+
 #include "tst_CustomAppMenuIcon.moc"

@@ -4,6 +4,8 @@
 
 #include "ui/icons/DidarIrovEzedOda.h"
 
+namespace tst_DidarIrovEzedOda {
+
 using icon_images::paint;
 using icon_images::paintedBounds;
 
@@ -85,4 +87,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestDidarIrovEzedOda)
+
+} // namespace tst_DidarIrovEzedOda
+
 #include "tst_DidarIrovEzedOda.moc"

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace tst_MenuIconsDrawKit {
+
 using icon_images::alphaAt;
 using icon_images::paint;
 using icon_images::paintedBounds;
@@ -136,4 +138,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestMenuIconsDrawKit)
+
+} // namespace tst_MenuIconsDrawKit
+
 #include "tst_MenuIconsDrawKit.moc"

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace tst_TPIconsKit {
+
 using icon_images::paint;
 using icon_images::paintedBounds;
 using Draw = void (*)(QPainter &, const QColor &, const QColor &, bool);
@@ -150,4 +152,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPIconsKit)
+
+} // namespace tst_TPIconsKit
+
 #include "tst_TPIconsKit.moc"

@@ -5,6 +5,8 @@
 #include "ui/DrawingKitFit.h"
 #include "ui/icons/TPMenuIconsKit.h"
 
+namespace tst_TPMenuIconsKit {
+
 using icon_images::paint;
 using icon_images::paintedBounds;
 using Behavior = TPMenuIconsKit::ResizingBehavior;
@@ -93,4 +95,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPMenuIconsKit)
+
+} // namespace tst_TPMenuIconsKit
+
 #include "tst_TPMenuIconsKit.moc"

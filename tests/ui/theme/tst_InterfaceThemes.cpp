@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "ThemeResource.h"
 
 #include "DeepPropertyLists.h"
 #include "platform/DataFolder.h"
@@ -11,6 +12,8 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+
+namespace tst_InterfaceThemes {
 
 namespace {
 
@@ -64,7 +67,7 @@ class TestInterfaceThemes : public QObject
     QString themesFile() const { return m_folder + "/InterfaceColorsThemes.plist"; }
 
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(theme); }
+    void initTestCase() { initThemeResource(); }
 
     void init()
     {
@@ -314,4 +317,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestInterfaceThemes)
+
+} // namespace tst_InterfaceThemes
+
 #include "tst_InterfaceThemes.moc"

@@ -5,9 +5,9 @@
 
 #include <QThread>
 
-using namespace deep_plist;
+namespace tst_PropertyList {
 
-Q_DECLARE_METATYPE(std::optional<PropertyListFailure>)
+using namespace deep_plist;
 
 namespace {
 
@@ -113,4 +113,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestPropertyList)
+
+} // namespace tst_PropertyList
+
 #include "tst_PropertyList.moc"

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace tst_TPInterfaceColors {
+
 namespace {
 
 struct ColorAccess
@@ -63,8 +65,6 @@ QVariantList components(double r, double g, double b, double a)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(ColorAccess)
 
 class TestTPInterfaceColors : public QObject
 {
@@ -379,4 +379,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPInterfaceColors)
+
+} // namespace tst_TPInterfaceColors
+
 #include "tst_TPInterfaceColors.moc"

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace tst_WindowPlacement {
+
 // Fake screens: a 1920x1080 primary and a 1280x1024 secondary to its right.
 static const QList<QRect> twoScreens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
 
@@ -178,4 +180,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestWindowPlacement)
+
+} // namespace tst_WindowPlacement
+
 #include "tst_WindowPlacement.moc"

@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 
+namespace tst_Carousel {
+
 namespace {
 
 // A carousel over a list of names the test edits, as a page edits its items.
@@ -153,4 +155,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestCarousel)
+
+} // namespace tst_Carousel
+
 #include "tst_Carousel.moc"

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+namespace tst_LastImageCollection {
+
 namespace {
 
 // A grid that records its picks, optionally with wide or fixed cells.
@@ -225,4 +227,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestLastImageCollection)
+
+} // namespace tst_LastImageCollection
+
 #include "tst_LastImageCollection.moc"

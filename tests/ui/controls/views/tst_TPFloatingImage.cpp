@@ -2,6 +2,8 @@
 
 #include "ui/controls/views/TPFloatingImage.h"
 
+namespace tst_TPFloatingImage {
+
 class TestTPFloatingImage : public QObject
 {
     Q_OBJECT
@@ -64,4 +66,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPFloatingImage)
+
+} // namespace tst_TPFloatingImage
+
 #include "tst_TPFloatingImage.moc"

@@ -2,6 +2,8 @@
 
 #include "ui/controls/views/TPThemesBottomBackground.h"
 
+namespace tst_TPThemesBottomBackground {
+
 class TestTPThemesBottomBackground : public QObject
 {
     Q_OBJECT
@@ -39,4 +41,7 @@ private slots:
 };
 
 TEMPELO_TEST_MAIN(TestTPThemesBottomBackground)
+
+} // namespace tst_TPThemesBottomBackground
+
 #include "tst_TPThemesBottomBackground.moc"
