@@ -376,7 +376,7 @@ void AlarmsController::updateNextAlarmText()
         hasActiveAlarms = false;
         postRedrawAlarmsNotifications();
     }
-    NotificationCenter::defaultCenter().post(notificationRedrawHibridAlarm87436);
+    NotificationCenter::defaultCenter().post(notificationRedrawHybridAlarm87436);
 }
 
 QString AlarmsController::nextAlarmTextFor(const QDateTime &d, const AlarmCalendar &calendar)

@@ -1,6 +1,6 @@
 #include "alarms/MediaPlayer.h"
 
-#include "platform/TPSystemVolumeManager.h"
+#include "platform/SystemVolumeManager.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -394,7 +394,7 @@ bool MediaPlayer::outputAvailable()
     static QElapsedTimer checked;
     static bool available = false;
     if (!checked.isValid() || checked.elapsed() > 1000) {
-        available = TPSystemVolumeManager::hasOutput() && !QMediaDevices::audioOutputs().isEmpty();
+        available = SystemVolumeManager::hasOutput() && !QMediaDevices::audioOutputs().isEmpty();
         checked.start();
     }
     return available;

@@ -285,7 +285,7 @@ void RingingAlarm::playAlarmVoice()
     speaker().playWithDefaultVoice();
 }
 
-void RingingAlarm::speakerWithController(TPSpeaker *, bool)
+void RingingAlarm::speakerWithController(Speaker *, bool)
 {
     // A message cut short by someone else still leads to the sound: an alarm
     // never falls silent by accident. After a stop or snooze it stays quiet.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "alarms/AlarmObject.h"
-#include "platform/TPSpeaker.h"
+#include "platform/Speaker.h"
 
 #include <QObject>
 #include <QString>
@@ -16,7 +16,7 @@
 // forwards its two buttons; it closes itself on windowShouldClose() and comes
 // back on windowShouldShow(). Each ringing owns its sound and its timers;
 // several ring side by side. Main thread only.
-class RingingAlarm : public QObject, public TPSpeakerDelegate
+class RingingAlarm : public QObject, public SpeakerDelegate
 {
     Q_OBJECT
 public:
@@ -125,8 +125,8 @@ public:
     static void setPlayerFactory(PlayerFactory factory);
     static void setTimerFactory(TimerFactory factory);
 
-    // TPSpeakerDelegate
-    void speakerWithController(TPSpeaker *speaker, bool finished) override;
+    // SpeakerDelegate
+    void speakerWithController(Speaker *speaker, bool finished) override;
 
 signals:
     void stopButtonTitleChanged(const QString &title);

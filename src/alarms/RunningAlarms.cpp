@@ -1,7 +1,7 @@
 #include "alarms/RunningAlarms.h"
 
 #include "alarms/RingingAlarm.h"
-#include "platform/TPSystemVolumeManager.h"
+#include "platform/SystemVolumeManager.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -35,8 +35,8 @@ RunningAlarms::WindowFactory &windowFactory()
 struct HeldOutput
 {
     bool held = false;
-    std::optional<TPSystemVolumeManager::OutputState> before;
-    TPSystemVolumeManager::OutputState audible;
+    std::optional<SystemVolumeManager::OutputState> before;
+    SystemVolumeManager::OutputState audible;
 };
 
 HeldOutput &heldOutput()
@@ -57,11 +57,11 @@ void updateOutput()
     HeldOutput &output = heldOutput();
     if (sounding && !output.held) {
         output.held = true;
-        output.before = TPSystemVolumeManager::makeAudible(RunningAlarms::minimumOutputVolume, &output.audible);
+        output.before = SystemVolumeManager::makeAudible(RunningAlarms::minimumOutputVolume, &output.audible);
     } else if (!sounding && output.held) {
         const HeldOutput was = std::exchange(output, {});
         if (was.before)
-            TPSystemVolumeManager::restore(*was.before, was.audible);
+            SystemVolumeManager::restore(*was.before, was.audible);
     }
 }
 

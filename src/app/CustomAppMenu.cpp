@@ -2,7 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "core/Globals.h"
-#include "core/TPURLAdresses.h"
+#include "core/WebAddresses.h"
 #include "platform/UserDefaults.h"
 #include "ui/Popover.h"
 #include "ui/controls/navigation/TPCustomMenuItem.h"
@@ -225,7 +225,7 @@ void CustomAppMenu::changeLockStateForClock()
 // There is no application store to rate in: the product's page stands in.
 void CustomAppMenu::rateHoroluxAction()
 {
-    QDesktopServices::openUrl(TPURLAdresses::appPage());
+    QDesktopServices::openUrl(WebAddresses::appPage());
 }
 
 void CustomAppMenu::quitAction()

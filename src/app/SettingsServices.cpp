@@ -2,13 +2,13 @@
 
 #include "app/AppDelegate.h"
 #include "app/NeighbourServices.h"
-#include "core/TPQuotesController.h"
+#include "core/QuotesController.h"
 #include "platform/StatusItemHost.h"
 #include "ui/windows/AppCommands.h"
 
 void installSettingsServices()
 {
-    NeighbourServices::instance().setupQuotes = [] { TPQuotesController::setupQuotes(); };
+    NeighbourServices::instance().setupQuotes = [] { QuotesController::setupQuotes(); };
 
     // Each command finds the delegate when it runs: none exists in a page
     // shown without the program around it.

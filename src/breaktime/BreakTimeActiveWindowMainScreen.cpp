@@ -13,7 +13,7 @@
 #include "core/Globals.h"
 #include "core/Notifications.h"
 #include "core/QuotesTable.h"
-#include "core/TPURLAdresses.h"
+#include "core/WebAddresses.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "ui/buttons/TPLightButtonStandard.h"
@@ -143,7 +143,7 @@ void BreakTimeActiveWindowMainScreen::fillContent()
 
 void BreakTimeActiveWindowMainScreen::requestFunFact()
 {
-    m_funFact->request(TPURLAdresses::breakTimeFunFact());
+    m_funFact->request(WebAddresses::breakTimeFunFact());
 }
 
 void BreakTimeActiveWindowMainScreen::setRemaining(qint64 seconds)

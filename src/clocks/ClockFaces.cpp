@@ -25,7 +25,7 @@ constexpr std::array<FaceMaker, clockTypeCount> kFaces{
     &make<DigitalClockFace>, // Digital
     &make<FantasySecondsClockFace>, // FantasySeconds
     &make<FantasyMinutesClockFace>, // FantasyMinutes
-    &make<HibridClockFace>, // Hibrid
+    &make<HibridClockFace>, // Hybrid
     &make<BendClockFace>,   // Bend
 };
 

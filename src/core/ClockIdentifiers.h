@@ -10,11 +10,11 @@
 // Numbers read back from storage or posted by views are untrusted: only
 // 0..N-1 convert. Texts convert only on an exact, case-sensitive match.
 
-enum class PanelsDetails { Analog, Digital, FantasySeconds, FantasyMinutes, Hibrid, Bend };
+enum class PanelsDetails { Analog, Digital, FantasySeconds, FantasyMinutes, Hybrid, Bend };
 
 enum class AnalogItems { border, ticks, date, numbers, hours, minutes, seconds, background, alarms };
 enum class DigitalItems { border, date, time, background, alarms };
-enum class HibridItems { border, alarm, time, date, background };
+enum class HybridItems { border, alarm, time, date, background };
 enum class BendItems { border, ticks, date, hoursAndMinutes, seconds, background, alarms };
 enum class FantasyItems { border, date, ticks, weekDays, hours, minutes, seconds, background, alarms };
 
@@ -64,7 +64,7 @@ enum class PreferencesMenuItem {
     digitalThemeSubmenuItem,
     fantasySThemeSubmenuItem,
     fantasyMThemeSubmenuItem,
-    hibridThemesSubmenuItem,
+    hybridThemesSubmenuItem,
     bendThemesSubmenuItem
 };
 
@@ -75,7 +75,7 @@ template <typename E> inline constexpr int enumCount = 0;
 template <> inline constexpr int enumCount<PanelsDetails> = 6;
 template <> inline constexpr int enumCount<AnalogItems> = 9;
 template <> inline constexpr int enumCount<DigitalItems> = 5;
-template <> inline constexpr int enumCount<HibridItems> = 5;
+template <> inline constexpr int enumCount<HybridItems> = 5;
 template <> inline constexpr int enumCount<BendItems> = 7;
 template <> inline constexpr int enumCount<FantasyItems> = 9;
 template <> inline constexpr int enumCount<AnalogPanel> = 10;

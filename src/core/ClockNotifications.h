@@ -44,16 +44,16 @@ inline constexpr QLatin1String notificationRedrawFantasySecondHand95487948756987
 inline constexpr QLatin1String notificationRedrawFantasySecondMinutesFrame8973469{"notificationRedrawFantasySecondMinutesFrame8973469"};
 inline constexpr QLatin1String notificationRedrawFantasySecondsWeekDays98735{"notificationRedrawFantasySecondsWeekDays98735"};
 
-// Hibrid.
-inline constexpr QLatin1String notificationReloadThemesDataHibrid746387{"notificationReloadThemesDataHibrid746387"};
-inline constexpr QLatin1String notificationRedrawHibridBackground948{"notificationRedrawHibridBackground948"};
-inline constexpr QLatin1String notificationRedrawHibridAlarm87436{"notificationRedrawHibridAlarm87436"};
-inline constexpr QLatin1String notificationRedrawHibridTime23{"notificationRedrawHibridTime23"};
-inline constexpr QLatin1String notificationRedrawHibridDate38276{"notificationRedrawHibridDate38276"};
-inline constexpr QLatin1String notificationRedrawHibridSystemInfo78346{"notificationRedrawHibridSystemInfo78346"};
+// Hybrid.
+inline constexpr QLatin1String notificationReloadThemesDataHybrid746387{"notificationReloadThemesDataHibrid746387"};
+inline constexpr QLatin1String notificationRedrawHybridBackground948{"notificationRedrawHibridBackground948"};
+inline constexpr QLatin1String notificationRedrawHybridAlarm87436{"notificationRedrawHibridAlarm87436"};
+inline constexpr QLatin1String notificationRedrawHybridTime23{"notificationRedrawHibridTime23"};
+inline constexpr QLatin1String notificationRedrawHybridDate38276{"notificationRedrawHibridDate38276"};
+inline constexpr QLatin1String notificationRedrawHybridSystemInfo78346{"notificationRedrawHibridSystemInfo78346"};
 // Object: the fill-type name, "Color", "Gradient" or "Image".
-inline constexpr QLatin1String notificationHibridBackgroundPanelChangeFillType{"notificationHibridBackgroundPanelChangeFillType"};
-inline constexpr QLatin1String notificationHibridBackgroundPanelChangeCustomInfo{"notificationHibridBackgroundPanelChangeCustomInfo"};
+inline constexpr QLatin1String notificationHybridBackgroundPanelChangeFillType{"notificationHibridBackgroundPanelChangeFillType"};
+inline constexpr QLatin1String notificationHybridBackgroundPanelChangeCustomInfo{"notificationHibridBackgroundPanelChangeCustomInfo"};
 
 // Bend.
 inline constexpr QLatin1String notificationReloadThemesDataBend87{"notificationReloadThemesDataBend87"};

@@ -25,8 +25,8 @@ const std::array<ClockTypeRow, clockTypeCount> &clockTypeTable()
         {ClockType::FantasyMinutes, L("fantasy-minutes"), L("fantasyMWindow"), L("TPFantasyMPreferences"),
          PanelsDetails::FantasyMinutes, L("fantasyMinutesPanels"), L("fantasyMinutesSketch"),
          M::fantasyMThemeSubmenuItem, notificationRedrawFantasyMinutesBackground65},
-        {ClockType::Hibrid, L("hibrid"), L("hibridWindow"), L("TPHibridPreferencesValues"), PanelsDetails::Hibrid,
-         L("hibridPanels"), L("hibridSketch"), M::hibridThemesSubmenuItem, notificationRedrawHibridBackground948},
+        {ClockType::Hybrid, L("hibrid"), L("hibridWindow"), L("TPHibridPreferencesValues"), PanelsDetails::Hybrid,
+         L("hibridPanels"), L("hibridSketch"), M::hybridThemesSubmenuItem, notificationRedrawHybridBackground948},
         {ClockType::Bend, L("bend"), L("bendWindow"), L("TPBendPreferencesValues"), PanelsDetails::Bend, L("bendPanels"),
          L("bendSketch"), M::bendThemesSubmenuItem, notificationRedrawBendBackground948},
     }};

@@ -14,7 +14,7 @@
 // index). Everything that comes once per clock type reads this one table;
 // the settings layer adds each type's live settings (ClockTypeSettings) and
 // the clocks layer each type's face (ClockFaces), both by the same index.
-enum class ClockType : int { Analog, Digital, FantasySeconds, FantasyMinutes, Hibrid, Bend };
+enum class ClockType : int { Analog, Digital, FantasySeconds, FantasyMinutes, Hybrid, Bend };
 
 inline constexpr int clockTypeCount = 6;
 

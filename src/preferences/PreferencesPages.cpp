@@ -81,7 +81,7 @@ QString PreferencesPages::title(PreferencesMenuItem item)
         return QStringLiteral("Fantasy Seconds themes");
     case PreferencesMenuItem::fantasyMThemeSubmenuItem:
         return QStringLiteral("Fantasy Minutes themes");
-    case PreferencesMenuItem::hibridThemesSubmenuItem:
+    case PreferencesMenuItem::hybridThemesSubmenuItem:
         return QStringLiteral("Hibrid themes");
     case PreferencesMenuItem::bendThemesSubmenuItem:
         return QStringLiteral("Bend themes");

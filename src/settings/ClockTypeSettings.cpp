@@ -6,7 +6,7 @@
 #include "settings/DigitalClockPreferences.h"
 #include "settings/FantasyMinutesPreferences.h"
 #include "settings/FantasySecondsPreferences.h"
-#include "settings/HibridClockPreferences.h"
+#include "settings/HybridClockPreferences.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@ namespace {
 // In the clock-type table's order.
 constexpr std::array<LiveSettings &(*)(), clockTypeCount> kLive{
     &AnalogClockPreferences::live,        &DigitalClockPreferences::live,  &FantasySecondsPreferences::live,
-    &FantasyMinutesPreferences::live,     &HibridClockPreferences::live,   &BendClockPreferences::live,
+    &FantasyMinutesPreferences::live,     &HybridClockPreferences::live,   &BendClockPreferences::live,
 };
 
 } // namespace

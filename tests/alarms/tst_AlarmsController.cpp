@@ -82,7 +82,7 @@ private slots:
                                     QString(notificationBendRedrawAlarms938457),
                                     QString(notificationFanatsyMsRedrawAlarms938457),
                                     QString(notificationFanatssySsRedrawAlarms938457),
-                                    QString(notificationRedrawHibridAlarm87436),
+                                    QString(notificationRedrawHybridAlarm87436),
                                     QString(notificationUpdateAllAlarmsTable)})
             observe(name);
         AlarmsController::setRingHandler([this](const AlarmObject &a) { m_rung << a.name; });
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), at(2024, 4, 11, 13, 0));
         QCOMPARE(::nextAlarmText, "Tomorow at 13:00");
         QVERIFY(hasActiveAlarms);
-        QCOMPARE(m_posted.count(notificationRedrawHibridAlarm87436), 1);
+        QCOMPARE(m_posted.count(notificationRedrawHybridAlarm87436), 1);
         QCOMPARE(m_posted.count(notificationRedrawAlarms938457), 1);
 
         m_calendar->setNow(at(2024, 4, 10, 13, 1));
@@ -360,8 +360,8 @@ private slots:
                                    notificationBendRedrawAlarms938457, notificationFanatsyMsRedrawAlarms938457,
                                    notificationFanatssySsRedrawAlarms938457})
             QCOMPARE(m_posted.count(name), redraws);
-        QCOMPARE(m_posted.count(notificationRedrawHibridAlarm87436), 1);
-        QCOMPARE(m_posted.last(), QString(notificationRedrawHibridAlarm87436));
+        QCOMPARE(m_posted.count(notificationRedrawHybridAlarm87436), 1);
+        QCOMPARE(m_posted.last(), QString(notificationRedrawHybridAlarm87436));
     }
 
     // Stored, listed, scheduled and announced; an edit keeps its place.

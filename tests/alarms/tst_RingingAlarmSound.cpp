@@ -6,7 +6,7 @@
 #include "alarms/RingingAlarm.h"
 #include "alarms/Ringtones.h"
 #include "alarms/RunningAlarms.h"
-#include "platform/TPSystemVolumeManager.h"
+#include "platform/SystemVolumeManager.h"
 
 namespace tst_RingingAlarmSound {
 
@@ -28,11 +28,11 @@ private slots:
         PulseNullSink server;
         QVERIFY(server.ready());
         server.setSink(true, 30);
-        QVERIFY(TPSystemVolumeManager::isMuted());
-        QCOMPARE(qRound(*TPSystemVolumeManager::volume() * 100), 30);
-        TPSystemVolumeManager::changeSystemVolumeWithNewValue(0.6f);
+        QVERIFY(SystemVolumeManager::isMuted());
+        QCOMPARE(qRound(*SystemVolumeManager::volume() * 100), 30);
+        SystemVolumeManager::changeSystemVolumeWithNewValue(0.6f);
         QCOMPARE(server.sinkVolume(), 60);
-        TPSystemVolumeManager::setMuted(false);
+        SystemVolumeManager::setMuted(false);
         QVERIFY(!server.sinkMuted());
     }
 

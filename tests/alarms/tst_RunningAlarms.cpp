@@ -18,7 +18,7 @@ namespace {
 
 struct RunningWorld
 {
-    RunningWorld(bool muted, float volume) : output(TPSystemVolumeManager::OutputState{muted, volume})
+    RunningWorld(bool muted, float volume) : output(SystemVolumeManager::OutputState{muted, volume})
     {
         QFile f(QDir(dir.path()).filePath(Ringtones::fileNameFor(QStringLiteral("Phone"))));
         f.open(QIODevice::WriteOnly);

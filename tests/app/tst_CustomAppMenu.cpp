@@ -4,7 +4,7 @@
 #include "app/AppDelegate.h"
 #include "app/CustomAppMenu.h"
 #include "core/Globals.h"
-#include "core/TPURLAdresses.h"
+#include "core/WebAddresses.h"
 #include "platform/UserDefaults.h"
 #include "ui/Popover.h"
 #include "ui/controls/navigation/TPCustomMenuItem.h"
@@ -187,7 +187,7 @@ private slots:
         m_sink.opened.clear();
         showMenu();
         press("rateRow");
-        QCOMPARE(m_sink.opened, QList<QUrl>{TPURLAdresses::appPage()});
+        QCOMPARE(m_sink.opened, QList<QUrl>{WebAddresses::appPage()});
         QVERIFY(statusMenuPopover().isShown());
     }
 

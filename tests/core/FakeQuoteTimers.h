@@ -2,11 +2,11 @@
 
 #include "FakeOneShots.h"
 
-#include "core/TPQuotesController.h"
+#include "core/QuotesController.h"
 
 // The hourly quote's timers on nothing.
 class FakeQuoteTimers : public FakeOneShots
 {
 public:
-    FakeQuoteTimers() : FakeOneShots(&TPQuotesController::setScheduler) {}
+    FakeQuoteTimers() : FakeOneShots(&QuotesController::setScheduler) {}
 };

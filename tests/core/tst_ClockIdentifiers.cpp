@@ -56,7 +56,7 @@ private slots:
         else if (enumeration == "DigitalItems")
             checkNumbers<DigitalItems>();
         else if (enumeration == "HibridItems")
-            checkNumbers<HibridItems>();
+            checkNumbers<HybridItems>();
         else if (enumeration == "BendItems")
             checkNumbers<BendItems>();
         else if (enumeration == "FantasyItems")
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(enumCount<AnalogItems>, 9);
         QCOMPARE(enumCount<FantasyItems>, 9);
         QCOMPARE(enumCount<DigitalItems>, 5);
-        QCOMPARE(enumCount<HibridItems>, 5);
+        QCOMPARE(enumCount<HybridItems>, 5);
         QCOMPARE(enumCount<BendItems>, 7);
         QCOMPARE(enumCount<PreferencesMenuItem>, 11);
         QCOMPARE(enumCount<AnalogHandStyle>, 20);

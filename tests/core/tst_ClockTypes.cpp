@@ -29,7 +29,7 @@ private slots:
         const auto &table = clockTypeTable();
         QCOMPARE(int(table.size()), clockTypeCount);
         const QList<ClockType> order{ClockType::Analog,         ClockType::Digital, ClockType::FantasySeconds,
-                                     ClockType::FantasyMinutes, ClockType::Hibrid,  ClockType::Bend};
+                                     ClockType::FantasyMinutes, ClockType::Hybrid,  ClockType::Bend};
         QStringList names, windows;
         for (int i = 0; i < clockTypeCount; ++i) {
             QCOMPARE(table[size_t(i)].type, order[i]);

@@ -108,14 +108,14 @@ private slots:
         const auto row = [](const QLatin1String &name, const char *expected) {
             QTest::newRow(expected) << QString(name) << QString::fromLatin1(expected);
         };
-        row(notificationReloadThemesDataHibrid746387, "notificationReloadThemesDataHibrid746387");
-        row(notificationRedrawHibridBackground948, "notificationRedrawHibridBackground948");
-        row(notificationRedrawHibridAlarm87436, "notificationRedrawHibridAlarm87436");
-        row(notificationRedrawHibridTime23, "notificationRedrawHibridTime23");
-        row(notificationRedrawHibridDate38276, "notificationRedrawHibridDate38276");
-        row(notificationRedrawHibridSystemInfo78346, "notificationRedrawHibridSystemInfo78346");
-        row(notificationHibridBackgroundPanelChangeFillType, "notificationHibridBackgroundPanelChangeFillType");
-        row(notificationHibridBackgroundPanelChangeCustomInfo, "notificationHibridBackgroundPanelChangeCustomInfo");
+        row(notificationReloadThemesDataHybrid746387, "notificationReloadThemesDataHibrid746387");
+        row(notificationRedrawHybridBackground948, "notificationRedrawHibridBackground948");
+        row(notificationRedrawHybridAlarm87436, "notificationRedrawHibridAlarm87436");
+        row(notificationRedrawHybridTime23, "notificationRedrawHibridTime23");
+        row(notificationRedrawHybridDate38276, "notificationRedrawHibridDate38276");
+        row(notificationRedrawHybridSystemInfo78346, "notificationRedrawHibridSystemInfo78346");
+        row(notificationHybridBackgroundPanelChangeFillType, "notificationHibridBackgroundPanelChangeFillType");
+        row(notificationHybridBackgroundPanelChangeCustomInfo, "notificationHibridBackgroundPanelChangeCustomInfo");
         row(notificationReloadThemesDataBend87, "notificationReloadThemesDataBend87");
         row(notificationBendBackgroundPanelChangeFillType, "notificationBendBackgroundPanelChangeFillType");
         row(notificationRedrawBendBackground948, "notificationRedrawBendBackground948");

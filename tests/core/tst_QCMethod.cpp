@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
+#include "core/AnimationHelpers.h"
 #include "core/AnimationLayer.h"
-#include "core/QCMethod.h"
 #include "platform/Clock.h"
 
 #include <chrono>
@@ -63,7 +63,7 @@ private slots:
         std::vector<LayerAnimation> list;
         for (qsizetype i = 0; i < begins.size(); ++i)
             list.push_back(timed(begins[i], durations[i], repeats[i], reverses[i]));
-        QCOMPARE(QCMethod::longestAnimationDuration(list), expected);
+        QCOMPARE(AnimationHelpers::longestAnimationDuration(list), expected);
     }
 
     void effectLayerDuration_data()
@@ -86,16 +86,16 @@ private slots:
         QFETCH(double, expected);
         LayerAnimation member = timed(0, 2, repeat, true);
         member.extras.insert(QStringLiteral("instanceDelay"), delay);
-        QCOMPARE(QCMethod::effectLayerDuration(LayerAnimation::group({member}), sublayers), expected);
-        QCOMPARE(QCMethod::effectLayerDuration(member, sublayers), 0.0);
-        QCOMPARE(QCMethod::effectLayerDuration(LayerAnimation::group({}), sublayers), 0.0);
+        QCOMPARE(AnimationHelpers::effectLayerDuration(LayerAnimation::group({member}), sublayers), expected);
+        QCOMPARE(AnimationHelpers::effectLayerDuration(member, sublayers), 0.0);
+        QCOMPARE(AnimationHelpers::effectLayerDuration(LayerAnimation::group({}), sublayers), 0.0);
     }
 
     void groupAnimationsFillMode()
     {
         const std::vector<LayerAnimation> members{timed(0, 2, 0, false), timed(1, 1, 0, false)};
 
-        const LayerAnimation plain = QCMethod::groupAnimations(members, std::nullopt, false, 0);
+        const LayerAnimation plain = AnimationHelpers::groupAnimations(members, std::nullopt, false, 0);
         QCOMPARE(plain.kind, LayerAnimation::Kind::Group);
         QCOMPARE(plain.duration, 2.0);
         QVERIFY(plain.removedOnCompletion);
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(plain.animations.size(), size_t(2));
         QCOMPARE(plain.animations[1].fillMode, LayerAnimation::fillModeRemoved);
 
-        const LayerAnimation kept = QCMethod::groupAnimations(members, LayerAnimation::fillModeForwards, false, 0);
+        const LayerAnimation kept = AnimationHelpers::groupAnimations(members, LayerAnimation::fillModeForwards, false, 0);
         QVERIFY(!kept.removedOnCompletion);
         QCOMPARE(kept.fillMode, LayerAnimation::fillModeForwards);
         for (const LayerAnimation &m : kept.animations)
@@ -111,7 +111,7 @@ private slots:
 
         LayerAnimation delayed = timed(0, 2, 0, false);
         delayed.extras.insert(QStringLiteral("instanceDelay"), 1.0);
-        QCOMPARE(QCMethod::groupAnimations({delayed}, std::nullopt, true, 3).duration, 4.0);
+        QCOMPARE(AnimationHelpers::groupAnimations({delayed}, std::nullopt, true, 3).duration, 4.0);
     }
 
     // Stopping an animation must leave the part where it was on screen, for
@@ -129,13 +129,13 @@ private slots:
         layer.addAnimation(turn, QStringLiteral("turn"));
 
         m_clock.advance(std::chrono::milliseconds(500));
-        QCMethod::applyPresentationValues(layer.animationForKey(QStringLiteral("fade")), layer);
-        QCMethod::applyPresentationValues(layer.animationForKey(QStringLiteral("turn")), layer);
+        AnimationHelpers::applyPresentationValues(layer.animationForKey(QStringLiteral("fade")), layer);
+        AnimationHelpers::applyPresentationValues(layer.animationForKey(QStringLiteral("turn")), layer);
         layer.removeAllAnimations();
         QCOMPARE(layer.value(QStringLiteral("opacity")).toDouble(), 0.25);
         QCOMPARE(layer.value(QStringLiteral("transform.rotation.z")).toDouble(), 3.0);
 
-        QCMethod::applyPresentationValues(nullptr, layer);
+        AnimationHelpers::applyPresentationValues(nullptr, layer);
         QCOMPARE(layer.value(QStringLiteral("opacity")).toDouble(), 0.25);
     }
 
@@ -145,7 +145,7 @@ private slots:
         layer.setValue(QStringLiteral("opacity"), 0.0);
         layer.addAnimation(LayerAnimation::basic(QStringLiteral("opacity"), 0.0, 1.0, 1.0), QStringLiteral("a"));
         LayerAnimation held = LayerAnimation::basic(QStringLiteral("position.x"), 0.0, 8.0, 1.0);
-        held = QCMethod::groupAnimations({held}, LayerAnimation::fillModeForwards, false, 0);
+        held = AnimationHelpers::groupAnimations({held}, LayerAnimation::fillModeForwards, false, 0);
         layer.addAnimation(held, QStringLiteral("b"));
 
         m_clock.advance(std::chrono::seconds(2));

@@ -3,8 +3,8 @@
 #include "../platform/FakeSpeech.h"
 
 #include "core/LaunchDefaults.h"
+#include "core/QuotesController.h"
 #include "core/QuotesTable.h"
-#include "core/TPQuotesController.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "platform/UserNotifications.h"
@@ -13,7 +13,7 @@ namespace tst_TPQuotesController {
 
 namespace {
 
-using Action = TPQuotesController::Action;
+using Action = QuotesController::Action;
 
 void setQuietHours(const QList<int> &hours)
 {
@@ -68,7 +68,7 @@ private slots:
         QFETCH(QTime, now);
         QFETCH(int, seconds);
         m_clock.setWall(QDateTime(QDate(2024, 3, 5), now));
-        QCOMPARE(TPQuotesController::timeUntilNextExactlyHour(), seconds);
+        QCOMPARE(QuotesController::timeUntilNextExactlyHour(), seconds);
     }
 
     // What the timer armed at 'now' does at the next full hour.
@@ -102,12 +102,12 @@ private slots:
         defaults.setBool(QStringLiteral("QuietHoursState"), quietHours);
         setQuietHours(quiet);
 
-        TPQuotesController::setupQuotes();
-        QCOMPARE(int(TPQuotesController::armedAction()), action);
+        QuotesController::setupQuotes();
+        QCOMPARE(int(QuotesController::armedAction()), action);
         QCOMPARE(timers.liveCount(), action == int(Action::none) ? 0 : 1);
         if (action != int(Action::none))
-            QCOMPARE(timers.armed.back().msec, TPQuotesController::timeUntilNextExactlyHour() * 1000);
-        QCOMPARE(TPQuotesController::quietTimesState().value(QString::number(quiet.value(0, 5))).toBool(),
+            QCOMPARE(timers.armed.back().msec, QuotesController::timeUntilNextExactlyHour() * 1000);
+        QCOMPARE(QuotesController::quietTimesState().value(QString::number(quiet.value(0, 5))).toBool(),
                  !quiet.isEmpty());
     }
 
@@ -121,12 +121,12 @@ private slots:
         defaults.setBool(QStringLiteral("QuietHoursState"), true);
         setQuietHours({11});
         m_clock.setWall(QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)));
-        TPQuotesController::setupQuotes();
+        QuotesController::setupQuotes();
 
         m_clock.setWall(QDateTime(QDate(2024, 3, 5), QTime(11, 0, 0)));
         QVERIFY(timers.fireLast());
         QVERIFY(speech.spoken.isEmpty());
-        QCOMPARE(TPQuotesController::armedAction(), Action::playARandomQuote);
+        QCOMPARE(QuotesController::armedAction(), Action::playARandomQuote);
         QCOMPARE(timers.armed.back().msec, 3600 * 1000);
     }
 
@@ -148,7 +148,7 @@ private slots:
         defaults.setBool(QStringLiteral("ApplicationEnableQuotes"), true);
         defaults.setBool(QStringLiteral("AplicationDeliverNotificationsWithQuoteText"), notify);
         m_clock.setWall(QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)));
-        TPQuotesController::setupQuotes();
+        QuotesController::setupQuotes();
         speaker().setVoice(QStringLiteral("slt"));
         if (busy) {
             speaker().setText(QStringLiteral("An alarm speaks."));
@@ -170,7 +170,7 @@ private slots:
         }
         if (!notify || busy)
             QVERIFY(m_notified.isEmpty());
-        QCOMPARE(TPQuotesController::armedAction(), Action::playARandomQuote);
+        QCOMPARE(QuotesController::armedAction(), Action::playARandomQuote);
         QCOMPARE(timers.armed.back().msec, 3600 * 1000);
         if (speech.live())
             speech.live()->end(true);
@@ -182,10 +182,10 @@ private slots:
         FakeQuoteTimers timers;
         FakeSpeech speech;
         UserDefaults::standard().setBool(QStringLiteral("ApplicationEnableQuotes"), true);
-        TPQuotesController::setupQuotes();
+        QuotesController::setupQuotes();
         UserDefaults::standard().setBool(QStringLiteral("ApplicationEnableQuotes"), false);
         QVERIFY(timers.fireLast());
-        QCOMPARE(TPQuotesController::armedAction(), Action::none);
+        QCOMPARE(QuotesController::armedAction(), Action::none);
         if (speech.live())
             speech.live()->end(true);
     }

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "core/TPURLAdresses.h"
+#include "core/WebAddresses.h"
 
 namespace tst_TPURLAdresses {
 
@@ -14,14 +14,14 @@ private slots:
         QTest::addColumn<QUrl>("url");
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<QString>("pathAndQuery");
-        QTest::newRow("netwarden") << TPURLAdresses::netwardenAppPage() << "https" << "/products/netwarden.php";
-        QTest::newRow("veilor") << TPURLAdresses::veilorAppPage() << "https" << "/products/veilor.php";
-        QTest::newRow("gaugely") << TPURLAdresses::gaugelyAppPage() << "https" << "/products/gaugely.php";
-        QTest::newRow("home") << TPURLAdresses::quenfordHome() << "https" << "/";
-        QTest::newRow("product") << TPURLAdresses::appPage() << "https" << "/products/horoluxpro.php";
-        QTest::newRow("help") << TPURLAdresses::appHelpPage() << "https" << "/help/horoluxpro/index.html";
-        QTest::newRow("fun fact") << TPURLAdresses::breakTimeFunFact() << "http" << "/random/year?";
-        QTest::newRow("joke") << TPURLAdresses::breakTimeIronjawJoke() << "http" << "/jokes/random";
+        QTest::newRow("netwarden") << WebAddresses::netwardenAppPage() << "https" << "/products/netwarden.php";
+        QTest::newRow("veilor") << WebAddresses::veilorAppPage() << "https" << "/products/veilor.php";
+        QTest::newRow("gaugely") << WebAddresses::gaugelyAppPage() << "https" << "/products/gaugely.php";
+        QTest::newRow("home") << WebAddresses::quenfordHome() << "https" << "/";
+        QTest::newRow("product") << WebAddresses::appPage() << "https" << "/products/horoluxpro.php";
+        QTest::newRow("help") << WebAddresses::appHelpPage() << "https" << "/help/horoluxpro/index.html";
+        QTest::newRow("fun fact") << WebAddresses::breakTimeFunFact() << "http" << "/random/year?";
+        QTest::newRow("joke") << WebAddresses::breakTimeIronjawJoke() << "http" << "/jokes/random";
     }
     void addressesKeepTheirPathsAndSchemes()
     {
@@ -36,8 +36,8 @@ private slots:
 
     void makerPagesShareOneSite()
     {
-        QCOMPARE(TPURLAdresses::appPage().host(), TPURLAdresses::quenfordHome().host());
-        QCOMPARE(TPURLAdresses::appHelpPage().host(), TPURLAdresses::quenfordHome().host());
+        QCOMPARE(WebAddresses::appPage().host(), WebAddresses::quenfordHome().host());
+        QCOMPARE(WebAddresses::appHelpPage().host(), WebAddresses::quenfordHome().host());
     }
 
     void helpFilesFollowTheSiteBase_data()
@@ -57,12 +57,12 @@ private slots:
             qunsetenv("TEMPELO_URL_BASE");
         else
             qputenv("TEMPELO_URL_BASE", base);
-        QCOMPARE(TPURLAdresses::helpVersionFile().toString(), versionFile);
-        QCOMPARE(TPURLAdresses::breakTimeFunFact().toString(),
+        QCOMPARE(WebAddresses::helpVersionFile().toString(), versionFile);
+        QCOMPARE(WebAddresses::breakTimeFunFact().toString(),
                  base.isEmpty() ? QStringLiteral("http://numbersapi.com/random/year?")
                                 : QString(versionFile).replace(QStringLiteral("/help/horoluxpro/helpVersion.txt"),
                                                                QStringLiteral("/random/year?")));
-        QCOMPARE(TPURLAdresses::helpArchive().toString(),
+        QCOMPARE(WebAddresses::helpArchive().toString(),
                  versionFile.replace(QStringLiteral("helpVersion.txt"), QStringLiteral("help.zip")));
         qunsetenv("TEMPELO_URL_BASE");
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TPSpeaker.h"
+#include "platform/Speaker.h"
 
 #include <QList>
 #include <QString>
@@ -17,7 +17,7 @@ public:
         double rate = 0;
     };
 
-    class Engine final : public TPSpeaker::Synthesizer
+    class Engine final : public Speaker::Synthesizer
     {
     public:
         explicit Engine(FakeSpeech *owner) : m_owner(owner)
@@ -65,11 +65,11 @@ public:
 
     FakeSpeech()
     {
-        TPSpeaker::setSynthesizerFactory([this] { return std::make_unique<Engine>(this); });
+        Speaker::setSynthesizerFactory([this] { return std::make_unique<Engine>(this); });
     }
     ~FakeSpeech()
     {
-        TPSpeaker::setSynthesizerFactory({});
+        Speaker::setSynthesizerFactory({});
         for (Engine *engine : m_engines)
             engine->m_owner = nullptr;
     }

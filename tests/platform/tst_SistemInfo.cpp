@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "platform/SistemInfo.h"
+#include "platform/SystemInfo.h"
 
 #include <QTimer>
 
@@ -41,12 +41,12 @@ private slots:
         // The root file system, through a link the tests can take away.
         QFile::remove(disk());
         QVERIFY(QFile::link(QStringLiteral("/"), disk()));
-        SistemInfo::setSources(meminfo(), stat(), disk());
+        SystemInfo::setSources(meminfo(), stat(), disk());
     }
     void cleanup()
     {
-        SistemInfo::stopSampler();
-        SistemInfo::setSources({}, {}, {});
+        SystemInfo::stopSampler();
+        SystemInfo::setSources({}, {}, {});
     }
 
     void ramUsage_data()
@@ -65,8 +65,8 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(double, percent);
         QVERIFY(writeFile(meminfo(), text));
-        SistemInfo::update();
-        QCOMPARE(SistemInfo::ramUsage(), percent);
+        SystemInfo::update();
+        QCOMPARE(SystemInfo::ramUsage(), percent);
     }
 
     // Busy time over total time since the previous sample; waiting for I/O is
@@ -74,14 +74,14 @@ private slots:
     void cpuUsageIsTheShareSinceThePreviousSample()
     {
         QVERIFY(writeFile(stat(), "cpu  100 0 100 700 100 0 0 0 0 0\ncpu0 1 1 1 1 1 1 1 1\nintr 5\n"));
-        SistemInfo::update();
-        QCOMPARE(SistemInfo::cpuUsage(), 20.0);
+        SystemInfo::update();
+        QCOMPARE(SystemInfo::cpuUsage(), 20.0);
         QVERIFY(writeFile(stat(), "cpu  300 50 150 800 100 0 0 0 0 0\ncpu0 1 1 1 1 1 1 1 1\n"));
-        SistemInfo::update();
-        QCOMPARE(SistemInfo::cpuUsage(), 75.0);
+        SystemInfo::update();
+        QCOMPARE(SystemInfo::cpuUsage(), 75.0);
         // No time passed: the last share stands.
-        SistemInfo::update();
-        QCOMPARE(SistemInfo::cpuUsage(), 75.0);
+        SystemInfo::update();
+        QCOMPARE(SystemInfo::cpuUsage(), 75.0);
     }
 
     // On the text alone: the first reading measures from boot (the previous
@@ -105,10 +105,10 @@ private slots:
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, after);
         QFETCH(double, percent);
-        const SistemInfo::CpuTimes previous = before.isEmpty() ? SistemInfo::CpuTimes{} : *SistemInfo::cpuTimesOf(before);
-        const auto now = SistemInfo::cpuTimesOf(after);
+        const SystemInfo::CpuTimes previous = before.isEmpty() ? SystemInfo::CpuTimes{} : *SystemInfo::cpuTimesOf(before);
+        const auto now = SystemInfo::cpuTimesOf(after);
         QVERIFY(now);
-        const auto share = SistemInfo::cpuPercentBetween(previous, *now);
+        const auto share = SystemInfo::cpuPercentBetween(previous, *now);
         QCOMPARE(share.value_or(-1.0), percent);
     }
 
@@ -135,15 +135,15 @@ private slots:
         QFETCH(quint64, freeBlocks);
         QFETCH(quint64, available);
         QFETCH(double, percent);
-        QCOMPARE(SistemInfo::diskPercentOf(blocks, freeBlocks, available).value_or(-1.0), percent);
+        QCOMPARE(SystemInfo::diskPercentOf(blocks, freeBlocks, available).value_or(-1.0), percent);
     }
 
     void diskUsageOfTheFileSystem()
     {
-        SistemInfo::update();
-        QVERIFY(SistemInfo::diskUsage() > 0.0);
-        QVERIFY(SistemInfo::diskUsage() <= 100.0);
-        QCOMPARE(SistemInfo::diskUsage(), std::trunc(SistemInfo::diskUsage()));
+        SystemInfo::update();
+        QVERIFY(SystemInfo::diskUsage() > 0.0);
+        QVERIFY(SystemInfo::diskUsage() <= 100.0);
+        QCOMPARE(SystemInfo::diskUsage(), std::trunc(SystemInfo::diskUsage()));
     }
 
     void unreadableOrDamagedSourcesKeepThePreviousValues_data()
@@ -165,10 +165,10 @@ private slots:
         QFETCH(QByteArray, statText);
         QVERIFY(writeFile(meminfo(), kMeminfo));
         QVERIFY(writeFile(stat(), "cpu 100 0 100 800 0 0 0 0\n"));
-        SistemInfo::update();
-        QCOMPARE(SistemInfo::ramUsage(), 75.0);
-        QCOMPARE(SistemInfo::cpuUsage(), 20.0);
-        const double diskBefore = SistemInfo::diskUsage();
+        SystemInfo::update();
+        QCOMPARE(SystemInfo::ramUsage(), 75.0);
+        QCOMPARE(SystemInfo::cpuUsage(), 20.0);
+        const double diskBefore = SystemInfo::diskUsage();
         QVERIFY(diskBefore > 0.0);
         if (removeFiles) {
             QVERIFY(QFile::remove(meminfo()));
@@ -178,23 +178,23 @@ private slots:
             QVERIFY(writeFile(meminfo(), meminfoText));
             QVERIFY(writeFile(stat(), statText));
         }
-        SistemInfo::update();
-        QCOMPARE(SistemInfo::ramUsage(), 75.0);
-        QCOMPARE(SistemInfo::cpuUsage(), 20.0);
+        SystemInfo::update();
+        QCOMPARE(SystemInfo::ramUsage(), 75.0);
+        QCOMPARE(SystemInfo::cpuUsage(), 20.0);
         // A disk that is still there is sampled anew: other programs write to it meanwhile.
         if (removeFiles)
-            QCOMPARE(SistemInfo::diskUsage(), diskBefore);
+            QCOMPARE(SystemInfo::diskUsage(), diskBefore);
     }
 
     void theSamplerStartsOnceAndSamples()
     {
-        QVERIFY(!SistemInfo::systemInfoTimerIsRunning());
-        QVERIFY(!SistemInfo::systemInfoTimer());
-        SistemInfo::startSampler();
-        QPointer<QTimer> first = SistemInfo::systemInfoTimer();
-        SistemInfo::startSampler();
-        QVERIFY(SistemInfo::systemInfoTimerIsRunning());
-        QCOMPARE(SistemInfo::systemInfoTimer(), first);
+        QVERIFY(!SystemInfo::systemInfoTimerIsRunning());
+        QVERIFY(!SystemInfo::systemInfoTimer());
+        SystemInfo::startSampler();
+        QPointer<QTimer> first = SystemInfo::systemInfoTimer();
+        SystemInfo::startSampler();
+        QVERIFY(SystemInfo::systemInfoTimerIsRunning());
+        QCOMPARE(SystemInfo::systemInfoTimer(), first);
         QCOMPARE(qApp->findChildren<QTimer *>().count(first.data()), 1);
         QVERIFY(first->isActive());
         QVERIFY(!first->isSingleShot());
@@ -202,11 +202,11 @@ private slots:
 
         QVERIFY(writeFile(meminfo(), kMeminfo));
         QVERIFY(QMetaObject::invokeMethod(first.data(), "timeout"));
-        QCOMPARE(SistemInfo::ramUsage(), 75.0);
+        QCOMPARE(SystemInfo::ramUsage(), 75.0);
 
-        SistemInfo::stopSampler();
+        SystemInfo::stopSampler();
         QVERIFY(!first);
-        QVERIFY(!SistemInfo::systemInfoTimerIsRunning());
+        QVERIFY(!SystemInfo::systemInfoTimerIsRunning());
     }
 };
 

@@ -1,16 +1,16 @@
 #include "FakeSpeech.h"
 #include "TestMain.h"
 
-#include "platform/TPSpeaker.h"
+#include "platform/Speaker.h"
 
 namespace tst_TPSpeaker {
 
 namespace {
 
-struct RecordingDelegate : TPSpeakerDelegate
+struct RecordingDelegate : SpeakerDelegate
 {
     QList<bool> ends;
-    void speakerWithController(TPSpeaker *, bool finished) override { ends << finished; }
+    void speakerWithController(Speaker *, bool finished) override { ends << finished; }
 };
 
 } // namespace
@@ -22,7 +22,7 @@ class TestTPSpeaker : public QObject
 private slots:
     void voiceTakesTheIdentifierPrefix()
     {
-        TPSpeaker speaker;
+        Speaker speaker;
         QCOMPARE(speaker.voice(), QStringLiteral("com.apple.speech.synthesis.voice.Alex"));
         speaker.setVoice(QStringLiteral("kal16"));
         QCOMPARE(speaker.voice(), QStringLiteral("com.apple.speech.synthesis.voice.kal16"));
@@ -35,12 +35,12 @@ private slots:
     void playSpeaksTheTextWithTheVoiceAtTheFixedRate()
     {
         FakeSpeech speech;
-        TPSpeaker speaker;
+        Speaker speaker;
         speaker.play();
         QCOMPARE(speech.spoken.size(), 1);
         QCOMPARE(speech.spoken[0].text, QStringLiteral("Anna has apples."));
         QCOMPARE(speech.spoken[0].voiceName, QStringLiteral("Alex"));
-        QCOMPARE(speech.spoken[0].rate, TPSpeaker::rateForWordsPerMinute(160));
+        QCOMPARE(speech.spoken[0].rate, Speaker::rateForWordsPerMinute(160));
         QVERIFY(speech.spoken[0].rate < 0 && speech.spoken[0].rate > -0.5);
         QVERIFY(speaker.isSpeaking());
 
@@ -58,7 +58,7 @@ private slots:
     {
         QFETCH(bool, stopped);
         FakeSpeech speech;
-        TPSpeaker speaker;
+        Speaker speaker;
         RecordingDelegate delegate;
         speaker.setDelegate(&delegate);
         speaker.play();
@@ -74,7 +74,7 @@ private slots:
     void onlyTheCurrentUtteranceReports()
     {
         FakeSpeech speech;
-        TPSpeaker speaker;
+        Speaker speaker;
         RecordingDelegate delegate;
         speaker.setDelegate(&delegate);
         speaker.play();
@@ -91,7 +91,7 @@ private slots:
     void volumeAppliesToTheHeldSynthesizerOnly()
     {
         FakeSpeech speech;
-        TPSpeaker speaker;
+        Speaker speaker;
         speaker.setVolume(40);
         QVERIFY(speech.volumes.isEmpty());
         speaker.play();

@@ -1,11 +1,11 @@
 #include "FakeSoundOutput.h"
 #include "TestMain.h"
 
-#include "platform/TPSystemVolumeManager.h"
+#include "platform/SystemVolumeManager.h"
 
 namespace tst_TPSystemVolumeManager {
 
-using State = TPSystemVolumeManager::OutputState;
+using State = SystemVolumeManager::OutputState;
 
 class TestTPSystemVolumeManager : public QObject
 {
@@ -32,15 +32,15 @@ private slots:
         QFETCH(float, volume);
         QFETCH(QStringList, writes);
         FakeSoundOutput output(State{muted, volume});
-        const auto before = TPSystemVolumeManager::makeAudible(0.2f);
+        const auto before = SystemVolumeManager::makeAudible(0.2f);
         QCOMPARE(output.shared.writes, writes);
-        QVERIFY(!TPSystemVolumeManager::isMuted());
-        QVERIFY(*TPSystemVolumeManager::volume() >= 0.2f);
+        QVERIFY(!SystemVolumeManager::isMuted());
+        QVERIFY(*SystemVolumeManager::volume() >= 0.2f);
         QCOMPARE(before.has_value(), !writes.isEmpty());
         if (before) {
-            TPSystemVolumeManager::restore(*before);
-            QCOMPARE(TPSystemVolumeManager::isMuted(), muted);
-            QCOMPARE(*TPSystemVolumeManager::volume(), volume);
+            SystemVolumeManager::restore(*before);
+            QCOMPARE(SystemVolumeManager::isMuted(), muted);
+            QCOMPARE(*SystemVolumeManager::volume(), volume);
         }
     }
 
@@ -48,21 +48,21 @@ private slots:
     void noServer()
     {
         FakeSoundOutput output(std::nullopt);
-        QVERIFY(!TPSystemVolumeManager::isMuted());
-        QVERIFY(!TPSystemVolumeManager::volume());
-        QVERIFY(!TPSystemVolumeManager::makeAudible(0.2f));
+        QVERIFY(!SystemVolumeManager::isMuted());
+        QVERIFY(!SystemVolumeManager::volume());
+        QVERIFY(!SystemVolumeManager::makeAudible(0.2f));
         QVERIFY(output.shared.writes.isEmpty());
     }
 
     void setters()
     {
         FakeSoundOutput output(State{false, 0.5f});
-        TPSystemVolumeManager::changeSystemVolume();
-        QCOMPARE(*TPSystemVolumeManager::volume(), 0.8f);
-        TPSystemVolumeManager::changeSystemVolumeWithNewValue(0.2f);
-        QCOMPARE(*TPSystemVolumeManager::volume(), 0.2f);
-        TPSystemVolumeManager::setMuted(true);
-        QVERIFY(TPSystemVolumeManager::isMuted());
+        SystemVolumeManager::changeSystemVolume();
+        QCOMPARE(*SystemVolumeManager::volume(), 0.8f);
+        SystemVolumeManager::changeSystemVolumeWithNewValue(0.2f);
+        QCOMPARE(*SystemVolumeManager::volume(), 0.2f);
+        SystemVolumeManager::setMuted(true);
+        QVERIFY(SystemVolumeManager::isMuted());
     }
 };
 

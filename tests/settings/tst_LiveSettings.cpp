@@ -8,7 +8,7 @@
 #include "settings/DigitalClockPreferences.h"
 #include "settings/FantasyMinutesPreferences.h"
 #include "settings/FantasySecondsPreferences.h"
-#include "settings/HibridClockPreferences.h"
+#include "settings/HybridClockPreferences.h"
 
 #include <QElapsedTimer>
 
@@ -266,29 +266,29 @@ private slots:
 
     void hibridWithNothingStoredShowsTheGauges()
     {
-        HibridClockPreferences::setCustomInfoContent(0);
+        HybridClockPreferences::setCustomInfoContent(0);
         UserDefaults::standard().removeObject(QStringLiteral("TPHibridPreferencesValues"));
         const QString info = QStringLiteral("notificationHibridBackgroundPanelChangeCustomInfo");
 
         PostLog log;
-        HibridClockPreferences::loadFromDefaults();
+        HybridClockPreferences::loadFromDefaults();
 
         QCOMPARE(log.names, (QStringList{info, info}));
-        QCOMPARE(HibridClockPreferences::customInfoContent(), 1);
-        QVERIFY(HibridClockPreferences::isLoaded());
+        QCOMPARE(HybridClockPreferences::customInfoContent(), 1);
+        QVERIFY(HybridClockPreferences::isLoaded());
         QVERIFY(!UserDefaults::standard().object(QStringLiteral("TPHibridPreferencesValues")).isValid());
     }
 
     void hibridLoadsTheBlockContentLast()
     {
-        HibridClockPreferences::loadFromDefaults();
-        HibridClockPreferences::setCustomInfoContent(0);
+        HybridClockPreferences::loadFromDefaults();
+        HybridClockPreferences::setCustomInfoContent(0);
         PostLog log;
-        HibridClockPreferences::loadFromDefaults();
+        HybridClockPreferences::loadFromDefaults();
         QCOMPARE(log.names.size(), 44 + 1);
         QCOMPARE(log.names.last(), QStringLiteral("notificationHibridBackgroundPanelChangeCustomInfo"));
         QCOMPARE(log.names.count(QStringLiteral("notificationRedrawHibridSystemInfo78346")), 12);
-        QCOMPARE(HibridClockPreferences::customInfoContent(), 0);
+        QCOMPARE(HybridClockPreferences::customInfoContent(), 0);
     }
 
     // Each row: a setting whose change must reach the stored dictionary and

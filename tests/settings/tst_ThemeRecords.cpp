@@ -10,7 +10,7 @@
 #include "settings/DigitalPreferencesModel.h"
 #include "settings/FantasyMPreferencesModel.h"
 #include "settings/FantasySPreferencesModel.h"
-#include "settings/HibridPreferencesModel.h"
+#include "settings/HybridPreferencesModel.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TPSystemVolumeManager.h"
+#include "platform/SystemVolumeManager.h"
 
 #include <QStringList>
 
@@ -14,15 +14,15 @@ class FakeSoundOutput
 public:
     struct Shared
     {
-        std::optional<TPSystemVolumeManager::OutputState> state;
+        std::optional<SystemVolumeManager::OutputState> state;
         QStringList writes;
     };
 
-    class Output final : public TPSystemVolumeManager::Output
+    class Output final : public SystemVolumeManager::Output
     {
     public:
         explicit Output(Shared *shared) : m_shared(shared) {}
-        std::optional<TPSystemVolumeManager::OutputState> state() override { return m_shared->state; }
+        std::optional<SystemVolumeManager::OutputState> state() override { return m_shared->state; }
         void setMuted(bool muted) override
         {
             m_shared->writes << (muted ? QStringLiteral("mute") : QStringLiteral("unmute"));
@@ -40,12 +40,12 @@ public:
         Shared *m_shared;
     };
 
-    explicit FakeSoundOutput(std::optional<TPSystemVolumeManager::OutputState> state)
+    explicit FakeSoundOutput(std::optional<SystemVolumeManager::OutputState> state)
     {
         shared.state = state;
-        TPSystemVolumeManager::setOutput(std::make_unique<Output>(&shared));
+        SystemVolumeManager::setOutput(std::make_unique<Output>(&shared));
     }
-    ~FakeSoundOutput() { TPSystemVolumeManager::setOutput(nullptr); }
+    ~FakeSoundOutput() { SystemVolumeManager::setOutput(nullptr); }
     FakeSoundOutput(const FakeSoundOutput &) = delete;
     FakeSoundOutput &operator=(const FakeSoundOutput &) = delete;
 

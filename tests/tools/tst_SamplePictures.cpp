@@ -21,7 +21,7 @@ private slots:
         QTest::addColumn<int>("widthPerHeight");
         QTest::newRow("analog") << int(ClockType::Analog) << 1;
         QTest::newRow("digital") << int(ClockType::Digital) << 3;
-        QTest::newRow("hybrid") << int(ClockType::Hibrid) << 3;
+        QTest::newRow("hybrid") << int(ClockType::Hybrid) << 3;
         QTest::newRow("bend") << int(ClockType::Bend) << 3;
         QTest::newRow("fantasy minutes") << int(ClockType::FantasyMinutes) << 1;
         QTest::newRow("fantasy seconds") << int(ClockType::FantasySeconds) << 1;

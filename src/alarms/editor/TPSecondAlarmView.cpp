@@ -242,7 +242,7 @@ void TPSecondAlarmView::soundDidFinishPlaying()
     setGlyph(m_playSound, MediaButtonType::play);
 }
 
-void TPSecondAlarmView::speakerWithController(TPSpeaker *, bool)
+void TPSecondAlarmView::speakerWithController(Speaker *, bool)
 {
     setGlyph(m_playVoice, MediaButtonType::play);
 }

@@ -3,7 +3,7 @@
 #include "alarms/RingingAlarm.h"
 #include "alarms/sounds/CustomSound.h"
 #include "alarms/sounds/TPAlarmCustomSoundTable.h"
-#include "platform/TPSpeaker.h"
+#include "platform/Speaker.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -29,7 +29,7 @@ class TPUnifiedAlarmLabel;
 //
 // A custom sound's length arrives from the player after loading: the range
 // slider keeps its range until then and never takes a zero length.
-class TPSecondAlarmView : public QWidget, public TPSpeakerDelegate
+class TPSecondAlarmView : public QWidget, public SpeakerDelegate
 {
     Q_OBJECT
 public:
@@ -85,8 +85,8 @@ public:
     void loadAlarm(const class AlarmObject &alarm);
     void saveCurrentValuesToAuxAlarm();
 
-    // TPSpeakerDelegate
-    void speakerWithController(TPSpeaker *speaker, bool finished) override;
+    // SpeakerDelegate
+    void speakerWithController(Speaker *speaker, bool finished) override;
 
 private:
     void soundDidFinishPlaying();

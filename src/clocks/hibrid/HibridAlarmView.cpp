@@ -3,11 +3,11 @@
 #include "clocks/hibrid/HibridKit.h"
 #include "core/ActiveAlarms.h"
 #include "core/ClockNotifications.h"
-#include "settings/HibridClockPreferences.h"
+#include "settings/HybridClockPreferences.h"
 
-using H = HibridClockPreferences;
+using H = HybridClockPreferences;
 
-HibridAlarmView::HibridAlarmView(QObject *parent) : StaticPart(QString(notificationRedrawHibridAlarm87436), parent)
+HibridAlarmView::HibridAlarmView(QObject *parent) : StaticPart(QString(notificationRedrawHybridAlarm87436), parent)
 {
 }
 

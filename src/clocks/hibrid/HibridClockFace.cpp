@@ -14,7 +14,7 @@
 
 HibridClockFace::HibridClockFace(QWidget *parent) : LayeredClockFace(parent)
 {
-    m_background = new ClockBackground(ClockType::Hibrid, this);
+    m_background = new ClockBackground(ClockType::Hybrid, this);
     m_weekDays = new HibridWeekDayRow(&m_time, this);
     m_timeView = new HibridClockTimeView(this);
     m_date = new HibridDateView(&m_time, this);

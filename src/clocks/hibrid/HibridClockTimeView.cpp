@@ -6,7 +6,7 @@
 #include "core/TimeTexts.h"
 #include "platform/FontResolver.h"
 #include "platform/NotificationCenter.h"
-#include "settings/HibridClockPreferences.h"
+#include "settings/HybridClockPreferences.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-using H = HibridClockPreferences;
+using H = HybridClockPreferences;
 
 namespace {
 
@@ -36,7 +36,7 @@ QString twoDigits(int v)
 
 HibridClockTimeView::HibridClockTimeView(QObject *parent) : QObject(parent)
 {
-    NotificationCenter::defaultCenter().addObserver(this, QString(notificationRedrawHibridTime23),
+    NotificationCenter::defaultCenter().addObserver(this, QString(notificationRedrawHybridTime23),
                                                     [this](const Notification &) {
                                                         m_fittedValid = false;
                                                         emit jumped();

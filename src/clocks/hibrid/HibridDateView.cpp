@@ -2,15 +2,15 @@
 
 #include "clocks/hibrid/HibridKit.h"
 #include "core/ClockNotifications.h"
-#include "settings/HibridClockPreferences.h"
+#include "settings/HybridClockPreferences.h"
 
 #include <QLocale>
 #include <QPainter>
 
-using H = HibridClockPreferences;
+using H = HybridClockPreferences;
 
 HibridDateView::HibridDateView(FaceTime *time, QObject *parent)
-    : DatePart(QString(notificationRedrawHibridDate38276), time, parent)
+    : DatePart(QString(notificationRedrawHybridDate38276), time, parent)
 {
 }
 

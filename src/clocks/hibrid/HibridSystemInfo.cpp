@@ -4,8 +4,8 @@
 #include "clocks/hibrid/ProgressView.h"
 #include "core/ClockNotifications.h"
 #include "platform/NotificationCenter.h"
-#include "platform/SistemInfo.h"
-#include "settings/HibridClockPreferences.h"
+#include "platform/SystemInfo.h"
+#include "settings/HybridClockPreferences.h"
 
 #include <QPainter>
 
@@ -13,7 +13,7 @@
 #include <cmath>
 #include <limits>
 
-using H = HibridClockPreferences;
+using H = HybridClockPreferences;
 
 namespace {
 
@@ -35,11 +35,11 @@ double sampled(HibridSystemInfo::Gauge g)
 {
     switch (g) {
     case HibridSystemInfo::Ram:
-        return SistemInfo::ramUsage();
+        return SystemInfo::ramUsage();
     case HibridSystemInfo::Cpu:
-        return SistemInfo::cpuUsage();
+        return SystemInfo::cpuUsage();
     default:
-        return SistemInfo::diskUsage();
+        return SystemInfo::diskUsage();
     }
 }
 
@@ -60,16 +60,16 @@ HibridSystemInfo::HibridSystemInfo(FaceTime *time, QWidget *face)
     resetProperties();
 
     NotificationCenter &center = NotificationCenter::defaultCenter();
-    center.addObserver(this, QString(notificationRedrawHibridSystemInfo78346), [this](const Notification &) {
+    center.addObserver(this, QString(notificationRedrawHybridSystemInfo78346), [this](const Notification &) {
         resetProperties();
         m_pending = (1u << GaugeCount) - 1;
         emit changed();
     });
-    center.addObserver(this, QString(notificationHibridBackgroundPanelChangeCustomInfo), [this](const Notification &) {
+    center.addObserver(this, QString(notificationHybridBackgroundPanelChangeCustomInfo), [this](const Notification &) {
         const bool shown = H::customInfoContent() != 0;
         // The date needs no samples, whoever started the sampler.
         if (!shown)
-            SistemInfo::stopSampler();
+            SystemInfo::stopSampler();
         if (shown == m_shown) {
             // Asked to show again: the chain starts afresh, still only one.
             if (m_running)
@@ -103,13 +103,13 @@ void HibridSystemInfo::updateRunning()
     m_running = run;
     if (!run) {
         m_refreshTimer.stop();
-        SistemInfo::stopSampler();
+        SystemInfo::stopSampler();
         return;
     }
-    if (!SistemInfo::systemInfoTimerIsRunning()) {
-        SistemInfo::startSampler();
+    if (!SystemInfo::systemInfoTimerIsRunning()) {
+        SystemInfo::startSampler();
         // A first sample now, so the gauges open on real values.
-        SistemInfo::update();
+        SystemInfo::update();
     }
     for (Slide &s : m_slides)
         s.hasValue = false;

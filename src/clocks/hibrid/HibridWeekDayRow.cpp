@@ -4,17 +4,17 @@
 #include "core/ClockNotifications.h"
 #include "core/TimeTexts.h"
 #include "platform/FontResolver.h"
-#include "settings/HibridClockPreferences.h"
+#include "settings/HybridClockPreferences.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
-using H = HibridClockPreferences;
+using H = HybridClockPreferences;
 
 HibridWeekDayRow::HibridWeekDayRow(FaceTime *time, QObject *parent)
-    : DatePart(QString(notificationRedrawHibridTime23), time, parent)
+    : DatePart(QString(notificationRedrawHybridTime23), time, parent)
 {
 }
 

@@ -1,7 +1,7 @@
 #include "preferences/about/TPAboutController.h"
 
-#include "core/TPURLAdresses.h"
 #include "core/VersionChecks.h"
+#include "core/WebAddresses.h"
 #include "ui/buttons/TPStandardTextButton.h"
 
 #include <QDesktopServices>
@@ -61,15 +61,15 @@ void TPAboutController::viewWillAppear()
 
 void TPAboutController::openMainWebSite()
 {
-    QDesktopServices::openUrl(TPURLAdresses::quenfordHome());
+    QDesktopServices::openUrl(WebAddresses::quenfordHome());
 }
 
 void TPAboutController::openProductWebPage()
 {
-    QDesktopServices::openUrl(TPURLAdresses::appPage());
+    QDesktopServices::openUrl(WebAddresses::appPage());
 }
 
 void TPAboutController::openSupportPage()
 {
-    QDesktopServices::openUrl(TPURLAdresses::appHelpPage());
+    QDesktopServices::openUrl(WebAddresses::appHelpPage());
 }

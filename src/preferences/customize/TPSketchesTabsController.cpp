@@ -4,7 +4,7 @@
 #include "core/Globals.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
-#include "platform/SistemInfo.h"
+#include "platform/SystemInfo.h"
 #include "platform/UserDefaults.h"
 #include "preferences/customize/CustomizePages.h"
 #include "preferences/customize/PageSlideTransition.h"
@@ -194,7 +194,7 @@ void TPSketchesTabsController::changeClockWindowsOnScreenWithSender(const QStrin
             UserDefaults::standard().setString(kCurrentClockWindowKey, QString(row.windowIdentifier));
             break;
         case SwitchStep::sampler:
-            SistemInfo::startSampler();
+            SystemInfo::startSampler();
             break;
         }
     }

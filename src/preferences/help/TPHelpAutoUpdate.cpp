@@ -1,6 +1,6 @@
 #include "preferences/help/TPHelpAutoUpdate.h"
 
-#include "core/TPURLAdresses.h"
+#include "core/WebAddresses.h"
 #include "platform/UserDefaults.h"
 #include "preferences/help/HelpDownload.h"
 #include "storage/HelpArchive.h"
@@ -17,7 +17,7 @@ constexpr qint64 maxArchiveBytes = 64 * 1024 * 1024;
 
 TPHelpAutoUpdate::TPHelpAutoUpdate(const QString &dataFolder, QObject *parent)
     : QObject(parent)
-    , m_helpUrl(TPURLAdresses::helpArchive())
+    , m_helpUrl(WebAddresses::helpArchive())
     , m_dataFolder(dataFolder)
 {
 }

@@ -1,6 +1,6 @@
 #include "preferences/help/TPVersionHelpUpdate.h"
 
-#include "core/TPURLAdresses.h"
+#include "core/WebAddresses.h"
 #include "platform/UserDefaults.h"
 #include "preferences/help/HelpDownload.h"
 #include "preferences/help/TPHelpAutoUpdate.h"
@@ -11,8 +11,8 @@ constexpr qint64 maxVersionBytes = 256;
 
 TPVersionHelpUpdate::TPVersionHelpUpdate(const QString &dataFolder, QObject *parent)
     : QObject(parent)
-    , m_helpUrl(TPURLAdresses::helpArchive())
-    , m_helpVersionURL(TPURLAdresses::helpVersionFile())
+    , m_helpUrl(WebAddresses::helpArchive())
+    , m_helpVersionURL(WebAddresses::helpVersionFile())
     , m_dataFolder(dataFolder)
 {
 }

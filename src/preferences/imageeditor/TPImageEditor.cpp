@@ -10,7 +10,7 @@
 #include "settings/DigitalClockPreferences.h"
 #include "settings/FantasyMinutesPreferences.h"
 #include "settings/FantasySecondsPreferences.h"
-#include "settings/HibridClockPreferences.h"
+#include "settings/HybridClockPreferences.h"
 #include "settings/LiveSettings.h"
 #include "ui/buttons/TPBorderedButton.h"
 #include "ui/controls/sliders/TPSlider.h"
@@ -70,7 +70,7 @@ const std::array<Destination, imageEditorCropTypeCount> &destinations()
         {&FM::live, FM::HourImagePath, false},
         {&FM::live, FM::SecondImagePath, false},
         {&FM::live, FM::WeekDaysImagePath, false},
-        {&HibridClockPreferences::live, HibridClockPreferences::BackgroundImagePath, false},
+        {&HybridClockPreferences::live, HybridClockPreferences::BackgroundImagePath, false},
         {&BendClockPreferences::live, BendClockPreferences::BackgroundImagePath, false},
     }};
     return table;

@@ -1,7 +1,7 @@
 #include "preferences/onboarding/TPWhatsNewController.h"
 
 #include "preferences/onboarding/OnboardingLabel.h"
-#include "core/TPURLAdresses.h"
+#include "core/WebAddresses.h"
 #include "preferences/onboarding/StartupSettings.h"
 #include "ui/buttons/TPSwitchButton.h"
 #include "ui/controls/navigation/TPTabsPageControlView.h"
@@ -305,17 +305,17 @@ void TPWhatsNewController::placeWorldClockInStatusBarAction()
 
 void TPWhatsNewController::moreAboutNetwarden()
 {
-    QDesktopServices::openUrl(TPURLAdresses::netwardenAppPage());
+    QDesktopServices::openUrl(WebAddresses::netwardenAppPage());
 }
 
 void TPWhatsNewController::moreAboutVeilor()
 {
-    QDesktopServices::openUrl(TPURLAdresses::veilorAppPage());
+    QDesktopServices::openUrl(WebAddresses::veilorAppPage());
 }
 
 void TPWhatsNewController::moreAboutGaugely()
 {
-    QDesktopServices::openUrl(TPURLAdresses::gaugelyAppPage());
+    QDesktopServices::openUrl(WebAddresses::gaugelyAppPage());
 }
 
 void TPWhatsNewController::skipAction()

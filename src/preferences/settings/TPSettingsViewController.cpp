@@ -1,7 +1,7 @@
 #include "preferences/settings/TPSettingsViewController.h"
 
 #include "core/QuotesTable.h"
-#include "core/TPQuotesController.h"
+#include "core/QuotesController.h"
 #include "platform/LoginItem.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -85,7 +85,7 @@ TPSettingsViewController::TPSettingsViewController(QWidget *parent) : QWidget(pa
     root->addWidget(m_settingsTabs, 1);
 
     // The page's view is loaded: the quiet hours as stored.
-    TPQuotesController::quietTimesState() = defaults().dictionaryForKey(QStringLiteral("QuietTimesState"));
+    QuotesController::quietTimesState() = defaults().dictionaryForKey(QStringLiteral("QuietTimesState"));
     NotificationCenter::defaultCenter().addObserver(this, QString::fromUtf8(InterfaceColorNotification::verticalMenuRedraw),
                                                     [this](const Notification &) { updateVerticalMenuBgColorWithNotification(); });
     updateVerticalMenuBgColorWithNotification();
@@ -436,13 +436,13 @@ void TPSettingsViewController::setQuotesStateAction(QAbstractButton *sender)
 {
     defaults().setBool(QStringLiteral("ApplicationEnableQuotes"), checked(sender));
     // At once: switched off, no quote is left armed for the next hour.
-    TPQuotesController::setupQuotes();
+    QuotesController::setupQuotes();
 }
 
 void TPSettingsViewController::setQuotesNotificationStateAction(QAbstractButton *sender)
 {
     defaults().setBool(QStringLiteral("AplicationDeliverNotificationsWithQuoteText"), checked(sender));
-    TPQuotesController::setupQuotes();
+    QuotesController::setupQuotes();
 }
 
 void TPSettingsViewController::selectAVoiceForQuotesAction(TPPopUpBorderedButton *sender)
@@ -461,7 +461,7 @@ void TPSettingsViewController::showNewQuote()
 
 void TPSettingsViewController::playARandomQuoteAction()
 {
-    TPSpeaker &voice = speaker();
+    Speaker &voice = speaker();
     if (voice.isSpeaking()) {
         voice.stop();
         return;
@@ -473,7 +473,7 @@ void TPSettingsViewController::playARandomQuoteAction()
     m_quotesPlayTestButton->update();
 }
 
-void TPSettingsViewController::speakerWithController(TPSpeaker *, bool)
+void TPSettingsViewController::speakerWithController(Speaker *, bool)
 {
     showNewQuote();
 }
@@ -514,10 +514,10 @@ void TPSettingsViewController::setStateForButtonWithTag(int tag, bool state)
     if (!box)
         return;
     setChecked(box, state);
-    QVariantMap &quiet = TPQuotesController::quietTimesState();
+    QVariantMap &quiet = QuotesController::quietTimesState();
     quiet.insert(QString::number(tag), state);
     defaults().setObject(QStringLiteral("QuietTimesState"), quiet);
-    TPQuotesController::setupQuotes();
+    QuotesController::setupQuotes();
 }
 
 void TPSettingsViewController::enableOrDisableAccesToAllButtonsWithState(bool enabled)
@@ -567,7 +567,7 @@ void TPSettingsViewController::quiteHoursStateAction(QAbstractButton *sender)
     const bool on = checked(sender);
     enableOrDisableAccesToAllButtonsWithState(on);
     defaults().setBool(QStringLiteral("QuietHoursState"), on);
-    TPQuotesController::setupQuotes();
+    QuotesController::setupQuotes();
 }
 
 void TPSettingsViewController::groupSwitch(const QList<int> &hours, QAbstractButton *sender)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TPSpeaker.h"
+#include "platform/Speaker.h"
 #include "ui/controls/navigation/TPSettingsMenuView.h"
 
 #include <QList>
@@ -23,7 +23,7 @@ class TPUnifiedTextFieldInformative;
 // Every control shows its user default whenever the page comes into view
 // and writes it at once when changed, taking effect in the running program;
 // the page holds no model.
-class TPSettingsViewController : public QWidget, public TPSettingsMenuViewDelegate, public TPSpeakerDelegate
+class TPSettingsViewController : public QWidget, public TPSettingsMenuViewDelegate, public SpeakerDelegate
 {
     Q_OBJECT
 public:
@@ -104,7 +104,7 @@ public:
     void viewWillAppear();
 
     void menuDidSelectNewItemWithIndexOfItem(int index) override;
-    void speakerWithController(TPSpeaker *speaker, bool finished) override;
+    void speakerWithController(Speaker *speaker, bool finished) override;
     void speechSynthesizer(int location, int length, const QString &text) override;
 
     // The tag a view carries; -1 when it has none.

@@ -9,7 +9,7 @@
 #include "clocks/hibrid/HibridClockTimeView.h"
 #include "platform/Clock.h"
 #include "settings/DigitalClockPreferences.h"
-#include "settings/HibridClockPreferences.h"
+#include "settings/HybridClockPreferences.h"
 
 #include <ctime>
 #include <memory>
@@ -72,7 +72,7 @@ private slots:
         // Seconds showing on both text faces, 24-hour time.
         DigitalClockPreferences::setTimeShortFormatState(false);
         DigitalClockPreferences::setAmPmTime(false);
-        HibridClockPreferences::setTimeShortFormat(false);
+        HybridClockPreferences::setTimeShortFormat(false);
     }
     void cleanupTestCase()
     {

@@ -15,9 +15,9 @@
 #include "core/ClockNotifications.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
-#include "platform/SistemInfo.h"
+#include "platform/SystemInfo.h"
 #include "platform/UserDefaults.h"
-#include "settings/HibridClockPreferences.h"
+#include "settings/HybridClockPreferences.h"
 
 #include <QPainter>
 
@@ -25,7 +25,7 @@
 
 namespace tst_HibridClockFace {
 
-using H = HibridClockPreferences;
+using H = HybridClockPreferences;
 
 using tempelo_test::countPixels;
 
@@ -82,15 +82,15 @@ private slots:
     void cleanup()
     {
         Clock::setCurrent(nullptr);
-        QVERIFY(!SistemInfo::systemInfoTimerIsRunning());
+        QVERIFY(!SystemInfo::systemInfoTimerIsRunning());
     }
 
     void windowIsTheSharedSquare()
     {
-        QCOMPARE(ClockViewController::sizeFor(ClockType::Hibrid, 50, {800}), QSize(360, 360));
-        QCOMPARE(ClockViewController::sizeFor(ClockType::Hibrid, 50, {1080, 800}), QSize(360, 360));
-        QVERIFY(ClockFaces::hasFace(ClockType::Hibrid));
-        std::unique_ptr<ClockFace> face(ClockFaces::makeFace(ClockType::Hibrid));
+        QCOMPARE(ClockViewController::sizeFor(ClockType::Hybrid, 50, {800}), QSize(360, 360));
+        QCOMPARE(ClockViewController::sizeFor(ClockType::Hybrid, 50, {1080, 800}), QSize(360, 360));
+        QVERIFY(ClockFaces::hasFace(ClockType::Hybrid));
+        std::unique_ptr<ClockFace> face(ClockFaces::makeFace(ClockType::Hybrid));
         QVERIFY(dynamic_cast<HibridClockFace *>(face.get()));
     }
 
@@ -138,7 +138,7 @@ private slots:
         // Nothing stored: the gauges.
         QVERIFY(face.systemInfo().isShown());
         QVERIFY(face.systemInfo().isRunning());
-        QVERIFY(SistemInfo::systemInfoTimerIsRunning());
+        QVERIFY(SystemInfo::systemInfoTimerIsRunning());
         QVERIFY(!face.date().isRunning());
         QImage image = render(face);
         QVERIFY(countPixels(image, cpu, bluish) > 50);
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!face.systemInfo().isShown());
         QVERIFY(!face.systemInfo().isRunning());
         QVERIFY(!face.systemInfo().refreshTimer().isActive());
-        QVERIFY(!SistemInfo::systemInfoTimerIsRunning());
+        QVERIFY(!SystemInfo::systemInfoTimerIsRunning());
         QVERIFY(face.date().isRunning());
         image = render(face);
         QCOMPARE(countPixels(image, cpu, bluish), 0);
@@ -158,20 +158,20 @@ private slots:
         loadStored({{QStringLiteral("customInfoContent"), 1}});
         QVERIFY(face.systemInfo().isShown());
         QVERIFY(face.systemInfo().isRunning());
-        QVERIFY(SistemInfo::systemInfoTimerIsRunning());
+        QVERIFY(SystemInfo::systemInfoTimerIsRunning());
         QVERIFY(!face.date().isRunning());
 
         // The date block stops a sampler someone else started, too.
         loadStored({{QStringLiteral("customInfoContent"), 0}});
-        SistemInfo::startSampler();
+        SystemInfo::startSampler();
         loadStored({{QStringLiteral("customInfoContent"), 0}});
-        QVERIFY(!SistemInfo::systemInfoTimerIsRunning());
+        QVERIFY(!SystemInfo::systemInfoTimerIsRunning());
         loadStored({{QStringLiteral("customInfoContent"), 1}});
 
         // Told again to show: still one chain, one sampler.
-        QPointer<QTimer> sampler = SistemInfo::systemInfoTimer();
-        NotificationCenter::defaultCenter().post(QString(notificationHibridBackgroundPanelChangeCustomInfo));
-        QCOMPARE(SistemInfo::systemInfoTimer(), sampler);
+        QPointer<QTimer> sampler = SystemInfo::systemInfoTimer();
+        NotificationCenter::defaultCenter().post(QString(notificationHybridBackgroundPanelChangeCustomInfo));
+        QCOMPARE(SystemInfo::systemInfoTimer(), sampler);
         QVERIFY(face.systemInfo().refreshTimer().isActive());
         face.setActive(false);
     }
@@ -183,24 +183,24 @@ private slots:
         HibridClockFace face;
         face.resize(360, 360);
         face.setActive(true);
-        QVERIFY(SistemInfo::systemInfoTimerIsRunning());
+        QVERIFY(SystemInfo::systemInfoTimerIsRunning());
         QVERIFY(face.systemInfo().refreshTimer().isActive());
         QVERIFY(face.weekDays().isRunning());
         QVERIFY(face.scheduler().nextWakeNs() != kNever);
 
         face.setActive(false);
-        QVERIFY(!SistemInfo::systemInfoTimerIsRunning());
+        QVERIFY(!SystemInfo::systemInfoTimerIsRunning());
         QVERIFY(!face.systemInfo().refreshTimer().isActive());
         QVERIFY(!face.weekDays().isRunning());
         QCOMPARE(face.scheduler().nextWakeNs(), kNever);
         // A switch while hidden starts nothing.
         H::setCustomInfoContent(0);
         H::setCustomInfoContent(1);
-        QVERIFY(!SistemInfo::systemInfoTimerIsRunning());
+        QVERIFY(!SystemInfo::systemInfoTimerIsRunning());
         QCOMPARE(face.scheduler().nextWakeNs(), kNever);
 
         face.setActive(true);
-        QVERIFY(SistemInfo::systemInfoTimerIsRunning());
+        QVERIFY(SystemInfo::systemInfoTimerIsRunning());
         QVERIFY(face.systemInfo().refreshTimer().isActive());
         // A face destroyed while active leaves no sampler behind.
         {

@@ -10,14 +10,14 @@
 #include "core/ActiveAlarms.h"
 #include "core/ClockNotifications.h"
 #include "platform/NotificationCenter.h"
-#include "settings/HibridClockPreferences.h"
+#include "settings/HybridClockPreferences.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 namespace tst_HibridParts {
 
-using H = HibridClockPreferences;
+using H = HybridClockPreferences;
 
 class TestHibridParts : public QObject
 {
@@ -188,7 +188,7 @@ private slots:
         view.pixmap(370, 1.0);
         QCOMPARE(view.renderCount(), 1);
         nextAlarmText = QStringLiteral("Today at 07:30");
-        NotificationCenter::defaultCenter().post(QString(notificationRedrawHibridAlarm87436));
+        NotificationCenter::defaultCenter().post(QString(notificationRedrawHybridAlarm87436));
         const QImage image = tempelo_test::renderPart(view, 370);
         QCOMPARE(view.renderCount(), 2);
         int green = 0;

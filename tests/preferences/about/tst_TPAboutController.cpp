@@ -1,8 +1,8 @@
 #include "TestMain.h"
 #include "UrlSink.h"
 
-#include "core/TPURLAdresses.h"
 #include "core/VersionChecks.h"
+#include "core/WebAddresses.h"
 #include "preferences/PreferencesScenes.h"
 #include "preferences/about/TPAboutController.h"
 #include "ui/windows/Storyboard.h"
@@ -31,9 +31,9 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QUrl>("url");
-        QTest::newRow("maker") << "mainWebSiteButton" << TPURLAdresses::quenfordHome();
-        QTest::newRow("product") << "productWebPageButton" << TPURLAdresses::appPage();
-        QTest::newRow("help") << "supportPageButton" << TPURLAdresses::appHelpPage();
+        QTest::newRow("maker") << "mainWebSiteButton" << WebAddresses::quenfordHome();
+        QTest::newRow("product") << "productWebPageButton" << WebAddresses::appPage();
+        QTest::newRow("help") << "supportPageButton" << WebAddresses::appHelpPage();
     }
     void linksOpenTheirPages()
     {

@@ -10,7 +10,7 @@
 #include "core/Notifications.h"
 #include "core/LaunchDefaults.h"
 #include "platform/NotificationCenter.h"
-#include "platform/SistemInfo.h"
+#include "platform/SystemInfo.h"
 #include "platform/UserDefaults.h"
 #include "preferences/customize/TPSketchesTabsController.h"
 #include "settings/ClockTypeSettings.h"
@@ -82,7 +82,7 @@ inline void resetProgramState()
     registerDefaultSettings();
     for (const ClockTypeRow &row : clockTypeTable())
         ClockTypeSettings::live(row.type).resetToInitialState();
-    SistemInfo::stopSampler();
+    SystemInfo::stopSampler();
     FakeClockWindow::shiftOnRedraw = {};
     registerFakeScenes();
     TPSketchesTabsController::setLandedTest({});

@@ -112,7 +112,7 @@ class TestTPSketchesTabsController : public QObject
                 seen->stored = storedWindow();
                 seen->value = liveValue(type);
                 seen->savedKeys = storedKeyCount(type);
-                seen->samplerRunning = SistemInfo::systemInfoTimerIsRunning();
+                seen->samplerRunning = SystemInfo::systemInfoTimerIsRunning();
             });
     }
 
@@ -216,7 +216,7 @@ private slots:
             << ClockType::FantasySeconds << "origin show store load post save origin" << true << true;
         QTest::newRow("fantasy-minutes")
             << ClockType::FantasyMinutes << "origin show load post save origin store" << false << true;
-        QTest::newRow("hibrid") << ClockType::Hibrid << "origin show sampler load post save origin store" << false
+        QTest::newRow("hibrid") << ClockType::Hybrid << "origin show sampler load post save origin store" << false
                                 << true;
         QTest::newRow("bend") << ClockType::Bend << "origin show load post save origin store" << false << true;
     }
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(seen.stored, QString(clockTypeRow(storedBeforeRedraw ? type : from).windowIdentifier));
         QVERIFY(seen.value == storedValue(type));
         QCOMPARE(seen.savedKeys, 1);
-        QCOMPARE(seen.samplerRunning, type == ClockType::Hibrid);
+        QCOMPARE(seen.samplerRunning, type == ClockType::Hybrid);
 
         QCOMPARE(currentClockWindowController()->pos(), placedAgainAfterRedraw ? origin : origin + QPoint(7, 5));
         QCOMPARE(storedWindow(), QString(clockTypeRow(type).windowIdentifier));
@@ -356,17 +356,17 @@ private slots:
     {
         auto tabs = makeTabs();
         tabs->changeClockWindowsOnScreenWithSender(QStringLiteral("hibridSketch"));
-        QVERIFY(SistemInfo::systemInfoTimerIsRunning());
-        QPointer<QTimer> timer = SistemInfo::systemInfoTimer();
+        QVERIFY(SystemInfo::systemInfoTimerIsRunning());
+        QPointer<QTimer> timer = SystemInfo::systemInfoTimer();
         QVERIFY(timer && timer->isActive());
         const auto timersBefore = qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size();
         tabs->changeClockWindowsOnScreenWithSender(QStringLiteral("hibridSketch"));
-        QCOMPARE(SistemInfo::systemInfoTimer(), timer);
+        QCOMPARE(SystemInfo::systemInfoTimer(), timer);
         QCOMPARE(qApp->findChildren<QTimer *>(Qt::FindDirectChildrenOnly).size(), timersBefore);
         // Later switches leave it running.
         tabs->changeClockWindowsOnScreenWithSender(QStringLiteral("analogSketch"));
         QVERIFY(timer && timer->isActive());
-        QVERIFY(SistemInfo::systemInfoTimerIsRunning());
+        QVERIFY(SystemInfo::systemInfoTimerIsRunning());
     }
 
     void otherTypesStartNoSampler()
@@ -374,8 +374,8 @@ private slots:
         auto tabs = makeTabs();
         for (const char *sketch : {"analogSketch", "digitalSketch", "fantasySecondsSketch", "fantasyMinutesSketch", "bendSketch"})
             tabs->changeClockWindowsOnScreenWithSender(QString::fromLatin1(sketch));
-        QVERIFY(!SistemInfo::systemInfoTimerIsRunning());
-        QVERIFY(!SistemInfo::systemInfoTimer());
+        QVERIFY(!SystemInfo::systemInfoTimerIsRunning());
+        QVERIFY(!SystemInfo::systemInfoTimer());
     }
 
     void selectionByIdentifier_data()

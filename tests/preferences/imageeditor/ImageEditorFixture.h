@@ -15,7 +15,7 @@
 #include "settings/DigitalClockPreferences.h"
 #include "settings/FantasyMinutesPreferences.h"
 #include "settings/FantasySecondsPreferences.h"
-#include "settings/HibridClockPreferences.h"
+#include "settings/HybridClockPreferences.h"
 #include "settings/LiveSettings.h"
 
 #include <QDir>
@@ -40,7 +40,7 @@ inline void resetAllClockSettings()
     UserDefaults::standard().removePersistentDomain();
     for (LiveSettings *live : {&AnalogClockPreferences::live(), &DigitalClockPreferences::live(),
                                &FantasySecondsPreferences::live(), &FantasyMinutesPreferences::live(),
-                               &HibridClockPreferences::live(), &BendClockPreferences::live()}) {
+                               &HybridClockPreferences::live(), &BendClockPreferences::live()}) {
         live->resetToInitialState();
         live->loadFromDefaults();
     }

@@ -2,7 +2,7 @@
 #include "UrlSink.h"
 
 #include "core/LaunchDefaults.h"
-#include "core/TPURLAdresses.h"
+#include "core/WebAddresses.h"
 #include "platform/LoginItem.h"
 #include "platform/UserDefaults.h"
 #include "preferences/onboarding/StartupSettings.h"
@@ -193,9 +193,9 @@ private slots:
     {
         QTest::addColumn<int>("which");
         QTest::addColumn<QUrl>("url");
-        QTest::newRow("Veilor") << 0 << TPURLAdresses::veilorAppPage();
-        QTest::newRow("Gaugely") << 1 << TPURLAdresses::gaugelyAppPage();
-        QTest::newRow("Netwarden") << 2 << TPURLAdresses::netwardenAppPage();
+        QTest::newRow("Veilor") << 0 << WebAddresses::veilorAppPage();
+        QTest::newRow("Gaugely") << 1 << WebAddresses::gaugelyAppPage();
+        QTest::newRow("Netwarden") << 2 << WebAddresses::netwardenAppPage();
     }
     void productButtonsOpenTheirPages()
     {

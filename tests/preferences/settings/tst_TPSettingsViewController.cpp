@@ -336,10 +336,10 @@ private slots:
     {
         const auto page = shownPage();
         page->quotesEnableButton()->click();
-        QVERIFY(TPQuotesController::isArmed());
+        QVERIFY(QuotesController::isArmed());
         QCOMPARE(m_quoteTimers->liveCount(), 1);
         page->quotesEnableButton()->click();
-        QVERIFY(!TPQuotesController::isArmed());
+        QVERIFY(!QuotesController::isArmed());
         QCOMPARE(m_quoteTimers->liveCount(), 0);
     }
 

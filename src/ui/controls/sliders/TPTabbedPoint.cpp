@@ -1,6 +1,6 @@
 #include "ui/controls/sliders/TPTabbedPoint.h"
 
-#include "core/QCMethod.h"
+#include "core/AnimationHelpers.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,7 +41,7 @@ void TPTabbedPoint::addCenterAnimation(double opacityStart, double opacityEnd, d
         LayerAnimation::keyframe(opacityKey, {opacityStart, 100.0, opacityEnd}, {0.0, 0.01, 1.0}, m_duration);
     const LayerAnimation scale =
         LayerAnimation::keyframe(scaleKey, {1.0, peakScale, 0.7}, {0.0, 0.281, 1.0}, m_duration);
-    m_center.addAnimation(QCMethod::groupAnimations({opacity, scale}, LayerAnimation::fillModeForwards, false, 0),
+    m_center.addAnimation(AnimationHelpers::groupAnimations({opacity, scale}, LayerAnimation::fillModeForwards, false, 0),
                           QString::fromLatin1(centerAnimationKey));
     m_framesLeft = int(std::ceil(m_duration * 1000 / m_frames.interval())) + 1;
     m_frames.start();
@@ -61,7 +61,7 @@ void TPTabbedPoint::addRemoveAnimation()
 void TPTabbedPoint::updateLayerValuesForAnimationId(const QString &identifier)
 {
     if (identifier == QLatin1String("add"))
-        QCMethod::applyPresentationValues(m_center.animationForKey(QString::fromLatin1(centerAnimationKey)), m_center);
+        AnimationHelpers::applyPresentationValues(m_center.animationForKey(QString::fromLatin1(centerAnimationKey)), m_center);
 }
 
 void TPTabbedPoint::removeAnimationsForAnimationId(const QString &identifier)

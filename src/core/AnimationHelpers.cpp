@@ -1,8 +1,8 @@
-#include "core/QCMethod.h"
+#include "core/AnimationHelpers.h"
 
 #include <cmath>
 
-void QCMethod::applyPresentationValues(const LayerAnimation *animation, AnimationLayer &layer)
+void AnimationHelpers::applyPresentationValues(const LayerAnimation *animation, AnimationLayer &layer)
 {
     if (!animation)
         return;
@@ -20,7 +20,7 @@ void QCMethod::applyPresentationValues(const LayerAnimation *animation, Animatio
     }
 }
 
-LayerAnimation QCMethod::groupAnimations(const std::vector<LayerAnimation> &animations,
+LayerAnimation AnimationHelpers::groupAnimations(const std::vector<LayerAnimation> &animations,
                                          const std::optional<QString> &fillMode, bool forEffectLayer,
                                          std::int64_t sublayerCount)
 {
@@ -36,7 +36,7 @@ LayerAnimation QCMethod::groupAnimations(const std::vector<LayerAnimation> &anim
     return group;
 }
 
-double QCMethod::longestAnimationDuration(const std::vector<LayerAnimation> &animations)
+double AnimationHelpers::longestAnimationDuration(const std::vector<LayerAnimation> &animations)
 {
     double longest = 0.0;
     for (const LayerAnimation &a : animations) {
@@ -51,7 +51,7 @@ double QCMethod::longestAnimationDuration(const std::vector<LayerAnimation> &ani
     return std::isinf(longest) ? 9223372036854775808.0 : longest;
 }
 
-double QCMethod::effectLayerDuration(const LayerAnimation &animation, std::int64_t sublayerCount)
+double AnimationHelpers::effectLayerDuration(const LayerAnimation &animation, std::int64_t sublayerCount)
 {
     if (animation.kind != LayerAnimation::Kind::Group)
         return 0.0;

@@ -1,4 +1,4 @@
-#include "platform/TPSpeaker.h"
+#include "platform/Speaker.h"
 
 #include <QTextToSpeech>
 #include <QVoice>
@@ -10,7 +10,7 @@ namespace {
 // Speech engines speak about this many words a minute at Qt's rate 0.
 constexpr double normalWordsPerMinute = 180.0;
 
-class QtSynthesizer final : public TPSpeaker::Synthesizer
+class QtSynthesizer final : public Speaker::Synthesizer
 {
 public:
     QtSynthesizer()
@@ -58,13 +58,13 @@ private:
     bool m_stopped = false;
 };
 
-TPSpeaker::SynthesizerFactory &factory()
+Speaker::SynthesizerFactory &factory()
 {
-    static TPSpeaker::SynthesizerFactory f;
+    static Speaker::SynthesizerFactory f;
     return f;
 }
 
-std::unique_ptr<TPSpeaker::Synthesizer> makeSynthesizer()
+std::unique_ptr<Speaker::Synthesizer> makeSynthesizer()
 {
     if (factory())
         return factory()();
@@ -73,34 +73,34 @@ std::unique_ptr<TPSpeaker::Synthesizer> makeSynthesizer()
 
 } // namespace
 
-TPSpeaker::TPSpeaker(QObject *parent) : QObject(parent) {}
+Speaker::Speaker(QObject *parent) : QObject(parent) {}
 
-TPSpeaker::~TPSpeaker() = default;
+Speaker::~Speaker() = default;
 
-void TPSpeaker::setVoice(const QString &shortName)
+void Speaker::setVoice(const QString &shortName)
 {
     m_voice = QString::fromLatin1(voicePrefix) + shortName;
 }
 
-void TPSpeaker::setVolume(float volume)
+void Speaker::setVolume(float volume)
 {
     m_volume = volume;
     if (m_synth)
         m_synth->setVolume(volume);
 }
 
-void TPSpeaker::play()
+void Speaker::play()
 {
     const QString prefix = QString::fromLatin1(voicePrefix);
     start(m_voice.startsWith(prefix) ? m_voice.mid(prefix.size()) : m_voice);
 }
 
-void TPSpeaker::playWithDefaultVoice()
+void Speaker::playWithDefaultVoice()
 {
     start(QString());
 }
 
-void TPSpeaker::start(const QString &voiceName)
+void Speaker::start(const QString &voiceName)
 {
     // The synthesizer before is not stopped, and it stays alive until the next
     // play so that a report it is still delivering finds it whole; its reports
@@ -115,18 +115,18 @@ void TPSpeaker::start(const QString &voiceName)
     synth->speak(m_text, voiceName, rateForWordsPerMinute(wordsPerMinute));
 }
 
-void TPSpeaker::stop()
+void Speaker::stop()
 {
     if (m_synth)
         m_synth->stop();
 }
 
-bool TPSpeaker::isSpeaking() const
+bool Speaker::isSpeaking() const
 {
     return m_synth && m_synth->isSpeaking();
 }
 
-QString TPSpeaker::availableVoices()
+QString Speaker::availableVoices()
 {
     QTextToSpeech speech;
     QStringList names;
@@ -135,18 +135,18 @@ QString TPSpeaker::availableVoices()
     return names.join(QLatin1Char('|'));
 }
 
-double TPSpeaker::rateForWordsPerMinute(int words)
+double Speaker::rateForWordsPerMinute(int words)
 {
     return std::clamp((words - normalWordsPerMinute) / normalWordsPerMinute, -1.0, 1.0);
 }
 
-void TPSpeaker::setSynthesizerFactory(SynthesizerFactory f)
+void Speaker::setSynthesizerFactory(SynthesizerFactory f)
 {
     factory() = std::move(f);
 }
 
-TPSpeaker &speaker()
+Speaker &speaker()
 {
-    static TPSpeaker *shared = new TPSpeaker;
+    static Speaker *shared = new Speaker;
     return *shared;
 }

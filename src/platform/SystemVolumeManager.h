@@ -7,7 +7,7 @@
 // The volume and mute of the system's default sound output, over PulseAudio.
 // Reads answer nothing (or false) when no sound server answers; writes to an
 // absent server go nowhere. Main thread only.
-class TPSystemVolumeManager
+class SystemVolumeManager
 {
 public:
     // The output's state as the user left it.

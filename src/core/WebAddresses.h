@@ -6,7 +6,7 @@
 // address, "https://www.quenford.com" unless the environment variable
 // TEMPELO_URL_BASE names another (a local server in tests), so nothing the
 // tests run ever goes out to the internet.
-class TPURLAdresses
+class WebAddresses
 {
 public:
     static const QUrl &netwardenAppPage();

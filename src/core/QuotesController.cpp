@@ -1,9 +1,9 @@
-#include "core/TPQuotesController.h"
+#include "core/QuotesController.h"
 
 #include "core/PreciseOneShot.h"
 #include "core/QuotesTable.h"
 #include "platform/Clock.h"
-#include "platform/TPSpeaker.h"
+#include "platform/Speaker.h"
 #include "platform/UserDefaults.h"
 
 #include <QPointer>
@@ -13,7 +13,7 @@ namespace {
 struct ArmedTimer
 {
     QPointer<QObject> timer;
-    TPQuotesController::Action action = TPQuotesController::Action::none;
+    QuotesController::Action action = QuotesController::Action::none;
 };
 
 ArmedTimer &quotesTimer()
@@ -22,9 +22,9 @@ ArmedTimer &quotesTimer()
     return armed;
 }
 
-TPQuotesController::Scheduler &scheduler()
+QuotesController::Scheduler &scheduler()
 {
-    static TPQuotesController::Scheduler s;
+    static QuotesController::Scheduler s;
     return s;
 }
 
@@ -40,7 +40,7 @@ void cancelArmed()
     ArmedTimer &armed = quotesTimer();
     delete armed.timer.data();
     armed.timer = nullptr;
-    armed.action = TPQuotesController::Action::none;
+    armed.action = QuotesController::Action::none;
 }
 
 // The timer that fires is done with: it goes once its signal has returned,
@@ -51,33 +51,33 @@ void retireFiredTimer()
     if (armed.timer)
         armed.timer->deleteLater();
     armed.timer = nullptr;
-    armed.action = TPQuotesController::Action::none;
+    armed.action = QuotesController::Action::none;
 }
 
 } // namespace
 
-QVariantMap &TPQuotesController::quietTimesState()
+QVariantMap &QuotesController::quietTimesState()
 {
     static QVariantMap state;
     return state;
 }
 
-TPQuotesController::Action TPQuotesController::armedAction()
+QuotesController::Action QuotesController::armedAction()
 {
     return quotesTimer().action;
 }
 
-void TPQuotesController::setScheduler(Scheduler s)
+void QuotesController::setScheduler(Scheduler s)
 {
     scheduler() = std::move(s);
 }
 
-int TPQuotesController::timeUntilNextExactlyHour()
+int QuotesController::timeUntilNextExactlyHour()
 {
     return secondsToNextHour(Clock::current().nowLocal().time());
 }
 
-void TPQuotesController::setupQuotes()
+void QuotesController::setupQuotes()
 {
     UserDefaults &defaults = UserDefaults::standard();
     quietTimesState() = defaults.dictionaryForKey(QStringLiteral("QuietTimesState"));
@@ -107,10 +107,10 @@ void TPQuotesController::setupQuotes()
     }, scheduler());
 }
 
-void TPQuotesController::playARandomQuote()
+void QuotesController::playARandomQuote()
 {
     const auto [text, author] = randomQuote();
-    TPSpeaker &voice = speaker();
+    Speaker &voice = speaker();
     // A voice still talking (an alarm, a preview) keeps the floor: this
     // hour's quote is dropped.
     if (!voice.isSpeaking()) {

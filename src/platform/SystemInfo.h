@@ -14,10 +14,10 @@ class QTimer;
 // shared repeating timer of 1.1 s keeps the values fresh while a gauge needs
 // them; starting it again while it runs changes nothing. A source that cannot
 // be read leaves the value it feeds as it was.
-class SistemInfo
+class SystemInfo
 {
 public:
-    SistemInfo() = delete;
+    SystemInfo() = delete;
 
     static constexpr int samplingIntervalMs = 1100;
 

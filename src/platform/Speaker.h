@@ -6,15 +6,15 @@
 #include <functional>
 #include <memory>
 
-class TPSpeaker;
+class Speaker;
 
 // What a user of the shared speaker hears back from it.
-class TPSpeakerDelegate
+class SpeakerDelegate
 {
 public:
-    virtual ~TPSpeakerDelegate() = default;
+    virtual ~SpeakerDelegate() = default;
     // finished: true when the text was spoken to its end, false when stopped.
-    virtual void speakerWithController(TPSpeaker *speaker, bool finished) = 0;
+    virtual void speakerWithController(Speaker *speaker, bool finished) = 0;
     // The word about to be spoken (its place in text). Qt 6.4's speech engines
     // report no word progress, so this is never called here yet; it is kept
     // for engines that will.
@@ -31,7 +31,7 @@ public:
 // delegate. Every play makes a new synthesizer, so at any moment one text is
 // spoken program-wide and the last user to install itself hears the reports.
 // Main thread only.
-class TPSpeaker : public QObject
+class Speaker : public QObject
 {
     Q_OBJECT
 public:
@@ -54,8 +54,8 @@ public:
     static constexpr const char *voicePrefix = "com.apple.speech.synthesis.voice.";
     static constexpr int wordsPerMinute = 160;
 
-    explicit TPSpeaker(QObject *parent = nullptr);
-    ~TPSpeaker() override;
+    explicit Speaker(QObject *parent = nullptr);
+    ~Speaker() override;
 
     // The full identifier; setting a short name puts the prefix in front.
     QString voice() const { return m_voice; }
@@ -63,8 +63,8 @@ public:
     QString text() const { return m_text; }
     void setText(const QString &text) { m_text = text; }
     // Not owned; a delegate that goes away clears itself first.
-    TPSpeakerDelegate *delegate() const { return m_delegate; }
-    void setDelegate(TPSpeakerDelegate *delegate) { m_delegate = delegate; }
+    SpeakerDelegate *delegate() const { return m_delegate; }
+    void setDelegate(SpeakerDelegate *delegate) { m_delegate = delegate; }
     // Stored as given (0-100); also applied to the synthesizer held now.
     float volume() const { return m_volume; }
     void setVolume(float volume);
@@ -90,9 +90,9 @@ private:
     std::unique_ptr<Synthesizer> m_previous;
     QString m_voice = QString::fromLatin1(voicePrefix) + QStringLiteral("Alex");
     QString m_text = QStringLiteral("Anna has apples.");
-    TPSpeakerDelegate *m_delegate = nullptr;
+    SpeakerDelegate *m_delegate = nullptr;
     float m_volume = 100;
 };
 
 // The program's speaker, made on first use.
-TPSpeaker &speaker();
+Speaker &speaker();

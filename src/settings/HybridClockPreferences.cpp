@@ -1,24 +1,24 @@
-#include "settings/HibridClockPreferences.h"
+#include "settings/HybridClockPreferences.h"
 
 #include "core/Globals.h"
 #include "storage/ObjectDatabase.h"
-#include "settings/HibridPreferencesModel.h"
+#include "settings/HybridPreferencesModel.h"
 #include "core/ClockNotifications.h"
 #include "core/ClockTypes.h"
 
 namespace {
 
-using H = HibridClockPreferences;
+using H = HybridClockPreferences;
 using K = SettingKind;
 
-ClockTypeDescriptor hibridDescriptor()
+ClockTypeDescriptor hybridDescriptor()
 {
-    const QString B = notificationRedrawHibridBackground948;
-    const QString Al = notificationRedrawHibridAlarm87436;
-    const QString Ti = notificationRedrawHibridTime23;
-    const QString Da = notificationRedrawHibridDate38276;
-    const QString Ga = notificationRedrawHibridSystemInfo78346;
-    const QString Cu = notificationHibridBackgroundPanelChangeCustomInfo;
+    const QString B = notificationRedrawHybridBackground948;
+    const QString Al = notificationRedrawHybridAlarm87436;
+    const QString Ti = notificationRedrawHybridTime23;
+    const QString Da = notificationRedrawHybridDate38276;
+    const QString Ga = notificationRedrawHybridSystemInfo78346;
+    const QString Cu = notificationHybridBackgroundPanelChangeCustomInfo;
     const QColor white = defaultWhiteColor();
     const QColor black = defaultBlackColor();
     const QColor grey = defaultGrayColor();
@@ -33,7 +33,7 @@ ClockTypeDescriptor hibridDescriptor()
     const QVariant ds = QStringLiteral("DS-Digital");
 
     ClockTypeDescriptor d;
-    d.defaultsKey = clockTypeRow(ClockType::Hibrid).defaultsKey;
+    d.defaultsKey = clockTypeRow(ClockType::Hybrid).defaultsKey;
     d.recordTable = QStringLiteral("HibridPreferencesModel");
     d.settings = {
         settingRow(H::BorderWidth, "borderWidth", K::Number, 2.0, {B}, 0.0),
@@ -106,23 +106,23 @@ ClockTypeDescriptor hibridDescriptor()
 
 } // namespace
 
-LiveSettings &HibridClockPreferences::live()
+LiveSettings &HybridClockPreferences::live()
 {
-    static LiveSettings settings(hibridDescriptor());
+    static LiveSettings settings(hybridDescriptor());
     return settings;
 }
 
-HibridPreferencesModel HibridClockPreferences::makeThemeModel()
+HybridPreferencesModel HybridClockPreferences::makeThemeModel()
 {
-    return HibridPreferencesModel(live().makeThemeModel());
+    return HybridPreferencesModel(live().makeThemeModel());
 }
 
-void HibridClockPreferences::applyThemeModel(const HibridPreferencesModel &model)
+void HybridClockPreferences::applyThemeModel(const HybridPreferencesModel &model)
 {
     live().applyThemeModel(model);
 }
 
-bool HibridClockPreferences::deleteThemeModel(const QString &uuid)
+bool HybridClockPreferences::deleteThemeModel(const QString &uuid)
 {
     QSqlDatabase db = sharedDatabase();
     return ThemeRecord::remove(live().descriptor(), db, uuid);

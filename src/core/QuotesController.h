@@ -12,7 +12,7 @@
 // or, when the quiet hours are on and that hour is quiet, only arms itself
 // again for the hour after. Every setupQuotes cancels the armed timer first,
 // so there is never more than one. Never instantiated; main thread only.
-class TPQuotesController
+class QuotesController
 {
 public:
     // What the armed timer does when it fires.
@@ -22,7 +22,7 @@ public:
     // application object).
     using Scheduler = PreciseOneShot::Scheduler;
 
-    TPQuotesController() = delete;
+    QuotesController() = delete;
 
     static void setupQuotes();
     static void playARandomQuote();

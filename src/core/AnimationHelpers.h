@@ -11,10 +11,10 @@
 
 // Class-level helpers the animated parts use when they build and stop their
 // animations.
-class QCMethod
+class AnimationHelpers
 {
 public:
-    QCMethod() = delete;
+    AnimationHelpers() = delete;
 
     // Copies what the animation shows now into the layer's model values, so
     // that removing the animation leaves the part where it was on screen.

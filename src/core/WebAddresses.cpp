@@ -1,15 +1,15 @@
-#include "core/TPURLAdresses.h"
+#include "core/WebAddresses.h"
 
 #include <QtGlobal>
 
 namespace {
 QUrl makerPage(const char *path)
 {
-    return QUrl(TPURLAdresses::siteBase() + QLatin1String(path));
+    return QUrl(WebAddresses::siteBase() + QLatin1String(path));
 }
 } // namespace
 
-QString TPURLAdresses::siteBase()
+QString WebAddresses::siteBase()
 {
     QString base = qEnvironmentVariable("TEMPELO_URL_BASE");
     if (base.isEmpty())
@@ -19,53 +19,53 @@ QString TPURLAdresses::siteBase()
     return base;
 }
 
-QUrl TPURLAdresses::helpVersionFile()
+QUrl WebAddresses::helpVersionFile()
 {
     return makerPage("/help/horoluxpro/helpVersion.txt");
 }
 
-QUrl TPURLAdresses::helpArchive()
+QUrl WebAddresses::helpArchive()
 {
     return makerPage("/help/horoluxpro/help.zip");
 }
 
-const QUrl &TPURLAdresses::netwardenAppPage()
+const QUrl &WebAddresses::netwardenAppPage()
 {
     static const QUrl url = makerPage("/products/netwarden.php");
     return url;
 }
 
-const QUrl &TPURLAdresses::veilorAppPage()
+const QUrl &WebAddresses::veilorAppPage()
 {
     static const QUrl url = makerPage("/products/veilor.php");
     return url;
 }
 
-const QUrl &TPURLAdresses::gaugelyAppPage()
+const QUrl &WebAddresses::gaugelyAppPage()
 {
     static const QUrl url = makerPage("/products/gaugely.php");
     return url;
 }
 
-const QUrl &TPURLAdresses::quenfordHome()
+const QUrl &WebAddresses::quenfordHome()
 {
     static const QUrl url = makerPage("/");
     return url;
 }
 
-const QUrl &TPURLAdresses::appPage()
+const QUrl &WebAddresses::appPage()
 {
     static const QUrl url = makerPage("/products/horoluxpro.php");
     return url;
 }
 
-const QUrl &TPURLAdresses::appHelpPage()
+const QUrl &WebAddresses::appHelpPage()
 {
     static const QUrl url = makerPage("/help/horoluxpro/index.html");
     return url;
 }
 
-QUrl TPURLAdresses::breakTimeFunFact()
+QUrl WebAddresses::breakTimeFunFact()
 {
     // Tests point the whole program at a local server, this service included.
     if (!qEnvironmentVariableIsEmpty("TEMPELO_URL_BASE"))
@@ -73,7 +73,7 @@ QUrl TPURLAdresses::breakTimeFunFact()
     return QUrl(QStringLiteral("http://numbersapi.com/random/year?"));
 }
 
-const QUrl &TPURLAdresses::breakTimeIronjawJoke()
+const QUrl &WebAddresses::breakTimeIronjawJoke()
 {
     static const QUrl url(QStringLiteral("http://api.ironjawjokes.com/jokes/random"));
     return url;

@@ -1,4 +1,4 @@
-#include "platform/SistemInfo.h"
+#include "platform/SystemInfo.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -27,7 +27,7 @@ struct State
     double cpu = 0;
     double disk = 0;
     // The counts of the previous sample; the first sample measures from boot.
-    SistemInfo::CpuTimes previousCpu;
+    SystemInfo::CpuTimes previousCpu;
 };
 
 State &state()
@@ -52,7 +52,7 @@ std::optional<QByteArray> readAll(const QString &path)
 
 } // namespace
 
-std::optional<double> SistemInfo::ramPercentOf(const QByteArray &text)
+std::optional<double> SystemInfo::ramPercentOf(const QByteArray &text)
 {
     std::optional<quint64> total, available, free, buffers, cached;
     for (const QByteArray &line : text.split('\n')) {
@@ -89,7 +89,7 @@ std::optional<double> SistemInfo::ramPercentOf(const QByteArray &text)
 
 // The aggregate "cpu" line: user nice system idle iowait irq softirq steal
 // (guest time is already counted in user and nice).
-std::optional<SistemInfo::CpuTimes> SistemInfo::cpuTimesOf(const QByteArray &text)
+std::optional<SystemInfo::CpuTimes> SystemInfo::cpuTimesOf(const QByteArray &text)
 {
     for (const QByteArray &line : text.split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
@@ -113,7 +113,7 @@ std::optional<SistemInfo::CpuTimes> SistemInfo::cpuTimesOf(const QByteArray &tex
     return std::nullopt;
 }
 
-std::optional<double> SistemInfo::cpuPercentBetween(const CpuTimes &previous, const CpuTimes &now)
+std::optional<double> SystemInfo::cpuPercentBetween(const CpuTimes &previous, const CpuTimes &now)
 {
     // Counters only grow; anything else (a wrap, another source) measures
     // nothing, and the next reading starts again from this one.
@@ -122,7 +122,7 @@ std::optional<double> SistemInfo::cpuPercentBetween(const CpuTimes &previous, co
     return percent(double(now.busy - previous.busy), double(now.total - previous.total));
 }
 
-std::optional<double> SistemInfo::diskPercentOf(quint64 blocks, quint64 freeBlocks, quint64 availableBlocks)
+std::optional<double> SystemInfo::diskPercentOf(quint64 blocks, quint64 freeBlocks, quint64 availableBlocks)
 {
     if (blocks == 0 || freeBlocks > blocks)
         return std::nullopt;
@@ -134,7 +134,7 @@ std::optional<double> SistemInfo::diskPercentOf(quint64 blocks, quint64 freeBloc
     return 100.0 - std::trunc(double(std::min<quint64>(availableBlocks, blocks)) * 100.0 / size);
 }
 
-void SistemInfo::update()
+void SystemInfo::update()
 {
     State &s = state();
     if (const auto text = readAll(s.sources.meminfo))
@@ -154,34 +154,34 @@ void SistemInfo::update()
             s.disk = *disk;
 }
 
-double SistemInfo::ramUsage()
+double SystemInfo::ramUsage()
 {
     return state().ram;
 }
 
-double SistemInfo::cpuUsage()
+double SystemInfo::cpuUsage()
 {
     return state().cpu;
 }
 
-double SistemInfo::diskUsage()
+double SystemInfo::diskUsage()
 {
     return state().disk;
 }
 
-QPointer<QTimer> &SistemInfo::systemInfoTimer()
+QPointer<QTimer> &SystemInfo::systemInfoTimer()
 {
     static QPointer<QTimer> timer;
     return timer;
 }
 
-bool &SistemInfo::systemInfoTimerIsRunning()
+bool &SystemInfo::systemInfoTimerIsRunning()
 {
     static bool running = false;
     return running;
 }
 
-void SistemInfo::startSampler()
+void SystemInfo::startSampler()
 {
     if (systemInfoTimerIsRunning())
         return;
@@ -194,14 +194,14 @@ void SistemInfo::startSampler()
     systemInfoTimerIsRunning() = true;
 }
 
-void SistemInfo::stopSampler()
+void SystemInfo::stopSampler()
 {
     delete systemInfoTimer().data();
     systemInfoTimer() = nullptr;
     systemInfoTimerIsRunning() = false;
 }
 
-void SistemInfo::setSources(const QString &meminfoPath, const QString &statPath, const QString &diskPath)
+void SystemInfo::setSources(const QString &meminfoPath, const QString &statPath, const QString &diskPath)
 {
     State &s = state();
     const Sources defaults;

@@ -1,4 +1,4 @@
-#include "platform/TPSystemVolumeManager.h"
+#include "platform/SystemVolumeManager.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -105,16 +105,16 @@ private:
     bool m_ready = false;
 };
 
-class PulseOutput final : public TPSystemVolumeManager::Output
+class PulseOutput final : public SystemVolumeManager::Output
 {
 public:
-    std::optional<TPSystemVolumeManager::OutputState> state() override
+    std::optional<SystemVolumeManager::OutputState> state() override
     {
         PulseSession session;
         const auto sink = session.defaultSink();
         if (!sink)
             return std::nullopt;
-        TPSystemVolumeManager::OutputState state{sink->muted, float(pa_cvolume_max(&sink->volume)) / PA_VOLUME_NORM};
+        SystemVolumeManager::OutputState state{sink->muted, float(pa_cvolume_max(&sink->volume)) / PA_VOLUME_NORM};
         for (unsigned i = 0; i < sink->volume.channels; ++i)
             state.channels.push_back(float(sink->volume.values[i]) / PA_VOLUME_NORM);
         return state;
@@ -163,13 +163,13 @@ private:
     }
 };
 
-std::unique_ptr<TPSystemVolumeManager::Output> &installed()
+std::unique_ptr<SystemVolumeManager::Output> &installed()
 {
-    static std::unique_ptr<TPSystemVolumeManager::Output> output;
+    static std::unique_ptr<SystemVolumeManager::Output> output;
     return output;
 }
 
-TPSystemVolumeManager::Output &output()
+SystemVolumeManager::Output &output()
 {
     if (!installed())
         installed() = std::make_unique<PulseOutput>();
@@ -178,24 +178,24 @@ TPSystemVolumeManager::Output &output()
 
 } // namespace
 
-void TPSystemVolumeManager::Output::setChannels(const std::vector<float> &channels)
+void SystemVolumeManager::Output::setChannels(const std::vector<float> &channels)
 {
     if (!channels.empty())
         setVolume(*std::max_element(channels.begin(), channels.end()));
 }
 
-bool TPSystemVolumeManager::hasOutput()
+bool SystemVolumeManager::hasOutput()
 {
     return output().state().has_value();
 }
 
-bool TPSystemVolumeManager::isMuted()
+bool SystemVolumeManager::isMuted()
 {
     const auto s = output().state();
     return s && s->muted;
 }
 
-std::optional<float> TPSystemVolumeManager::volume()
+std::optional<float> SystemVolumeManager::volume()
 {
     const auto s = output().state();
     if (!s)
@@ -203,22 +203,22 @@ std::optional<float> TPSystemVolumeManager::volume()
     return s->volume;
 }
 
-void TPSystemVolumeManager::changeSystemVolume()
+void SystemVolumeManager::changeSystemVolume()
 {
     changeSystemVolumeWithNewValue(0.8f);
 }
 
-void TPSystemVolumeManager::changeSystemVolumeWithNewValue(float value)
+void SystemVolumeManager::changeSystemVolumeWithNewValue(float value)
 {
     output().setVolume(value);
 }
 
-void TPSystemVolumeManager::setMuted(bool muted)
+void SystemVolumeManager::setMuted(bool muted)
 {
     output().setMuted(muted);
 }
 
-std::optional<TPSystemVolumeManager::OutputState> TPSystemVolumeManager::makeAudible(float minimum,
+std::optional<SystemVolumeManager::OutputState> SystemVolumeManager::makeAudible(float minimum,
                                                                                    OutputState *audible)
 {
     const auto before = output().state();
@@ -239,7 +239,7 @@ std::optional<TPSystemVolumeManager::OutputState> TPSystemVolumeManager::makeAud
 
 namespace {
 
-void setVolumeOf(TPSystemVolumeManager::Output &out, const TPSystemVolumeManager::OutputState &state)
+void setVolumeOf(SystemVolumeManager::Output &out, const SystemVolumeManager::OutputState &state)
 {
     if (state.channels.empty())
         out.setVolume(state.volume);
@@ -249,13 +249,13 @@ void setVolumeOf(TPSystemVolumeManager::Output &out, const TPSystemVolumeManager
 
 } // namespace
 
-void TPSystemVolumeManager::restore(const OutputState &state)
+void SystemVolumeManager::restore(const OutputState &state)
 {
     setVolumeOf(output(), state);
     output().setMuted(state.muted);
 }
 
-void TPSystemVolumeManager::restore(const OutputState &state, const OutputState &audible)
+void SystemVolumeManager::restore(const OutputState &state, const OutputState &audible)
 {
     const auto now = output().state();
     if (!now)
@@ -266,7 +266,7 @@ void TPSystemVolumeManager::restore(const OutputState &state, const OutputState 
         output().setMuted(state.muted);
 }
 
-void TPSystemVolumeManager::setOutput(std::unique_ptr<Output> o)
+void SystemVolumeManager::setOutput(std::unique_ptr<Output> o)
 {
     installed() = std::move(o);
 }

@@ -2,13 +2,13 @@
 
 #include "settings/LiveSettings.h"
 
-class HibridPreferencesModel;
+class HybridPreferencesModel;
 
-// Live settings of the Hibrid clock face, kept as the
+// Live settings of the Hybrid clock face, kept as the
 // "TPHibridPreferencesValues" dictionary. Writing a setting posts its group's
 // redraw notification and, while loaded, saves; `backgroundImagePath` reloads
 // `backgroundImage`.
-class HibridClockPreferences
+class HybridClockPreferences
 {
 public:
     enum Setting : int {
@@ -123,8 +123,8 @@ public:
     static void saveToDefaults() { live().saveToDefaults(); }
     static void reloadBackgroundImage() { live().reloadBackgroundImage(); }
 
-    static HibridPreferencesModel makeThemeModel();
-    static void applyThemeModel(const HibridPreferencesModel &model);
+    static HybridPreferencesModel makeThemeModel();
+    static void applyThemeModel(const HybridPreferencesModel &model);
     // Inside a write transaction the caller opened on the shared database.
     static bool deleteThemeModel(const QString &uuid);
 };
