@@ -6,7 +6,7 @@
 #include "alarms/RingingPictureView.h"
 #include "alarms/TPBottomAlarmGradientView.h"
 #include "alarms/TPTopAlarmGradientView.h"
-#include "ui/buttons/TPLightButton.h"
+#include "ui/buttons/LightButton.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -73,13 +73,13 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     m_bell->hide();
 
     const int buttonY = topHeight + (bottomHeight - buttonSize.height()) / 2;
-    m_snooze = new TPLightButton(this);
+    m_snooze = new LightButton(this);
     m_snooze->setTitle(QStringLiteral("Snooze"));
     m_snooze->setGeometry(windowSize.width() - margin - 2 * buttonSize.width() - 12, buttonY, buttonSize.width(),
                           buttonSize.height());
-    m_stop = new TPLightButton(this);
+    m_stop = new LightButton(this);
     // "Close (10)" is longer than "Stop": one size for both titles.
-    for (TPLightButton *button : {m_snooze, m_stop}) {
+    for (LightButton *button : {m_snooze, m_stop}) {
         button->setFitTitleInControl(false);
         button->setFontSize(14);
     }

@@ -8,7 +8,7 @@ class QLabel;
 class RingBellAnimation;
 class RingingAlarm;
 class RingingPictureView;
-class TPLightButton;
+class LightButton;
 
 // The window of one ringing alarm: its picture, name, time and description
 // (or the ringing bell when it has none), Snooze and Stop. It shows what the
@@ -28,8 +28,8 @@ public:
     QString nameText() const;
     QString timeText() const;
     QString descriptionText() const;
-    TPLightButton *snoozeButton() const { return m_snooze; }
-    TPLightButton *stopButton() const { return m_stop; }
+    LightButton *snoozeButton() const { return m_snooze; }
+    LightButton *stopButton() const { return m_stop; }
     RingBellAnimation *bellAnimation() const { return m_bell; }
     RingingPictureView *pictureView() const { return m_picture; }
     // The line that says the alarm rings without sound.
@@ -52,6 +52,6 @@ private:
     QLabel *m_description;
     QLabel *m_outputNotice;
     RingBellAnimation *m_bell;
-    TPLightButton *m_snooze;
-    TPLightButton *m_stop;
+    LightButton *m_snooze;
+    LightButton *m_stop;
 };

@@ -2,7 +2,7 @@
 
 #include "alarms/MAlarmIconKit.h"
 #include "alarms/pictures/AlarmPictures.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -23,8 +23,8 @@ void RingingPictureView::showAlarm(const QString &imageName, int hour, int minut
     const QString path = shippedPicturePath(imageName);
     m_picture = path.isEmpty() ? QImage() : QImage(path);
     // Colours as they are when the window shows.
-    m_drawn = MAlarmIconKit::alarmIconImage(TPInterfaceColors::alarmTableIconBorderColor(),
-                                            TPInterfaceColors::alarmTableIconHandsColor(), hour, minute,
+    m_drawn = MAlarmIconKit::alarmIconImage(InterfaceColors::alarmTableIconBorderColor(),
+                                            InterfaceColors::alarmTableIconHandsColor(), hour, minute,
                                             devicePixelRatioF());
     update();
 }

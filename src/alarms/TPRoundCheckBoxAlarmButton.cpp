@@ -1,6 +1,6 @@
 #include "alarms/TPRoundCheckBoxAlarmButton.h"
 
-#include "ui/buttons/TPElementsKit.h"
+#include "ui/buttons/ElementsKit.h"
 
 #include <QPainter>
 
@@ -42,7 +42,7 @@ void TPRoundCheckBoxAlarmButton::drawRing(QPainter &p, const QRectF &frame, cons
 {
     p.save();
     enterCanvas(p, frame);
-    TPElementsKit::drawRoundEmptyCheckBox(p, color);
+    ElementsKit::drawRoundEmptyCheckBox(p, color);
     p.restore();
 }
 
@@ -51,7 +51,7 @@ void TPRoundCheckBoxAlarmButton::drawFilledBox(QPainter &p, const QRectF &frame,
 {
     p.save();
     enterCanvas(p, frame);
-    TPElementsKit::drawRoundFilledCheckBox(p, mark, border);
+    ElementsKit::drawRoundFilledCheckBox(p, mark, border);
     p.restore();
 }
 

@@ -1,6 +1,6 @@
 #include "alarms/TPRoundCheckBoxStatusAlarmButton.h"
 
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 TPRoundCheckBoxStatusAlarmButton::TPRoundCheckBoxStatusAlarmButton(QWidget *parent)
     : TPRoundCheckBoxAlarmButton(parent)
@@ -21,6 +21,6 @@ void TPRoundCheckBoxStatusAlarmButton::drawImage(QPainter &p, const QRectF &fram
     if (checkState() == Qt::Unchecked)
         drawRing(p, frame, base);
     else if (checkState() == Qt::Checked)
-        drawFilledBox(p, frame, isEnabled() ? TPInterfaceColors::checkRadioButtonMarkColor() : faded,
+        drawFilledBox(p, frame, isEnabled() ? InterfaceColors::checkRadioButtonMarkColor() : faded,
                       systemDarkGray());
 }

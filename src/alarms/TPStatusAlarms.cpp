@@ -3,7 +3,7 @@
 #include "alarms/AlarmRowsView.h"
 #include "alarms/AlarmsController.h"
 #include "alarms/TPStatusAlarmTableCellView.h"
-#include "ui/buttons/TPSampleTextButton.h"
+#include "ui/buttons/SampleTextButton.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,7 +14,7 @@ TPStatusAlarms::TPStatusAlarms(std::function<void()> openAlarms, QWidget *parent
       m_table(new AlarmRowsView([] { return new TPStatusAlarmTableCellView; }, this)),
       m_noAlarms(new QLabel(QStringLiteral("No alarms"), this)),
       m_error(new QLabel(this)),
-      m_open(new TPSampleTextButton(this))
+      m_open(new SampleTextButton(this))
 {
     setObjectName(QStringLiteral("TPStatusAlarms"));
     m_noAlarms->setObjectName(QStringLiteral("noAlarmsLabel"));
@@ -29,7 +29,7 @@ TPStatusAlarms::TPStatusAlarms(std::function<void()> openAlarms, QWidget *parent
     m_error->hide();
     m_open->setObjectName(QStringLiteral("openAlarms"));
     m_open->setTitle(QStringLiteral("Open Alarms…"));
-    connect(m_open, &TPSampleTextButton::actionSent, this, &TPStatusAlarms::openAlarms);
+    connect(m_open, &SampleTextButton::actionSent, this, &TPStatusAlarms::openAlarms);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 8);

@@ -6,7 +6,7 @@
 
 class AlarmRowsView;
 class QLabel;
-class TPSampleTextButton;
+class SampleTextButton;
 
 // The content of the menu-bar alarms popover: every stored alarm as a row
 // with its on/off check box, and a button that opens the alarms page of the
@@ -23,7 +23,7 @@ public:
     AlarmRowsView *tableView() const { return m_table; }
     QLabel *noAlarmsLabel() const { return m_noAlarms; }
     QLabel *errorLabel() const { return m_error; }
-    TPSampleTextButton *openAlarmsButton() const { return m_open; }
+    SampleTextButton *openAlarmsButton() const { return m_open; }
 
     // Rebuilds the rows from allAlarms (also done on every show).
     void reloadData();
@@ -39,5 +39,5 @@ private:
     AlarmRowsView *m_table;
     QLabel *m_noAlarms;
     QLabel *m_error;
-    TPSampleTextButton *m_open;
+    SampleTextButton *m_open;
 };

@@ -1,6 +1,6 @@
 #include "alarms/TPWarningIcon.h"
 
-#include "ui/icons/DidarIrovEzedOda.h"
+#include "ui/icons/WarningSignArtwork.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -42,7 +42,7 @@ void TPWarningIcon::paintEvent(QPaintEvent *)
     p.translate(r.topLeft());
     const QRectF frame(0, 0, r.width(), r.height());
     if (m_filledState)
-        DidarIrovEzedOda::drawWarningFilled(p, frame, 0, m_iconColor, m_warningSignColor);
+        WarningSignArtwork::drawWarningFilled(p, frame, 0, m_iconColor, m_warningSignColor);
     else
-        DidarIrovEzedOda::drawWarning(p, frame, 0, m_iconColor, m_warningSignColor);
+        WarningSignArtwork::drawWarning(p, frame, 0, m_iconColor, m_warningSignColor);
 }

@@ -5,8 +5,8 @@
 #include "core/WebAddresses.h"
 #include "platform/UserDefaults.h"
 #include "ui/Popover.h"
-#include "ui/controls/navigation/TPCustomMenuItem.h"
-#include "ui/controls/views/TPFilledView.h"
+#include "ui/controls/navigation/CustomMenuItem.h"
+#include "ui/controls/views/FilledView.h"
 #include "ui/icons/CustomAppMenuIcon.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/WindowHelpers.h"
@@ -62,7 +62,7 @@ void setTextColor(QLabel *label, const QColor &color)
 CustomAppMenu::CustomAppMenu(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CustomAppMenu"));
-    m_panel = new TPFilledView(this);
+    m_panel = new FilledView(this);
     m_panel->setCornerRadius(0);
 
     int y = margin;
@@ -96,7 +96,7 @@ CustomAppMenu::CustomAppMenu(QWidget *parent) : QWidget(parent)
 
     addRow(QStringLiteral("centerRow"), centreClock, QStringLiteral("Center clock"), &CustomAppMenu::centerClockAction,
            y);
-    TPCustomMenuItem *lock = addRow(QStringLiteral("lockRow"), unlockedPadlock, lockCaption(false),
+    CustomMenuItem *lock = addRow(QStringLiteral("lockRow"), unlockedPadlock, lockCaption(false),
                                     &CustomAppMenu::changeLockStateForClock, y);
     m_lockOrUnlockLabel = lock->findChild<QLabel *>();
     m_lockOrUnlockIcon = lock->findChild<CustomAppMenuIcon *>();
@@ -112,10 +112,10 @@ CustomAppMenu::CustomAppMenu(QWidget *parent) : QWidget(parent)
     highlightLevel(LevelCaption::Normal);
 }
 
-TPCustomMenuItem *CustomAppMenu::addRow(const QString &name, int iconType, const QString &caption,
+CustomMenuItem *CustomAppMenu::addRow(const QString &name, int iconType, const QString &caption,
                                         void (CustomAppMenu::*action)(), int &y)
 {
-    auto *row = new TPCustomMenuItem(m_panel);
+    auto *row = new CustomMenuItem(m_panel);
     row->setObjectName(name);
     // The bar at the row's edge shows only as the gap a slid row leaves.
     row->setHoverColor(popoverBackgroundColor());
@@ -129,14 +129,14 @@ TPCustomMenuItem *CustomAppMenu::addRow(const QString &name, int iconType, const
     auto *label = new QLabel(caption, row);
     label->setGeometry(textLeft, 0, menuWidth - textLeft - margin, rowHeight);
     setTextColor(label, m_labelColor);
-    connect(row, &TPCustomMenuItem::triggered, this, action);
+    connect(row, &CustomMenuItem::triggered, this, action);
     y += rowHeight;
     return row;
 }
 
-TPCustomMenuItem *CustomAppMenu::row(const QString &name) const
+CustomMenuItem *CustomAppMenu::row(const QString &name) const
 {
-    return findChild<TPCustomMenuItem *>(name);
+    return findChild<CustomMenuItem *>(name);
 }
 
 void CustomAppMenu::showEvent(QShowEvent *event)

@@ -5,8 +5,8 @@
 
 class CustomAppMenuIcon;
 class QLabel;
-class TPCustomMenuItem;
-class TPFilledView;
+class CustomMenuItem;
+class FilledView;
 
 // The program's main menu, the panel of the status-bar popover (also shown
 // by a right click on the clock): open the preferences, put the clock window
@@ -29,7 +29,7 @@ public:
     QColor selectedLevelColor() const { return m_selectedLevelColor; }
     QColor labelColor() const { return m_labelColor; }
     // The row of the given object name ("preferencesRow", "quitRow"…).
-    TPCustomMenuItem *row(const QString &name) const;
+    CustomMenuItem *row(const QString &name) const;
 
     // Refreshes the panel before it shows.
     void viewWillAppear();
@@ -53,13 +53,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    TPCustomMenuItem *addRow(const QString &name, int iconType, const QString &caption, void (CustomAppMenu::*action)(),
+    CustomMenuItem *addRow(const QString &name, int iconType, const QString &caption, void (CustomAppMenu::*action)(),
                              int &y);
     void arrangeClock(qint64 level);
     void highlightLevel(LevelCaption caption);
     void showLockState();
 
-    TPFilledView *m_panel = nullptr;
+    FilledView *m_panel = nullptr;
     QLabel *m_lockOrUnlockLabel = nullptr;
     CustomAppMenuIcon *m_lockOrUnlockIcon = nullptr;
     QLabel *m_levelOnTopLabel = nullptr;

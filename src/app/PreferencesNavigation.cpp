@@ -10,7 +10,7 @@
 #include "platform/UserDefaults.h"
 #include "preferences/TPTransparentWindowPreferences.h"
 #include "ui/theme/InterfaceThemes.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/WindowHelpers.h"
 
@@ -20,7 +20,7 @@ namespace {
 // The setter tells the principal menu itself.
 void updateMenuLabelsVisibility()
 {
-    TPInterfaceColors::setShowPrincipalMenuLabels(
+    InterfaceColors::setShowPrincipalMenuLabels(
         UserDefaults::standard().boolForKey(QStringLiteral("ShowTextUnedrIcons")));
 }
 } // namespace

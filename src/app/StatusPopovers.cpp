@@ -8,7 +8,7 @@
 #include "platform/UserDefaults.h"
 #include "ui/EventMonitor.h"
 #include "ui/Popover.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/WindowHelpers.h"
 
@@ -114,7 +114,7 @@ void StatusPopovers::showStatusPopover(const QRect &anchor)
 
 void StatusPopovers::showWorldClockPopover(const QRect &anchor)
 {
-    worldClockPopover().setBackgroundColor(TPInterfaceColors::worldClockPopoverBackgroundColor());
+    worldClockPopover().setBackgroundColor(InterfaceColors::worldClockPopoverBackgroundColor());
     worldClockPopover().showRelativeToRect(anchor);
     if (worldClockPopoverMonitor())
         worldClockPopoverMonitor()->start();
@@ -122,7 +122,7 @@ void StatusPopovers::showWorldClockPopover(const QRect &anchor)
 
 void StatusPopovers::showAlarmsPopover(const QRect &anchor)
 {
-    alarmsPopover().setBackgroundColor(TPInterfaceColors::worldClockPopoverBackgroundColor());
+    alarmsPopover().setBackgroundColor(InterfaceColors::worldClockPopoverBackgroundColor());
     const auto &count = NeighbourServices::instance().alarmCount;
     alarmsPopover().setContentSize(QSize(alarmsPopoverWidth, alarmsPopoverHeight(count ? count() : 0)));
     alarmsPopover().showRelativeToRect(anchor);

@@ -16,7 +16,7 @@
 #include "core/WebAddresses.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
-#include "ui/buttons/TPLightButtonStandard.h"
+#include "ui/buttons/LightButtonStandard.h"
 
 #include <QLabel>
 #include <QRandomGenerator>
@@ -42,7 +42,7 @@ BreakTimeActiveWindowMainScreen::BreakTimeActiveWindowMainScreen(bool enforced, 
       m_controlContentView(new BreakTimeRuningWindowControlView(this)),
       m_remaingTimeLabel(new QLabel(m_controlContentView)),
       m_timer(new TPRemainingTimeLineIndicator(m_controlContentView)),
-      m_closeButton(new TPLightButtonStandard(m_controlContentView)), m_funFact(new BreakTimeFunFact(this)),
+      m_closeButton(new LightButtonStandard(m_controlContentView)), m_funFact(new BreakTimeFunFact(this)),
       m_beginTime(Clock::current().wallNanoseconds())
 {
     m_healtAdviceImage->setColor(Qt::white);
@@ -67,7 +67,7 @@ BreakTimeActiveWindowMainScreen::BreakTimeActiveWindowMainScreen(bool enforced, 
 
     m_refreshTimer.setInterval(300);
     connect(&m_refreshTimer, &QTimer::timeout, this, &BreakTimeActiveWindowMainScreen::updateRemaingTime);
-    connect(m_closeButton, &TPLightButtonStandard::actionSent, this, &BreakTimeActiveWindowMainScreen::CloseBreak);
+    connect(m_closeButton, &LightButtonStandard::actionSent, this, &BreakTimeActiveWindowMainScreen::CloseBreak);
     connect(m_funFact, &BreakTimeFunFact::answered, this, [this](const QString &text) {
         m_breakTimeInfoTextView->setQuote(text);
     });

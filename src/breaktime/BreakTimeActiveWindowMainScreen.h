@@ -10,7 +10,7 @@ class BreakTimeFunFact;
 class BreakTimeQuoteView;
 class BreakTimeRuningWindowControlView;
 class QLabel;
-class TPLightButtonStandard;
+class LightButtonStandard;
 class TPRemainingTimeLineIndicator;
 class TPYogaImage;
 
@@ -53,7 +53,7 @@ public:
     BreakTimeQuoteView *breakTimeInfoTextView() const { return m_breakTimeInfoTextView; }
     TPYogaImage *healtAdviceImage() const { return m_healtAdviceImage; }
     TPRemainingTimeLineIndicator *timer() const { return m_timer; }
-    TPLightButtonStandard *closeButton() const { return m_closeButton; }
+    LightButtonStandard *closeButton() const { return m_closeButton; }
     QLabel *remaingTimeLabel() const { return m_remaingTimeLabel; }
     BreakTimeFunFact *funFact() const { return m_funFact; }
     bool isCountingDown() const { return m_refreshTimer.isActive(); }
@@ -75,7 +75,7 @@ private:
     BreakTimeRuningWindowControlView *m_controlContentView;
     QLabel *m_remaingTimeLabel;
     TPRemainingTimeLineIndicator *m_timer;
-    TPLightButtonStandard *m_closeButton;
+    LightButtonStandard *m_closeButton;
     BreakTimeFunFact *m_funFact;
     QTimer m_refreshTimer;
     std::int64_t m_beginTime = 0;

@@ -4,7 +4,7 @@
 #include "breaktime/BreakTimeGradient.h"
 #include "breaktime/BreakTimeOptions.h"
 #include "platform/UserDefaults.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/controls/text/UnifiedTextField.h"
 #include "ui/controls/views/Carousel.h"
 
 #include <QLabel>
@@ -24,7 +24,7 @@ BreakTimeGradientsController::BreakTimeGradientsController(QWidget *parent)
 
     // The label shows the first gradient until the ring first moves; themed,
     // so the name reads in the interface's label colour.
-    auto *name = new TPUnifiedTextField(this);
+    auto *name = new UnifiedTextField(this);
     name->setAlign(2);
     name->setText(BreakTimeGradient::gradientName(0));
     m_currentSelectionTextField = name;

@@ -3,7 +3,7 @@
 #include "preferences/alarms/TPAlarmTableViewController.h"
 #include "preferences/customize/TPCustomizeController.h"
 #include "preferences/settings/TPSettingsViewController.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QHash>
 #include <QLabel>
@@ -28,7 +28,7 @@ QWidget *makePlaceholder(PreferencesMenuItem item)
     font.setWeight(QFont::Light);
     title->setFont(font);
     auto *text = new QLabel(QStringLiteral("Coming soon."), page);
-    const QString colour = TPInterfaceColors::allLabelsColors().name(QColor::HexArgb);
+    const QString colour = InterfaceColors::allLabelsColors().name(QColor::HexArgb);
     title->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
     text->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
     layout->addStretch(1);

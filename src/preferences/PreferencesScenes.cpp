@@ -7,8 +7,8 @@
 #include "preferences/analog/TPLoadAnalogThemesController.h"
 #include "preferences/about/TPAboutController.h"
 #include "preferences/interface/CustomInterfaceWindow.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/controls/windows/TPTransparentWindowMovableByBackgroundClosable.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/controls/windows/TransparentWindowMovableByBackgroundClosable.h"
 #include "ui/controls/windows/WindowCloseButton.h"
 #include "ui/windows/Storyboard.h"
 #include "ui/windows/WindowHelpers.h"
@@ -34,11 +34,11 @@ QWidget *makePreferencesWindow()
 
 QWidget *makeAboutWindow()
 {
-    auto *window = new TPTransparentWindowMovableByBackgroundClosable(QRect(0, 0, 380, 230));
+    auto *window = new TransparentWindowMovableByBackgroundClosable(QRect(0, 0, 380, 230));
     window->setObjectName(QStringLiteral("aboutWindow"));
     window->setWindowTitle(QStringLiteral("About Tempelo PRO"));
     window->setFixedSize(380, 230);
-    auto *panel = new TPFilledView(window);
+    auto *panel = new FilledView(window);
     panel->setBackgroundColor(Qt::white);
     panel->setCornerRadius(10);
     panel->setGeometry(window->rect());

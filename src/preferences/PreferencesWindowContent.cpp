@@ -6,7 +6,7 @@
 #include "preferences/menu/TPMenuTabContoller.h"
 #include "preferences/menu/TPPricipalMenuController.h"
 #include "preferences/menu/TPPrincipalMenuLogoController.h"
-#include "ui/controls/views/TPFilledView.h"
+#include "ui/controls/views/FilledView.h"
 #include "ui/controls/windows/WindowCloseButton.h"
 
 #include <QMouseEvent>
@@ -22,7 +22,7 @@ PreferencesWindowContent::PreferencesWindowContent(QWidget *parent) : QWidget(pa
     setObjectName(QStringLiteral("PreferencesWindowContent"));
 
     m_leftPanel = new TPLeftMenuBackgroundController(this);
-    TPFilledView *left = m_leftPanel->backgroundView();
+    FilledView *left = m_leftPanel->backgroundView();
     left->setCornerRadius(cornerRadius);
     left->setRadiusTopRight(false);
     left->setRadiusBottomRight(false);
@@ -36,7 +36,7 @@ PreferencesWindowContent::PreferencesWindowContent(QWidget *parent) : QWidget(pa
     column->addStretch(1);
 
     m_mainArea = new ViewController(this);
-    auto *centre = new TPFilledView(m_mainArea);
+    auto *centre = new FilledView(m_mainArea);
     centre->setCornerRadius(cornerRadius);
     centre->setRadiusTopLeft(false);
     centre->setRadiusBottomLeft(false);
@@ -62,7 +62,7 @@ void PreferencesWindowContent::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_leftPanel->setGeometry(0, 0, leftColumnWidth, height());
     m_mainArea->setGeometry(leftColumnWidth, 0, width() - leftColumnWidth, height());
-    if (TPFilledView *centre = m_mainArea->backgroundView())
+    if (FilledView *centre = m_mainArea->backgroundView())
         centre->setGeometry(m_mainArea->rect());
 }
 

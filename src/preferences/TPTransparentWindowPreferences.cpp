@@ -12,7 +12,7 @@ TPTransparentWindowPreferences::DismissPreferences &installed()
 
 TPTransparentWindowPreferences::TPTransparentWindowPreferences(const QRect &contentRect, int styleMask,
                                                                QWidget *parent)
-    : TPTransparentWindow(contentRect, styleMask, true, parent)
+    : TransparentWindow(contentRect, styleMask, true, parent)
 {
     // No window-manager close button: Qt would bring the frame back with it.
 }
@@ -24,7 +24,7 @@ void TPTransparentWindowPreferences::setDismissPreferences(DismissPreferences di
 
 void TPTransparentWindowPreferences::closeEvent(QCloseEvent *event)
 {
-    TPTransparentWindow::closeEvent(event);
+    TransparentWindow::closeEvent(event);
     if (event->isAccepted() && installed())
         installed()(this);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/windows/TPTransparentWindow.h"
+#include "ui/controls/windows/TransparentWindow.h"
 
 #include <functional>
 
@@ -10,7 +10,7 @@
 // program to dismiss the recorded preferences window controller; the program
 // installs that request, and while none is installed closing has no further
 // effect.
-class TPTransparentWindowPreferences : public TPTransparentWindow
+class TPTransparentWindowPreferences : public TransparentWindow
 {
     Q_OBJECT
 public:

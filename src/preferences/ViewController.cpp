@@ -1,8 +1,8 @@
 #include "preferences/ViewController.h"
 
 #include "platform/NotificationCenter.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
 
 ViewController::ViewController(QWidget *parent) : QWidget(parent)
 {
@@ -31,6 +31,6 @@ void ViewController::applyBackgroundColor()
 {
     if (!m_backgroundView)
         return;
-    m_backgroundView->setBackgroundColor(TPInterfaceColors::preferencesCenterBackground());
+    m_backgroundView->setBackgroundColor(InterfaceColors::preferencesCenterBackground());
     m_backgroundView->update();
 }

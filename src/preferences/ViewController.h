@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/views/TPFilledView.h"
+#include "ui/controls/views/FilledView.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,8 +18,8 @@ class ViewController : public QWidget
 public:
     explicit ViewController(QWidget *parent = nullptr);
 
-    TPFilledView *backgroundView() const { return m_backgroundView; }
-    void setBackgroundView(TPFilledView *view) { m_backgroundView = view; }
+    FilledView *backgroundView() const { return m_backgroundView; }
+    void setBackgroundView(FilledView *view) { m_backgroundView = view; }
 
     // Called when the view comes on screen.
     void viewDidAppear();
@@ -31,5 +31,5 @@ protected:
 private:
     void applyBackgroundColor();
 
-    QPointer<TPFilledView> m_backgroundView;
+    QPointer<FilledView> m_backgroundView;
 };

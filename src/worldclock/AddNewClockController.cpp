@@ -1,8 +1,8 @@
 #include "worldclock/AddNewClockController.h"
 
 #include "core/ShakeView.h"
-#include "ui/buttons/TPSampleTextButton.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/theme/InterfaceColors.h"
 #include "worldclock/AddNewClockFilledView.h"
 #include "worldclock/AddNewClockTableRow.h"
 #include "worldclock/AddWorldClockTableCellView.h"
@@ -107,8 +107,8 @@ AddNewClockController::AddNewClockController(QWidget *parent)
     , m_backgroundView(new AddNewClockFilledView(this))
     , m_errorLabel(new QLabel(m_backgroundView))
     , m_searchTextField(new QLineEdit(m_backgroundView))
-    , m_addButton(new TPSampleTextButton(m_backgroundView))
-    , m_cancelButton(new TPSampleTextButton(m_backgroundView))
+    , m_addButton(new SampleTextButton(m_backgroundView))
+    , m_cancelButton(new SampleTextButton(m_backgroundView))
     , m_tableContent(new QWidget(m_backgroundView))
     , m_table(new TPTableViewWithReturnKeyAction(m_tableContent))
 {
@@ -133,12 +133,12 @@ AddNewClockController::AddNewClockController(QWidget *parent)
 
     m_addButton->setTitle(QCoreApplication::translate("AddNewClockController", "Add"));
     m_cancelButton->setTitle(QCoreApplication::translate("AddNewClockController", "Cancel"));
-    for (TPSampleTextButton *button : {m_addButton, m_cancelButton}) {
+    for (SampleTextButton *button : {m_addButton, m_cancelButton}) {
         button->setFontSize(13);
-        button->setTextColor(TPInterfaceColors::worldClockAddAndSettingsAndOtherButtonsColor());
+        button->setTextColor(InterfaceColors::worldClockAddAndSettingsAndOtherButtonsColor());
     }
-    connect(m_addButton, &TPSampleTextButton::actionSent, this, &AddNewClockController::addSelectedClockAction);
-    connect(m_cancelButton, &TPSampleTextButton::actionSent, this, &AddNewClockController::cancelAction);
+    connect(m_addButton, &SampleTextButton::actionSent, this, &AddNewClockController::addSelectedClockAction);
+    connect(m_cancelButton, &SampleTextButton::actionSent, this, &AddNewClockController::cancelAction);
 
     m_table->setColumnCount(1);
     m_table->setHorizontalHeaderLabels({QStringLiteral("city")});
@@ -212,7 +212,7 @@ void AddNewClockController::showEvent(QShowEvent *event)
     m_errorLabel->hide();
     m_search.allCityes.clear();
     reloadTable();
-    QColor background = TPInterfaceColors::preferencesRightPanelsBackground();
+    QColor background = InterfaceColors::preferencesRightPanelsBackground();
     background.setAlphaF(0.88f);
     m_backgroundView->setBackgroundColor(background);
     m_backgroundView->update();

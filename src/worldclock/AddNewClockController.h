@@ -11,7 +11,7 @@
 class AddNewClockFilledView;
 class QLabel;
 class QLineEdit;
-class TPSampleTextButton;
+class SampleTextButton;
 class TPTableViewWithReturnKeyAction;
 
 // The add-clock view the world-clock page lays over itself: the user types
@@ -74,8 +74,8 @@ public:
     QLineEdit *searchTextField() const { return m_searchTextField; }
     TPTableViewWithReturnKeyAction *table() const { return m_table; }
     QWidget *tableContent() const { return m_tableContent; }
-    TPSampleTextButton *addButton() const { return m_addButton; }
-    TPSampleTextButton *cancelButton() const { return m_cancelButton; }
+    SampleTextButton *addButton() const { return m_addButton; }
+    SampleTextButton *cancelButton() const { return m_cancelButton; }
     int heightConstant() const { return m_heightConstant; }
 
     const QList<city_timezone> &allCityes() const { return m_search.allCityes; }
@@ -106,8 +106,8 @@ private:
     AddNewClockFilledView *m_backgroundView;
     QLabel *m_errorLabel;
     QLineEdit *m_searchTextField;
-    TPSampleTextButton *m_addButton;
-    TPSampleTextButton *m_cancelButton;
+    SampleTextButton *m_addButton;
+    SampleTextButton *m_cancelButton;
     QWidget *m_tableContent;
     TPTableViewWithReturnKeyAction *m_table;
     int m_heightConstant = 42;

@@ -1,9 +1,9 @@
 #include "worldclock/AddNewWorldClockController.h"
 
 #include "core/ShakeView.h"
-#include "ui/buttons/TPLightButton.h"
-#include "ui/buttons/TPSampleTextButton.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/theme/InterfaceColors.h"
 #include "worldclock/AddNewClockFilledView.h"
 #include "worldclock/AddNewClockTableRow.h"
 #include "worldclock/AddNewWorldClockControllerProtocol.h"
@@ -56,8 +56,8 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
       m_table(new TPTableViewWithReturnKeyAction(m_tableContent)),
       m_firstCityLabel(makeLabel(this, 14, QColor(235, 235, 235))),
       m_secondCityLabel(makeLabel(this, 14, QColor(235, 235, 235))),
-      m_nextOrAdd(new TPLightButton(this)),
-      m_cancel(new TPSampleTextButton(this))
+      m_nextOrAdd(new LightButton(this)),
+      m_cancel(new SampleTextButton(this))
 {
     setObjectName(QStringLiteral("addNewWorldClock11"));
     m_title->setText(localized("Choose two cities to compare"));
@@ -131,8 +131,8 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
     m_field->installEventFilter(this);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &AddNewWorldClockController::selectPickerCity);
-    connect(m_nextOrAdd, &TPLightButton::actionSent, this, &AddNewWorldClockController::nextOrAddPickerCity);
-    connect(m_cancel, &TPSampleTextButton::actionSent, this, &AddNewWorldClockController::cancelAction);
+    connect(m_nextOrAdd, &LightButton::actionSent, this, &AddNewWorldClockController::nextOrAddPickerCity);
+    connect(m_cancel, &SampleTextButton::actionSent, this, &AddNewWorldClockController::cancelAction);
 
     m_tableContent->hide();
     m_errorLabel->hide();
@@ -152,7 +152,7 @@ void AddNewWorldClockController::viewWillAppear()
     reloadTable();
     m_shouldSelectSecondCity = false;
     m_nextOrAdd->setTitle(localized("Next"));
-    QColor background = TPInterfaceColors::preferencesRightPanelsBackground();
+    QColor background = InterfaceColors::preferencesRightPanelsBackground();
     background.setAlphaF(0.88f);
     m_background->setBackgroundColor(background);
     m_background->update();

@@ -14,8 +14,8 @@ class AddNewWorldClockControllerProtocol;
 class QLabel;
 class QLineEdit;
 class AddNewClockFilledView;
-class TPLightButton;
-class TPSampleTextButton;
+class LightButton;
+class SampleTextButton;
 class TPTableViewWithReturnKeyAction;
 
 // The time converter's two-step city picker: the user searches the city
@@ -42,8 +42,8 @@ public:
     QLineEdit *searchTextField() const { return m_field; }
     QWidget *tableContent() const { return m_tableContent; }
     TPTableViewWithReturnKeyAction *table() const { return m_table; }
-    TPLightButton *nextOrAddButton() const { return m_nextOrAdd; }
-    TPSampleTextButton *cancelButton() const { return m_cancel; }
+    LightButton *nextOrAddButton() const { return m_nextOrAdd; }
+    SampleTextButton *cancelButton() const { return m_cancel; }
     QLabel *firstCityLabel() const { return m_firstCityLabel; }
     QLabel *secondCityLabel() const { return m_secondCityLabel; }
     // Height of the result area.
@@ -82,8 +82,8 @@ private:
     TPTableViewWithReturnKeyAction *m_table;
     QLabel *m_firstCityLabel;
     QLabel *m_secondCityLabel;
-    TPLightButton *m_nextOrAdd;
-    TPSampleTextButton *m_cancel;
+    LightButton *m_nextOrAdd;
+    SampleTextButton *m_cancel;
     int m_heightConstant = 42;
 
     AddNewClockController::SearchState m_search;

@@ -1,6 +1,6 @@
 #include "worldclock/AddWorldClockTableCellView.h"
 
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 #include "worldclock/TPTime.h"
 #include "worldclock/city_timezone.h"
 
@@ -40,7 +40,7 @@ void AddWorldClockTableCellView::setHighlighted(bool highlighted)
     if (highlighted == m_highlighted)
         return;
     m_highlighted = highlighted;
-    QColor text = highlighted ? QColor(0x30, 0x30, 0x30) : TPInterfaceColors::allLabelsColors();
+    QColor text = highlighted ? QColor(0x30, 0x30, 0x30) : InterfaceColors::allLabelsColors();
     m_city->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(text.name(QColor::HexArgb)));
     text.setAlphaF(0.7f);
     m_timeInCity->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(text.name(QColor::HexArgb)));

@@ -1,7 +1,7 @@
 #include "worldclock/CityTableCellView.h"
 
 #include "platform/NotificationCenter.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 #include "worldclock/TimeConverterIcon.h"
 
 #include <QGridLayout>
@@ -72,7 +72,7 @@ CityTableCellView::~CityTableCellView()
 
 void CityTableCellView::updateColors()
 {
-    const QColor color = TPInterfaceColors::worldClockDifferencesLabelsValuesFromTableColor();
+    const QColor color = InterfaceColors::worldClockDifferencesLabelsValuesFromTableColor();
     for (QLabel *label : {m_city, m_country, m_time, m_difference, m_distance, m_secondCity, m_secondTime, m_secondCountry}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, color);

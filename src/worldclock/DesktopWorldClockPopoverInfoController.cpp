@@ -2,7 +2,7 @@
 
 #include "ui/EventMonitor.h"
 #include "ui/Popover.h"
-#include "ui/buttons/TPSampleTextButton.h"
+#include "ui/buttons/SampleTextButton.h"
 #include "ui/windows/AppWindows.h"
 #include "worldclock/TPTRansparentWCWindow.h"
 #include "worldclock/TPWorldClockDesktopController.h"
@@ -10,7 +10,7 @@
 #include <QHBoxLayout>
 
 DesktopWorldClockPopoverInfoController::DesktopWorldClockPopoverInfoController(QWidget *parent)
-    : WorldClockPopoverInfoController(parent), m_repin(new TPSampleTextButton(this))
+    : WorldClockPopoverInfoController(parent), m_repin(new SampleTextButton(this))
 {
     setObjectName(QStringLiteral("desktopWorldClock"));
     m_repin->setObjectName(QStringLiteral("repinCurrentClock"));
@@ -18,7 +18,7 @@ DesktopWorldClockPopoverInfoController::DesktopWorldClockPopoverInfoController(Q
     m_repin->setTextColor(QColor(0x2c, 0xab, 0xdf));
     m_repin->setHoverTextColor(QColor(0x4f, 0xc3, 0xf0));
     buttonRow()->insertWidget(1, m_repin);
-    connect(m_repin, &TPSampleTextButton::actionSent, this, &DesktopWorldClockPopoverInfoController::repinCurrentClock);
+    connect(m_repin, &SampleTextButton::actionSent, this, &DesktopWorldClockPopoverInfoController::repinCurrentClock);
 }
 
 void DesktopWorldClockPopoverInfoController::setDesktopClockInfo(const DesktopWCClockInfo &clock)

@@ -24,7 +24,7 @@ public:
     // A plain record shows as a desktop record at the zero origin.
     void setClockInfo(const ClockInfo &clock) override;
 
-    TPSampleTextButton *repinButton() const { return m_repin; }
+    SampleTextButton *repinButton() const { return m_repin; }
 
     void removeCurrentClock() override;
     void repinCurrentClock();
@@ -42,5 +42,5 @@ public:
 
 private:
     DesktopWCClockInfo m_desktopClockInfo;
-    TPSampleTextButton *m_repin;
+    SampleTextButton *m_repin;
 };

@@ -1,7 +1,7 @@
 #include "worldclock/TPUnifiedDiffenceLabelsInfo.h"
 
 #include "platform/NotificationCenter.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 TPUnifiedDiffenceLabelsInfo::TPUnifiedDiffenceLabelsInfo(QWidget *parent) : TPUnifiedDiffenceLabelsInfo(QString(), parent)
 {
@@ -41,7 +41,7 @@ void TPUnifiedDiffenceLabelsInfo::updateColor()
 
 void TPUnifiedDiffenceLabelsInfo::applyColorAndAlignment()
 {
-    const QColor color = TPInterfaceColors::worldClockDifferencesLabelsColor();
+    const QColor color = InterfaceColors::worldClockDifferencesLabelsColor();
     if (palette().color(QPalette::WindowText) != color) {
         QPalette p = palette();
         p.setColor(QPalette::WindowText, color);

@@ -1,6 +1,6 @@
 #include "worldclock/TPWorldClockConverterBgView.h"
 
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -8,7 +8,7 @@
 
 void TPWorldClockConverterBgView::paintEvent(QPaintEvent *event)
 {
-    QColor fill = TPInterfaceColors::preferencesRightPanelsBackground();
+    QColor fill = InterfaceColors::preferencesRightPanelsBackground();
     fill.setAlphaF(float(backgroundAlpha));
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);

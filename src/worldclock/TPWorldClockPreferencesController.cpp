@@ -6,11 +6,11 @@
 #include "platform/StatusItemHost.h"
 #include "platform/UserDefaults.h"
 #include "ui/controls/layout/PanelRows.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/buttons/TPRadioButton.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/controls/text/TPUnifiedTextFieldTitle.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RadioButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/text/UnifiedTextField.h"
+#include "ui/controls/text/UnifiedTextFieldTitle.h"
 #include "ui/windows/AppCommands.h"
 
 #include <QDebug>
@@ -39,11 +39,11 @@ void redrawAllClocks()
 
 TPWorldClockPreferencesController::TPWorldClockPreferencesController(QWidget *parent)
     : QWidget(parent),
-      m_clockStyle(new TPPopUpBorderedButton(this)),
-      m_dayNightIndicatorString(new TPRadioButton(QStringLiteral("Text"), this)),
-      m_dayNightIndicatorIcon(new TPRadioButton(QStringLiteral("Icon"), this)),
-      m_use24HoursTimeFormatButton(new TPRoundCheckBoxBotton(this)),
-      m_placeWorldClockOnStatusBar(new TPRoundCheckBoxBotton(this))
+      m_clockStyle(new PopUpBorderedButton(this)),
+      m_dayNightIndicatorString(new RadioButton(QStringLiteral("Text"), this)),
+      m_dayNightIndicatorIcon(new RadioButton(QStringLiteral("Icon"), this)),
+      m_use24HoursTimeFormatButton(new RoundCheckBoxButton(this)),
+      m_placeWorldClockOnStatusBar(new RoundCheckBoxButton(this))
 {
     setObjectName(QStringLiteral("settingWorldClock"));
     m_clockStyle->setObjectName(QStringLiteral("clockStyle"));
@@ -58,7 +58,7 @@ TPWorldClockPreferencesController::TPWorldClockPreferencesController(QWidget *pa
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
     column->setSpacing(10);
-    auto *title = new TPUnifiedTextFieldTitle(this);
+    auto *title = new UnifiedTextFieldTitle(this);
     title->setText(QStringLiteral("World clock"));
     column->addWidget(title);
 
@@ -77,7 +77,7 @@ TPWorldClockPreferencesController::TPWorldClockPreferencesController(QWidget *pa
     grid->addLayout(radios, 1, 1);
     column->addLayout(grid);
 
-    auto switchRow = [this, column](TPRoundCheckBoxBotton *box, const QString &text) {
+    auto switchRow = [this, column](RoundCheckBoxButton *box, const QString &text) {
         auto *row = new QHBoxLayout;
         row->setSpacing(8);
         row->addWidget(box);
@@ -90,7 +90,7 @@ TPWorldClockPreferencesController::TPWorldClockPreferencesController(QWidget *pa
     column->addStretch(1);
 
     connect(m_clockStyle, &QAbstractButton::clicked, this, [this] { changeClockStyleAction(m_clockStyle); });
-    for (TPRadioButton *radio : {m_dayNightIndicatorString, m_dayNightIndicatorIcon})
+    for (RadioButton *radio : {m_dayNightIndicatorString, m_dayNightIndicatorIcon})
         connect(radio, &QAbstractButton::clicked, this, [this, radio] { changeDayNightIndicatorAction(radio); });
     connect(m_use24HoursTimeFormatButton, &QAbstractButton::clicked, this,
             [this] { changeTimeFormatAction(m_use24HoursTimeFormatButton); });
@@ -134,7 +134,7 @@ void TPWorldClockPreferencesController::viewWillAppear()
     setChecked(m_placeWorldClockOnStatusBar, defaults().boolForKey(kPlaceWorldClockOnStatusBar()));
 }
 
-void TPWorldClockPreferencesController::changeClockStyleAction(TPPopUpBorderedButton *sender)
+void TPWorldClockPreferencesController::changeClockStyleAction(PopUpBorderedButton *sender)
 {
     qInfo().noquote() << QStringLiteral("Change world clock style: ") + sender->title();
     const int index = sender->indexOfSelectedItem();

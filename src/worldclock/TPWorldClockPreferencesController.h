@@ -3,9 +3,9 @@
 #include <QWidget>
 
 class QAbstractButton;
-class TPPopUpBorderedButton;
-class TPRadioButton;
-class TPRoundCheckBoxBotton;
+class PopUpBorderedButton;
+class RadioButton;
+class RoundCheckBoxButton;
 
 // The world-clock settings page, shown in a popover from the world-clock
 // page: the face style of the world clocks, the day/night indicator as text
@@ -28,19 +28,19 @@ public:
 
     explicit TPWorldClockPreferencesController(QWidget *parent = nullptr);
 
-    TPPopUpBorderedButton *clockStyle() const { return m_clockStyle; }
+    PopUpBorderedButton *clockStyle() const { return m_clockStyle; }
     // Tag 0.
-    TPRadioButton *dayNightIndicatorString() const { return m_dayNightIndicatorString; }
+    RadioButton *dayNightIndicatorString() const { return m_dayNightIndicatorString; }
     // Tag 1.
-    TPRadioButton *dayNightIndicatorIcon() const { return m_dayNightIndicatorIcon; }
-    TPRoundCheckBoxBotton *use24HoursTimeFormatButton() const { return m_use24HoursTimeFormatButton; }
-    TPRoundCheckBoxBotton *placeWorldClockOnStatusBar() const { return m_placeWorldClockOnStatusBar; }
+    RadioButton *dayNightIndicatorIcon() const { return m_dayNightIndicatorIcon; }
+    RoundCheckBoxButton *use24HoursTimeFormatButton() const { return m_use24HoursTimeFormatButton; }
+    RoundCheckBoxButton *placeWorldClockOnStatusBar() const { return m_placeWorldClockOnStatusBar; }
 
     // Every time the page comes into view.
     void viewWillAppear();
 
     // Actions; each takes the control that sent it.
-    void changeClockStyleAction(TPPopUpBorderedButton *sender);
+    void changeClockStyleAction(PopUpBorderedButton *sender);
     void changeDayNightIndicatorAction(QAbstractButton *sender);
     void changeTimeFormatAction(QAbstractButton *sender);
     void placeWorldClockOnStatusBarAction(QAbstractButton *sender);
@@ -52,9 +52,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    TPPopUpBorderedButton *m_clockStyle;
-    TPRadioButton *m_dayNightIndicatorString;
-    TPRadioButton *m_dayNightIndicatorIcon;
-    TPRoundCheckBoxBotton *m_use24HoursTimeFormatButton;
-    TPRoundCheckBoxBotton *m_placeWorldClockOnStatusBar;
+    PopUpBorderedButton *m_clockStyle;
+    RadioButton *m_dayNightIndicatorString;
+    RadioButton *m_dayNightIndicatorIcon;
+    RoundCheckBoxButton *m_use24HoursTimeFormatButton;
+    RoundCheckBoxButton *m_placeWorldClockOnStatusBar;
 };

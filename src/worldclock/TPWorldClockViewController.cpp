@@ -3,13 +3,13 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "ui/Popover.h"
-#include "ui/buttons/TPAddButton.h"
-#include "ui/buttons/TPListButton.h"
-#include "ui/buttons/TPSampleTextButton.h"
-#include "ui/controls/views/TPBottomTableFadeLine.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/controls/views/TPTopTableFadeLine.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/AddButton.h"
+#include "ui/buttons/ListButton.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/views/BottomTableFadeLine.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/controls/views/TopTableFadeLine.h"
+#include "ui/theme/InterfaceColors.h"
 #include "worldclock/ClockCollection.h"
 #include "worldclock/TPTime.h"
 
@@ -66,13 +66,13 @@ TPWorldClockViewController::TPWorldClockViewController(QWidget *parent)
       m_scroller(new QScrollArea(this)),
       m_grid(new ClockCollection),
       m_deleteLabel(new QLabel(QStringLiteral("Release outside the list to pin the clock on the desktop"), this)),
-      m_noClocks(new TPFilledView(this)),
-      m_addFirst(new TPSampleTextButton(m_noClocks)),
-      m_topLine(new TPTopTableFadeLine(this)),
-      m_bottomLine(new TPBottomTableFadeLine(this)),
-      m_addButton(new TPAddButton(this)),
-      m_settingsButton(new TPListButton(this)),
-      m_differencesButton(new TPSampleTextButton(this)),
+      m_noClocks(new FilledView(this)),
+      m_addFirst(new SampleTextButton(m_noClocks)),
+      m_topLine(new TopTableFadeLine(this)),
+      m_bottomLine(new BottomTableFadeLine(this)),
+      m_addButton(new AddButton(this)),
+      m_settingsButton(new ListButton(this)),
+      m_differencesButton(new SampleTextButton(this)),
       m_utcTimeLabel(new QLabel(this)),
       m_utcTimer(new QTimer(this))
 {
@@ -144,10 +144,10 @@ TPWorldClockViewController::TPWorldClockViewController(QWidget *parent)
     layout->addWidget(m_bottomLine);
     layout->addWidget(m_deleteLabel);
 
-    connect(m_addButton, &TPAddButton::actionSent, this, &TPWorldClockViewController::addNewClockAction);
-    connect(m_addFirst, &TPSampleTextButton::actionSent, this, &TPWorldClockViewController::addNewClockAction);
-    connect(m_settingsButton, &TPListButton::actionSent, this, &TPWorldClockViewController::settingWorldClockAction);
-    connect(m_differencesButton, &TPSampleTextButton::actionSent, this,
+    connect(m_addButton, &AddButton::actionSent, this, &TPWorldClockViewController::addNewClockAction);
+    connect(m_addFirst, &SampleTextButton::actionSent, this, &TPWorldClockViewController::addNewClockAction);
+    connect(m_settingsButton, &ListButton::actionSent, this, &TPWorldClockViewController::settingWorldClockAction);
+    connect(m_differencesButton, &SampleTextButton::actionSent, this,
             &TPWorldClockViewController::showWorldClockDifferencesAction);
     connect(m_grid, &ClockCollection::colectionDidChange, this, &TPWorldClockViewController::colectionDidChange);
     connect(m_utcTimer, &QTimer::timeout, this, &TPWorldClockViewController::updateUTCTimeValue);
@@ -232,16 +232,16 @@ void TPWorldClockViewController::redrawClocks()
 
 void TPWorldClockViewController::updateWorldClockColors()
 {
-    m_topLine->setColor(TPInterfaceColors::worldClockTopAndBotopmLinesColor());
-    m_bottomLine->setColor(TPInterfaceColors::worldClockTopAndBotopmLinesColor());
-    const QColor buttons = TPInterfaceColors::worldClockAddAndSettingsAndOtherButtonsColor();
+    m_topLine->setColor(InterfaceColors::worldClockTopAndBotopmLinesColor());
+    m_bottomLine->setColor(InterfaceColors::worldClockTopAndBotopmLinesColor());
+    const QColor buttons = InterfaceColors::worldClockAddAndSettingsAndOtherButtonsColor();
     m_addButton->setColor(buttons);
     m_settingsButton->setColor(buttons);
     m_differencesButton->setTextColor(buttons);
     m_addFirst->setTextColor(buttons);
-    const QString utc = TPInterfaceColors::worldClockUtcTimeColor().name(QColor::HexArgb);
+    const QString utc = InterfaceColors::worldClockUtcTimeColor().name(QColor::HexArgb);
     m_utcTimeLabel->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(utc));
-    const QString message = TPInterfaceColors::worldClockDeleteInfoLabelColor().name(QColor::HexArgb);
+    const QString message = InterfaceColors::worldClockDeleteInfoLabelColor().name(QColor::HexArgb);
     m_deleteLabel->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(message));
 }
 

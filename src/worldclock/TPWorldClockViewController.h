@@ -10,12 +10,12 @@ class Popover;
 class QLabel;
 class QScrollArea;
 class QTimer;
-class TPAddButton;
-class TPBottomTableFadeLine;
-class TPFilledView;
-class TPListButton;
-class TPSampleTextButton;
-class TPTopTableFadeLine;
+class AddButton;
+class BottomTableFadeLine;
+class FilledView;
+class ListButton;
+class SampleTextButton;
+class TopTableFadeLine;
 
 // The world-clock page of the preferences window: the grid of world clocks
 // in a scroll view between two fade lines, the current UTC time ticking ten
@@ -55,13 +55,13 @@ public:
     ClockCollection *worldClockCollection() const { return m_grid; }
     QScrollArea *scroller() const { return m_scroller; }
     QLabel *deleteLabel() const { return m_deleteLabel; }
-    TPFilledView *noWorldClocksAdded() const { return m_noClocks; }
-    TPSampleTextButton *addFirstClockButton() const { return m_addFirst; }
-    TPTopTableFadeLine *topLine() const { return m_topLine; }
-    TPBottomTableFadeLine *bottomLine() const { return m_bottomLine; }
-    TPAddButton *addButton() const { return m_addButton; }
-    TPListButton *settingsButton() const { return m_settingsButton; }
-    TPSampleTextButton *worldClockDifferencesButton() const { return m_differencesButton; }
+    FilledView *noWorldClocksAdded() const { return m_noClocks; }
+    SampleTextButton *addFirstClockButton() const { return m_addFirst; }
+    TopTableFadeLine *topLine() const { return m_topLine; }
+    BottomTableFadeLine *bottomLine() const { return m_bottomLine; }
+    AddButton *addButton() const { return m_addButton; }
+    ListButton *settingsButton() const { return m_settingsButton; }
+    SampleTextButton *worldClockDifferencesButton() const { return m_differencesButton; }
     QLabel *utcTimeLabel() const { return m_utcTimeLabel; }
     Popover *settingsClockPopover() const { return m_settingsPopover; }
     QTimer *updateUTCTimer() const { return m_utcTimer; }
@@ -88,13 +88,13 @@ private:
     QScrollArea *m_scroller;
     ClockCollection *m_grid;
     QLabel *m_deleteLabel;
-    TPFilledView *m_noClocks;
-    TPSampleTextButton *m_addFirst;
-    TPTopTableFadeLine *m_topLine;
-    TPBottomTableFadeLine *m_bottomLine;
-    TPAddButton *m_addButton;
-    TPListButton *m_settingsButton;
-    TPSampleTextButton *m_differencesButton;
+    FilledView *m_noClocks;
+    SampleTextButton *m_addFirst;
+    TopTableFadeLine *m_topLine;
+    BottomTableFadeLine *m_bottomLine;
+    AddButton *m_addButton;
+    ListButton *m_settingsButton;
+    SampleTextButton *m_differencesButton;
     QLabel *m_utcTimeLabel;
     Popover *m_settingsPopover = nullptr;
     QTimer *m_utcTimer;

@@ -1,12 +1,12 @@
 #include "worldclock/WorldClockConverteController.h"
 
 #include "platform/NotificationCenter.h"
-#include "ui/buttons/TPAddButton.h"
-#include "ui/buttons/TPRemoveButton.h"
-#include "ui/buttons/TPSampleTextButton.h"
-#include "ui/controls/views/TPBottomTableFadeLine.h"
-#include "ui/controls/views/TPTopTableFadeLine.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/AddButton.h"
+#include "ui/buttons/RemoveButton.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/views/BottomTableFadeLine.h"
+#include "ui/controls/views/TopTableFadeLine.h"
+#include "ui/theme/InterfaceColors.h"
 #include "worldclock/AddNewWorldClockController.h"
 #include "worldclock/TPUnifiedDiffenceLabelsInfo.h"
 #include "worldclock/TPWorldClockConverterBgView.h"
@@ -43,12 +43,12 @@ WorldClockConverteController::WorldClockConverteController(QWidget *parent)
       m_firstCaption(new TPUnifiedDiffenceLabelsInfo(localized("First city"), this)),
       m_middleCaption(new TPUnifiedDiffenceLabelsInfo(localized("Difference and distance"), this)),
       m_secondCaption(new TPUnifiedDiffenceLabelsInfo(localized("Second city"), this)),
-      m_topLine(new TPTopTableFadeLine(this)),
+      m_topLine(new TopTableFadeLine(this)),
       m_table(new TPWorldClockDifferencesView(this)),
-      m_bottomLine(new TPBottomTableFadeLine(this)),
-      m_addButton(new TPAddButton(this)),
-      m_removeButton(new TPRemoveButton(this)),
-      m_closeButton(new TPSampleTextButton(this))
+      m_bottomLine(new BottomTableFadeLine(this)),
+      m_addButton(new AddButton(this)),
+      m_removeButton(new RemoveButton(this)),
+      m_closeButton(new SampleTextButton(this))
 {
     setObjectName(QStringLiteral("wcDifferences"));
     m_firstCaption->setAlignType(1);
@@ -83,9 +83,9 @@ WorldClockConverteController::WorldClockConverteController(QWidget *parent)
     layout->addLayout(buttons);
     m_background->lower();
 
-    connect(m_addButton, &TPAddButton::actionSent, this, &WorldClockConverteController::openPairPicker);
-    connect(m_removeButton, &TPRemoveButton::actionSent, this, &WorldClockConverteController::removeSelectedConverterPair);
-    connect(m_closeButton, &TPSampleTextButton::actionSent, this, &WorldClockConverteController::closeWorldClockDifferences);
+    connect(m_addButton, &AddButton::actionSent, this, &WorldClockConverteController::openPairPicker);
+    connect(m_removeButton, &RemoveButton::actionSent, this, &WorldClockConverteController::removeSelectedConverterPair);
+    connect(m_closeButton, &SampleTextButton::actionSent, this, &WorldClockConverteController::closeWorldClockDifferences);
 
     NotificationCenter &center = NotificationCenter::defaultCenter();
     center.addObserver(this, QString::fromLatin1(InterfaceColorNotification::worldClockInterface),
@@ -126,10 +126,10 @@ void WorldClockConverteController::reloadTable()
 
 void WorldClockConverteController::updateWorldClockColors()
 {
-    const QColor lines = TPInterfaceColors::worldClockTopAndBotopmLinesColor();
+    const QColor lines = InterfaceColors::worldClockTopAndBotopmLinesColor();
     m_topLine->setColor(lines);
     m_bottomLine->setColor(lines);
-    const QColor buttons = TPInterfaceColors::worldClockAddAndSettingsAndOtherButtonsColor();
+    const QColor buttons = InterfaceColors::worldClockAddAndSettingsAndOtherButtonsColor();
     m_addButton->setColor(buttons);
     m_removeButton->setColor(buttons);
     m_closeButton->setTextColor(buttons);

@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <QWidget>
 
-class TPAddButton;
-class TPBottomTableFadeLine;
-class TPRemoveButton;
-class TPSampleTextButton;
-class TPTopTableFadeLine;
+class AddButton;
+class BottomTableFadeLine;
+class RemoveButton;
+class SampleTextButton;
+class TopTableFadeLine;
 class TPUnifiedDiffenceLabelsInfo;
 class TPWorldClockConverterBgView;
 class TPWorldClockDifferencesView;
@@ -42,11 +42,11 @@ public:
     TPWorldClockDifferencesView *table() const { return m_table; }
     // The table the selection colour reloads.
     TPWorldClockDifferencesView *wcDifferencesTabele() const { return m_table; }
-    TPAddButton *addButton() const { return m_addButton; }
-    TPRemoveButton *removeButton() const { return m_removeButton; }
-    TPSampleTextButton *closeButton() const { return m_closeButton; }
-    TPTopTableFadeLine *topLine() const { return m_topLine; }
-    TPBottomTableFadeLine *bottomLine() const { return m_bottomLine; }
+    AddButton *addButton() const { return m_addButton; }
+    RemoveButton *removeButton() const { return m_removeButton; }
+    SampleTextButton *closeButton() const { return m_closeButton; }
+    TopTableFadeLine *topLine() const { return m_topLine; }
+    BottomTableFadeLine *bottomLine() const { return m_bottomLine; }
     QTimer *refreshTimer() const { return m_refreshTimer; }
 
     void reloadTable();
@@ -68,12 +68,12 @@ private:
     TPUnifiedDiffenceLabelsInfo *m_firstCaption;
     TPUnifiedDiffenceLabelsInfo *m_middleCaption;
     TPUnifiedDiffenceLabelsInfo *m_secondCaption;
-    TPTopTableFadeLine *m_topLine;
+    TopTableFadeLine *m_topLine;
     TPWorldClockDifferencesView *m_table;
-    TPBottomTableFadeLine *m_bottomLine;
-    TPAddButton *m_addButton;
-    TPRemoveButton *m_removeButton;
-    TPSampleTextButton *m_closeButton;
+    BottomTableFadeLine *m_bottomLine;
+    AddButton *m_addButton;
+    RemoveButton *m_removeButton;
+    SampleTextButton *m_closeButton;
     QPointer<QTimer> m_refreshTimer;
     bool m_closing = false;
 };

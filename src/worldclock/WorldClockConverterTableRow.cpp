@@ -1,7 +1,7 @@
 #include "worldclock/WorldClockConverterTableRow.h"
 
-#include "ui/controls/navigation/TPSettingsMenuTableRowView.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/controls/navigation/SettingsMenuTableRowView.h"
+#include "ui/theme/InterfaceColors.h"
 #include "worldclock/CityTableCellView.h"
 
 #include <QHBoxLayout>
@@ -39,8 +39,8 @@ void WorldClockConverterTableRow::setCellView(CityTableCellView *cell)
 void WorldClockConverterTableRow::drawSelectionInRect(QPainter &p, const QRectF &r) const
 {
     if (m_selected)
-        TPSettingsMenuTableRowView::paintSelection(p, QRectF(0, 0, r.width(), r.height()),
-                                                   TPInterfaceColors::worldClockDifferencesSelectionColor(), m_col);
+        SettingsMenuTableRowView::paintSelection(p, QRectF(0, 0, r.width(), r.height()),
+                                                   InterfaceColors::worldClockDifferencesSelectionColor(), m_col);
 }
 
 void WorldClockConverterTableRow::drawSeparatorInRect(QPainter &p, const QRectF &r) const
@@ -53,7 +53,7 @@ void WorldClockConverterTableRow::drawSeparatorInRect(QPainter &p, const QRectF 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(TPInterfaceColors::worldClockTopAndBotopmLinesColor());
+    p.setBrush(InterfaceColors::worldClockTopAndBotopmLinesColor());
     p.drawPolygon(top);
     p.drawPolygon(bottom);
     p.restore();

@@ -4,7 +4,7 @@
 #include "core/Notifications.h"
 #include "core/TimeTexts.h"
 #include "platform/NotificationCenter.h"
-#include "ui/buttons/TPSampleTextButton.h"
+#include "ui/buttons/SampleTextButton.h"
 #include "worldclock/TPTime.h"
 
 #include <QGridLayout>
@@ -40,7 +40,7 @@ WorldClockPopoverInfoController::WorldClockPopoverInfoController(QWidget *parent
       m_utc(valueLabel(this, "utcTimeTextField")),
       m_sunrise(valueLabel(this, "sunriseTimeTextField")),
       m_sunset(valueLabel(this, "sunsetTimeTextField")),
-      m_remove(new TPSampleTextButton(this)),
+      m_remove(new SampleTextButton(this)),
       m_buttons(new QHBoxLayout)
 {
     setObjectName(QStringLiteral("clockInfoDetails"));
@@ -80,7 +80,7 @@ WorldClockPopoverInfoController::WorldClockPopoverInfoController(QWidget *parent
     layout->addLayout(m_buttons);
     setMinimumWidth(220);
 
-    connect(m_remove, &TPSampleTextButton::actionSent, this, [this] { removeCurrentClock(); });
+    connect(m_remove, &SampleTextButton::actionSent, this, [this] { removeCurrentClock(); });
 }
 
 void WorldClockPopoverInfoController::setClockInfo(const ClockInfo &clock)

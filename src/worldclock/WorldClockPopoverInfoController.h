@@ -7,7 +7,7 @@
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
-class TPSampleTextButton;
+class SampleTextButton;
 
 // The content of a world clock's info popover: the city and its region, the
 // time, the date, the offset from UTC and today's sunrise and sunset of the
@@ -34,7 +34,7 @@ public:
     QLabel *utcTimeTextField() const { return m_utc; }
     QLabel *sunriseTimeTextField() const { return m_sunrise; }
     QLabel *sunsetTimeTextField() const { return m_sunset; }
-    TPSampleTextButton *removeButton() const { return m_remove; }
+    SampleTextButton *removeButton() const { return m_remove; }
 
     // "Paris, Europe" for a clock named Paris in Europe/Paris; the region
     // alone (the zone's first component) when the name is empty.
@@ -54,6 +54,6 @@ private:
     QLabel *m_utc;
     QLabel *m_sunrise;
     QLabel *m_sunset;
-    TPSampleTextButton *m_remove;
+    SampleTextButton *m_remove;
     QHBoxLayout *m_buttons;
 };

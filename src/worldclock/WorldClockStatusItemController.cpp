@@ -3,10 +3,10 @@
 #include "platform/UserDefaults.h"
 #include "ui/EventMonitor.h"
 #include "ui/Popover.h"
-#include "ui/buttons/TPSampleTextButton.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/controls/views/TPTopTableFadeLine.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/controls/views/TopTableFadeLine.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 #include "worldclock/WorldClockTableCellView.h"
 #include "worldclock/WorldClockTableRow.h"
@@ -28,10 +28,10 @@ WorldClockStatusItemController::WorldClockStatusItemController(std::function<voi
       m_clocksTable(new QScrollArea(this)),
       m_rowsContainer(new QWidget),
       m_rowsLayout(new QVBoxLayout(m_rowsContainer)),
-      m_noClocksView(new TPFilledView(this)),
+      m_noClocksView(new FilledView(this)),
       m_noClocksLabel(new QLabel(QStringLiteral("No world clocks yet"), m_noClocksView)),
-      m_addClockButton(new TPSampleTextButton(m_noClocksView)),
-      m_topLine(new TPTopTableFadeLine(this))
+      m_addClockButton(new SampleTextButton(m_noClocksView)),
+      m_topLine(new TopTableFadeLine(this))
 {
     setObjectName(QStringLiteral("WorldClockStatusItemController"));
     m_clocksTable->setObjectName(QStringLiteral("clocksTable"));
@@ -53,7 +53,7 @@ WorldClockStatusItemController::WorldClockStatusItemController(std::function<voi
     m_addClockButton->setObjectName(QStringLiteral("addClockButton"));
     m_addClockButton->setTitle(QStringLiteral("Add a world clock…"));
     m_addClockButton->setMinimumWidth(180);
-    connect(m_addClockButton, &TPSampleTextButton::actionSent, this,
+    connect(m_addClockButton, &SampleTextButton::actionSent, this,
             &WorldClockStatusItemController::openWorldClockAddANewClockInterface);
     auto *panel = new QVBoxLayout(m_noClocksView);
     panel->setContentsMargins(10, 18, 10, 18);
@@ -119,7 +119,7 @@ void WorldClockStatusItemController::viewWillAppear()
     reloadData();
     const bool empty = m_clocksInfo.isEmpty();
     if (empty) {
-        m_noClocksView->setBackgroundColor(TPInterfaceColors::worldClockPopoverBackgroundColor());
+        m_noClocksView->setBackgroundColor(InterfaceColors::worldClockPopoverBackgroundColor());
         m_noClocksView->update();
     }
     setViewSize(QSize(width(), heightForClockCount(int(m_clocksInfo.size()))));

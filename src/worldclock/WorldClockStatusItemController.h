@@ -10,9 +10,9 @@
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
-class TPFilledView;
-class TPSampleTextButton;
-class TPTopTableFadeLine;
+class FilledView;
+class SampleTextButton;
+class TopTableFadeLine;
 class WorldClockTableCellView;
 class WorldClockTableRow;
 
@@ -43,9 +43,9 @@ public:
     static int heightForClockCount(int count);
 
     QScrollArea *clocksTable() const { return m_clocksTable; }
-    TPFilledView *noClocksView() const { return m_noClocksView; }
-    TPTopTableFadeLine *topLine() const { return m_topLine; }
-    TPSampleTextButton *addClockButton() const { return m_addClockButton; }
+    FilledView *noClocksView() const { return m_noClocksView; }
+    TopTableFadeLine *topLine() const { return m_topLine; }
+    SampleTextButton *addClockButton() const { return m_addClockButton; }
     const QList<ClockInfo> &clocksInfo() const { return m_clocksInfo; }
 
     int numberOfRows() const { return int(m_rows.size()); }
@@ -77,10 +77,10 @@ private:
     QScrollArea *m_clocksTable;
     QWidget *m_rowsContainer;
     QVBoxLayout *m_rowsLayout;
-    TPFilledView *m_noClocksView;
+    FilledView *m_noClocksView;
     QLabel *m_noClocksLabel;
-    TPSampleTextButton *m_addClockButton;
-    TPTopTableFadeLine *m_topLine;
+    SampleTextButton *m_addClockButton;
+    TopTableFadeLine *m_topLine;
     QList<ClockInfo> m_clocksInfo;
     QList<WorldClockTableRow *> m_rows;
 };

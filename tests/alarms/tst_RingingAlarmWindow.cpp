@@ -8,7 +8,7 @@
 #include "alarms/RingingAlarmWindow.h"
 #include "alarms/RingingPictureView.h"
 #include "alarms/Ringtones.h"
-#include "ui/buttons/TPLightButton.h"
+#include "ui/buttons/LightButton.h"
 
 #include <QFile>
 

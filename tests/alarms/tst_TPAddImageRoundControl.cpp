@@ -7,7 +7,7 @@
 #include "alarms/pictures/TPAlarmImagesCollection.h"
 #include "core/Globals.h"
 #include "ui/Popover.h"
-#include "ui/buttons/TPLightButton.h"
+#include "ui/buttons/LightButton.h"
 
 #include <QBuffer>
 #include <QLabel>

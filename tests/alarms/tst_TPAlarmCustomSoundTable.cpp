@@ -13,9 +13,9 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "ui/buttons/TPBorderedButton.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/BorderedButton.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QLabel>
 #include <QRandomGenerator>
@@ -508,8 +508,8 @@ private slots:
         TPAlarmCustomSoundTable table;
         QCOMPARE(table.panelY(), TPAlarmCustomSoundTable::hiddenY);
         const QColor menu = QColor(12, 80, 140, 230);
-        const QColor before = TPInterfaceColors::verticalMenuBackgroundColor();
-        TPInterfaceColors::setVerticalMenuBackgroundColor(menu);
+        const QColor before = InterfaceColors::verticalMenuBackgroundColor();
+        InterfaceColors::setVerticalMenuBackgroundColor(menu);
         QElapsedTimer elapsed;
         elapsed.start();
         table.showSoundsTable();
@@ -522,7 +522,7 @@ private slots:
         QTRY_VERIFY(!table.isSliding());
         QCOMPARE(table.panelY(), TPAlarmCustomSoundTable::hiddenY);
         QCOMPARE(w.posted.size(), 0);
-        TPInterfaceColors::setVerticalMenuBackgroundColor(before);
+        InterfaceColors::setVerticalMenuBackgroundColor(before);
 
         // In a page, the list steps aside while its panel is out.
         QWidget page;
@@ -625,7 +625,7 @@ private slots:
         for (int y = firstRow.top(); y <= firstRow.bottom() && !labelColour; ++y)
             for (int x = firstRow.left(); x <= firstRow.right() && !labelColour; ++x)
                 labelColour = image.pixelColor(QPoint(x, y) * image.devicePixelRatio()).rgb()
-                              == TPInterfaceColors::verticalMenuLabelsColor().rgb();
+                              == InterfaceColors::verticalMenuLabelsColor().rgb();
         QVERIFY(labelColour);
         QCOMPARE(pixelLeftOfRow(1), TPAlarmSoundTableRowView::selectionFill());
         QVERIFY(pixelLeftOfRow(0) != TPAlarmSoundTableRowView::selectionFill());

@@ -13,14 +13,14 @@
 #include "alarms/sounds/CustomSound.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
-#include "ui/buttons/TPNavigationButton.h"
-#include "ui/buttons/TPPlayBtn.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/controls/navigation/TPSegmentedView.h"
-#include "ui/controls/sliders/TPDoubleSlider.h"
-#include "ui/controls/sliders/TPSlider.h"
-#include "ui/controls/steppers/TPCircleStepper.h"
-#include "ui/controls/steppers/TPStepperView.h"
+#include "ui/buttons/NavigationButton.h"
+#include "ui/buttons/PlayButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/controls/navigation/SegmentedView.h"
+#include "ui/controls/sliders/DoubleSlider.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/steppers/CircleStepper.h"
+#include "ui/controls/steppers/StepperView.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -2,7 +2,7 @@
 
 #include "alarms/editor/CustomAlarmTextField.h"
 #include "alarms/editor/TPUnifiedAlarmLabel.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QImage>
 
@@ -46,8 +46,8 @@ class TestTPUnifiedAlarmLabel : public QObject
     QColor m_titleColor;
 
 private slots:
-    void init() { m_titleColor = TPInterfaceColors::titleLabelColor(); }
-    void cleanup() { TPInterfaceColors::setTitleLabelColor(m_titleColor); }
+    void init() { m_titleColor = InterfaceColors::titleLabelColor(); }
+    void cleanup() { InterfaceColors::setTitleLabelColor(m_titleColor); }
 
     // 3 right, 2 centre, anything else left; right until told otherwise.
     void alignType_data()
@@ -93,7 +93,7 @@ private slots:
         PaintCounter secondPaints(&second);
 
         const QColor red(220, 30, 30);
-        TPInterfaceColors::setTitleLabelColor(red);
+        InterfaceColors::setTitleLabelColor(red);
         QCOMPARE(first.shownTextColor(), red);
         QCOMPARE(second.shownTextColor(), red);
         QTRY_VERIFY(firstPaints.paints > 0);

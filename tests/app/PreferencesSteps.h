@@ -6,7 +6,7 @@
 
 #include "app/CustomAppMenu.h"
 #include "preferences/PreferencesWindowContent.h"
-#include "ui/controls/navigation/TPCustomMenuItem.h"
+#include "ui/controls/navigation/CustomMenuItem.h"
 
 namespace tempelo_test {
 

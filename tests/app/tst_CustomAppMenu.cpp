@@ -7,7 +7,7 @@
 #include "core/WebAddresses.h"
 #include "platform/UserDefaults.h"
 #include "ui/Popover.h"
-#include "ui/controls/navigation/TPCustomMenuItem.h"
+#include "ui/controls/navigation/CustomMenuItem.h"
 #include "ui/icons/CustomAppMenuIcon.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/WindowPlacement.h"
@@ -43,7 +43,7 @@ class TestCustomAppMenu : public QObject
 
     void press(const QString &row)
     {
-        TPCustomMenuItem *item = m_menu->row(row);
+        CustomMenuItem *item = m_menu->row(row);
         QVERIFY2(item, qPrintable(row));
         QMouseEvent event(QEvent::MouseButtonPress, QPointF(20, 10), item->mapToGlobal(QPointF(20, 10)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

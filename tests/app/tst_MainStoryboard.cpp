@@ -8,7 +8,7 @@
 #include "preferences/PreferencesWindowContent.h"
 #include "preferences/customize/TPSketchNextController.h"
 #include "ui/Popover.h"
-#include "ui/buttons/TPArrowButton.h"
+#include "ui/buttons/ArrowButton.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/TaskbarPolicy.h"
 #include "ui/windows/WindowPlacement.h"

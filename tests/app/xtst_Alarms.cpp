@@ -12,15 +12,15 @@
 #include "alarms/editor/TPFirstAlarmView.h"
 #include "alarms/editor/TPSecondAlarmView.h"
 #include "alarms/sounds/TPAlarmCustomSoundTable.h"
-#include "ui/buttons/TPBorderedButton.h"
-#include "ui/buttons/TPCustomPopoverWithButtons.h"
-#include "ui/buttons/TPNavigationButton.h"
-#include "ui/buttons/TPPopButton.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/controls/navigation/TPSegmentedView.h"
-#include "ui/controls/navigation/TPSegmentedViewCell.h"
-#include "ui/controls/steppers/TPCircleStepper.h"
-#include "ui/buttons/TPLightButton.h"
+#include "ui/buttons/BorderedButton.h"
+#include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/buttons/NavigationButton.h"
+#include "ui/buttons/PopButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/controls/navigation/SegmentedView.h"
+#include "ui/controls/navigation/SegmentedViewCell.h"
+#include "ui/controls/steppers/CircleStepper.h"
+#include "ui/buttons/LightButton.h"
 #include "app/CustomAppMenu.h"
 #include "platform/DataFolder.h"
 #include "preferences/PreferencesScenes.h"
@@ -29,8 +29,8 @@
 #include "preferences/menu/TPAlarmsMenuItem.h"
 #include "preferences/menu/TPPricipalMenuController.h"
 #include "storage/ObjectDatabase.h"
-#include "ui/buttons/TPAddButton.h"
-#include "ui/controls/navigation/TPCustomMenuItem.h"
+#include "ui/buttons/AddButton.h"
+#include "ui/controls/navigation/CustomMenuItem.h"
 
 #include <QDataStream>
 #include <QHeaderView>
@@ -94,14 +94,14 @@ class TestAlarms : public QObject
     };
 
     // From the chooser's top left to the row titled `row` of its open list.
-    static QPoint rowOffset(TPPopUpBorderedButton *chooser, const QString &current, const QString &row)
+    static QPoint rowOffset(PopUpBorderedButton *chooser, const QString &current, const QString &row)
     {
         chooser->setTitle(current);
         QTest::mouseClick(chooser, Qt::LeftButton);
         QCoreApplication::processEvents();
         QPoint offset;
-        if (TPCustomPopoverWithButtons *list = chooser->popupViewWithButtons()) {
-            for (TPPopButton *button : list->rows()) {
+        if (CustomPopoverWithButtons *list = chooser->popupViewWithButtons()) {
+            for (PopButton *button : list->rows()) {
                 if (button->title() == row)
                     offset = button->mapToGlobal(button->rect().center()) - chooser->mapToGlobal(QPoint(0, 0));
             }
@@ -123,11 +123,11 @@ class TestAlarms : public QObject
         places.oneTimeRowFromWeekly = rowOffset(page1->repeatTime(), "Weekly", "One time");
         page1->repeatTime()->setTitle("Weekly");
         page1->repeatTimeAction();
-        if (TPSegmentedViewCell *monday = page1->weekDaysButton()->cell("Mo"))
+        if (SegmentedViewCell *monday = page1->weekDaysButton()->cell("Mo"))
             places.mondaySegment = centreIn(monday, &editor);
         places.nextButton = centreIn(editor.nextButton(), &editor);
         places.errorLine = QRect(editor.timeErrorLabel()->mapTo(&editor, QPoint(0, 0)), editor.timeErrorLabel()->size());
-        const auto dial = [&editor](TPCircleStepper *d, QPoint &middle, QPoint &up, QPoint &down) {
+        const auto dial = [&editor](CircleStepper *d, QPoint &middle, QPoint &up, QPoint &down) {
             middle = centreIn(d, &editor);
             up = d->mapTo(&editor, d->upArrowFrame().center().toPoint());
             down = d->mapTo(&editor, d->downArrowFrame().center().toPoint());

@@ -8,8 +8,8 @@
 #include "preferences/analog/AnalogTicksController.h"
 #include "preferences/analog/TPAnalogSketchKitContoller.h"
 #include "preferences/analog/TPAnalogTabViewController.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/navigation/TPCustomMenuItem.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/navigation/CustomMenuItem.h"
 
 #include <QImage>
 

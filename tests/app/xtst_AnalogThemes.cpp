@@ -14,9 +14,9 @@
 #include "preferences/imageeditor/TPImageEditor.h"
 #include "settings/AnalogClockPreferences.h"
 #include "storage/ObjectDatabase.h"
-#include "ui/buttons/TPBorderedButton.h"
-#include "ui/buttons/TPLightButton.h"
-#include "ui/controls/navigation/TPCustomMenuItem.h"
+#include "ui/buttons/BorderedButton.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/controls/navigation/CustomMenuItem.h"
 #include "ui/windows/SlidingSheet.h"
 
 #include <QImage>

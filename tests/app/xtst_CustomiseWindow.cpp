@@ -10,11 +10,11 @@
 #include "preferences/menu/TPPricipalMenuController.h"
 #include "preferences/menu/TPSettingsMenuItem.h"
 #include "preferences/settings/TPSettingsViewController.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/controls/navigation/TPCustomMenuItem.h"
-#include "ui/controls/navigation/TPSettingsMenuTableRowView.h"
-#include "ui/controls/navigation/TPSettingsMenuView.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/navigation/CustomMenuItem.h"
+#include "ui/controls/navigation/SettingsMenuTableRowView.h"
+#include "ui/controls/navigation/SettingsMenuView.h"
 
 #include <QColorDialog>
 #include <QImage>
@@ -78,7 +78,7 @@ class TestCustomiseWindow : public QObject
             return places;
         if (QWidget *button = page->findChild<QWidget *>(QStringLiteral("customInterfaceButton")))
             places.customizeButton = rectIn(button, &content).center();
-        for (TPRoundCheckBoxBotton *box : page->findChildren<TPRoundCheckBoxBotton *>()) {
+        for (RoundCheckBoxButton *box : page->findChildren<RoundCheckBoxButton *>()) {
             if (box->isVisible())
                 places.settingsCheckBoxes << rectIn(box, &content);
         }

@@ -4,8 +4,8 @@
 #include "app/CustomAppMenu.h"
 #include "preferences/PreferencesWindowContent.h"
 #include "preferences/customize/TPSketchNextController.h"
-#include "ui/buttons/TPArrowButton.h"
-#include "ui/controls/navigation/TPCustomMenuItem.h"
+#include "ui/buttons/ArrowButton.h"
+#include "ui/controls/navigation/CustomMenuItem.h"
 
 namespace xtst_PreferencesWindow {
 
@@ -49,7 +49,7 @@ class TestPreferencesWindow : public QObject
         content.show();
         QCoreApplication::processEvents();
         auto *next = content.findChild<TPSketchNextController *>();
-        TPArrowButton *arrow = next ? next->nextArrowButton() : nullptr;
+        ArrowButton *arrow = next ? next->nextArrowButton() : nullptr;
         return arrow ? arrow->mapTo(&content, arrow->rect().center()) : QPoint();
     }
 

@@ -9,10 +9,10 @@
 #include "platform/UserDefaults.h"
 #include "preferences/onboarding/TPWhatsNewController.h"
 #include "preferences/settings/TPSettingsViewController.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/navigation/TPCustomMenuItem.h"
-#include "ui/controls/navigation/TPSettingsMenuTableRowView.h"
-#include "ui/controls/navigation/TPSettingsMenuView.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/navigation/CustomMenuItem.h"
+#include "ui/controls/navigation/SettingsMenuTableRowView.h"
+#include "ui/controls/navigation/SettingsMenuView.h"
 
 #include <QAbstractButton>
 

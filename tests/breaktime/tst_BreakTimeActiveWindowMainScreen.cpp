@@ -19,7 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "ui/buttons/TPLightButtonStandard.h"
+#include "ui/buttons/LightButtonStandard.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -11,7 +11,7 @@
 #include "core/Globals.h"
 #include "core/LaunchDefaults.h"
 #include "platform/UserDefaults.h"
-#include "ui/buttons/TPLightButtonStandard.h"
+#include "ui/buttons/LightButtonStandard.h"
 
 #include <QPointer>
 #include <QScreen>

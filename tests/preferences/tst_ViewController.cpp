@@ -2,8 +2,8 @@
 
 #include "platform/NotificationCenter.h"
 #include "preferences/ViewController.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ const QString kCenterBackground = QString::fromUtf8(InterfaceColorNotification::
 struct Scene
 {
     std::unique_ptr<ViewController> controller = std::make_unique<ViewController>();
-    TPFilledView *panel = new TPFilledView(controller.get());
+    FilledView *panel = new FilledView(controller.get());
 
     explicit Scene(bool connected)
     {
@@ -35,7 +35,7 @@ class TestViewController : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { TPInterfaceColors::setPreferencesCenterBackground(QColor(10, 10, 10)); }
+    void init() { InterfaceColors::setPreferencesCenterBackground(QColor(10, 10, 10)); }
 
     void appearsInTheCentralColour()
     {
@@ -46,7 +46,7 @@ private slots:
     void repaintsAtOnceWhenTheColourChanges()
     {
         Scene scene(true);
-        TPInterfaceColors::setPreferencesCenterBackground(QColor(200, 30, 40));
+        InterfaceColors::setPreferencesCenterBackground(QColor(200, 30, 40));
         QCOMPARE(scene.panel->backgroundColor(), QColor(200, 30, 40));
         QCOMPARE(scene.painted(), QColor(200, 30, 40));
     }
@@ -64,7 +64,7 @@ private slots:
     void withoutBackgroundViewChangesNothing()
     {
         Scene scene(false);
-        TPInterfaceColors::setPreferencesCenterBackground(QColor(200, 30, 40));
+        InterfaceColors::setPreferencesCenterBackground(QColor(200, 30, 40));
         NotificationCenter::defaultCenter().post(kCenterBackground, QColor(0, 0, 255));
         scene.controller->hide();
         scene.controller->show();
@@ -72,7 +72,7 @@ private slots:
         // A background view that went away counts as none.
         scene.controller->setBackgroundView(scene.panel);
         delete scene.panel;
-        TPInterfaceColors::setPreferencesCenterBackground(QColor(5, 6, 7));
+        InterfaceColors::setPreferencesCenterBackground(QColor(5, 6, 7));
         QVERIFY(!scene.controller->backgroundView());
     }
 

@@ -7,8 +7,8 @@
 #include "platform/UserDefaults.h"
 #include "settings/ThemeRecord.h"
 #include "storage/ObjectDatabase.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
-#include "ui/theme/TPInterfaceColors.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -151,15 +151,15 @@ private slots:
         QFile::remove(installed);
         QVERIFY(QFile::copy(themesFile(), installed));
         QFile::setPermissions(installed, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        TPInterfaceColors::restoreDefaults();
+        InterfaceColors::restoreDefaults();
 
         QVERIFY(applySelectedInterfaceTheme());
-        const QVariantMap current = TPInterfaceColors::currentThemeDictionary(TPInterfaceColors::themeName());
-        const QStringList keys = TPInterfaceColors::colorPropertyNames();
+        const QVariantMap current = InterfaceColors::currentThemeDictionary(InterfaceColors::themeName());
+        const QStringList keys = InterfaceColors::colorPropertyNames();
         for (int i = 0; i < keys.size(); ++i)
             QVERIFY2(current.value(keys.at(i)) == colorComponentsArray(interfaceColour(i)), qPrintable(keys.at(i)));
-        QCOMPARE(TPInterfaceColors::sktechTitleTextFieldAlign(), titleAlignment);
-        QCOMPARE(TPInterfaceColors::themeName(), QString::fromLatin1(themeName));
+        QCOMPARE(InterfaceColors::sktechTitleTextFieldAlign(), titleAlignment);
+        QCOMPARE(InterfaceColors::themeName(), QString::fromLatin1(themeName));
         QCOMPARE(loadInterfaceThemes().value(QString::fromLatin1(themeName)).toMap(), current);
     }
 };

@@ -3,7 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 #include "worldclock/CityTableCellView.h"
 #include "worldclock/TPUnifiedDiffenceLabelsInfo.h"
 #include "worldclock/TPWorldClockDifferencesView.h"
@@ -163,14 +163,14 @@ private slots:
         label.setAlignType(type);
         QCOMPARE(int(label.align()), alignment);
         QCOMPARE(int(label.alignment() & Qt::AlignHorizontal_Mask), alignment);
-        QCOMPARE(label.palette().color(QPalette::WindowText), TPInterfaceColors::worldClockDifferencesLabelsColor());
+        QCOMPARE(label.palette().color(QPalette::WindowText), InterfaceColors::worldClockDifferencesLabelsColor());
     }
 
     // The cell takes the values colour on the interface notification only.
     void cellColours()
     {
         CityTableCellView cell;
-        const QColor values = TPInterfaceColors::worldClockDifferencesLabelsValuesFromTableColor();
+        const QColor values = InterfaceColors::worldClockDifferencesLabelsValuesFromTableColor();
         cell.updateColors();
         QCOMPARE(cell.distance()->palette().color(QPalette::WindowText), values);
         QCOMPARE(cell.secondCountry()->palette().color(QPalette::WindowText), values);
@@ -190,12 +190,12 @@ private slots:
 
         // An opaque selection colour, so the shadow beneath does not tint it.
         const QColor fill(200, 40, 90);
-        const QColor themed = TPInterfaceColors::worldClockDifferencesSelectionColor();
-        TPInterfaceColors::setWorldClockDifferencesSelectionColor(fill);
+        const QColor themed = InterfaceColors::worldClockDifferencesSelectionColor();
+        InterfaceColors::setWorldClockDifferencesSelectionColor(fill);
         row.setSelected(true);
         QImage selected = render(row);
         QVERIFY2(looksLike(selected.pixelColor(200, 32), fill), qPrintable(selected.pixelColor(200, 32).name()));
-        TPInterfaceColors::setWorldClockDifferencesSelectionColor(themed);
+        InterfaceColors::setWorldClockDifferencesSelectionColor(themed);
     }
 
     void renderTable()

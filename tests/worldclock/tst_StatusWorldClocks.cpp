@@ -4,10 +4,10 @@
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "ui/Popover.h"
-#include "ui/buttons/TPSampleTextButton.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/controls/views/TPTopTableFadeLine.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/controls/views/TopTableFadeLine.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 #include "worldclock/ClockInfo.h"
 #include "worldclock/TPTime.h"
@@ -298,7 +298,7 @@ private slots:
         open(worldClockPopover());
         QVERIFY(list->noClocksView()->isVisible());
         QVERIFY(list->addClockButton()->isVisible());
-        QCOMPARE(list->noClocksView()->backgroundColor(), TPInterfaceColors::worldClockPopoverBackgroundColor());
+        QCOMPARE(list->noClocksView()->backgroundColor(), InterfaceColors::worldClockPopoverBackgroundColor());
 
         emit list->addClockButton()->actionSent();
         QCOMPARE(asked, 1);
@@ -324,7 +324,7 @@ private slots:
         for (int count : {0, 1, 3, 5}) {
             ClockInfo::save(ClockInfo::gridKey(), fixtureClocks(count));
             Popover popover(QStringLiteral("worldClockPopover"));
-            popover.setBackgroundColor(TPInterfaceColors::worldClockPopoverBackgroundColor());
+            popover.setBackgroundColor(InterfaceColors::worldClockPopoverBackgroundColor());
             popover.setContentViewController(new WorldClockStatusItemController);
             open(popover);
             QVERIFY(popover.grab().save(QStringLiteral("%1/world-clocks-%2.png").arg(folder).arg(count)));

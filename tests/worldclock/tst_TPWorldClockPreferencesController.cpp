@@ -5,9 +5,9 @@
 #include "platform/NotificationCenter.h"
 #include "platform/StatusItemHost.h"
 #include "platform/UserDefaults.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/buttons/TPRadioButton.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RadioButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/windows/AppCommands.h"
 #include "worldclock/TPWorldClockPreferencesController.h"
 

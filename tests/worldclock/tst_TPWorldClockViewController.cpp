@@ -5,7 +5,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "ui/Popover.h"
-#include "ui/controls/views/TPFilledView.h"
+#include "ui/controls/views/FilledView.h"
 #include "worldclock/ClockCollection.h"
 #include "worldclock/ClockFace.h"
 #include "worldclock/TPWorldClockViewController.h"

@@ -4,7 +4,7 @@
 
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
-#include "ui/buttons/TPLightButton.h"
+#include "ui/buttons/LightButton.h"
 #include "worldclock/AddNewWorldClockController.h"
 #include "worldclock/CityTable.h"
 #include "worldclock/TPTableViewWithReturnKeyAction.h"

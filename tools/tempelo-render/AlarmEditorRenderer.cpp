@@ -6,8 +6,8 @@
 #include "alarms/editor/TPFirstAlarmView.h"
 #include "alarms/editor/TPSecondAlarmView.h"
 #include "core/LaunchDefaults.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/controls/steppers/TPCircleStepper.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/controls/steppers/CircleStepper.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #include "breaktime/settings/BreakTimeStepByStepSettingsController.h"
 #include "core/LaunchDefaults.h"
 #include "platform/UserDefaults.h"
-#include "ui/buttons/TPLightButtonStandard.h"
+#include "ui/buttons/LightButtonStandard.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

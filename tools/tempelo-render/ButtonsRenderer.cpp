@@ -1,26 +1,26 @@
 #include "RendererRegistry.h"
 
+#include "ui/buttons/AddButton.h"
 #include "ui/buttons/AnimatedValue.h"
+#include "ui/buttons/ArrowButton.h"
+#include "ui/buttons/BorderedButton.h"
+#include "ui/buttons/CustomPopoverWithButtons.h"
 #include "ui/buttons/DrawKit.h"
+#include "ui/buttons/ElementsKit.h"
+#include "ui/buttons/IconButton.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/buttons/LightButtonStandard.h"
+#include "ui/buttons/ListButton.h"
+#include "ui/buttons/NavigationButton.h"
 #include "ui/buttons/OneShotTimer.h"
-#include "ui/buttons/TPAddButton.h"
-#include "ui/buttons/TPArrowButton.h"
-#include "ui/buttons/TPBorderedButton.h"
-#include "ui/buttons/TPCustomPopoverWithButtons.h"
-#include "ui/buttons/TPElementsKit.h"
-#include "ui/buttons/TPIconButton.h"
-#include "ui/buttons/TPLightButton.h"
-#include "ui/buttons/TPLightButtonStandard.h"
-#include "ui/buttons/TPListButton.h"
-#include "ui/buttons/TPNavigationButton.h"
-#include "ui/buttons/TPPopButton.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/buttons/TPRadioButton.h"
-#include "ui/buttons/TPRemoveButton.h"
-#include "ui/buttons/TPRemoveButtonWithImage.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/buttons/TPSampleTextButton.h"
-#include "ui/buttons/TPStandardTextButton.h"
+#include "ui/buttons/PopButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RadioButton.h"
+#include "ui/buttons/RemoveButton.h"
+#include "ui/buttons/RemoveButtonWithImage.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/buttons/StandardTextButton.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -92,7 +92,7 @@ void check(QWidget *w, bool on, bool mixed)
         box->setCheckState(mixed ? Qt::PartiallyChecked : on ? Qt::Checked : Qt::Unchecked);
     } else if (auto *radio = qobject_cast<QAbstractButton *>(w)) {
         radio->setChecked(on);
-    } else if (auto *icon = qobject_cast<TPIconButton *>(w)) {
+    } else if (auto *icon = qobject_cast<IconButton *>(w)) {
         icon->setState(on);
     }
 }
@@ -131,7 +131,7 @@ std::vector<Row> rows()
     return {
         {"TPLightButton", {140, 32},
          [](QWidget *p) {
-             auto *b = new TPLightButton(p);
+             auto *b = new LightButton(p);
              b->setChangeTextColorOnHover(true);
              b->setTitle(QStringLiteral("Load theme"));
              return b;
@@ -139,7 +139,7 @@ std::vector<Row> rows()
          four},
         {"TPLightButton code 2, 14", {140, 32},
          [](QWidget *p) {
-             auto *b = new TPLightButton(p);
+             auto *b = new LightButton(p);
              b->setTitleFont(2);
              b->setFitTitleInControl(false);
              b->setFontSize(14);
@@ -149,28 +149,28 @@ std::vector<Row> rows()
          four},
         {"TPLightButtonStandard", {140, 32},
          [](QWidget *p) {
-             auto *b = new TPLightButtonStandard(p);
+             auto *b = new LightButtonStandard(p);
              b->setTitle(QStringLiteral("Next"));
              return b;
          },
          four},
         {"TPBorderedButton", {150, 24},
          [](QWidget *p) {
-             auto *b = new TPBorderedButton(p);
+             auto *b = new BorderedButton(p);
              b->setTitle(QStringLiteral("Select image"));
              return b;
          },
          four},
         {"TPStandardTextButton", {150, 24},
          [](QWidget *p) {
-             auto *b = new TPStandardTextButton(p);
+             auto *b = new StandardTextButton(p);
              b->setTitle(QStringLiteral("Text button"));
              return b;
          },
          four},
         {"TPPopUpBorderedButton", {160, 24},
          [](QWidget *p) {
-             auto *b = new TPPopUpBorderedButton(p);
+             auto *b = new PopUpBorderedButton(p);
              b->setButtonTitles(QStringLiteral("Color|Gradient|Image"));
              b->setTitle(QStringLiteral("Gradient"));
              return b;
@@ -178,42 +178,42 @@ std::vector<Row> rows()
          four},
         {"TPPopUpBorderedButton long", {170, 24},
          [](QWidget *p) {
-             auto *b = new TPPopUpBorderedButton(p);
+             auto *b = new PopUpBorderedButton(p);
              const QString longTitle = QStringLiteral("A title of thirty characters!");
              b->setButtonTitles(longTitle);
              b->setTitle(longTitle);
              return b;
          },
          {State::Normal}},
-        {"TPSampleTextButton", {120, 26}, [](QWidget *p) { return new TPSampleTextButton(p); }, four},
+        {"TPSampleTextButton", {120, 26}, [](QWidget *p) { return new SampleTextButton(p); }, four},
         {"TPRoundCheckBoxBotton", {150, 20},
-         [](QWidget *p) { return new TPRoundCheckBoxBotton(QStringLiteral("Run at login"), p); }, toggles},
+         [](QWidget *p) { return new RoundCheckBoxButton(QStringLiteral("Run at login"), p); }, toggles},
         {"TPRadioButton", {150, 20}, [](QWidget *p) {
-             auto *b = new TPRadioButton(QStringLiteral("Quote"), p);
+             auto *b = new RadioButton(QStringLiteral("Quote"), p);
              // Each cell shows its own state, not one group's.
              b->setAutoExclusive(false);
              return b;
          },
          {State::Normal, State::On, State::Disabled, State::DisabledOn}},
-        {"TPAddButton", {30, 30}, [](QWidget *p) { return new TPAddButton(p); }, four},
-        {"TPRemoveButton", {30, 30}, [](QWidget *p) { return new TPRemoveButton(p); }, four},
-        {"TPListButton", {30, 30}, [](QWidget *p) { return new TPListButton(p); }, four},
+        {"TPAddButton", {30, 30}, [](QWidget *p) { return new AddButton(p); }, four},
+        {"TPRemoveButton", {30, 30}, [](QWidget *p) { return new RemoveButton(p); }, four},
+        {"TPListButton", {30, 30}, [](QWidget *p) { return new ListButton(p); }, four},
         {"TPRemoveButtonWithImage", {40, 40},
          [](QWidget *p) {
-             auto *b = new TPRemoveButtonWithImage(p);
+             auto *b = new RemoveButtonWithImage(p);
              return b;
          },
          four},
         {"TPNavigationButton next", {110, 30},
          [](QWidget *p) {
-             auto *b = new TPNavigationButton(p);
+             auto *b = new NavigationButton(p);
              b->setTitle(QStringLiteral("Next"));
              return b;
          },
          four},
         {"TPNavigationButton previous", {110, 30},
          [](QWidget *p) {
-             auto *b = new TPNavigationButton(p);
+             auto *b = new NavigationButton(p);
              b->setNavigationType(1);
              b->setTitle(QStringLiteral("Previous"));
              return b;
@@ -221,13 +221,13 @@ std::vector<Row> rows()
          four},
         {"TPArrowButton back / next", {32, 70},
          [](QWidget *p) {
-             auto *b = new TPArrowButton(p);
+             auto *b = new ArrowButton(p);
              static int n = 0;
              b->cell().setOppositeArrow(n++ % 2 == 1);
              return b;
          },
          four},
-        {"TPIconButton", {30, 30}, [](QWidget *p) { return new TPIconButton(p); }, {State::Normal, State::On}},
+        {"TPIconButton", {30, 30}, [](QWidget *p) { return new IconButton(p); }, {State::Normal, State::On}},
     };
 }
 
@@ -246,13 +246,13 @@ void drawKits(QPainter &p, const QRect &area)
     p.save();
     p.translate(fade.topLeft());
     p.scale(fade.width() / 115.0, fade.height() / 5.0);
-    TPElementsKit::drawFadeLine(p, Qt::white);
+    ElementsKit::drawFadeLine(p, Qt::white);
     p.restore();
     const QRectF ud = box(40, 40);
     p.save();
     p.translate(ud.topLeft());
     p.scale(4, 4);
-    TPElementsKit::drawUpAndDownArrows(p, Qt::white);
+    ElementsKit::drawUpAndDownArrows(p, Qt::white);
     p.restore();
     DrawKit::drawRemoveWithFrame(p, box(40, 40), DrawKit::ResizingBehavior::AspectFit, Qt::white, blue, false);
     DrawKit::drawRemoveWithFrame(p, box(40, 40), DrawKit::ResizingBehavior::AspectFit, Qt::white, blue, true);
@@ -308,7 +308,7 @@ int renderButtons(const QStringList &args)
     for (int i = 20; i >= 1; --i)
         titles << (i == 3 ? QStringLiteral("HelveticaNeue-Thin") : i == 4 ? QStringLiteral("DS-Digital")
                                                                            : QStringLiteral("Choice %1").arg(i));
-    TPCustomPopoverWithButtons list(titles, QStringLiteral("Choice 5"), 160, 11, 26);
+    CustomPopoverWithButtons list(titles, QStringLiteral("Choice 5"), 160, 11, 26);
     list.setItemsBackgroundColor(Qt::white);
     list.setItemsBackgroundHoverColor(QColor::fromRgbF(0.945f, 0.945f, 0.945f));
     list.setItemsTextColor(Qt::darkGray);
@@ -320,8 +320,8 @@ int renderButtons(const QStringList &args)
     for (auto &[w, s] : placed)
         apply(w, s);
     list.scrollToSelection(int(titles.size()), 4);
-    const QList<TPPopButton *> listRows = list.rows();
-    for (TPPopButton *row : listRows) {
+    const QList<PopButton *> listRows = list.rows();
+    for (PopButton *row : listRows) {
         if (row->fullTitle() == QStringLiteral("Choice 7"))
             enter(row);
     }

@@ -5,7 +5,7 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/PreferencesScenes.h"
-#include "ui/controls/navigation/TPCustomMenuItem.h"
+#include "ui/controls/navigation/CustomMenuItem.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/windows/Storyboard.h"
 
@@ -81,7 +81,7 @@ int renderMenu(const QStringList &args)
         return 2;
     }
     // No pointer over the rows: none of them is drawn slid.
-    TPCustomMenuItem::setPointerSource([] { return QPoint(-100000, -100000); });
+    CustomMenuItem::setPointerSource([] { return QPoint(-100000, -100000); });
     CustomAppMenu menu;
     return save(menu, o.out, err, QColor(0xe8, 0xea, 0xed)) ? 0 : 1;
 }

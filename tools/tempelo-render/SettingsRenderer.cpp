@@ -2,7 +2,7 @@
 
 #include "core/LaunchDefaults.h"
 #include "preferences/settings/TPSettingsViewController.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
 
 #include <QApplication>
 #include <QImage>

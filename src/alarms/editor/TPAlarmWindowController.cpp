@@ -14,13 +14,13 @@
 #include "core/Notifications.h"
 #include "core/ShakeView.h"
 #include "platform/NotificationCenter.h"
-#include "ui/buttons/TPNavigationButton.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/controls/navigation/TPSegmentedView.h"
-#include "ui/controls/sliders/TPTabbedSlider.h"
-#include "ui/controls/steppers/TPCircleStepper.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/NavigationButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/controls/navigation/SegmentedView.h"
+#include "ui/controls/sliders/TabbedSlider.h"
+#include "ui/controls/steppers/CircleStepper.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -40,9 +40,9 @@ std::function<void(QWidget *, const QString &)> &commitErrorPresenter()
     return present;
 }
 
-TPCircleStepper *makeDial(int values, const QRect &frame, QWidget *parent)
+CircleStepper *makeDial(int values, const QRect &frame, QWidget *parent)
 {
-    auto *dial = new TPCircleStepper(parent);
+    auto *dial = new CircleStepper(parent);
     dial->setGeometry(frame);
     dial->setMaxValue(values);
     return dial;
@@ -67,7 +67,7 @@ TPAlarmWindowController *TPAlarmWindowController::open(QWidget *preferencesWindo
 TPAlarmWindowController::TPAlarmWindowController(QWidget *preferencesWindow)
     : QWidget(preferencesWindow, Qt::Dialog),
       m_preferences(preferencesWindow),
-      m_background(new TPFilledView(this)),
+      m_background(new FilledView(this)),
       m_pages(new QWidget(this)),
       m_view1(new TPFirstAlarmView(m_pages)),
       m_view2(new TPSecondAlarmView(m_pages)),
@@ -75,9 +75,9 @@ TPAlarmWindowController::TPAlarmWindowController(QWidget *preferencesWindow)
       m_hour(makeDial(24, QRect(92, 12, 92, 92), this)),
       m_minute(makeDial(60, QRect(205, 12, 92, 92), this)),
       m_error(new QLabel(this)),
-      m_bottomTabs(new TPTabbedSlider(QRect(149, 418, 90, 20), this)),
-      m_previous(new TPNavigationButton(this)),
-      m_next(new TPNavigationButton(this)),
+      m_bottomTabs(new TabbedSlider(QRect(149, 418, 90, 20), this)),
+      m_previous(new NavigationButton(this)),
+      m_next(new NavigationButton(this)),
       m_soundTable(new TPAlarmCustomSoundTable(this))
 {
     setObjectName(QStringLiteral("alarmEditor"));
@@ -122,10 +122,10 @@ TPAlarmWindowController::TPAlarmWindowController(QWidget *preferencesWindow)
     m_soundTable->hide();
     m_view2->setSoundTableController(m_soundTable);
 
-    connect(m_hour, &TPCircleStepper::actionSent, this, &TPAlarmWindowController::updateHourAlarmTimeHourAction);
-    connect(m_minute, &TPCircleStepper::actionSent, this, &TPAlarmWindowController::updateMinuteAlarmTimeMinuteAction);
-    connect(m_next, &TPNavigationButton::actionSent, this, &TPAlarmWindowController::selectNextTab);
-    connect(m_previous, &TPNavigationButton::actionSent, this, &TPAlarmWindowController::selectPreviousTab);
+    connect(m_hour, &CircleStepper::actionSent, this, &TPAlarmWindowController::updateHourAlarmTimeHourAction);
+    connect(m_minute, &CircleStepper::actionSent, this, &TPAlarmWindowController::updateMinuteAlarmTimeMinuteAction);
+    connect(m_next, &NavigationButton::actionSent, this, &TPAlarmWindowController::selectNextTab);
+    connect(m_previous, &NavigationButton::actionSent, this, &TPAlarmWindowController::selectPreviousTab);
 
     // viewDidLoad
     NotificationCenter::defaultCenter().addObserver(
@@ -201,7 +201,7 @@ void TPAlarmWindowController::viewDidAppear()
         const QRect frame = m_preferences->window()->frameGeometry();
         move(frame.x() + 180, frame.y());
     }
-    m_background->setBackgroundColor(TPInterfaceColors::preferencesLeftBackground());
+    m_background->setBackgroundColor(InterfaceColors::preferencesLeftBackground());
     m_background->update();
 }
 
@@ -397,8 +397,8 @@ void TPAlarmWindowController::updateOverviewInformations()
         QImage icon(MAlarmIconKit::canvasSide, MAlarmIconKit::canvasSide, QImage::Format_ARGB32_Premultiplied);
         icon.fill(Qt::transparent);
         QPainter p(&icon);
-        MAlarmIconKit::drawAlarmIcon(p, TPInterfaceColors::alarmTableIconBorderColor(),
-                                     TPInterfaceColors::alarmTableIconHandsColor(), alarmMinute(), alarmHour());
+        MAlarmIconKit::drawAlarmIcon(p, InterfaceColors::alarmTableIconBorderColor(),
+                                     InterfaceColors::alarmTableIconHandsColor(), alarmMinute(), alarmHour());
         p.end();
         m_view3->overViewImageDescription()->setPixmap(QPixmap::fromImage(icon));
     } else {

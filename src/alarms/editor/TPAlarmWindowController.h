@@ -7,12 +7,12 @@
 
 class QLabel;
 class TPAlarmCustomSoundTable;
-class TPCircleStepper;
-class TPFilledView;
+class CircleStepper;
+class FilledView;
 class TPFirstAlarmView;
-class TPNavigationButton;
+class NavigationButton;
 class TPSecondAlarmView;
-class TPTabbedSlider;
+class TabbedSlider;
 class TPThirdAlarmView;
 
 // The alarm editor: a small window beside the preferences window that makes
@@ -39,15 +39,15 @@ public:
     explicit TPAlarmWindowController(QWidget *preferencesWindow = nullptr);
     ~TPAlarmWindowController() override;
 
-    TPFilledView *alarmWindowBackgroundFilledView() const { return m_background; }
-    TPTabbedSlider *bottomTabs() const { return m_bottomTabs; }
-    TPNavigationButton *nextButton() const { return m_next; }
-    TPNavigationButton *previousButton() const { return m_previous; }
+    FilledView *alarmWindowBackgroundFilledView() const { return m_background; }
+    TabbedSlider *bottomTabs() const { return m_bottomTabs; }
+    NavigationButton *nextButton() const { return m_next; }
+    NavigationButton *previousButton() const { return m_previous; }
     TPFirstAlarmView *view1() const { return m_view1; }
     TPSecondAlarmView *view2() const { return m_view2; }
     TPThirdAlarmView *view3() const { return m_view3; }
-    TPCircleStepper *alarmTimeHourStepper() const { return m_hour; }
-    TPCircleStepper *alarmTimeMinuteStepper() const { return m_minute; }
+    CircleStepper *alarmTimeHourStepper() const { return m_hour; }
+    CircleStepper *alarmTimeMinuteStepper() const { return m_minute; }
     QLabel *timeErrorLabel() const { return m_error; }
     TPAlarmCustomSoundTable *soundTable() const { return m_soundTable; }
     int currentPage() const;
@@ -83,17 +83,17 @@ private:
     void slide(QWidget *leaving, QWidget *arriving, bool forward);
 
     QPointer<QWidget> m_preferences;
-    TPFilledView *m_background;
+    FilledView *m_background;
     QWidget *m_pages;
     TPFirstAlarmView *m_view1;
     TPSecondAlarmView *m_view2;
     TPThirdAlarmView *m_view3;
-    TPCircleStepper *m_hour;
-    TPCircleStepper *m_minute;
+    CircleStepper *m_hour;
+    CircleStepper *m_minute;
     QLabel *m_error;
-    TPTabbedSlider *m_bottomTabs;
-    TPNavigationButton *m_previous;
-    TPNavigationButton *m_next;
+    TabbedSlider *m_bottomTabs;
+    NavigationButton *m_previous;
+    NavigationButton *m_next;
     TPAlarmCustomSoundTable *m_soundTable;
     class QParallelAnimationGroup *m_slide = nullptr;
     bool m_appeared = false;

@@ -8,9 +8,9 @@
 #include "alarms/editor/TPUnifiedAlarmLabel.h"
 #include "alarms/pictures/TPAddImageRoundControl.h"
 #include "ui/Popover.h"
-#include "ui/buttons/TPLightButton.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/controls/navigation/TPSegmentedView.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/controls/navigation/SegmentedView.h"
 
 #include <QDateEdit>
 #include <QTimeEdit>
@@ -40,13 +40,13 @@ TPFirstAlarmView::TPFirstAlarmView(QWidget *parent)
       m_name(new CustomAlarmTextField(this)),
       m_image(new TPAddImageRoundControl(this)),
       m_description(new CustomAlarmTextField(this)),
-      m_repeat(new TPPopUpBorderedButton(this)),
+      m_repeat(new PopUpBorderedButton(this)),
       m_labelDays(optionLabel(tr("Days"), this)),
-      m_weekDays(new TPSegmentedView(this)),
+      m_weekDays(new SegmentedView(this)),
       m_labelMonthDay(optionLabel(tr("Day of month"), this)),
-      m_monthDay(new TPPopUpBorderedButton(this)),
+      m_monthDay(new PopUpBorderedButton(this)),
       m_labelSpecificDate(optionLabel(tr("Date"), this)),
-      m_openCalendar(new TPLightButton(this)),
+      m_openCalendar(new LightButton(this)),
       m_datePicker(new QDateEdit(this)),
       m_labelSpecificInterval(optionLabel(tr("Every"), this)),
       m_intervalPicker(new QTimeEdit(this))
@@ -96,8 +96,8 @@ TPFirstAlarmView::TPFirstAlarmView(QWidget *parent)
         control->hide();
 
     connect(m_repeat, &QAbstractButton::clicked, this, &TPFirstAlarmView::repeatTimeAction);
-    connect(m_weekDays, &TPSegmentedView::actionSent, this, &TPFirstAlarmView::weekDaysSelectionChangeAction);
-    connect(m_openCalendar, &TPLightButton::actionSent, this, &TPFirstAlarmView::openCalendarToSelectASpecificDate);
+    connect(m_weekDays, &SegmentedView::actionSent, this, &TPFirstAlarmView::weekDaysSelectionChangeAction);
+    connect(m_openCalendar, &LightButton::actionSent, this, &TPFirstAlarmView::openCalendarToSelectASpecificDate);
     // A date typed into the picker counts like one picked in the calendar.
     connect(m_datePicker, &QDateEdit::dateChanged, this, [this](QDate date) {
         if (!m_pickedDate.isValid() || m_pickedDate.date() == date)

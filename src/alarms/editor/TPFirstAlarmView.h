@@ -13,9 +13,9 @@ class QDateEdit;
 class QTimeEdit;
 class TPAddImageRoundControl;
 class TPAlarmWindowController;
-class TPLightButton;
-class TPPopUpBorderedButton;
-class TPSegmentedView;
+class LightButton;
+class PopUpBorderedButton;
+class SegmentedView;
 class TPUnifiedAlarmLabel;
 
 // The alarm editor's first page: name, picture, description and the repeat
@@ -43,10 +43,10 @@ public:
     CustomAlarmTextField *alarmNameTextField() const { return m_name; }
     TPAddImageRoundControl *alarmImage() const { return m_image; }
     CustomAlarmTextField *alarmDescription() const { return m_description; }
-    TPPopUpBorderedButton *repeatTime() const { return m_repeat; }
-    TPSegmentedView *weekDaysButton() const { return m_weekDays; }
-    TPPopUpBorderedButton *monthDayButton() const { return m_monthDay; }
-    TPLightButton *specificDateOpenCalendarButton() const { return m_openCalendar; }
+    PopUpBorderedButton *repeatTime() const { return m_repeat; }
+    SegmentedView *weekDaysButton() const { return m_weekDays; }
+    PopUpBorderedButton *monthDayButton() const { return m_monthDay; }
+    LightButton *specificDateOpenCalendarButton() const { return m_openCalendar; }
     QDateEdit *specificDatePicker() const { return m_datePicker; }
     QTimeEdit *specificIntervalPicker() const { return m_intervalPicker; }
     Popover *calendarPopover() const { return m_calendarPopover; }
@@ -85,13 +85,13 @@ private:
     CustomAlarmTextField *m_name;
     TPAddImageRoundControl *m_image;
     CustomAlarmTextField *m_description;
-    TPPopUpBorderedButton *m_repeat;
+    PopUpBorderedButton *m_repeat;
     TPUnifiedAlarmLabel *m_labelDays;
-    TPSegmentedView *m_weekDays;
+    SegmentedView *m_weekDays;
     TPUnifiedAlarmLabel *m_labelMonthDay;
-    TPPopUpBorderedButton *m_monthDay;
+    PopUpBorderedButton *m_monthDay;
     TPUnifiedAlarmLabel *m_labelSpecificDate;
-    TPLightButton *m_openCalendar;
+    LightButton *m_openCalendar;
     QDateEdit *m_datePicker;
     TPUnifiedAlarmLabel *m_labelSpecificInterval;
     QTimeEdit *m_intervalPicker;

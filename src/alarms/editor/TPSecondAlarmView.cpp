@@ -5,10 +5,10 @@
 #include "alarms/editor/CustomAlarmTextField.h"
 #include "alarms/editor/TPUnifiedAlarmLabel.h"
 #include "alarms/sounds/TPAlarmCustomSoundTable.h"
-#include "ui/buttons/TPPlayBtn.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/controls/sliders/TPDoubleSlider.h"
-#include "ui/controls/sliders/TPSlider.h"
+#include "ui/buttons/PlayButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/controls/sliders/DoubleSlider.h"
+#include "ui/controls/sliders/Slider.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -32,7 +32,7 @@ QWidget *group(const char *name, QWidget *parent)
     return view;
 }
 
-void setGlyph(TPPlayBtn *button, MediaButtonType type)
+void setGlyph(PlayButton *button, MediaButtonType type)
 {
     button->setType(type);
     button->update();
@@ -43,19 +43,19 @@ void setGlyph(TPPlayBtn *button, MediaButtonType type)
 TPSecondAlarmView::TPSecondAlarmView(QWidget *parent)
     : QWidget(parent),
       m_typeLabel(caption(tr("Alert"), QRect(10, 8, 105, 26), this)),
-      m_alarmType(new TPPopUpBorderedButton(this)),
+      m_alarmType(new PopUpBorderedButton(this)),
       m_soundLabel(caption(tr("Sound"), QRect(10, 42, 105, 26), this)),
-      m_soundName(new TPPopUpBorderedButton(this)),
-      m_playSound(new TPPlayBtn(this)),
+      m_soundName(new PopUpBorderedButton(this)),
+      m_playSound(new PlayButton(this)),
       m_volumeView(group("volumeView", this)),
-      m_volume(new TPSlider(m_volumeView)),
+      m_volume(new Slider(m_volumeView)),
       m_volumeValue(new QLabel(m_volumeView)),
       m_progressive(new QCheckBox(tr("Progressive volume"), m_volumeView)),
       m_intervalView(group("soundIntervalView", this)),
-      m_interval(new TPDoubleSlider(m_intervalView)),
+      m_interval(new DoubleSlider(m_intervalView)),
       m_voiceView(group("voiceView", this)),
       m_voiceText(new CustomAlarmTextField(m_voiceView)),
-      m_playVoice(new TPPlayBtn(m_voiceView))
+      m_playVoice(new PlayButton(m_voiceView))
 {
     setObjectName(QStringLiteral("view2"));
     m_alarmType->setObjectName(QStringLiteral("alarmTypeButton"));

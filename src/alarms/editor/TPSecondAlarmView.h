@@ -14,10 +14,10 @@ class CustomAlarmTextField;
 class QCheckBox;
 class QLabel;
 class QTimer;
-class TPDoubleSlider;
-class TPPlayBtn;
-class TPPopUpBorderedButton;
-class TPSlider;
+class DoubleSlider;
+class PlayButton;
+class PopUpBorderedButton;
+class Slider;
 class TPUnifiedAlarmLabel;
 
 // The alarm editor's sound page: the alert type (sound, spoken message or
@@ -46,16 +46,16 @@ public:
     // "Custom" then the ringtone names, joined by "|".
     static QString defaultRingtonesTitles();
 
-    TPPopUpBorderedButton *alarmTypeButton() const { return m_alarmType; }
-    TPPopUpBorderedButton *soundNameButton() const { return m_soundName; }
-    TPPlayBtn *playSoundButton() const { return m_playSound; }
+    PopUpBorderedButton *alarmTypeButton() const { return m_alarmType; }
+    PopUpBorderedButton *soundNameButton() const { return m_soundName; }
+    PlayButton *playSoundButton() const { return m_playSound; }
     TPUnifiedAlarmLabel *soundLabel() const { return m_soundLabel; }
-    TPSlider *volumeSlider() const { return m_volume; }
+    Slider *volumeSlider() const { return m_volume; }
     QLabel *volumeValueIndicatorLabel() const { return m_volumeValue; }
-    TPDoubleSlider *customSoundInterval() const { return m_interval; }
+    DoubleSlider *customSoundInterval() const { return m_interval; }
     QCheckBox *progressiveVolumeButtonState() const { return m_progressive; }
     CustomAlarmTextField *voiceTextFiled() const { return m_voiceText; }
-    TPPlayBtn *playVoiceButton() const { return m_playVoice; }
+    PlayButton *playVoiceButton() const { return m_playVoice; }
     QWidget *soundIntervalView() const { return m_intervalView; }
     QWidget *volumeView() const { return m_volumeView; }
     QWidget *voiceView() const { return m_voiceView; }
@@ -96,19 +96,19 @@ private:
     bool loadCustomSoundRange(const QString &path, std::function<void(double)> ready);
 
     TPUnifiedAlarmLabel *m_typeLabel;
-    TPPopUpBorderedButton *m_alarmType;
+    PopUpBorderedButton *m_alarmType;
     TPUnifiedAlarmLabel *m_soundLabel;
-    TPPopUpBorderedButton *m_soundName;
-    TPPlayBtn *m_playSound;
+    PopUpBorderedButton *m_soundName;
+    PlayButton *m_playSound;
     QWidget *m_volumeView;
-    TPSlider *m_volume;
+    Slider *m_volume;
     QLabel *m_volumeValue;
     QCheckBox *m_progressive;
     QWidget *m_intervalView;
-    TPDoubleSlider *m_interval;
+    DoubleSlider *m_interval;
     QWidget *m_voiceView;
     CustomAlarmTextField *m_voiceText;
-    TPPlayBtn *m_playVoice;
+    PlayButton *m_playVoice;
     QPointer<TPAlarmCustomSoundTable> m_soundTable;
     CustomSound m_currentCustomSound;
     std::unique_ptr<RingingAlarm::Player> m_testSound;

@@ -2,7 +2,7 @@
 
 #include "alarms/AlarmsController.h"
 #include "alarms/editor/TPUnifiedAlarmLabel.h"
-#include "ui/controls/steppers/TPStepperView.h"
+#include "ui/controls/steppers/StepperView.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,7 +13,7 @@ TPThirdAlarmView::TPThirdAlarmView(QWidget *parent)
       m_overviewRepeat(new TPUnifiedAlarmLabel(this)),
       m_overviewAlertType(new TPUnifiedAlarmLabel(this)),
       m_image(new QLabel(this)),
-      m_stopAfter(new TPStepperView(this)),
+      m_stopAfter(new StepperView(this)),
       m_closeAfterStop(new QCheckBox(tr("Close the window when the alarm stops"), this))
 {
     setObjectName(QStringLiteral("view3"));

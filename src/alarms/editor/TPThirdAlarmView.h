@@ -4,7 +4,7 @@
 
 class QCheckBox;
 class QLabel;
-class TPStepperView;
+class StepperView;
 class TPUnifiedAlarmLabel;
 
 // The alarm editor's last page: an overview of the alarm about to be set
@@ -21,7 +21,7 @@ public:
     TPUnifiedAlarmLabel *overviewRepeat() const { return m_overviewRepeat; }
     TPUnifiedAlarmLabel *overviewAlertType() const { return m_overviewAlertType; }
     QLabel *overViewImageDescription() const { return m_image; }
-    TPStepperView *stopAfterStepper() const { return m_stopAfter; }
+    StepperView *stopAfterStepper() const { return m_stopAfter; }
     QCheckBox *closeWindowsAfterStopStateButton() const { return m_closeAfterStop; }
 
     // Writes the stop settings into intermediateAlarm.
@@ -34,6 +34,6 @@ private:
     TPUnifiedAlarmLabel *m_overviewRepeat;
     TPUnifiedAlarmLabel *m_overviewAlertType;
     QLabel *m_image;
-    TPStepperView *m_stopAfter;
+    StepperView *m_stopAfter;
     QCheckBox *m_closeAfterStop;
 };

@@ -1,7 +1,7 @@
 #include "alarms/editor/TPUnifiedAlarmLabel.h"
 
 #include "platform/NotificationCenter.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 TPUnifiedAlarmLabel::TPUnifiedAlarmLabel(QWidget *parent) : ThemedLabelBase(alignForType(3), parent)
 {
@@ -30,7 +30,7 @@ void TPUnifiedAlarmLabel::setAlignType(int type)
 
 QColor TPUnifiedAlarmLabel::txtColor() const
 {
-    return TPInterfaceColors::titleLabelColor();
+    return InterfaceColors::titleLabelColor();
 }
 
 void TPUnifiedAlarmLabel::updateColor()

@@ -5,9 +5,9 @@
 #include "core/Globals.h"
 #include "platform/FontResolver.h"
 #include "ui/Popover.h"
-#include "ui/buttons/TPLightButton.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/controls/views/TPTopTableFadeLine.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/controls/views/TopTableFadeLine.h"
 #include "ui/windows/OpenFilePanel.h"
 
 #include <QDir>
@@ -68,7 +68,7 @@ void TPAddImageRoundControl::setupProperties()
 {
     setAttribute(Qt::WA_Hover);
 
-    m_popoverViewBg = new TPFilledView;
+    m_popoverViewBg = new FilledView;
     m_popoverViewBg->setObjectName(QStringLiteral("popoverViewBg"));
     m_popoverViewBg->setFixedSize(popoverWidth, popoverHeight);
     m_popoverViewBg->setBackgroundColor(m_popoverBackgroundColor);
@@ -98,7 +98,7 @@ void TPAddImageRoundControl::setupProperties()
     // The grid is as wide as what the scroll bar leaves and as tall as its rows.
     m_scrollViewImages->viewport()->installEventFilter(this);
 
-    m_topLine = new TPTopTableFadeLine(m_popoverViewBg);
+    m_topLine = new TopTableFadeLine(m_popoverViewBg);
     m_topLine->setObjectName(QStringLiteral("topLine"));
     m_topLine->setGeometry(0, popoverHeight - 211 - 12, popoverWidth, 12);
     m_topLine->setColor(m_topLineColor);
@@ -113,7 +113,7 @@ void TPAddImageRoundControl::setupProperties()
     m_topLabel->setAttribute(Qt::WA_TranslucentBackground);
     setTopLabelColor(m_topLabelColor);
 
-    m_openImageButton = new TPLightButton(m_popoverViewBg);
+    m_openImageButton = new LightButton(m_popoverViewBg);
     m_openImageButton->setObjectName(QStringLiteral("openImageButton"));
     m_openImageButton->setGeometry(175, popoverHeight - 225 - 16, 44, 16);
     m_openImageButton->setBgOpacity(0);
@@ -129,7 +129,7 @@ void TPAddImageRoundControl::setupProperties()
     m_openImageButton->resetLayersProperties();
     m_openImageButton->setTitle(tr("Browse", "Browse button to select a custom image for a new alarm"));
     m_openImageButton->raise();
-    connect(m_openImageButton, &TPLightButton::actionSent, this, &TPAddImageRoundControl::selectCustomImageForAlarm);
+    connect(m_openImageButton, &LightButton::actionSent, this, &TPAddImageRoundControl::selectCustomImageForAlarm);
 
     m_popover = new Popover(QStringLiteral("selectIconsPopover"), this);
     m_popover->setBackgroundColor(m_popoverBackgroundColor);

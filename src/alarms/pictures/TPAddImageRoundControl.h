@@ -15,9 +15,9 @@ class QFileDialog;
 class QLabel;
 class QScrollArea;
 class TPAlarmImagesCollection;
-class TPFilledView;
-class TPLightButton;
-class TPTopTableFadeLine;
+class FilledView;
+class LightButton;
+class TopTableFadeLine;
 
 // The picture picker of the alarm editor: a rounded frame showing the alarm's
 // picture ("Add Image" while there is none, "Edit" on hover once there is).
@@ -61,12 +61,12 @@ public:
     int state() const { return m_state; }
 
     Popover *selectIconsPopover() const { return m_popover; }
-    TPFilledView *popoverViewBg() const { return m_popoverViewBg; }
+    FilledView *popoverViewBg() const { return m_popoverViewBg; }
     QScrollArea *scrollViewImages() const { return m_scrollViewImages; }
     TPAlarmImagesCollection *imagesController() const { return m_imagesController; }
-    TPTopTableFadeLine *topLine() const { return m_topLine; }
+    TopTableFadeLine *topLine() const { return m_topLine; }
     QLabel *topLabel() const { return m_topLabel; }
-    TPLightButton *openImageButton() const { return m_openImageButton; }
+    LightButton *openImageButton() const { return m_openImageButton; }
 
     // Back to no picture: empty name, nothing shown, not hovered.
     void reset();
@@ -121,11 +121,11 @@ private:
     int m_state = 0;
 
     Popover *m_popover = nullptr;
-    TPFilledView *m_popoverViewBg = nullptr;
+    FilledView *m_popoverViewBg = nullptr;
     QScrollArea *m_scrollViewImages = nullptr;
     TPAlarmImagesCollection *m_imagesController = nullptr;
-    TPTopTableFadeLine *m_topLine = nullptr;
+    TopTableFadeLine *m_topLine = nullptr;
     QLabel *m_topLabel = nullptr;
-    TPLightButton *m_openImageButton = nullptr;
+    LightButton *m_openImageButton = nullptr;
     QPointer<QFileDialog> m_dialog;
 };

@@ -6,9 +6,9 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "ui/buttons/TPBorderedButton.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/BorderedButton.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/windows/OpenFilePanel.h"
 
 #include <QDir>
@@ -66,15 +66,15 @@ void messageBoxAlert(QWidget *parent, const QString &message)
 } // namespace
 
 TPAlarmCustomSoundTable::TPAlarmCustomSoundTable(QWidget *parent)
-    : QWidget(parent), m_soundTableView(new TPFilledView(this)), m_soundsTable(new QTableView(m_soundTableView)),
+    : QWidget(parent), m_soundTableView(new FilledView(this)), m_soundsTable(new QTableView(m_soundTableView)),
       m_model(new QStandardItemModel(0, 1, this)), m_rowView(new TPAlarmSoundTableRowView(this)),
-      m_addButton(new TPBorderedButton(m_soundTableView)), m_removeButton(new TPBorderedButton(m_soundTableView)),
-      m_selectButton(new TPBorderedButton(m_soundTableView)), m_cancelButton(new TPBorderedButton(m_soundTableView)),
+      m_addButton(new BorderedButton(m_soundTableView)), m_removeButton(new BorderedButton(m_soundTableView)),
+      m_selectButton(new BorderedButton(m_soundTableView)), m_cancelButton(new BorderedButton(m_soundTableView)),
       m_slide(new QPropertyAnimation(m_soundTableView, "pos", this)), m_import(new CustomSoundImport(this))
 {
     resize(389, 330);
     m_soundTableView->setObjectName(QStringLiteral("soundTableView"));
-    m_soundTableView->setBackgroundColor(TPInterfaceColors::verticalMenuBackgroundColor());
+    m_soundTableView->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
 
     m_model->setHorizontalHeaderLabels({QLatin1String(columnIdentifier)});
     m_soundsTable->setObjectName(QStringLiteral("soundsTable"));
@@ -101,7 +101,7 @@ TPAlarmCustomSoundTable::TPAlarmCustomSoundTable(QWidget *parent)
 
     const struct
     {
-        TPBorderedButton *button;
+        BorderedButton *button;
         QString title;
         void (TPAlarmCustomSoundTable::*action)();
     } buttons[] = {
@@ -206,7 +206,7 @@ void TPAlarmCustomSoundTable::showSoundsTable()
         show();
         raise();
     }
-    m_soundTableView->setBackgroundColor(TPInterfaceColors::verticalMenuBackgroundColor());
+    m_soundTableView->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
     reloadData();
     slideTo(shownY);
 }
@@ -229,7 +229,7 @@ void TPAlarmCustomSoundTable::appendRow(int row)
     m_model->appendRow(item);
     auto *cell = new TPAlarmSoundsCell;
     cell->setRow(row, m_recentlyAddedSounds.at(row).songName);
-    cell->setTextColor(TPInterfaceColors::verticalMenuLabelsColor());
+    cell->setTextColor(InterfaceColors::verticalMenuLabelsColor());
     m_soundsTable->setIndexWidget(m_model->index(row, 0), cell);
 }
 

@@ -13,8 +13,8 @@ class QStandardItemModel;
 class QTableView;
 class TPAlarmSoundTableRowView;
 class TPAlarmSoundsCell;
-class TPBorderedButton;
-class TPFilledView;
+class BorderedButton;
+class FilledView;
 
 // The list of the user's own alarm sounds, on a panel that slides down over
 // the alarm editor's sound page. Adding checks a chosen file (size, and that
@@ -48,13 +48,13 @@ public:
     ~TPAlarmCustomSoundTable() override;
 
     QTableView *soundsTable() const { return m_soundsTable; }
-    TPFilledView *soundTableView() const { return m_soundTableView; }
+    FilledView *soundTableView() const { return m_soundTableView; }
     const QList<CustomSound> &recentlyAddedSounds() const { return m_recentlyAddedSounds; }
     TPAlarmSoundTableRowView *rowView() const { return m_rowView; }
-    TPBorderedButton *addButton() const { return m_addButton; }
-    TPBorderedButton *removeButton() const { return m_removeButton; }
-    TPBorderedButton *selectButton() const { return m_selectButton; }
-    TPBorderedButton *cancelButton() const { return m_cancelButton; }
+    BorderedButton *addButton() const { return m_addButton; }
+    BorderedButton *removeButton() const { return m_removeButton; }
+    BorderedButton *selectButton() const { return m_selectButton; }
+    BorderedButton *cancelButton() const { return m_cancelButton; }
 
     // Replaces the in-memory list with the stored one; anything unreadable
     // under the key leaves it as it is.
@@ -123,14 +123,14 @@ private:
     void placePanel();
 
     QList<CustomSound> m_recentlyAddedSounds;
-    TPFilledView *m_soundTableView;
+    FilledView *m_soundTableView;
     QTableView *m_soundsTable;
     QStandardItemModel *m_model;
     TPAlarmSoundTableRowView *m_rowView;
-    TPBorderedButton *m_addButton;
-    TPBorderedButton *m_removeButton;
-    TPBorderedButton *m_selectButton;
-    TPBorderedButton *m_cancelButton;
+    BorderedButton *m_addButton;
+    BorderedButton *m_removeButton;
+    BorderedButton *m_selectButton;
+    BorderedButton *m_cancelButton;
     QPropertyAnimation *m_slide;
     CustomSoundImport *m_import;
     QString m_importing;

@@ -11,15 +11,15 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "ui/controls/layout/PanelRows.h"
-#include "ui/buttons/TPLightButton.h"
-#include "ui/buttons/TPRadioButton.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/navigation/TPSegmentedView.h"
-#include "ui/controls/sliders/TPSlider.h"
-#include "ui/controls/steppers/TPStepperView.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/buttons/RadioButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/navigation/SegmentedView.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/steppers/StepperView.h"
+#include "ui/controls/text/UnifiedTextField.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -75,9 +75,9 @@ UserDefaults &defaults()
     return UserDefaults::standard();
 }
 
-TPSlider *slider(int minimum, int maximum, QWidget *parent)
+Slider *slider(int minimum, int maximum, QWidget *parent)
 {
-    auto *control = new TPSlider(parent);
+    auto *control = new Slider(parent);
     control->setOrientation(Qt::Horizontal);
     control->setRange(minimum, maximum);
     control->setSingleStep(1);
@@ -86,7 +86,7 @@ TPSlider *slider(int minimum, int maximum, QWidget *parent)
     return control;
 }
 
-TPUnifiedTextField *valueField(QWidget *parent)
+UnifiedTextField *valueField(QWidget *parent)
 {
     auto *field = caption(QString(), parent);
     field->setAlignType(3);
@@ -94,9 +94,9 @@ TPUnifiedTextField *valueField(QWidget *parent)
     return field;
 }
 
-TPStepperView *stepper(int maximum, bool twoDigits, QWidget *parent)
+StepperView *stepper(int maximum, bool twoDigits, QWidget *parent)
 {
-    auto *control = new TPStepperView(parent);
+    auto *control = new StepperView(parent);
     control->setMinValue(0);
     control->setMaxValue(float(maximum));
     control->setStepValue(1);
@@ -104,14 +104,14 @@ TPStepperView *stepper(int maximum, bool twoDigits, QWidget *parent)
     control->setFixedSize(96, 26);
     control->setBackgroundColor(QColor(255, 255, 255, 20));
     control->setBorderColor(QColor(255, 255, 255, 40));
-    control->setValueLabelColor(TPInterfaceColors::allLabelsColors());
+    control->setValueLabelColor(InterfaceColors::allLabelsColors());
     control->setControlsColor(QColor(255, 255, 255, 30));
     return control;
 }
 
-TPLightButton *lightButton(const QString &title, QWidget *parent)
+LightButton *lightButton(const QString &title, QWidget *parent)
 {
-    auto *button = new TPLightButton(parent);
+    auto *button = new LightButton(parent);
     button->setTitle(title);
     button->setFixedSize(150, 28);
     return button;
@@ -142,7 +142,7 @@ BreakTimeController::BreakTimeController(QWidget *parent) : QWidget(parent)
     root->setContentsMargins(20, 20, 20, 20);
     root->setSpacing(20);
 
-    m_verticalMenuBackground = new TPFilledView(m_viewWithControls);
+    m_verticalMenuBackground = new FilledView(m_viewWithControls);
     m_verticalMenuBackground->setObjectName(QStringLiteral("verticalMenuBackground"));
     m_verticalMenuBackground->setFixedWidth(180);
     m_verticalMenuBackground->setCornerRadius(8);
@@ -180,7 +180,7 @@ QWidget *BreakTimeController::makeGeneralTab()
     tab->setObjectName(QStringLiteral("General"));
     QVBoxLayout *column = pageColumn(tab, QStringLiteral("General"));
 
-    m_enableBreakTimeButton = new TPRoundCheckBoxBotton(tab);
+    m_enableBreakTimeButton = new RoundCheckBoxButton(tab);
     m_enableBreakTimeButton->setObjectName(QStringLiteral("enableBreakTimeButton"));
     connect(m_enableBreakTimeButton, &QAbstractButton::clicked, this, &BreakTimeController::enableOrDisableBreakTime);
     column->addLayout(buttonRow(m_enableBreakTimeButton, caption(QStringLiteral("Remind me to take breaks"), tab)));
@@ -220,7 +220,7 @@ QWidget *BreakTimeController::makeGeneralTab()
     column->addSpacing(8);
     column->addLayout(grid);
 
-    m_enforceBreakStateButton = new TPRoundCheckBoxBotton(tab);
+    m_enforceBreakStateButton = new RoundCheckBoxButton(tab);
     m_enforceBreakStateButton->setObjectName(QStringLiteral("enforceBreakStateButton"));
     connect(m_enforceBreakStateButton, &QAbstractButton::clicked, this, &BreakTimeController::enableEnforceBreakAction);
     column->addSpacing(8);
@@ -248,7 +248,7 @@ QWidget *BreakTimeController::makeScheduleTab()
     tab->setObjectName(QStringLiteral("Schedule"));
     QVBoxLayout *column = pageColumn(tab, QStringLiteral("Schedule"));
 
-    m_keepBreakTimeEnabledAlwaysButton = new TPRoundCheckBoxBotton(tab);
+    m_keepBreakTimeEnabledAlwaysButton = new RoundCheckBoxButton(tab);
     m_keepBreakTimeEnabledAlwaysButton->setObjectName(QStringLiteral("keepBreakTimeEnabledAlwaysButton"));
     connect(m_keepBreakTimeEnabledAlwaysButton, &QAbstractButton::clicked, this,
             &BreakTimeController::keepEnabledBreakTimeAlwaysAction);
@@ -257,7 +257,7 @@ QWidget *BreakTimeController::makeScheduleTab()
 
     m_activeDaysLabel = caption(QStringLiteral("Active days"), tab);
     m_activeDaysLabel->setObjectName(QStringLiteral("activeDaysLabel"));
-    m_activeDaysSegment = new TPSegmentedView(tab);
+    m_activeDaysSegment = new SegmentedView(tab);
     m_activeDaysSegment->setObjectName(QStringLiteral("activeDaysSegment"));
     m_activeDaysSegment->setSigleSlectionMode(false);
     // The two-letter names the scheduler compares with the day.
@@ -265,7 +265,7 @@ QWidget *BreakTimeController::makeScheduleTab()
     m_activeDaysSegment->setSelectedItems({});
     m_activeDaysSegment->setFixedSize(294, 26);
     m_activeDaysSegment->setupLayers();
-    connect(m_activeDaysSegment, &TPSegmentedView::actionSent, this, &BreakTimeController::activeDaysSegmentAction);
+    connect(m_activeDaysSegment, &SegmentedView::actionSent, this, &BreakTimeController::activeDaysSegmentAction);
 
     m_programBeginAtLabel = caption(QStringLiteral("Begin at"), tab);
     m_programBeginAtLabel->setObjectName(QStringLiteral("programBeginAtLabel"));
@@ -279,13 +279,13 @@ QWidget *BreakTimeController::makeScheduleTab()
     m_programEndHourStepper->setObjectName(QStringLiteral("programEndHourStepper"));
     m_programEndMinuteStepper = stepper(59, true, tab);
     m_programEndMinuteStepper->setObjectName(QStringLiteral("programEndMinuteStepper"));
-    connect(m_programBeginHourStepper, &TPStepperView::actionSent, this, &BreakTimeController::programBeginHourStepperAction);
-    connect(m_programBeginMinuteStepper, &TPStepperView::actionSent, this,
+    connect(m_programBeginHourStepper, &StepperView::actionSent, this, &BreakTimeController::programBeginHourStepperAction);
+    connect(m_programBeginMinuteStepper, &StepperView::actionSent, this,
             &BreakTimeController::programBeginMinuteStepperAction);
-    connect(m_programEndHourStepper, &TPStepperView::actionSent, this, &BreakTimeController::programEndHourStepperAction);
-    connect(m_programEndMinuteStepper, &TPStepperView::actionSent, this, &BreakTimeController::programEndMinuteStepperAction);
+    connect(m_programEndHourStepper, &StepperView::actionSent, this, &BreakTimeController::programEndHourStepperAction);
+    connect(m_programEndMinuteStepper, &StepperView::actionSent, this, &BreakTimeController::programEndMinuteStepperAction);
 
-    auto timeRow = [tab](TPStepperView *hour, TPStepperView *minute) {
+    auto timeRow = [tab](StepperView *hour, StepperView *minute) {
         auto *holder = new QWidget(tab);
         auto *row = new QHBoxLayout(holder);
         row->setContentsMargins(0, 0, 0, 0);
@@ -323,7 +323,7 @@ QWidget *BreakTimeController::makeAppearanceTab()
     radios->setSpacing(24);
     const struct
     {
-        TPRadioButton **outlet;
+        RadioButton **outlet;
         const char *name;
         const char *title;
         BreakContentType type;
@@ -335,7 +335,7 @@ QWidget *BreakTimeController::makeAppearanceTab()
     };
     for (const auto &content : contents) {
         // The caption beside the radio, in the labels' colour, as on the other pages.
-        auto *radio = new TPRadioButton(tab);
+        auto *radio = new RadioButton(tab);
         radio->setObjectName(QString::fromLatin1(content.name));
         m_contentTypeGroup->addButton(radio, int(content.type));
         auto *pair = new QHBoxLayout;
@@ -350,7 +350,7 @@ QWidget *BreakTimeController::makeAppearanceTab()
     connect(m_contentTypeGroup, &QButtonGroup::buttonClicked, this,
             &BreakTimeController::chooseContentTypeToShowOnBreak);
 
-    m_useRandomBackgroundButton = new TPRoundCheckBoxBotton(tab);
+    m_useRandomBackgroundButton = new RoundCheckBoxButton(tab);
     m_useRandomBackgroundButton->setObjectName(QStringLiteral("useRandomBackgroundButton"));
     connect(m_useRandomBackgroundButton, &QAbstractButton::clicked, this, &BreakTimeController::useRandomBackgroundAction);
     column->addSpacing(8);
@@ -560,7 +560,7 @@ void BreakTimeController::updateVerticalMenuBgColorWithNotification()
 {
     if (!m_verticalMenuBackground)
         return;
-    m_verticalMenuBackground->setBackgroundColor(TPInterfaceColors::verticalMenuBackgroundColor());
+    m_verticalMenuBackground->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
     m_verticalMenuBackground->update();
 }
 

@@ -12,14 +12,14 @@ class BreakTimeGradientsController;
 class QAbstractButton;
 class QButtonGroup;
 class QStackedWidget;
-class TPFilledView;
-class TPLightButton;
-class TPRadioButton;
-class TPRoundCheckBoxBotton;
-class TPSegmentedView;
-class TPSlider;
-class TPStepperView;
-class TPUnifiedTextField;
+class FilledView;
+class LightButton;
+class RadioButton;
+class RoundCheckBoxButton;
+class SegmentedView;
+class Slider;
+class StepperView;
+class UnifiedTextField;
 
 // The break-time page of the preferences: a vertical menu over four sections
 // (General, Schedule, Appearance, Exceptions). Every control edits one
@@ -59,35 +59,35 @@ public:
     QWidget *viewWithControls() const { return m_viewWithControls; }
     TPBreakTimeMenuView *verticalMenu() const { return m_verticalMenu; }
     QStackedWidget *optionsTabView() const override { return m_optionsTabView; }
-    TPFilledView *verticalMenuBackground() const { return m_verticalMenuBackground; }
-    TPUnifiedTextField *lenghtOfBreakMinutesLabel() const { return m_lenghtOfBreakMinutesLabel; }
-    TPRoundCheckBoxBotton *enforceBreakStateButton() const { return m_enforceBreakStateButton; }
-    TPRoundCheckBoxBotton *enableBreakTimeButton() const { return m_enableBreakTimeButton; }
-    TPSlider *timeBetweenBreaksSlider() const { return m_timeBetweenBreaksSlider; }
-    TPSlider *lenghtOfBreakSlider() const { return m_lenghtOfBreakSlider; }
-    TPUnifiedTextField *timeBetweenBreaksTextField() const { return m_timeBetweenBreaksTextField; }
-    TPUnifiedTextField *lenghtOfBreaksTextField() const { return m_lenghtOfBreaksTextField; }
-    TPSegmentedView *activeDaysSegment() const { return m_activeDaysSegment; }
-    TPStepperView *programBeginHourStepper() const { return m_programBeginHourStepper; }
-    TPStepperView *programBeginMinuteStepper() const { return m_programBeginMinuteStepper; }
-    TPStepperView *programEndHourStepper() const { return m_programEndHourStepper; }
-    TPStepperView *programEndMinuteStepper() const { return m_programEndMinuteStepper; }
-    TPRoundCheckBoxBotton *keepBreakTimeEnabledAlwaysButton() const { return m_keepBreakTimeEnabledAlwaysButton; }
-    TPUnifiedTextField *activeDaysLabel() const { return m_activeDaysLabel; }
-    TPUnifiedTextField *programBeginAtLabel() const { return m_programBeginAtLabel; }
-    TPUnifiedTextField *programEndAtLabel() const { return m_programEndAtLabel; }
+    FilledView *verticalMenuBackground() const { return m_verticalMenuBackground; }
+    UnifiedTextField *lenghtOfBreakMinutesLabel() const { return m_lenghtOfBreakMinutesLabel; }
+    RoundCheckBoxButton *enforceBreakStateButton() const { return m_enforceBreakStateButton; }
+    RoundCheckBoxButton *enableBreakTimeButton() const { return m_enableBreakTimeButton; }
+    Slider *timeBetweenBreaksSlider() const { return m_timeBetweenBreaksSlider; }
+    Slider *lenghtOfBreakSlider() const { return m_lenghtOfBreakSlider; }
+    UnifiedTextField *timeBetweenBreaksTextField() const { return m_timeBetweenBreaksTextField; }
+    UnifiedTextField *lenghtOfBreaksTextField() const { return m_lenghtOfBreaksTextField; }
+    SegmentedView *activeDaysSegment() const { return m_activeDaysSegment; }
+    StepperView *programBeginHourStepper() const { return m_programBeginHourStepper; }
+    StepperView *programBeginMinuteStepper() const { return m_programBeginMinuteStepper; }
+    StepperView *programEndHourStepper() const { return m_programEndHourStepper; }
+    StepperView *programEndMinuteStepper() const { return m_programEndMinuteStepper; }
+    RoundCheckBoxButton *keepBreakTimeEnabledAlwaysButton() const { return m_keepBreakTimeEnabledAlwaysButton; }
+    UnifiedTextField *activeDaysLabel() const { return m_activeDaysLabel; }
+    UnifiedTextField *programBeginAtLabel() const { return m_programBeginAtLabel; }
+    UnifiedTextField *programEndAtLabel() const { return m_programEndAtLabel; }
     QWidget *rememberToEnableView() const { return m_rememberToEnableView; }
     // The last wizard presented; null once it has gone.
     QWidget *stepByStepController() const { return m_stepByStepController; }
-    TPRadioButton *showQuotesButton() const { return m_showQuotesButton; }
-    TPRadioButton *showExerciseButton() const { return m_showExerciseButton; }
-    TPRadioButton *showFunFactsButton() const { return m_showFunFactsButton; }
-    TPRadioButton *showIronjawJokeButton() const { return m_showIronjawJokeButton; }
+    RadioButton *showQuotesButton() const { return m_showQuotesButton; }
+    RadioButton *showExerciseButton() const { return m_showExerciseButton; }
+    RadioButton *showFunFactsButton() const { return m_showFunFactsButton; }
+    RadioButton *showIronjawJokeButton() const { return m_showIronjawJokeButton; }
     QButtonGroup *contentTypeGroup() const { return m_contentTypeGroup; }
-    TPRoundCheckBoxBotton *useRandomBackgroundButton() const { return m_useRandomBackgroundButton; }
+    RoundCheckBoxButton *useRandomBackgroundButton() const { return m_useRandomBackgroundButton; }
     BreakTimeGradientsController *gradientsController() const { return m_gradientsController; }
-    TPLightButton *previewButton() const { return m_previewButton; }
-    TPLightButton *wizardButton() const { return m_wizardButton; }
+    LightButton *previewButton() const { return m_previewButton; }
+    LightButton *wizardButton() const { return m_wizardButton; }
     QWidget *exceptionsSection() const { return m_exceptionsSection; }
     bool configurationWasOpened() const { return m_configurationWasOpened; }
 
@@ -142,34 +142,34 @@ private:
     QWidget *m_viewWithControls = nullptr;
     TPBreakTimeMenuView *m_verticalMenu = nullptr;
     QStackedWidget *m_optionsTabView = nullptr;
-    TPFilledView *m_verticalMenuBackground = nullptr;
-    TPUnifiedTextField *m_lenghtOfBreakMinutesLabel = nullptr;
-    TPRoundCheckBoxBotton *m_enforceBreakStateButton = nullptr;
-    TPRoundCheckBoxBotton *m_enableBreakTimeButton = nullptr;
-    TPSlider *m_timeBetweenBreaksSlider = nullptr;
-    TPSlider *m_lenghtOfBreakSlider = nullptr;
-    TPUnifiedTextField *m_timeBetweenBreaksTextField = nullptr;
-    TPUnifiedTextField *m_lenghtOfBreaksTextField = nullptr;
-    TPSegmentedView *m_activeDaysSegment = nullptr;
-    TPStepperView *m_programBeginHourStepper = nullptr;
-    TPStepperView *m_programBeginMinuteStepper = nullptr;
-    TPStepperView *m_programEndHourStepper = nullptr;
-    TPStepperView *m_programEndMinuteStepper = nullptr;
-    TPRoundCheckBoxBotton *m_keepBreakTimeEnabledAlwaysButton = nullptr;
-    TPUnifiedTextField *m_activeDaysLabel = nullptr;
-    TPUnifiedTextField *m_programBeginAtLabel = nullptr;
-    TPUnifiedTextField *m_programEndAtLabel = nullptr;
+    FilledView *m_verticalMenuBackground = nullptr;
+    UnifiedTextField *m_lenghtOfBreakMinutesLabel = nullptr;
+    RoundCheckBoxButton *m_enforceBreakStateButton = nullptr;
+    RoundCheckBoxButton *m_enableBreakTimeButton = nullptr;
+    Slider *m_timeBetweenBreaksSlider = nullptr;
+    Slider *m_lenghtOfBreakSlider = nullptr;
+    UnifiedTextField *m_timeBetweenBreaksTextField = nullptr;
+    UnifiedTextField *m_lenghtOfBreaksTextField = nullptr;
+    SegmentedView *m_activeDaysSegment = nullptr;
+    StepperView *m_programBeginHourStepper = nullptr;
+    StepperView *m_programBeginMinuteStepper = nullptr;
+    StepperView *m_programEndHourStepper = nullptr;
+    StepperView *m_programEndMinuteStepper = nullptr;
+    RoundCheckBoxButton *m_keepBreakTimeEnabledAlwaysButton = nullptr;
+    UnifiedTextField *m_activeDaysLabel = nullptr;
+    UnifiedTextField *m_programBeginAtLabel = nullptr;
+    UnifiedTextField *m_programEndAtLabel = nullptr;
     QWidget *m_rememberToEnableView = nullptr;
     QPointer<QWidget> m_stepByStepController;
-    TPRadioButton *m_showQuotesButton = nullptr;
-    TPRadioButton *m_showExerciseButton = nullptr;
-    TPRadioButton *m_showFunFactsButton = nullptr;
-    TPRadioButton *m_showIronjawJokeButton = nullptr;
+    RadioButton *m_showQuotesButton = nullptr;
+    RadioButton *m_showExerciseButton = nullptr;
+    RadioButton *m_showFunFactsButton = nullptr;
+    RadioButton *m_showIronjawJokeButton = nullptr;
     QButtonGroup *m_contentTypeGroup = nullptr;
-    TPRoundCheckBoxBotton *m_useRandomBackgroundButton = nullptr;
+    RoundCheckBoxButton *m_useRandomBackgroundButton = nullptr;
     BreakTimeGradientsController *m_gradientsController = nullptr;
-    TPLightButton *m_previewButton = nullptr;
-    TPLightButton *m_wizardButton = nullptr;
+    LightButton *m_previewButton = nullptr;
+    LightButton *m_wizardButton = nullptr;
     QWidget *m_exceptionsSection = nullptr;
     bool m_configurationWasOpened = false;
 };

@@ -4,9 +4,9 @@
 #include "breaktime/settings/TPInstaledAppsTableView.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
-#include "ui/buttons/TPAddButton.h"
-#include "ui/buttons/TPLightButton.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/AddButton.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/windows/OpenFilePanel.h"
 
 #include <QDir>
@@ -26,7 +26,7 @@ QLabel *makeLabel(const QString &text, QWidget *parent, qreal pixelSize, QFont::
     font.setPixelSize(int(pixelSize));
     font.setWeight(weight);
     label->setFont(font);
-    QColor color = TPInterfaceColors::allLabelsColors();
+    QColor color = InterfaceColors::allLabelsColors();
     color.setAlphaF(color.alphaF() * float(alpha));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
@@ -41,9 +41,9 @@ BreakTimeExceptionsSection::BreakTimeExceptionsSection(QWidget *parent)
     : QWidget(parent),
       m_applicationFolders(DesktopEntries::applicationFolders()),
       m_userInstalledAppsTable(new TPInstaledAppsTableView(this)),
-      m_addExeptionButton(new TPAddButton(this)),
+      m_addExeptionButton(new AddButton(this)),
       m_addNewAppViewInterface(new QWidget(this)),
-      m_addNewAppButtonInTable(new TPLightButton(m_addNewAppViewInterface)),
+      m_addNewAppButtonInTable(new LightButton(m_addNewAppViewInterface)),
       m_refusalLabel(makeLabel(QString(), this, 12, QFont::Normal, 1.0))
 {
     auto *layout = new QVBoxLayout(this);
@@ -87,8 +87,8 @@ BreakTimeExceptionsSection::BreakTimeExceptionsSection(QWidget *parent)
     m_refusalLabel->hide();
     layout->addWidget(m_refusalLabel);
 
-    connect(m_addExeptionButton, &TPAddButton::actionSent, this, &BreakTimeExceptionsSection::addANewExceptionApp);
-    connect(m_addNewAppButtonInTable, &TPLightButton::actionSent, this,
+    connect(m_addExeptionButton, &AddButton::actionSent, this, &BreakTimeExceptionsSection::addANewExceptionApp);
+    connect(m_addNewAppButtonInTable, &LightButton::actionSent, this,
             &BreakTimeExceptionsSection::addANewExceptionApp);
 
     reloadExceptions();

@@ -9,9 +9,9 @@
 #include <QWidget>
 
 class QLabel;
-class TPAddButton;
+class AddButton;
 class TPInstaledAppsTableView;
-class TPLightButton;
+class LightButton;
 
 // The Exceptions section of the break settings: the applications during
 // which no break starts ("BTActiveAppsIDs"), each with its icon, name and a
@@ -37,8 +37,8 @@ public:
     const QList<InstalledApplicationInfo> &allUserApps() const { return m_allUserApps; }
     TPInstaledAppsTableView *userInstalledAppsTable() const { return m_userInstalledAppsTable; }
     QWidget *addNewAppViewInterface() const { return m_addNewAppViewInterface; }
-    TPAddButton *addExeptionButton() const { return m_addExeptionButton; }
-    TPLightButton *addNewAppButtonInTable() const { return m_addNewAppButtonInTable; }
+    AddButton *addExeptionButton() const { return m_addExeptionButton; }
+    LightButton *addNewAppButtonInTable() const { return m_addNewAppButtonInTable; }
     // The reason the last chosen file was not added; hidden otherwise.
     QLabel *refusalLabel() const { return m_refusalLabel; }
 
@@ -68,9 +68,9 @@ private:
     QList<InstalledApplicationInfo> m_allUserApps;
     QStringList m_applicationFolders;
     TPInstaledAppsTableView *m_userInstalledAppsTable;
-    TPAddButton *m_addExeptionButton;
+    AddButton *m_addExeptionButton;
     QWidget *m_addNewAppViewInterface;
-    TPLightButton *m_addNewAppButtonInTable;
+    LightButton *m_addNewAppButtonInTable;
     QLabel *m_refusalLabel;
     QPointer<QFileDialog> m_openPanel;
     quint64 m_removeAppFromTableNot = 0;

@@ -5,16 +5,16 @@
 #include "breaktime/settings/BreakTimeStepByStepSettingsControllerProtocol.h"
 #include "breaktime/settings/TPInstaledAppsTableView.h"
 #include "platform/UserDefaults.h"
-#include "ui/buttons/TPLightButtonStandard.h"
-#include "ui/buttons/TPSwitchButton.h"
-#include "ui/controls/navigation/TPSegmentedView.h"
-#include "ui/controls/sliders/TPSlider.h"
-#include "ui/controls/steppers/TPStepperView.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/controls/views/TPFloatingImage.h"
-#include "ui/icons/TPMenuIconsKit.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/LightButtonStandard.h"
+#include "ui/buttons/SwitchButton.h"
+#include "ui/controls/navigation/SegmentedView.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/steppers/StepperView.h"
+#include "ui/controls/text/UnifiedTextField.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/controls/views/FloatingImage.h"
+#include "ui/icons/MenuIconsKit.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -48,9 +48,9 @@ QLabel *pageText(const QString &text, int pixelSize, bool bold, QWidget *parent)
     return label;
 }
 
-TPUnifiedTextField *caption(const QString &text, int pixelSize, QWidget *parent)
+UnifiedTextField *caption(const QString &text, int pixelSize, QWidget *parent)
 {
-    auto *label = new TPUnifiedTextField(text, parent);
+    auto *label = new UnifiedTextField(text, parent);
     QFont f = label->font();
     f.setPixelSize(pixelSize);
     label->setFont(f);
@@ -58,26 +58,26 @@ TPUnifiedTextField *caption(const QString &text, int pixelSize, QWidget *parent)
     return label;
 }
 
-TPLightButtonStandard *pageButton(const QString &title, QWidget *parent)
+LightButtonStandard *pageButton(const QString &title, QWidget *parent)
 {
-    auto *button = new TPLightButtonStandard(parent);
+    auto *button = new LightButtonStandard(parent);
     button->setTitle(title);
     button->setFixedSize(170, 38);
     return button;
 }
 
-TPSlider *minutesSlider(int low, int high, QWidget *parent)
+Slider *minutesSlider(int low, int high, QWidget *parent)
 {
-    auto *slider = new TPSlider(parent);
+    auto *slider = new Slider(parent);
     slider->setOrientation(Qt::Horizontal);
     slider->setRange(low, high);
     slider->setFixedWidth(320);
     return slider;
 }
 
-TPStepperView *timeStepper(int high, int step, QWidget *parent)
+StepperView *timeStepper(int high, int step, QWidget *parent)
 {
-    auto *stepper = new TPStepperView(parent);
+    auto *stepper = new StepperView(parent);
     stepper->setFixedSize(110, 28);
     stepper->setMinValue(0);
     stepper->setMaxValue(float(high));
@@ -116,7 +116,7 @@ void endColumn(QVBoxLayout *column, QWidget *button)
 } // namespace
 
 BreakTimeStepByStepSettingsController::BreakTimeStepByStepSettingsController(QWidget *parent)
-    : QWidget(parent), m_backgroundView(new TPFilledView(this)), m_stepTabView(new QStackedWidget)
+    : QWidget(parent), m_backgroundView(new FilledView(this)), m_stepTabView(new QStackedWidget)
 {
     setObjectName(QStringLiteral("stepByStepSettings"));
     resize(820, 620);
@@ -130,7 +130,7 @@ BreakTimeStepByStepSettingsController::BreakTimeStepByStepSettingsController(QWi
     panel->setContentsMargins(0, 0, 0, 0);
     panel->setSpacing(0);
 
-    auto *band = new TPFilledView(m_backgroundView);
+    auto *band = new FilledView(m_backgroundView);
     band->setBackgroundColor(accent);
     band->setCornerRadius(0);
     band->setFixedHeight(84);
@@ -147,7 +147,7 @@ BreakTimeStepByStepSettingsController::BreakTimeStepByStepSettingsController(QWi
     m_stepTabView->addWidget(makeEnforceStep());
     panel->addWidget(m_stepTabView, 1);
 
-    m_skipButton = new TPLightButtonStandard(m_backgroundView);
+    m_skipButton = new LightButtonStandard(m_backgroundView);
     m_skipButton->setObjectName(QStringLiteral("skipButton"));
     m_skipButton->setTitle(tr("Skip"));
     m_skipButton->setFixedSize(42, 24);
@@ -165,7 +165,7 @@ BreakTimeStepByStepSettingsController::BreakTimeStepByStepSettingsController(QWi
                                        &BreakTimeStepByStepSettingsController::moveToFourthStep,
                                        &BreakTimeStepByStepSettingsController::moveToFifthStep};
     for (int i = 0; i < stepCount - 1; ++i) {
-        TPLightButtonStandard *button = m_nextButtons[i];
+        LightButtonStandard *button = m_nextButtons[i];
         button->setObjectName(QStringLiteral("nextButton%1").arg(i));
         const Move move = moves[i];
         connect(button, &LightButtonBase::actionSent, this, [this, button, move] { (this->*move)(button); });
@@ -194,10 +194,10 @@ QWidget *BreakTimeStepByStepSettingsController::makeWelcomeStep()
         tr("Tempelo PRO can remind you to take a short break while you work. In four quick steps, choose how long "
            "you work between breaks, on which days and hours breaks come, which applications hold them back and "
            "whether a break can be skipped."));
-    auto *picture = new TPFloatingImage(step);
+    auto *picture = new FloatingImage(step);
     picture->setFixedSize(200, 200);
     picture->setPainter([](QPainter &p, const QRectF &r) {
-        TPMenuIconsKit::drawBreakTime(p, r.adjusted(16, 16, -16, -16), TPMenuIconsKit::ResizingBehavior::AspectFit,
+        MenuIconsKit::drawBreakTime(p, r.adjusted(16, 16, -16, -16), MenuIconsKit::ResizingBehavior::AspectFit,
                                       accent, accent, false);
     });
     column->addStretch(1);
@@ -263,14 +263,14 @@ QWidget *BreakTimeStepByStepSettingsController::makeScheduleStep()
                                      tr("Breaks come on the days you pick, between the beginning and the end of "
                                         "your working hours. Or keep them on at every hour of every day."));
 
-    auto *always = new TPSwitchButton(step);
+    auto *always = new SwitchButton(step);
     always->setFixedSize(always->sizeHint());
     always->setObjectName(QStringLiteral("keepEnabledBreakTimeAlwaysButton"));
     m_keepEnabledBreakTimeAlwaysButton = always;
 
     m_activeDaysLabel = caption(tr("Days"), 16, step);
     m_activeDaysLabel->setObjectName(QStringLiteral("activeDaysLabel"));
-    m_activeDaysSegment = new TPSegmentedView(step);
+    m_activeDaysSegment = new SegmentedView(step);
     m_activeDaysSegment->setObjectName(QStringLiteral("activeDaysSegment"));
     m_activeDaysSegment->setSigleSlectionMode(false);
     m_activeDaysSegment->setButtonTitles(QStringLiteral("Mo|Tu|We|Th|Fr|Sa|Su"));
@@ -296,7 +296,7 @@ QWidget *BreakTimeStepByStepSettingsController::makeScheduleStep()
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(22);
-    auto timeRow = [step](TPStepperView *hour, TPStepperView *minute) {
+    auto timeRow = [step](StepperView *hour, StepperView *minute) {
         auto *row = new QHBoxLayout;
         row->setSpacing(8);
         row->addWidget(hour);
@@ -334,7 +334,7 @@ QWidget *BreakTimeStepByStepSettingsController::makeExceptionsStep()
                    tr("No break starts while one of the checked applications is in front, so a presentation or a "
                       "video call is never interrupted."));
 
-    m_scrollViewForTable = new TPFilledView(step);
+    m_scrollViewForTable = new FilledView(step);
     m_scrollViewForTable->setObjectName(QStringLiteral("scrollViewForTable"));
     m_scrollViewForTable->setCornerRadius(6);
     m_scrollViewForTable->setFixedWidth(460);
@@ -359,7 +359,7 @@ QWidget *BreakTimeStepByStepSettingsController::makeEnforceStep()
         step, tr("Take the break"),
         tr("A break screen shows a skip button. Turn this on to be sure you step away from the screen."));
 
-    auto *enforce = new TPSwitchButton(step);
+    auto *enforce = new SwitchButton(step);
     enforce->setFixedSize(enforce->sizeHint());
     enforce->setObjectName(QStringLiteral("enforceBreakButton"));
     m_enforceBreakButton = enforce;
@@ -379,7 +379,7 @@ QWidget *BreakTimeStepByStepSettingsController::makeEnforceStep()
     return step;
 }
 
-TPLightButtonStandard *BreakTimeStepByStepSettingsController::nextButton(int step) const
+LightButtonStandard *BreakTimeStepByStepSettingsController::nextButton(int step) const
 {
     return step >= 0 && step < stepCount - 1 ? m_nextButtons[step] : nullptr;
 }
@@ -421,13 +421,13 @@ void BreakTimeStepByStepSettingsController::viewWillAppear()
     m_programEndMinute->setIntegerValue(0);
     setScheduleControlsEnabled(!m_keepEnabledBreakTimeAlwaysButton->isChecked());
     m_enforceBreakButton->setChecked(false);
-    m_backgroundView->setBackgroundColor(TPInterfaceColors::preferencesLeftBackground());
+    m_backgroundView->setBackgroundColor(InterfaceColors::preferencesLeftBackground());
     m_backgroundView->update();
-    m_scrollViewForTable->setBackgroundColor(TPInterfaceColors::preferencesCenterBackground());
+    m_scrollViewForTable->setBackgroundColor(InterfaceColors::preferencesCenterBackground());
     // The names in the pages' label colour, on that panel.
     QPalette names = m_userInstalledAppsTable->palette();
-    names.setColor(QPalette::WindowText, TPInterfaceColors::allLabelsColors());
-    names.setColor(QPalette::Text, TPInterfaceColors::allLabelsColors());
+    names.setColor(QPalette::WindowText, InterfaceColors::allLabelsColors());
+    names.setColor(QPalette::Text, InterfaceColors::allLabelsColors());
     m_userInstalledAppsTable->setPalette(names);
 }
 

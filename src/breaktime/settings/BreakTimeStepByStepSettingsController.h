@@ -11,13 +11,13 @@ class BreakTimeStepByStepSettingsControllerProtocol;
 class LightButtonBase;
 class QAbstractButton;
 class QStackedWidget;
-class TPFilledView;
+class FilledView;
 class TPInstaledAppsTableView;
-class TPLightButtonStandard;
-class TPSegmentedView;
-class TPSlider;
-class TPStepperView;
-class TPUnifiedTextField;
+class LightButtonStandard;
+class SegmentedView;
+class Slider;
+class StepperView;
+class UnifiedTextField;
 
 // The break-time set-up wizard, laid over the break settings page until the
 // user has been through it once. Five steps, forward only: a welcome, the
@@ -42,22 +42,22 @@ public:
     void setDelegate(BreakTimeStepByStepSettingsControllerProtocol *delegate) { m_delegate = delegate; }
 
     // Outlets.
-    TPFilledView *backgroundView() const { return m_backgroundView; }
-    TPFilledView *scrollViewForTable() const { return m_scrollViewForTable; }
+    FilledView *backgroundView() const { return m_backgroundView; }
+    FilledView *scrollViewForTable() const { return m_scrollViewForTable; }
     QStackedWidget *stepTabView() const { return m_stepTabView; }
-    TPUnifiedTextField *lenghtOfBreakMinLabel() const { return m_lenghtOfBreakMinLabel; }
-    TPSlider *timeBetweenBrakesSlider() const { return m_timeBetweenBrakesSlider; }
-    TPSlider *lenghtOfBreakSlider() const { return m_lenghtOfBreakSlider; }
-    TPUnifiedTextField *timeBetweenBrakesValueLabel() const { return m_timeBetweenBrakesValueLabel; }
-    TPUnifiedTextField *lenghtOfBreakValueLabel() const { return m_lenghtOfBreakValueLabel; }
-    TPUnifiedTextField *activeDaysLabel() const { return m_activeDaysLabel; }
-    TPUnifiedTextField *programBeginLabel() const { return m_programBeginLabel; }
-    TPUnifiedTextField *programEndLabel() const { return m_programEndLabel; }
-    TPSegmentedView *activeDaysSegment() const { return m_activeDaysSegment; }
-    TPStepperView *programBeginHour() const { return m_programBeginHour; }
-    TPStepperView *programBeginMinute() const { return m_programBeginMinute; }
-    TPStepperView *programEndHour() const { return m_programEndHour; }
-    TPStepperView *programEndMinute() const { return m_programEndMinute; }
+    UnifiedTextField *lenghtOfBreakMinLabel() const { return m_lenghtOfBreakMinLabel; }
+    Slider *timeBetweenBrakesSlider() const { return m_timeBetweenBrakesSlider; }
+    Slider *lenghtOfBreakSlider() const { return m_lenghtOfBreakSlider; }
+    UnifiedTextField *timeBetweenBrakesValueLabel() const { return m_timeBetweenBrakesValueLabel; }
+    UnifiedTextField *lenghtOfBreakValueLabel() const { return m_lenghtOfBreakValueLabel; }
+    UnifiedTextField *activeDaysLabel() const { return m_activeDaysLabel; }
+    UnifiedTextField *programBeginLabel() const { return m_programBeginLabel; }
+    UnifiedTextField *programEndLabel() const { return m_programEndLabel; }
+    SegmentedView *activeDaysSegment() const { return m_activeDaysSegment; }
+    StepperView *programBeginHour() const { return m_programBeginHour; }
+    StepperView *programBeginMinute() const { return m_programBeginMinute; }
+    StepperView *programEndHour() const { return m_programEndHour; }
+    StepperView *programEndMinute() const { return m_programEndMinute; }
     QAbstractButton *keepEnabledBreakTimeAlwaysButton() const { return m_keepEnabledBreakTimeAlwaysButton; }
     QAbstractButton *enforceBreakButton() const { return m_enforceBreakButton; }
     TPInstaledAppsTableView *userInstalledAppsTable() const { return m_userInstalledAppsTable; }
@@ -66,9 +66,9 @@ public:
 
     // The button that moves on from each of steps 0 to 3, the finish button
     // on step 4 and the skip button shown on every step.
-    TPLightButtonStandard *nextButton(int step) const;
-    TPLightButtonStandard *startUsingBreaktimeButton() const { return m_startUsingBreaktimeButton; }
-    TPLightButtonStandard *skipButton() const { return m_skipButton; }
+    LightButtonStandard *nextButton(int step) const;
+    LightButtonStandard *startUsingBreaktimeButton() const { return m_startUsingBreaktimeButton; }
+    LightButtonStandard *skipButton() const { return m_skipButton; }
 
     // Actions.
     void beginConfigurationAction(LightButtonBase *sender);
@@ -103,30 +103,30 @@ private:
     void closeWizard();
 
     BreakTimeStepByStepSettingsControllerProtocol *m_delegate = nullptr;
-    TPFilledView *m_backgroundView = nullptr;
-    TPFilledView *m_scrollViewForTable = nullptr;
+    FilledView *m_backgroundView = nullptr;
+    FilledView *m_scrollViewForTable = nullptr;
     QStackedWidget *m_stepTabView = nullptr;
-    TPUnifiedTextField *m_lenghtOfBreakMinLabel = nullptr;
-    TPSlider *m_timeBetweenBrakesSlider = nullptr;
-    TPSlider *m_lenghtOfBreakSlider = nullptr;
-    TPUnifiedTextField *m_timeBetweenBrakesValueLabel = nullptr;
-    TPUnifiedTextField *m_lenghtOfBreakValueLabel = nullptr;
-    TPUnifiedTextField *m_activeDaysLabel = nullptr;
-    TPUnifiedTextField *m_programBeginLabel = nullptr;
-    TPUnifiedTextField *m_programEndLabel = nullptr;
-    TPSegmentedView *m_activeDaysSegment = nullptr;
-    TPStepperView *m_programBeginHour = nullptr;
-    TPStepperView *m_programBeginMinute = nullptr;
-    TPStepperView *m_programEndHour = nullptr;
-    TPStepperView *m_programEndMinute = nullptr;
+    UnifiedTextField *m_lenghtOfBreakMinLabel = nullptr;
+    Slider *m_timeBetweenBrakesSlider = nullptr;
+    Slider *m_lenghtOfBreakSlider = nullptr;
+    UnifiedTextField *m_timeBetweenBrakesValueLabel = nullptr;
+    UnifiedTextField *m_lenghtOfBreakValueLabel = nullptr;
+    UnifiedTextField *m_activeDaysLabel = nullptr;
+    UnifiedTextField *m_programBeginLabel = nullptr;
+    UnifiedTextField *m_programEndLabel = nullptr;
+    SegmentedView *m_activeDaysSegment = nullptr;
+    StepperView *m_programBeginHour = nullptr;
+    StepperView *m_programBeginMinute = nullptr;
+    StepperView *m_programEndHour = nullptr;
+    StepperView *m_programEndMinute = nullptr;
     QAbstractButton *m_keepEnabledBreakTimeAlwaysButton = nullptr;
     QAbstractButton *m_enforceBreakButton = nullptr;
     TPInstaledAppsTableView *m_userInstalledAppsTable = nullptr;
     QList<InstalledApplicationInfo> m_allUserApps;
 
-    TPLightButtonStandard *m_nextButtons[stepCount - 1] = {};
-    TPLightButtonStandard *m_startUsingBreaktimeButton = nullptr;
-    TPLightButtonStandard *m_skipButton = nullptr;
+    LightButtonStandard *m_nextButtons[stepCount - 1] = {};
+    LightButtonStandard *m_startUsingBreaktimeButton = nullptr;
+    LightButtonStandard *m_skipButton = nullptr;
     bool m_gathered = false;
     bool m_closing = false;
 };

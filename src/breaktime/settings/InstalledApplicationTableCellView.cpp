@@ -1,15 +1,15 @@
 #include "breaktime/settings/InstalledApplicationTableCellView.h"
 
 #include "breaktime/BreakTimeOptions.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
 InstalledApplicationTableCellView::InstalledApplicationTableCellView(QWidget *parent)
     : QWidget(parent),
-      m_appStateButton(new TPRoundCheckBoxBotton(this)),
+      m_appStateButton(new RoundCheckBoxButton(this)),
       m_imageDescription(new QLabel(this)),
       m_textField(new QLabel(this))
 {
@@ -23,7 +23,7 @@ InstalledApplicationTableCellView::InstalledApplicationTableCellView(QWidget *pa
     QPalette palette = m_textField->palette();
     // Inside the list the label takes the view's text role.
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
-        palette.setColor(role, TPInterfaceColors::allLabelsColors());
+        palette.setColor(role, InterfaceColors::allLabelsColors());
     m_textField->setPalette(palette);
     layout->addWidget(m_appStateButton);
     layout->addWidget(m_imageDescription);

@@ -6,7 +6,7 @@
 
 class QAbstractButton;
 class QLabel;
-class TPRoundCheckBoxBotton;
+class RoundCheckBoxButton;
 
 // A row of the wizard's application check list: check box, icon and name.
 // The check box writes the exception list at once: checking adds the
@@ -26,14 +26,14 @@ public:
 
     QLabel *textField() const { return m_textField; }
     QLabel *imageDescription() const { return m_imageDescription; }
-    TPRoundCheckBoxBotton *appStateButton() const { return m_appStateButton; }
+    RoundCheckBoxButton *appStateButton() const { return m_appStateButton; }
 
     // Adds or removes the identifier by the sender's state.
     void onOffButtonAction(QAbstractButton *sender);
 
 private:
     InstalledApplicationInfo m_appInfo;
-    TPRoundCheckBoxBotton *m_appStateButton;
+    RoundCheckBoxButton *m_appStateButton;
     QLabel *m_imageDescription;
     QLabel *m_textField;
 };

@@ -3,7 +3,7 @@
 #include "breaktime/settings/BTRemoveButton.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +21,7 @@ RemovableInstalledAppTableCellView::RemovableInstalledAppTableCellView(QWidget *
     QPalette palette = m_textField->palette();
     // Inside the list the label takes the view's text role.
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
-        palette.setColor(role, TPInterfaceColors::allLabelsColors());
+        palette.setColor(role, InterfaceColors::allLabelsColors());
     m_textField->setPalette(palette);
     m_removeButton->setFixedSize(m_removeButton->sizeHint());
     layout->addWidget(m_imageDescription);

@@ -1,6 +1,6 @@
 #include "breaktime/settings/RemovableInstalledUserAppsTableRowView.h"
 
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -34,7 +34,7 @@ void RemovableInstalledUserAppsTableRowView::drawSelectionInRect(QPainter &p, co
 {
     if (!m_selected)
         return;
-    p.fillRect(QRectF(0, 0, r.width(), r.height()), TPInterfaceColors::worldClockDifferencesSelectionColor());
+    p.fillRect(QRectF(0, 0, r.width(), r.height()), InterfaceColors::worldClockDifferencesSelectionColor());
 }
 
 void RemovableInstalledUserAppsTableRowView::paintEvent(QPaintEvent *)

@@ -2,12 +2,12 @@
 
 #include <QStackedWidget>
 
-TPBreakTimeMenuView::TPBreakTimeMenuView(QWidget *parent) : TPSettingsMenuView(parent)
+TPBreakTimeMenuView::TPBreakTimeMenuView(QWidget *parent) : SettingsMenuView(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setTableItemTitles({QStringLiteral("General"), QStringLiteral("Schedule"), QStringLiteral("Appearance"),
                         QStringLiteral("Exceptions")});
-    connect(this, &TPSettingsMenuView::menuDidSelectNewItem, this, [this](int row) {
+    connect(this, &SettingsMenuView::menuDidSelectNewItem, this, [this](int row) {
         if (m_pageDelegate && row >= 0)
             m_pageDelegate->optionsTabView()->setCurrentIndex(row);
     });

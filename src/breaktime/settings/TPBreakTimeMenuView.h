@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/navigation/TPSettingsMenuView.h"
+#include "ui/controls/navigation/SettingsMenuView.h"
 
 class QStackedWidget;
 
@@ -17,7 +17,7 @@ public:
 // per section ("General", "Schedule", "Appearance", "Exceptions" unless
 // replaced). Selecting row i shows tab i of the delegate's tab view; a
 // selection that leaves no row keeps the current tab.
-class TPBreakTimeMenuView : public TPSettingsMenuView
+class TPBreakTimeMenuView : public SettingsMenuView
 {
     Q_OBJECT
 public:

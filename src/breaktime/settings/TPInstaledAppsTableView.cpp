@@ -5,7 +5,7 @@
 #include "breaktime/settings/InstalledApplicationTableCellView.h"
 #include "breaktime/settings/RemovableInstalledAppTableCellView.h"
 #include "breaktime/settings/RemovableInstalledUserAppsTableRowView.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -115,7 +115,7 @@ void TPInstaledAppsTableView::keyPressEvent(QKeyEvent *event)
     InstalledApplicationTableCellView *cell = checkCell(selected);
     if (!cell)
         return;
-    TPRoundCheckBoxBotton *box = cell->appStateButton();
+    RoundCheckBoxButton *box = cell->appStateButton();
     box->setChecked(!box->isChecked());
     cell->onOffButtonAction(box);
     event->accept();

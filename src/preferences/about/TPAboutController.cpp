@@ -2,7 +2,7 @@
 
 #include "core/VersionChecks.h"
 #include "core/WebAddresses.h"
-#include "ui/buttons/TPStandardTextButton.h"
+#include "ui/buttons/StandardTextButton.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -36,7 +36,7 @@ TPAboutController::TPAboutController(QWidget *parent) : QWidget(parent)
     auto *links = new QHBoxLayout;
     links->setSpacing(12);
     auto addLink = [this, links](const char *name, const QString &title, void (TPAboutController::*open)()) {
-        auto *button = new TPStandardTextButton(this);
+        auto *button = new StandardTextButton(this);
         button->setObjectName(QString::fromLatin1(name));
         button->setTitle(title);
         connect(button, &QAbstractButton::clicked, this, open);

@@ -2,7 +2,7 @@
 
 #include "alarms/TPRoundCheckBoxAlarmButton.h"
 #include "platform/NotificationCenter.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 TPAlarmCellView::TPAlarmCellView(QWidget *parent) : AlarmCellView(new TPRoundCheckBoxAlarmButton, parent)
 {
@@ -13,17 +13,17 @@ TPAlarmCellView::TPAlarmCellView(QWidget *parent) : AlarmCellView(new TPRoundChe
 
 AlarmCellView::Palette TPAlarmCellView::pagePalette()
 {
-    return Palette{TPInterfaceColors::alarmTableIconBorderColor(),
-                   TPInterfaceColors::alarmTableIconHandsColor(),
+    return Palette{InterfaceColors::alarmTableIconBorderColor(),
+                   InterfaceColors::alarmTableIconHandsColor(),
                    Qt::white,
-                   TPInterfaceColors::alarmTableActiveAlarmLabelsColor(),
-                   TPInterfaceColors::alarmTableInactiveAlarmLabelsColor(),
-                   TPInterfaceColors::alarmTableSelectionColor(),
-                   TPInterfaceColors::alarmTableSeparatorLineColor()};
+                   InterfaceColors::alarmTableActiveAlarmLabelsColor(),
+                   InterfaceColors::alarmTableInactiveAlarmLabelsColor(),
+                   InterfaceColors::alarmTableSelectionColor(),
+                   InterfaceColors::alarmTableSeparatorLineColor()};
 }
 
 void TPAlarmCellView::updateCheckBoxColors()
 {
-    alarmStateButton()->setColor(TPInterfaceColors::alarmTableOnOffButtonBorderColor());
-    alarmStateButton()->setCheckColor(TPInterfaceColors::alarmTableOnOffButtonCheckMarkButton());
+    alarmStateButton()->setColor(InterfaceColors::alarmTableOnOffButtonBorderColor());
+    alarmStateButton()->setCheckColor(InterfaceColors::alarmTableOnOffButtonCheckMarkButton());
 }

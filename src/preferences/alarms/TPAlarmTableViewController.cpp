@@ -6,12 +6,12 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/alarms/TPAlarmCellView.h"
-#include "ui/buttons/TPAddButton.h"
-#include "ui/buttons/TPRemoveButton.h"
-#include "ui/buttons/TPSampleTextButton.h"
-#include "ui/controls/views/TPBottomTableFadeLine.h"
-#include "ui/controls/views/TPTopTableFadeLine.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/AddButton.h"
+#include "ui/buttons/RemoveButton.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/views/BottomTableFadeLine.h"
+#include "ui/controls/views/TopTableFadeLine.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,11 +36,11 @@ void TPAlarmTableViewController::setOpenAlarmEditor(std::function<void()> open)
 TPAlarmTableViewController::TPAlarmTableViewController(QWidget *parent)
     : QWidget(parent),
       m_table(new AlarmRowsView([] { return new TPAlarmCellView; }, this)),
-      m_topLine(new TPTopTableFadeLine(this)),
-      m_bottomLine(new TPBottomTableFadeLine(this)),
-      m_add(new TPAddButton(this)),
-      m_remove(new TPRemoveButton(this)),
-      m_edit(new TPSampleTextButton(this)),
+      m_topLine(new TopTableFadeLine(this)),
+      m_bottomLine(new BottomTableFadeLine(this)),
+      m_add(new AddButton(this)),
+      m_remove(new RemoveButton(this)),
+      m_edit(new SampleTextButton(this)),
       m_noAlarms(new QLabel(QStringLiteral("No alarms yet. Add one with +."), this)),
       m_error(new QLabel(this)),
       m_form(new QWidget(this)),
@@ -97,9 +97,9 @@ TPAlarmTableViewController::TPAlarmTableViewController(QWidget *parent)
     layout->addWidget(m_error);
     layout->addLayout(buttons);
 
-    connect(m_add, &TPAddButton::actionSent, this, &TPAlarmTableViewController::addANewAlarmButtonAction);
-    connect(m_remove, &TPRemoveButton::actionSent, this, &TPAlarmTableViewController::removeCurrentSelectedAlarm);
-    connect(m_edit, &TPSampleTextButton::actionSent, this, &TPAlarmTableViewController::editCurrentSelectedAlarm);
+    connect(m_add, &AddButton::actionSent, this, &TPAlarmTableViewController::addANewAlarmButtonAction);
+    connect(m_remove, &RemoveButton::actionSent, this, &TPAlarmTableViewController::removeCurrentSelectedAlarm);
+    connect(m_edit, &SampleTextButton::actionSent, this, &TPAlarmTableViewController::editCurrentSelectedAlarm);
     connect(m_table, &AlarmRowsView::selectionChanged, this, &TPAlarmTableViewController::selectionChanged);
 
     NotificationCenter &center = NotificationCenter::defaultCenter();
@@ -142,9 +142,9 @@ void TPAlarmTableViewController::refreshNoAlarmsHint()
 
 void TPAlarmTableViewController::updateTableColors()
 {
-    m_topLine->setColor(TPInterfaceColors::alarmTableTopAndBottomLinesColor());
-    m_bottomLine->setColor(TPInterfaceColors::alarmTableTopAndBottomLinesColor());
-    const QColor buttons = TPInterfaceColors::alarmAddEditRemoveButtonsColor();
+    m_topLine->setColor(InterfaceColors::alarmTableTopAndBottomLinesColor());
+    m_bottomLine->setColor(InterfaceColors::alarmTableTopAndBottomLinesColor());
+    const QColor buttons = InterfaceColors::alarmAddEditRemoveButtonsColor();
     m_add->setColor(buttons);
     m_remove->setColor(buttons);
     m_edit->setTextColor(buttons);

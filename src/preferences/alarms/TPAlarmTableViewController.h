@@ -8,11 +8,11 @@ class AlarmRowsView;
 class QLabel;
 class QLineEdit;
 class QTimeEdit;
-class TPAddButton;
-class TPBottomTableFadeLine;
-class TPRemoveButton;
-class TPSampleTextButton;
-class TPTopTableFadeLine;
+class AddButton;
+class BottomTableFadeLine;
+class RemoveButton;
+class SampleTextButton;
+class TopTableFadeLine;
 
 // The alarms page of the preferences window: every stored alarm as a row in
 // the order of allAlarms, with add, remove and edit below the list. The page
@@ -37,11 +37,11 @@ public:
     static void setOpenAlarmEditor(std::function<void()> open);
 
     AlarmRowsView *alarmsTable() const { return m_table; }
-    TPTopTableFadeLine *topLine() const { return m_topLine; }
-    TPBottomTableFadeLine *bottomLine() const { return m_bottomLine; }
-    TPAddButton *addAlarmButton() const { return m_add; }
-    TPRemoveButton *removeAlarmButton() const { return m_remove; }
-    TPSampleTextButton *editAlarmButton() const { return m_edit; }
+    TopTableFadeLine *topLine() const { return m_topLine; }
+    BottomTableFadeLine *bottomLine() const { return m_bottomLine; }
+    AddButton *addAlarmButton() const { return m_add; }
+    RemoveButton *removeAlarmButton() const { return m_remove; }
+    SampleTextButton *editAlarmButton() const { return m_edit; }
     QLabel *noAlarmsInfoView() const { return m_noAlarms; }
     QLabel *errorLabel() const { return m_error; }
     QWidget *quickAlarmForm() const { return m_form; }
@@ -67,11 +67,11 @@ private:
     void fireEditorButton();
 
     AlarmRowsView *m_table;
-    TPTopTableFadeLine *m_topLine;
-    TPBottomTableFadeLine *m_bottomLine;
-    TPAddButton *m_add;
-    TPRemoveButton *m_remove;
-    TPSampleTextButton *m_edit;
+    TopTableFadeLine *m_topLine;
+    BottomTableFadeLine *m_bottomLine;
+    AddButton *m_add;
+    RemoveButton *m_remove;
+    SampleTextButton *m_edit;
     QLabel *m_noAlarms;
     QLabel *m_error;
     QWidget *m_form;

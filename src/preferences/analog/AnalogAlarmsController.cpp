@@ -2,9 +2,9 @@
 
 #include "ui/controls/layout/PanelRows.h"
 #include "settings/AnalogClockPreferences.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 #include <QGridLayout>
 #include <QShowEvent>
@@ -14,8 +14,8 @@ using P = AnalogClockPreferences;
 
 AnalogAlarmsController::AnalogAlarmsController(QWidget *parent)
     : QWidget(parent),
-      m_showButton(new TPRoundCheckBoxBotton(this)),
-      m_color(new TPRoundColorWell(this)),
+      m_showButton(new RoundCheckBoxButton(this)),
+      m_color(new RoundColorWell(this)),
       m_infoLabel(PanelRows::caption(
           tr("A small mark on the dial points to the time of the next alarm of the day."), this)),
       m_colorLabel(PanelRows::caption(tr("Color"), this))
@@ -38,7 +38,7 @@ AnalogAlarmsController::AnalogAlarmsController(QWidget *parent)
     layout->addStretch(1);
 
     connect(m_showButton, &QAbstractButton::clicked, this, &AnalogAlarmsController::showHideAlarmAction);
-    connect(m_color, &TPRoundColorWell::actionSent, this, &AnalogAlarmsController::changeAlarmColorAction);
+    connect(m_color, &RoundColorWell::actionSent, this, &AnalogAlarmsController::changeAlarmColorAction);
 }
 
 void AnalogAlarmsController::applyShownState()

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-class TPRoundCheckBoxBotton;
-class TPRoundColorWell;
-class TPUnifiedTextField;
+class RoundCheckBoxButton;
+class RoundColorWell;
+class UnifiedTextField;
 
 // The analog alarm indicator's settings page: shown or not, and its colour.
 // Each control writes its live setting at once (the setting posts the
@@ -19,10 +19,10 @@ public:
     void showHideAlarmAction();
     void changeAlarmColorAction();
 
-    TPRoundCheckBoxBotton *showButton() const { return m_showButton; }
-    TPRoundColorWell *color() const { return m_color; }
-    TPUnifiedTextField *infoLabel() const { return m_infoLabel; }
-    TPUnifiedTextField *colorLabel() const { return m_colorLabel; }
+    RoundCheckBoxButton *showButton() const { return m_showButton; }
+    RoundColorWell *color() const { return m_color; }
+    UnifiedTextField *infoLabel() const { return m_infoLabel; }
+    UnifiedTextField *colorLabel() const { return m_colorLabel; }
 
     QSize sizeHint() const override { return {860, 330}; }
 
@@ -32,8 +32,8 @@ protected:
 private:
     void applyShownState();
 
-    TPRoundCheckBoxBotton *m_showButton;
-    TPRoundColorWell *m_color;
-    TPUnifiedTextField *m_infoLabel;
-    TPUnifiedTextField *m_colorLabel;
+    RoundCheckBoxButton *m_showButton;
+    RoundColorWell *m_color;
+    UnifiedTextField *m_infoLabel;
+    UnifiedTextField *m_colorLabel;
 };

@@ -5,15 +5,15 @@
 #include "preferences/analog/AnalogRecentImagesController.h"
 #include "preferences/imageeditor/ImageEditorController.h"
 #include "ui/controls/layout/PanelRows.h"
-#include "ui/buttons/TPBorderedButton.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/BorderedButton.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 #include <QGridLayout>
 
 AnalogBackgroundTypeImageController::AnalogBackgroundTypeImageController(QWidget *parent)
     : QWidget(parent),
       m_imageLabel(PanelRows::caption(QStringLiteral("Background image"), this)),
-      m_selectImageButton(new TPBorderedButton(this)),
+      m_selectImageButton(new BorderedButton(this)),
       m_recentImagesLabel(PanelRows::caption(QStringLiteral("Recent images"), this)),
       m_recentImages(new AnalogRecentImagesController(this))
 {

@@ -4,8 +4,8 @@
 #include <QWidget>
 
 class AnalogRecentImagesController;
-class TPBorderedButton;
-class TPUnifiedTextField;
+class BorderedButton;
+class UnifiedTextField;
 
 // The analog background's picture page in the fill-type tab view: a button
 // that presents the image editor for the analog background, and the grid of
@@ -17,9 +17,9 @@ class AnalogBackgroundTypeImageController : public QWidget
 public:
     explicit AnalogBackgroundTypeImageController(QWidget *parent = nullptr);
 
-    TPBorderedButton *selectImageButton() const { return m_selectImageButton; }
-    TPUnifiedTextField *imageLabel() const { return m_imageLabel; }
-    TPUnifiedTextField *recentImagesLabel() const { return m_recentImagesLabel; }
+    BorderedButton *selectImageButton() const { return m_selectImageButton; }
+    UnifiedTextField *imageLabel() const { return m_imageLabel; }
+    UnifiedTextField *recentImagesLabel() const { return m_recentImagesLabel; }
     AnalogRecentImagesController *recentImages() const { return m_recentImages; }
 
     // Presents the image editor in the preferences window; nothing without one.
@@ -28,8 +28,8 @@ public:
     void updateControlStates(const QVariant &object);
 
 private:
-    TPUnifiedTextField *m_imageLabel;
-    TPBorderedButton *m_selectImageButton;
-    TPUnifiedTextField *m_recentImagesLabel;
+    UnifiedTextField *m_imageLabel;
+    BorderedButton *m_selectImageButton;
+    UnifiedTextField *m_recentImagesLabel;
     AnalogRecentImagesController *m_recentImages;
 };

@@ -2,12 +2,12 @@
 
 #include "ui/controls/layout/PanelRows.h"
 #include "settings/AnalogClockPreferences.h"
-#include "ui/buttons/TPCustomPopoverWithButtons.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/controls/sliders/TPSlider.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 #include <QGridLayout>
 #include <QSignalBlocker>
@@ -28,15 +28,15 @@ const QString AnalogDateController::availableFonts = QStringLiteral(
 
 AnalogDateController::AnalogDateController(QWidget *parent)
     : QWidget(parent),
-      m_showDayButton(new TPRoundCheckBoxBotton(this)),
-      m_showMonthButton(new TPRoundCheckBoxBotton(this)),
-      m_showYearButton(new TPRoundCheckBoxBotton(this)),
-      m_dayColorButton(new TPRoundColorWell(this)),
-      m_monthColorButton(new TPRoundColorWell(this)),
-      m_yearColorButton(new TPRoundColorWell(this)),
-      m_fontPopupButton(new TPPopUpBorderedButton(this)),
+      m_showDayButton(new RoundCheckBoxButton(this)),
+      m_showMonthButton(new RoundCheckBoxButton(this)),
+      m_showYearButton(new RoundCheckBoxButton(this)),
+      m_dayColorButton(new RoundColorWell(this)),
+      m_monthColorButton(new RoundColorWell(this)),
+      m_yearColorButton(new RoundColorWell(this)),
+      m_fontPopupButton(new PopUpBorderedButton(this)),
       m_fontLabel(caption(tr("Font"), this)),
-      m_fontSizeSlider(new TPSlider(this))
+      m_fontSizeSlider(new Slider(this))
 {
     setObjectName(QStringLiteral("analogDate"));
 
@@ -70,14 +70,14 @@ AnalogDateController::AnalogDateController(QWidget *parent)
     connect(m_showDayButton, &QAbstractButton::clicked, this, &AnalogDateController::showHideDayAction);
     connect(m_showMonthButton, &QAbstractButton::clicked, this, &AnalogDateController::showHideMonthAction);
     connect(m_showYearButton, &QAbstractButton::clicked, this, &AnalogDateController::showHideYearAction);
-    connect(m_dayColorButton, &TPRoundColorWell::actionSent, this, &AnalogDateController::changeDayColor);
-    connect(m_monthColorButton, &TPRoundColorWell::actionSent, this, &AnalogDateController::changeMonthColor);
-    connect(m_yearColorButton, &TPRoundColorWell::actionSent, this, &AnalogDateController::changeYearColor);
+    connect(m_dayColorButton, &RoundColorWell::actionSent, this, &AnalogDateController::changeDayColor);
+    connect(m_monthColorButton, &RoundColorWell::actionSent, this, &AnalogDateController::changeMonthColor);
+    connect(m_yearColorButton, &RoundColorWell::actionSent, this, &AnalogDateController::changeYearColor);
     connect(m_fontPopupButton, &QAbstractButton::clicked, this, &AnalogDateController::changeDateFont);
     connect(m_fontSizeSlider, &QSlider::valueChanged, this, &AnalogDateController::changeDateFontSize);
 }
 
-void AnalogDateController::showHidePart(TPRoundCheckBoxBotton *button, TPRoundColorWell *well, void (*store)(bool))
+void AnalogDateController::showHidePart(RoundCheckBoxButton *button, RoundColorWell *well, void (*store)(bool))
 {
     store(button->isChecked());
     well->setEnabled(button->isChecked());
@@ -143,10 +143,10 @@ void AnalogDateController::showEvent(QShowEvent *event)
 void AnalogDateController::viewWillAppear()
 {
     const struct {
-        TPRoundCheckBoxBotton *button;
+        RoundCheckBoxButton *button;
         bool shown;
         void (AnalogDateController::*action)();
-        TPRoundColorWell *well;
+        RoundColorWell *well;
         QColor color;
     } parts[] = {
         {m_showDayButton, P::dateShowDay(), &AnalogDateController::showHideDayAction, m_dayColorButton,

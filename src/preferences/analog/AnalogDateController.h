@@ -3,11 +3,11 @@
 #include <QString>
 #include <QWidget>
 
-class TPPopUpBorderedButton;
-class TPRoundCheckBoxBotton;
-class TPRoundColorWell;
-class TPSlider;
-class TPUnifiedTextField;
+class PopUpBorderedButton;
+class RoundCheckBoxButton;
+class RoundColorWell;
+class Slider;
+class UnifiedTextField;
 
 // The analog date's settings page: day, month and year each shown or not in a
 // colour of its own, one font and one size for all three. Every control
@@ -36,15 +36,15 @@ public:
     void changeDateFont();
     void changeDateFontSize();
 
-    TPRoundCheckBoxBotton *showDayButton() const { return m_showDayButton; }
-    TPRoundCheckBoxBotton *showMonthButton() const { return m_showMonthButton; }
-    TPRoundCheckBoxBotton *showYearButton() const { return m_showYearButton; }
-    TPRoundColorWell *dayColorButton() const { return m_dayColorButton; }
-    TPRoundColorWell *monthColorButton() const { return m_monthColorButton; }
-    TPRoundColorWell *yearColorButton() const { return m_yearColorButton; }
-    TPPopUpBorderedButton *fontPopupButton() const { return m_fontPopupButton; }
-    TPUnifiedTextField *fontLabel() const { return m_fontLabel; }
-    TPSlider *fontSizeSlider() const { return m_fontSizeSlider; }
+    RoundCheckBoxButton *showDayButton() const { return m_showDayButton; }
+    RoundCheckBoxButton *showMonthButton() const { return m_showMonthButton; }
+    RoundCheckBoxButton *showYearButton() const { return m_showYearButton; }
+    RoundColorWell *dayColorButton() const { return m_dayColorButton; }
+    RoundColorWell *monthColorButton() const { return m_monthColorButton; }
+    RoundColorWell *yearColorButton() const { return m_yearColorButton; }
+    PopUpBorderedButton *fontPopupButton() const { return m_fontPopupButton; }
+    UnifiedTextField *fontLabel() const { return m_fontLabel; }
+    Slider *fontSizeSlider() const { return m_fontSizeSlider; }
 
     QSize sizeHint() const override { return {860, 330}; }
 
@@ -53,16 +53,16 @@ protected:
 
 private:
     void viewWillAppear();
-    void showHidePart(TPRoundCheckBoxBotton *button, TPRoundColorWell *well, void (*store)(bool));
+    void showHidePart(RoundCheckBoxButton *button, RoundColorWell *well, void (*store)(bool));
     void refreshFontControls();
 
-    TPRoundCheckBoxBotton *m_showDayButton;
-    TPRoundCheckBoxBotton *m_showMonthButton;
-    TPRoundCheckBoxBotton *m_showYearButton;
-    TPRoundColorWell *m_dayColorButton;
-    TPRoundColorWell *m_monthColorButton;
-    TPRoundColorWell *m_yearColorButton;
-    TPPopUpBorderedButton *m_fontPopupButton;
-    TPUnifiedTextField *m_fontLabel;
-    TPSlider *m_fontSizeSlider;
+    RoundCheckBoxButton *m_showDayButton;
+    RoundCheckBoxButton *m_showMonthButton;
+    RoundCheckBoxButton *m_showYearButton;
+    RoundColorWell *m_dayColorButton;
+    RoundColorWell *m_monthColorButton;
+    RoundColorWell *m_yearColorButton;
+    PopUpBorderedButton *m_fontPopupButton;
+    UnifiedTextField *m_fontLabel;
+    Slider *m_fontSizeSlider;
 };

@@ -1,10 +1,10 @@
 #include "preferences/analog/AnalogHandPage.h"
 
 #include "ui/controls/layout/PanelRows.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/controls/text/TPUnifiedTextFieldTitle.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/text/UnifiedTextField.h"
+#include "ui/controls/text/UnifiedTextFieldTitle.h"
 
 #include <QHBoxLayout>
 #include <QShowEvent>
@@ -16,9 +16,9 @@ constexpr int kRowHeight = 26;
 } // namespace
 
 AnalogHandPage::AnalogHandPage(const AnalogHandSettings &settings, QWidget *parent)
-    : QWidget(parent), m_settings(settings), m_title(new TPUnifiedTextFieldTitle(this)),
-      m_show(new TPRoundCheckBoxBotton(this)),
-      m_colorLabel(PanelRows::caption(tr("Color"), this)), m_colorButton(new TPRoundColorWell(this)),
+    : QWidget(parent), m_settings(settings), m_title(new UnifiedTextFieldTitle(this)),
+      m_show(new RoundCheckBoxButton(this)),
+      m_colorLabel(PanelRows::caption(tr("Color"), this)), m_colorButton(new RoundColorWell(this)),
       m_rows(new QVBoxLayout)
 {
     m_title->setText(settings.title);
@@ -45,7 +45,7 @@ AnalogHandPage::AnalogHandPage(const AnalogHandSettings &settings, QWidget *pare
 
 void AnalogHandPage::addRow(QWidget *label, QWidget *control)
 {
-    if (auto *text = qobject_cast<TPUnifiedTextField *>(label))
+    if (auto *text = qobject_cast<UnifiedTextField *>(label))
         text->setAlign(0);
     label->setFixedWidth(kCaptionWidth);
     auto *row = new QHBoxLayout;

@@ -5,10 +5,10 @@
 #include <QWidget>
 
 class QVBoxLayout;
-class TPRoundCheckBoxBotton;
-class TPRoundColorWell;
-class TPUnifiedTextField;
-class TPUnifiedTextFieldTitle;
+class RoundCheckBoxButton;
+class RoundColorWell;
+class UnifiedTextField;
+class UnifiedTextFieldTitle;
 
 // The settings of one hand as a page takes them: whether it shows and its colour.
 struct AnalogHandSettings
@@ -29,10 +29,10 @@ class AnalogHandPage : public QWidget
     Q_OBJECT
 public:
     // The "show" switch (QWidget::show keeps its meaning).
-    TPRoundCheckBoxBotton *showButton() const { return m_show; }
-    TPRoundColorWell *colorButton() const { return m_colorButton; }
-    TPUnifiedTextField *colorLabel() const { return m_colorLabel; }
-    TPUnifiedTextFieldTitle *titleLabel() const { return m_title; }
+    RoundCheckBoxButton *showButton() const { return m_show; }
+    RoundColorWell *colorButton() const { return m_colorButton; }
+    UnifiedTextField *colorLabel() const { return m_colorLabel; }
+    UnifiedTextFieldTitle *titleLabel() const { return m_title; }
 
     virtual void viewWillAppear();
     virtual void showHideAction();
@@ -48,9 +48,9 @@ protected:
     AnalogHandSettings m_settings;
 
 private:
-    TPUnifiedTextFieldTitle *m_title;
-    TPRoundCheckBoxBotton *m_show;
-    TPUnifiedTextField *m_colorLabel;
-    TPRoundColorWell *m_colorButton;
+    UnifiedTextFieldTitle *m_title;
+    RoundCheckBoxButton *m_show;
+    UnifiedTextField *m_colorLabel;
+    RoundColorWell *m_colorButton;
     QVBoxLayout *m_rows;
 };

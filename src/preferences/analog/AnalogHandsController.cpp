@@ -2,7 +2,7 @@
 
 #include "preferences/analog/AnalogHandsType.h"
 #include "settings/AnalogClockPreferences.h"
-#include "ui/controls/text/TPUnifiedTextFieldTitle.h"
+#include "ui/controls/text/UnifiedTextFieldTitle.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -25,7 +25,7 @@ constexpr std::array<int, kCellCount> kCellOfStyle = {18, 19, 16, 17, 14, 15, 12
 } // namespace
 
 AnalogHandsController::AnalogHandsController(QWidget *parent)
-    : QWidget(parent), m_title(new TPUnifiedTextFieldTitle(this)), m_handsScrollview(new QScrollArea(this)),
+    : QWidget(parent), m_title(new UnifiedTextFieldTitle(this)), m_handsScrollview(new QScrollArea(this)),
       m_viewHands(new AnalogHandsType)
 {
     setObjectName(QStringLiteral("AnalogHandsController"));

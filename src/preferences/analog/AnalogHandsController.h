@@ -6,7 +6,7 @@
 
 class AnalogHandsType;
 class QScrollArea;
-class TPUnifiedTextFieldTitle;
+class UnifiedTextFieldTitle;
 
 // The hand-style page: a scrolling grid of the twenty style pictures. A
 // picked picture sets the style of all three hands; each appearance frames
@@ -32,7 +32,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    TPUnifiedTextFieldTitle *m_title;
+    UnifiedTextFieldTitle *m_title;
     QScrollArea *m_handsScrollview;
     AnalogHandsType *m_viewHands;
 };

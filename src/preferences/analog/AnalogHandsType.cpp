@@ -3,7 +3,7 @@
 #include "clocks/analog/AnalogHandStyles.h"
 #include "preferences/analog/AnalogHandsTypeDelegate.h"
 #include "ui/icons/ShadowLayer.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -47,7 +47,7 @@ constexpr double kPictureInset = 5;
 } // namespace
 
 AnalogHandsType::AnalogHandsType(QWidget *parent)
-    : QWidget(parent), m_selectionBlockColor(TPInterfaceColors::sketchSelectionColor()),
+    : QWidget(parent), m_selectionBlockColor(InterfaceColors::sketchSelectionColor()),
       m_imageDescription(defaultImageDescription())
 {
     setAttribute(Qt::WA_TranslucentBackground);

@@ -2,12 +2,12 @@
 
 #include "ui/controls/layout/PanelRows.h"
 #include "settings/AnalogClockPreferences.h"
-#include "ui/buttons/TPCustomPopoverWithButtons.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/controls/sliders/TPSlider.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 #include <QGridLayout>
 #include <QSignalBlocker>
@@ -40,11 +40,11 @@ const SettingDescriptor &sizeRow()
 
 AnalogNumbersController::AnalogNumbersController(QWidget *parent)
     : QWidget(parent),
-      m_showButton(new TPRoundCheckBoxBotton(this)),
-      m_colorButton(new TPRoundColorWell(this)),
-      m_typeButton(new TPPopUpBorderedButton(this)),
-      m_fontButton(new TPPopUpBorderedButton(this)),
-      m_sizeSlider(new TPSlider(this)),
+      m_showButton(new RoundCheckBoxButton(this)),
+      m_colorButton(new RoundColorWell(this)),
+      m_typeButton(new PopUpBorderedButton(this)),
+      m_fontButton(new PopUpBorderedButton(this)),
+      m_sizeSlider(new Slider(this)),
       m_colorLabel(caption(tr("Color"), this)),
       m_typeLabel(caption(tr("Figures"), this)),
       m_fontLabel(caption(tr("Font"), this)),
@@ -79,7 +79,7 @@ AnalogNumbersController::AnalogNumbersController(QWidget *parent)
     layout->addStretch(1);
 
     connect(m_showButton, &QAbstractButton::clicked, this, &AnalogNumbersController::showHideAction);
-    connect(m_colorButton, &TPRoundColorWell::actionSent, this, &AnalogNumbersController::changeColorAction);
+    connect(m_colorButton, &RoundColorWell::actionSent, this, &AnalogNumbersController::changeColorAction);
     connect(m_typeButton, &QAbstractButton::clicked, this, &AnalogNumbersController::changeNumbersTypeAction);
     connect(m_fontButton, &QAbstractButton::clicked, this, &AnalogNumbersController::changeNumbersFont);
     connect(m_sizeSlider, &QSlider::valueChanged, this, &AnalogNumbersController::changeFontSize);

@@ -4,11 +4,11 @@
 #include <QString>
 #include <QWidget>
 
-class TPPopUpBorderedButton;
-class TPRoundCheckBoxBotton;
-class TPRoundColorWell;
-class TPSlider;
-class TPUnifiedTextField;
+class PopUpBorderedButton;
+class RoundCheckBoxButton;
+class RoundColorWell;
+class Slider;
+class UnifiedTextField;
 
 // The analog numerals' settings page: shown or not, colour, Arabic or Roman
 // figures, font and size. Every control writes its live setting at once (the
@@ -32,11 +32,11 @@ public:
     void changeNumbersFont();
     void changeFontSize();
 
-    TPRoundCheckBoxBotton *showButton() const { return m_showButton; }
-    TPRoundColorWell *colorButton() const { return m_colorButton; }
-    TPPopUpBorderedButton *typeButton() const { return m_typeButton; }
-    TPPopUpBorderedButton *fontButton() const { return m_fontButton; }
-    TPSlider *sizeSlider() const { return m_sizeSlider; }
+    RoundCheckBoxButton *showButton() const { return m_showButton; }
+    RoundColorWell *colorButton() const { return m_colorButton; }
+    PopUpBorderedButton *typeButton() const { return m_typeButton; }
+    PopUpBorderedButton *fontButton() const { return m_fontButton; }
+    Slider *sizeSlider() const { return m_sizeSlider; }
     // Everything that greys with the numerals: four captions, the well, the
     // slider and the two pop-ups.
     QList<QWidget *> dependentControls() const;
@@ -49,13 +49,13 @@ protected:
 private:
     void viewWillAppear();
 
-    TPRoundCheckBoxBotton *m_showButton;
-    TPRoundColorWell *m_colorButton;
-    TPPopUpBorderedButton *m_typeButton;
-    TPPopUpBorderedButton *m_fontButton;
-    TPSlider *m_sizeSlider;
-    TPUnifiedTextField *m_colorLabel;
-    TPUnifiedTextField *m_typeLabel;
-    TPUnifiedTextField *m_fontLabel;
-    TPUnifiedTextField *m_sizeLabel;
+    RoundCheckBoxButton *m_showButton;
+    RoundColorWell *m_colorButton;
+    PopUpBorderedButton *m_typeButton;
+    PopUpBorderedButton *m_fontButton;
+    Slider *m_sizeSlider;
+    UnifiedTextField *m_colorLabel;
+    UnifiedTextField *m_typeLabel;
+    UnifiedTextField *m_fontLabel;
+    UnifiedTextField *m_sizeLabel;
 };

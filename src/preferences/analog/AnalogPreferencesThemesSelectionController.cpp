@@ -6,13 +6,13 @@
 #include "platform/NotificationCenter.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
-#include "ui/buttons/TPRemoveButtonWithImage.h"
-#include "ui/buttons/TPStandardTextButton.h"
+#include "ui/buttons/RemoveButtonWithImage.h"
+#include "ui/buttons/StandardTextButton.h"
 #include "ui/controls/views/Carousel.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/controls/views/TPThemesBottomBackground.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/controls/views/ThemesBottomBackground.h"
 #include "preferences/panels/ThemeCarouselItemView.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 
 #include <QHideEvent>
@@ -35,9 +35,9 @@ AnalogPreferencesThemesSelectionController::AnalogPreferencesThemesSelectionCont
 {
     setObjectName(QStringLiteral("AnalogPreferencesThemesSelectionController"));
 
-    m_themesBackground = new TPFilledView(this);
-    m_themesBackground->setBackgroundColor(TPInterfaceColors::verticalMenuBackgroundColor());
-    m_band = new TPThemesBottomBackground(this);
+    m_themesBackground = new FilledView(this);
+    m_themesBackground->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
+    m_band = new ThemesBottomBackground(this);
 
     m_picture = new QLabel(this);
     m_picture->setAlignment(Qt::AlignCenter);
@@ -48,13 +48,13 @@ AnalogPreferencesThemesSelectionController::AnalogPreferencesThemesSelectionCont
     font.setPixelSize(15);
     m_themeNameLabel->setFont(font);
     m_themeNameLabel->setStyleSheet(
-        QStringLiteral("color: %1;").arg(TPInterfaceColors::allLabelsColors().name(QColor::HexArgb)));
+        QStringLiteral("color: %1;").arg(InterfaceColors::allLabelsColors().name(QColor::HexArgb)));
 
-    m_removeButton = new TPRemoveButtonWithImage(this);
+    m_removeButton = new RemoveButtonWithImage(this);
     m_removeButton->setToolTip(QStringLiteral("Remove theme"));
-    connect(m_removeButton, &TPRemoveButtonWithImage::actionSent, this, [this] { removeItem(); });
+    connect(m_removeButton, &RemoveButtonWithImage::actionSent, this, [this] { removeItem(); });
 
-    m_closeButton = new TPStandardTextButton(this);
+    m_closeButton = new StandardTextButton(this);
     m_closeButton->setTitle(QStringLiteral("Close"));
     connect(m_closeButton, &QAbstractButton::clicked, this, [this] { closeAnalotThemes(); });
 
@@ -160,7 +160,7 @@ void AnalogPreferencesThemesSelectionController::showEvent(QShowEvent *event)
     if (m_carousel->currentItemIndex() != 0)
         m_carousel->scrollToItemAtIndex(0, false);
     m_removeButton->setEnabled(false);
-    m_themesBackground->setBackgroundColor(TPInterfaceColors::verticalMenuBackgroundColor());
+    m_themesBackground->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
     m_themesBackground->update();
     m_carousel->setFocus(Qt::OtherFocusReason);
 }

@@ -10,10 +10,10 @@
 
 class Carousel;
 class QLabel;
-class TPFilledView;
-class TPRemoveButtonWithImage;
-class TPStandardTextButton;
-class TPThemesBottomBackground;
+class FilledView;
+class RemoveButtonWithImage;
+class StandardTextButton;
+class ThemesBottomBackground;
 
 // The analog themes carousel: the look the clock had when the page was shown
 // ("Current theme") in front, then the user's own themes, then the factory
@@ -34,9 +34,9 @@ public:
     Carousel *carousel() const { return m_carousel; }
     QLabel *themeNameLabel() const { return m_themeNameLabel; }
     QLabel *curentSelectedThemeImageDescription() const { return m_picture; }
-    TPRemoveButtonWithImage *removeCurrentTheme() const { return m_removeButton; }
-    TPStandardTextButton *closeButton() const { return m_closeButton; }
-    TPFilledView *themesBackgroundView() const { return m_themesBackground; }
+    RemoveButtonWithImage *removeCurrentTheme() const { return m_removeButton; }
+    StandardTextButton *closeButton() const { return m_closeButton; }
+    FilledView *themesBackgroundView() const { return m_themesBackground; }
     const std::vector<ThemesSample> &items() const { return m_items; }
 
     // The stored themes, user themes first; the number of them.
@@ -62,10 +62,10 @@ private:
     Carousel *m_carousel = nullptr;
     QLabel *m_picture = nullptr;
     QLabel *m_themeNameLabel = nullptr;
-    TPRemoveButtonWithImage *m_removeButton = nullptr;
-    TPStandardTextButton *m_closeButton = nullptr;
-    TPFilledView *m_themesBackground = nullptr;
-    TPThemesBottomBackground *m_band = nullptr;
+    RemoveButtonWithImage *m_removeButton = nullptr;
+    StandardTextButton *m_closeButton = nullptr;
+    FilledView *m_themesBackground = nullptr;
+    ThemesBottomBackground *m_band = nullptr;
 
     std::vector<ThemesSample> m_items;
     std::optional<AnalogPreferencesModel> m_unsavedThemeObject;

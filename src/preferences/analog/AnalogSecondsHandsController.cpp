@@ -1,11 +1,11 @@
 #include "preferences/analog/AnalogSecondsHandsController.h"
 
 #include "settings/AnalogClockPreferences.h"
-#include "ui/buttons/TPCustomPopoverWithButtons.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 using P = AnalogClockPreferences;
 
@@ -18,8 +18,8 @@ AnalogSecondsHandsController::AnalogSecondsHandsController(QWidget *parent)
     : AnalogHandPage({tr("Seconds hand"), tr("Show"), &P::handsSecondsShow,
                       &P::setHandsSecondsShow, &P::handsSecondsColor, &P::setHandsSecondsColor},
                      parent),
-      m_animationLabel(new TPUnifiedTextField(tr("Motion"), this)),
-      m_secondsAnimationPopupButton(new TPPopUpBorderedButton(this))
+      m_animationLabel(new UnifiedTextField(tr("Motion"), this)),
+      m_secondsAnimationPopupButton(new PopUpBorderedButton(this))
 {
     setObjectName(QStringLiteral("seconds"));
     m_secondsAnimationPopupButton->setFixedSize(160, 24);

@@ -2,7 +2,7 @@
 
 #include "preferences/analog/AnalogHandPage.h"
 
-class TPPopUpBorderedButton;
+class PopUpBorderedButton;
 
 // The seconds hand's page: show, colour and motion (ticking or continuous).
 class AnalogSecondsHandsController : public AnalogHandPage
@@ -11,14 +11,14 @@ class AnalogSecondsHandsController : public AnalogHandPage
 public:
     explicit AnalogSecondsHandsController(QWidget *parent = nullptr);
 
-    TPPopUpBorderedButton *secondsAnimationPopupButton() const { return m_secondsAnimationPopupButton; }
-    TPUnifiedTextField *animationLabel() const { return m_animationLabel; }
+    PopUpBorderedButton *secondsAnimationPopupButton() const { return m_secondsAnimationPopupButton; }
+    UnifiedTextField *animationLabel() const { return m_animationLabel; }
 
     void viewWillAppear() override;
     void showHideAction() override;
     void changeAnimationType();
 
 private:
-    TPUnifiedTextField *m_animationLabel;
-    TPPopUpBorderedButton *m_secondsAnimationPopupButton;
+    UnifiedTextField *m_animationLabel;
+    PopUpBorderedButton *m_secondsAnimationPopupButton;
 };

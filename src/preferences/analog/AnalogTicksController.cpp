@@ -2,10 +2,10 @@
 
 #include "ui/controls/layout/PanelRows.h"
 #include "settings/AnalogClockPreferences.h"
-#include "ui/buttons/TPRadioButton.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/RadioButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -17,9 +17,9 @@ using PanelRows::caption;
 
 AnalogTicksController::AnalogTicksController(QWidget *parent)
     : QWidget(parent),
-      m_showButton(new TPRoundCheckBoxBotton(this)),
-      m_colorbutton(new TPRoundColorWell(this)),
-      m_animationColorButton(new TPRoundColorWell(this)),
+      m_showButton(new RoundCheckBoxButton(this)),
+      m_colorbutton(new RoundColorWell(this)),
+      m_animationColorButton(new RoundColorWell(this)),
       m_grid(PanelRows::captionGrid())
 {
     setObjectName(QStringLiteral("analogTicks"));
@@ -48,21 +48,21 @@ AnalogTicksController::AnalogTicksController(QWidget *parent)
     layout->addStretch(1);
 
     connect(m_showButton, &QAbstractButton::clicked, this, &AnalogTicksController::showHideAction);
-    connect(m_colorbutton, &TPRoundColorWell::actionSent, this, &AnalogTicksController::changeColorAction);
-    connect(m_animationColorButton, &TPRoundColorWell::actionSent, this,
+    connect(m_colorbutton, &RoundColorWell::actionSent, this, &AnalogTicksController::changeColorAction);
+    connect(m_animationColorButton, &RoundColorWell::actionSent, this,
             &AnalogTicksController::changeTicksAnimationColor);
     connect(m_styleGroup, &QButtonGroup::idClicked, this, &AnalogTicksController::changeStyleAction);
     connect(m_countGroup, &QButtonGroup::idClicked, this, &AnalogTicksController::changeCountTicks);
     connect(m_animateGroup, &QButtonGroup::idClicked, this, &AnalogTicksController::changeAnimateState);
 }
 
-QButtonGroup *AnalogTicksController::addRadioRow(int row, TPUnifiedTextField *rowCaption, const QStringList &choices)
+QButtonGroup *AnalogTicksController::addRadioRow(int row, UnifiedTextField *rowCaption, const QStringList &choices)
 {
     auto *group = new QButtonGroup(this);
     m_grid->addWidget(rowCaption, row, 0);
     m_dependent << rowCaption;
     for (int tag = 0; tag < choices.size(); ++tag) {
-        auto *radio = new TPRadioButton(this);
+        auto *radio = new RadioButton(this);
         auto *label = caption(choices[tag], this);
         group->addButton(radio, tag);
         m_grid->addLayout(PanelRows::buttonRow(radio, label), row, tag + 1);

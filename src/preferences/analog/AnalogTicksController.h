@@ -7,10 +7,10 @@
 
 class QButtonGroup;
 class QGridLayout;
-class TPRadioButton;
-class TPRoundCheckBoxBotton;
-class TPRoundColorWell;
-class TPUnifiedTextField;
+class RadioButton;
+class RoundCheckBoxButton;
+class RoundColorWell;
+class UnifiedTextField;
 
 // The analog tick ring's settings page: ring shown, tick colour, style (lines
 // or dots), count (12, 60, 360), progress animation (seconds, minutes, hours,
@@ -43,9 +43,9 @@ public:
     void changeAnimateState(int tag);
     void changeTicksAnimationColor();
 
-    TPRoundCheckBoxBotton *showButton() const { return m_showButton; }
-    TPRoundColorWell *colorbutton() const { return m_colorbutton; }
-    TPRoundColorWell *animationColorButton() const { return m_animationColorButton; }
+    RoundCheckBoxButton *showButton() const { return m_showButton; }
+    RoundColorWell *colorbutton() const { return m_colorbutton; }
+    RoundColorWell *animationColorButton() const { return m_animationColorButton; }
     QButtonGroup *styleGroup() const { return m_styleGroup; }
     QButtonGroup *countGroup() const { return m_countGroup; }
     QButtonGroup *animateGroup() const { return m_animateGroup; }
@@ -60,11 +60,11 @@ protected:
 
 private:
     void viewWillAppear();
-    QButtonGroup *addRadioRow(int row, TPUnifiedTextField *caption, const QStringList &choices);
+    QButtonGroup *addRadioRow(int row, UnifiedTextField *caption, const QStringList &choices);
 
-    TPRoundCheckBoxBotton *m_showButton;
-    TPRoundColorWell *m_colorbutton;
-    TPRoundColorWell *m_animationColorButton;
+    RoundCheckBoxButton *m_showButton;
+    RoundColorWell *m_colorbutton;
+    RoundColorWell *m_animationColorButton;
     QButtonGroup *m_styleGroup = nullptr;
     QButtonGroup *m_countGroup = nullptr;
     QButtonGroup *m_animateGroup = nullptr;

@@ -7,11 +7,11 @@
 #include "storage/WindowSnapshot.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/OneShotTimer.h"
-#include "ui/buttons/TPSampleTextButton.h"
-#include "ui/controls/text/TPTextField.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/text/TextField.h"
 #include "ui/controls/views/OpaqueView.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 
 #include <QHBoxLayout>
@@ -39,12 +39,12 @@ QLabel *label(const QString &text, qreal pixelSize, const QColor &color, QWidget
 
 SaveAnalogThemeController::SaveAnalogThemeController(QWidget *parent)
     : QWidget(parent),
-      m_backgroundView(new TPFilledView(this)),
-      m_panelSaveThemeButton(new TPSampleTextButton(m_backgroundView)),
-      m_panelCanceButton(new TPSampleTextButton(m_backgroundView)),
-      m_themeNameTextField(new TPTextField(m_backgroundView)),
+      m_backgroundView(new FilledView(this)),
+      m_panelSaveThemeButton(new SampleTextButton(m_backgroundView)),
+      m_panelCanceButton(new SampleTextButton(m_backgroundView)),
+      m_themeNameTextField(new TextField(m_backgroundView)),
       m_errorNameField(label(QString(emptyNameMessage), 12, errorColor, m_backgroundView)),
-      m_succsesViewOverlay(new TPFilledView(this))
+      m_succsesViewOverlay(new FilledView(this))
 {
     setObjectName(QStringLiteral("analog"));
     resize(sheetSize);
@@ -58,7 +58,7 @@ SaveAnalogThemeController::SaveAnalogThemeController(QWidget *parent)
     m_themeNameTextField->setUp();
     m_errorNameField->hide();
 
-    const QColor labels = TPInterfaceColors::allLabelsColors();
+    const QColor labels = InterfaceColors::allLabelsColors();
     QLabel *title = label(QStringLiteral("Save theme"), 17, labels, m_backgroundView);
     QLabel *caption = label(QStringLiteral("Name the current look to find it among the themes."), 12,
                             labels, m_backgroundView);
@@ -101,8 +101,8 @@ SaveAnalogThemeController::SaveAnalogThemeController(QWidget *parent)
     m_succsesViewOverlay->setCornerRadius(8);
     m_succsesViewOverlay->hide();
 
-    connect(m_panelSaveThemeButton, &TPSampleTextButton::actionSent, this, [this] { saveCurrentAnalogTheme(); });
-    connect(m_panelCanceButton, &TPSampleTextButton::actionSent, this, [this] { cancelButtonAction(); });
+    connect(m_panelSaveThemeButton, &SampleTextButton::actionSent, this, [this] { saveCurrentAnalogTheme(); });
+    connect(m_panelCanceButton, &SampleTextButton::actionSent, this, [this] { cancelButtonAction(); });
     connect(m_themeNameTextField, &QLineEdit::returnPressed, this, [this] { actionOnEnter(); });
 }
 
@@ -114,7 +114,7 @@ SaveAnalogThemeController *SaveAnalogThemeController::present()
 SaveAnalogThemeController *SaveAnalogThemeController::presentIn(QWidget *host)
 {
     auto *sheet = new SaveAnalogThemeController;
-    QPointer<TPTextField> field(sheet->m_themeNameTextField);
+    QPointer<TextField> field(sheet->m_themeNameTextField);
     OpaqueView *overlay = SlidingSheet::presentIn(host, sheet, topGap, [field] {
         if (field)
             field->setFocus(Qt::OtherFocusReason);
@@ -142,7 +142,7 @@ void SaveAnalogThemeController::showEvent(QShowEvent *event)
     // must not take down a success overlay that is showing.
     if (event->spontaneous())
         return;
-    const QColor background = TPInterfaceColors::preferencesCenterBackground();
+    const QColor background = InterfaceColors::preferencesCenterBackground();
     m_backgroundView->setBackgroundColor(background);
     // Laid over the panel, a translucent overlay would let the form show
     // through the success message.

@@ -6,9 +6,9 @@
 
 class OpaqueView;
 class QLabel;
-class TPFilledView;
-class TPSampleTextButton;
-class TPTextField;
+class FilledView;
+class SampleTextButton;
+class TextField;
 
 // The small sheet that names the current analog look and keeps it as a theme:
 // the live settings become a new theme record, the clock window's snapshot
@@ -38,12 +38,12 @@ public:
     // The same over a given host.
     static SaveAnalogThemeController *presentIn(QWidget *host);
 
-    TPFilledView *backgroundView() const { return m_backgroundView; }
-    TPSampleTextButton *panelSaveThemeButton() const { return m_panelSaveThemeButton; }
-    TPSampleTextButton *panelCanceButton() const { return m_panelCanceButton; }
-    TPTextField *themeNameTextField() const { return m_themeNameTextField; }
+    FilledView *backgroundView() const { return m_backgroundView; }
+    SampleTextButton *panelSaveThemeButton() const { return m_panelSaveThemeButton; }
+    SampleTextButton *panelCanceButton() const { return m_panelCanceButton; }
+    TextField *themeNameTextField() const { return m_themeNameTextField; }
     QLabel *errorNameField() const { return m_errorNameField; }
-    TPFilledView *succsesViewOverlay() const { return m_succsesViewOverlay; }
+    FilledView *succsesViewOverlay() const { return m_succsesViewOverlay; }
     // The dimming overlay beneath, set by the presenter; none once it is gone.
     OpaqueView *overlayLayer() const;
     void setOverlayLayer(OpaqueView *overlay);
@@ -75,12 +75,12 @@ private:
 
     void showError(const QString &message);
 
-    TPFilledView *m_backgroundView;
-    TPSampleTextButton *m_panelSaveThemeButton;
-    TPSampleTextButton *m_panelCanceButton;
-    TPTextField *m_themeNameTextField;
+    FilledView *m_backgroundView;
+    SampleTextButton *m_panelSaveThemeButton;
+    SampleTextButton *m_panelCanceButton;
+    TextField *m_themeNameTextField;
     QLabel *m_errorNameField;
-    TPFilledView *m_succsesViewOverlay;
+    FilledView *m_succsesViewOverlay;
     QPointer<OpaqueView> m_overlayLayer;
     State m_state = State::Editing;
     QString m_savedUuid;

@@ -8,10 +8,10 @@
 #include "preferences/analog/SaveAnalogThemeController.h"
 #include "preferences/analog/TPAnalogSketchKitContoller.h"
 #include "settings/AnalogClockPreferences.h"
-#include "ui/buttons/TPLightButton.h"
-#include "ui/controls/sliders/TPSlider.h"
-#include "ui/controls/text/TPUnifiedSketchTextFieldTitle.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/text/UnifiedSketchTextFieldTitle.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -21,9 +21,9 @@
 
 namespace {
 
-TPLightButton *themeButton(const QString &title, QWidget *parent)
+LightButton *themeButton(const QString &title, QWidget *parent)
 {
-    auto *button = new TPLightButton(parent);
+    auto *button = new LightButton(parent);
     button->setTitle(title);
     button->setFitTitleInControl(false);
     button->setFontSize(13);
@@ -36,9 +36,9 @@ TPLightButton *themeButton(const QString &title, QWidget *parent)
 TPAnalogController::TPAnalogController(QWidget *parent)
     : QWidget(parent),
       m_sketch(new TPAnalogSketchKitContoller(this)),
-      m_title(new TPUnifiedSketchTextFieldTitle(this)),
-      m_sizeCaption(new TPUnifiedTextField(QStringLiteral("Clock size"), this)),
-      m_clockSizeSlider(new TPSlider(this)),
+      m_title(new UnifiedSketchTextFieldTitle(this)),
+      m_sizeCaption(new UnifiedTextField(QStringLiteral("Clock size"), this)),
+      m_clockSizeSlider(new Slider(this)),
       m_saveThemeButton(themeButton(QStringLiteral("Save theme"), this)),
       m_loadThemeButton(themeButton(QStringLiteral("Load themes"), this))
 {
@@ -57,8 +57,8 @@ TPAnalogController::TPAnalogController(QWidget *parent)
     m_clockSizeSlider->setFixedWidth(260);
 
     connect(m_clockSizeSlider, &QSlider::valueChanged, this, [this] { changeClockSize(); });
-    connect(m_saveThemeButton, &TPLightButton::actionSent, this, [this] { saveThemeAction(); });
-    connect(m_loadThemeButton, &TPLightButton::actionSent, this, [this] { loadThemeAction(); });
+    connect(m_saveThemeButton, &LightButton::actionSent, this, [this] { saveThemeAction(); });
+    connect(m_loadThemeButton, &LightButton::actionSent, this, [this] { loadThemeAction(); });
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(14);

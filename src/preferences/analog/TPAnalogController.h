@@ -3,10 +3,10 @@
 #include <QWidget>
 
 class TPAnalogSketchKitContoller;
-class TPLightButton;
-class TPSlider;
-class TPUnifiedSketchTextFieldTitle;
-class TPUnifiedTextField;
+class LightButton;
+class Slider;
+class UnifiedSketchTextFieldTitle;
+class UnifiedTextField;
 
 // The analog clock's sketch page on the customise page: the clickable sketch
 // whose parts pick the settings page below, the clock-size slider and the
@@ -20,9 +20,9 @@ public:
     explicit TPAnalogController(QWidget *parent = nullptr);
 
     TPAnalogSketchKitContoller *sketch() const { return m_sketch; }
-    TPSlider *clockSizeSlider() const { return m_clockSizeSlider; }
-    TPLightButton *saveThemeButton() const { return m_saveThemeButton; }
-    TPLightButton *loadThemeButton() const { return m_loadThemeButton; }
+    Slider *clockSizeSlider() const { return m_clockSizeSlider; }
+    LightButton *saveThemeButton() const { return m_saveThemeButton; }
+    LightButton *loadThemeButton() const { return m_loadThemeButton; }
     bool isObservingPinch() const { return m_observer != 0; }
 
     // The slider's action: the live size, a background redraw, a save while loaded.
@@ -42,10 +42,10 @@ private:
     void endPinchObservation();
 
     TPAnalogSketchKitContoller *m_sketch;
-    TPUnifiedSketchTextFieldTitle *m_title;
-    TPUnifiedTextField *m_sizeCaption;
-    TPSlider *m_clockSizeSlider;
-    TPLightButton *m_saveThemeButton;
-    TPLightButton *m_loadThemeButton;
+    UnifiedSketchTextFieldTitle *m_title;
+    UnifiedTextField *m_sizeCaption;
+    Slider *m_clockSizeSlider;
+    LightButton *m_saveThemeButton;
+    LightButton *m_loadThemeButton;
     quint64 m_observer = 0; // the pinch observation while shown
 };

@@ -6,7 +6,7 @@
 #include "preferences/analog/AnalogHoursHandsController.h"
 #include "preferences/analog/AnalogMinutesHandsController.h"
 #include "preferences/analog/AnalogSecondsHandsController.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 #include <QHBoxLayout>
 #include <QStackedWidget>
@@ -18,7 +18,7 @@ QWidget *makeNilPage(QWidget *parent)
 {
     auto *page = new QWidget(parent);
     page->setObjectName(QStringLiteral("nil"));
-    auto *hint = new TPUnifiedTextField(
+    auto *hint = new UnifiedTextField(
         TPAnalogHandsTabController::tr("Pick the hours, minutes or seconds hand on the clock above."), page);
     hint->setAlign(0);
     hint->setWordWrap(true);

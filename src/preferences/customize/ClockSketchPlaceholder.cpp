@@ -5,7 +5,7 @@
 #include "clocks/face/ClockViewController.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QPainter>
 
@@ -96,10 +96,10 @@ void ClockSketchPlaceholder::paintEvent(QPaintEvent *)
     const int top = textArea.top() + (textArea.height() - titleHeight - 8 - lineHeight) / 2;
 
     p.setFont(title);
-    p.setPen(TPInterfaceColors::titleLabelColor());
+    p.setPen(InterfaceColors::titleLabelColor());
     p.drawText(QRect(textArea.left(), top, textArea.width(), titleHeight), horizontal | Qt::AlignVCenter,
                displayName(m_type));
-    QColor lineColor = TPInterfaceColors::allLabelsColors();
+    QColor lineColor = InterfaceColors::allLabelsColors();
     lineColor.setAlphaF(lineColor.alphaF() * 0.7f);
     p.setFont(line);
     p.setPen(lineColor);

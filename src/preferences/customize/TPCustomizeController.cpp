@@ -3,13 +3,13 @@
 #include "platform/NotificationCenter.h"
 #include "preferences/customize/TPPanelsTabsController.h"
 #include "preferences/customize/TPSketchesViewController.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QVBoxLayout>
 
 TPCustomizeController::TPCustomizeController(QWidget *parent)
-    : QWidget(parent), m_sketchContainer(new QWidget(this)), m_panelsContainer(new TPFilledView(this))
+    : QWidget(parent), m_sketchContainer(new QWidget(this)), m_panelsContainer(new FilledView(this))
 {
     setObjectName(QStringLiteral("TPCustomizeController"));
     m_sketchContainer->setObjectName(QStringLiteral("sketchContainer"));
@@ -44,6 +44,6 @@ QWidget *TPCustomizeController::panelsContainer() const
 
 void TPCustomizeController::applyPanelsColour()
 {
-    m_panelsContainer->setBackgroundColor(TPInterfaceColors::preferencesRightPanelsBackground());
+    m_panelsContainer->setBackgroundColor(InterfaceColors::preferencesRightPanelsBackground());
     m_panelsContainer->update();
 }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class TPFilledView;
+class FilledView;
 class TPPanelsTabsController;
 class TPSketchesViewController;
 
@@ -27,7 +27,7 @@ private:
     void applyPanelsColour();
 
     QWidget *m_sketchContainer;
-    TPFilledView *m_panelsContainer;
+    FilledView *m_panelsContainer;
     TPSketchesViewController *m_sketches;
     TPPanelsTabsController *m_panels;
 };

@@ -2,12 +2,12 @@
 
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
-#include "ui/buttons/TPArrowButton.h"
+#include "ui/buttons/ArrowButton.h"
 
 #include <QVBoxLayout>
 
 TPSketchBackController::TPSketchBackController(QWidget *parent)
-    : QWidget(parent), m_backArrowButton(new TPArrowButton(this))
+    : QWidget(parent), m_backArrowButton(new ArrowButton(this))
 {
     setObjectName(QStringLiteral("TPSketchBackController"));
     m_backArrowButton->setObjectName(QStringLiteral("backArrowButton"));
@@ -15,7 +15,7 @@ TPSketchBackController::TPSketchBackController(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_backArrowButton, 0, Qt::AlignCenter);
-    connect(m_backArrowButton, &TPArrowButton::clicked, this, &TPSketchBackController::backArrowAction);
+    connect(m_backArrowButton, &ArrowButton::clicked, this, &TPSketchBackController::backArrowAction);
 }
 
 void TPSketchBackController::backArrowAction()

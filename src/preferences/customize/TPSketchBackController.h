@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class TPArrowButton;
+class ArrowButton;
 
 // The left arrow beside the clock sketches: steps back round the ring of
 // clock types by posting "backArrowCustomizeAction374587".
@@ -12,10 +12,10 @@ class TPSketchBackController : public QWidget
 public:
     explicit TPSketchBackController(QWidget *parent = nullptr);
 
-    TPArrowButton *backArrowButton() const { return m_backArrowButton; }
+    ArrowButton *backArrowButton() const { return m_backArrowButton; }
     // Posts the back notification with no object.
     void backArrowAction();
 
 private:
-    TPArrowButton *m_backArrowButton;
+    ArrowButton *m_backArrowButton;
 };

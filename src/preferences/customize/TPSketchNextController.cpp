@@ -2,12 +2,12 @@
 
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
-#include "ui/buttons/TPArrowButton.h"
+#include "ui/buttons/ArrowButton.h"
 
 #include <QVBoxLayout>
 
 TPSketchNextController::TPSketchNextController(QWidget *parent)
-    : QWidget(parent), m_nextArrowButton(new TPArrowButton(this))
+    : QWidget(parent), m_nextArrowButton(new ArrowButton(this))
 {
     setObjectName(QStringLiteral("TPSketchNextController"));
     m_nextArrowButton->setObjectName(QStringLiteral("nextArrowButton"));
@@ -18,7 +18,7 @@ TPSketchNextController::TPSketchNextController(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_nextArrowButton, 0, Qt::AlignCenter);
-    connect(m_nextArrowButton, &TPArrowButton::clicked, this, &TPSketchNextController::nextArrowAction);
+    connect(m_nextArrowButton, &ArrowButton::clicked, this, &TPSketchNextController::nextArrowAction);
 }
 
 void TPSketchNextController::nextArrowAction()

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class TPArrowButton;
+class ArrowButton;
 
 // The right arrow beside the clock sketches: steps on round the ring of
 // clock types by posting "nextArrowCustomizeAction394798".
@@ -12,10 +12,10 @@ class TPSketchNextController : public QWidget
 public:
     explicit TPSketchNextController(QWidget *parent = nullptr);
 
-    TPArrowButton *nextArrowButton() const { return m_nextArrowButton; }
+    ArrowButton *nextArrowButton() const { return m_nextArrowButton; }
     // Posts the next notification with no object.
     void nextArrowAction();
 
 private:
-    TPArrowButton *m_nextArrowButton;
+    ArrowButton *m_nextArrowButton;
 };

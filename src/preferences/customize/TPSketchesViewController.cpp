@@ -6,7 +6,7 @@
 #include "preferences/customize/TPSketchesTabsController.h"
 #include "ui/CustomizeObjects.h"
 #include "ui/ProgressIndicator.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -46,7 +46,7 @@ TPSketchesViewController::TPSketchesViewController(QWidget *parent)
 void TPSketchesViewController::applySpinnerColour()
 {
     QPalette palette = m_activityIndicator->palette();
-    palette.setColor(QPalette::WindowText, TPInterfaceColors::sketchArrowsColor());
+    palette.setColor(QPalette::WindowText, InterfaceColors::sketchArrowsColor());
     m_activityIndicator->setPalette(palette);
 }
 

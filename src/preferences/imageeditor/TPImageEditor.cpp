@@ -12,10 +12,10 @@
 #include "settings/FantasySecondsPreferences.h"
 #include "settings/HybridClockPreferences.h"
 #include "settings/LiveSettings.h"
-#include "ui/buttons/TPBorderedButton.h"
-#include "ui/controls/sliders/TPSlider.h"
-#include "ui/controls/views/Circle_View.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/BorderedButton.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/views/CropFrameView.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/windows/OpenFilePanel.h"
 
 #include <QBuffer>
@@ -91,9 +91,9 @@ void fileDialogChooser(QWidget *parent, std::function<void(const QString &)> don
                         QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))), std::move(done));
 }
 
-TPBorderedButton *makeButton(const QString &title, QWidget *parent)
+BorderedButton *makeButton(const QString &title, QWidget *parent)
 {
-    auto *button = new TPBorderedButton(parent);
+    auto *button = new BorderedButton(parent);
     button->setTitle(title);
     return button;
 }
@@ -104,8 +104,8 @@ TPImageEditor::TPImageEditor(QWidget *parent)
     : QWidget(parent),
       m_cropArea(new QWidget(this)),
       m_imageView(new QLabel(m_cropArea)),
-      m_roundViewIndicator(new Circle_View(m_cropArea)),
-      m_zoomSlider(new TPSlider(this)),
+      m_roundViewIndicator(new CropFrameView(m_cropArea)),
+      m_zoomSlider(new Slider(this)),
       m_selectImageButton(makeButton(QStringLiteral("Select image…"), this)),
       m_cancelButton(makeButton(QStringLiteral("Cancel"), this)),
       m_cropButton(makeButton(QStringLiteral("Crop and save"), this)),
@@ -487,5 +487,5 @@ void TPImageEditor::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-    painter.fillPath(path, TPInterfaceColors::preferencesLeftBackground());
+    painter.fillPath(path, InterfaceColors::preferencesLeftBackground());
 }

@@ -12,11 +12,11 @@
 
 #include <functional>
 
-class Circle_View;
+class CropFrameView;
 class QLabel;
-class TPBorderedButton;
+class BorderedButton;
 class TPImageEditorDelegate;
-class TPSlider;
+class Slider;
 
 // Turns a picture into a clock part's picture file. The picture is fitted
 // into a square of sizeOfEditor points; a dashed selection (square, or three
@@ -56,11 +56,11 @@ public:
 
     QLabel *imageViewForEditing() const { return m_imageView; }
     QWidget *cropImageArea() const { return m_cropArea; }
-    TPSlider *zoomSlider() const { return m_zoomSlider; }
-    Circle_View *roundViewIndicator() const { return m_roundViewIndicator; }
-    TPBorderedButton *selectImageButton() const { return m_selectImageButton; }
-    TPBorderedButton *cancelButton() const { return m_cancelButton; }
-    TPBorderedButton *cropButton() const { return m_cropButton; }
+    Slider *zoomSlider() const { return m_zoomSlider; }
+    CropFrameView *roundViewIndicator() const { return m_roundViewIndicator; }
+    BorderedButton *selectImageButton() const { return m_selectImageButton; }
+    BorderedButton *cancelButton() const { return m_cancelButton; }
+    BorderedButton *cropButton() const { return m_cropButton; }
     // Why the last open or crop was refused; empty after a success.
     QLabel *messageLabel() const { return m_messageLabel; }
     QString message() const;
@@ -136,11 +136,11 @@ private:
 
     QWidget *m_cropArea;
     QLabel *m_imageView;
-    Circle_View *m_roundViewIndicator;
-    TPSlider *m_zoomSlider;
-    TPBorderedButton *m_selectImageButton;
-    TPBorderedButton *m_cancelButton;
-    TPBorderedButton *m_cropButton;
+    CropFrameView *m_roundViewIndicator;
+    Slider *m_zoomSlider;
+    BorderedButton *m_selectImageButton;
+    BorderedButton *m_cancelButton;
+    BorderedButton *m_cropButton;
     QLabel *m_messageLabel;
 
     QImage m_original;

@@ -4,9 +4,9 @@
 #include "preferences/interface/InterfaceColorActions.h"
 #include "preferences/interface/InterfaceColorsPage.h"
 #include "preferences/interface/SaveANewColorInterfaceTheme.h"
-#include "ui/controls/navigation/TPSettingsMenuView.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/controls/navigation/SettingsMenuView.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QHBoxLayout>
 #include <QStackedWidget>
@@ -14,8 +14,8 @@
 
 CustomInterfaceEditor::CustomInterfaceEditor(QWidget *parent)
     : QWidget(parent),
-      m_menuBackground(new TPFilledView(this)),
-      m_elementsTable(new TPSettingsMenuView(m_menuBackground)),
+      m_menuBackground(new FilledView(this)),
+      m_elementsTable(new SettingsMenuView(m_menuBackground)),
       m_pageStack(new QStackedWidget(this)),
       m_savePage(new SaveANewColorInterfaceTheme(m_pageStack))
 {
@@ -42,7 +42,7 @@ CustomInterfaceEditor::CustomInterfaceEditor(QWidget *parent)
     root->addWidget(m_menuBackground);
     root->addWidget(m_pageStack, 1);
 
-    connect(m_elementsTable, &TPSettingsMenuView::menuDidSelectNewItem, this, &CustomInterfaceEditor::showElement);
+    connect(m_elementsTable, &SettingsMenuView::menuDidSelectNewItem, this, &CustomInterfaceEditor::showElement);
     NotificationCenter::defaultCenter().addObserver(this, QString::fromUtf8(InterfaceColorNotification::verticalMenuRedraw),
                                                     [this](const Notification &) { updateMenuBackground(); });
     updateMenuBackground();
@@ -61,6 +61,6 @@ void CustomInterfaceEditor::showElement(int row)
 
 void CustomInterfaceEditor::updateMenuBackground()
 {
-    m_menuBackground->setBackgroundColor(TPInterfaceColors::verticalMenuBackgroundColor());
+    m_menuBackground->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
     m_menuBackground->update();
 }

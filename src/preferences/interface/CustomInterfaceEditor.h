@@ -5,8 +5,8 @@
 class InterfaceColorsPage;
 class QStackedWidget;
 class SaveANewColorInterfaceTheme;
-class TPFilledView;
-class TPSettingsMenuView;
+class FilledView;
+class SettingsMenuView;
 
 // The interface-element editor: a vertical menu of the nine element groups
 // ("Popovers" … "Save") beside the stack of their pages. Choosing a row shows
@@ -20,7 +20,7 @@ public:
 
     explicit CustomInterfaceEditor(QWidget *parent = nullptr);
 
-    TPSettingsMenuView *elementsTable() const { return m_elementsTable; }
+    SettingsMenuView *elementsTable() const { return m_elementsTable; }
     QStackedWidget *pageStack() const { return m_pageStack; }
     // The colour page of the given element-table row (0 to 7); none otherwise.
     InterfaceColorsPage *colorsPage(int row) const;
@@ -32,8 +32,8 @@ public:
 private:
     void updateMenuBackground();
 
-    TPFilledView *m_menuBackground;
-    TPSettingsMenuView *m_elementsTable;
+    FilledView *m_menuBackground;
+    SettingsMenuView *m_elementsTable;
     QStackedWidget *m_pageStack;
     SaveANewColorInterfaceTheme *m_savePage;
 };

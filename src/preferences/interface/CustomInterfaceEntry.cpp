@@ -2,7 +2,7 @@
 
 #include "preferences/interface/CustomInterfaceWindow.h"
 
-CustomInterfaceEntry::CustomInterfaceEntry(QWidget *parent) : TPBorderedButton(parent)
+CustomInterfaceEntry::CustomInterfaceEntry(QWidget *parent) : BorderedButton(parent)
 {
     setObjectName(QStringLiteral("customInterfaceButton"));
     setTitle(QStringLiteral("Customize\u2026"));

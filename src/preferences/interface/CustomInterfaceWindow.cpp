@@ -2,9 +2,9 @@
 
 #include "platform/NotificationCenter.h"
 #include "preferences/interface/CustomInterfaceEditor.h"
-#include "ui/controls/views/TPFilledView.h"
+#include "ui/controls/views/FilledView.h"
 #include "ui/controls/windows/WindowCloseButton.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/Storyboard.h"
 #include "ui/windows/WindowHelpers.h"
@@ -49,8 +49,8 @@ void placeBesidePreferences(QWidget *window)
 } // namespace
 
 CustomInterfaceWindow::CustomInterfaceWindow(QWidget *parent)
-    : TPTransparentWindowMovableByBackgroundClosable(QRect(QPoint(0, 0), windowSize), WindowStyleMask::titled, parent),
-      m_panel(new TPFilledView(this)),
+    : TransparentWindowMovableByBackgroundClosable(QRect(QPoint(0, 0), windowSize), WindowStyleMask::titled, parent),
+      m_panel(new FilledView(this)),
       m_editor(new CustomInterfaceEditor(m_panel))
 {
     setObjectName(QString::fromLatin1(sceneIdentifier));
@@ -73,7 +73,7 @@ CustomInterfaceWindow::CustomInterfaceWindow(QWidget *parent)
 
 void CustomInterfaceWindow::updateBackground()
 {
-    m_panel->setBackgroundColor(TPInterfaceColors::preferencesLeftBackground());
+    m_panel->setBackgroundColor(InterfaceColors::preferencesLeftBackground());
     m_panel->update();
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "ui/controls/windows/TPTransparentWindowMovableByBackgroundClosable.h"
+#include "ui/controls/windows/TransparentWindowMovableByBackgroundClosable.h"
 
 class CustomInterfaceEditor;
-class TPFilledView;
+class FilledView;
 
 // The window of the interface-element editor ("customInterfaceWindow" in the
 // storyboard). It stands beside the preferences window so that every colour
 // picked shows on both at once. The program keeps at most one; closing it
 // deletes it, and the edited colours stay in force.
-class CustomInterfaceWindow : public TPTransparentWindowMovableByBackgroundClosable
+class CustomInterfaceWindow : public TransparentWindowMovableByBackgroundClosable
 {
     Q_OBJECT
 public:
@@ -29,6 +29,6 @@ public:
 private:
     void updateBackground();
 
-    TPFilledView *m_panel;
+    FilledView *m_panel;
     CustomInterfaceEditor *m_editor;
 };

@@ -1,9 +1,9 @@
 #include "preferences/interface/InterfaceColorActions.h"
 
 #include "platform/NotificationCenter.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
-using C = TPInterfaceColors;
+using C = InterfaceColors;
 
 namespace {
 

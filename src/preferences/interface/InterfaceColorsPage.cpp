@@ -1,14 +1,14 @@
 #include "preferences/interface/InterfaceColorsPage.h"
 
 #include "ui/controls/layout/PanelRows.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/buttons/TPBorderedButton.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/buttons/TPRadioButton.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/controls/sliders/TPSlider.h"
-#include "ui/controls/views/TPFadeLine.h"
+#include "ui/controls/text/UnifiedTextField.h"
+#include "ui/buttons/BorderedButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RadioButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/views/FadeLine.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,17 +31,17 @@ InterfaceColorsPage::InterfaceColorsPage(const InterfaceColorActions::Page &page
     QGridLayout *grid = PanelRows::captionGrid();
     int row = 0;
     for (const InterfaceColorActions::Action &action : page.actions) {
-        auto *well = new TPRoundColorWell(this);
+        auto *well = new RoundColorWell(this);
         well->setObjectName(QString::fromLatin1(action.name));
         well->setFixedSize(wellSide, wellSide);
         well->setColor(action.current());
         const auto apply = action.apply;
-        connect(well, &TPRoundColorWell::actionSent, this, [well, apply] { apply(well->color()); });
+        connect(well, &RoundColorWell::actionSent, this, [well, apply] { apply(well->color()); });
         PanelRows::addRow(grid, row++, PanelRows::caption(QString::fromUtf8(action.caption), this), well);
         m_wells << well;
     }
     if (page.panelControls) {
-        m_labelAlignmentPopup = new TPPopUpBorderedButton(this);
+        m_labelAlignmentPopup = new PopUpBorderedButton(this);
         m_labelAlignmentPopup->setObjectName(QStringLiteral("labelAlignmentPopup"));
         m_labelAlignmentPopup->setButtonTitles(alignmentTitles.join(QLatin1Char('|')));
         m_labelAlignmentPopup->setTitle(alignmentTitles.first());
@@ -85,25 +85,25 @@ void InterfaceColorsPage::addSamples(QWidget *parent, QVBoxLayout *column)
 {
     // What the wells above colour, to see a pick take effect on this page.
     column->addSpacing(18);
-    auto *line = new TPFadeLine(parent);
+    auto *line = new FadeLine(parent);
     line->setFixedHeight(2);
     column->addWidget(line);
     column->addSpacing(10);
     auto *samples = new QHBoxLayout;
     samples->setSpacing(16);
-    auto *check = new TPRoundCheckBoxBotton(parent);
+    auto *check = new RoundCheckBoxButton(parent);
     check->setObjectName(QStringLiteral("sampleCheckBox"));
     check->setChecked(true);
     samples->addLayout(PanelRows::buttonRow(check, QStringLiteral("Check box"), parent));
-    auto *radio = new TPRadioButton(parent);
+    auto *radio = new RadioButton(parent);
     radio->setObjectName(QStringLiteral("sampleRadioButton"));
     radio->setChecked(true);
     samples->addLayout(PanelRows::buttonRow(radio, QStringLiteral("Radio"), parent));
-    auto *slider = new TPSlider(parent);
+    auto *slider = new Slider(parent);
     slider->setObjectName(QStringLiteral("sampleSlider"));
     slider->setFixedWidth(110);
     samples->addWidget(slider);
-    auto *button = new TPBorderedButton(parent);
+    auto *button = new BorderedButton(parent);
     button->setObjectName(QStringLiteral("sampleButton"));
     button->setTitle(QStringLiteral("Button"));
     samples->addWidget(button);
@@ -111,9 +111,9 @@ void InterfaceColorsPage::addSamples(QWidget *parent, QVBoxLayout *column)
     column->addLayout(samples);
 }
 
-TPRoundColorWell *InterfaceColorsPage::well(const QString &actionName) const
+RoundColorWell *InterfaceColorsPage::well(const QString &actionName) const
 {
-    for (TPRoundColorWell *well : m_wells) {
+    for (RoundColorWell *well : m_wells) {
         if (well->objectName() == actionName)
             return well;
     }

@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-class TPPopUpBorderedButton;
-class TPRoundColorWell;
+class PopUpBorderedButton;
+class RoundColorWell;
 
 // One page of the interface-element editor: a colour well for each action
 // of its group, captioned. A colour picked in a well is applied at once
@@ -18,10 +18,10 @@ public:
     explicit InterfaceColorsPage(const InterfaceColorActions::Page &page, QWidget *parent = nullptr);
 
     // The well bound to the action of that name; none when the page has no such action.
-    TPRoundColorWell *well(const QString &actionName) const;
-    QList<TPRoundColorWell *> wells() const { return m_wells; }
+    RoundColorWell *well(const QString &actionName) const;
+    QList<RoundColorWell *> wells() const { return m_wells; }
     // The title alignment choice; none except on the panel controls' page.
-    TPPopUpBorderedButton *labelAlignmentPopup() const { return m_labelAlignmentPopup; }
+    PopUpBorderedButton *labelAlignmentPopup() const { return m_labelAlignmentPopup; }
 
     // Every well shows the current colour of its action.
     void showCurrentColors();
@@ -33,6 +33,6 @@ private:
     void addSamples(QWidget *parent, class QVBoxLayout *column);
 
     InterfaceColorActions::Page m_page;
-    QList<TPRoundColorWell *> m_wells;
-    TPPopUpBorderedButton *m_labelAlignmentPopup = nullptr;
+    QList<RoundColorWell *> m_wells;
+    PopUpBorderedButton *m_labelAlignmentPopup = nullptr;
 };

@@ -2,12 +2,12 @@
 
 #include "core/ShakeView.h"
 #include "ui/controls/layout/PanelRows.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/controls/text/UnifiedTextField.h"
 #include "ui/buttons/ButtonSupport.h"
-#include "ui/buttons/TPSampleTextButton.h"
-#include "ui/controls/text/TPTextField.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/text/TextField.h"
 #include "ui/theme/InterfaceThemes.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,10 +32,10 @@ QLabel *messageLabel(const QString &name, const QColor &color, QWidget *parent)
 
 SaveANewColorInterfaceTheme::SaveANewColorInterfaceTheme(QWidget *parent)
     : QWidget(parent),
-      m_themeName(new TPTextField(this)),
+      m_themeName(new TextField(this)),
       m_errorLable(messageLabel(QStringLiteral("errorLable"), errorColor, this)),
-      m_savedLabel(messageLabel(QStringLiteral("savedLabel"), TPInterfaceColors::allLabelsColors(), this)),
-      m_saveButton(new TPSampleTextButton(this))
+      m_savedLabel(messageLabel(QStringLiteral("savedLabel"), InterfaceColors::allLabelsColors(), this)),
+      m_saveButton(new SampleTextButton(this))
 {
     setObjectName(QStringLiteral("SaveANewColorInterfaceTheme"));
     QVBoxLayout *column = PanelRows::pageColumn(this, QStringLiteral("Save"));
@@ -57,7 +57,7 @@ SaveANewColorInterfaceTheme::SaveANewColorInterfaceTheme(QWidget *parent)
     underline->setMaximumWidth(320);
     underline->setAutoFillBackground(true);
     QPalette linePalette = underline->palette();
-    QColor lineColor = TPInterfaceColors::allLabelsColors();
+    QColor lineColor = InterfaceColors::allLabelsColors();
     lineColor.setAlphaF(0.35f);
     linePalette.setColor(QPalette::Window, lineColor);
     underline->setPalette(linePalette);
@@ -75,7 +75,7 @@ SaveANewColorInterfaceTheme::SaveANewColorInterfaceTheme(QWidget *parent)
     column->addLayout(row);
     column->addStretch(1);
 
-    connect(m_saveButton, &TPSampleTextButton::actionSent, this, [this] { saveAction(); });
+    connect(m_saveButton, &SampleTextButton::actionSent, this, [this] { saveAction(); });
     connect(m_themeName, &QLineEdit::returnPressed, this, [this] { saveAction(); });
     connect(m_themeName, &QLineEdit::textEdited, this, [this] { controlTextDidChange(); });
 }
@@ -109,7 +109,7 @@ SaveANewColorInterfaceTheme::Outcome SaveANewColorInterfaceTheme::saveAction()
         return Outcome::NameTaken;
     }
     QString reason;
-    if (!TPInterfaceColors::saveCurrentThemeWithNameWithName(name, &reason)) {
+    if (!InterfaceColors::saveCurrentThemeWithNameWithName(name, &reason)) {
         refuse(reason.isEmpty() ? QString(writeFailedMessage)
                                 : QStringLiteral("%1 %2").arg(QString(writeFailedMessage), reason));
         return Outcome::WriteFailed;

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 class QLabel;
-class TPSampleTextButton;
-class TPTextField;
+class SampleTextButton;
+class TextField;
 
 // The editor's last page: keeps the interface colours in force as a new
 // named theme in the themes file. A blank name and a name the file already
@@ -24,11 +24,11 @@ public:
 
     explicit SaveANewColorInterfaceTheme(QWidget *parent = nullptr);
 
-    TPTextField *themeName() const { return m_themeName; }
+    TextField *themeName() const { return m_themeName; }
     QLabel *errorLable() const { return m_errorLable; }
     // Says where a saved theme can be chosen; hidden until a save succeeds.
     QLabel *savedLabel() const { return m_savedLabel; }
-    TPSampleTextButton *saveButton() const { return m_saveButton; }
+    SampleTextButton *saveButton() const { return m_saveButton; }
 
     // Save button and Return. The name is taken without its surrounding
     // blanks and stored as such.
@@ -38,8 +38,8 @@ private:
     void controlTextDidChange();
     void refuse(const QString &message);
 
-    TPTextField *m_themeName;
+    TextField *m_themeName;
     QLabel *m_errorLable;
     QLabel *m_savedLabel;
-    TPSampleTextButton *m_saveButton;
+    SampleTextButton *m_saveButton;
 };

@@ -1,6 +1,6 @@
 #include "preferences/menu/PrincipalMenuIcon.h"
 
-#include "ui/icons/TPIconsKit.h"
+#include "ui/icons/IconsKit.h"
 
 #include <QPainter>
 
@@ -28,7 +28,7 @@ void PrincipalMenuIcon::drawCanvasGlyph(QPainter &painter, const QRectF &frame, 
 {
     painter.save();
     painter.translate(frame.topLeft());
-    painter.scale(frame.width() / TPIconsKit::canvasSize, frame.height() / TPIconsKit::canvasSize);
+    painter.scale(frame.width() / IconsKit::canvasSize, frame.height() / IconsKit::canvasSize);
     glyph(painter, fill, m_shadowColor, hasShadow);
     painter.restore();
 }

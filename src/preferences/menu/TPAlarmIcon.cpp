@@ -1,6 +1,6 @@
 #include "preferences/menu/TPAlarmIcon.h"
 
-#include "ui/icons/TPIconsKit.h"
+#include "ui/icons/IconsKit.h"
 
 TPAlarmIcon::TPAlarmIcon(QWidget *parent) : PrincipalMenuIcon(parent)
 {
@@ -9,5 +9,5 @@ TPAlarmIcon::TPAlarmIcon(QWidget *parent) : PrincipalMenuIcon(parent)
 
 void TPAlarmIcon::drawGlyph(QPainter &painter, const QRectF &frame, const QColor &fill, bool hasShadow)
 {
-    drawCanvasGlyph(painter, frame, &TPIconsKit::drawAlarm, fill, hasShadow);
+    drawCanvasGlyph(painter, frame, &IconsKit::drawAlarm, fill, hasShadow);
 }

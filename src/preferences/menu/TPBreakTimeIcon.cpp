@@ -1,6 +1,6 @@
 #include "preferences/menu/TPBreakTimeIcon.h"
 
-#include "ui/icons/TPMenuIconsKit.h"
+#include "ui/icons/MenuIconsKit.h"
 
 TPBreakTimeIcon::TPBreakTimeIcon(QWidget *parent) : PrincipalMenuIcon(parent)
 {
@@ -9,6 +9,6 @@ TPBreakTimeIcon::TPBreakTimeIcon(QWidget *parent) : PrincipalMenuIcon(parent)
 
 void TPBreakTimeIcon::drawGlyph(QPainter &painter, const QRectF &frame, const QColor &fill, bool hasShadow)
 {
-    TPMenuIconsKit::drawBreakTime(painter, frame, DrawingKitFit::ResizingBehavior::Stretch, fill, shadowColor(),
+    MenuIconsKit::drawBreakTime(painter, frame, DrawingKitFit::ResizingBehavior::Stretch, fill, shadowColor(),
                                   hasShadow);
 }

@@ -1,6 +1,6 @@
 #include "preferences/menu/TPCustomizeIcon.h"
 
-#include "ui/icons/TPIconsKit.h"
+#include "ui/icons/IconsKit.h"
 
 TPCustomizeIcon::TPCustomizeIcon(QWidget *parent) : PrincipalMenuIcon(parent)
 {
@@ -9,5 +9,5 @@ TPCustomizeIcon::TPCustomizeIcon(QWidget *parent) : PrincipalMenuIcon(parent)
 
 void TPCustomizeIcon::drawGlyph(QPainter &painter, const QRectF &frame, const QColor &fill, bool hasShadow)
 {
-    drawCanvasGlyph(painter, frame, &TPIconsKit::drawCustomize, fill, hasShadow);
+    drawCanvasGlyph(painter, frame, &IconsKit::drawCustomize, fill, hasShadow);
 }

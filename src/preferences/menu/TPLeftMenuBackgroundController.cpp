@@ -1,11 +1,11 @@
 #include "preferences/menu/TPLeftMenuBackgroundController.h"
 
 #include "platform/NotificationCenter.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
 
 TPLeftMenuBackgroundController::TPLeftMenuBackgroundController(QWidget *parent)
-    : QWidget(parent), m_backgroundView(new TPFilledView(this))
+    : QWidget(parent), m_backgroundView(new FilledView(this))
 {
     // The column meets the main area on its right: only the outer corners
     // are round.
@@ -28,7 +28,7 @@ void TPLeftMenuBackgroundController::updateBackgroundColor(const Notification &)
 
 void TPLeftMenuBackgroundController::paintPanel()
 {
-    m_backgroundView->setBackgroundColor(TPInterfaceColors::preferencesLeftBackground());
+    m_backgroundView->setBackgroundColor(InterfaceColors::preferencesLeftBackground());
     m_backgroundView->update();
 }
 

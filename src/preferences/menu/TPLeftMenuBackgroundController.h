@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class TPFilledView;
+class FilledView;
 struct Notification;
 
 // The panel behind the preferences window's left column, filled in the
@@ -16,7 +16,7 @@ public:
     explicit TPLeftMenuBackgroundController(QWidget *parent = nullptr);
 
     // Covers the whole controller.
-    TPFilledView *backgroundView() const { return m_backgroundView; }
+    FilledView *backgroundView() const { return m_backgroundView; }
 
     void viewDidAppear();
     void updateBackgroundColor(const Notification &notification);
@@ -28,5 +28,5 @@ protected:
 private:
     void paintPanel();
 
-    TPFilledView *m_backgroundView;
+    FilledView *m_backgroundView;
 };

@@ -7,7 +7,7 @@
 #include "preferences/menu/TPCustomizeMenuItem.h"
 #include "preferences/menu/TPSettingsMenuItem.h"
 #include "preferences/menu/TPWorldClockMenuItem.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QVBoxLayout>
 
@@ -58,12 +58,12 @@ TPPricipalMenuController::TPPricipalMenuController(QWidget *parent)
 
 QColor TPPricipalMenuController::color() const
 {
-    return TPInterfaceColors::leftMenuIconColor();
+    return InterfaceColors::leftMenuIconColor();
 }
 
 QColor TPPricipalMenuController::selectedColor() const
 {
-    return TPInterfaceColors::leftMenuIconSelectionColor();
+    return InterfaceColors::leftMenuIconSelectionColor();
 }
 
 std::array<PrincipalMenuItem *, 5> TPPricipalMenuController::items() const
@@ -85,7 +85,7 @@ void TPPricipalMenuController::resetProperties()
 
 void TPPricipalMenuController::updateLabelsVisibility()
 {
-    m_showLabels = TPInterfaceColors::showPrincipalMenuLabels();
+    m_showLabels = InterfaceColors::showPrincipalMenuLabels();
     resetProperties();
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/FontResolver.h"
 #include "platform/NotificationCenter.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/Storyboard.h"
 #include "ui/windows/TaskbarPolicy.h"
@@ -51,7 +51,7 @@ void TPPrincipalMenuLogoController::showAboutWindow()
 
 void TPPrincipalMenuLogoController::paintEvent(QPaintEvent *)
 {
-    const QColor ink = TPInterfaceColors::leftMenuIconColor();
+    const QColor ink = InterfaceColors::leftMenuIconColor();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
 

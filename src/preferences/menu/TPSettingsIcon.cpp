@@ -1,6 +1,6 @@
 #include "preferences/menu/TPSettingsIcon.h"
 
-#include "ui/icons/TPIconsKit.h"
+#include "ui/icons/IconsKit.h"
 
 TPSettingsIcon::TPSettingsIcon(QWidget *parent) : PrincipalMenuIcon(parent)
 {
@@ -9,5 +9,5 @@ TPSettingsIcon::TPSettingsIcon(QWidget *parent) : PrincipalMenuIcon(parent)
 
 void TPSettingsIcon::drawGlyph(QPainter &painter, const QRectF &frame, const QColor &fill, bool hasShadow)
 {
-    drawCanvasGlyph(painter, frame, &TPIconsKit::drawSettings, fill, hasShadow);
+    drawCanvasGlyph(painter, frame, &IconsKit::drawSettings, fill, hasShadow);
 }

@@ -1,6 +1,6 @@
 #include "preferences/menu/TPWorldClockIcon.h"
 
-#include "ui/icons/TPIconsKit.h"
+#include "ui/icons/IconsKit.h"
 
 TPWorldClockIcon::TPWorldClockIcon(QWidget *parent) : PrincipalMenuIcon(parent)
 {
@@ -9,5 +9,5 @@ TPWorldClockIcon::TPWorldClockIcon(QWidget *parent) : PrincipalMenuIcon(parent)
 
 void TPWorldClockIcon::drawGlyph(QPainter &painter, const QRectF &frame, const QColor &fill, bool hasShadow)
 {
-    drawCanvasGlyph(painter, frame, &TPIconsKit::drawWorldclock, fill, hasShadow);
+    drawCanvasGlyph(painter, frame, &IconsKit::drawWorldclock, fill, hasShadow);
 }

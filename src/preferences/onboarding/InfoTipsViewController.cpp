@@ -2,9 +2,9 @@
 
 #include "platform/UserDefaults.h"
 #include "preferences/onboarding/InfoTips.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/controls/views/TPFilledView.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/text/UnifiedTextField.h"
+#include "ui/controls/views/FilledView.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -18,9 +18,9 @@ const QString displayTipsKey = QStringLiteral("DisplayInfoTipsInApplication");
 } // namespace
 
 InfoTipsViewController::InfoTipsViewController(QWidget *parent)
-    : QWidget(parent), m_backgroundView(new TPFilledView(this)),
-      m_doNotShow(new TPRoundCheckBoxBotton(QStringLiteral("Don't show tips"), m_backgroundView)),
-      m_tileLabel(new QLabel(m_backgroundView)), m_infoLabel(new TPUnifiedTextField(m_backgroundView)),
+    : QWidget(parent), m_backgroundView(new FilledView(this)),
+      m_doNotShow(new RoundCheckBoxButton(QStringLiteral("Don't show tips"), m_backgroundView)),
+      m_tileLabel(new QLabel(m_backgroundView)), m_infoLabel(new UnifiedTextField(m_backgroundView)),
       m_okButton(new QPushButton(QStringLiteral("OK"), m_backgroundView))
 {
     setObjectName(QStringLiteral("InfoTipsViewController"));

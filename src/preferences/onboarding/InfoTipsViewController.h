@@ -4,9 +4,9 @@
 
 class QLabel;
 class QPushButton;
-class TPFilledView;
-class TPRoundCheckBoxBotton;
-class TPUnifiedTextField;
+class FilledView;
+class RoundCheckBoxButton;
+class UnifiedTextField;
 
 // The tip panel: shows the next row of the tips table the first time it
 // appears (storing its index under "LastInfoTipsIndex" at once, so a panel
@@ -20,10 +20,10 @@ public:
 
     explicit InfoTipsViewController(QWidget *parent = nullptr);
 
-    TPFilledView *backgroundView() const { return m_backgroundView; }
-    TPRoundCheckBoxBotton *doNotShowAnotherInfo() const { return m_doNotShow; }
+    FilledView *backgroundView() const { return m_backgroundView; }
+    RoundCheckBoxButton *doNotShowAnotherInfo() const { return m_doNotShow; }
     QLabel *tileLabel() const { return m_tileLabel; }
-    TPUnifiedTextField *infoLabel() const { return m_infoLabel; }
+    UnifiedTextField *infoLabel() const { return m_infoLabel; }
     QPushButton *okButton() const { return m_okButton; }
 
     // The row shown, -1 before the panel first appears.
@@ -38,10 +38,10 @@ protected:
 private:
     void chooseTip();
 
-    TPFilledView *m_backgroundView;
-    TPRoundCheckBoxBotton *m_doNotShow;
+    FilledView *m_backgroundView;
+    RoundCheckBoxButton *m_doNotShow;
     QLabel *m_tileLabel;
-    TPUnifiedTextField *m_infoLabel;
+    UnifiedTextField *m_infoLabel;
     QPushButton *m_okButton;
     int m_shownIndex = -1;
     bool m_leaving = false;

@@ -3,10 +3,10 @@
 #include "preferences/onboarding/OnboardingLabel.h"
 #include "core/WebAddresses.h"
 #include "preferences/onboarding/StartupSettings.h"
-#include "ui/buttons/TPSwitchButton.h"
-#include "ui/controls/navigation/TPTabsPageControlView.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/icons/TPIconsKit.h"
+#include "ui/buttons/SwitchButton.h"
+#include "ui/controls/navigation/TabsPageControlView.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/icons/IconsKit.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -51,8 +51,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         using Draw = void (*)(QPainter &, const QColor &, const QColor &, bool);
-        const Draw icons[] = {&TPIconsKit::drawCustomize, &TPIconsKit::drawAlarm, &TPIconsKit::drawWorldclock,
-                              &TPIconsKit::drawSettings};
+        const Draw icons[] = {&IconsKit::drawCustomize, &IconsKit::drawAlarm, &IconsKit::drawWorldclock,
+                              &IconsKit::drawSettings};
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const qreal side = std::min<qreal>(64, height());
@@ -62,7 +62,7 @@ protected:
         for (Draw draw : icons) {
             p.save();
             p.translate(x, (height() - side) / 2);
-            p.scale(side / TPIconsKit::canvasSize, side / TPIconsKit::canvasSize);
+            p.scale(side / IconsKit::canvasSize, side / IconsKit::canvasSize);
             draw(p, Qt::white, accent, true);
             p.restore();
             x += side + gap;
@@ -81,7 +81,7 @@ QWidget *page(QWidget *parent, QVBoxLayout **layout)
 } // namespace
 
 TPWhatsNewController::TPWhatsNewController(QWidget *parent)
-    : QWidget(parent), m_tabs(new QStackedWidget(this)), m_pageController(new TPTabsPageControlView(this)),
+    : QWidget(parent), m_tabs(new QStackedWidget(this)), m_pageController(new TabsPageControlView(this)),
       m_previousButton(makeButton(QStringLiteral("‹ Previous"), this)),
       m_nextButton(makeButton(QStringLiteral("Next ›"), this)), m_skipButton(makeButton(QStringLiteral("Skip"), this)),
       m_getStartedButton(makeButton(QStringLiteral("Get started"), this, true))
@@ -90,7 +90,7 @@ TPWhatsNewController::TPWhatsNewController(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(640, 420);
 
-    auto *background = new TPFilledView(this);
+    auto *background = new FilledView(this);
     background->setBackgroundColor(QColor(30, 30, 34, 245));
     background->setCornerRadius(12);
     background->setGeometry(rect());
@@ -163,10 +163,10 @@ QWidget *TPWhatsNewController::makeSettingsPage()
     layout->addWidget(new OnboardingLabel(QStringLiteral("Start-up and menu bar"), 22, true, w));
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(14);
-    auto addRow = [&](TPSwitchButton *&button, const QString &title, void (TPWhatsNewController::*action)()) {
+    auto addRow = [&](SwitchButton *&button, const QString &title, void (TPWhatsNewController::*action)()) {
         const int row = grid->rowCount();
         grid->addWidget(new OnboardingLabel(title, 14, false, w), row, 0);
-        button = new TPSwitchButton(w);
+        button = new SwitchButton(w);
         button->setFixedSize(button->sizeHint());
         grid->addWidget(button, row, 1, Qt::AlignRight);
         connect(button, &QAbstractButton::clicked, this, action);

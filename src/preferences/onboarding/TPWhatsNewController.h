@@ -6,8 +6,8 @@
 class QAbstractButton;
 class QKeyEvent;
 class QStackedWidget;
-class TPSwitchButton;
-class TPTabsPageControlView;
+class SwitchButton;
+class TabsPageControlView;
 
 // The content of the what's-new window: introduction pages turned with the
 // previous and next buttons, the page dots or the arrow keys; five switches
@@ -28,14 +28,14 @@ public:
     ~TPWhatsNewController() override;
 
     QStackedWidget *tabs() const { return m_tabs; }
-    TPTabsPageControlView *pageController() const { return m_pageController; }
+    TabsPageControlView *pageController() const { return m_pageController; }
     QAbstractButton *previousButton() const { return m_previousButton; }
     QAbstractButton *nextButton() const { return m_nextButton; }
-    TPSwitchButton *loaunchOnStartupButton() const { return m_launchOnStartup; }
-    TPSwitchButton *hideDockIconButton() const { return m_hideDockIcon; }
-    TPSwitchButton *useBlackAndWhiteStatusIconsButton() const { return m_blackAndWhite; }
-    TPSwitchButton *placeAlarmsOnStatusBarButton() const { return m_alarms; }
-    TPSwitchButton *placeWorldClockOnStatusBarButton() const { return m_worldClock; }
+    SwitchButton *loaunchOnStartupButton() const { return m_launchOnStartup; }
+    SwitchButton *hideDockIconButton() const { return m_hideDockIcon; }
+    SwitchButton *useBlackAndWhiteStatusIconsButton() const { return m_blackAndWhite; }
+    SwitchButton *placeAlarmsOnStatusBarButton() const { return m_alarms; }
+    SwitchButton *placeWorldClockOnStatusBarButton() const { return m_worldClock; }
     QAbstractButton *skipButton() const { return m_skipButton; }
     QAbstractButton *getStartedButton() const { return m_getStartedButton; }
     QAbstractButton *netwardenButton() const { return m_netwarden; }
@@ -75,14 +75,14 @@ private:
     QWidget *makeProductsPage();
 
     QStackedWidget *m_tabs;
-    TPTabsPageControlView *m_pageController;
+    TabsPageControlView *m_pageController;
     QAbstractButton *m_previousButton;
     QAbstractButton *m_nextButton;
-    TPSwitchButton *m_launchOnStartup = nullptr;
-    TPSwitchButton *m_hideDockIcon = nullptr;
-    TPSwitchButton *m_blackAndWhite = nullptr;
-    TPSwitchButton *m_alarms = nullptr;
-    TPSwitchButton *m_worldClock = nullptr;
+    SwitchButton *m_launchOnStartup = nullptr;
+    SwitchButton *m_hideDockIcon = nullptr;
+    SwitchButton *m_blackAndWhite = nullptr;
+    SwitchButton *m_alarms = nullptr;
+    SwitchButton *m_worldClock = nullptr;
     QAbstractButton *m_skipButton;
     QAbstractButton *m_getStartedButton;
     QAbstractButton *m_netwarden = nullptr;

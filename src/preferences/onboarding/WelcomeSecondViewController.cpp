@@ -2,11 +2,11 @@
 
 #include "preferences/onboarding/OnboardingLabel.h"
 #include "preferences/onboarding/StartupSettings.h"
-#include "ui/buttons/TPSwitchButton.h"
+#include "ui/buttons/SwitchButton.h"
 #include "preferences/onboarding/WelcomeThirdViewController.h"
 #include "preferences/onboarding/WelcomeWindow.h"
-#include "ui/buttons/TPLightButtonStandard.h"
-#include "ui/controls/views/TPFilledView.h"
+#include "ui/buttons/LightButtonStandard.h"
+#include "ui/controls/views/FilledView.h"
 
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -35,7 +35,7 @@ constexpr int staggerOutMs[4] = {0, 100, 200, 300};
 
 WelcomeSecondViewController::WelcomeSecondViewController(QWidget *parent)
     : QWidget(parent), m_preferencesTitleLabel(new OnboardingLabel(QStringLiteral("A few settings to start"), 30, true, this)),
-      m_nextButton(new TPLightButtonStandard(this))
+      m_nextButton(new LightButtonStandard(this))
 {
     setObjectName(QStringLiteral("WelcomeSecondViewController"));
     resize(WelcomeWindow::pageSize);
@@ -50,7 +50,7 @@ WelcomeSecondViewController::WelcomeSecondViewController(QWidget *parent)
                                &WelcomeSecondViewController::useBlackAndWhiteIconAction,
                                &WelcomeSecondViewController::placeWorldClockInStatusBarAction};
     for (int i = 0; i < 4; ++i) {
-        auto *panel = new TPFilledView(this);
+        auto *panel = new FilledView(this);
         panel->setBackgroundColor(QColor(255, 255, 255, 22));
         panel->setCornerRadius(0);
         panel->resize(width(), panelHeight);
@@ -58,7 +58,7 @@ WelcomeSecondViewController::WelcomeSecondViewController(QWidget *parent)
         title->setGeometry(120, 8, 480, 26);
         QLabel *detail = new OnboardingLabel(QString::fromUtf8(panelTexts[i].detail), 13, false, panel);
         detail->setGeometry(120, 34, 480, 22);
-        auto *button = new TPSwitchButton(panel);
+        auto *button = new SwitchButton(panel);
         button->setGeometry(width() - 170, (panelHeight - 22) / 2, 38, 22);
         connect(button, &QAbstractButton::clicked, this, actions[i]);
         m_panels[i] = panel;
@@ -68,7 +68,7 @@ WelcomeSecondViewController::WelcomeSecondViewController(QWidget *parent)
     m_nextButton->resize(120, 36);
     m_nextButton->setTitle(QStringLiteral("Next"));
     WelcomeWindow::placeView(m_nextButton, {640, 16});
-    connect(m_nextButton, &TPLightButtonStandard::actionSent, this, &WelcomeSecondViewController::nextButtonAction);
+    connect(m_nextButton, &LightButtonStandard::actionSent, this, &WelcomeSecondViewController::nextButtonAction);
 }
 
 void WelcomeSecondViewController::showEvent(QShowEvent *event)
@@ -83,7 +83,7 @@ void WelcomeSecondViewController::showEvent(QShowEvent *event)
 
 void WelcomeSecondViewController::viewWillAppear()
 {
-    for (TPFilledView *panel : m_panels)
+    for (FilledView *panel : m_panels)
         WelcomeWindow::placeView(panel, {0, -100});
     m_nextButton->hide();
     m_switches[0]->setChecked(StartupSettings::launchOnStartup());

@@ -3,9 +3,9 @@
 #include <QWidget>
 
 class QLabel;
-class TPFilledView;
-class TPLightButtonStandard;
-class TPSwitchButton;
+class FilledView;
+class LightButtonStandard;
+class SwitchButton;
 
 // The second welcome page: four start-up settings rise one after another from
 // below the page, each a switch on a panel (start at login, taskbar entry,
@@ -22,15 +22,15 @@ public:
     explicit WelcomeSecondViewController(QWidget *parent = nullptr);
 
     QLabel *preferencesTitleLabel() const { return m_preferencesTitleLabel; }
-    TPFilledView *startupSettingsView() const { return m_panels[0]; }
-    TPFilledView *dockIconSettigsView() const { return m_panels[1]; }
-    TPFilledView *blackAndWhiteIconSettingsView() const { return m_panels[2]; }
-    TPFilledView *worldClockSettingsView() const { return m_panels[3]; }
-    TPLightButtonStandard *nextButton() const { return m_nextButton; }
-    TPSwitchButton *launchOnStartupButton() const { return m_switches[0]; }
-    TPSwitchButton *hideDockIconButton() const { return m_switches[1]; }
-    TPSwitchButton *blackAndWhiteStatusIconButton() const { return m_switches[2]; }
-    TPSwitchButton *placeWorldClockOnStatusItemButton() const { return m_switches[3]; }
+    FilledView *startupSettingsView() const { return m_panels[0]; }
+    FilledView *dockIconSettigsView() const { return m_panels[1]; }
+    FilledView *blackAndWhiteIconSettingsView() const { return m_panels[2]; }
+    FilledView *worldClockSettingsView() const { return m_panels[3]; }
+    LightButtonStandard *nextButton() const { return m_nextButton; }
+    SwitchButton *launchOnStartupButton() const { return m_switches[0]; }
+    SwitchButton *hideDockIconButton() const { return m_switches[1]; }
+    SwitchButton *blackAndWhiteStatusIconButton() const { return m_switches[2]; }
+    SwitchButton *placeWorldClockOnStatusItemButton() const { return m_switches[3]; }
 
     void nextButtonAction();
     void launchOnStartupAction();
@@ -47,9 +47,9 @@ private:
     void movePanel(int index, int y, int ms, bool last);
 
     QLabel *m_preferencesTitleLabel;
-    TPFilledView *m_panels[4];
-    TPSwitchButton *m_switches[4];
-    TPLightButtonStandard *m_nextButton;
+    FilledView *m_panels[4];
+    SwitchButton *m_switches[4];
+    LightButtonStandard *m_nextButton;
     bool m_appeared = false;
     bool m_leaving = false;
 };

@@ -2,11 +2,11 @@
 
 #include "preferences/onboarding/StartupSettings.h"
 #include "preferences/onboarding/WelcomeWindow.h"
-#include "ui/buttons/TPLightButtonStandard.h"
-#include "ui/controls/views/TPFloatingImage.h"
+#include "ui/buttons/LightButtonStandard.h"
+#include "ui/controls/views/FloatingImage.h"
+#include "ui/icons/IconsKit.h"
 #include "ui/icons/MenuIconsDrawKit.h"
-#include "ui/icons/TPIconsKit.h"
-#include "ui/icons/TPMenuIconsKit.h"
+#include "ui/icons/MenuIconsKit.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -25,7 +25,7 @@ IconPainter principal(void (*draw)(QPainter &, const QColor &, const QColor &, b
         const qreal side = std::min(r.width(), r.height());
         p.save();
         p.translate(r.center() - QPointF(side / 2, side / 2));
-        p.scale(side / TPIconsKit::canvasSize, side / TPIconsKit::canvasSize);
+        p.scale(side / IconsKit::canvasSize, side / IconsKit::canvasSize);
         draw(p, colour, colour, false);
         p.restore();
     };
@@ -40,20 +40,20 @@ IconPainter menu(void (*draw)(QPainter &, const QRectF &, Fit, const QColor &))
 const std::array<IconPainter, 16> &iconPainters()
 {
     static const std::array<IconPainter, 16> painters = {
-        principal(&TPIconsKit::drawCustomize),
-        principal(&TPIconsKit::drawAlarm),
-        principal(&TPIconsKit::drawWorldclock),
+        principal(&IconsKit::drawCustomize),
+        principal(&IconsKit::drawAlarm),
+        principal(&IconsKit::drawWorldclock),
         [](QPainter &p, const QRectF &r, const QColor &c) {
-            TPMenuIconsKit::drawBreakTime(p, r, Fit::AspectFit, c, c, false);
+            MenuIconsKit::drawBreakTime(p, r, Fit::AspectFit, c, c, false);
         },
-        principal(&TPIconsKit::drawSettings),
+        principal(&IconsKit::drawSettings),
         menu(&MenuIconsDrawKit::drawCarouselIcon),
         menu(&MenuIconsDrawKit::drawCenterClockIcon),
         menu(&MenuIconsDrawKit::drawStarIcon),
         menu(&MenuIconsDrawKit::drawPreferencesIcon),
         menu(&MenuIconsDrawKit::drawArrangeLayersIcon),
         menu(&MenuIconsDrawKit::drawLockedIcon),
-        principal(&TPIconsKit::drawWorldclock1),
+        principal(&IconsKit::drawWorldclock1),
         menu(&MenuIconsDrawKit::drawUnlockedIcon),
         menu(&MenuIconsDrawKit::drawPowerIcon),
         menu(&MenuIconsDrawKit::drawExitIcon),
@@ -72,7 +72,7 @@ constexpr int iconSize = 64;
 } // namespace
 
 WelcomeThirdViewController::WelcomeThirdViewController(QWidget *parent)
-    : QWidget(parent), m_closeButton(new TPLightButtonStandard(this))
+    : QWidget(parent), m_closeButton(new LightButtonStandard(this))
 {
     setObjectName(QStringLiteral("WelcomeThirdViewController"));
     resize(WelcomeWindow::pageSize);
@@ -89,7 +89,7 @@ WelcomeThirdViewController::WelcomeThirdViewController(QWidget *parent)
 
     const QColor colours[2] = {QColor(255, 85, 0), QColor(0, 178, 255)};
     for (int i = 0; i < 16; ++i) {
-        auto *icon = new TPFloatingImage(this);
+        auto *icon = new FloatingImage(this);
         icon->setObjectName(QStringLiteral("icon%1").arg(i + 1));
         icon->resize(iconSize, iconSize);
         const IconPainter &paint = iconPainters()[size_t(i)];
@@ -103,7 +103,7 @@ WelcomeThirdViewController::WelcomeThirdViewController(QWidget *parent)
     m_closeButton->resize(170, 38);
     m_closeButton->setTitle(QStringLiteral("Get started"));
     WelcomeWindow::placeView(m_closeButton, {315, 40});
-    connect(m_closeButton, &TPLightButtonStandard::actionSent, this,
+    connect(m_closeButton, &LightButtonStandard::actionSent, this,
             &WelcomeThirdViewController::closeWelcomeViewSceen);
 }
 

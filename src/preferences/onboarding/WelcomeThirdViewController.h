@@ -4,8 +4,8 @@
 
 #include <array>
 
-class TPFloatingImage;
-class TPLightButtonStandard;
+class FloatingImage;
+class LightButtonStandard;
 
 // The last welcome page: sixteen floating feature icons, of which the first
 // eight appear in pairs, one pair every 1.2 s; Close ends the introduction by
@@ -20,8 +20,8 @@ public:
     explicit WelcomeThirdViewController(QWidget *parent = nullptr);
 
     // icon(1) to icon(16).
-    TPFloatingImage *icon(int number) const { return m_icons[size_t(number - 1)]; }
-    TPLightButtonStandard *closeButton() const { return m_closeButton; }
+    FloatingImage *icon(int number) const { return m_icons[size_t(number - 1)]; }
+    LightButtonStandard *closeButton() const { return m_closeButton; }
 
     void move1();
     void closeWelcomeViewSceen();
@@ -32,7 +32,7 @@ protected:
 private:
     void revealPair(int step);
 
-    std::array<TPFloatingImage *, 16> m_icons{};
-    TPLightButtonStandard *m_closeButton;
+    std::array<FloatingImage *, 16> m_icons{};
+    LightButtonStandard *m_closeButton;
     bool m_appeared = false;
 };

@@ -3,8 +3,8 @@
 #include "preferences/onboarding/OnboardingLabel.h"
 #include "preferences/onboarding/WelcomeSecondViewController.h"
 #include "preferences/onboarding/WelcomeWindow.h"
-#include "ui/buttons/TPLightButtonStandard.h"
-#include "ui/controls/views/TPFilledView.h"
+#include "ui/buttons/LightButtonStandard.h"
+#include "ui/controls/views/FilledView.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -61,14 +61,14 @@ protected:
 } // namespace
 
 WelcomeViewController::WelcomeViewController(QWidget *parent)
-    : QWidget(parent), m_titleWelcomeView(new TPFilledView(this)),
+    : QWidget(parent), m_titleWelcomeView(new FilledView(this)),
       m_subtitileLabel(new OnboardingLabel(QStringLiteral("A desktop clock that is yours to shape"), 18, false, this)),
       m_largeImageView(new ClockPicture(this)),
       m_infoLabel(new OnboardingLabel(QStringLiteral("Choose one of six clock faces and style every part of it. Set alarms, "
                                            "keep world clocks at hand and let break time remind you to rest. "
                                            "Let's set up a few things first."),
                             16, false, this)),
-      m_startButton(new TPLightButtonStandard(this)), m_skipButton(new TPLightButtonStandard(this))
+      m_startButton(new LightButtonStandard(this)), m_skipButton(new LightButtonStandard(this))
 {
     setObjectName(QStringLiteral("WelcomeViewController"));
     resize(WelcomeWindow::pageSize);
@@ -90,8 +90,8 @@ WelcomeViewController::WelcomeViewController(QWidget *parent)
     m_skipButton->setTitle(QStringLiteral("Skip"));
     m_skipButton->setBgOpacity(0);
 
-    connect(m_startButton, &TPLightButtonStandard::actionSent, this, &WelcomeViewController::letsStartAction);
-    connect(m_skipButton, &TPLightButtonStandard::actionSent, this, &WelcomeViewController::skipButtonAction);
+    connect(m_startButton, &LightButtonStandard::actionSent, this, &WelcomeViewController::letsStartAction);
+    connect(m_skipButton, &LightButtonStandard::actionSent, this, &WelcomeViewController::skipButtonAction);
 }
 
 void WelcomeViewController::showEvent(QShowEvent *event)

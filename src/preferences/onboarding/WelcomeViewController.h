@@ -3,8 +3,8 @@
 #include <QWidget>
 
 class QLabel;
-class TPFilledView;
-class TPLightButtonStandard;
+class FilledView;
+class LightButtonStandard;
 
 // The first welcome page: the title and subtitle slide in, then the picture,
 // the text and the buttons join them; Start slides everything out and hands
@@ -19,12 +19,12 @@ public:
 
     explicit WelcomeViewController(QWidget *parent = nullptr);
 
-    TPFilledView *titleWelcomeView() const { return m_titleWelcomeView; }
+    FilledView *titleWelcomeView() const { return m_titleWelcomeView; }
     QLabel *subtitileLabel() const { return m_subtitileLabel; }
     QWidget *largeImageView() const { return m_largeImageView; }
     QLabel *infoLabel() const { return m_infoLabel; }
-    TPLightButtonStandard *startButton() const { return m_startButton; }
-    TPLightButtonStandard *skipButton() const { return m_skipButton; }
+    LightButtonStandard *startButton() const { return m_startButton; }
+    LightButtonStandard *skipButton() const { return m_skipButton; }
 
     void nextAnimation();
     void letsStartAction();
@@ -37,12 +37,12 @@ private:
     void viewWillAppear();
     void viewDidAppear();
 
-    TPFilledView *m_titleWelcomeView;
+    FilledView *m_titleWelcomeView;
     QLabel *m_subtitileLabel;
     QWidget *m_largeImageView;
     QLabel *m_infoLabel;
-    TPLightButtonStandard *m_startButton;
-    TPLightButtonStandard *m_skipButton;
+    LightButtonStandard *m_startButton;
+    LightButtonStandard *m_skipButton;
     bool m_appeared = false;
     bool m_leaving = false;
 };

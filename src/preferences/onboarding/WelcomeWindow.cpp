@@ -1,15 +1,15 @@
 #include "preferences/onboarding/WelcomeWindow.h"
 
-#include "ui/controls/views/TPFilledView.h"
+#include "ui/controls/views/FilledView.h"
 
 #include <QAnimationGroup>
 #include <QPropertyAnimation>
 
-WelcomeWindow::WelcomeWindow(QWidget *parent) : TPTransparentWindowMovableByBackgroundClosable(QRect(), 0, parent)
+WelcomeWindow::WelcomeWindow(QWidget *parent) : TransparentWindowMovableByBackgroundClosable(QRect(), 0, parent)
 {
     setObjectName(QStringLiteral("WelcomeWindow"));
     setFixedSize(pageSize);
-    auto *backdrop = new TPFilledView(this);
+    auto *backdrop = new FilledView(this);
     backdrop->setBackgroundColor(QColor(28, 28, 32, 245));
     backdrop->setCornerRadius(14);
     backdrop->setGeometry(rect());

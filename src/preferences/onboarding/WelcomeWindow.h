@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/windows/TPTransparentWindowMovableByBackgroundClosable.h"
+#include "ui/controls/windows/TransparentWindowMovableByBackgroundClosable.h"
 
 #include <QEasingCurve>
 #include <QPoint>
@@ -12,7 +12,7 @@ class QAnimationGroup;
 // as its content; the page positions its views as the pages were designed,
 // by lower-left origins with y upward, which the helpers here turn into the
 // widget's own coordinates.
-class WelcomeWindow : public TPTransparentWindowMovableByBackgroundClosable
+class WelcomeWindow : public TransparentWindowMovableByBackgroundClosable
 {
     Q_OBJECT
 public:

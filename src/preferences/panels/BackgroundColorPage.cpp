@@ -2,21 +2,21 @@
 
 #include "platform/NotificationCenter.h"
 #include "settings/LiveSettings.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 #include <QGridLayout>
 
 BackgroundColorPage::BackgroundColorPage(const BackgroundPanelDescriptor &descriptor, QWidget *parent)
     : QWidget(parent),
       m_d(descriptor),
-      m_colorLabel(new TPUnifiedTextField(QStringLiteral("Background color"), this)),
-      m_colorButton(new TPRoundColorWell(this))
+      m_colorLabel(new UnifiedTextField(QStringLiteral("Background color"), this)),
+      m_colorButton(new RoundColorWell(this))
 {
     m_colorLabel->setAlignType(0);
     m_colorLabel->setAlign(0);
     m_colorButton->setFixedSize(24, 24);
-    connect(m_colorButton, &TPRoundColorWell::actionSent, this, [this] { changeBackgroundColor(); });
+    connect(m_colorButton, &RoundColorWell::actionSent, this, [this] { changeBackgroundColor(); });
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 44, 0, 0);

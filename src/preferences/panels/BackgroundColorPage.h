@@ -5,8 +5,8 @@
 #include <QVariant>
 #include <QWidget>
 
-class TPRoundColorWell;
-class TPUnifiedTextField;
+class RoundColorWell;
+class UnifiedTextField;
 
 // The solid-colour page of the fill-type tab view: one colour well for the
 // background colour, read from the live setting on every appearance. Its
@@ -17,8 +17,8 @@ class BackgroundColorPage : public QWidget
 public:
     explicit BackgroundColorPage(const BackgroundPanelDescriptor &descriptor, QWidget *parent = nullptr);
 
-    TPRoundColorWell *colorButton() const { return m_colorButton; }
-    TPUnifiedTextField *colorLabel() const { return m_colorLabel; }
+    RoundColorWell *colorButton() const { return m_colorButton; }
+    UnifiedTextField *colorLabel() const { return m_colorLabel; }
 
     void changeBackgroundColor();
     // Object: Int 1 enables the controls, anything else disables them.
@@ -29,6 +29,6 @@ protected:
 
 private:
     BackgroundPanelDescriptor m_d;
-    TPUnifiedTextField *m_colorLabel;
-    TPRoundColorWell *m_colorButton;
+    UnifiedTextField *m_colorLabel;
+    RoundColorWell *m_colorButton;
 };

@@ -3,10 +3,10 @@
 #include "ui/controls/layout/PanelRows.h"
 #include "platform/NotificationCenter.h"
 #include "settings/LiveSettings.h"
-#include "ui/buttons/TPLightButton.h"
-#include "ui/buttons/TPRadioButton.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/buttons/RadioButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -19,19 +19,19 @@ BackgroundGradientPage::BackgroundGradientPage(const BackgroundPanelDescriptor &
       m_d(descriptor),
       m_styles(new QButtonGroup(this)),
       m_styleLabel(caption(QStringLiteral("Style"), this)),
-      m_linearButton(new TPRadioButton(this)),
+      m_linearButton(new RadioButton(this)),
       m_linearLabel(caption(QStringLiteral("Linear"), this)),
-      m_circularButton(new TPRadioButton(this)),
+      m_circularButton(new RadioButton(this)),
       m_circularLabel(caption(QStringLiteral("Circular"), this)),
       m_color1Label(caption(QStringLiteral("First color"), this)),
-      m_color1(new TPRoundColorWell(this)),
+      m_color1(new RoundColorWell(this)),
       m_color2Label(caption(QStringLiteral("Second color"), this)),
-      m_color2(new TPRoundColorWell(this)),
-      m_swapButton(new TPLightButton(this))
+      m_color2(new RoundColorWell(this)),
+      m_swapButton(new LightButton(this))
 {
     m_styles->addButton(m_linearButton, 0);
     m_styles->addButton(m_circularButton, 1);
-    for (TPRoundColorWell *well : {m_color1, m_color2})
+    for (RoundColorWell *well : {m_color1, m_color2})
         well->setFixedSize(24, 24);
     m_swapButton->setTitle(QStringLiteral("Swap colors"));
     m_swapButton->setFitTitleInControl(false);
@@ -39,9 +39,9 @@ BackgroundGradientPage::BackgroundGradientPage(const BackgroundPanelDescriptor &
 
     connect(m_linearButton, &QAbstractButton::clicked, this, [this] { changeStyle(m_linearButton); });
     connect(m_circularButton, &QAbstractButton::clicked, this, [this] { changeStyle(m_circularButton); });
-    connect(m_color1, &TPRoundColorWell::actionSent, this, [this] { changeFirstGradientColor(); });
-    connect(m_color2, &TPRoundColorWell::actionSent, this, [this] { changeSecondGradientColor(); });
-    connect(m_swapButton, &TPLightButton::actionSent, this, [this] { swapColors(); });
+    connect(m_color1, &RoundColorWell::actionSent, this, [this] { changeFirstGradientColor(); });
+    connect(m_color2, &RoundColorWell::actionSent, this, [this] { changeSecondGradientColor(); });
+    connect(m_swapButton, &LightButton::actionSent, this, [this] { swapColors(); });
 
     auto *styles = new QHBoxLayout;
     styles->setSpacing(6);
@@ -70,7 +70,7 @@ BackgroundGradientPage::BackgroundGradientPage(const BackgroundPanelDescriptor &
                                                     [this](const Notification &n) { updateControlStates(n.object); });
 }
 
-QList<TPUnifiedTextField *> BackgroundGradientPage::labels() const
+QList<UnifiedTextField *> BackgroundGradientPage::labels() const
 {
     return {m_styleLabel, m_linearLabel, m_circularLabel, m_color1Label, m_color2Label};
 }
@@ -78,7 +78,7 @@ QList<TPUnifiedTextField *> BackgroundGradientPage::labels() const
 void BackgroundGradientPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    TPRadioButton *stored = m_d.settings().code(m_d.gradientStyle) != 0 ? m_circularButton : m_linearButton;
+    RadioButton *stored = m_d.settings().code(m_d.gradientStyle) != 0 ? m_circularButton : m_linearButton;
     stored->setChecked(true);
     changeStyle(stored);
     m_color1->setColor(m_d.settings().colour(m_d.gradientColor1));
@@ -113,6 +113,6 @@ void BackgroundGradientPage::updateControlStates(const QVariant &object)
 {
     const bool on = object.toInt() == 1;
     PanelRows::setEnabled({m_linearButton, m_circularButton, m_color1, m_color2, m_swapButton}, on);
-    for (TPUnifiedTextField *label : labels())
+    for (UnifiedTextField *label : labels())
         label->setEnabled(on);
 }

@@ -7,10 +7,10 @@
 
 class QAbstractButton;
 class QButtonGroup;
-class TPLightButton;
-class TPRadioButton;
-class TPRoundColorWell;
-class TPUnifiedTextField;
+class LightButton;
+class RadioButton;
+class RoundColorWell;
+class UnifiedTextField;
 
 // The two-colour gradient page of the fill-type tab view: linear or circular
 // style and the two colours, which a button swaps. Each appearance selects
@@ -22,13 +22,13 @@ class BackgroundGradientPage : public QWidget
 public:
     explicit BackgroundGradientPage(const BackgroundPanelDescriptor &descriptor, QWidget *parent = nullptr);
 
-    TPRadioButton *linearButton() const { return m_linearButton; }
-    TPRadioButton *circularButton() const { return m_circularButton; }
-    TPRoundColorWell *color1() const { return m_color1; }
-    TPRoundColorWell *color2() const { return m_color2; }
-    TPLightButton *swapButton() const { return m_swapButton; }
+    RadioButton *linearButton() const { return m_linearButton; }
+    RadioButton *circularButton() const { return m_circularButton; }
+    RoundColorWell *color1() const { return m_color1; }
+    RoundColorWell *color2() const { return m_color2; }
+    LightButton *swapButton() const { return m_swapButton; }
     // The labels, greyed with the controls.
-    QList<TPUnifiedTextField *> labels() const;
+    QList<UnifiedTextField *> labels() const;
 
     // The style is 1 for a button with a non-zero tag, else 0.
     void changeStyle(QAbstractButton *sender);
@@ -44,14 +44,14 @@ protected:
 private:
     BackgroundPanelDescriptor m_d;
     QButtonGroup *m_styles; // ids are the buttons' tags: linear 0, circular 1
-    TPUnifiedTextField *m_styleLabel;
-    TPRadioButton *m_linearButton;
-    TPUnifiedTextField *m_linearLabel;
-    TPRadioButton *m_circularButton;
-    TPUnifiedTextField *m_circularLabel;
-    TPUnifiedTextField *m_color1Label;
-    TPRoundColorWell *m_color1;
-    TPUnifiedTextField *m_color2Label;
-    TPRoundColorWell *m_color2;
-    TPLightButton *m_swapButton;
+    UnifiedTextField *m_styleLabel;
+    RadioButton *m_linearButton;
+    UnifiedTextField *m_linearLabel;
+    RadioButton *m_circularButton;
+    UnifiedTextField *m_circularLabel;
+    UnifiedTextField *m_color1Label;
+    RoundColorWell *m_color1;
+    UnifiedTextField *m_color2Label;
+    RoundColorWell *m_color2;
+    LightButton *m_swapButton;
 };

@@ -2,12 +2,12 @@
 
 #include "platform/NotificationCenter.h"
 #include "settings/LiveSettings.h"
-#include "ui/buttons/TPCustomPopoverWithButtons.h" // the pop-up header only declares its list
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/sliders/TPSlider.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/controls/text/TPUnifiedTextFieldTitle.h"
+#include "ui/buttons/CustomPopoverWithButtons.h" // the pop-up header only declares its list
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/text/UnifiedTextField.h"
+#include "ui/controls/text/UnifiedTextFieldTitle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -48,13 +48,13 @@ int BackgroundPanel::codeForTitle(const QString &title)
 BackgroundPanel::BackgroundPanel(const BackgroundPanelDescriptor &descriptor, QWidget *parent)
     : QWidget(parent),
       m_d(descriptor),
-      m_title(new TPUnifiedTextFieldTitle(this)),
-      m_enabled(new TPRoundCheckBoxBotton(this)),
-      m_enabledLabel(new TPUnifiedTextField(QStringLiteral("Show background"), this)),
-      m_typeLabel(new TPUnifiedTextField(QStringLiteral("Fill type"), this)),
-      m_backgroundType(new TPPopUpBorderedButton(this)),
-      m_opacityLabel(new TPUnifiedTextField(QStringLiteral("Opacity"), this)),
-      m_opacityslider(new TPSlider(this)),
+      m_title(new UnifiedTextFieldTitle(this)),
+      m_enabled(new RoundCheckBoxButton(this)),
+      m_enabledLabel(new UnifiedTextField(QStringLiteral("Show background"), this)),
+      m_typeLabel(new UnifiedTextField(QStringLiteral("Fill type"), this)),
+      m_backgroundType(new PopUpBorderedButton(this)),
+      m_opacityLabel(new UnifiedTextField(QStringLiteral("Opacity"), this)),
+      m_opacityslider(new Slider(this)),
       m_typeContainer(new QWidget(this)),
       m_typeLayout(new QVBoxLayout(m_typeContainer))
 {
@@ -63,7 +63,7 @@ BackgroundPanel::BackgroundPanel(const BackgroundPanelDescriptor &descriptor, QW
     titleFont.setPixelSize(17);
     m_title->setFont(titleFont);
     m_title->setAlign(0);
-    for (TPUnifiedTextField *label : {m_enabledLabel, m_typeLabel, m_opacityLabel}) {
+    for (UnifiedTextField *label : {m_enabledLabel, m_typeLabel, m_opacityLabel}) {
         label->setAlignType(0);
         label->setAlign(0);
     }

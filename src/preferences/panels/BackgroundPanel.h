@@ -5,11 +5,11 @@
 #include <QWidget>
 
 class QVBoxLayout;
-class TPPopUpBorderedButton;
-class TPRoundCheckBoxBotton;
-class TPSlider;
-class TPUnifiedTextField;
-class TPUnifiedTextFieldTitle;
+class PopUpBorderedButton;
+class RoundCheckBoxButton;
+class Slider;
+class UnifiedTextField;
+class UnifiedTextFieldTitle;
 
 // The background page of a clock type's settings: the background switch, the
 // fill type, the opacity and, beside them, the fill-type tab view the
@@ -33,11 +33,11 @@ public:
 
     const BackgroundPanelDescriptor &descriptor() const { return m_d; }
 
-    TPRoundCheckBoxBotton *enabledCheckBox() const { return m_enabled; }
-    TPPopUpBorderedButton *backgroundType() const { return m_backgroundType; }
-    TPUnifiedTextField *typeLabel() const { return m_typeLabel; }
-    TPSlider *opacityslider() const { return m_opacityslider; }
-    TPUnifiedTextField *opacityLabel() const { return m_opacityLabel; }
+    RoundCheckBoxButton *enabledCheckBox() const { return m_enabled; }
+    PopUpBorderedButton *backgroundType() const { return m_backgroundType; }
+    UnifiedTextField *typeLabel() const { return m_typeLabel; }
+    Slider *opacityslider() const { return m_opacityslider; }
+    UnifiedTextField *opacityLabel() const { return m_opacityLabel; }
     QWidget *typeContainer() const { return m_typeContainer; }
 
     // The actions of the check box, the pop-up and the slider.
@@ -58,13 +58,13 @@ private:
 
     BackgroundPanelDescriptor m_d;
     bool m_loaded = false;
-    TPUnifiedTextFieldTitle *m_title;
-    TPRoundCheckBoxBotton *m_enabled;
-    TPUnifiedTextField *m_enabledLabel;
-    TPUnifiedTextField *m_typeLabel;
-    TPPopUpBorderedButton *m_backgroundType;
-    TPUnifiedTextField *m_opacityLabel;
-    TPSlider *m_opacityslider;
+    UnifiedTextFieldTitle *m_title;
+    RoundCheckBoxButton *m_enabled;
+    UnifiedTextField *m_enabledLabel;
+    UnifiedTextField *m_typeLabel;
+    PopUpBorderedButton *m_backgroundType;
+    UnifiedTextField *m_opacityLabel;
+    Slider *m_opacityslider;
     QWidget *m_typeContainer;
     QVBoxLayout *m_typeLayout;
 };

@@ -2,10 +2,10 @@
 
 #include "ui/controls/layout/PanelRows.h"
 #include "settings/LiveSettings.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/controls/sliders/TPSlider.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/controls/text/TPUnifiedTextFieldTitle.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/text/UnifiedTextField.h"
+#include "ui/controls/text/UnifiedTextFieldTitle.h"
 
 #include <QGridLayout>
 #include <QSignalBlocker>
@@ -17,13 +17,13 @@ using PanelRows::caption;
 BorderPanel::BorderPanel(const BackgroundPanelDescriptor &descriptor, QWidget *parent)
     : QWidget(parent),
       m_d(descriptor),
-      m_title(new TPUnifiedTextFieldTitle(this)),
+      m_title(new UnifiedTextFieldTitle(this)),
       m_colorLabel(caption(QStringLiteral("Color"), this)),
-      m_colorButton(new TPRoundColorWell(this)),
+      m_colorButton(new RoundColorWell(this)),
       m_radiusLabel(caption(QStringLiteral("Corner radius"), this)),
-      m_radiusSlider(new TPSlider(this)),
+      m_radiusSlider(new Slider(this)),
       m_widthLabel(caption(QStringLiteral("Width"), this)),
-      m_widthSlider(new TPSlider(this))
+      m_widthSlider(new Slider(this))
 {
     m_title->setText(QStringLiteral("Border"));
     QFont titleFont = m_title->font();
@@ -35,10 +35,10 @@ BorderPanel::BorderPanel(const BackgroundPanelDescriptor &descriptor, QWidget *p
     m_radiusSlider->setRange(0, 100);
     m_widthSlider->setOrientation(Qt::Horizontal);
     m_widthSlider->setRange(0, maximumWidth * widthSliderSteps);
-    for (TPSlider *slider : {m_radiusSlider, m_widthSlider})
+    for (Slider *slider : {m_radiusSlider, m_widthSlider})
         slider->setFixedWidth(220);
 
-    connect(m_colorButton, &TPRoundColorWell::actionSent, this, [this] { changeBorderColor(); });
+    connect(m_colorButton, &RoundColorWell::actionSent, this, [this] { changeBorderColor(); });
     connect(m_radiusSlider, &QSlider::valueChanged, this, [this] { changeRadiusValue(); });
     connect(m_widthSlider, &QSlider::valueChanged, this, [this] { changeWidthValue(); });
 

@@ -4,10 +4,10 @@
 
 #include <QWidget>
 
-class TPRoundColorWell;
-class TPSlider;
-class TPUnifiedTextField;
-class TPUnifiedTextFieldTitle;
+class RoundColorWell;
+class Slider;
+class UnifiedTextField;
+class UnifiedTextFieldTitle;
 
 // The border page of a clock type's settings: outline colour, corner radius
 // (percent of half the face's side, 100 a circle) and width. The width
@@ -22,9 +22,9 @@ public:
 
     explicit BorderPanel(const BackgroundPanelDescriptor &descriptor, QWidget *parent = nullptr);
 
-    TPRoundColorWell *colorButton() const { return m_colorButton; }
-    TPSlider *radiusSlider() const { return m_radiusSlider; }
-    TPSlider *widthSlider() const { return m_widthSlider; }
+    RoundColorWell *colorButton() const { return m_colorButton; }
+    Slider *radiusSlider() const { return m_radiusSlider; }
+    Slider *widthSlider() const { return m_widthSlider; }
 
     void changeBorderColor();
     void changeRadiusValue();
@@ -35,11 +35,11 @@ protected:
 
 private:
     BackgroundPanelDescriptor m_d;
-    TPUnifiedTextFieldTitle *m_title;
-    TPUnifiedTextField *m_colorLabel;
-    TPRoundColorWell *m_colorButton;
-    TPUnifiedTextField *m_radiusLabel;
-    TPSlider *m_radiusSlider;
-    TPUnifiedTextField *m_widthLabel;
-    TPSlider *m_widthSlider;
+    UnifiedTextFieldTitle *m_title;
+    UnifiedTextField *m_colorLabel;
+    RoundColorWell *m_colorButton;
+    UnifiedTextField *m_radiusLabel;
+    Slider *m_radiusSlider;
+    UnifiedTextField *m_widthLabel;
+    Slider *m_widthSlider;
 };

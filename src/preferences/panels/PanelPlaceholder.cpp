@@ -1,7 +1,7 @@
 #include "preferences/panels/PanelPlaceholder.h"
 
 #include "platform/NotificationCenter.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -30,7 +30,7 @@ QString PanelPlaceholder::text() const
 
 void PanelPlaceholder::applyColour()
 {
-    QColor colour = TPInterfaceColors::allLabelsColors();
+    QColor colour = InterfaceColors::allLabelsColors();
     colour.setAlphaF(colour.alphaF() * 0.55f);
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::WindowText, colour);

@@ -10,15 +10,15 @@
 #include "ui/controls/layout/PanelRows.h"
 #include "ui/ProgressIndicator.h"
 #include "ui/buttons/OneShotTimer.h"
-#include "ui/buttons/TPLightButton.h"
-#include "ui/buttons/TPPlayBtn.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/controls/text/TPUnifiedTextFieldInformative.h"
-#include "ui/controls/views/TPFilledView.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/buttons/PlayButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/text/UnifiedTextField.h"
+#include "ui/controls/text/UnifiedTextFieldInformative.h"
+#include "ui/controls/views/FilledView.h"
 #include "ui/theme/InterfaceThemes.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppCommands.h"
 #include "ui/windows/AppWindows.h"
 
@@ -47,10 +47,10 @@ bool checked(const QAbstractButton *sender)
 
 using PanelRows::setChecked;
 
-TPRoundCheckBoxBotton *switchWithAction(QWidget *parent, TPSettingsViewController *page,
+RoundCheckBoxButton *switchWithAction(QWidget *parent, TPSettingsViewController *page,
                                         void (TPSettingsViewController::*action)(QAbstractButton *))
 {
-    auto *box = new TPRoundCheckBoxBotton(parent);
+    auto *box = new RoundCheckBoxButton(parent);
     QObject::connect(box, &QAbstractButton::clicked, page, [page, box, action] { (page->*action)(box); });
     return box;
 }
@@ -69,12 +69,12 @@ TPSettingsViewController::TPSettingsViewController(QWidget *parent) : QWidget(pa
     root->setContentsMargins(20, 20, 20, 20);
     root->setSpacing(20);
 
-    m_verticalMenuBackground = new TPFilledView(this);
+    m_verticalMenuBackground = new FilledView(this);
     m_verticalMenuBackground->setFixedWidth(180);
     m_verticalMenuBackground->setCornerRadius(8);
     auto *menuColumn = new QVBoxLayout(m_verticalMenuBackground);
     menuColumn->setContentsMargins(0, 16, 0, 16);
-    m_verticalMenuView = new TPSettingsMenuView(m_verticalMenuBackground);
+    m_verticalMenuView = new SettingsMenuView(m_verticalMenuBackground);
     menuColumn->addWidget(m_verticalMenuView);
     root->addWidget(m_verticalMenuBackground);
 
@@ -142,7 +142,7 @@ QWidget *TPSettingsViewController::makeGeneralTab()
     m_showInfoTipsButton = switchWithAction(tab, this, &TPSettingsViewController::updateDidYouKnowState);
     column->addLayout(PanelRows::buttonRow(m_showInfoTipsButton, QStringLiteral("Show \"Did you know?\" tips"), tab));
 
-    m_generalInterfaceStyle = new TPPopUpBorderedButton(tab);
+    m_generalInterfaceStyle = new PopUpBorderedButton(tab);
     m_generalInterfaceStyle->setObjectName(QStringLiteral("generalInterfaceStyle"));
     connect(m_generalInterfaceStyle, &QAbstractButton::clicked, this, [this] { applyAStyle(m_generalInterfaceStyle); });
     QGridLayout *grid = PanelRows::captionGrid();
@@ -153,7 +153,7 @@ QWidget *TPSettingsViewController::makeGeneralTab()
     column->addSpacing(8);
     column->addLayout(grid);
 
-    auto *helpButton = new TPLightButton(tab);
+    auto *helpButton = new LightButton(tab);
     helpButton->setObjectName(QStringLiteral("helpButton"));
     helpButton->setTitle(QStringLiteral("User guide"));
     helpButton->setFixedSize(120, 28);
@@ -175,7 +175,7 @@ QWidget *TPSettingsViewController::makeQuotesTab()
     column->addLayout(PanelRows::buttonRow(m_quotesEnableNotificationsButton,
                                            QStringLiteral("Also show each quote as a notification"), tab));
 
-    m_voicePopUpButton = new TPPopUpBorderedButton(tab);
+    m_voicePopUpButton = new PopUpBorderedButton(tab);
     m_voicePopUpButton->setObjectName(QStringLiteral("voicePopUpButton"));
     m_voicePopUpButton->setButtonTitles(QStringLiteral("Alex|kal|kal16|awb|rms|slt"));
     m_voicePopUpButton->setTitle(QStringLiteral("Alex"));
@@ -186,7 +186,7 @@ QWidget *TPSettingsViewController::makeQuotesTab()
     column->addSpacing(8);
     column->addLayout(grid);
 
-    m_quotesMultilineLabelWithQuote = new TPUnifiedTextFieldInformative(tab);
+    m_quotesMultilineLabelWithQuote = new UnifiedTextFieldInformative(tab);
     m_quotesMultilineLabelWithQuote->setObjectName(QStringLiteral("quotesMultilineLabelWithQuote"));
     m_quotesMultilineLabelWithQuote->setAlign(2);
     m_quotesMultilineLabelWithQuote->setWordWrap(true);
@@ -195,7 +195,7 @@ QWidget *TPSettingsViewController::makeQuotesTab()
     quoteFont.setPixelSize(17);
     quoteFont.setItalic(true);
     m_quotesMultilineLabelWithQuote->setFont(quoteFont);
-    m_quotesPlayTestButton = new TPPlayBtn(tab);
+    m_quotesPlayTestButton = new PlayButton(tab);
     m_quotesPlayTestButton->setObjectName(QStringLiteral("quotesPlayTestButton"));
     m_quotesPlayTestButton->setFixedSize(40, 40);
     m_quotesPlayTestButton->setTintColor(QColor(230, 230, 230));
@@ -221,7 +221,7 @@ QWidget *TPSettingsViewController::makeQuietHoursTab()
     grid->setContentsMargins(0, 8, 0, 0);
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(12);
-    TPUnifiedTextField *caption =
+    UnifiedTextField *caption =
         PanelRows::caption(QStringLiteral("Check the hours in which no quote is spoken:"), m_quietHoursHContainer);
     caption->setProperty(tagProperty, captionTag);
     grid->addWidget(caption, 0, 0, 1, 7);
@@ -229,7 +229,7 @@ QWidget *TPSettingsViewController::makeQuietHoursTab()
     struct Group
     {
         const char *title;
-        TPRoundCheckBoxBotton **outlet;
+        RoundCheckBoxButton **outlet;
         void (TPSettingsViewController::*action)(QAbstractButton *);
         QList<int> hours;
     };
@@ -241,16 +241,16 @@ QWidget *TPSettingsViewController::makeQuietHoursTab()
         {"Night", &m_quietHoursMixNightButton, &TPSettingsViewController::quiteHoursNightSwitchStateAction, nightHours()},
     };
     // The hour boxes are made in the order 0 to 23; the grid places them by group.
-    QList<TPRoundCheckBoxBotton *> boxes;
+    QList<RoundCheckBoxButton *> boxes;
     for (int hour = 0; hour < 24; ++hour) {
-        auto *box = new TPRoundCheckBoxBotton(hourTitle(hour), m_quietHoursHContainer);
+        auto *box = new RoundCheckBoxButton(hourTitle(hour), m_quietHoursHContainer);
         box->setProperty(tagProperty, hour);
         connect(box, &QAbstractButton::clicked, this, [this, box] { quietHoursChangeSomeDate(box); });
         boxes << box;
     }
     int row = 1;
     for (const Group &group : groups) {
-        TPRoundCheckBoxBotton *groupBox = switchWithAction(m_quietHoursHContainer, this, group.action);
+        RoundCheckBoxButton *groupBox = switchWithAction(m_quietHoursHContainer, this, group.action);
         groupBox->setText(QString::fromLatin1(group.title));
         groupBox->setMinimumWidth(100);
         *group.outlet = groupBox;
@@ -291,7 +291,7 @@ void TPSettingsViewController::hideEvent(QHideEvent *event)
 void TPSettingsViewController::viewWillAppear()
 {
     m_verticalMenuView->setDelegate(this);
-    setChecked(m_showHideLabelsButton, TPInterfaceColors::showPrincipalMenuLabels());
+    setChecked(m_showHideLabelsButton, InterfaceColors::showPrincipalMenuLabels());
     UserDefaults &store = defaults();
     setChecked(m_generalHideDockIconButton, !store.boolForKey(QStringLiteral("DockIconIsHidden")));
     const std::pair<QAbstractButton *, const char *> switches[] = {
@@ -324,7 +324,7 @@ void TPSettingsViewController::applyLabelsColorToHourBoxes()
     // The hour and group boxes carry their own titles; they read like the
     // page's captions.
     QPalette palette = m_quietHoursHContainer->palette();
-    QColor text = TPInterfaceColors::allLabelsColors();
+    QColor text = InterfaceColors::allLabelsColors();
     palette.setColor(QPalette::Active, QPalette::WindowText, text);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
     text.setAlphaF(text.alphaF() * 0.4f);
@@ -334,7 +334,7 @@ void TPSettingsViewController::applyLabelsColorToHourBoxes()
 
 void TPSettingsViewController::updateVerticalMenuBgColorWithNotification()
 {
-    m_verticalMenuBackground->setBackgroundColor(TPInterfaceColors::verticalMenuBackgroundColor());
+    m_verticalMenuBackground->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
     m_verticalMenuBackground->update();
 }
 
@@ -400,17 +400,17 @@ void TPSettingsViewController::showTextUnderIconsAction(QAbstractButton *sender)
 {
     defaults().setBool(QStringLiteral("ShowTextUnedrIcons"), checked(sender));
     // The setter posts the labels notification the principal menu follows.
-    TPInterfaceColors::setShowPrincipalMenuLabels(checked(sender));
+    InterfaceColors::setShowPrincipalMenuLabels(checked(sender));
 }
 
-void TPSettingsViewController::applyAStyle(TPPopUpBorderedButton *sender)
+void TPSettingsViewController::applyAStyle(PopUpBorderedButton *sender)
 {
     const QString name = sender->title();
     const QVariant theme = loadInterfaceThemes().value(name);
     if (!UserDefaults::isMap(theme))
         return;
     defaults().setString(QString::fromLatin1(interfaceStyleDefaultsKey), name);
-    TPInterfaceColors::loadThemeWithDictionary(theme.toMap());
+    InterfaceColors::loadThemeWithDictionary(theme.toMap());
 }
 
 void TPSettingsViewController::updatePlaceOnAllSpaces(QAbstractButton *sender)
@@ -445,7 +445,7 @@ void TPSettingsViewController::setQuotesNotificationStateAction(QAbstractButton 
     QuotesController::setupQuotes();
 }
 
-void TPSettingsViewController::selectAVoiceForQuotesAction(TPPopUpBorderedButton *sender)
+void TPSettingsViewController::selectAVoiceForQuotesAction(PopUpBorderedButton *sender)
 {
     speaker().setVoice(sender->title());
 }
@@ -490,12 +490,12 @@ void TPSettingsViewController::speechSynthesizer(int location, int length, const
 
 // Quiet hours -----------------------------------------------------------------
 
-TPRoundCheckBoxBotton *TPSettingsViewController::getHourButtonWithTag(int tag) const
+RoundCheckBoxButton *TPSettingsViewController::getHourButtonWithTag(int tag) const
 {
     if (tag < 0 || tag > 23)
         return nullptr;
-    const auto boxes = m_quietHoursHContainer->findChildren<TPRoundCheckBoxBotton *>();
-    for (TPRoundCheckBoxBotton *box : boxes) {
+    const auto boxes = m_quietHoursHContainer->findChildren<RoundCheckBoxButton *>();
+    for (RoundCheckBoxButton *box : boxes) {
         if (tagOf(box) == tag)
             return box;
     }
@@ -504,13 +504,13 @@ TPRoundCheckBoxBotton *TPSettingsViewController::getHourButtonWithTag(int tag) c
 
 bool TPSettingsViewController::getStateForButtonWithTag(int tag) const
 {
-    const TPRoundCheckBoxBotton *box = getHourButtonWithTag(tag);
+    const RoundCheckBoxButton *box = getHourButtonWithTag(tag);
     return box && box->isChecked();
 }
 
 void TPSettingsViewController::setStateForButtonWithTag(int tag, bool state)
 {
-    TPRoundCheckBoxBotton *box = getHourButtonWithTag(tag);
+    RoundCheckBoxButton *box = getHourButtonWithTag(tag);
     if (!box)
         return;
     setChecked(box, state);
@@ -529,7 +529,7 @@ void TPSettingsViewController::enableOrDisableAccesToAllButtonsWithState(bool en
     const auto views = m_quietHoursHContainer->findChildren<QWidget *>();
     for (QWidget *view : views) {
         const int tag = tagOf(view);
-        if (tag == captionTag || (tag >= 0 && tag <= 23 && qobject_cast<TPRoundCheckBoxBotton *>(view)))
+        if (tag == captionTag || (tag >= 0 && tag <= 23 && qobject_cast<RoundCheckBoxButton *>(view)))
             view->setEnabled(enabled);
     }
 }
@@ -538,7 +538,7 @@ void TPSettingsViewController::applyUserDefaultsStateToButtons()
 {
     const QVariantMap stored = defaults().dictionaryForKey(QStringLiteral("QuietTimesState"));
     for (int hour = 0; hour < 24; ++hour) {
-        if (TPRoundCheckBoxBotton *box = getHourButtonWithTag(hour)) {
+        if (RoundCheckBoxButton *box = getHourButtonWithTag(hour)) {
             // A missing or mistyped hour shows as not quiet.
             const QVariant value = stored.value(QString::number(hour));
             setChecked(box, UserDefaults::isBool(value) && value.toBool());
@@ -549,7 +549,7 @@ void TPSettingsViewController::applyUserDefaultsStateToButtons()
 
 void TPSettingsViewController::quietHoursCeckStates()
 {
-    const std::pair<TPRoundCheckBoxBotton *, QList<int>> groups[] = {
+    const std::pair<RoundCheckBoxButton *, QList<int>> groups[] = {
         {m_quietHoursMixMorningButton, morningHours()},
         {m_quietHoursMixDayButton, dayHours()},
         {m_quietHoursMixEveningButton, eveningHours()},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Speaker.h"
-#include "ui/controls/navigation/TPSettingsMenuView.h"
+#include "ui/controls/navigation/SettingsMenuView.h"
 
 #include <QList>
 #include <QWidget>
@@ -9,12 +9,12 @@
 class ProgressIndicator;
 class QAbstractButton;
 class QStackedWidget;
-class TPFilledView;
-class TPPlayBtn;
-class TPPopUpBorderedButton;
-class TPRoundCheckBoxBotton;
-class TPUnifiedTextField;
-class TPUnifiedTextFieldInformative;
+class FilledView;
+class PlayButton;
+class PopUpBorderedButton;
+class RoundCheckBoxButton;
+class UnifiedTextField;
+class UnifiedTextFieldInformative;
 
 // The program settings page: start at login, taskbar entry, menu-bar items,
 // labels, interface style, all workspaces and tips (General); the hourly
@@ -23,7 +23,7 @@ class TPUnifiedTextFieldInformative;
 // Every control shows its user default whenever the page comes into view
 // and writes it at once when changed, taking effect in the running program;
 // the page holds no model.
-class TPSettingsViewController : public QWidget, public TPSettingsMenuViewDelegate, public SpeakerDelegate
+class TPSettingsViewController : public QWidget, public SettingsMenuViewDelegate, public SpeakerDelegate
 {
     Q_OBJECT
 public:
@@ -39,33 +39,33 @@ public:
     ~TPSettingsViewController() override;
 
     // Outlets.
-    TPSettingsMenuView *verticalMenuView() const { return m_verticalMenuView; }
+    SettingsMenuView *verticalMenuView() const { return m_verticalMenuView; }
     QStackedWidget *settingsTabs() const { return m_settingsTabs; }
     ProgressIndicator *hideDockIconIndicatorSpinner() const { return m_hideDockIconIndicatorSpinner; }
-    TPUnifiedTextField *hideDockIconLabel() const { return m_hideDockIconLabel; }
+    UnifiedTextField *hideDockIconLabel() const { return m_hideDockIconLabel; }
     QAbstractButton *showHideLabelsButton() const { return m_showHideLabelsButton; }
-    TPFilledView *verticalMenuBackground() const { return m_verticalMenuBackground; }
-    TPRoundCheckBoxBotton *generalHideDockIconButton() const { return m_generalHideDockIconButton; }
-    TPRoundCheckBoxBotton *generalRunOnStartupButton() const { return m_generalRunOnStartupButton; }
-    TPRoundCheckBoxBotton *genealShowAlarmsOnStaturBarButton() const { return m_genealShowAlarmsOnStaturBarButton; }
-    TPRoundCheckBoxBotton *generalBlackAndWhiteIconButton() const { return m_generalBlackAndWhiteIconButton; }
-    TPRoundCheckBoxBotton *generalShowTextUndeIconButton() const { return m_generalShowTextUndeIconButton; }
-    TPPopUpBorderedButton *generalInterfaceStyle() const { return m_generalInterfaceStyle; }
-    TPRoundCheckBoxBotton *generalKeepClockOnAllSpaces() const { return m_generalKeepClockOnAllSpaces; }
-    TPRoundCheckBoxBotton *quotesEnableButton() const { return m_quotesEnableButton; }
-    TPRoundCheckBoxBotton *quotesEnableNotificationsButton() const { return m_quotesEnableNotificationsButton; }
-    TPPlayBtn *quotesPlayTestButton() const { return m_quotesPlayTestButton; }
-    TPUnifiedTextFieldInformative *quotesMultilineLabelWithQuote() const { return m_quotesMultilineLabelWithQuote; }
-    TPPopUpBorderedButton *voicePopUpButton() const { return m_voicePopUpButton; }
-    TPRoundCheckBoxBotton *enableQuietHoursButton() const { return m_enableQuietHoursButton; }
-    TPRoundCheckBoxBotton *quietHoursMixMorningButton() const { return m_quietHoursMixMorningButton; }
-    TPRoundCheckBoxBotton *quietHoursMixDayButton() const { return m_quietHoursMixDayButton; }
-    TPRoundCheckBoxBotton *quietHoursMixEveningButton() const { return m_quietHoursMixEveningButton; }
-    TPRoundCheckBoxBotton *quietHoursMixNightButton() const { return m_quietHoursMixNightButton; }
+    FilledView *verticalMenuBackground() const { return m_verticalMenuBackground; }
+    RoundCheckBoxButton *generalHideDockIconButton() const { return m_generalHideDockIconButton; }
+    RoundCheckBoxButton *generalRunOnStartupButton() const { return m_generalRunOnStartupButton; }
+    RoundCheckBoxButton *genealShowAlarmsOnStaturBarButton() const { return m_genealShowAlarmsOnStaturBarButton; }
+    RoundCheckBoxButton *generalBlackAndWhiteIconButton() const { return m_generalBlackAndWhiteIconButton; }
+    RoundCheckBoxButton *generalShowTextUndeIconButton() const { return m_generalShowTextUndeIconButton; }
+    PopUpBorderedButton *generalInterfaceStyle() const { return m_generalInterfaceStyle; }
+    RoundCheckBoxButton *generalKeepClockOnAllSpaces() const { return m_generalKeepClockOnAllSpaces; }
+    RoundCheckBoxButton *quotesEnableButton() const { return m_quotesEnableButton; }
+    RoundCheckBoxButton *quotesEnableNotificationsButton() const { return m_quotesEnableNotificationsButton; }
+    PlayButton *quotesPlayTestButton() const { return m_quotesPlayTestButton; }
+    UnifiedTextFieldInformative *quotesMultilineLabelWithQuote() const { return m_quotesMultilineLabelWithQuote; }
+    PopUpBorderedButton *voicePopUpButton() const { return m_voicePopUpButton; }
+    RoundCheckBoxButton *enableQuietHoursButton() const { return m_enableQuietHoursButton; }
+    RoundCheckBoxButton *quietHoursMixMorningButton() const { return m_quietHoursMixMorningButton; }
+    RoundCheckBoxButton *quietHoursMixDayButton() const { return m_quietHoursMixDayButton; }
+    RoundCheckBoxButton *quietHoursMixEveningButton() const { return m_quietHoursMixEveningButton; }
+    RoundCheckBoxButton *quietHoursMixNightButton() const { return m_quietHoursMixNightButton; }
     QWidget *quietHoursHContainer() const { return m_quietHoursHContainer; }
-    TPRoundCheckBoxBotton *showInfoTipsButton() const { return m_showInfoTipsButton; }
+    RoundCheckBoxButton *showInfoTipsButton() const { return m_showInfoTipsButton; }
     // Shown under the start-at-login switch when the desktop refused it.
-    TPUnifiedTextField *runOnStartupMessage() const { return m_runOnStartupMessage; }
+    UnifiedTextField *runOnStartupMessage() const { return m_runOnStartupMessage; }
 
     // Actions; each takes the control that sent it.
     void HideDockIconAction(QAbstractButton *sender);
@@ -74,12 +74,12 @@ public:
     void showAlarmsOnStatusBarAction(QAbstractButton *sender);
     void blackAndWhiteStatusAction(QAbstractButton *sender);
     void showTextUnderIconsAction(QAbstractButton *sender);
-    void applyAStyle(TPPopUpBorderedButton *sender);
+    void applyAStyle(PopUpBorderedButton *sender);
     void updatePlaceOnAllSpaces(QAbstractButton *sender);
     void updateDidYouKnowState(QAbstractButton *sender);
     void setQuotesStateAction(QAbstractButton *sender);
     void setQuotesNotificationStateAction(QAbstractButton *sender);
-    void selectAVoiceForQuotesAction(TPPopUpBorderedButton *sender);
+    void selectAVoiceForQuotesAction(PopUpBorderedButton *sender);
     void playARandomQuoteAction();
     void quiteHoursStateAction(QAbstractButton *sender);
     void quitHoursMornigSwitchAction(QAbstractButton *sender);
@@ -91,7 +91,7 @@ public:
 
     // Quiet hours.
     // The hour box with the tag; null when the container has none.
-    TPRoundCheckBoxBotton *getHourButtonWithTag(int tag) const;
+    RoundCheckBoxButton *getHourButtonWithTag(int tag) const;
     bool getStateForButtonWithTag(int tag) const;
     void setStateForButtonWithTag(int tag, bool state);
     void enableOrDisableAccesToAllButtonsWithState(bool enabled);
@@ -122,30 +122,30 @@ private:
     void updateVerticalMenuBgColorWithNotification();
     void applyLabelsColorToHourBoxes();
 
-    TPSettingsMenuView *m_verticalMenuView = nullptr;
+    SettingsMenuView *m_verticalMenuView = nullptr;
     QStackedWidget *m_settingsTabs = nullptr;
     ProgressIndicator *m_hideDockIconIndicatorSpinner = nullptr;
-    TPUnifiedTextField *m_hideDockIconLabel = nullptr;
+    UnifiedTextField *m_hideDockIconLabel = nullptr;
     QAbstractButton *m_showHideLabelsButton = nullptr;
-    TPFilledView *m_verticalMenuBackground = nullptr;
-    TPRoundCheckBoxBotton *m_generalHideDockIconButton = nullptr;
-    TPRoundCheckBoxBotton *m_generalRunOnStartupButton = nullptr;
-    TPRoundCheckBoxBotton *m_genealShowAlarmsOnStaturBarButton = nullptr;
-    TPRoundCheckBoxBotton *m_generalBlackAndWhiteIconButton = nullptr;
-    TPRoundCheckBoxBotton *m_generalShowTextUndeIconButton = nullptr;
-    TPPopUpBorderedButton *m_generalInterfaceStyle = nullptr;
-    TPRoundCheckBoxBotton *m_generalKeepClockOnAllSpaces = nullptr;
-    TPRoundCheckBoxBotton *m_quotesEnableButton = nullptr;
-    TPRoundCheckBoxBotton *m_quotesEnableNotificationsButton = nullptr;
-    TPPlayBtn *m_quotesPlayTestButton = nullptr;
-    TPUnifiedTextFieldInformative *m_quotesMultilineLabelWithQuote = nullptr;
-    TPPopUpBorderedButton *m_voicePopUpButton = nullptr;
-    TPRoundCheckBoxBotton *m_enableQuietHoursButton = nullptr;
-    TPRoundCheckBoxBotton *m_quietHoursMixMorningButton = nullptr;
-    TPRoundCheckBoxBotton *m_quietHoursMixDayButton = nullptr;
-    TPRoundCheckBoxBotton *m_quietHoursMixEveningButton = nullptr;
-    TPRoundCheckBoxBotton *m_quietHoursMixNightButton = nullptr;
+    FilledView *m_verticalMenuBackground = nullptr;
+    RoundCheckBoxButton *m_generalHideDockIconButton = nullptr;
+    RoundCheckBoxButton *m_generalRunOnStartupButton = nullptr;
+    RoundCheckBoxButton *m_genealShowAlarmsOnStaturBarButton = nullptr;
+    RoundCheckBoxButton *m_generalBlackAndWhiteIconButton = nullptr;
+    RoundCheckBoxButton *m_generalShowTextUndeIconButton = nullptr;
+    PopUpBorderedButton *m_generalInterfaceStyle = nullptr;
+    RoundCheckBoxButton *m_generalKeepClockOnAllSpaces = nullptr;
+    RoundCheckBoxButton *m_quotesEnableButton = nullptr;
+    RoundCheckBoxButton *m_quotesEnableNotificationsButton = nullptr;
+    PlayButton *m_quotesPlayTestButton = nullptr;
+    UnifiedTextFieldInformative *m_quotesMultilineLabelWithQuote = nullptr;
+    PopUpBorderedButton *m_voicePopUpButton = nullptr;
+    RoundCheckBoxButton *m_enableQuietHoursButton = nullptr;
+    RoundCheckBoxButton *m_quietHoursMixMorningButton = nullptr;
+    RoundCheckBoxButton *m_quietHoursMixDayButton = nullptr;
+    RoundCheckBoxButton *m_quietHoursMixEveningButton = nullptr;
+    RoundCheckBoxButton *m_quietHoursMixNightButton = nullptr;
     QWidget *m_quietHoursHContainer = nullptr;
-    TPRoundCheckBoxBotton *m_showInfoTipsButton = nullptr;
-    TPUnifiedTextField *m_runOnStartupMessage = nullptr;
+    RoundCheckBoxButton *m_showInfoTipsButton = nullptr;
+    UnifiedTextField *m_runOnStartupMessage = nullptr;
 };

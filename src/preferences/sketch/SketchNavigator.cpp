@@ -1,7 +1,7 @@
 #include "preferences/sketch/SketchNavigator.h"
 
 #include "platform/NotificationCenter.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -12,8 +12,8 @@
 
 SketchColors SketchColors::current()
 {
-    return {TPInterfaceColors::sketchSelectionColor(), TPInterfaceColors::sketchLinesColor(),
-            TPInterfaceColors::sketchShadowColor()};
+    return {InterfaceColors::sketchSelectionColor(), InterfaceColors::sketchLinesColor(),
+            InterfaceColors::sketchShadowColor()};
 }
 
 SketchNavigator::SketchNavigator(SketchDescriptor descriptor, QWidget *parent)
@@ -134,7 +134,7 @@ void SketchNavigator::showSketchPartLabel(int part)
     if (!m_labelInfo)
         return;
     QPalette palette = m_labelInfo->palette();
-    palette.setColor(QPalette::WindowText, TPInterfaceColors::sketchLabelInfoColor());
+    palette.setColor(QPalette::WindowText, InterfaceColors::sketchLabelInfoColor());
     m_labelInfo->setPalette(palette);
     const SketchDescriptor::Part *found = findPart(part);
     m_labelInfo->setText(QCoreApplication::translate("Sketch", found ? found->labelKey : ""));

@@ -8,8 +8,8 @@
 
 // The flat text button's design: a rounded, bordered fill in the button colour
 // at a low opacity and one centred title, by default scaled to fill the
-// button. Hover and press change the fill's opacity. TPLightButton reads its
-// colours from the interface colour set, TPLightButtonStandard keeps its own.
+// button. Hover and press change the fill's opacity. LightButton reads its
+// colours from the interface colour set, LightButtonStandard keeps its own.
 class LightButtonBase : public QWidget
 {
     Q_OBJECT

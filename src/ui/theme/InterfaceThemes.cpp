@@ -3,8 +3,8 @@
 #include "platform/DataFolder.h"
 #include "platform/UserDefaults.h"
 #include "platform/UserNotifications.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/theme/PropertyList.h"
-#include "ui/theme/TPInterfaceColors.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,6 +139,6 @@ bool applySelectedInterfaceTheme()
     const QVariant theme = loadInterfaceThemes().value(name);
     if (theme.typeId() != QMetaType::QVariantMap)
         return false;
-    TPInterfaceColors::loadThemeWithDictionary(theme.toMap());
+    InterfaceColors::loadThemeWithDictionary(theme.toMap());
     return true;
 }

@@ -11,14 +11,14 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "ui/buttons/TPLightButtonStandard.h"
-#include "ui/buttons/TPRadioButton.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/navigation/TPSegmentedView.h"
-#include "ui/controls/navigation/TPSegmentedViewCell.h"
-#include "ui/controls/sliders/TPSlider.h"
-#include "ui/controls/steppers/TPStepperView.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/LightButtonStandard.h"
+#include "ui/buttons/RadioButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/navigation/SegmentedView.h"
+#include "ui/controls/navigation/SegmentedViewCell.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/steppers/StepperView.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -50,9 +50,9 @@ std::unique_ptr<BreakTimeController> shownPage()
     return page;
 }
 
-void clickCell(TPSegmentedView *segment, const QString &title)
+void clickCell(SegmentedView *segment, const QString &title)
 {
-    TPSegmentedViewCell *cell = segment->cell(title);
+    SegmentedViewCell *cell = segment->cell(title);
     QVERIFY2(cell, qPrintable(title));
     QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
 }
@@ -239,7 +239,7 @@ private slots:
     {
         storeOption(QStringLiteral("BTActiveDays"), QString());
         auto page = shownPage();
-        TPSegmentedView *days = page->activeDaysSegment();
+        SegmentedView *days = page->activeDaysSegment();
         QCOMPARE(days->items(), QStringList({"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"}));
         QVERIFY(days->selectedItems().isEmpty());
         clickCell(days, QStringLiteral("Sa"));

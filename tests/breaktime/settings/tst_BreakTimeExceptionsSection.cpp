@@ -11,8 +11,8 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "ui/buttons/TPAddButton.h"
-#include "ui/buttons/TPLightButton.h"
+#include "ui/buttons/AddButton.h"
+#include "ui/buttons/LightButton.h"
 
 #include <QFileDialog>
 #include <QLabel>

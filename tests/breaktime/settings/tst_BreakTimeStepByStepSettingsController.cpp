@@ -10,12 +10,12 @@
 #include "breaktime/settings/TPInstaledAppsTableView.h"
 #include "core/LaunchDefaults.h"
 #include "platform/UserDefaults.h"
-#include "ui/buttons/TPLightButtonStandard.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/navigation/TPSegmentedView.h"
-#include "ui/controls/sliders/TPSlider.h"
-#include "ui/controls/steppers/TPStepperView.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/LightButtonStandard.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/navigation/SegmentedView.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/steppers/StepperView.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 #include <QAbstractButton>
 #include <QPointer>

@@ -4,8 +4,8 @@
 #include "ui/controls/navigation/VerticalMenuTableView.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
-#include "ui/controls/navigation/TPSettingsMenuTableCellView.h"
-#include "ui/controls/navigation/TPSettingsMenuTableRowView.h"
+#include "ui/controls/navigation/SettingsMenuTableCellView.h"
+#include "ui/controls/navigation/SettingsMenuTableRowView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +44,7 @@ public:
 
 QString titleOf(TPBreakTimeMenuView *menu, int row)
 {
-    TPSettingsMenuTableRowView *rowView = menu->rowViewForRow(row);
+    SettingsMenuTableRowView *rowView = menu->rowViewForRow(row);
     return rowView && rowView->cellView() ? rowView->cellView()->title()->text() : QString();
 }
 
@@ -105,7 +105,7 @@ private slots:
     {
         Page page(4);
         page.menu->selectRow(3);
-        QPointer<TPSettingsMenuTableRowView> before = page.menu->rowViewForRow(3);
+        QPointer<SettingsMenuTableRowView> before = page.menu->rowViewForRow(3);
         page.stack->setCurrentIndex(3);
         NotificationCenter::defaultCenter().post(QString(verticalMenuRedrawNotification437));
         QVERIFY(page.menu->rowViewForRow(3) != before.data()); // made again in the new colours

@@ -13,8 +13,8 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -100,7 +100,7 @@ private slots:
         table.setCheckableApps(threeApps);
         // The list changed behind the shown box (the other list, another window).
         BreakTimeOptions::setActiveAppsIDs({"b.desktop", "x.desktop", "b.desktop", "y.desktop"});
-        TPRoundCheckBoxBotton *box = table.checkCell(1)->appStateButton();
+        RoundCheckBoxButton *box = table.checkCell(1)->appStateButton();
         QVERIFY(!box->isChecked());
 
         QTest::mouseClick(box, Qt::LeftButton);
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(selected->isSelected());
         QVERIFY(!other->isSelected());
 
-        const QColor colour = TPInterfaceColors::worldClockDifferencesSelectionColor();
+        const QColor colour = InterfaceColors::worldClockDifferencesSelectionColor();
         QImage image(40, 20, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         {

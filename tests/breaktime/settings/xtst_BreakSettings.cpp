@@ -9,8 +9,8 @@
 #include "breaktime/settings/TPBreakTimeMenuView.h"
 #include "core/LaunchDefaults.h"
 #include "platform/UserDefaults.h"
-#include "ui/buttons/TPLightButtonStandard.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/LightButtonStandard.h"
+#include "ui/controls/text/UnifiedTextField.h"
 #include "ui/controls/views/Carousel.h"
 
 #include <QLabel>
@@ -75,7 +75,7 @@ private slots:
                 QCOMPARE(wizard->allUserApps().size(), 2);
                 QCOMPARE(wizard->allUserApps().at(0).appName, QStringLiteral("Editor"));
             }
-            if (TPLightButtonStandard *next = wizard->nextButton(step))
+            if (LightButtonStandard *next = wizard->nextButton(step))
                 QTest::mouseClick(next, Qt::LeftButton);
         }
         QPointer<QWidget> gone = wizard;

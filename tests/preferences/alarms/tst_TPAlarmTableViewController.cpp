@@ -10,7 +10,7 @@
 #include "platform/NotificationCenter.h"
 #include "preferences/alarms/TPAlarmTableViewController.h"
 #include "ui/controls/ViewAlpha.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -117,7 +117,7 @@ private slots:
         cell = page->alarmsTable()->cell(1);
         QVERIFY(!cell->alarmStateButton()->isChecked());
         QCOMPARE(cell->alarmName()->palette().color(QPalette::WindowText),
-                 TPInterfaceColors::alarmTableInactiveAlarmLabelsColor());
+                 InterfaceColors::alarmTableInactiveAlarmLabelsColor());
         QVERIFY(page->errorLabel()->isHidden());
     }
 
@@ -206,13 +206,13 @@ private slots:
         QObject observer;
         NotificationCenter::defaultCenter().addObserver(&observer, notificationUpdateAllAlarmsTable,
                                                         [&](const Notification &) { ++tableUpdates; });
-        const QColor before = TPInterfaceColors::alarmTableActiveAlarmLabelsColor();
-        TPInterfaceColors::setAlarmTableActiveAlarmLabelsColor(Qt::red);
+        const QColor before = InterfaceColors::alarmTableActiveAlarmLabelsColor();
+        InterfaceColors::setAlarmTableActiveAlarmLabelsColor(Qt::red);
         AlarmCellView *cell = page->alarmsTable()->cell(0);
         QCOMPARE(cell->alarmName()->palette().color(QPalette::WindowText), QColor(Qt::red));
         QCOMPARE(m_fixture->writes(), 0);
         QCOMPARE(tableUpdates, 0);
-        TPInterfaceColors::setAlarmTableActiveAlarmLabelsColor(before);
+        InterfaceColors::setAlarmTableActiveAlarmLabelsColor(before);
     }
 
     // Without an editor installed, add opens the page's small form, whose

@@ -10,11 +10,11 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "settings/AnalogClockPreferences.h"
-#include "ui/buttons/TPCustomPopoverWithButtons.h"
-#include "ui/buttons/TPPopButton.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/buttons/PopButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QColorDialog>
 #include <QMouseEvent>
@@ -99,7 +99,7 @@ struct Shown
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(page);
         QPalette palette = host.palette();
-        palette.setColor(QPalette::Window, TPInterfaceColors::preferencesRightPanelsBackground());
+        palette.setColor(QPalette::Window, InterfaceColors::preferencesRightPanelsBackground());
         host.setPalette(palette);
         host.setAutoFillBackground(true);
         host.resize(860, 330);
@@ -114,7 +114,7 @@ struct Shown
 };
 
 // The user picks a colour in the shared colour panel for this well.
-inline void pickColour(TPRoundColorWell *well, const QColor &colour)
+inline void pickColour(RoundColorWell *well, const QColor &colour)
 {
     well->activate();
     RoundColorWellBase::sharedColorPanel()->setCurrentColor(colour);
@@ -135,13 +135,13 @@ inline void pressAt(QWidget *w)
 
 // The user opens the pop-up's list and picks the entry; false when the list
 // has no such entry.
-inline bool pick(TPPopUpBorderedButton *button, const QString &entry)
+inline bool pick(PopUpBorderedButton *button, const QString &entry)
 {
     pressAt(button);
-    TPCustomPopoverWithButtons *list = button->popupViewWithButtons();
+    CustomPopoverWithButtons *list = button->popupViewWithButtons();
     if (!list)
         return false;
-    for (TPPopButton *row : list->rows()) {
+    for (PopButton *row : list->rows()) {
         if (row->fullTitle() == entry) {
             pressAt(row);
             return true;

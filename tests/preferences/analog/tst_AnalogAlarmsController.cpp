@@ -1,8 +1,8 @@
 #include "AnalogPageFixture.h"
 
 #include "preferences/analog/AnalogAlarmsController.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 namespace tst_AnalogAlarmsController {
 

@@ -7,11 +7,11 @@
 #include "preferences/analog/AnalogBackgroundTypeGradientController.h"
 #include "preferences/analog/AnalogBackgroundTypeImageController.h"
 #include "preferences/analog/TPAnalogBackgroundFillType.h"
-#include "ui/buttons/TPCustomPopoverWithButtons.h" // the pop-up header only declares its list
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/CustomPopoverWithButtons.h" // the pop-up header only declares its list
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 namespace tst_AnalogBackgroundAndSizeController {
 

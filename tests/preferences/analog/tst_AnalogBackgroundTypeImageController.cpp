@@ -7,8 +7,8 @@
 #include "preferences/analog/AnalogRecentImagesController.h"
 #include "preferences/imageeditor/ImageEditorController.h"
 #include "preferences/imageeditor/TPImageEditor.h"
-#include "ui/buttons/TPBorderedButton.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/BorderedButton.h"
+#include "ui/controls/text/UnifiedTextField.h"
 #include "ui/windows/AppWindows.h"
 
 #include <QPointer>

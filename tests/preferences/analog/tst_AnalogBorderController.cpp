@@ -3,8 +3,8 @@
 #include "../panels/PanelFixture.h"
 #include "core/ClockNotifications.h"
 #include "preferences/analog/AnalogBorderController.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/controls/sliders/TPSlider.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/sliders/Slider.h"
 
 namespace tst_AnalogBorderController {
 

@@ -1,9 +1,9 @@
 #include "AnalogPageFixture.h"
 
 #include "preferences/analog/AnalogDateController.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/sliders/TPSlider.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 namespace tst_AnalogDateController {
 
@@ -95,8 +95,8 @@ private slots:
         Shown<AnalogDateController> shown;
         AnalogDateController *page = shown.page;
         const struct {
-            TPRoundCheckBoxBotton *button;
-            TPRoundColorWell *well;
+            RoundCheckBoxButton *button;
+            RoundColorWell *well;
             bool on;
         } parts[] = {{page->showDayButton(), page->dayColorButton(), day},
                      {page->showMonthButton(), page->monthColorButton(), month},

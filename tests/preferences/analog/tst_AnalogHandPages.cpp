@@ -6,12 +6,12 @@
 #include "preferences/analog/AnalogHoursHandsController.h"
 #include "preferences/analog/AnalogMinutesHandsController.h"
 #include "preferences/analog/AnalogSecondsHandsController.h"
-#include "ui/buttons/TPCustomPopoverWithButtons.h"
-#include "ui/buttons/TPPopButton.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/buttons/PopButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 #include <QColorDialog>
 
@@ -75,12 +75,12 @@ bool allEnabled(const QList<QWidget *> &widgets, bool on)
     return true;
 }
 
-void choose(TPPopUpBorderedButton *button, const QString &title)
+void choose(PopUpBorderedButton *button, const QString &title)
 {
     button_events::press(button);
     button_events::release(button);
     QVERIFY(button->isListShown());
-    for (TPPopButton *row : button->popupViewWithButtons()->rows()) {
+    for (PopButton *row : button->popupViewWithButtons()->rows()) {
         if (row->fullTitle() == title) {
             button_events::press(row);
             return;

@@ -3,7 +3,7 @@
 #include "AnalogHandsFixture.h"
 #include "preferences/analog/AnalogHandsType.h"
 #include "preferences/analog/AnalogHandsTypeDelegate.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QImage>
 
@@ -183,7 +183,7 @@ private slots:
         if (above.alpha() > ink.alpha())
             ink = above;
         QVERIFY2(ink.alpha() > 120, qPrintable(QString::number(ink.alpha())));
-        const QColor want = TPInterfaceColors::sketchSelectionColor();
+        const QColor want = InterfaceColors::sketchSelectionColor();
         QVERIFY(qAbs(ink.hueF() - want.hueF()) < 0.05);
         QCOMPARE(qAlpha(image.pixel(other.topLeft() + topEdge)), 0);
     }
@@ -223,7 +223,7 @@ private slots:
         QVERIFY2(inked > 150, qPrintable(QString::number(inked)));
         const QColor pivot = picture.pixelColor(picture.width() / 2, picture.height() / 2);
         QVERIFY(pivot.alpha() > 200);
-        QVERIFY(qAbs(pivot.hueF() - TPInterfaceColors::sketchSelectionColor().hueF()) < 0.05);
+        QVERIFY(qAbs(pivot.hueF() - InterfaceColors::sketchSelectionColor().hueF()) < 0.05);
     }
 
     void unknownPictureLeavesAnEmptyCellThatStillSelects()

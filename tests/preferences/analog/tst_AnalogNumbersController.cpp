@@ -1,8 +1,8 @@
 #include "AnalogPageFixture.h"
 
 #include "preferences/analog/AnalogNumbersController.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/sliders/TPSlider.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/sliders/Slider.h"
 
 #include <cmath>
 #include <limits>
@@ -164,7 +164,7 @@ private slots:
     {
         QFETCH(QString, how);
         Shown<AnalogNumbersController> shown;
-        TPSlider *slider = shown.page->sizeSlider();
+        Slider *slider = shown.page->sizeSlider();
         if (how == "end") {
             slider->triggerAction(QAbstractSlider::SliderToMaximum);
         } else if (how == "pages") {

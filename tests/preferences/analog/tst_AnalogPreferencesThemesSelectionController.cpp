@@ -9,7 +9,7 @@
 #include "preferences/PreferencesPages.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
-#include "ui/buttons/TPRemoveButtonWithImage.h"
+#include "ui/buttons/RemoveButtonWithImage.h"
 #include "ui/controls/views/Carousel.h"
 #include "ui/controls/views/DotView.h"
 #include "ui/windows/AppWindows.h"

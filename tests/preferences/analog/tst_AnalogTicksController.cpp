@@ -1,7 +1,7 @@
 #include "AnalogPageFixture.h"
 
 #include "preferences/analog/AnalogTicksController.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -10,13 +10,13 @@
 #include "settings/AnalogPreferencesModel.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
-#include "ui/buttons/TPLightButton.h"
-#include "ui/buttons/TPSampleTextButton.h"
-#include "ui/controls/text/TPTextField.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/text/TextField.h"
 #include "ui/controls/views/Carousel.h"
+#include "ui/controls/views/FilledView.h"
 #include "ui/controls/views/OpaqueView.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/SlidingSheet.h"
 
@@ -332,7 +332,7 @@ private slots:
         QTRY_COMPARE(sheet->pos(), QPoint((m_host->width() - sheet->width()) / 2, Sheet::topGap));
         QCOMPARE(sheet->overlayLayer()->geometry(), m_host->rect());
         QVERIFY(sheet->succsesViewOverlay()->isHidden());
-        QCOMPARE(sheet->backgroundView()->backgroundColor(), TPInterfaceColors::preferencesCenterBackground());
+        QCOMPARE(sheet->backgroundView()->backgroundColor(), InterfaceColors::preferencesCenterBackground());
         QCOMPARE(QApplication::focusWidget(), sheet->themeNameTextField());
         closeAndWait(sheet);
 

@@ -5,8 +5,8 @@
 #include "core/Notifications.h"
 #include "preferences/analog/TPAnalogController.h"
 #include "preferences/analog/TPAnalogSketchKitContoller.h"
-#include "ui/buttons/TPLightButton.h"
-#include "ui/controls/sliders/TPSlider.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/controls/sliders/Slider.h"
 
 namespace tst_TPAnalogController {
 

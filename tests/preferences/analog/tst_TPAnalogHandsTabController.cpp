@@ -8,7 +8,7 @@
 #include "preferences/analog/AnalogMinutesHandsController.h"
 #include "preferences/analog/AnalogSecondsHandsController.h"
 #include "preferences/analog/TPAnalogHandsTabController.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
+#include "ui/controls/colour/RoundColorWell.h"
 
 #include <memory>
 

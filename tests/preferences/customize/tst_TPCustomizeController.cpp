@@ -6,7 +6,7 @@
 #include "preferences/customize/TPCustomizeController.h"
 #include "preferences/customize/TPPanelsTabsController.h"
 #include "preferences/customize/TPSketchesViewController.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "preferences/customize/TPSketchesViewController.h"
 #include "ui/CustomizeObjects.h"
 #include "ui/ProgressIndicator.h"
-#include "ui/buttons/TPArrowButton.h"
+#include "ui/buttons/ArrowButton.h"
 
 #include <memory>
 
@@ -49,7 +49,7 @@ private slots:
         FakeTimers timers;
         TPSketchBackController back;
         TPSketchNextController forward;
-        TPArrowButton *button = next ? forward.nextArrowButton() : back.backArrowButton();
+        ArrowButton *button = next ? forward.nextArrowButton() : back.backArrowButton();
         QCOMPARE(button->cell().oppositeArrow(), pointsRight);
         QObject probe;
         QList<QVariant> objects;
@@ -96,7 +96,7 @@ private slots:
         TPSketchesViewController view;
         view.resize(860, 300);
         view.show();
-        TPArrowButton *arrow =
+        ArrowButton *arrow =
             next ? view.nextController()->nextArrowButton() : view.backController()->backArrowButton();
         TPSketchesTabsController *tabs = view.sketchesTabsController();
         ProgressIndicator *spinner = view.activityIndicator();

@@ -3,7 +3,7 @@
 #include "ui/windows/SlidingSheet.h"
 #include "preferences/imageeditor/ImageEditorController.h"
 #include "preferences/imageeditor/TPImageEditor.h"
-#include "ui/buttons/TPBorderedButton.h"
+#include "ui/buttons/BorderedButton.h"
 #include "ui/controls/views/OpaqueView.h"
 #include "ui/windows/AppWindows.h"
 

@@ -1,9 +1,9 @@
 #include "ImageEditorFixture.h"
 
 #include "preferences/imageeditor/TPImageEditor.h"
-#include "ui/buttons/TPBorderedButton.h"
-#include "ui/controls/sliders/TPSlider.h"
-#include "ui/controls/views/Circle_View.h"
+#include "ui/buttons/BorderedButton.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/views/CropFrameView.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 #include "preferences/interface/CustomInterfaceEditor.h"
 #include "preferences/interface/SaveANewColorInterfaceTheme.h"
-#include "ui/controls/navigation/TPSettingsMenuView.h"
+#include "ui/controls/navigation/SettingsMenuView.h"
 
 #include <QStackedWidget>
 #include <QTableWidget>

@@ -3,9 +3,9 @@
 #include "platform/NotificationCenter.h"
 #include "preferences/interface/CustomInterfaceEditor.h"
 #include "preferences/interface/InterfaceColorsPage.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/theme/InterfaceColors.h"
 
 namespace tst_InterfaceColorActions {
 
@@ -30,7 +30,7 @@ struct Recorder : QObject
 
 QVariantMap themeValues()
 {
-    QVariantMap values = TPInterfaceColors::currentThemeDictionary(QString());
+    QVariantMap values = InterfaceColors::currentThemeDictionary(QString());
     values.remove(QStringLiteral("themeName"));
     return values;
 }
@@ -50,7 +50,7 @@ class TestInterfaceColorActions : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { TPInterfaceColors::restoreDefaults(); }
+    void init() { InterfaceColors::restoreDefaults(); }
 
     void pickSetsItsColoursAndPostsTheirNotification_data()
     {
@@ -154,7 +154,7 @@ private slots:
         CustomInterfaceEditor editor;
         InterfaceColorsPage *colors = editor.colorsPage(page);
         QVERIFY(colors);
-        TPRoundColorWell *well = colors->well(action);
+        RoundColorWell *well = colors->well(action);
         QVERIFY2(well, "no well for the action on its page");
 
         // Translucent, so a lost alpha shows; a colour no default has.
@@ -191,7 +191,7 @@ private slots:
             wells += editor.colorsPage(page)->wells().size();
         QCOMPARE(wells, 48);
 
-        TPRoundColorWell *well = editor.colorsPage(2)->well(QStringLiteral("changeInterfaceCustomizePanelCheckButtonBorderColor"));
+        RoundColorWell *well = editor.colorsPage(2)->well(QStringLiteral("changeInterfaceCustomizePanelCheckButtonBorderColor"));
         Recorder recorder;
         well->setColor(Qt::red);
         emit well->actionSent();
@@ -206,7 +206,7 @@ private slots:
         CustomInterfaceEditor editor;
         InterfaceColorsPage *page = editor.colorsPage(5);
         const QColor hands(26, 230, 51, 102);
-        TPInterfaceColors::setAlarmTableIconHandsColor(hands);
+        InterfaceColors::setAlarmTableIconHandsColor(hands);
         editor.showElement(5);
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
@@ -227,9 +227,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, posted);
         CustomInterfaceEditor editor;
-        TPPopUpBorderedButton *popup = editor.colorsPage(2)->labelAlignmentPopup();
+        PopUpBorderedButton *popup = editor.colorsPage(2)->labelAlignmentPopup();
         QVERIFY(popup);
-        const int alignment = TPInterfaceColors::sktechTitleTextFieldAlign();
+        const int alignment = InterfaceColors::sktechTitleTextFieldAlign();
         popup->setTitle(title);
         Recorder recorder;
         emit popup->clicked();
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(recorder.posted.first().name, QStringLiteral("interfaceTitleLabelTextAlignNotification41125"));
         QCOMPARE(recorder.posted.first().object.toInt(), posted);
         // Broadcast only: nothing is kept.
-        QCOMPARE(TPInterfaceColors::sktechTitleTextFieldAlign(), alignment);
+        QCOMPARE(InterfaceColors::sktechTitleTextFieldAlign(), alignment);
     }
 };
 

@@ -5,9 +5,9 @@
 #include "platform/DataFolder.h"
 #include "platform/UserDefaults.h"
 #include "preferences/interface/SaveANewColorInterfaceTheme.h"
-#include "ui/controls/text/TPTextField.h"
+#include "ui/controls/text/TextField.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
-#include "ui/theme/TPInterfaceColors.h"
 
 #include <QLabel>
 
@@ -42,7 +42,7 @@ private slots:
         QDir(m_folder).removeRecursively();
         DataFolder::overridePath(m_folder);
         UserDefaults::resetStandard(m_folder + "-defaults.json");
-        TPInterfaceColors::restoreDefaults();
+        InterfaceColors::restoreDefaults();
         QVERIFY(installInterfaceThemesFile());
         QVERIFY(loadInterfaceThemes().contains("Default"));
     }
@@ -67,7 +67,7 @@ private slots:
         QFETCH(QString, message);
         SaveANewColorInterfaceTheme page;
         page.show();
-        TPInterfaceColors::setPopupBackgroundColor(Qt::magenta);
+        InterfaceColors::setPopupBackgroundColor(Qt::magenta);
         const QByteArray before = tempelo_test::readFile(themesFile());
 
         QCOMPARE(save(page, name), outcome);
@@ -89,7 +89,7 @@ private slots:
         page.show();
         const QVariantMap before = loadInterfaceThemes();
         const QColor marks(12, 34, 56, 200);
-        TPInterfaceColors::setCheckRadioButtonMarkColor(marks);
+        InterfaceColors::setCheckRadioButtonMarkColor(marks);
 
         QCOMPARE(save(page, QStringLiteral("  default ")), Outcome::Saved);
         QVERIFY(!page.errorLable()->isVisible());
@@ -103,9 +103,9 @@ private slots:
                  QVariantList({double(marks.redF()), double(marks.greenF()), double(marks.blueF()),
                                double(marks.alphaF())}));
         // Applying it gives the colour back.
-        TPInterfaceColors::restoreDefaults();
-        TPInterfaceColors::loadThemeWithDictionary(saved);
-        QCOMPARE(TPInterfaceColors::checkRadioButtonMarkColor().rgba(), marks.rgba());
+        InterfaceColors::restoreDefaults();
+        InterfaceColors::loadThemeWithDictionary(saved);
+        QCOMPARE(InterfaceColors::checkRadioButtonMarkColor().rgba(), marks.rgba());
 
         const QByteArray written = tempelo_test::readFile(themesFile());
         QCOMPARE(save(page, QStringLiteral("default")), Outcome::NameTaken);

@@ -2,8 +2,8 @@
 
 #include "platform/NotificationCenter.h"
 #include "preferences/menu/TPLeftMenuBackgroundController.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <memory>
 
@@ -22,11 +22,11 @@ class TestTPLeftMenuBackgroundController : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { TPInterfaceColors::restoreDefaults(); }
+    void init() { InterfaceColors::restoreDefaults(); }
 
     void fillsAndPaintsWhenShown()
     {
-        TPInterfaceColors::setPreferencesLeftBackground(QColor(40, 90, 20));
+        InterfaceColors::setPreferencesLeftBackground(QColor(40, 90, 20));
         TPLeftMenuBackgroundController panel;
         panel.resize(110, 300);
         panel.show();
@@ -42,7 +42,7 @@ private slots:
         TPLeftMenuBackgroundController panel;
         panel.resize(110, 300);
         panel.show();
-        TPInterfaceColors::setPreferencesLeftBackground(QColor(200, 30, 40));
+        InterfaceColors::setPreferencesLeftBackground(QColor(200, 30, 40));
         QCOMPARE(paintedMiddle(panel), QColor(200, 30, 40));
     }
 
@@ -52,11 +52,11 @@ private slots:
         TPLeftMenuBackgroundController panel;
         panel.resize(110, 300);
         panel.show();
-        TPInterfaceColors::setPreferencesLeftBackground(QColor(200, 30, 40));
-        TPInterfaceColors::restoreDefaults(); // posts nothing
+        InterfaceColors::setPreferencesLeftBackground(QColor(200, 30, 40));
+        InterfaceColors::restoreDefaults(); // posts nothing
         NotificationCenter::defaultCenter().post(kLeftPanel, QColor(0, 0, 255));
-        QCOMPARE(panel.backgroundView()->backgroundColor(), TPInterfaceColors::preferencesLeftBackground());
-        QCOMPARE(paintedMiddle(panel), TPInterfaceColors::preferencesLeftBackground());
+        QCOMPARE(panel.backgroundView()->backgroundColor(), InterfaceColors::preferencesLeftBackground());
+        QCOMPARE(paintedMiddle(panel), InterfaceColors::preferencesLeftBackground());
     }
 
     void observesForItsWholeLife()

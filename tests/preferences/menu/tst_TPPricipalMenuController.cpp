@@ -9,7 +9,7 @@
 #include "preferences/menu/TPPricipalMenuController.h"
 #include "preferences/menu/TPSettingsMenuItem.h"
 #include "preferences/menu/TPWorldClockMenuItem.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QLabel>
 
@@ -53,7 +53,7 @@ class TestTPPricipalMenuController : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { TPInterfaceColors::restoreDefaults(); }
+    void init() { InterfaceColors::restoreDefaults(); }
 
     // Runs first: nothing has changed the shared inset yet.
     void insetStartsAtNine() { QCOMPARE(TPPricipalMenuController::insetTrackingAreaValue(), 9.0); }
@@ -75,14 +75,14 @@ private slots:
 
     void startsInTheInterfaceColoursWithLabels()
     {
-        TPInterfaceColors::setLeftMenuIconColor(QColor(10, 200, 30));
+        InterfaceColors::setLeftMenuIconColor(QColor(10, 200, 30));
         TPPricipalMenuController menu;
         QVERIFY(menu.showLabels());
-        QVERIFY(!TPInterfaceColors::showPrincipalMenuLabels());
+        QVERIFY(!InterfaceColors::showPrincipalMenuLabels());
         QVERIFY(allItems(menu, [](PrincipalMenuItem *item) {
             return item->showLabel() && item->color() == QColor(10, 200, 30)
-                   && item->selectedColor() == TPInterfaceColors::leftMenuIconSelectionColor()
-                   && item->shadowColor() == TPInterfaceColors::leftMenuIconSelectionColor();
+                   && item->selectedColor() == InterfaceColors::leftMenuIconSelectionColor()
+                   && item->shadowColor() == InterfaceColors::leftMenuIconSelectionColor();
         }));
     }
 
@@ -98,9 +98,9 @@ private slots:
         ShownMenu shown;
         const QColor c(12, 34, 56);
         if (selection)
-            TPInterfaceColors::setLeftMenuIconSelectionColor(c);
+            InterfaceColors::setLeftMenuIconSelectionColor(c);
         else
-            TPInterfaceColors::setLeftMenuIconColor(c);
+            InterfaceColors::setLeftMenuIconColor(c);
         QTRY_VERIFY(allItems(*shown.menu, [&](PrincipalMenuItem *item) {
             return selection ? item->selectedColor() == c && item->shadowColor() == c : item->color() == c;
         }));
@@ -113,22 +113,22 @@ private slots:
     // A notification only means "changed": the colours come from the set.
     void coloursComeFromTheSetNotTheNotification()
     {
-        TPInterfaceColors::setLeftMenuIconColor(QColor(1, 2, 3));
-        TPInterfaceColors::setLeftMenuIconSelectionColor(QColor(4, 5, 6));
+        InterfaceColors::setLeftMenuIconColor(QColor(1, 2, 3));
+        InterfaceColors::setLeftMenuIconSelectionColor(QColor(4, 5, 6));
         ShownMenu shown;
-        TPInterfaceColors::restoreDefaults(); // posts nothing
+        InterfaceColors::restoreDefaults(); // posts nothing
         NotificationCenter::defaultCenter().post(QString::fromUtf8(InterfaceColorNotification::icons),
                                                  QColor(0, 0, 255));
         QTRY_VERIFY(allItems(*shown.menu, [](PrincipalMenuItem *item) {
-            return item->color() == TPInterfaceColors::leftMenuIconColor()
-                   && item->selectedColor() == TPInterfaceColors::leftMenuIconSelectionColor();
+            return item->color() == InterfaceColors::leftMenuIconColor()
+                   && item->selectedColor() == InterfaceColors::leftMenuIconSelectionColor();
         }));
     }
 
     void labelsFollowTheSettingWithAFade()
     {
         ShownMenu shown;
-        TPInterfaceColors::setShowPrincipalMenuLabels(false); // posts the labels notification
+        InterfaceColors::setShowPrincipalMenuLabels(false); // posts the labels notification
         QVERIFY(!shown.menu->showLabels());
         QVERIFY(allItems(*shown.menu, [](PrincipalMenuItem *item) { return !item->showLabel(); }));
         QVERIFY(allItems(*shown.menu, [](PrincipalMenuItem *item) { return !item->label()->isHidden(); }));
@@ -138,7 +138,7 @@ private slots:
         shown.menu->repaint();
         QVERIFY(allItems(*shown.menu, [](PrincipalMenuItem *item) { return !item->showLabel(); }));
 
-        TPInterfaceColors::setShowPrincipalMenuLabels(true);
+        InterfaceColors::setShowPrincipalMenuLabels(true);
         QVERIFY(allItems(*shown.menu, [](PrincipalMenuItem *item) { return !item->label()->isHidden(); }));
     }
 
@@ -147,7 +147,7 @@ private slots:
     void idleMenuStopsRepainting()
     {
         ShownMenu shown;
-        TPInterfaceColors::setLeftMenuIconColor(QColor(90, 90, 90));
+        InterfaceColors::setLeftMenuIconColor(QColor(90, 90, 90));
         QTest::qWait(100);
         PaintCounter counter;
         shown.menu->installEventFilter(&counter);

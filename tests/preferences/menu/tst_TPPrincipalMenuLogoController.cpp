@@ -4,7 +4,7 @@
 #include "MenuTestSupport.h"
 
 #include "preferences/menu/TPPrincipalMenuLogoController.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/Storyboard.h"
 
@@ -113,9 +113,9 @@ private slots:
     {
         TPPrincipalMenuLogoController logo;
         logo.resize(logo.sizeHint());
-        TPInterfaceColors::setLeftMenuIconColor(QColor(250, 200, 0));
+        InterfaceColors::setLeftMenuIconColor(QColor(250, 200, 0));
         QVERIFY(menu_test::pixelsNear(logo.grab().toImage(), QColor(250, 200, 0)) > 50);
-        TPInterfaceColors::setLeftMenuIconColor(QColor(0, 200, 250));
+        InterfaceColors::setLeftMenuIconColor(QColor(0, 200, 250));
         const QImage recoloured = logo.grab().toImage();
         QVERIFY(menu_test::pixelsNear(recoloured, QColor(0, 200, 250)) > 50);
         QCOMPARE(menu_test::pixelsNear(recoloured, QColor(250, 200, 0)), 0);

@@ -4,8 +4,8 @@
 #include "platform/UserDefaults.h"
 #include "preferences/onboarding/InfoTips.h"
 #include "preferences/onboarding/InfoTipsViewController.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 #include <QLabel>
 #include <QPointer>

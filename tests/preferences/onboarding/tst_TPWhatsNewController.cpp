@@ -6,9 +6,9 @@
 #include "platform/LoginItem.h"
 #include "platform/UserDefaults.h"
 #include "preferences/onboarding/StartupSettings.h"
-#include "ui/buttons/TPSwitchButton.h"
+#include "ui/buttons/SwitchButton.h"
 #include "preferences/onboarding/TPWhatsNewController.h"
-#include "ui/controls/navigation/TPTabsPageControlView.h"
+#include "ui/controls/navigation/TabsPageControlView.h"
 
 #include "ui/windows/AppCommands.h"
 #include <QAbstractButton>
@@ -79,7 +79,7 @@ private slots:
         QFETCH(QStringList, calls);
         TPWhatsNewController view;
         view.show();
-        TPSwitchButton *switches[] = {view.loaunchOnStartupButton(), view.hideDockIconButton(),
+        SwitchButton *switches[] = {view.loaunchOnStartupButton(), view.hideDockIconButton(),
                                       view.useBlackAndWhiteStatusIconsButton(), view.placeAlarmsOnStatusBarButton(),
                                       view.placeWorldClockOnStatusBarButton()};
         const bool before = switches[index]->isChecked();

@@ -3,14 +3,14 @@
 #include "core/LaunchDefaults.h"
 #include "platform/UserDefaults.h"
 #include "preferences/onboarding/StartupSettings.h"
-#include "ui/buttons/TPSwitchButton.h"
+#include "ui/buttons/SwitchButton.h"
 #include "preferences/onboarding/WelcomeSecondViewController.h"
 #include "preferences/onboarding/WelcomeThirdViewController.h"
 #include "preferences/onboarding/WelcomeViewController.h"
 #include "preferences/onboarding/WelcomeWindow.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/buttons/TPLightButtonStandard.h"
-#include "ui/controls/views/TPFloatingImage.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/buttons/LightButtonStandard.h"
+#include "ui/controls/views/FloatingImage.h"
 
 #include "ui/windows/AppCommands.h"
 #include <QLabel>

@@ -6,14 +6,14 @@
 #include "preferences/panels/BackgroundGradientPage.h"
 #include "preferences/panels/BackgroundPanel.h"
 #include "preferences/panels/FillTypeTabView.h"
-#include "ui/buttons/TPLightButton.h"
-#include "ui/buttons/TPCustomPopoverWithButtons.h" // the pop-up header only declares its list
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/buttons/TPRadioButton.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/controls/sliders/TPSlider.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/buttons/CustomPopoverWithButtons.h" // the pop-up header only declares its list
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RadioButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 #include <memory>
 
@@ -174,7 +174,7 @@ private slots:
                                       page.gradient->color1(),      page.gradient->color2(),
                                       page.gradient->swapButton()};
         QList<QWidget *> all = greyed;
-        for (TPUnifiedTextField *label : page.gradient->labels())
+        for (UnifiedTextField *label : page.gradient->labels())
             all.append(label);
         for (QWidget *control : all)
             QVERIFY2(!control->isEnabled(), qPrintable(control->metaObject()->className()));

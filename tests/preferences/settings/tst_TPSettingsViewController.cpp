@@ -9,13 +9,13 @@
 #include "platform/UserDefaults.h"
 #include "preferences/settings/TPSettingsViewController.h"
 #include "ui/ProgressIndicator.h"
-#include "ui/buttons/TPPlayBtn.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/controls/text/TPUnifiedTextFieldInformative.h"
+#include "ui/buttons/PlayButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/text/UnifiedTextField.h"
+#include "ui/controls/text/UnifiedTextFieldInformative.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
-#include "ui/theme/TPInterfaceColors.h"
 #include "ui/windows/AppCommands.h"
 
 #include <QFile>
@@ -211,7 +211,7 @@ private slots:
         QVERIFY(defaults().hasPersistentValue(key));
         QCOMPARE(m_commands, commands);
         if (key == QLatin1String("ShowTextUnedrIcons")) {
-            QCOMPARE(TPInterfaceColors::showPrincipalMenuLabels(), !before);
+            QCOMPARE(InterfaceColors::showPrincipalMenuLabels(), !before);
             QCOMPARE(labelPosts, 1);
         }
     }
@@ -348,7 +348,7 @@ private slots:
     void previewPlaysAndStops()
     {
         const auto page = shownPage();
-        TPPlayBtn *play = page->quotesPlayTestButton();
+        PlayButton *play = page->quotesPlayTestButton();
         const QString shown = page->quotesMultilineLabelWithQuote()->text();
         play->click();
         QCOMPARE(m_speech->spoken.size(), 1);
@@ -391,7 +391,7 @@ private slots:
         if (applies)
             QCOMPARE(defaults().stringForKey(QStringLiteral("PreferencesInterfaceStyle")), name);
         QCOMPARE(posts > 0, applies);
-        TPInterfaceColors::restoreDefaults();
+        InterfaceColors::restoreDefaults();
     }
 
     void helpAsksTheProgram()

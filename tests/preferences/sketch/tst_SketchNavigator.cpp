@@ -3,7 +3,7 @@
 #include "ButtonEvents.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/sketch/SketchNavigator.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QLabel>
 
@@ -86,8 +86,8 @@ private slots:
     void cleanup()
     {
         m_host.reset();
-        TPInterfaceColors::setSketchLabelInfoColor(Qt::white);
-        TPInterfaceColors::setSketchSelectionColor(QColor::fromRgbF(0.001f, 0.699f, 1.0f, 1.0f));
+        InterfaceColors::setSketchLabelInfoColor(Qt::white);
+        InterfaceColors::setSketchSelectionColor(QColor::fromRgbF(0.001f, 0.699f, 1.0f, 1.0f));
     }
 
     void canvasMapsYUpAndFitsCentred_data()
@@ -150,7 +150,7 @@ private slots:
 
     void hoverNamesPartInLabelColour()
     {
-        TPInterfaceColors::setSketchLabelInfoColor(QColor(10, 200, 30));
+        InterfaceColors::setSketchLabelInfoColor(QColor(10, 200, 30));
         moveTo(kRight);
         QCOMPARE(m_sketch->hoveredItem(), std::optional<int>(1));
         QCOMPARE(m_sketch->lastActiveItem(), 1);
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(m_label->palette().color(QPalette::WindowText), QColor(10, 200, 30));
 
         // The label colour follows a colour change only at the next hover change.
-        TPInterfaceColors::setSketchLabelInfoColor(QColor(200, 0, 0));
+        InterfaceColors::setSketchLabelInfoColor(QColor(200, 0, 0));
         QCOMPARE(m_label->palette().color(QPalette::WindowText), QColor(10, 200, 30));
         moveTo(kSmall);
         QCOMPARE(m_label->palette().color(QPalette::WindowText), QColor(200, 0, 0));
@@ -176,9 +176,9 @@ private slots:
 
     void leaveClearsHoverButRemembersLastPart()
     {
-        TPInterfaceColors::setSketchLabelInfoColor(QColor(10, 200, 30));
+        InterfaceColors::setSketchLabelInfoColor(QColor(10, 200, 30));
         moveTo(kRight);
-        TPInterfaceColors::setSketchLabelInfoColor(QColor(200, 0, 0));
+        InterfaceColors::setSketchLabelInfoColor(QColor(200, 0, 0));
         button_events::leave(m_sketch);
         QVERIFY(!m_sketch->hoveredItem());
         QCOMPARE(m_label->text(), QStringLiteral("  "));
@@ -279,16 +279,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
         moveTo(kRight);
         clickAt(kSmall);
-        TPInterfaceColors::setSketchSelectionColor(QColor(1, 2, 3));
+        InterfaceColors::setSketchSelectionColor(QColor(1, 2, 3));
         m_paints = 0;
         m_sketch->grab();
         QVERIFY(m_paints > 0);
         QCOMPARE(m_lastPaint.selected, 2);
         QCOMPARE(m_lastPaint.hovered, std::optional<int>(1));
         QCOMPARE(m_lastPaint.colors.selection, QColor(1, 2, 3));
-        QCOMPARE(m_lastPaint.colors.lines, TPInterfaceColors::sketchLinesColor());
+        QCOMPARE(m_lastPaint.colors.lines, InterfaceColors::sketchLinesColor());
         QCOMPARE(m_lastPaint.colorFor(1), QColor(1, 2, 3));
-        QCOMPARE(m_lastPaint.colorFor(0), TPInterfaceColors::sketchLinesColor());
+        QCOMPARE(m_lastPaint.colorFor(0), InterfaceColors::sketchLinesColor());
     }
 
     void sketchColourNotificationRepaints()

@@ -4,25 +4,25 @@
 #include "FakeTimers.h"
 
 #include "ui/CustomizeObjects.h"
+#include "ui/buttons/AddButton.h"
 #include "ui/buttons/AnimatedValue.h"
-#include "ui/buttons/TPAddButton.h"
-#include "ui/buttons/TPArrowButton.h"
-#include "ui/buttons/TPBorderedButton.h"
-#include "ui/buttons/TPCustomPopoverWithButtons.h"
-#include "ui/buttons/TPIconButton.h"
-#include "ui/buttons/TPLightButton.h"
-#include "ui/buttons/TPLightButtonStandard.h"
-#include "ui/buttons/TPListButton.h"
-#include "ui/buttons/TPNavigationButton.h"
-#include "ui/buttons/TPPopButton.h"
-#include "ui/buttons/TPPopUpBorderedButton.h"
-#include "ui/buttons/TPRadioButton.h"
-#include "ui/buttons/TPRemoveButton.h"
-#include "ui/buttons/TPRemoveButtonWithImage.h"
-#include "ui/buttons/TPRoundCheckBoxBotton.h"
-#include "ui/buttons/TPSampleTextButton.h"
-#include "ui/buttons/TPStandardTextButton.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/ArrowButton.h"
+#include "ui/buttons/BorderedButton.h"
+#include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/buttons/IconButton.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/buttons/LightButtonStandard.h"
+#include "ui/buttons/ListButton.h"
+#include "ui/buttons/NavigationButton.h"
+#include "ui/buttons/PopButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RadioButton.h"
+#include "ui/buttons/RemoveButton.h"
+#include "ui/buttons/RemoveButtonWithImage.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/buttons/StandardTextButton.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QSignalSpy>
 
@@ -81,20 +81,20 @@ private slots:
         QTest::addColumn<QByteArray>("signal");
         const QByteArray action = SIGNAL(actionSent());
         const QByteArray clicked = SIGNAL(clicked(bool));
-        QTest::newRow("light") << Factory([](QWidget *p) { return new TPLightButton(p); }) << action;
-        QTest::newRow("light standard") << Factory([](QWidget *p) { return new TPLightButtonStandard(p); }) << action;
-        QTest::newRow("bordered") << Factory([](QWidget *p) { return new TPBorderedButton(p); }) << clicked;
-        QTest::newRow("text") << Factory([](QWidget *p) { return new TPStandardTextButton(p); }) << clicked;
-        QTest::newRow("pop-up") << Factory([](QWidget *p) { return new TPPopUpBorderedButton(p); }) << clicked;
-        QTest::newRow("sample text") << Factory([](QWidget *p) { return new TPSampleTextButton(p); }) << action;
-        QTest::newRow("add") << Factory([](QWidget *p) { return new TPAddButton(p); }) << action;
-        QTest::newRow("remove") << Factory([](QWidget *p) { return new TPRemoveButton(p); }) << action;
-        QTest::newRow("list") << Factory([](QWidget *p) { return new TPListButton(p); }) << action;
-        QTest::newRow("remove with image") << Factory([](QWidget *p) { return new TPRemoveButtonWithImage(p); }) << action;
-        QTest::newRow("navigation") << Factory([](QWidget *p) { return new TPNavigationButton(p); }) << action;
-        QTest::newRow("arrow") << Factory([](QWidget *p) { return new TPArrowButton(p); }) << clicked;
-        QTest::newRow("check box") << Factory([](QWidget *p) { return new TPRoundCheckBoxBotton("x", p); }) << clicked;
-        QTest::newRow("radio") << Factory([](QWidget *p) { return new TPRadioButton("x", p); }) << clicked;
+        QTest::newRow("light") << Factory([](QWidget *p) { return new LightButton(p); }) << action;
+        QTest::newRow("light standard") << Factory([](QWidget *p) { return new LightButtonStandard(p); }) << action;
+        QTest::newRow("bordered") << Factory([](QWidget *p) { return new BorderedButton(p); }) << clicked;
+        QTest::newRow("text") << Factory([](QWidget *p) { return new StandardTextButton(p); }) << clicked;
+        QTest::newRow("pop-up") << Factory([](QWidget *p) { return new PopUpBorderedButton(p); }) << clicked;
+        QTest::newRow("sample text") << Factory([](QWidget *p) { return new SampleTextButton(p); }) << action;
+        QTest::newRow("add") << Factory([](QWidget *p) { return new AddButton(p); }) << action;
+        QTest::newRow("remove") << Factory([](QWidget *p) { return new RemoveButton(p); }) << action;
+        QTest::newRow("list") << Factory([](QWidget *p) { return new ListButton(p); }) << action;
+        QTest::newRow("remove with image") << Factory([](QWidget *p) { return new RemoveButtonWithImage(p); }) << action;
+        QTest::newRow("navigation") << Factory([](QWidget *p) { return new NavigationButton(p); }) << action;
+        QTest::newRow("arrow") << Factory([](QWidget *p) { return new ArrowButton(p); }) << clicked;
+        QTest::newRow("check box") << Factory([](QWidget *p) { return new RoundCheckBoxButton("x", p); }) << clicked;
+        QTest::newRow("radio") << Factory([](QWidget *p) { return new RadioButton("x", p); }) << clicked;
     }
     void disabledButtonSendsNothing()
     {
@@ -113,7 +113,7 @@ private slots:
         // The same button enabled does act: the test is not vacuous.
         b->setEnabled(true);
         click(b);
-        if (auto *pop = qobject_cast<TPPopUpBorderedButton *>(b))
+        if (auto *pop = qobject_cast<PopUpBorderedButton *>(b))
             QVERIFY(pop->isListShown());
         else
             QCOMPARE(spy.count(), 1);
@@ -127,43 +127,43 @@ private slots:
         QTest::addColumn<AlphaProbe>("probe");
         QTest::addColumn<qreal>("disabled");
         auto popUp = [](QWidget *p) {
-            auto *b = new TPPopUpBorderedButton(p);
+            auto *b = new PopUpBorderedButton(p);
             b->setBackgroundColor(QColor(10, 20, 30));
             b->resetPopoverProperties();
             return b;
         };
         auto add = [](QWidget *p) {
-            auto *b = new TPAddButton(p);
+            auto *b = new AddButton(p);
             b->setColor(QColor(10, 20, 30));
             return b;
         };
-        QTest::newRow("light") << Factory([](QWidget *p) { return new TPLightButton(p); })
-                               << alphaOf(&TPLightButton::alphaValue) << 0.7;
-        QTest::newRow("light standard") << Factory([](QWidget *p) { return new TPLightButtonStandard(p); })
-                                        << alphaOf(&TPLightButtonStandard::alphaValue) << 0.7;
-        QTest::newRow("bordered frame") << Factory([](QWidget *p) { return new TPBorderedButton(p); })
-                                        << alphaOfColour(&TPBorderedButton::frameColor) << 0.3;
-        QTest::newRow("bordered title") << Factory([](QWidget *p) { return new TPBorderedButton(p); })
-                                        << alphaOfColour(&TPBorderedButton::titleColor) << 0.3;
-        QTest::newRow("text title") << Factory([](QWidget *p) { return new TPStandardTextButton(p); })
-                                    << alphaOfColour(&TPStandardTextButton::titleColor) << 0.3;
-        QTest::newRow("pop-up frame") << Factory(popUp) << alphaOfColour(&TPPopUpBorderedButton::frameColor) << 0.3;
-        QTest::newRow("pop-up title") << Factory(popUp) << alphaOfColour(&TPPopUpBorderedButton::titleColor) << 0.3;
-        QTest::newRow("pop-up fill") << Factory(popUp) << alphaOfColour(&TPPopUpBorderedButton::fillColor) << 0.3;
-        QTest::newRow("pop-up chevron") << Factory(popUp) << alphaOfColour(&TPPopUpBorderedButton::chevronColor)
+        QTest::newRow("light") << Factory([](QWidget *p) { return new LightButton(p); })
+                               << alphaOf(&LightButton::alphaValue) << 0.7;
+        QTest::newRow("light standard") << Factory([](QWidget *p) { return new LightButtonStandard(p); })
+                                        << alphaOf(&LightButtonStandard::alphaValue) << 0.7;
+        QTest::newRow("bordered frame") << Factory([](QWidget *p) { return new BorderedButton(p); })
+                                        << alphaOfColour(&BorderedButton::frameColor) << 0.3;
+        QTest::newRow("bordered title") << Factory([](QWidget *p) { return new BorderedButton(p); })
+                                        << alphaOfColour(&BorderedButton::titleColor) << 0.3;
+        QTest::newRow("text title") << Factory([](QWidget *p) { return new StandardTextButton(p); })
+                                    << alphaOfColour(&StandardTextButton::titleColor) << 0.3;
+        QTest::newRow("pop-up frame") << Factory(popUp) << alphaOfColour(&PopUpBorderedButton::frameColor) << 0.3;
+        QTest::newRow("pop-up title") << Factory(popUp) << alphaOfColour(&PopUpBorderedButton::titleColor) << 0.3;
+        QTest::newRow("pop-up fill") << Factory(popUp) << alphaOfColour(&PopUpBorderedButton::fillColor) << 0.3;
+        QTest::newRow("pop-up chevron") << Factory(popUp) << alphaOfColour(&PopUpBorderedButton::chevronColor)
                                         << 0.3;
-        QTest::newRow("sample text") << Factory([](QWidget *p) { return new TPSampleTextButton(p); })
-                                     << alphaOf(&TPSampleTextButton::alphaValue) << 0.5;
-        QTest::newRow("add") << Factory(add) << alphaOfColour(&TPAddButton::color) << 0.3;
-        QTest::newRow("navigation") << Factory([](QWidget *p) { return new TPNavigationButton(p); })
-                                    << alphaOf(&TPNavigationButton::alphaValue) << 0.5;
+        QTest::newRow("sample text") << Factory([](QWidget *p) { return new SampleTextButton(p); })
+                                     << alphaOf(&SampleTextButton::alphaValue) << 0.5;
+        QTest::newRow("add") << Factory(add) << alphaOfColour(&AddButton::color) << 0.3;
+        QTest::newRow("navigation") << Factory([](QWidget *p) { return new NavigationButton(p); })
+                                    << alphaOf(&NavigationButton::alphaValue) << 0.5;
     }
     void disabledLookDims()
     {
         QFETCH(Factory, factory);
         QFETCH(AlphaProbe, probe);
         QFETCH(qreal, disabled);
-        TPInterfaceColors::setStandardButtonsBorderColor(QColor(90, 100, 110));
+        InterfaceColors::setStandardButtonsBorderColor(QColor(90, 100, 110));
         QWidget *b = factory(m_window.get());
         b->setGeometry(10, 10, 140, 30);
         b->show();
@@ -177,8 +177,8 @@ private slots:
     void lightButtonPressReleasesAfter700ms()
     {
         FakeTimers timers;
-        auto *b = make<TPLightButton>();
-        QSignalSpy spy(b, &TPLightButton::actionSent);
+        auto *b = make<LightButton>();
+        QSignalSpy spy(b, &LightButton::actionSent);
         enter(b);
         QVERIFY(qAbs(b->currentFillOpacity() - 0.9) < 0.01);
         press(b);
@@ -201,19 +201,19 @@ private slots:
     void borderedButtonClickEndsInRestLook()
     {
         FakeTimers timers;
-        auto *b = make<TPBorderedButton>();
+        auto *b = make<BorderedButton>();
         QSignalSpy spy(b, &QAbstractButton::clicked);
         enter(b);
-        QCOMPARE(b->fillColor(), TPInterfaceColors::standardButtonsBorderColor());
+        QCOMPARE(b->fillColor(), InterfaceColors::standardButtonsBorderColor());
         press(b);
         QCOMPARE(b->fillColor(), b->mouseDownBorderColor());
         release(b);
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(b->titleColor(), TPInterfaceColors::standardButtonsHoverColor());
+        QCOMPARE(b->titleColor(), InterfaceColors::standardButtonsHoverColor());
         timers.advance(19);
-        QCOMPARE(b->titleColor(), TPInterfaceColors::standardButtonsHoverColor());
+        QCOMPARE(b->titleColor(), InterfaceColors::standardButtonsHoverColor());
         timers.advance(1);
-        QCOMPARE(b->titleColor(), TPInterfaceColors::standardButtonsBorderColor());
+        QCOMPARE(b->titleColor(), InterfaceColors::standardButtonsBorderColor());
         QCOMPARE(b->fillColor().alpha(), 0);
     }
 
@@ -227,10 +227,10 @@ private slots:
     {
         QFETCH(bool, withAction);
         FakeTimers timers;
-        auto *b = make<TPSampleTextButton>();
+        auto *b = make<SampleTextButton>();
         int sent = 0;
         if (withAction)
-            connect(b, &TPSampleTextButton::actionSent, this, [&] { ++sent; });
+            connect(b, &SampleTextButton::actionSent, this, [&] { ++sent; });
         enter(b);
         press(b);
         QCOMPARE(b->alphaValue(), 0.7);
@@ -245,7 +245,7 @@ private slots:
 
     void glyphButtonAlphaThroughAClick()
     {
-        auto *b = make<TPRemoveButton>();
+        auto *b = make<RemoveButton>();
         QSignalSpy spy(b, &GlyphButton::actionSent);
         enter(b);
         QCOMPARE(b->alphaValue(), 0.7);
@@ -260,7 +260,7 @@ private slots:
 
     void addButtonReenabledAtFullAlpha()
     {
-        auto *b = make<TPAddButton>();
+        auto *b = make<AddButton>();
         b->setColor(QColor(10, 20, 30, 128));
         b->setEnabled(false);
         QVERIFY(qAbs(b->color().alphaF() - 0.3) < 0.01);
@@ -270,8 +270,8 @@ private slots:
 
     void navigationButtonActsWhileEnabled()
     {
-        auto *b = make<TPNavigationButton>();
-        QSignalSpy spy(b, &TPNavigationButton::actionSent);
+        auto *b = make<NavigationButton>();
+        QSignalSpy spy(b, &NavigationButton::actionSent);
         enter(b);
         QVERIFY(b->isHover());
         press(b);
@@ -289,7 +289,7 @@ private slots:
         ProgressIndicator spinner(m_window.get());
         spinner.hide();
         CustomizeObjects::shared().backOrNextSketchLoader = &spinner;
-        auto *b = make<TPArrowButton>();
+        auto *b = make<ArrowButton>();
         QSignalSpy spy(b, &QAbstractButton::clicked);
         click(b);
         QCOMPARE(spy.count(), 1);
@@ -313,7 +313,7 @@ private slots:
         ProgressIndicator spinner(m_window.get());
         spinner.hide();
         CustomizeObjects::shared().backOrNextSketchLoader = &spinner;
-        TPArrowButton b(m_window.get());
+        ArrowButton b(m_window.get());
         b.triggerAction();
         QVERIFY(!spinner.isVisible());
         QVERIFY(!spinner.isAnimating());
@@ -324,11 +324,11 @@ private slots:
 
     void arrowButtonColours()
     {
-        auto *b = make<TPArrowButton>();
+        auto *b = make<ArrowButton>();
         b->setArrowColor(QColor(1, 2, 3));
         QCOMPARE(b->cell().arrowColor(), QColor(1, 2, 3));
-        TPInterfaceColors::setSketchArrowsColor(QColor(200, 10, 10));
-        TPInterfaceColors::setSketchArrowsHoverColor(QColor(10, 200, 10));
+        InterfaceColors::setSketchArrowsColor(QColor(200, 10, 10));
+        InterfaceColors::setSketchArrowsHoverColor(QColor(10, 200, 10));
         QCOMPARE(b->cell().arrowColor(), QColor(200, 10, 10));
         enter(b);
         QCOMPARE(b->cell().arrowColor(), QColor(10, 200, 10));
@@ -336,10 +336,10 @@ private slots:
 
     void iconButtonFlipsBeforeReporting()
     {
-        auto *b = make<TPIconButton>();
+        auto *b = make<IconButton>();
         bool stateSeen = false;
-        connect(b, &TPIconButton::buttonHasBeenPressedWithSender, this,
-                [&](TPIconButton *sender) { stateSeen = sender->state(); });
+        connect(b, &IconButton::buttonHasBeenPressedWithSender, this,
+                [&](IconButton *sender) { stateSeen = sender->state(); });
         press(b);
         QVERIFY(stateSeen);
         QCOMPARE(b->type(), 6);
@@ -351,7 +351,7 @@ private slots:
 
     void popUpChoiceSetsTitleAndSendsOnce()
     {
-        auto *b = make<TPPopUpBorderedButton>();
+        auto *b = make<PopUpBorderedButton>();
         b->setButtonTitles("Red|Green|Blue");
         b->setTitle("Green");
         QCOMPARE(b->indexOfSelectedItem(), 1);
@@ -359,15 +359,15 @@ private slots:
         click(b);
         QCOMPARE(spy.count(), 0);
         QVERIFY(b->isListShown());
-        TPCustomPopoverWithButtons *list = b->popupViewWithButtons();
-        const QList<TPPopButton *> rows = list->rows();
+        CustomPopoverWithButtons *list = b->popupViewWithButtons();
+        const QList<PopButton *> rows = list->rows();
         QCOMPARE(rows.size(), 3);
         int marked = 0;
-        for (TPPopButton *row : rows)
+        for (PopButton *row : rows)
             marked += row->isSelected() ? 1 : 0;
         QCOMPARE(marked, 1);
         // The top row is the first title.
-        TPPopButton *top = *std::min_element(rows.begin(), rows.end(),
+        PopButton *top = *std::min_element(rows.begin(), rows.end(),
                                              [](auto *a, auto *c) { return a->y() < c->y(); });
         QCOMPARE(top->fullTitle(), QString("Red"));
         press(top);
@@ -375,15 +375,15 @@ private slots:
         QCOMPARE(b->title(), QString("Red"));
         QCOMPARE(b->indexOfSelectedItem(), 0);
         QVERIFY(!b->isListShown());
-        QCOMPARE(b->titleColor(), TPInterfaceColors::standardButtonsBorderColor());
+        QCOMPARE(b->titleColor(), InterfaceColors::standardButtonsBorderColor());
     }
 
     void popUpRowReportsFullTitle()
     {
         const QString longTitle(30, QLatin1Char('x'));
-        TPCustomPopoverWithButtons list({longTitle, "b"}, "none", 160, 11, 26);
-        QSignalSpy spy(&list, &TPCustomPopoverWithButtons::didChangeSelection);
-        TPPopButton *row = list.rows().first()->fullTitle() == longTitle ? list.rows().first() : list.rows().last();
+        CustomPopoverWithButtons list({longTitle, "b"}, "none", 160, 11, 26);
+        QSignalSpy spy(&list, &CustomPopoverWithButtons::didChangeSelection);
+        PopButton *row = list.rows().first()->fullTitle() == longTitle ? list.rows().first() : list.rows().last();
         QCOMPARE(row->title(), QString(23, QLatin1Char('x')) + "...");
         QVERIFY(!row->isSelected());
         list.show();
@@ -394,7 +394,7 @@ private slots:
 
     void popUpDisabledLook()
     {
-        auto *b = make<TPPopUpBorderedButton>();
+        auto *b = make<PopUpBorderedButton>();
         b->setEnabled(false);
         QVERIFY(qAbs(b->frameColor().alphaF() - 0.3) < 0.01);
         QVERIFY(qAbs(b->titleColor().alphaF() - 0.3) < 0.01);
@@ -414,7 +414,7 @@ private slots:
     {
         QFETCH(int, state);
         QFETCH(bool, inked);
-        auto *b = make<TPRoundCheckBoxBotton>();
+        auto *b = make<RoundCheckBoxButton>();
         b->setText(QString());
         b->setTristate(state == -1);
         b->setCheckState(state == 1 ? Qt::Checked : state == 0 ? Qt::Unchecked : Qt::PartiallyChecked);

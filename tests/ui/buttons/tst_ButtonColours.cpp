@@ -1,13 +1,13 @@
 #include "TestMain.h"
 
 #include "ui/buttons/AnimatedValue.h"
-#include "ui/buttons/TPBorderedButton.h"
-#include "ui/buttons/TPElementsKit.h"
-#include "ui/buttons/TPLightButton.h"
-#include "ui/buttons/TPRadioButton.h"
-#include "ui/buttons/TPRadioButtonCell.h"
-#include "ui/buttons/TPRoundCheckBoxCell.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/buttons/BorderedButton.h"
+#include "ui/buttons/ElementsKit.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/buttons/RadioButton.h"
+#include "ui/buttons/RadioButtonCell.h"
+#include "ui/buttons/RoundCheckBoxCell.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QPainter>
 
@@ -36,12 +36,12 @@ private slots:
     // colour as soon as the colour's notification is posted.
     void borderedButtonFrameFollowsItsColour()
     {
-        TPBorderedButton b;
+        BorderedButton b;
         b.resize(120, 24);
         b.show();
         const QPoint onFrame(60, 0);
-        QVERIFY(near(b.grab().toImage().pixelColor(onFrame), TPInterfaceColors::standardButtonsBorderColor(), 40));
-        TPInterfaceColors::setStandardButtonsBorderColor(QColor(0, 200, 0));
+        QVERIFY(near(b.grab().toImage().pixelColor(onFrame), InterfaceColors::standardButtonsBorderColor(), 40));
+        InterfaceColors::setStandardButtonsBorderColor(QColor(0, 200, 0));
         QVERIFY(near(b.grab().toImage().pixelColor(onFrame), QColor(0, 200, 0), 40));
     }
 
@@ -53,25 +53,25 @@ private slots:
         pal.setColor(QPalette::Window, Qt::black);
         window.setPalette(pal);
         window.resize(160, 60);
-        TPLightButton b(&window);
+        LightButton b(&window);
         b.setGeometry(10, 10, 140, 40);
         b.setTitle(QString());
         window.show();
-        TPInterfaceColors::setSketchButtonsColor(QColor(255, 0, 0));
+        InterfaceColors::setSketchButtonsColor(QColor(255, 0, 0));
         // Fill at 0.3 over black, away from the border and the title.
         const QColor fill = window.grab().toImage().pixelColor(20, 30);
         QVERIFY2(near(fill, QColor(77, 0, 0)), qPrintable(fill.name()));
-        TPInterfaceColors::setSketchButtonsColor(QColor(0, 0, 255));
+        InterfaceColors::setSketchButtonsColor(QColor(0, 0, 255));
         const QColor after = window.grab().toImage().pixelColor(20, 30);
         QVERIFY2(near(after, QColor(0, 0, 77)), qPrintable(after.name()));
     }
 
     void radioRingFollowsBorderColour()
     {
-        TPRadioButton b;
+        RadioButton b;
         b.resize(20, 18);
         b.show();
-        TPInterfaceColors::setRadioButtonBorderColor(QColor(250, 0, 250));
+        InterfaceColors::setRadioButtonBorderColor(QColor(250, 0, 250));
         const QImage img = b.grab().toImage();
         const QRectF f = b.imageFrame();
         // Leftmost point of the ring, on its stroke.
@@ -90,12 +90,12 @@ private slots:
         {
             QPainter p(&ringOnly);
             p.scale(2, 2);
-            TPElementsKit::drawRoundFilledCheckBox(p, Qt::transparent, Qt::red);
+            ElementsKit::drawRoundFilledCheckBox(p, Qt::transparent, Qt::red);
         }
         {
             QPainter p(&checkOnly);
             p.scale(2, 2);
-            TPElementsKit::drawRoundFilledCheckBox(p, Qt::blue, Qt::transparent);
+            ElementsKit::drawRoundFilledCheckBox(p, Qt::blue, Qt::transparent);
         }
         int overlap = 0;
         for (int y = 0; y < 200; ++y)
@@ -119,9 +119,9 @@ private slots:
             QPainter p(&img);
             p.scale(4, 4);
             if (right)
-                TPElementsKit::drawRightArrow(p, Qt::white);
+                ElementsKit::drawRightArrow(p, Qt::white);
             else
-                TPElementsKit::drawLeftArrow(p, Qt::white);
+                ElementsKit::drawLeftArrow(p, Qt::white);
         }
         // Alpha along the arrow's upper arm, from open end to tip.
         auto alphaAtX = [&](qreal x) {
@@ -134,7 +134,7 @@ private slots:
         const qreal openX = right ? 8.0 : 23.0;
         QVERIFY(alphaAtX(tipX) > 200);
         QVERIFY(alphaAtX(openX) < alphaAtX(tipX) / 2);
-        QCOMPARE(TPElementsKit::halfBlend(QColor(200, 100, 50, 255)).alpha(), 128);
+        QCOMPARE(ElementsKit::halfBlend(QColor(200, 100, 50, 255)).alpha(), 128);
     }
 
     // The glyphs of a disabled radio button or check box are drawn at 0.3 of
@@ -146,22 +146,22 @@ private slots:
         QTest::addColumn<bool>("centre");
         const QRectF frame(0, 0, 100, 100);
         QTest::newRow("radio ring") << GlyphDrawing([frame](QPainter &p, bool on) {
-            TPRadioButtonCell::drawImage(p, frame, 0, on);
+            RadioButtonCell::drawImage(p, frame, 0, on);
         }) << false;
         QTest::newRow("radio dot") << GlyphDrawing([frame](QPainter &p, bool on) {
-            TPRadioButtonCell::drawImage(p, frame, 1, on);
+            RadioButtonCell::drawImage(p, frame, 1, on);
         }) << true;
         QTest::newRow("check box ring") << GlyphDrawing([frame](QPainter &p, bool on) {
-            TPRoundCheckBoxCell::drawImage(p, frame, 0, on);
+            RoundCheckBoxCell::drawImage(p, frame, 0, on);
         }) << false;
     }
     void disabledGlyphsDim()
     {
         QFETCH(GlyphDrawing, draw);
         QFETCH(bool, centre);
-        TPInterfaceColors::setRadioButtonBorderColor(QColor(255, 0, 0));
-        TPInterfaceColors::setRadioButtonSelectionColor(QColor(0, 255, 0));
-        TPInterfaceColors::setCheckRadioButtonBorderColor(QColor(0, 0, 255));
+        InterfaceColors::setRadioButtonBorderColor(QColor(255, 0, 0));
+        InterfaceColors::setRadioButtonSelectionColor(QColor(0, 255, 0));
+        InterfaceColors::setCheckRadioButtonBorderColor(QColor(0, 0, 255));
         auto alphaDrawn = [&](bool enabled) {
             QImage img(400, 400, QImage::Format_ARGB32);
             img.fill(Qt::transparent);
@@ -185,13 +185,13 @@ private slots:
 
     void disabledCheckBoxDrawsCheckInDimmedRingColour()
     {
-        TPInterfaceColors::setCheckRadioButtonBorderColor(QColor(255, 0, 0));
-        TPInterfaceColors::setCheckRadioButtonMarkColor(QColor(0, 0, 255));
+        InterfaceColors::setCheckRadioButtonBorderColor(QColor(255, 0, 0));
+        InterfaceColors::setCheckRadioButtonMarkColor(QColor(0, 0, 255));
         QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         {
             QPainter p(&img);
-            TPRoundCheckBoxCell::drawImage(p, QRectF(0, 0, 100, 100), 1, false);
+            RoundCheckBoxCell::drawImage(p, QRectF(0, 0, 100, 100), 1, false);
         }
         // A point inside the check's corner region, and one on the ring's left.
         const QColor check = img.pixelColor(45, 62);

@@ -2,8 +2,8 @@
 
 #include "platform/FontResolver.h"
 #include "ui/buttons/ButtonSupport.h"
-#include "ui/buttons/TPLightButton.h"
-#include "ui/buttons/TPLightButtonStandard.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/buttons/LightButtonStandard.h"
 
 #include <QFontMetricsF>
 
@@ -58,7 +58,7 @@ private slots:
 
     void emptyTitleButtonStaysUsable()
     {
-        TPLightButton b;
+        LightButton b;
         b.resize(100, 30);
         b.setTitle(QString());
         b.resetLayersProperties();
@@ -87,9 +87,9 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, plain);
         QFETCH(QString, standard);
-        QCOMPARE(TPLightButton::fontNameForCode(code), plain);
-        QCOMPARE(TPLightButtonStandard::fontNameForCode(code), standard);
-        const QFont f = TPLightButton::fontForTitleCode(code);
+        QCOMPARE(LightButton::fontNameForCode(code), plain);
+        QCOMPARE(LightButtonStandard::fontNameForCode(code), standard);
+        const QFont f = LightButton::fontForTitleCode(code);
         const QFont expected = plain.isEmpty() ? ButtonSupport::systemFont(12, code == 5 ? QFont::Thin : QFont::Normal)
                                                : FontResolver::fontOrDefault(plain, 12);
         QCOMPARE(f.family(), expected.family());
@@ -98,7 +98,7 @@ private slots:
 
     void titleSetterFitsWholeBoundsResetFitsInsetArea()
     {
-        TPLightButton b;
+        LightButton b;
         b.resize(140, 40);
         b.resetLayersProperties();
         const int inset = b.currentTitleFont().pixelSize();

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "ui/buttons/TPPlayBtn.h"
+#include "ui/buttons/PlayButton.h"
 
 #include <QImage>
 
@@ -10,7 +10,7 @@ class TestTPPlayBtn : public QObject
 {
     Q_OBJECT
 
-    static QImage render(TPPlayBtn &button)
+    static QImage render(PlayButton &button)
     {
         QImage image(button.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -22,11 +22,11 @@ private slots:
     // At the design height of 24: a ring of 14 at (5, 5) and a 6 x 6 square at (9, 9).
     void designGeometry()
     {
-        QCOMPARE(TPPlayBtn::circleRect(24).toRect(), QRect(5, 5, 14, 14));
-        QCOMPARE(TPPlayBtn::stopRect(24).toRect(), QRect(9, 9, 6, 6));
-        const QRectF triangle = TPPlayBtn::playPath(24).boundingRect();
+        QCOMPARE(PlayButton::circleRect(24).toRect(), QRect(5, 5, 14, 14));
+        QCOMPARE(PlayButton::stopRect(24).toRect(), QRect(9, 9, 6, 6));
+        const QRectF triangle = PlayButton::playPath(24).boundingRect();
         QCOMPARE(triangle, QRectF(10, 8, 5, 8));
-        QCOMPARE(TPPlayBtn::t24(1.3), 24 / 1.3);
+        QCOMPARE(PlayButton::t24(1.3), 24 / 1.3);
     }
 
     void typePicksTheGlyph_data()
@@ -43,7 +43,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QPoint, inked);
         QFETCH(QPoint, clear);
-        TPPlayBtn button;
+        PlayButton button;
         button.resize(24, 24);
         button.setTintColor(Qt::red);
         button.setType(MediaButtonType(type));
@@ -54,7 +54,7 @@ private slots:
 
     void disabledDrawsAtSixTenths()
     {
-        TPPlayBtn button;
+        PlayButton button;
         button.resize(24, 24);
         button.setTintColor(Qt::red);
         button.setType(MediaButtonType::stop);

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "platform/FontResolver.h"
-#include "ui/controls/steppers/TPCircleStepper.h"
+#include "ui/controls/steppers/CircleStepper.h"
 
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -30,7 +30,7 @@ private slots:
         QFETCH(int, maxValue);
         QFETCH(int, value);
         QFETCH(double, angle);
-        TPCircleStepper dial;
+        CircleStepper dial;
         dial.resize(140, 140);
         dial.setMaxValue(maxValue);
         dial.setNewValue(value);
@@ -53,7 +53,7 @@ private slots:
     void angleToValue()
     {
         QFETCH(double, degrees);
-        TPCircleStepper dial;
+        CircleStepper dial;
         dial.resize(140, 140);
         const double r = dial.radius();
         const double t = degrees * M_PI / 180.0;
@@ -74,10 +74,10 @@ private slots:
     {
         QFETCH(int, start);
         QFETCH(bool, up);
-        TPCircleStepper dial;
+        CircleStepper dial;
         dial.resize(120, 120);
         dial.setIntegerValue(start);
-        QSignalSpy actions(&dial, &TPCircleStepper::actionSent);
+        QSignalSpy actions(&dial, &CircleStepper::actionSent);
         up ? dial.uppArrowAction() : dial.downArrowAction();
         QTEST(dial.integerValue(), "result");
         QCOMPARE(actions.count(), 1);
@@ -85,9 +85,9 @@ private slots:
 
     void everySetReportsAndDisabledIgnoresPointer()
     {
-        TPCircleStepper dial;
+        CircleStepper dial;
         dial.resize(120, 120);
-        QSignalSpy actions(&dial, &TPCircleStepper::actionSent);
+        QSignalSpy actions(&dial, &CircleStepper::actionSent);
         dial.setIntegerValue(30);
         dial.setFloatValue(7.9f);
         QCOMPARE(dial.integerValue(), 7);
@@ -112,7 +112,7 @@ private slots:
 
     void dragReadsTheRing()
     {
-        TPCircleStepper dial;
+        CircleStepper dial;
         dial.resize(140, 140);
         dial.setNewValue(6);
         QTest::mousePress(&dial, Qt::LeftButton, {}, dial.indicatorFrame().center().toPoint());
@@ -148,12 +148,12 @@ private slots:
         QFETCH(QPoint, pixels);
         QFETCH(QPoint, eighths);
         QFETCH(double, turn);
-        TPCircleStepper dial;
+        CircleStepper dial;
         dial.resize(140, 140);
         dial.setNewValue(6);
         dial.setOn(on);
         const double start = dial.currentAngle();
-        QSignalSpy actions(&dial, &TPCircleStepper::actionSent);
+        QSignalSpy actions(&dial, &CircleStepper::actionSent);
         const QPointF at(70, 70);
         QWheelEvent wheel(at, dial.mapToGlobal(at), pixels, eighths, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                           false);
@@ -165,7 +165,7 @@ private slots:
 
     void zeroMaximumDoesNotDivideByZero()
     {
-        TPCircleStepper dial;
+        CircleStepper dial;
         dial.resize(100, 100);
         dial.setMaxValue(0);
         QCOMPARE(dial.maxValue(), 1);
@@ -177,8 +177,8 @@ private slots:
 
     void fittedFontSize()
     {
-        QCOMPARE(TPCircleStepper::fittedValueFontSize(QStringLiteral("HelveticaNeue-UltraLight"), 1, 1), 1);
-        const int size = TPCircleStepper::fittedValueFontSize(QStringLiteral("HelveticaNeue-UltraLight"), 84, 72);
+        QCOMPARE(CircleStepper::fittedValueFontSize(QStringLiteral("HelveticaNeue-UltraLight"), 1, 1), 1);
+        const int size = CircleStepper::fittedValueFontSize(QStringLiteral("HelveticaNeue-UltraLight"), 84, 72);
         QVERIFY(size > 10 && size < 72);
         QFont f = FontResolver::fontOrDefault(QStringLiteral("HelveticaNeue-UltraLight"), size);
         f.setPixelSize(size);
@@ -187,7 +187,7 @@ private slots:
         const QFontMetricsF bigger(f);
         QVERIFY(bigger.horizontalAdvance(QStringLiteral("00")) > 83 || bigger.height() > 71);
         // A property change shows the plain form until the next value.
-        TPCircleStepper dial;
+        CircleStepper dial;
         dial.resize(120, 120);
         dial.setNewValue(5);
         dial.setTextColor(Qt::red);

@@ -3,7 +3,7 @@
 #include "ButtonEvents.h"
 #include "FakeTimers.h"
 #include "ui/buttons/AnimatedValue.h"
-#include "ui/controls/navigation/TPCustomMenuItem.h"
+#include "ui/controls/navigation/CustomMenuItem.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -34,7 +34,7 @@ class TestCustomMenuItem : public QObject
     static constexpr QPoint restPos{20, 10};
 
     std::unique_ptr<QWidget> panel;
-    TPCustomMenuItem *row = nullptr;
+    CustomMenuItem *row = nullptr;
     QPoint pointer{-1000, -1000};
 
     QPoint insideRow() const { return row->mapToGlobal(QPoint(row->width() / 2, row->height() / 2)); }
@@ -44,16 +44,16 @@ private slots:
     void initTestCase()
     {
         AnimatedValue::setAnimationsEnabled(false);
-        TPCustomMenuItem::setPointerSource([this] { return pointer; });
+        CustomMenuItem::setPointerSource([this] { return pointer; });
     }
-    void cleanupTestCase() { TPCustomMenuItem::setPointerSource({}); }
+    void cleanupTestCase() { CustomMenuItem::setPointerSource({}); }
 
     void init()
     {
         pointer = QPoint(-1000, -1000);
         panel = std::make_unique<QWidget>();
         panel->resize(240, 60);
-        row = new TPCustomMenuItem(panel.get());
+        row = new CustomMenuItem(panel.get());
         row->setGeometry(QRect(restPos, QSize(180, 30)));
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
@@ -67,7 +67,7 @@ private slots:
     void actionOnPressOnly()
     {
         ActionTarget target;
-        connect(row, &TPCustomMenuItem::triggered, &target, &ActionTarget::menuAction);
+        connect(row, &CustomMenuItem::triggered, &target, &ActionTarget::menuAction);
         button_events::press(row);
         QCOMPARE(target.senders, QList<QObject *>{row});
         button_events::release(row);
@@ -86,7 +86,7 @@ private slots:
         auto *child = new QPushButton(QStringLiteral("Preferences"), row);
         child->setGeometry(30, 5, 120, 20);
         child->show();
-        QSignalSpy actions(row, &TPCustomMenuItem::triggered);
+        QSignalSpy actions(row, &CustomMenuItem::triggered);
         const QPoint inWindow = child->mapTo(panel.get(), QPoint(10, 10));
         QTest::mousePress(panel->windowHandle(), Qt::LeftButton, {}, inWindow);
         QCOMPARE(actions.count(), 1);
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(row->didMoveToRight());
         // No exit event arrives: only the pointer moves.
         pointer = pointerStays ? insideRow() : outsideRow();
-        timers.advance(TPCustomMenuItem::recheckDelayMsec - 1);
+        timers.advance(CustomMenuItem::recheckDelayMsec - 1);
         QVERIFY(row->didMoveToRight());
         timers.advance(1);
         QCOMPARE(row->didMoveToRight(), pointerStays);
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(row->pos(), pointerStays ? restPos + QPoint(4, 0) : restPos);
         // A row that came back checks once more; one left in place stops checking.
         QCOMPARE(timers.pendingCount(), pointerStays ? size_t(0) : size_t(1));
-        timers.advance(TPCustomMenuItem::recheckDelayMsec);
+        timers.advance(CustomMenuItem::recheckDelayMsec);
         QCOMPARE(row->pos(), pointerStays ? restPos + QPoint(4, 0) : restPos);
         QCOMPARE(timers.pendingCount(), size_t(0));
     }
@@ -196,7 +196,7 @@ private slots:
         QTRY_COMPARE(row->pos(), restPos + QPoint(4, 0));
         // Reversed half way: home again, no drift.
         button_events::leave(row);
-        QTest::qWait(TPCustomMenuItem::slideDurationMsec / 3);
+        QTest::qWait(CustomMenuItem::slideDurationMsec / 3);
         button_events::enter(row);
         button_events::leave(row);
         QCOMPARE(row->slideTarget(), restPos);

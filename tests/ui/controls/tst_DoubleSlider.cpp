@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "ui/controls/sliders/TPDoubleSlider.h"
+#include "ui/controls/sliders/DoubleSlider.h"
 
 #include <QSignalSpy>
 
@@ -27,9 +27,9 @@ class TestDoubleSlider : public QObject
 private slots:
     void defaultGeometry()
     {
-        TPDoubleSlider s;
+        DoubleSlider s;
         s.resize(200, 50);
-        const TPDoubleSlider::Layout l = s.layout();
+        const DoubleSlider::Layout l = s.layout();
         QCOMPARE(l.knob, 20.0);
         QCOMPARE(l.lineMaxWidh, 180.0);
         QCOMPARE(l.yOrigin, 30.0);
@@ -43,13 +43,13 @@ private slots:
 
     void labelsPartSymmetrically()
     {
-        TPDoubleSlider s;
+        DoubleSlider s;
         s.resize(200, 50);
         s.setSecondValue(55);
         s.setFirstValue(50);
-        const TPDoubleSlider::Layout l = s.layout();
+        const DoubleSlider::Layout l = s.layout();
         // Both away from the ends: they move apart until they touch.
-        QCOMPARE(l.firstLabelX + TPDoubleSlider::labelWidth, l.secondLabelX);
+        QCOMPARE(l.firstLabelX + DoubleSlider::labelWidth, l.secondLabelX);
         QCOMPARE((l.firstLabelX + l.secondLabelX) / 2, (l.x1 - 8 + l.x2 - 8) / 2);
     }
 
@@ -70,7 +70,7 @@ private slots:
     {
         QFETCH(bool, first);
         QFETCH(double, value);
-        TPDoubleSlider s;
+        DoubleSlider s;
         s.setMinValue(5);
         s.setSecondValue(80);
         s.setFirstValue(20);
@@ -91,16 +91,16 @@ private slots:
     void timeLabels()
     {
         QFETCH(double, value);
-        QTEST(TPDoubleSlider::timeLabelText(value), "text");
+        QTEST(DoubleSlider::timeLabelText(value), "text");
     }
 
     void dragsKeepTheGap()
     {
-        TPDoubleSlider s;
+        DoubleSlider s;
         s.resize(200, 50);
         s.setFirstValue(0);
         s.setSecondValue(50); // x2 = 90
-        QSignalSpy reports(&s, &TPDoubleSlider::doubleSliderValuesChanged);
+        QSignalSpy reports(&s, &DoubleSlider::doubleSliderValuesChanged);
         // The left knob stops before 90 - 20 - 18 = 52; a jump past it stays put.
         drag(&s, {10, 10}, {36, 80});
         QCOMPARE(s.firstValue(), 20.0);
@@ -115,23 +115,23 @@ private slots:
 
     void emptyRangeDoesNotDivideByZero()
     {
-        TPDoubleSlider s;
+        DoubleSlider s;
         s.resize(200, 50);
         s.setMaxValue(0);
         s.setSecondValue(0);
         s.setFirstValue(0);
-        const TPDoubleSlider::Layout l = s.layout();
+        const DoubleSlider::Layout l = s.layout();
         QCOMPARE(l.x1, 0.0);
         QCOMPARE(l.x2, 0.0);
         drag(&s, {10, 10}, {100, 300});
         QVERIFY(qIsFinite(s.firstValue()) && qIsFinite(s.secondValue()));
         QCOMPARE(s.secondValue(), 0.0);
-        QCOMPARE(TPDoubleSlider::timeLabelText(s.secondValue()), QStringLiteral("00:00"));
+        QCOMPARE(DoubleSlider::timeLabelText(s.secondValue()), QStringLiteral("00:00"));
     }
 
     void rangeMapsFromTheMinimum()
     {
-        TPDoubleSlider s;
+        DoubleSlider s;
         s.resize(200, 50);
         s.setMinValue(50);
         s.setMaxValue(150);

@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
-#include "ui/controls/navigation/TPPageControlKnobView.h"
-#include "ui/controls/navigation/TPPageControlView.h"
-#include "ui/controls/navigation/TPTabsPageControlView.h"
+#include "ui/controls/navigation/PageControlKnobView.h"
+#include "ui/controls/navigation/PageControlView.h"
+#include "ui/controls/navigation/TabsPageControlView.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -10,7 +10,7 @@
 
 namespace tst_PageControl {
 
-using Status = TPPageControlKnobView::Status;
+using Status = PageControlKnobView::Status;
 
 class TestPageControl : public QObject
 {
@@ -38,7 +38,7 @@ private slots:
         QFETCH(double, side);
         QFETCH(double, firstX);
         QFETCH(double, secondX);
-        TPPageControlView control;
+        PageControlView control;
         control.resize(size);
         control.setDistributeHorizontaly(distribute);
         control.setNumberOfPages(pages);
@@ -52,7 +52,7 @@ private slots:
 
     void zeroPages()
     {
-        TPPageControlView control;
+        PageControlView control;
         control.resize(100, 20);
         control.setNumberOfPages(0);
         QVERIFY(control.pages().isEmpty());
@@ -64,13 +64,13 @@ private slots:
 
     void clicksAndIndexes()
     {
-        TPPageControlView control;
+        PageControlView control;
         control.resize(100, 20);
-        QSignalSpy actions(&control, &TPPageControlView::actionSent);
+        QSignalSpy actions(&control, &PageControlView::actionSent);
         QTest::mouseClick(control.pages().at(3), Qt::LeftButton);
         QCOMPARE(control.selectedPage(), 3);
         QCOMPARE(actions.count(), 1);
-        for (TPPageControlKnobView *k : control.pages())
+        for (PageControlKnobView *k : control.pages())
             QCOMPARE(k->currentStatus(), k->id() == 3 ? Status::selected : Status::inactive);
         control.setIndexOfSelectedItem(7);
         QCOMPARE(control.selectedPage(), 2);
@@ -90,7 +90,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             tabs.addWidget(new QWidget);
         tabs.setCurrentIndex(0);
-        TPTabsPageControlView control;
+        TabsPageControlView control;
         control.resize(100, 20);
         control.setTabView(&tabs);
         QCOMPARE(control.pages().size(), 4);
@@ -135,7 +135,7 @@ private slots:
         tabs.resize(200, 100);
         for (int i = 0; i < 4; ++i)
             tabs.addWidget(new QWidget);
-        TPTabsPageControlView control;
+        TabsPageControlView control;
         control.resize(100, 20);
         control.setTabView(&tabs);
         control.setAnimateTabChange(true);
@@ -154,7 +154,7 @@ private slots:
     void followsAddedPages()
     {
         QStackedWidget tabs;
-        TPTabsPageControlView control;
+        TabsPageControlView control;
         control.resize(100, 20);
         control.setTabView(&tabs);
         QVERIFY(control.pages().isEmpty());

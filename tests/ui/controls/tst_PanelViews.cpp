@@ -1,16 +1,16 @@
 #include "TestMain.h"
 
-#include "ui/controls/views/Circle_View.h"
+#include "ui/controls/views/CropFrameView.h"
 #include "ui/controls/sliders/CustomSliderCell.h"
 #include "ui/controls/views/OpaqueView.h"
-#include "ui/controls/sliders/TPCustomSlider.h"
-#include "ui/controls/sliders/TPCustomSliderCell.h"
-#include "ui/controls/views/TPFilledView.h"
-#include "ui/controls/colour/TPOnlyRoundColor.h"
-#include "ui/controls/colour/TPRoundColorWell.h"
-#include "ui/controls/navigation/TPScrollViewWithInactive.h"
-#include "ui/controls/sliders/TPSlider.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/controls/sliders/CustomSlider.h"
+#include "ui/controls/sliders/ColoredSliderCell.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/controls/colour/OnlyRoundColor.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/navigation/ScrollViewWithInactive.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QColorDialog>
 #include <QPushButton>
@@ -43,7 +43,7 @@ private slots:
         QFETCH(bool, bottomLeft);
         QFETCH(bool, bottomRight);
         QFETCH(qreal, radius);
-        TPFilledView panel;
+        FilledView panel;
         panel.resize(60, 40);
         panel.setCornerRadius(radius);
         // At radius 0 every corner is square, whatever its switch says.
@@ -65,13 +65,13 @@ private slots:
 
     void materialInstalledOnceAndFollowsSize()
     {
-        TPFilledView panel;
+        FilledView panel;
         panel.resize(100, 60);
         panel.setHasVisualEffectView(true);
         panel.setHasVisualEffectView(true);
         panel.setupLayers();
         const auto materials = [&] {
-            return panel.findChildren<QWidget *>(QString::fromLatin1(TPFilledView::materialIdentifier)).size();
+            return panel.findChildren<QWidget *>(QString::fromLatin1(FilledView::materialIdentifier)).size();
         };
         QCOMPARE(materials(), 1);
         panel.show();
@@ -114,7 +114,7 @@ private slots:
         QFETCH(QPoint, by);
         QWidget parent;
         parent.resize(500, 500);
-        auto *crop = new Circle_View(&parent);
+        auto *crop = new CropFrameView(&parent);
         crop->setGeometry(50, 50, 100, 100);
         crop->setSuperFrame(QRectF(10, 10, 480, 480));
         const QPoint start = crop->mapToGlobal(QPoint(50, 50));
@@ -129,7 +129,7 @@ private slots:
 
     void inactiveScrollViewIgnoresTheWheel()
     {
-        TPScrollViewWithInactive area;
+        ScrollViewWithInactive area;
         auto *content = new QWidget;
         content->resize(100, 1000);
         area.setWidget(content);
@@ -151,8 +151,8 @@ private slots:
 
     void wellsBindTheSharedPanel()
     {
-        TPRoundColorWell first;
-        TPOnlyRoundColor second;
+        RoundColorWell first;
+        OnlyRoundColor second;
         first.resize(40, 20);
         second.resize(20, 20);
         first.setColor(Qt::red);
@@ -197,7 +197,7 @@ private slots:
     {
         QFETCH(int, value);
         QFETCH(int, width);
-        TPSlider slider;
+        Slider slider;
         slider.setRange(0, 100);
         slider.setValue(value);
         slider.resize(width, 21);
@@ -208,19 +208,19 @@ private slots:
 
     void sliderColours()
     {
-        TPSlider themed;
-        TPInterfaceColors::setSliderActiveColor(QColor(9, 8, 7));
+        Slider themed;
+        InterfaceColors::setSliderActiveColor(QColor(9, 8, 7));
         QCOMPARE(themed.cell()->activeColor(), QColor(9, 8, 7));
         themed.setEnabled(false);
         QCOMPARE(themed.alphaValue(), 0.3);
 
-        TPCustomSlider own;
+        CustomSlider own;
         own.setActiveColor(Qt::magenta);
         QCOMPARE(own.cell()->activeColor(), QColor(Qt::magenta));
         own.setCell(std::make_unique<CustomSliderCell>());
         own.setInactiveColor(Qt::cyan);
         QCOMPARE(own.inactiveColor(), QColor(Qt::cyan));
-        QCOMPARE(own.cell()->inactiveColor(), TPInterfaceColors::sliderInactiveColor());
+        QCOMPARE(own.cell()->inactiveColor(), InterfaceColors::sliderInactiveColor());
     }
 };
 

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
-#include "ui/controls/navigation/TPSegmentedView.h"
-#include "ui/controls/navigation/TPSegmentedViewCell.h"
+#include "ui/controls/navigation/SegmentedView.h"
+#include "ui/controls/navigation/SegmentedViewCell.h"
 
 #include <QSignalSpy>
 
@@ -9,9 +9,9 @@ namespace tst_SegmentedView {
 
 namespace {
 
-void click(TPSegmentedView &view, const QString &title)
+void click(SegmentedView &view, const QString &title)
 {
-    TPSegmentedViewCell *cell = view.cell(title);
+    SegmentedViewCell *cell = view.cell(title);
     QVERIFY(cell);
     QTest::mouseClick(cell, Qt::LeftButton);
 }
@@ -35,7 +35,7 @@ private slots:
     void titlesSplit()
     {
         QFETCH(QString, titles);
-        TPSegmentedView view;
+        SegmentedView view;
         view.resize(300, 24);
         view.setButtonTitles(titles);
         QTEST(view.items(), "items");
@@ -44,29 +44,29 @@ private slots:
 
     void equalCells()
     {
-        TPSegmentedView view;
+        SegmentedView view;
         view.resize(300, 24);
         view.setButtonTitles(QStringLiteral("A|B|C"));
-        const QList<TPSegmentedViewCell *> cells = view.cellsInOrder();
+        const QList<SegmentedViewCell *> cells = view.cellsInOrder();
         QCOMPARE(cells.size(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(cells[i]->geometry(), QRect(100 * i, 0, 100, 24));
         // The defaults select no title.
-        TPSegmentedView fresh;
+        SegmentedView fresh;
         fresh.resize(200, 24);
         QCOMPARE(fresh.indexOfSelectedItem(), -1);
-        for (TPSegmentedViewCell *c : fresh.cellsInOrder())
+        for (SegmentedViewCell *c : fresh.cellsInOrder())
             QVERIFY(!c->isSelected());
     }
 
     void singleSelection()
     {
-        TPSegmentedView view;
+        SegmentedView view;
         view.resize(200, 24);
         view.setSigleSlectionMode(true);
         view.setButtonTitles(QStringLiteral("A|B"));
         view.setIndexOfSelectedItem(0);
-        QSignalSpy actions(&view, &TPSegmentedView::actionSent);
+        QSignalSpy actions(&view, &SegmentedView::actionSent);
         click(view, QStringLiteral("B"));
         QCOMPARE(view.selectedItem(), QStringLiteral("B"));
         QCOMPARE(view.selectedItems(), QStringList{QStringLiteral("B")});
@@ -81,7 +81,7 @@ private slots:
 
     void multipleSelectionAndJoinedString()
     {
-        TPSegmentedView view;
+        SegmentedView view;
         view.resize(300, 24);
         view.setButtonTitles(QStringLiteral("A|B|C"));
         view.setSelectedItems({});
@@ -101,7 +101,7 @@ private slots:
 
     void storedSelectionShowsAfterRebuild()
     {
-        TPSegmentedView view;
+        SegmentedView view;
         view.resize(300, 24);
         view.setButtonTitles(QStringLiteral("Mo|Tu|We"));
         view.setSelectedItems({QStringLiteral("Tu")});
@@ -119,7 +119,7 @@ private slots:
     void indexesOutsideTheTitles()
     {
         QFETCH(int, index);
-        TPSegmentedView view;
+        SegmentedView view;
         view.resize(200, 24);
         view.setIndexOfSelectedItem(1);
         view.setIndexOfSelectedItem(index);
@@ -129,14 +129,14 @@ private slots:
 
     void disabledIgnoresClicksAfterRebuild()
     {
-        TPSegmentedView view;
+        SegmentedView view;
         view.resize(200, 24);
         view.setButtonTitles(QStringLiteral("A|B"));
         view.setSelectedItems({});
         view.setOn(false);
         QCOMPARE(view.alphaValue(), 0.3);
         view.setupLayers();
-        QSignalSpy actions(&view, &TPSegmentedView::actionSent);
+        QSignalSpy actions(&view, &SegmentedView::actionSent);
         click(view, QStringLiteral("A"));
         QVERIFY(view.selectedItems().isEmpty());
         QCOMPARE(actions.count(), 0);

@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
-#include "ui/controls/navigation/TPSettingsMenuTableCellView.h"
-#include "ui/controls/navigation/TPSettingsMenuTableRowView.h"
-#include "ui/controls/navigation/TPSettingsMenuView.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/controls/navigation/SettingsMenuTableCellView.h"
+#include "ui/controls/navigation/SettingsMenuTableRowView.h"
+#include "ui/controls/navigation/SettingsMenuView.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -16,7 +16,7 @@ namespace tst_SettingsMenuView {
 
 namespace {
 
-class RecordingPage : public TPSettingsMenuViewDelegate
+class RecordingPage : public SettingsMenuViewDelegate
 {
 public:
     QList<int> selections;
@@ -56,13 +56,13 @@ class TestSettingsMenuView : public QObject
 
     const QColor panelColor{0x23, 0x23, 0x23};
     std::unique_ptr<QWidget> panel;
-    TPSettingsMenuView *menu = nullptr;
+    SettingsMenuView *menu = nullptr;
 
     QStringList shownTitles() const
     {
         QStringList titles;
         for (int row = 0; row < menu->tableView()->rowCount(); ++row) {
-            TPSettingsMenuTableRowView *rowView = menu->rowViewForRow(row);
+            SettingsMenuTableRowView *rowView = menu->rowViewForRow(row);
             titles.append(rowView && rowView->cellView() ? rowView->cellView()->title()->text() : QString());
         }
         return titles;
@@ -86,14 +86,14 @@ class TestSettingsMenuView : public QObject
 private slots:
     void init()
     {
-        TPInterfaceColors::restoreDefaults();
+        InterfaceColors::restoreDefaults();
         panel = std::make_unique<QWidget>();
         panel->setAutoFillBackground(true);
         QPalette palette;
         palette.setColor(QPalette::Window, panelColor);
         panel->setPalette(palette);
         panel->resize(160, 120);
-        menu = new TPSettingsMenuView(panel.get());
+        menu = new SettingsMenuView(panel.get());
         menu->setGeometry(10, 10, 140, 100);
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
@@ -101,7 +101,7 @@ private slots:
     void cleanup()
     {
         panel.reset();
-        TPInterfaceColors::restoreDefaults();
+        InterfaceColors::restoreDefaults();
     }
 
     void threeTitledRowsFirstSelected()
@@ -110,12 +110,12 @@ private slots:
         QCOMPARE(shownTitles(), (QStringList{"General", "Quotes", "Quiet hours"}));
         for (int row = 0; row < 3; ++row) {
             QLabel *title = menu->rowViewForRow(row)->cellView()->title();
-            QCOMPARE(title->palette().color(QPalette::WindowText), TPInterfaceColors::verticalMenuLabelsColor());
+            QCOMPARE(title->palette().color(QPalette::WindowText), InterfaceColors::verticalMenuLabelsColor());
             QVERIFY(title->isVisible());
         }
         QCOMPARE(menu->selectedRow(), 0);
         const QImage img = panel->grab().toImage();
-        QVERIFY(showsColour(img, titleArea(2), TPInterfaceColors::verticalMenuLabelsColor()));
+        QVERIFY(showsColour(img, titleArea(2), InterfaceColors::verticalMenuLabelsColor()));
     }
 
     void clickReportsRow_data()
@@ -129,7 +129,7 @@ private slots:
         QFETCH(int, row);
         RecordingPage page;
         menu->setDelegate(&page);
-        QSignalSpy signalled(menu, &TPSettingsMenuView::menuDidSelectNewItem);
+        QSignalSpy signalled(menu, &SettingsMenuView::menuDidSelectNewItem);
         clickRow(row);
         QCOMPARE(page.selections, QList<int>{row});
         QCOMPARE(signalled.count(), 1);
@@ -144,7 +144,7 @@ private slots:
 
     void selectionWithoutDelegate()
     {
-        QSignalSpy signalled(menu, &TPSettingsMenuView::menuDidSelectNewItem);
+        QSignalSpy signalled(menu, &SettingsMenuView::menuDidSelectNewItem);
         clickRow(2);
         QCOMPARE(menu->selectedRow(), 2);
         QCOMPARE(signalled.count(), 1);
@@ -162,14 +162,14 @@ private slots:
         menu->selectRow(selected);
         RecordingPage page;
         menu->setDelegate(&page);
-        QPointer<TPSettingsMenuTableRowView> oldRow = menu->rowViewForRow(0);
+        QPointer<SettingsMenuTableRowView> oldRow = menu->rowViewForRow(0);
         const QColor newLabels(255, 170, 0);
-        TPInterfaceColors::setVerticalMenuLabelsColor(newLabels);
+        InterfaceColors::setVerticalMenuLabelsColor(newLabels);
         QVERIFY(menu->rowViewForRow(0) != oldRow.data());
         QCOMPARE(menu->selectedRow(), selected);
         QCOMPARE(shownTitles(), (QStringList{"General", "Quotes", "Quiet hours"}));
         for (int row = 0; row < 3; ++row) {
-            TPSettingsMenuTableRowView *rowView = menu->rowViewForRow(row);
+            SettingsMenuTableRowView *rowView = menu->rowViewForRow(row);
             QCOMPARE(rowView->cellView()->title()->palette().color(QPalette::WindowText), newLabels);
             QCOMPARE(rowView->isSelected(), row == selected);
         }
@@ -184,7 +184,7 @@ private slots:
         QTest::qWait(20);
         const QImage img = panel->grab().toImage();
         QTableWidget *table = menu->tableView();
-        const QColor fill = blend(TPInterfaceColors::verticalMenuSelectionColor(), panelColor);
+        const QColor fill = blend(InterfaceColors::verticalMenuSelectionColor(), panelColor);
         for (int row = 0; row < 3; ++row) {
             // Right of the titles, away from the edges the shadow softens.
             const QRect r = table->visualRect(table->model()->index(row, 0));
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(QColor(img.pixel(seam)), panelColor);
         QCOMPARE(QColor(img.pixel(seam + QPoint(0, 1))), panelColor);
         // A new selection colour shows at once.
-        TPInterfaceColors::setVerticalMenuSelectionColor(QColor(255, 0, 0, 255));
+        InterfaceColors::setVerticalMenuSelectionColor(QColor(255, 0, 0, 255));
         QTest::qWait(20);
         const QRect first = table->visualRect(table->model()->index(0, 0));
         const QPoint inFirst = table->viewport()->mapTo(panel.get(), QPoint(first.right() - 10, first.center().y()));
@@ -237,7 +237,7 @@ private slots:
         QFETCH(QString, identifier);
         QFETCH(int, row);
         QFETCH(bool, made);
-        TPSettingsMenuTableCellView *cell = menu->viewForTableColumn(identifier, row);
+        SettingsMenuTableCellView *cell = menu->viewForTableColumn(identifier, row);
         QCOMPARE(cell != nullptr, made);
         if (cell)
             QCOMPARE(cell->title()->text(), QStringLiteral("Quotes"));

@@ -2,9 +2,9 @@
 
 #include "FakeTimers.h"
 
-#include "ui/controls/steppers/TPStepperView.h"
-#include "ui/controls/steppers/TPStepperViewButton.h"
-#include "ui/controls/steppers/TPStepperViewValueView.h"
+#include "ui/controls/steppers/StepperView.h"
+#include "ui/controls/steppers/StepperViewButton.h"
+#include "ui/controls/steppers/StepperViewValueView.h"
 
 #include <QSignalSpy>
 
@@ -42,11 +42,11 @@ private slots:
         QFETCH(bool, time);
         QFETCH(int, presses);
         QFETCH(bool, up);
-        TPStepperView stepper(QRect(0, 0, 120, 30));
+        StepperView stepper(QRect(0, 0, 120, 30));
         stepper.setStepValue(step);
         stepper.setDisplayTimeValues(time);
         stepper.setFloatValue(start);
-        QSignalSpy actions(&stepper, &TPStepperView::actionSent);
+        QSignalSpy actions(&stepper, &StepperView::actionSent);
         for (int i = 0; i < presses; ++i)
             up ? stepper.actionUp() : stepper.actionDown();
         QTEST(stepper.floatValue(), "value");
@@ -56,7 +56,7 @@ private slots:
 
     void timeFlagAloneKeepsTheText()
     {
-        TPStepperView stepper(QRect(0, 0, 120, 30));
+        StepperView stepper(QRect(0, 0, 120, 30));
         stepper.setIntegerValue(5);
         stepper.setDisplayTimeValues(true);
         QCOMPARE(stepper.valueArea()->text(), QStringLiteral("5"));
@@ -66,7 +66,7 @@ private slots:
 
     void layoutQuarters()
     {
-        TPStepperView stepper(QRect(0, 0, 120, 30));
+        StepperView stepper(QRect(0, 0, 120, 30));
         QCOMPARE(stepper.btnDown()->geometry(), QRect(0, 0, 30, 30));
         QCOMPARE(stepper.btnUp()->geometry(), QRect(90, 0, 30, 30));
         QCOMPARE(stepper.valueArea()->geometry(), QRect(30, 0, 60, 30));
@@ -78,8 +78,8 @@ private slots:
     void holdRepeatsUntilRelease()
     {
         FakeTimers timers;
-        TPStepperView stepper(QRect(0, 0, 120, 30));
-        QSignalSpy actions(&stepper, &TPStepperView::actionSent);
+        StepperView stepper(QRect(0, 0, 120, 30));
+        QSignalSpy actions(&stepper, &StepperView::actionSent);
         QTest::mousePress(stepper.btnUp(), Qt::LeftButton);
         QCOMPARE(actions.count(), 1);
         timers.advance(119);
@@ -101,8 +101,8 @@ private slots:
     void secondPressRestartsTheRepeat()
     {
         FakeTimers timers;
-        TPStepperView stepper(QRect(0, 0, 120, 30));
-        QSignalSpy actions(&stepper, &TPStepperView::actionSent);
+        StepperView stepper(QRect(0, 0, 120, 30));
+        QSignalSpy actions(&stepper, &StepperView::actionSent);
         QTest::mousePress(stepper.btnUp(), Qt::LeftButton);
         timers.advance(60);
         QTest::mousePress(stepper.btnUp(), Qt::LeftButton);
@@ -127,9 +127,9 @@ private slots:
     {
         QFETCH(int, how);
         FakeTimers timers;
-        auto stepper = std::make_unique<TPStepperView>(QRect(0, 0, 120, 30));
+        auto stepper = std::make_unique<StepperView>(QRect(0, 0, 120, 30));
         stepper->show();
-        TPStepperViewButton *plus = stepper->btnUp();
+        StepperViewButton *plus = stepper->btnUp();
         QTest::mousePress(plus, Qt::LeftButton);
         QVERIFY(plus->isRepeating());
         switch (how) {
@@ -151,22 +151,22 @@ private slots:
         case 3: {
             QTest::mousePress(plus, Qt::LeftButton);
             QTest::mouseRelease(plus, Qt::LeftButton);
-            QSignalSpy actions(stepper.get(), &TPStepperView::actionSent);
+            QSignalSpy actions(stepper.get(), &StepperView::actionSent);
             for (int i = 0; i < 3; ++i)
-                timers.advance(TPStepperViewButton::repeatMsec);
+                timers.advance(StepperViewButton::repeatMsec);
             QCOMPARE(actions.count(), 0);
             break;
         }
         }
-        QSignalSpy actions(stepper.get(), &TPStepperView::actionSent);
+        QSignalSpy actions(stepper.get(), &StepperView::actionSent);
         for (int i = 0; i < 3; ++i)
-            timers.advance(TPStepperViewButton::repeatMsec);
+            timers.advance(StepperViewButton::repeatMsec);
         QCOMPARE(actions.count(), 0);
         // Destruction while held leaves nothing running behind.
         QTest::mousePress(stepper->btnDown(), Qt::LeftButton);
         stepper.reset();
         for (int i = 0; i < 3; ++i)
-            timers.advance(TPStepperViewButton::repeatMsec);
+            timers.advance(StepperViewButton::repeatMsec);
     }
 };
 

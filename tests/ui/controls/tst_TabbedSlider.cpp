@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
 #include "platform/Clock.h"
-#include "ui/controls/sliders/TPTabbedPoint.h"
-#include "ui/controls/sliders/TPTabbedSlider.h"
+#include "ui/controls/sliders/TabbedPoint.h"
+#include "ui/controls/sliders/TabbedSlider.h"
 
 #include <QSignalSpy>
 
@@ -21,9 +21,9 @@ private slots:
 
     void rowGeometry()
     {
-        TPTabbedSlider slider(QRect(0, 0, 300, 20));
+        TabbedSlider slider(QRect(0, 0, 300, 20));
         QList<int> xs;
-        for (TPTabbedPoint *p : slider.buttons()) {
+        for (TabbedPoint *p : slider.buttons()) {
             xs << p->x();
             QCOMPARE(p->size(), QSize(20, 20));
         }
@@ -33,7 +33,7 @@ private slots:
 
     void degenerateRows()
     {
-        TPTabbedSlider slider(QRect(0, 0, 300, 20));
+        TabbedSlider slider(QRect(0, 0, 300, 20));
         slider.setNumbersOfPoints(0);
         slider.resetProperties();
         QCOMPARE(slider.buttons().size(), 3);
@@ -41,12 +41,12 @@ private slots:
         slider.setNumbersOfPoints(1);
         slider.resetProperties();
         QCOMPARE(slider.buttons().value(QStringLiteral("0"))->x(), 0);
-        QCOMPARE(slider.findChildren<TPTabbedPoint *>().size(), 3);
+        QCOMPARE(slider.findChildren<TabbedPoint *>().size(), 3);
     }
 
     void pointGeometry()
     {
-        TPTabbedPoint point;
+        TabbedPoint point;
         point.resize(20, 20);
         const QRectF oval = point.ovalFrame();
         QCOMPARE(oval.x(), 2.7038);
@@ -55,12 +55,12 @@ private slots:
 
     void programSelectionPopsAndSendsNothing()
     {
-        TPTabbedSlider slider(QRect(0, 0, 300, 20));
+        TabbedSlider slider(QRect(0, 0, 300, 20));
         QCOMPARE(slider.indexOfSelectedItem(), 0);
-        QSignalSpy actions(&slider, &TPTabbedSlider::actionSent);
+        QSignalSpy actions(&slider, &TabbedSlider::actionSent);
         slider.selectItemAtIndex(2);
-        TPTabbedPoint *two = slider.buttons().value(QStringLiteral("2"));
-        TPTabbedPoint *zero = slider.buttons().value(QStringLiteral("0"));
+        TabbedPoint *two = slider.buttons().value(QStringLiteral("2"));
+        TabbedPoint *zero = slider.buttons().value(QStringLiteral("0"));
         QVERIFY(two->isSelected() && !zero->isSelected());
         m_clock.advance(70ms); // the pop's peak
         QVERIFY(two->centerScale() > 1.3);
@@ -74,15 +74,15 @@ private slots:
 
         slider.selectItemAtIndex(5);
         QCOMPARE(slider.indexOfSelectedItem(), 2);
-        for (TPTabbedPoint *p : slider.buttons())
+        for (TabbedPoint *p : slider.buttons())
             QVERIFY(!p->isSelected());
     }
 
     void clicksOnlyWhenAllowed()
     {
-        TPTabbedSlider slider(QRect(0, 0, 300, 20));
-        QSignalSpy actions(&slider, &TPTabbedSlider::actionSent);
-        TPTabbedPoint *one = slider.buttons().value(QStringLiteral("1"));
+        TabbedSlider slider(QRect(0, 0, 300, 20));
+        QSignalSpy actions(&slider, &TabbedSlider::actionSent);
+        TabbedPoint *one = slider.buttons().value(QStringLiteral("1"));
         QTest::mouseClick(one, Qt::LeftButton);
         QCOMPARE(slider.indexOfSelectedItem(), 0);
         QCOMPARE(actions.count(), 0);

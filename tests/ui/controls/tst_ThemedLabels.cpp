@@ -2,12 +2,12 @@
 
 #include "platform/NotificationCenter.h"
 #include "ui/controls/ControlDrawing.h"
-#include "ui/controls/text/TPTextField.h"
-#include "ui/controls/text/TPUnifiedSketchTextFieldTitle.h"
-#include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/controls/text/TPUnifiedTextFieldInformative.h"
-#include "ui/controls/text/TPUnifiedTextFieldTitle.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/controls/text/TextField.h"
+#include "ui/controls/text/UnifiedSketchTextFieldTitle.h"
+#include "ui/controls/text/UnifiedTextField.h"
+#include "ui/controls/text/UnifiedTextFieldInformative.h"
+#include "ui/controls/text/UnifiedTextFieldTitle.h"
+#include "ui/theme/InterfaceColors.h"
 
 namespace tst_ThemedLabels {
 
@@ -29,7 +29,7 @@ private slots:
     {
         QFETCH(int, code);
         QTEST(int(ControlDrawing::alignmentFromCode(code)), "alignment");
-        TPUnifiedTextFieldTitle title;
+        UnifiedTextFieldTitle title;
         title.setAlign(code);
         QTEST(int(title.shownAlignment()), "alignment");
     }
@@ -46,7 +46,7 @@ private slots:
     void alignTypes()
     {
         QFETCH(int, type);
-        TPUnifiedTextField label;
+        UnifiedTextField label;
         label.setAlignType(type);
         QTEST(label.align(), "align");
     }
@@ -64,7 +64,7 @@ private slots:
     void alignmentBroadcast()
     {
         QFETCH(QVariant, object);
-        TPUnifiedTextField label;
+        UnifiedTextField label;
         label.setAlign(2);
         NotificationCenter::defaultCenter().post(QStringLiteral("interfaceTitleLabelTextAlignNotification41125"),
                                                  object);
@@ -73,13 +73,13 @@ private slots:
 
     void coloursFollowTheirSources()
     {
-        TPUnifiedTextField label(QStringLiteral("Width"));
+        UnifiedTextField label(QStringLiteral("Width"));
         label.resize(100, 20);
-        TPInterfaceColors::setAllLabelsColors(QColor(10, 200, 30));
+        InterfaceColors::setAllLabelsColors(QColor(10, 200, 30));
         label.grab();
         QCOMPARE(label.shownTextColor(), QColor(10, 200, 30));
 
-        TPUnifiedTextFieldTitle title;
+        UnifiedTextFieldTitle title;
         NotificationCenter::defaultCenter().post(QString::fromUtf8(InterfaceColorNotification::titleLabelText),
                                                  QVariant::fromValue(QColor(Qt::red)));
         QCOMPARE(title.txtColor(), QColor(Qt::red));
@@ -87,12 +87,12 @@ private slots:
                                                  QVariant(5));
         QCOMPARE(title.txtColor(), QColor(Qt::red));
 
-        TPUnifiedSketchTextFieldTitle sketch;
-        TPInterfaceColors::setSketchTitleTextFieldColor(QColor(1, 2, 3));
+        UnifiedSketchTextFieldTitle sketch;
+        InterfaceColors::setSketchTitleTextFieldColor(QColor(1, 2, 3));
         QCOMPARE(sketch.txtColor(), QColor(1, 2, 3));
-        QCOMPARE(sketch.align(), TPInterfaceColors::sktechTitleTextFieldAlign());
+        QCOMPARE(sketch.align(), InterfaceColors::sktechTitleTextFieldAlign());
 
-        TPUnifiedTextFieldInformative info;
+        UnifiedTextFieldInformative info;
         info.updateAlignmentCode(QVariant(4));
         QCOMPARE(info.align(), 3);
         info.updateAlignmentCode(QVariant());
@@ -103,7 +103,7 @@ private slots:
 
     void disabledLabelDims()
     {
-        TPUnifiedTextField label;
+        UnifiedTextField label;
         label.setEnabled(false);
         QCOMPARE(label.alphaValue(), 0.3);
         label.setEnabled(true);
@@ -132,7 +132,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, handled);
         QFETCH(QString, text);
-        TPTextField field;
+        TextField field;
         field.setText(QStringLiteral("abc"));
         field.insert(QStringLiteral("d"));
         if (modifiers & Qt::ShiftModifier)
@@ -147,10 +147,10 @@ private slots:
 
     void placeholderStyle()
     {
-        TPTextField plain;
+        TextField plain;
         QCOMPARE(plain.palette().color(QPalette::Base), QColor(Qt::transparent));
         QVERIFY(!plain.hasFrame());
-        TPTextField named;
+        TextField named;
         named.setPlaceholderText(QStringLiteral("Theme name"));
         named.setUp();
         QCOMPARE(named.palette().color(QPalette::PlaceholderText).alphaF(), 0.65f);

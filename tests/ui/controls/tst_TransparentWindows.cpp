@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
-#include "ui/controls/views/MyTransitionAnimator.h"
-#include "ui/controls/windows/TPTransparentWindow.h"
-#include "ui/controls/windows/TPTransparentWindowMovableByBackground.h"
-#include "ui/controls/windows/TPTransparentWindowMovableByBackgroundClosable.h"
+#include "ui/controls/views/FadeTransitionAnimator.h"
+#include "ui/controls/windows/TransparentWindow.h"
+#include "ui/controls/windows/TransparentWindowMovableByBackground.h"
+#include "ui/controls/windows/TransparentWindowMovableByBackgroundClosable.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
@@ -20,11 +20,11 @@ std::unique_ptr<TransparentWindowBase> makeWindow(int kind, int mask)
     const QRect r(100, 100, 200, 120);
     switch (kind) {
     case 0:
-        return std::make_unique<TPTransparentWindow>(r, mask);
+        return std::make_unique<TransparentWindow>(r, mask);
     case 1:
-        return std::make_unique<TPTransparentWindowMovableByBackground>(r, mask);
+        return std::make_unique<TransparentWindowMovableByBackground>(r, mask);
     default:
-        return std::make_unique<TPTransparentWindowMovableByBackgroundClosable>(r, mask);
+        return std::make_unique<TransparentWindowMovableByBackgroundClosable>(r, mask);
     }
 }
 
@@ -102,7 +102,7 @@ private slots:
         host.setGeometry(40, 30, 300, 200);
         host.show();
         auto *presented = new QWidget;
-        MyTransitionAnimator animator;
+        FadeTransitionAnimator animator;
         animator.animatePresentationOfViewController(presented, &host);
         QCOMPARE(presented->parentWidget(), &host);
         QCOMPARE(presented->geometry(), host.rect());
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(fade->duration(), 2000);
         QCOMPARE(fade->endValue().toReal(), 1.0);
 
-        QSignalSpy done(&animator, &MyTransitionAnimator::dismissalFinished);
+        QSignalSpy done(&animator, &FadeTransitionAnimator::dismissalFinished);
         animator.animateDismissalOfViewController(presented, &host);
         QTest::qWait(500);
         QCOMPARE(presented->parentWidget(), &host); // still fading

@@ -2,7 +2,7 @@
 
 #include "IconImages.h"
 
-#include "ui/icons/TPIconsKit.h"
+#include "ui/icons/IconsKit.h"
 
 #include <array>
 
@@ -14,8 +14,8 @@ using Draw = void (*)(QPainter &, const QColor &, const QColor &, bool);
 
 namespace {
 
-constexpr std::array<Draw, 5> icons{&TPIconsKit::drawCustomize, &TPIconsKit::drawAlarm, &TPIconsKit::drawWorldclock,
-                                    &TPIconsKit::drawWorldclock1, &TPIconsKit::drawSettings};
+constexpr std::array<Draw, 5> icons{&IconsKit::drawCustomize, &IconsKit::drawAlarm, &IconsKit::drawWorldclock,
+                                    &IconsKit::drawWorldclock1, &IconsKit::drawSettings};
 
 void addIconRows()
 {
@@ -45,7 +45,7 @@ class TestTPIconsKit : public QObject
 private slots:
     void lineWidthIsOne()
     {
-        QCOMPARE(TPIconsKit::lineWidth(), 1.0);
+        QCOMPARE(IconsKit::lineWidth(), 1.0);
     }
 
     // Without a transform the icon fills part of the 71 x 71 box at the

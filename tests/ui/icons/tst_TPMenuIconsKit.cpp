@@ -3,13 +3,13 @@
 #include "IconImages.h"
 
 #include "ui/DrawingKitFit.h"
-#include "ui/icons/TPMenuIconsKit.h"
+#include "ui/icons/MenuIconsKit.h"
 
 namespace tst_TPMenuIconsKit {
 
 using icon_images::paint;
 using icon_images::paintedBounds;
-using Behavior = TPMenuIconsKit::ResizingBehavior;
+using Behavior = MenuIconsKit::ResizingBehavior;
 
 class TestTPMenuIconsKit : public QObject
 {
@@ -55,7 +55,7 @@ private slots:
     void zeroFrameDrawsAtNaturalSizeAtTheOrigin()
     {
         const QImage image = paint({200, 200}, [](QPainter &p) {
-            TPMenuIconsKit::drawBreakTime(p, QRectF(), Behavior::Stretch, Qt::black, Qt::black, false);
+            MenuIconsKit::drawBreakTime(p, QRectF(), Behavior::Stretch, Qt::black, Qt::black, false);
         });
         const QRect bounds = paintedBounds(image);
         QVERIFY(QRect(0, 0, 120, 120).contains(bounds));
@@ -83,7 +83,7 @@ private slots:
         const auto draw = [&](bool shadow) {
             return paint({200, 200}, [&](QPainter &p) {
                 p.translate(30, 30);
-                TPMenuIconsKit::drawBreakTime(p, frame, Behavior::Stretch, Qt::black, Qt::black, shadow);
+                MenuIconsKit::drawBreakTime(p, frame, Behavior::Stretch, Qt::black, Qt::black, shadow);
             });
         };
         const QRect glyph = paintedBounds(draw(false));

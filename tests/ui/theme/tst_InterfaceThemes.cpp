@@ -6,9 +6,9 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "platform/UserNotifications.h"
+#include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/theme/PropertyList.h"
-#include "ui/theme/TPInterfaceColors.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -39,9 +39,9 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 QList<QColor> currentColors()
 {
     // Through the save form, so colours without components compare as saved.
-    const QVariantMap dict = TPInterfaceColors::currentThemeDictionary(QString());
+    const QVariantMap dict = InterfaceColors::currentThemeDictionary(QString());
     QList<QColor> colors;
-    for (const QString &key : TPInterfaceColors::colorPropertyNames()) {
+    for (const QString &key : InterfaceColors::colorPropertyNames()) {
         const QVariantList c = dict.value(key).toList();
         colors << QColor::fromRgbF(c.value(0).toFloat(), c.value(1).toFloat(), c.value(2).toFloat(), c.value(3).toFloat());
     }
@@ -77,7 +77,7 @@ private slots:
         DataFolder::overridePath(m_folder + "/nested");
         m_folder += "/nested";
         UserDefaults::resetStandard(m_folder + "-defaults.json");
-        TPInterfaceColors::restoreDefaults();
+        InterfaceColors::restoreDefaults();
     }
 
     // The missing data folder is created; an existing file is never replaced.
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(loadInterfaceThemes().isEmpty());
         QCOMPARE(fileBytes(themesFile()), bytes);
         QVERIFY(!applySelectedInterfaceTheme());
-        QCOMPARE(TPInterfaceColors::themeName(), QString("Default"));
+        QCOMPARE(InterfaceColors::themeName(), QString("Default"));
         // A save must not write the new theme alone over what the user has.
         QString error;
         QVERIFY(!storeInterfaceTheme("Mine", {{"themeName", "Mine"}}, &error));
@@ -177,7 +177,7 @@ private slots:
             QVERIFY(QDir().mkpath(themesFile()));
         QVERIFY(loadInterfaceThemes().isEmpty());
         QString error;
-        QVERIFY(!TPInterfaceColors::saveCurrentThemeWithNameWithName("Mine", &error));
+        QVERIFY(!InterfaceColors::saveCurrentThemeWithNameWithName("Mine", &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!storeInterfaceTheme("Mine", {}, nullptr));
         if (folderIsAFile) {
@@ -205,19 +205,19 @@ private slots:
     // as a file other property-list readers accept.
     void saveLoadRoundTrip()
     {
-        const QStringList names = TPInterfaceColors::colorPropertyNames();
+        const QStringList names = InterfaceColors::colorPropertyNames();
         QVariantMap odd;
         for (int i = 0; i < names.size(); ++i)
             odd.insert(names.at(i), QVariantList{i / 50.0, 1.0 - i / 50.0, 0.123456789, (i + 1) / 51.0});
         odd.insert("sktechTitleTextFieldAlign", 1);
-        TPInterfaceColors::loadThemeWithDictionary(odd);
+        InterfaceColors::loadThemeWithDictionary(odd);
         // A colour without components still saves as four numbers.
-        TPInterfaceColors::setPopupItemTextColor(QColor());
-        TPInterfaceColors::setThemeName("Before");
+        InterfaceColors::setPopupItemTextColor(QColor());
+        InterfaceColors::setThemeName("Before");
         const QList<QColor> saved = currentColors();
         QString error;
-        QVERIFY2(TPInterfaceColors::saveCurrentThemeWithNameWithName("Round trip", &error), qPrintable(error));
-        QCOMPARE(TPInterfaceColors::themeName(), QString("Before"));
+        QVERIFY2(InterfaceColors::saveCurrentThemeWithNameWithName("Round trip", &error), qPrintable(error));
+        QCOMPARE(InterfaceColors::themeName(), QString("Before"));
 
         const QVariantMap theme = loadInterfaceThemes().value("Round trip").toMap();
         QCOMPARE(theme.size(), 52);
@@ -229,17 +229,17 @@ private slots:
         }
         QCOMPARE(theme.value("sktechTitleTextFieldAlign").typeId(), int(QMetaType::LongLong));
 
-        TPInterfaceColors::restoreDefaults();
+        InterfaceColors::restoreDefaults();
         QObject observer;
         int posts = 0;
         NotificationCenter::defaultCenter().addObserver(&observer, QString(), [&](const Notification &) { ++posts; });
-        TPInterfaceColors::loadThemeWithDictionary(theme);
+        InterfaceColors::loadThemeWithDictionary(theme);
         QCOMPARE(posts, 50);
         const QList<QColor> loaded = currentColors();
         for (int i = 0; i < names.size(); ++i)
             QVERIFY2(sameColor(loaded.at(i), saved.at(i)), qPrintable(names.at(i)));
-        QCOMPARE(TPInterfaceColors::sktechTitleTextFieldAlign(), 1);
-        QCOMPARE(TPInterfaceColors::themeName(), QString("Round trip"));
+        QCOMPARE(InterfaceColors::sktechTitleTextFieldAlign(), 1);
+        QCOMPARE(InterfaceColors::themeName(), QString("Round trip"));
 
         const QString xmllint = QStandardPaths::findExecutable("xmllint");
         const QString plistutil = QStandardPaths::findExecutable("plistutil");
@@ -264,17 +264,17 @@ private slots:
         const QList<QColor> builtIn = currentColors();
         QMap<QString, QColor> centers;
         for (auto it = themes.cbegin(); it != themes.cend(); ++it) {
-            TPInterfaceColors::setThemeName(QString());
+            InterfaceColors::setThemeName(QString());
             QObject observer;
             int posts = 0;
             NotificationCenter::defaultCenter().addObserver(&observer, QString(), [&](const Notification &) { ++posts; });
-            TPInterfaceColors::loadThemeWithDictionary(it.value().toMap());
+            InterfaceColors::loadThemeWithDictionary(it.value().toMap());
             QCOMPARE(posts, 50);
-            QCOMPARE(TPInterfaceColors::themeName(), it.key());
-            centers.insert(it.key(), TPInterfaceColors::preferencesCenterBackground());
+            QCOMPARE(InterfaceColors::themeName(), it.key());
+            centers.insert(it.key(), InterfaceColors::preferencesCenterBackground());
             if (it.key() == "Default") {
                 QCOMPARE(currentColors(), builtIn);
-                QCOMPARE(TPInterfaceColors::sktechTitleTextFieldAlign(), 2);
+                QCOMPARE(InterfaceColors::sktechTitleTextFieldAlign(), 2);
             }
         }
         const auto lightness = [](const QColor &c) { return c.lightnessF(); };
@@ -304,15 +304,15 @@ private slots:
         QVERIFY(writePropertyListFile(themesFile(), themes));
         if (stored.isValid())
             UserDefaults::standard().setObject("PreferencesInterfaceStyle", stored);
-        TPInterfaceColors::setThemeName("Before");
-        const QColor before = TPInterfaceColors::preferencesCenterBackground();
-        TPInterfaceColors::setPreferencesCenterBackground(QColor(1, 2, 3));
+        InterfaceColors::setThemeName("Before");
+        const QColor before = InterfaceColors::preferencesCenterBackground();
+        InterfaceColors::setPreferencesCenterBackground(QColor(1, 2, 3));
         QCOMPARE(applySelectedInterfaceTheme(), applied);
-        QCOMPARE(TPInterfaceColors::themeName(), themeName);
+        QCOMPARE(InterfaceColors::themeName(), themeName);
         if (!applied)
-            QCOMPARE(TPInterfaceColors::preferencesCenterBackground(), QColor(1, 2, 3));
+            QCOMPARE(InterfaceColors::preferencesCenterBackground(), QColor(1, 2, 3));
         else if (themeName == "Default")
-            QCOMPARE(TPInterfaceColors::preferencesCenterBackground(), before);
+            QCOMPARE(InterfaceColors::preferencesCenterBackground(), before);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "platform/NotificationCenter.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <cmath>
 #include <limits>
@@ -16,7 +16,7 @@ struct ColorAccess
     void (*set)(const QColor &) = nullptr;
 };
 
-#define ACCESS(name, Setter) ColorAccess{&TPInterfaceColors::name, &TPInterfaceColors::set##Setter}
+#define ACCESS(name, Setter) ColorAccess{&InterfaceColors::name, &InterfaceColors::set##Setter}
 
 const QString sketches = QStringLiteral("bxgunjhzrlbqCjrnedPmwRolutqlc692726400");
 const QString verticalMenu = QStringLiteral("verticalMenuRedrawNotification437");
@@ -176,7 +176,7 @@ class TestTPInterfaceColors : public QObject
     static QVariantMap fullTheme(const QVariantList &color)
     {
         QVariantMap theme;
-        for (const QString &key : TPInterfaceColors::colorPropertyNames())
+        for (const QString &key : InterfaceColors::colorPropertyNames())
             theme.insert(key, color);
         theme.insert("sktechTitleTextFieldAlign", 0);
         theme.insert("themeName", "Full");
@@ -184,7 +184,7 @@ class TestTPInterfaceColors : public QObject
     }
 
 private slots:
-    void init() { TPInterfaceColors::restoreDefaults(); }
+    void init() { InterfaceColors::restoreDefaults(); }
 
     void defaults_data() { colorTable(true); }
     void defaults()
@@ -197,10 +197,10 @@ private slots:
 
     void nonColorDefaults()
     {
-        QCOMPARE(TPInterfaceColors::colorPropertyNames().size(), 50);
-        QCOMPARE(TPInterfaceColors::showPrincipalMenuLabels(), false);
-        QCOMPARE(TPInterfaceColors::sktechTitleTextFieldAlign(), 2);
-        QCOMPARE(TPInterfaceColors::themeName(), QString("Default"));
+        QCOMPARE(InterfaceColors::colorPropertyNames().size(), 50);
+        QCOMPARE(InterfaceColors::showPrincipalMenuLabels(), false);
+        QCOMPARE(InterfaceColors::sktechTitleTextFieldAlign(), 2);
+        QCOMPARE(InterfaceColors::themeName(), QString("Default"));
     }
 
     // Each setter stores, then posts exactly its own notification; an equal
@@ -238,12 +238,12 @@ private slots:
     void nonColorSetters()
     {
         Recorder rec;
-        TPInterfaceColors::setShowPrincipalMenuLabels(true);
-        TPInterfaceColors::setSktechTitleTextFieldAlign(1);
-        TPInterfaceColors::setThemeName("Mine");
-        QCOMPARE(TPInterfaceColors::showPrincipalMenuLabels(), true);
-        QCOMPARE(TPInterfaceColors::sktechTitleTextFieldAlign(), 1);
-        QCOMPARE(TPInterfaceColors::themeName(), QString("Mine"));
+        InterfaceColors::setShowPrincipalMenuLabels(true);
+        InterfaceColors::setSktechTitleTextFieldAlign(1);
+        InterfaceColors::setThemeName("Mine");
+        QCOMPARE(InterfaceColors::showPrincipalMenuLabels(), true);
+        QCOMPARE(InterfaceColors::sktechTitleTextFieldAlign(), 1);
+        QCOMPARE(InterfaceColors::themeName(), QString("Mine"));
         QCOMPARE(rec.posted.size(), 2);
         QCOMPARE(rec.posted.at(0).name, QString("notificationUpdateLabelsVisibility43570934"));
         QCOMPARE(rec.posted.at(1).name, sketches);
@@ -253,7 +253,7 @@ private slots:
     void fullThemePostsEveryNotificationOnce()
     {
         Recorder rec;
-        TPInterfaceColors::loadThemeWithDictionary(fullTheme(components(0.1, 0.2, 0.3, 0.4)));
+        InterfaceColors::loadThemeWithDictionary(fullTheme(components(0.1, 0.2, 0.3, 0.4)));
         QCOMPARE(rec.posted.size(), 50);
         QCOMPARE(rec.count(sketches), 10);
         QCOMPARE(rec.count(verticalMenu), 3);
@@ -270,9 +270,9 @@ private slots:
             }
         }
         QCOMPARE(withColor, 20);
-        QVERIFY(nearlyEqual(TPInterfaceColors::worldClockPopoverBackgroundColor(), rgb(0.1, 0.2, 0.3, 0.4)));
-        QCOMPARE(TPInterfaceColors::sktechTitleTextFieldAlign(), 0);
-        QCOMPARE(TPInterfaceColors::themeName(), QString("Full"));
+        QVERIFY(nearlyEqual(InterfaceColors::worldClockPopoverBackgroundColor(), rgb(0.1, 0.2, 0.3, 0.4)));
+        QCOMPARE(InterfaceColors::sktechTitleTextFieldAlign(), 0);
+        QCOMPARE(InterfaceColors::themeName(), QString("Full"));
     }
 
     // Observers run as each key is stored, so they still see later keys' old values.
@@ -281,10 +281,10 @@ private slots:
         QObject observer;
         QList<QColor> centerSeenBySketches;
         NotificationCenter::defaultCenter().addObserver(&observer, sketches, [&](const Notification &) {
-            centerSeenBySketches.append(TPInterfaceColors::preferencesCenterBackground());
+            centerSeenBySketches.append(InterfaceColors::preferencesCenterBackground());
         });
-        const QColor before = TPInterfaceColors::preferencesCenterBackground();
-        TPInterfaceColors::loadThemeWithDictionary(fullTheme(components(0.1, 0.2, 0.3, 0.4)));
+        const QColor before = InterfaceColors::preferencesCenterBackground();
+        InterfaceColors::loadThemeWithDictionary(fullTheme(components(0.1, 0.2, 0.3, 0.4)));
         QCOMPARE(centerSeenBySketches.size(), 10);
         for (const QColor &c : centerSeenBySketches)
             QCOMPARE(c, before);
@@ -309,20 +309,20 @@ private slots:
         QFETCH(QVariantMap, theme);
         QFETCH(QStringList, expectedPosts);
         Recorder rec;
-        TPInterfaceColors::loadThemeWithDictionary(theme);
+        InterfaceColors::loadThemeWithDictionary(theme);
         QStringList names;
         for (const Notification &n : rec.posted)
             names << n.name;
         QCOMPARE(names, expectedPosts);
-        QCOMPARE(TPInterfaceColors::showPrincipalMenuLabels(), false);
-        QCOMPARE(TPInterfaceColors::sketchLinesColor(), gray(0.5, 0.75));
+        QCOMPARE(InterfaceColors::showPrincipalMenuLabels(), false);
+        QCOMPARE(InterfaceColors::sketchLinesColor(), gray(0.5, 0.75));
         if (theme.contains("preferencesCenterBackground")) {
             QVERIFY(nearlyEqual(rec.posted.at(0).object.value<QColor>(), rgb(0.5, 0, 0)));
-            QVERIFY(nearlyEqual(TPInterfaceColors::preferencesCenterBackground(), rgb(0.5, 0, 0)));
+            QVERIFY(nearlyEqual(InterfaceColors::preferencesCenterBackground(), rgb(0.5, 0, 0)));
         }
         if (theme.contains("worldClockPopoverBackgroundColor"))
-            QVERIFY(nearlyEqual(TPInterfaceColors::worldClockPopoverBackgroundColor(), rgb(0.5, 0, 0)));
-        QCOMPARE(TPInterfaceColors::themeName(), theme.value("themeName", "Default").toString());
+            QVERIFY(nearlyEqual(InterfaceColors::worldClockPopoverBackgroundColor(), rgb(0.5, 0, 0)));
+        QCOMPARE(InterfaceColors::themeName(), theme.value("themeName", "Default").toString());
     }
 
     // Anything but four finite numbers in [0, 1] keeps the current colour.
@@ -352,29 +352,29 @@ private slots:
         QFETCH(QVariant, alignment);
         QFETCH(QVariant, name);
         QVariantMap theme;
-        for (const QString &key : TPInterfaceColors::colorPropertyNames())
+        for (const QString &key : InterfaceColors::colorPropertyNames())
             theme.insert(key, color);
         theme.insert("sktechTitleTextFieldAlign", alignment);
         theme.insert("themeName", name);
-        const QColor linesBefore = TPInterfaceColors::sketchLinesColor();
-        const QColor popoverBefore = TPInterfaceColors::worldClockPopoverBackgroundColor();
+        const QColor linesBefore = InterfaceColors::sketchLinesColor();
+        const QColor popoverBefore = InterfaceColors::worldClockPopoverBackgroundColor();
         Recorder rec;
-        TPInterfaceColors::loadThemeWithDictionary(theme);
+        InterfaceColors::loadThemeWithDictionary(theme);
         QVERIFY(rec.posted.isEmpty());
-        QCOMPARE(TPInterfaceColors::sketchLinesColor(), linesBefore);
-        QCOMPARE(TPInterfaceColors::worldClockPopoverBackgroundColor(), popoverBefore);
-        QCOMPARE(TPInterfaceColors::sktechTitleTextFieldAlign(), 2);
-        QCOMPARE(TPInterfaceColors::themeName(), QString("Default"));
+        QCOMPARE(InterfaceColors::sketchLinesColor(), linesBefore);
+        QCOMPARE(InterfaceColors::worldClockPopoverBackgroundColor(), popoverBefore);
+        QCOMPARE(InterfaceColors::sktechTitleTextFieldAlign(), 2);
+        QCOMPARE(InterfaceColors::themeName(), QString("Default"));
     }
 
     void integerComponentsAndEdgesAreAccepted()
     {
         Recorder rec;
-        TPInterfaceColors::loadThemeWithDictionary({{"sketchLinesColor", QVariantList{0, 1, qint64(0), 1.0}},
+        InterfaceColors::loadThemeWithDictionary({{"sketchLinesColor", QVariantList{0, 1, qint64(0), 1.0}},
                                                     {"sktechTitleTextFieldAlign", qint64(3)}});
         QCOMPARE(rec.posted.size(), 2);
-        QVERIFY(nearlyEqual(TPInterfaceColors::sketchLinesColor(), rgb(0, 1, 0, 1)));
-        QCOMPARE(TPInterfaceColors::sktechTitleTextFieldAlign(), 3);
+        QVERIFY(nearlyEqual(InterfaceColors::sketchLinesColor(), rgb(0, 1, 0, 1)));
+        QCOMPARE(InterfaceColors::sktechTitleTextFieldAlign(), 3);
     }
 };
 

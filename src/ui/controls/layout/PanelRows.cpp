@@ -1,7 +1,7 @@
 #include "ui/controls/layout/PanelRows.h"
 
-#include "ui/controls/text/TPUnifiedTextField.h"
-#include "ui/controls/text/TPUnifiedTextFieldTitle.h"
+#include "ui/controls/text/UnifiedTextField.h"
+#include "ui/controls/text/UnifiedTextFieldTitle.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -17,9 +17,9 @@ void setChecked(QAbstractButton *button, bool on)
     button->setChecked(on);
 }
 
-TPUnifiedTextField *caption(const QString &text, QWidget *parent)
+UnifiedTextField *caption(const QString &text, QWidget *parent)
 {
-    auto *label = new TPUnifiedTextField(text, parent);
+    auto *label = new UnifiedTextField(text, parent);
     label->setAlignType(0);
     label->setAlign(0);
     return label;
@@ -63,7 +63,7 @@ void addRow(QGridLayout *grid, int row, QLayout *caption, QWidget *control)
 
 QVBoxLayout *pageColumn(QWidget *page, const QString &title)
 {
-    auto *heading = new TPUnifiedTextFieldTitle(page);
+    auto *heading = new UnifiedTextFieldTitle(page);
     heading->setAlign(0);
     heading->setText(title);
     auto *column = new QVBoxLayout(page);

@@ -9,7 +9,7 @@ class QLayout;
 class QString;
 class QVBoxLayout;
 class QWidget;
-class TPUnifiedTextField;
+class UnifiedTextField;
 
 // The small pieces the settings pages are laid out with: left-aligned
 // captions, buttons with their caption beside them, a grid of captions and
@@ -21,7 +21,7 @@ namespace PanelRows {
 void setChecked(QAbstractButton *button, bool on);
 
 // A caption in the labels' colour, left-aligned.
-TPUnifiedTextField *caption(const QString &text, QWidget *parent);
+UnifiedTextField *caption(const QString &text, QWidget *parent);
 
 // A check box or radio with its caption beside it, held to the left.
 QHBoxLayout *buttonRow(QAbstractButton *button, QWidget *label);

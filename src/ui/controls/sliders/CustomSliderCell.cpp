@@ -2,7 +2,7 @@
 
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/controls/ControlDrawing.h"
-#include "ui/theme/TPInterfaceColors.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,12 +11,12 @@
 
 QColor CustomSliderCell::activeColor() const
 {
-    return TPInterfaceColors::sliderActiveColor();
+    return InterfaceColors::sliderActiveColor();
 }
 
 QColor CustomSliderCell::inactiveColor() const
 {
-    return TPInterfaceColors::sliderInactiveColor();
+    return InterfaceColors::sliderInactiveColor();
 }
 
 void CustomSliderCell::drawBar(QPainter &p, const QRectF &bar, qreal fraction, qreal controlWidth, bool enabled) const

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "ui/controls/views/TPFloatingImage.h"
+#include "ui/controls/views/FloatingImage.h"
 
 namespace tst_TPFloatingImage {
 
@@ -12,7 +12,7 @@ private slots:
     {
         QWidget page;
         for (int i = 0; i < 50; ++i) {
-            TPFloatingImage image(&page);
+            FloatingImage image(&page);
             const QRectF e = image.driftEllipse();
             QVERIFY2(e.width() >= 3 && e.width() <= 9, qPrintable(QString::number(e.width())));
             QVERIFY(qFuzzyCompare(e.height(), e.width() / 2.2));
@@ -23,25 +23,25 @@ private slots:
 
     void offsetStaysOnItsEllipseAllRound()
     {
-        TPFloatingImage image;
+        FloatingImage image;
         const QRectF e = image.driftEllipse();
         const QPointF c = e.center();
         const qreal a = e.width() / 2, b = e.height() / 2;
-        for (qint64 ms = 0; ms <= 2 * TPFloatingImage::circuitMs; ms += 97) {
+        for (qint64 ms = 0; ms <= 2 * FloatingImage::circuitMs; ms += 97) {
             const QPointF o = image.driftOffsetAt(ms) - c;
             QVERIFY2(qAbs((o.x() * o.x()) / (a * a) + (o.y() * o.y()) / (b * b) - 1) < 1e-9,
                      qPrintable(QString::number(ms)));
         }
         // One circuit per period.
-        QCOMPARE(image.driftOffsetAt(TPFloatingImage::circuitMs), image.driftOffsetAt(0));
-        QVERIFY(image.driftOffsetAt(TPFloatingImage::circuitMs / 2) != image.driftOffsetAt(0));
+        QCOMPARE(image.driftOffsetAt(FloatingImage::circuitMs), image.driftOffsetAt(0));
+        QVERIFY(image.driftOffsetAt(FloatingImage::circuitMs / 2) != image.driftOffsetAt(0));
     }
 
     void driftsOnlyWhileShownAndMoves()
     {
         QWidget page;
         page.resize(200, 200);
-        auto *image = new TPFloatingImage(&page);
+        auto *image = new FloatingImage(&page);
         image->resize(64, 64);
         QVERIFY(!image->isDrifting());
         page.show();
@@ -55,7 +55,7 @@ private slots:
     void addingAgainPicksANewDrift()
     {
         // Twenty redraws of the size from seven values: some differ.
-        TPFloatingImage image;
+        FloatingImage image;
         QSet<qreal> widths;
         for (int i = 0; i < 20; ++i) {
             image.addUntitled1Animation();

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "ui/controls/views/TPThemesBottomBackground.h"
+#include "ui/controls/views/ThemesBottomBackground.h"
 
 namespace tst_TPThemesBottomBackground {
 
@@ -28,7 +28,7 @@ private slots:
     {
         QFETCH(QPoint, point);
         QFETCH(bool, filled);
-        TPThemesBottomBackground band;
+        ThemesBottomBackground band;
         QCOMPARE(band.color(), QColor::fromRgbF(0, 0, 0, 0.48f));
         band.setColor(Qt::red);
         band.resize(800, 300);

@@ -1,0 +1,127 @@
+#include "ui/buttons/CustomPopoverWithButtons.h"
+
+#include "ui/buttons/PopButton.h"
+#include "ui/buttons/PopUpTitles.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+CustomPopoverWithButtons::CustomPopoverWithButtons(QWidget *parent) : QWidget(parent, Qt::Popup)
+{
+    setupButtons();
+}
+
+CustomPopoverWithButtons::CustomPopoverWithButtons(const QStringList &items, const QString &selectedItem,
+                                                       qreal width, int numberOfVisibleItems,
+                                                       int shrinkLabelsAfter, QWidget *parent)
+    : QWidget(parent, Qt::Popup),
+      m_viewWidth(width),
+      m_buttonTitles(items),
+      m_titleOfSelectedItem(selectedItem),
+      m_hasSelection(true),
+      m_numberOfVisibleItems(numberOfVisibleItems),
+      m_charactersBeforeShrink(shrinkLabelsAfter)
+{
+    setupButtons();
+}
+
+void CustomPopoverWithButtons::setButtonTitles(const QStringList &titles)
+{
+    m_buttonTitles = titles;
+    setupButtons();
+}
+
+void CustomPopoverWithButtons::setTitleOfSelectedItem(const QString &title)
+{
+    m_titleOfSelectedItem = title;
+    m_hasSelection = true;
+    setupButtons();
+}
+
+void CustomPopoverWithButtons::setItemsBackgroundColor(const QColor &c)
+{
+    m_itemsBackgroundColor = c;
+    setupButtons();
+}
+
+void CustomPopoverWithButtons::setItemsTextColor(const QColor &c)
+{
+    m_itemsTextColor = c;
+    setupButtons();
+}
+
+void CustomPopoverWithButtons::setItemSelectedTextColor(const QColor &c)
+{
+    m_itemSelectedTextColor = c;
+    setupButtons();
+}
+
+void CustomPopoverWithButtons::setItemsBackgroundHoverColor(const QColor &c)
+{
+    m_itemsBackgroundHoverColor = c;
+    setupButtons();
+}
+
+void CustomPopoverWithButtons::setNumberOfVisibleItems(int count)
+{
+    m_numberOfVisibleItems = count;
+    setupButtons();
+}
+
+QList<PopButton *> CustomPopoverWithButtons::rows() const
+{
+    if (!m_scroller || !m_scroller->widget())
+        return {};
+    return m_scroller->widget()->findChildren<PopButton *>(Qt::FindDirectChildrenOnly);
+}
+
+void CustomPopoverWithButtons::setupButtons()
+{
+    using PopUpTitles::rowHeight;
+    delete m_scroller;
+    const int n = int(m_buttonTitles.size());
+    const int w = int(m_viewWidth);
+    auto *container = new QWidget;
+    container->setFixedSize(w, n * rowHeight);
+    for (int i = 0; i < n; ++i) {
+        const QString &full = m_buttonTitles.at(i);
+        auto *row = new PopButton(container);
+        // Position 0 is the bottom row.
+        row->setGeometry(0, (n - 1 - i) * rowHeight, w, rowHeight);
+        row->setTitle(PopUpTitles::rowText(full, m_charactersBeforeShrink));
+        row->setFullTitle(full);
+        row->setBackgroundHoverColor(m_itemsBackgroundHoverColor);
+        row->setBackgroundColor(m_itemsBackgroundColor);
+        row->setTextColor(m_itemsTextColor);
+        row->setSelectedTextColor(m_itemSelectedTextColor);
+        row->setIsSelected(m_hasSelection && m_titleOfSelectedItem == full);
+        connect(row, &PopButton::chosen, this, &CustomPopoverWithButtons::didChangeSelection);
+    }
+    const int height = PopUpTitles::listHeight(n, m_numberOfVisibleItems);
+    m_scroller = new QScrollArea(this);
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroller->setVerticalScrollBarPolicy(n > m_numberOfVisibleItems ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_scroller->setWidget(container);
+    m_scroller->setGeometry(0, 0, w, height);
+    // The list keeps the light look whatever the theme.
+    QPalette pal = m_scroller->palette();
+    pal.setColor(QPalette::Window, m_itemsBackgroundColor);
+    m_scroller->setPalette(pal);
+    setFixedSize(w, height);
+    m_scroller->show();
+}
+
+void CustomPopoverWithButtons::scrollToSelection(int itemCount, int selectedIndex)
+{
+    if (!m_scroller)
+        return;
+    m_scroller->verticalScrollBar()->setValue(
+        PopUpTitles::scrollOffsetFromTop(itemCount, m_numberOfVisibleItems, selectedIndex));
+}
+
+void CustomPopoverWithButtons::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    emit closed();
+}

@@ -1,0 +1,67 @@
+#include "ui/buttons/PopButton.h"
+
+#include "ui/buttons/ButtonSupport.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+PopButton::PopButton(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_Hover);
+}
+
+QFont PopButton::rowFont(const QString &text)
+{
+    return ButtonSupport::namedFontOr(text, 12, ButtonSupport::systemFont(12));
+}
+
+void PopButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), m_hover ? m_backgroundHoverColor : m_backgroundColor);
+    const QFont font = rowFont(m_title);
+    const QRectF area(leftSpaceWidth(), 0, width() - leftSpaceWidth(), height());
+    const qreal th = QFontMetricsF(font).boundingRect(QRectF(0, 0, area.width(), 1e6), Qt::TextWordWrap, m_title).height();
+    // Centred vertically, one point up.
+    const QRectF textRect(area.x(), area.y() + (area.height() - th) * 0.5 - 1, area.width(), th);
+    p.save();
+    p.setClipRect(area);
+    p.setFont(font);
+    p.setPen(m_isSelected ? m_selectedTextColor : m_textColor);
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_title);
+    p.restore();
+    if (m_isSelected) {
+        // The check mark, H - 16 square at x 6, centred as the row is drawn.
+        const qreal h = height();
+        const qreal side = h - 16;
+        const QRectF box(6, h - (h * 0.5 + 2) * 0.5 - side, side, side);
+        QPainterPath check;
+        check.moveTo(box.left(), box.top() + side * 0.55);
+        check.lineTo(box.left() + side * 0.38, box.bottom());
+        check.lineTo(box.right(), box.top());
+        p.setPen(QPen(m_selectedTextColor, std::max(1.0, side / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(check);
+    }
+}
+
+void PopButton::enterEvent(QEnterEvent *)
+{
+    m_hover = true;
+    update();
+}
+
+void PopButton::leaveEvent(QEvent *)
+{
+    m_hover = false;
+    update();
+}
+
+void PopButton::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit chosen(m_fullTitle);
+}

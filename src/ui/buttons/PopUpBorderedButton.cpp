@@ -1,0 +1,317 @@
+#include "ui/buttons/PopUpBorderedButton.h"
+
+#include "platform/FontResolver.h"
+#include "ui/buttons/AnimatedValue.h"
+#include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/buttons/PopUpTitles.h"
+#include "ui/theme/InterfaceColors.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+using ButtonSupport::withAlpha;
+
+namespace {
+constexpr int transactionMs = 250;
+constexpr int hoverMs = 200;
+} // namespace
+
+PopUpBorderedButton::PopUpBorderedButton(QWidget *parent)
+    : QAbstractButton(parent),
+      m_fill(new AnimatedValue(QColor(Qt::transparent), this)),
+      m_frame(new AnimatedValue(borderColor(), this)),
+      m_titleColor(new AnimatedValue(QColor(Qt::lightGray), this)),
+      m_chevron(new AnimatedValue(QColor(Qt::lightGray), this))
+{
+    setAttribute(Qt::WA_Hover);
+    using namespace InterfaceColorNotification;
+    ButtonSupport::observe(this, popupHover, [this] { resetPopoverProperties(); });
+    ButtonSupport::observe(this, popupItemText, [this] { resetPopoverProperties(); });
+    ButtonSupport::observe(this, popupBackground, [this] { resetPopoverProperties(); });
+    resetProperties();
+    resetPopoverProperties();
+}
+
+PopUpBorderedButton::~PopUpBorderedButton()
+{
+    delete m_popup;
+}
+
+QColor PopUpBorderedButton::borderColor() const
+{
+    return InterfaceColors::standardButtonsBorderColor();
+}
+
+QColor PopUpBorderedButton::mouseDownBorderColor() const
+{
+    return withAlpha(borderColor(), 0.7);
+}
+
+QColor PopUpBorderedButton::hoverTextColor() const
+{
+    return InterfaceColors::standardButtonsHoverColor();
+}
+
+QColor PopUpBorderedButton::menuBackgroundColor() const
+{
+    return InterfaceColors::popupBackgroundColor();
+}
+
+QColor PopUpBorderedButton::menuItemsTextColor() const
+{
+    return InterfaceColors::popupItemTextColor();
+}
+
+QColor PopUpBorderedButton::menuSelectedItemTextColor() const
+{
+    return InterfaceColors::popupSelectionColor();
+}
+
+void PopUpBorderedButton::setNumberOfVisibleItems(int count)
+{
+    m_numberOfVisibleItems = count;
+    resetPopoverProperties();
+}
+
+void PopUpBorderedButton::setCharactersBeforeShrink(int count)
+{
+    m_charactersBeforeShrink = count;
+    resetProperties();
+    resetPopoverProperties();
+}
+
+void PopUpBorderedButton::setButtonTitles(const QString &titles)
+{
+    m_buttonTitles = titles;
+    m_items = PopUpTitles::itemsFromButtonTitles(titles);
+    resetPopoverProperties();
+}
+
+void PopUpBorderedButton::setItems(const QStringList &items)
+{
+    m_items = items;
+    resetPopoverProperties();
+}
+
+void PopUpBorderedButton::setTransparent(bool transparent)
+{
+    m_transparent = transparent;
+    setHidden(transparent);
+}
+
+void PopUpBorderedButton::setMenuItemsBackgroundHoverColor(const QColor &color)
+{
+    m_menuItemsBackgroundHoverColor = color;
+    resetPopoverProperties();
+}
+
+void PopUpBorderedButton::setTitle(const QString &title)
+{
+    setText(title);
+    resetProperties();
+    resetPopoverProperties();
+}
+
+int PopUpBorderedButton::indexOfSelectedItem() const
+{
+    return PopUpTitles::indexOfSelectedItem(m_items, text());
+}
+
+bool PopUpBorderedButton::isListShown() const
+{
+    return m_popup && m_popup->isVisible();
+}
+
+void PopUpBorderedButton::resetProperties()
+{
+    m_faceText = PopUpTitles::faceText(text(), m_charactersBeforeShrink);
+    update();
+}
+
+void PopUpBorderedButton::resetPopoverProperties()
+{
+    const bool wasShown = isListShown();
+    if (m_popup) {
+        // A replaced list reports no close of its own.
+        m_popup->disconnect(this);
+        m_popup->hide();
+        m_popup->deleteLater();
+    }
+    m_popup = new CustomPopoverWithButtons(m_items, text(), m_popoverWidth, m_numberOfVisibleItems,
+                                             m_charactersBeforeShrink);
+    m_popup->setItemsBackgroundColor(menuBackgroundColor());
+    m_popup->setItemsBackgroundHoverColor(m_menuItemsBackgroundHoverColor);
+    m_popup->setItemSelectedTextColor(menuSelectedItemTextColor());
+    m_popup->setItemsTextColor(menuItemsTextColor());
+    QPalette pal = m_popup->palette();
+    pal.setColor(QPalette::Window, menuBackgroundColor());
+    m_popup->setPalette(pal);
+    m_popup->setAutoFillBackground(true);
+    connect(m_popup, &CustomPopoverWithButtons::didChangeSelection, this, &PopUpBorderedButton::didChangeSelection);
+    connect(m_popup, &CustomPopoverWithButtons::closed, this, &PopUpBorderedButton::popoverDidClose);
+    if (wasShown)
+        popoverDidClose();
+
+    const bool on = isEnabled();
+    const QColor e = on ? borderColor() : withAlpha(borderColor(), 0.3);
+    m_frame->set(e);
+    m_fill->set(on ? m_backgroundColor : withAlpha(m_backgroundColor, m_backgroundColor.alphaF() * 0.3));
+    m_titleColor->set(e);
+    m_chevron->set(e);
+    m_chevronOpacity = on ? 1.0 : 0.3;
+    update();
+}
+
+QColor PopUpBorderedButton::fillColor() const
+{
+    return m_fill->targetColor();
+}
+
+QColor PopUpBorderedButton::frameColor() const
+{
+    return m_frame->targetColor();
+}
+
+QColor PopUpBorderedButton::titleColor() const
+{
+    return m_titleColor->targetColor();
+}
+
+QColor PopUpBorderedButton::chevronColor() const
+{
+    return m_chevron->targetColor();
+}
+
+QPainterPath PopUpBorderedButton::arrowsPath(const QRectF &r)
+{
+    // Two bands about 0.08 h thick; drawn with y up, then flipped into r.
+    const qreal t = 0.08;
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.moveTo(0.5, 1.0);
+    path.lineTo(1.0, 0.68);
+    path.lineTo(1.0, 0.64 - 0.0);
+    path.lineTo(0.5, 1.0 - t - 0.02);
+    path.lineTo(0.0, 0.64);
+    path.lineTo(0.0, 0.68);
+    path.closeSubpath();
+    path.moveTo(0.5, 0.0);
+    path.lineTo(1.0, 0.32);
+    path.lineTo(1.0, 0.37);
+    path.lineTo(0.5, t + 0.02);
+    path.lineTo(0.0, 0.37);
+    path.lineTo(0.0, 0.32);
+    path.closeSubpath();
+    return QTransform(r.width(), 0, 0, -r.height(), r.left(), r.bottom()).map(path);
+}
+
+void PopUpBorderedButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = width(), h = height();
+    p.setPen(QPen(m_frame->color(), 1.0));
+    p.setBrush(m_fill->color());
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+
+    p.setPen(m_titleColor->color());
+    p.setFont(FontResolver::fontOrDefault(QStringLiteral("HelveticaNeue"), 13));
+    p.drawText(QRectF(9, 0, w - 24, h), Qt::AlignHCenter | Qt::AlignVCenter, m_faceText);
+
+    // Chevrons: (H - 12) high, 1.6 times narrower, 16 before the right end.
+    const qreal ah = h - 12;
+    if (ah > 0) {
+        const QRectF box(w - ah - 4, 6, ah / 1.6, ah);
+        p.setOpacity(m_chevronOpacity);
+        p.setPen(QPen(m_chevron->color(), 0.6));
+        p.setBrush(m_chevron->color());
+        p.drawPath(arrowsPath(box));
+    }
+}
+
+void PopUpBorderedButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        resetPopoverProperties();
+    QAbstractButton::changeEvent(event);
+}
+
+void PopUpBorderedButton::enterEvent(QEnterEvent *)
+{
+    if (!isEnabled())
+        return;
+    m_fill->animateTo(borderColor(), hoverMs);
+    m_titleColor->animateTo(hoverTextColor(), hoverMs);
+    m_chevron->animateTo(hoverTextColor(), hoverMs);
+}
+
+void PopUpBorderedButton::exitLook(bool ignoreShownList)
+{
+    if (!isEnabled() || (!ignoreShownList && isListShown()))
+        return;
+    m_fill->animateTo(m_backgroundColor, hoverMs);
+    m_titleColor->animateTo(borderColor(), hoverMs);
+    m_chevron->animateTo(borderColor(), hoverMs);
+}
+
+void PopUpBorderedButton::leaveEvent(QEvent *)
+{
+    exitLook(false);
+}
+
+void PopUpBorderedButton::mousePressEvent(QMouseEvent *event)
+{
+    if (!isEnabled() || event->button() != Qt::LeftButton)
+        return;
+    m_popoverHasBeenClosed = false;
+    m_fill->set(mouseDownBorderColor());
+    m_frame->set(mouseDownBorderColor());
+    if (!m_popup)
+        return;
+    if (isListShown()) {
+        m_popup->hide();
+        return;
+    }
+    if (!parentWidget())
+        return;
+    m_popup->move(mapToGlobal(QPoint(0, height())));
+    m_popup->show();
+    m_popup->scrollToSelection(int(m_items.size()), indexOfSelectedItem());
+}
+
+void PopUpBorderedButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A click alone sends nothing: only a choice does.
+    if (!isEnabled() || event->button() != Qt::LeftButton)
+        return;
+    m_fill->set(borderColor());
+    m_frame->set(borderColor());
+}
+
+void PopUpBorderedButton::restLook(int msec)
+{
+    m_fill->animateTo(m_backgroundColor, msec);
+    m_titleColor->animateTo(borderColor(), msec);
+    m_chevron->animateTo(borderColor(), msec);
+}
+
+void PopUpBorderedButton::didChangeSelection(const QString &title)
+{
+    if (!m_popup)
+        return;
+    m_popoverHasBeenClosed = true;
+    m_popup->hide();
+    setTitle(title);
+    restLook(transactionMs);
+    emit clicked(false);
+    exitLook(true);
+}
+
+void PopUpBorderedButton::popoverDidClose()
+{
+    if (m_popoverHasBeenClosed)
+        return;
+    restLook(transactionMs);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "ui/buttons/CustomPopoverWithButtons.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPointer>
+#include <QStringList>
+
+class AnimatedValue;
+
+// The settings pages' choice control: a rounded, bordered button showing the
+// current choice with up/down chevrons. A click opens the list of choices
+// under it; a choice becomes the title and sends the action (clicked).
+class PopUpBorderedButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit PopUpBorderedButton(QWidget *parent = nullptr);
+    ~PopUpBorderedButton() override;
+
+    int numberOfVisibleItems() const { return m_numberOfVisibleItems; }
+    void setNumberOfVisibleItems(int count);
+    qreal popoverWidth() const { return m_popoverWidth; }
+    void setPopoverWidth(qreal width) { m_popoverWidth = width; }
+    int charactersBeforeShrink() const { return m_charactersBeforeShrink; }
+    void setCharactersBeforeShrink(int count);
+    QColor backgroundColor() const { return m_backgroundColor; }
+    void setBackgroundColor(const QColor &color) { m_backgroundColor = color; }
+    QString buttonTitles() const { return m_buttonTitles; }
+    void setButtonTitles(const QString &titles);
+    QStringList items() const { return m_items; }
+    void setItems(const QStringList &items);
+    bool isOn() const { return isEnabled(); }
+    bool isTransparent() const { return m_transparent; }
+    void setTransparent(bool transparent);
+    QColor menuItemsBackgroundHoverColor() const { return m_menuItemsBackgroundHoverColor; }
+    void setMenuItemsBackgroundHoverColor(const QColor &color);
+
+    QString title() const { return text(); }
+    void setTitle(const QString &title);
+    QString titleOfSelectedItem() const { return text(); }
+    int indexOfSelectedItem() const;
+
+    QColor borderColor() const;
+    QColor mouseDownBorderColor() const;
+    QColor hoverTextColor() const;
+    QColor menuBackgroundColor() const;
+    QColor menuItemsTextColor() const;
+    QColor menuSelectedItemTextColor() const;
+
+    // Shows the title, shortened when longer than the limit.
+    void resetProperties();
+    // Builds a new list and applies the rest look of the enabled state.
+    void resetPopoverProperties();
+
+    CustomPopoverWithButtons *popupViewWithButtons() const { return m_popup; }
+    bool isListShown() const;
+    QString faceText() const { return m_faceText; }
+
+    // Target looks, for tests and renderings.
+    QColor fillColor() const;
+    QColor frameColor() const;
+    QColor titleColor() const;
+    QColor chevronColor() const;
+
+    // The chevron outline fitted to the rectangle, y down.
+    static QPainterPath arrowsPath(const QRectF &rect);
+
+    QSize sizeHint() const override { return {160, 24}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void didChangeSelection(const QString &title);
+    void popoverDidClose();
+    void restLook(int msec);
+    void exitLook(bool ignoreShownList);
+
+    int m_numberOfVisibleItems = 11;
+    qreal m_popoverWidth = 160;
+    int m_charactersBeforeShrink = 26;
+    QColor m_backgroundColor = Qt::transparent;
+    QString m_buttonTitles = QStringLiteral("Test");
+    QStringList m_items{QStringLiteral("Test"), QStringLiteral("Test 2"), QStringLiteral("Test 3"),
+                        QStringLiteral("Test 4"), QStringLiteral("Tesgfdfd 2")};
+    bool m_transparent = false;
+    QColor m_menuItemsBackgroundHoverColor = QColor::fromRgbF(0.945f, 0.945f, 0.945f, 1);
+    QPointer<CustomPopoverWithButtons> m_popup;
+    bool m_popoverHasBeenClosed = false;
+    QString m_faceText;
+    qreal m_chevronOpacity = 1.0;
+
+    AnimatedValue *m_fill;
+    AnimatedValue *m_frame;
+    AnimatedValue *m_titleColor;
+    AnimatedValue *m_chevron;
+};

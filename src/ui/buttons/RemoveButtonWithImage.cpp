@@ -1,0 +1,86 @@
+#include "ui/buttons/RemoveButtonWithImage.h"
+
+#include "ui/buttons/DrawKit.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+RemoveButtonWithImage::RemoveButtonWithImage(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_Hover);
+}
+
+void RemoveButtonWithImage::setIconColor(const QColor &color)
+{
+    m_iconColor = color;
+    update();
+}
+
+void RemoveButtonWithImage::setSecondIconColor(const QColor &color)
+{
+    m_secondIconColor = color;
+    update();
+}
+
+void RemoveButtonWithImage::setBackgroundColor(const QColor &color)
+{
+    m_backgroundColor = color;
+    update();
+}
+
+void RemoveButtonWithImage::setIsHover(bool hover)
+{
+    m_isHover = hover;
+    update();
+}
+
+void RemoveButtonWithImage::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setOpacity(m_alpha);
+    p.setClipRect(rect());
+    DrawKit::drawRemoveIconWithFrame(p, rect(), DrawKit::ResizingBehavior::AspectFit,
+                                     m_isHover ? m_backgroundColor : QColor(Qt::transparent),
+                                     m_isHover ? m_secondIconColor : m_iconColor);
+}
+
+void RemoveButtonWithImage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        if (isEnabled()) {
+            m_iconColor = m_colorHolder;
+        } else {
+            m_isHover = false;
+            m_iconColor = QColor(Qt::gray);
+        }
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void RemoveButtonWithImage::enterEvent(QEnterEvent *)
+{
+    if (isEnabled())
+        setIsHover(true);
+}
+
+void RemoveButtonWithImage::leaveEvent(QEvent *)
+{
+    if (isEnabled())
+        setIsHover(false);
+}
+
+void RemoveButtonWithImage::mousePressEvent(QMouseEvent *event)
+{
+    if (!isEnabled() || event->button() != Qt::LeftButton)
+        return;
+    emit actionSent();
+    m_alpha = 0.7;
+    update();
+}
+
+void RemoveButtonWithImage::mouseReleaseEvent(QMouseEvent *)
+{
+    m_alpha = 1.0;
+    update();
+}

@@ -1,0 +1,56 @@
+#include "ui/buttons/RoundCheckBoxCell.h"
+
+#include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/ElementsKit.h"
+#include "ui/theme/InterfaceColors.h"
+
+#include <QPainter>
+
+namespace {
+// The 100-unit canvas on the square of the frame's height, y down as in the
+// flipped button.
+void mapCanvas(QPainter &p, const QRectF &frame)
+{
+    const qreal h = frame.height();
+    p.setClipRect(QRectF(frame.x(), frame.y(), h, h), Qt::IntersectClip);
+    p.translate(frame.x(), frame.y());
+    p.scale(h / 100.0, h / 100.0);
+}
+} // namespace
+
+QColor RoundCheckBoxCell::color()
+{
+    return InterfaceColors::checkRadioButtonBorderColor();
+}
+
+QColor RoundCheckBoxCell::checkColor()
+{
+    return InterfaceColors::checkRadioButtonMarkColor();
+}
+
+void RoundCheckBoxCell::drawBorderWith(QPainter &p, const QRectF &frame, const QColor &fillColor)
+{
+    p.save();
+    mapCanvas(p, frame);
+    ElementsKit::drawRoundEmptyCheckBox(p, fillColor);
+    p.restore();
+}
+
+void RoundCheckBoxCell::drawCheckWith(QPainter &p, const QRectF &frame, const QColor &fillColor)
+{
+    p.save();
+    mapCanvas(p, frame);
+    ElementsKit::drawRoundFilledCheckBox(p, fillColor, color());
+    p.restore();
+}
+
+void RoundCheckBoxCell::drawImage(QPainter &p, const QRectF &frame, int state, bool enabled)
+{
+    const QColor ring = enabled ? color() : ButtonSupport::withAlpha(color(), 0.3);
+    if (state == 0)
+        drawBorderWith(p, frame, ring);
+    if (state != 1)
+        return;
+    // A disabled box shows its check in the dimmed ring colour.
+    drawCheckWith(p, frame, enabled ? checkColor() : ring);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+
+// Glyph of the round check box: a ring, which opens at its upper right to let
+// the check mark out when the box is on. Sized by the frame's height and
+// drawn at the frame's origin; colours are read live.
+class RoundCheckBoxCell
+{
+public:
+    RoundCheckBoxCell() = delete;
+
+    static QColor color();
+    static QColor checkColor();
+
+    // state: 0 off, 1 on, anything else mixed (no glyph).
+    static void drawImage(QPainter &p, const QRectF &frame, int state, bool enabled);
+    static void drawBorderWith(QPainter &p, const QRectF &frame, const QColor &fillColor);
+    static void drawCheckWith(QPainter &p, const QRectF &frame, const QColor &fillColor);
+};

@@ -1,0 +1,103 @@
+#include "ui/buttons/SampleTextButton.h"
+
+#include "ui/buttons/AnimatedValue.h"
+#include "ui/buttons/OneShotTimer.h"
+#include "ui/buttons/SampleTextButtonKit.h"
+
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+
+SampleTextButton::SampleTextButton(QWidget *parent)
+    : QWidget(parent), m_alpha(new AnimatedValue(1.0, this))
+{
+    setAttribute(Qt::WA_Hover);
+}
+
+void SampleTextButton::setTitle(const QString &title)
+{
+    m_title = title;
+    update();
+}
+
+void SampleTextButton::setFontSize(qreal size)
+{
+    m_fontSize = size;
+    update();
+}
+
+void SampleTextButton::setTextColor(const QColor &color)
+{
+    m_textColor = color;
+    update();
+}
+
+void SampleTextButton::setHoverTextColor(const QColor &color)
+{
+    m_hoverTextColor = color;
+    update();
+}
+
+bool SampleTextButton::hasAction() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&SampleTextButton::actionSent));
+}
+
+void SampleTextButton::reset()
+{
+    m_isHover = false;
+    update();
+}
+
+qreal SampleTextButton::alphaValue() const
+{
+    return m_alpha->targetReal();
+}
+
+void SampleTextButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(m_alpha->real());
+    SampleTextButtonKit::drawTextButton(p, rect(), m_isHover ? m_hoverTextColor : m_textColor, m_title,
+                                          m_fontSize);
+}
+
+void SampleTextButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        m_alpha->animateTo(isEnabled() ? 1.0 : 0.5, 250);
+    QWidget::changeEvent(event);
+}
+
+void SampleTextButton::enterEvent(QEnterEvent *)
+{
+    if (!isEnabled())
+        return;
+    m_isHover = true;
+    update();
+}
+
+void SampleTextButton::leaveEvent(QEvent *)
+{
+    m_isHover = false;
+    update();
+}
+
+void SampleTextButton::mousePressEvent(QMouseEvent *event)
+{
+    if (!isEnabled() || event->button() != Qt::LeftButton)
+        return;
+    m_alpha->set(0.7);
+    emit pressed(this);
+    if (!hasAction())
+        return;
+    emit actionSent();
+    OneShotTimer::schedule(this, 1200, [this] { reset(); });
+}
+
+void SampleTextButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (isEnabled() && event->button() == Qt::LeftButton)
+        m_alpha->set(1.0);
+}

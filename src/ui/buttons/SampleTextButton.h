@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class AnimatedValue;
+
+// Text-only push button: the title turns lighter under the mouse, the button
+// dims while pressed and when disabled, and it acts on mouse-down.
+class SampleTextButton : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SampleTextButton(QWidget *parent = nullptr);
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+    qreal fontSize() const { return m_fontSize; }
+    void setFontSize(qreal size);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &color);
+    QColor hoverTextColor() const { return m_hoverTextColor; }
+    void setHoverTextColor(const QColor &color);
+    bool isHover() const { return m_isHover; }
+    bool itIsEnabled() const { return isEnabled(); }
+    void setItIsEnabled(bool enabled) { setEnabled(enabled); }
+
+    bool hasAction() const;
+    // Clears the hover look.
+    void reset();
+
+    qreal alphaValue() const;
+
+    QSize sizeHint() const override { return {90, 26}; }
+
+signals:
+    void actionSent();
+    // Told of every press, action or not.
+    void pressed(SampleTextButton *button);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_title = QStringLiteral("Title Button");
+    qreal m_fontSize = 13;
+    QColor m_textColor = QColor::fromRgbF(0.204f, 0.682f, 0.871f, 1);
+    QColor m_hoverTextColor = QColor::fromRgbF(0.451f, 0.82f, 0.937f, 1);
+    bool m_isHover = false;
+    AnimatedValue *m_alpha;
+};

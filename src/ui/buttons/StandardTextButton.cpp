@@ -1,0 +1,91 @@
+#include "ui/buttons/StandardTextButton.h"
+
+#include "platform/NotificationCenter.h"
+#include "ui/buttons/AnimatedValue.h"
+#include "ui/buttons/ButtonSupport.h"
+#include "ui/theme/InterfaceColors.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int transactionMs = 250;
+}
+
+StandardTextButton::StandardTextButton(QWidget *parent)
+    : QAbstractButton(parent), m_titleColor(new AnimatedValue(textColor(), this))
+{
+    setAttribute(Qt::WA_Hover);
+    using namespace InterfaceColorNotification;
+    ButtonSupport::observe(this, borderedButtonBorder, [this] { resetProperties(); });
+    NotificationCenter::defaultCenter().addObserver(
+        this, QString::fromUtf8(borderedButtonHoverText), [this](const Notification &n) {
+            if (n.object.metaType() != QMetaType::fromType<QColor>())
+                return;
+            setHoverColor(n.object.value<QColor>());
+        });
+}
+
+QColor StandardTextButton::textColor() const
+{
+    return InterfaceColors::standardButtonsBorderColor();
+}
+
+void StandardTextButton::setHoverColor(const QColor &color)
+{
+    m_hoverColor = color;
+    resetProperties();
+}
+
+void StandardTextButton::setTitle(const QString &title)
+{
+    setText(title);
+    resetProperties();
+}
+
+void StandardTextButton::resetProperties()
+{
+    const QColor normal = isEnabled() ? textColor() : ButtonSupport::withAlpha(textColor(), 0.3);
+    m_titleColor->animateTo(normal, transactionMs);
+    update();
+}
+
+QColor StandardTextButton::titleColor() const
+{
+    return m_titleColor->targetColor();
+}
+
+void StandardTextButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(m_titleColor->color());
+    p.setFont(ButtonSupport::systemFont(13));
+    p.drawText(QRectF(rect()).translated(0, 2.5), Qt::AlignHCenter | Qt::AlignTop, text());
+}
+
+void StandardTextButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        resetProperties();
+    QAbstractButton::changeEvent(event);
+}
+
+void StandardTextButton::enterEvent(QEnterEvent *)
+{
+    if (isEnabled())
+        m_titleColor->animateTo(m_hoverColor, transactionMs);
+}
+
+void StandardTextButton::leaveEvent(QEvent *)
+{
+    if (isEnabled())
+        m_titleColor->animateTo(textColor(), transactionMs);
+}
+
+void StandardTextButton::mousePressEvent(QMouseEvent *event)
+{
+    if (isEnabled() && event->button() == Qt::LeftButton)
+        m_titleColor->animateTo(ButtonSupport::withAlpha(m_hoverColor, 0.7), transactionMs);
+    QAbstractButton::mousePressEvent(event);
+}

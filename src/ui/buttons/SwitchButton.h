@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QAbstractButton>
+
+// An on/off switch: a rounded track with a round knob that sits right and
+// takes the accent colour while on. Clicks and the space key toggle it; a
+// state set from code sends no click.
+class SwitchButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit SwitchButton(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

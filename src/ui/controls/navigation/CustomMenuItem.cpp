@@ -1,0 +1,182 @@
+#include "ui/controls/navigation/CustomMenuItem.h"
+
+#include "ui/buttons/AnimatedValue.h"
+#include "ui/buttons/OneShotTimer.h"
+
+#include <QChildEvent>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+
+#include <cmath>
+
+namespace {
+CustomMenuItem::PointerSource &pointerSource()
+{
+    static CustomMenuItem::PointerSource source;
+    return source;
+}
+
+QPoint pointerPosition()
+{
+    return pointerSource() ? pointerSource()() : QCursor::pos();
+}
+} // namespace
+
+void CustomMenuItem::setPointerSource(PointerSource source)
+{
+    pointerSource() = std::move(source);
+}
+
+CustomMenuItem::CustomMenuItem(QWidget *parent)
+    : QWidget(parent), m_slide(new QPropertyAnimation(this, "pos", this))
+{
+    m_slide->setDuration(slideDurationMsec);
+    m_slide->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_slide, &QAbstractAnimation::finished, this, [this] { m_sliding = false; });
+}
+
+void CustomMenuItem::setBackgroundColor(const QColor &c)
+{
+    m_backgroundColor = c;
+    update();
+}
+
+void CustomMenuItem::setActiveColor(const QColor &c)
+{
+    m_activeColor = c;
+    update();
+}
+
+void CustomMenuItem::setHoverColor(const QColor &c)
+{
+    m_hoverColor = c;
+    update();
+}
+
+QColor CustomMenuItem::currentBackgroundColor() const
+{
+    return m_didMoveToRight ? m_activeColor : m_backgroundColor;
+}
+
+QPoint CustomMenuItem::slideTarget() const
+{
+    if (m_slide->state() == QAbstractAnimation::Running)
+        return m_slide->endValue().toPoint();
+    return pos();
+}
+
+void CustomMenuItem::updateInterface()
+{
+    if (!isVisible())
+        return;
+    if (rect().contains(mapFromGlobal(pointerPosition())))
+        mouseEntered();
+    else
+        mouseExited();
+}
+
+void CustomMenuItem::updateTrackingAreas()
+{
+    updateInterface();
+}
+
+void CustomMenuItem::mouseEntered()
+{
+    m_isHover = true;
+    hoverChanged();
+}
+
+void CustomMenuItem::mouseExited()
+{
+    m_isHover = false;
+    hoverChanged();
+}
+
+void CustomMenuItem::hoverChanged()
+{
+    if (m_isHover == m_didMoveToRight)
+        return;
+    m_didMoveToRight = m_isHover;
+    // Measured from where the row is heading, so a slide that reverses one
+    // still running never drifts.
+    const QPoint from = slideTarget();
+    if (m_didMoveToRight) {
+        m_slidDx = int(std::lround(m_hoverWidth));
+        slideTo(from + QPoint(m_slidDx, 0));
+    } else {
+        slideTo(from - QPoint(m_slidDx, 0));
+    }
+    update();
+    OneShotTimer::schedule(this, recheckDelayMsec, [this] { updateInterface(); });
+}
+
+void CustomMenuItem::slideTo(QPoint target)
+{
+    m_slide->stop();
+    m_sliding = true;
+    if (!AnimatedValue::animationsEnabled() || !isVisible()) {
+        move(target);
+        m_sliding = false;
+        return;
+    }
+    m_slide->setStartValue(pos());
+    m_slide->setEndValue(target);
+    m_slide->start();
+}
+
+void CustomMenuItem::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), currentBackgroundColor());
+    p.fillRect(QRectF(0, 0, barWidth, height()), m_hoverColor);
+}
+
+void CustomMenuItem::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    mouseEntered();
+}
+
+void CustomMenuItem::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    mouseExited();
+}
+
+void CustomMenuItem::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    emit triggered();
+}
+
+void CustomMenuItem::mouseReleaseEvent(QMouseEvent *event)
+{
+    // Taken so the release reaches no panel below; the action went with the press.
+    event->accept();
+}
+
+void CustomMenuItem::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    updateTrackingAreas();
+}
+
+void CustomMenuItem::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (!m_sliding && isVisible())
+        updateTrackingAreas();
+}
+
+void CustomMenuItem::childEvent(QChildEvent *event)
+{
+    QWidget::childEvent(event);
+    if (event->added() && event->child()->isWidgetType())
+        static_cast<QWidget *>(event->child())->setAttribute(Qt::WA_TransparentForMouseEvents);
+}

@@ -1,0 +1,68 @@
+#include "ui/controls/navigation/SegmentedViewCell.h"
+
+#include "ui/buttons/AnimatedValue.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+SegmentedViewCell::SegmentedViewCell(QWidget *parent)
+    : QWidget(parent), m_background(new AnimatedValue(QVariant::fromValue(m_backgroundColor), this))
+{
+}
+
+void SegmentedViewCell::setTitle(const QString &t)
+{
+    m_title = t;
+    update();
+}
+
+void SegmentedViewCell::setTextColor(const QColor &c)
+{
+    m_textColor = c;
+    update();
+}
+
+void SegmentedViewCell::setBackgroundColor(const QColor &c)
+{
+    m_backgroundColor = c;
+    if (!m_isSelected)
+        m_background->set(QVariant::fromValue(c));
+}
+
+void SegmentedViewCell::setBackgroundSelectedColor(const QColor &c)
+{
+    m_backgroundSelectedColor = c;
+    update();
+}
+
+void SegmentedViewCell::setIsSelected(bool selected)
+{
+    m_isSelected = selected;
+    m_background->animateTo(QVariant::fromValue(selected ? m_backgroundSelectedColor : m_backgroundColor), 300);
+}
+
+QColor SegmentedViewCell::shownBackground() const
+{
+    return m_background->targetColor();
+}
+
+void SegmentedViewCell::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_background->color());
+    // The title keeps the colour it had when first drawn, as a label made once would.
+    if (!m_labelColor.isValid())
+        m_labelColor = m_textColor;
+    p.setPen(m_labelColor);
+    const qreal h = height();
+    p.drawText(QRectF(0, (h - 22) / 2 + 2, width(), 20), Qt::AlignCenter, m_title);
+}
+
+void SegmentedViewCell::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (!m_isOn || event->button() != Qt::LeftButton)
+        return;
+    setIsSelected(!m_isSelected);
+    emit didSelectItemWithTitle(m_title, m_isSelected);
+}

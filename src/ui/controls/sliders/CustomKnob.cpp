@@ -1,0 +1,25 @@
+#include "ui/controls/sliders/CustomKnob.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QPainter>
+
+CustomKnob::CustomKnob(QWidget *parent) : QWidget(parent)
+{
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(QColor(0, 0, 0, 128));
+    shadow->setOffset(0.1, -0.1);
+    shadow->setBlurRadius(6);
+    setGraphicsEffect(shadow);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void CustomKnob::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25);
+    const qreal radius = height() / 2.0;
+    p.setPen(QPen(m_borderColor, 0.5));
+    p.setBrush(m_color);
+    p.drawRoundedRect(r, radius, radius);
+}

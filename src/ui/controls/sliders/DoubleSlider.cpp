@@ -1,0 +1,198 @@
+#include "ui/controls/sliders/DoubleSlider.h"
+
+#include "platform/FontResolver.h"
+#include "ui/controls/sliders/CustomKnob.h"
+
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+#include <limits>
+
+DoubleSlider::DoubleSlider(QWidget *parent)
+    : QWidget(parent), m_firstKnob(new CustomKnob(this)), m_secondKnob(new CustomKnob(this))
+{
+    placeKnobs();
+}
+
+void DoubleSlider::setTextColor(const QColor &c)
+{
+    m_textColor = c;
+    update();
+}
+
+void DoubleSlider::setFirstValue(qreal v)
+{
+    m_firstValue = v;
+    if (v < m_minValue || v > m_secondValue)
+        m_firstValue = m_minValue;
+    placeKnobs();
+}
+
+void DoubleSlider::setSecondValue(qreal v)
+{
+    m_secondValue = v;
+    if (v < m_firstValue || v > m_maxValue)
+        m_secondValue = m_maxValue;
+    placeKnobs();
+}
+
+qreal DoubleSlider::positionOf(qreal value, qreal lineLength) const
+{
+    const qreal range = m_maxValue - m_minValue;
+    if (!(range > 0))
+        return 0;
+    return (value - m_minValue) * lineLength / range;
+}
+
+qreal DoubleSlider::valueAt(qreal x, qreal lineLength) const
+{
+    if (!(lineLength > 0))
+        return m_minValue;
+    return m_minValue + (m_maxValue - m_minValue) * x / lineLength;
+}
+
+DoubleSlider::Layout DoubleSlider::layout() const
+{
+    Layout l;
+    const qreal W = width();
+    const qreal H = height();
+    l.knob = 0.4 * H;
+    l.lineMaxWidh = W - l.knob;
+    l.yOrigin = 0.6 * H;
+    l.x1 = positionOf(m_firstValue, l.lineMaxWidh);
+    l.x2 = positionOf(m_secondValue, l.lineMaxWidh);
+    const qreal L = l.lineMaxWidh;
+    l.firstLabelX = l.x1 > 8 ? l.x1 - 8 : l.x1;
+    l.secondLabelX = l.x2;
+    if (l.x2 < L - 8)
+        l.secondLabelX = l.x2 - 8;
+    else if (l.x2 > L - 8)
+        l.secondLabelX = L - 16;
+    const qreal o = (l.firstLabelX + labelWidth) - l.secondLabelX;
+    if (o > 0) {
+        if (l.x1 < 8) {
+            l.secondLabelX += o;
+            if (l.x2 > L - 8)
+                l.firstLabelX -= o;
+        } else if (l.x2 > L - 8) {
+            l.firstLabelX -= o;
+        } else {
+            l.firstLabelX -= o / 2;
+            l.secondLabelX += o / 2;
+        }
+    }
+    return l;
+}
+
+QRectF DoubleSlider::firstKnobFrame() const
+{
+    const Layout l = layout();
+    return {l.x1, height() - l.yOrigin - l.knob, l.knob, l.knob};
+}
+
+QRectF DoubleSlider::secondKnobFrame() const
+{
+    const Layout l = layout();
+    return {l.x2, height() - l.yOrigin - l.knob, l.knob, l.knob};
+}
+
+void DoubleSlider::placeKnobs()
+{
+    m_firstKnob->setGeometry(firstKnobFrame().toRect());
+    m_secondKnob->setGeometry(secondKnobFrame().toRect());
+    update();
+}
+
+void DoubleSlider::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeKnobs();
+}
+
+QString DoubleSlider::timeLabelText(qreal value)
+{
+    // Values beyond the integer range have no minutes and seconds to show.
+    if (!std::isfinite(value) || std::fabs(value) >= qreal(std::numeric_limits<int>::max()))
+        value = 0;
+    const int n = int(std::trunc(value));
+    return QString::asprintf("%02d:%02d", n / 60, n % 60);
+}
+
+void DoubleSlider::create()
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&DoubleSlider::actionSent)))
+        emit actionSent();
+    emit doubleSliderValuesChanged(this, m_firstValue, m_secondValue);
+}
+
+void DoubleSlider::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    const QPointF p = event->position();
+    if (firstKnobFrame().contains(p))
+        m_shouldMoveFirst = true;
+    if (secondKnobFrame().contains(p))
+        m_shouldMoveLast = true;
+}
+
+void DoubleSlider::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    const qreal x = event->position().x();
+    if (m_shouldMoveFirst) {
+        const Layout l = layout();
+        const qreal range = m_maxValue - m_minValue;
+        const qreal gap = range > 0 ? l.lineMaxWidh / range * m_minimValue : 0;
+        const qreal limit = l.x2 - l.knob - gap;
+        if (x > 0 && x < limit)
+            setFirstValue(valueAt(x, l.lineMaxWidh));
+        else if (x < 0)
+            setFirstValue(m_minValue);
+        update();
+        create();
+    }
+    if (m_shouldMoveLast) {
+        const Layout l = layout();
+        const qreal range = m_maxValue - m_minValue;
+        const qreal gap = range > 0 ? l.lineMaxWidh / range * m_minimValue : 0;
+        const qreal limit = gap + l.x1 + l.knob;
+        if (x > limit && x < l.lineMaxWidh)
+            setSecondValue(valueAt(x, l.lineMaxWidh));
+        else if (x > l.lineMaxWidh)
+            setSecondValue(m_maxValue);
+        update();
+        create();
+    }
+}
+
+void DoubleSlider::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    m_shouldMoveFirst = false;
+    m_shouldMoveLast = false;
+}
+
+void DoubleSlider::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const Layout l = layout();
+    const qreal H = height();
+    const qreal lineY = H - 0.8 * H;
+    QPen pen(m_backgroundLineColor, 3);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(QPointF(l.knob / 2, lineY), QPointF(l.lineMaxWidh + l.knob / 2, lineY));
+    pen.setColor(m_selectionLineColor);
+    p.setPen(pen);
+    p.drawLine(QPointF(l.x1 + l.knob / 2, lineY), QPointF(l.x2 + l.knob / 2, lineY));
+
+    p.setFont(FontResolver::fontOrDefault(QStringLiteral("HelveticaNeue"), 10));
+    p.setPen(m_textColor);
+    p.drawText(QRectF(l.firstLabelX, H - 20, labelWidth, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               timeLabelText(m_firstValue));
+    p.drawText(QRectF(l.secondLabelX, H - 20, labelWidth, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               timeLabelText(m_secondValue));
+}

@@ -1,0 +1,5 @@
+#include "ui/controls/text/CustomTextFieldRegisterKeyDown.h"
+
+CustomTextFieldRegisterKeyDown::CustomTextFieldRegisterKeyDown(QWidget *parent) : QLineEdit(parent)
+{
+}

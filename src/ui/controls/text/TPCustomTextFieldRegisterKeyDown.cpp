@@ -1,5 +1,0 @@
-#include "ui/controls/text/TPCustomTextFieldRegisterKeyDown.h"
-
-TPCustomTextFieldRegisterKeyDown::TPCustomTextFieldRegisterKeyDown(QWidget *parent) : QLineEdit(parent)
-{
-}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/controls/text/ThemedLabelBase.h"
+
+#include <QVariant>
+
+class ViewAlpha;
+
+// The ordinary label of the settings pages, in the live label colour and the
+// alignment the customise window broadcasts; dimmed while disabled.
+class UnifiedTextField : public ThemedLabelBase
+{
+    Q_OBJECT
+public:
+    explicit UnifiedTextField(QWidget *parent = nullptr);
+    explicit UnifiedTextField(const QString &text, QWidget *parent = nullptr);
+
+    QColor txtColor() const override;
+    // Second alignment code: 2 centre, 3 right, 4 justified, anything else left.
+    int alignType() const { return m_alignType; }
+    void setAlignType(int type);
+    static int alignFromAlignType(int type);
+
+    void resetProperties() override;
+    qreal alphaValue() const;
+
+    // The alignment broadcast: an integer 1 right-aligns, any other integer
+    // left-aligns, anything else is ignored.
+    void updateAlignment(const QVariant &object);
+
+protected:
+    UnifiedTextField(const QString &text, QWidget *parent, bool observe);
+    void changeEvent(QEvent *event) override;
+
+    ViewAlpha *m_alpha;
+    int m_alignType = 3;
+};
