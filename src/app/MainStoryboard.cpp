@@ -3,7 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/PlaceholderWindows.h"
 #include "clocks/ClockFaces.h"
-#include "clocks/face/TPClockWindow.h"
+#include "clocks/face/ClockWindow.h"
 #include "core/ClockTypes.h"
 #include "preferences/PreferencesScenes.h"
 #include "ui/windows/TaskbarPolicy.h"
@@ -15,14 +15,14 @@ namespace {
 
 QWidget *makeClockWindow(ClockType type)
 {
-    TPClockWindow *clock = ClockFaces::makeWindow(type);
+    ClockWindow *clock = ClockFaces::makeWindow(type);
     if (!clock)
         return nullptr;
-    QObject::connect(clock, &TPClockWindow::mainMenuRequested, clock, [](const QPoint &global) {
+    QObject::connect(clock, &ClockWindow::mainMenuRequested, clock, [](const QPoint &global) {
         if (AppDelegate *delegate = AppDelegate::shared())
             delegate->showStatusPopover(QRect(global - QPoint(1, 1), QSize(2, 2)));
     });
-    QObject::connect(clock, &TPClockWindow::placeChanged, clock, [] { saveClockWindowOrigin(); });
+    QObject::connect(clock, &ClockWindow::placeChanged, clock, [] { saveClockWindowOrigin(); });
     // A clock made by a switch follows the taskbar setting like the first one.
     TaskbarPolicy::shared().apply(clock);
     return clock;

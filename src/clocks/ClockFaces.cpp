@@ -3,10 +3,10 @@
 #include "clocks/analog/AnalogClockFace.h"
 #include "clocks/bend/BendClockFace.h"
 #include "clocks/digital/DigitalClockFace.h"
-#include "clocks/face/TPClockWindow.h"
+#include "clocks/face/ClockWindow.h"
 #include "clocks/fantasy/FantasyMinutesClockFace.h"
 #include "clocks/fantasy/FantasySecondsClockFace.h"
-#include "clocks/hibrid/HibridClockFace.h"
+#include "clocks/hybrid/HybridClockFace.h"
 
 #include <array>
 
@@ -25,7 +25,7 @@ constexpr std::array<FaceMaker, clockTypeCount> kFaces{
     &make<DigitalClockFace>, // Digital
     &make<FantasySecondsClockFace>, // FantasySeconds
     &make<FantasyMinutesClockFace>, // FantasyMinutes
-    &make<HibridClockFace>, // Hybrid
+    &make<HybridClockFace>, // Hybrid
     &make<BendClockFace>,   // Bend
 };
 
@@ -42,8 +42,8 @@ ClockFace *ClockFaces::makeFace(ClockType type)
     return maker ? maker() : nullptr;
 }
 
-TPClockWindow *ClockFaces::makeWindow(ClockType type)
+ClockWindow *ClockFaces::makeWindow(ClockType type)
 {
     ClockFace *face = makeFace(type);
-    return face ? new TPClockWindow(type, face) : nullptr;
+    return face ? new ClockWindow(type, face) : nullptr;
 }

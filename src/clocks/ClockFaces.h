@@ -3,7 +3,7 @@
 #include "core/ClockTypes.h"
 
 class ClockFace;
-class TPClockWindow;
+class ClockWindow;
 
 // The faces of the clock types, by the clock-type table's index: the one
 // place that knows which types have a face. A type's face is its folder
@@ -15,5 +15,5 @@ public:
     // A new face of the type, owned by the caller; null for a type without one.
     static ClockFace *makeFace(ClockType type);
     // The type's clock window around a new face; null for a type without one.
-    static TPClockWindow *makeWindow(ClockType type);
+    static ClockWindow *makeWindow(ClockType type);
 };

@@ -2,7 +2,7 @@
 
 #include "FakeStatusItemHost.h"
 #include "app/AppDelegate.h"
-#include "clocks/face/TPClockWindow.h"
+#include "clocks/face/ClockWindow.h"
 #include "platform/UserDefaults.h"
 #include "ui/windows/AppWindows.h"
 
@@ -62,7 +62,7 @@ private slots:
     {
         QFETCH(QPoint, movedTo);
         QFETCH(int, angle);
-        auto *window = qobject_cast<TPClockWindow *>(currentClockWindowController().data());
+        auto *window = qobject_cast<ClockWindow *>(currentClockWindowController().data());
         QVERIFY(window && window->isVisible());
         window->move(movedTo);
         const QPointF centre = centreOf(window);

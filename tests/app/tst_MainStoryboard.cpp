@@ -2,7 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/MainStoryboard.h"
-#include "clocks/face/TPClockWindow.h"
+#include "clocks/face/ClockWindow.h"
 #include "core/Globals.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesWindowContent.h"
@@ -39,7 +39,7 @@ private slots:
         QFETCH(bool, inTaskbar);
         TaskbarPolicy::shared().setEntryVisible(inTaskbar);
         std::unique_ptr<QWidget> window(MainStoryboard::instantiate(QStringLiteral("analogWindow")));
-        auto *clock = qobject_cast<TPClockWindow *>(window.get());
+        auto *clock = qobject_cast<ClockWindow *>(window.get());
         QVERIFY(clock);
         QCOMPARE(clock->property("tempeloInTaskbar"), QVariant(inTaskbar));
         emit clock->mainMenuRequested(QPoint(300, 300));
@@ -86,7 +86,7 @@ private slots:
         QTest::mouseClick(next->nextArrowButton(), Qt::LeftButton);
 
         QVERIFY(!oldWindow);
-        auto *clock = qobject_cast<TPClockWindow *>(currentClockWindowController().data());
+        auto *clock = qobject_cast<ClockWindow *>(currentClockWindowController().data());
         QVERIFY(clock);
         QCOMPARE(clock->pos(), origin);
         QCOMPARE(clockWindowLevel(clock), clockWindowLevelAbove);

@@ -4,7 +4,7 @@
 #include "app/MainStoryboard.h"
 #include "clocks/ClockFaces.h"
 #include "clocks/face/ClockFace.h"
-#include "clocks/face/TPClockWindow.h"
+#include "clocks/face/ClockWindow.h"
 
 #include <memory>
 
@@ -44,7 +44,7 @@ private slots:
         const std::unique_ptr<ClockFace> face(ClockFaces::makeFace(type));
         QCOMPARE(face != nullptr, hasFace);
 
-        const std::unique_ptr<TPClockWindow> window(ClockFaces::makeWindow(type));
+        const std::unique_ptr<ClockWindow> window(ClockFaces::makeWindow(type));
         if (!hasFace) {
             QVERIFY(!window);
             return;

@@ -1,7 +1,7 @@
 #include "RendererRegistry.h"
 
 #include "clocks/digital/DigitalClockBackground.h"
-#include "clocks/digital/TPDigitalTimeDrawKit.h"
+#include "clocks/digital/DigitalTimeDrawKit.h"
 #include "settings/DigitalClockPreferences.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ QFont labelFont()
 // one frame (380 by default), its height a third of that.
 int renderStyles(const QStringList &args)
 {
-    using Kit = TPDigitalTimeDrawKit;
+    using Kit = DigitalTimeDrawKit;
     QTextStream err(stderr);
     RendererRegistry::Options o;
     if (!RendererRegistry::parseWithoutSettings(args, "digital-styles --out picture.png [--size pixels]", o, err))

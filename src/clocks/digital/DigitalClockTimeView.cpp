@@ -9,7 +9,7 @@
 #include <QPainter>
 
 using D = DigitalClockPreferences;
-using Kit = TPDigitalTimeDrawKit;
+using Kit = DigitalTimeDrawKit;
 
 namespace {
 

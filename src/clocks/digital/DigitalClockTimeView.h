@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clocks/digital/TPDigitalTimeDrawKit.h"
+#include "clocks/digital/DigitalTimeDrawKit.h"
 #include "clocks/face/FrameScheduler.h"
 
 #include <QObject>
@@ -44,7 +44,7 @@ signals:
     void jumped();
 
 private:
-    QRectF slotRect(const TPDigitalTimeDrawKit::Slot &slot) const;
+    QRectF slotRect(const DigitalTimeDrawKit::Slot &slot) const;
 
     QSizeF m_size;
 };

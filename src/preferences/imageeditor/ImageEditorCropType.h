@@ -15,7 +15,7 @@ enum class ImageEditorCropType {
     fantasyMinutesHours = 7,
     fantasyMinutesSeconds = 8,
     fantasyMinutesWeekDays = 9,
-    hibrid = 10,
+    hybrid = 10,
     bend = 11,
 };
 

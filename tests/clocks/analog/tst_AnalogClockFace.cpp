@@ -7,7 +7,7 @@
 #include "clocks/analog/AnalogHandPart.h"
 #include "clocks/analog/AnalogNumbers.h"
 #include "clocks/face/FrameScheduler.h"
-#include "clocks/face/TPClockWindow.h"
+#include "clocks/face/ClockWindow.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "settings/AnalogClockPreferences.h"
@@ -89,7 +89,7 @@ private slots:
         QFETCH(double, result);
         QFETCH(bool, changed);
         bool did = false;
-        QCOMPARE(TPClockWindow::pinchedSize(size, m, &did), result);
+        QCOMPARE(ClockWindow::pinchedSize(size, m, &did), result);
         QCOMPARE(did, changed);
     }
 
@@ -107,7 +107,7 @@ private slots:
     {
         QFETCH(QPointF, point);
         QFETCH(bool, hits);
-        QCOMPARE(TPClockWindow::hitsFace(point, QSizeF(400, 400)), hits);
+        QCOMPARE(ClockWindow::hitsFace(point, QSizeF(400, 400)), hits);
     }
 
     void windowSide_data()
@@ -471,7 +471,7 @@ private slots:
     void windowManagerCloseHidesTheClock()
     {
         auto *face = new AnalogClockFace;
-        QPointer<TPClockWindow> window = new TPClockWindow(ClockType::Analog, face);
+        QPointer<ClockWindow> window = new ClockWindow(ClockType::Analog, face);
         const auto destroy = qScopeGuard([&window] { delete window.data(); });
         window->move(120, 80);
         window->show();
@@ -493,7 +493,7 @@ private slots:
         QHash<QString, int> before;
         for (const QString &n : kNotifications)
             before[n] = NotificationCenter::defaultCenter().observerCount(n);
-        QPointer<TPClockWindow> window = new TPClockWindow(ClockType::Analog, new AnalogClockFace);
+        QPointer<ClockWindow> window = new ClockWindow(ClockType::Analog, new AnalogClockFace);
         window->show();
         QVERIFY(window->face()->isActive());
         QVERIFY(NotificationCenter::defaultCenter().observerCount("notificationRedrawAanlogHands") > before["notificationRedrawAanlogHands"]);

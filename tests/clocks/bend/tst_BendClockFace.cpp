@@ -7,9 +7,9 @@
 #include "clocks/bend/BendDateView.h"
 #include "clocks/bend/BendHands.h"
 #include "clocks/face/ClockViewController.h"
+#include "clocks/face/ClockWindow.h"
 #include "clocks/face/FaceTime.h"
 #include "clocks/face/FrameScheduler.h"
-#include "clocks/face/TPClockWindow.h"
 #include "core/ActiveAlarms.h"
 #include "core/ClockNotifications.h"
 #include "core/Globals.h"
@@ -137,10 +137,10 @@ private slots:
         QFETCH(double, m);
         QFETCH(double, result);
         bool changed = false;
-        QCOMPARE(TPClockWindow::pinchedSize(size, m, &changed), result);
+        QCOMPARE(ClockWindow::pinchedSize(size, m, &changed), result);
         if (size < minimumClockSize || size > maximumClockSize)
             return;
-        std::unique_ptr<TPClockWindow> window(ClockFaces::makeWindow(ClockType::Bend));
+        std::unique_ptr<ClockWindow> window(ClockFaces::makeWindow(ClockType::Bend));
         QVERIFY(window);
         QCOMPARE(window->objectName(), QStringLiteral("bendWindow"));
         const double analogSize = AnalogClockPreferences::clockSize();

@@ -6,11 +6,11 @@
 #include "clocks/digital/DigitalClockDate.h"
 #include "clocks/digital/DigitalClockFace.h"
 #include "clocks/digital/DigitalClockTimeView.h"
-#include "clocks/digital/TPDigitalTimeDrawKit.h"
+#include "clocks/digital/DigitalTimeDrawKit.h"
 #include "clocks/face/ClockViewController.h"
+#include "clocks/face/ClockWindow.h"
 #include "clocks/face/FaceTime.h"
 #include "clocks/face/FrameScheduler.h"
-#include "clocks/face/TPClockWindow.h"
 #include "core/ActiveAlarms.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -98,14 +98,14 @@ private slots:
     {
         QFETCH(QPointF, point);
         QFETCH(bool, hits);
-        QCOMPARE(TPClockWindow::hitsFace(point, QSizeF(600, 200)), hits);
+        QCOMPARE(ClockWindow::hitsFace(point, QSizeF(600, 200)), hits);
     }
 
     // The digital size setting sizes the digital window, and the pinch
     // writes the digital setting alone.
     void windowFollowsTheDigitalSize()
     {
-        std::unique_ptr<TPClockWindow> window(ClockFaces::makeWindow(ClockType::Digital));
+        std::unique_ptr<ClockWindow> window(ClockFaces::makeWindow(ClockType::Digital));
         QVERIFY(window);
         QCOMPARE(window->objectName(), QStringLiteral("digitalWindow"));
         const QSize expected = ClockViewController::sizeOnScreens(ClockType::Digital);
@@ -199,9 +199,9 @@ private slots:
         face.setActive(true);
         const QImage image = render(face);
         const QRectF frame(0, 0, 654, 218);
-        const auto &row = TPDigitalTimeDrawKit::row(TPDigitalTimeDrawKit::Style::DSDigital);
-        QVERIFY(countPixels(image, TPDigitalTimeDrawKit::slotRectInFrame(row.time, frame, 2), reddish) > 500);
-        QVERIFY(countPixels(image, TPDigitalTimeDrawKit::slotRectInFrame(row.seconds, frame, 2), reddish) > 40);
+        const auto &row = DigitalTimeDrawKit::row(DigitalTimeDrawKit::Style::DSDigital);
+        QVERIFY(countPixels(image, DigitalTimeDrawKit::slotRectInFrame(row.time, frame, 2), reddish) > 500);
+        QVERIFY(countPixels(image, DigitalTimeDrawKit::slotRectInFrame(row.seconds, frame, 2), reddish) > 40);
         QVERIFY(countPixels(image, QRectF(300, 100, 10, 10), bluish) > 0);
         // The rounded corners stay clear.
         QVERIFY(clear(image.pixel(1, 1)));

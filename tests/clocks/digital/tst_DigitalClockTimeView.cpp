@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "clocks/digital/DigitalClockTimeView.h"
-#include "clocks/digital/TPDigitalTimeDrawKit.h"
+#include "clocks/digital/DigitalTimeDrawKit.h"
 #include "clocks/face/FaceTime.h"
 #include "platform/NotificationCenter.h"
 #include "settings/DigitalClockPreferences.h"
@@ -114,13 +114,13 @@ private slots:
         QRectF rects[FramePart::kMaxRects];
         QCOMPARE(view.changedRects(at(10, 15, 42, 100), at(10, 15, 42, 900), rects), 0);
         QCOMPARE(view.changedRects(at(10, 15, 42), at(10, 15, 43), rects), 1);
-        const TPDigitalTimeDrawKit::StyleRow &row = TPDigitalTimeDrawKit::row(TPDigitalTimeDrawKit::Style::DSDigital);
-        const QRectF seconds = TPDigitalTimeDrawKit::slotRectInFrame(row.seconds, QRectF(0, 0, 654, 218), 2);
+        const DigitalTimeDrawKit::StyleRow &row = DigitalTimeDrawKit::row(DigitalTimeDrawKit::Style::DSDigital);
+        const QRectF seconds = DigitalTimeDrawKit::slotRectInFrame(row.seconds, QRectF(0, 0, 654, 218), 2);
         QVERIFY(rects[0].contains(seconds));
         QVERIFY(rects[0].width() < seconds.width() + 3);
-        QVERIFY(!rects[0].contains(TPDigitalTimeDrawKit::slotRectInFrame(row.time, QRectF(0, 0, 654, 218), 2)));
+        QVERIFY(!rects[0].contains(DigitalTimeDrawKit::slotRectInFrame(row.time, QRectF(0, 0, 654, 218), 2)));
         QCOMPARE(view.changedRects(at(10, 15, 59), at(10, 16, 0), rects), 3);
-        QVERIFY(rects[0].contains(TPDigitalTimeDrawKit::slotRectInFrame(row.time, QRectF(0, 0, 654, 218), 2)));
+        QVERIFY(rects[0].contains(DigitalTimeDrawKit::slotRectInFrame(row.time, QRectF(0, 0, 654, 218), 2)));
 
         D::setTimeShortFormatState(true);
         QCOMPARE(view.changedRects(at(10, 15, 42), at(10, 15, 43), rects), 0);

@@ -1,13 +1,13 @@
 #include "TestMain.h"
 
-#include "clocks/digital/TPDigitalTimeDrawKit.h"
+#include "clocks/digital/DigitalTimeDrawKit.h"
 #include "platform/FontResolver.h"
 
 #include <QPainter>
 
 namespace tst_TPDigitalTimeDrawKit {
 
-using Kit = TPDigitalTimeDrawKit;
+using Kit = DigitalTimeDrawKit;
 using Style = Kit::Style;
 using Behaviour = Kit::ResizingBehavior;
 

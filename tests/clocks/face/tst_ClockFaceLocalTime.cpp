@@ -5,8 +5,8 @@
 #include "clocks/digital/DigitalClockFace.h"
 #include "clocks/digital/DigitalClockTimeView.h"
 #include "clocks/face/ClockFace.h"
-#include "clocks/hibrid/HibridClockFace.h"
-#include "clocks/hibrid/HibridClockTimeView.h"
+#include "clocks/hybrid/HybridClockFace.h"
+#include "clocks/hybrid/HybridClockTimeView.h"
 #include "platform/Clock.h"
 #include "settings/DigitalClockPreferences.h"
 #include "settings/HybridClockPreferences.h"
@@ -47,8 +47,8 @@ QString shownText(ClockFace &face)
             DigitalClockTimeView::textsAt(DigitalClockTimeView::timeOfDay(digital->timeView().drawnNs), false, false);
         return t.time + u':' + t.seconds;
     }
-    if (auto *hibrid = qobject_cast<HibridClockFace *>(&face))
-        return HibridClockTimeView::timeText(HibridClockTimeView::timeOfDay(hibrid->timeView().drawnNs), false)
+    if (auto *hybrid = qobject_cast<HybridClockFace *>(&face))
+        return HybridClockTimeView::timeText(HybridClockTimeView::timeOfDay(hybrid->timeView().drawnNs), false)
             .replace(u' ', u':');
     return {};
 }

@@ -3,8 +3,8 @@
 
 #include "clocks/ClockFaces.h"
 #include "clocks/face/ClockFace.h"
+#include "clocks/face/ClockWindow.h"
 #include "clocks/face/FrameScheduler.h"
-#include "clocks/face/TPClockWindow.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -70,7 +70,7 @@ private slots:
         const auto clockType = ClockType(type);
         ClockFace *face = ClockFaces::makeFace(clockType);
         QVERIFY(face);
-        QPointer<TPClockWindow> window = new TPClockWindow(clockType, face);
+        QPointer<ClockWindow> window = new ClockWindow(clockType, face);
         const auto destroy = qScopeGuard([&window] { delete window.data(); });
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
@@ -101,7 +101,7 @@ private slots:
     // an opaque one again.
     void coveredStopsAndACompositorBringsTranslucency()
     {
-        QPointer<TPClockWindow> window = ClockFaces::makeWindow(ClockType::Analog);
+        QPointer<ClockWindow> window = ClockFaces::makeWindow(ClockType::Analog);
         QVERIFY(window);
         const auto destroy = qScopeGuard([&window] { delete window.data(); });
         ClockFace *face = window->face();
@@ -169,7 +169,7 @@ private slots:
             xcb_destroy_window(c, manager);
             xcb_flush(c);
         });
-        QPointer<TPClockWindow> window = ClockFaces::makeWindow(ClockType::Analog);
+        QPointer<ClockWindow> window = ClockFaces::makeWindow(ClockType::Analog);
         QVERIFY(window);
         const auto destroy = qScopeGuard([&window] { delete window.data(); });
         ClockFace *face = window->face();

@@ -3,9 +3,9 @@
 
 #include "clocks/ClockFaces.h"
 #include "clocks/face/ClockViewController.h"
+#include "clocks/face/ClockWindow.h"
 #include "clocks/face/FaceTime.h"
 #include "clocks/face/FrameScheduler.h"
-#include "clocks/face/TPClockWindow.h"
 #include "clocks/fantasy/FantasyAlarmView.h"
 #include "clocks/fantasy/FantasyBigHand.h"
 #include "clocks/fantasy/FantasyDateRing.h"
@@ -140,7 +140,7 @@ private slots:
         QFETCH(double, to);
         const bool minutes = ClockType(type) == ClockType::FantasyMinutes;
         minutes ? M::setClockSize(from) : S::setClockSize(from);
-        std::unique_ptr<TPClockWindow> window(ClockFaces::makeWindow(ClockType(type)));
+        std::unique_ptr<ClockWindow> window(ClockFaces::makeWindow(ClockType(type)));
         QVERIFY(window);
         window->pinch(magnification);
         QCOMPARE(minutes ? M::clockSize() : S::clockSize(), to);

@@ -54,7 +54,7 @@ Target targetOf(ImageEditorCropType type)
     case E::fantasyMinutesHours: return {&FM::hourImagePath, "TPFantasyMPreferences"};
     case E::fantasyMinutesSeconds: return {&FM::secondImagePath, "TPFantasyMPreferences"};
     case E::fantasyMinutesWeekDays: return {&FM::weekDaysImagePath, "TPFantasyMPreferences"};
-    case E::hibrid: return {&HybridClockPreferences::backgroundImagePath, "TPHibridPreferencesValues"};
+    case E::hybrid: return {&HybridClockPreferences::backgroundImagePath, "TPHibridPreferencesValues"};
     case E::bend: return {&BendClockPreferences::backgroundImagePath, "TPBendPreferencesValues"};
     }
     return {};
@@ -126,7 +126,7 @@ private slots:
             notificationRedrawFantasyMinutesSecond2836897, false);
         row(E::fantasyMinutesWeekDays, "fantasyMinutesWeekDays", "weekDaysImagePath",
             notificationRedrawFantasyMinutesWeekDays435, false);
-        row(E::hibrid, "hibrid", "backgroundImagePath", notificationRedrawHybridBackground948, false);
+        row(E::hybrid, "hibrid", "backgroundImagePath", notificationRedrawHybridBackground948, false);
         row(E::bend, "bend", "backgroundImagePath", notificationRedrawBendBackground948, false);
     }
 

@@ -24,14 +24,14 @@ class QWidget;
 // value slides its arc for 0.15 s, and only then is that gauge painted
 // frame by frame, a frame for about each pixel the arc moves; a change too
 // small to see paints nothing. The first value after a start shows at once.
-class HibridSystemInfo : public QObject, public FramePart
+class HybridSystemInfo : public QObject, public FramePart
 {
     Q_OBJECT
 public:
     enum Gauge { Ram, Cpu, Disk, GaugeCount };
 
     // The gauges are hidden children of `face`, used for their painting.
-    HibridSystemInfo(FaceTime *time, QWidget *face);
+    HybridSystemInfo(FaceTime *time, QWidget *face);
 
     // A gauge's square in a face of `size` (y down).
     static QRectF gaugeRect(Gauge gauge, const QSizeF &faceSize);

@@ -1,4 +1,4 @@
-#include "clocks/digital/TPDigitalTimeDrawKit.h"
+#include "clocks/digital/DigitalTimeDrawKit.h"
 
 #include "platform/FontResolver.h"
 
@@ -11,8 +11,8 @@
 
 namespace {
 
-using Style = TPDigitalTimeDrawKit::Style;
-using Slot = TPDigitalTimeDrawKit::Slot;
+using Style = DigitalTimeDrawKit::Style;
+using Slot = DigitalTimeDrawKit::Slot;
 
 // The platform's small system font and its mini control font.
 constexpr qreal small = 11;
@@ -34,7 +34,7 @@ constexpr Slot helveticaTime = slot(40, 75, 35, 130, 34, 1);
 constexpr Slot helveticaSeconds = slot(17, 180, 33, 73, 22, 5);
 constexpr Slot helveticaAmPm = slot(8, 181, 54, 73, 13, 3);
 
-const std::array<TPDigitalTimeDrawKit::StyleRow, TPDigitalTimeDrawKit::styleCount> kStyles = {{
+const std::array<DigitalTimeDrawKit::StyleRow, DigitalTimeDrawKit::styleCount> kStyles = {{
     {Style::ZeroHour, "ZeroHour-Regular", "ZeroHour-Regular", slot(34, 66, 16, 164, 53, 9),
      slot(15, 213, 25, 73, 27, 4), slot(mini, 213, 46, 73, 16, 2)},
     {Style::Xirod, "Xirod-Regular", "Xirod-Regular", slot(34, 66, 16, 164, 53, 8), slot(15, 212, 25, 73, 27, 4),
@@ -76,13 +76,13 @@ const std::array<TPDigitalTimeDrawKit::StyleRow, TPDigitalTimeDrawKit::styleCoun
 // the canvas top.
 QRectF fromTop(const QRectF &r)
 {
-    return QRectF(r.x(), TPDigitalTimeDrawKit::canvasHeight - r.y() - r.height(), r.width(), r.height());
+    return QRectF(r.x(), DigitalTimeDrawKit::canvasHeight - r.y() - r.height(), r.width(), r.height());
 }
 
 QRectF fitted(const QRectF &frame, qint64 resizing)
 {
     const auto behaviour = DrawingKitFit::behaviorFromRaw(resizing < 0 || resizing > 3 ? 0 : int(resizing));
-    return DrawingKitFit::resizingRect(TPDigitalTimeDrawKit::canvas().size(), frame, behaviour);
+    return DrawingKitFit::resizingRect(DigitalTimeDrawKit::canvas().size(), frame, behaviour);
 }
 
 // The style's font at the slot's size. A face we cannot find draws in the
@@ -197,7 +197,7 @@ void drawSlot(QPainter &p, const Slot &s, SlotKind kind, qreal usualWidth, const
 
 // The time slots reach under the seconds and the marker; the designed faces
 // end the time before them, with a little air.
-qreal timeWidth(const TPDigitalTimeDrawKit::StyleRow &row)
+qreal timeWidth(const DigitalTimeDrawKit::StyleRow &row)
 {
     constexpr qreal air = 2;
     const QRectF time = row.time.rect;
@@ -209,13 +209,13 @@ qreal timeWidth(const TPDigitalTimeDrawKit::StyleRow &row)
     return std::max(end - time.left(), 1.0);
 }
 
-void drawRow(QPainter &p, const TPDigitalTimeDrawKit::StyleRow &row, const QRectF &frame, qint64 resizing,
+void drawRow(QPainter &p, const DigitalTimeDrawKit::StyleRow &row, const QRectF &frame, qint64 resizing,
              const QString &time, const QString &amPm, const QString &seconds, const QColor &textColor)
 {
     p.save();
     const QRectF target = fitted(frame, resizing);
     p.translate(target.topLeft());
-    p.scale(target.width() / TPDigitalTimeDrawKit::canvasWidth, target.height() / TPDigitalTimeDrawKit::canvasHeight);
+    p.scale(target.width() / DigitalTimeDrawKit::canvasWidth, target.height() / DigitalTimeDrawKit::canvasHeight);
     p.setPen(textColor);
     p.setBrush(Qt::NoBrush);
     drawSlot(p, row.seconds, SlotKind::Seconds, row.seconds.rect.width(), row.fontName, seconds);
@@ -226,18 +226,18 @@ void drawRow(QPainter &p, const TPDigitalTimeDrawKit::StyleRow &row, const QRect
 
 } // namespace
 
-const std::array<TPDigitalTimeDrawKit::StyleRow, TPDigitalTimeDrawKit::styleCount> &TPDigitalTimeDrawKit::styles()
+const std::array<DigitalTimeDrawKit::StyleRow, DigitalTimeDrawKit::styleCount> &DigitalTimeDrawKit::styles()
 {
     return kStyles;
 }
 
-const TPDigitalTimeDrawKit::StyleRow &TPDigitalTimeDrawKit::row(Style style)
+const DigitalTimeDrawKit::StyleRow &DigitalTimeDrawKit::row(Style style)
 {
     const int i = int(style);
     return kStyles[size_t(i >= 0 && i < styleCount ? i : int(Style::HelveticaNeue))];
 }
 
-TPDigitalTimeDrawKit::Style TPDigitalTimeDrawKit::styleFor(const QString &timeFont)
+DigitalTimeDrawKit::Style DigitalTimeDrawKit::styleFor(const QString &timeFont)
 {
     for (const StyleRow &r : kStyles) {
         if (timeFont == QLatin1String(r.timeFont))
@@ -246,12 +246,12 @@ TPDigitalTimeDrawKit::Style TPDigitalTimeDrawKit::styleFor(const QString &timeFo
     return Style::HelveticaNeue;
 }
 
-QRectF TPDigitalTimeDrawKit::resizingRect(ResizingBehavior resizing, const QRectF &canvas, const QRectF &target)
+QRectF DigitalTimeDrawKit::resizingRect(ResizingBehavior resizing, const QRectF &canvas, const QRectF &target)
 {
     return DrawingKitFit::resizingRect(canvas.size(), target, resizing);
 }
 
-QRectF TPDigitalTimeDrawKit::slotRectInFrame(const Slot &slot, const QRectF &frame, qint64 resizing)
+QRectF DigitalTimeDrawKit::slotRectInFrame(const Slot &slot, const QRectF &frame, qint64 resizing)
 {
     const QRectF target = fitted(frame, resizing);
     const qreal sx = target.width() / canvasWidth, sy = target.height() / canvasHeight;
@@ -259,7 +259,7 @@ QRectF TPDigitalTimeDrawKit::slotRectInFrame(const Slot &slot, const QRectF &fra
     return QRectF(target.x() + r.x() * sx, target.y() + r.y() * sy, r.width() * sx, r.height() * sy);
 }
 
-void TPDigitalTimeDrawKit::drawStyle(QPainter &p, Style style, const QRectF &frame, qint64 resizing,
+void DigitalTimeDrawKit::drawStyle(QPainter &p, Style style, const QRectF &frame, qint64 resizing,
                                      const QString &time, const QString &amPm, const QString &seconds,
                                      const QColor &textColor)
 {
@@ -267,7 +267,7 @@ void TPDigitalTimeDrawKit::drawStyle(QPainter &p, Style style, const QRectF &fra
 }
 
 #define TP_DIGITAL_STYLE_METHOD(Word)                                                                            \
-    void TPDigitalTimeDrawKit::draw##Word##TimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing,      \
+    void DigitalTimeDrawKit::draw##Word##TimeWithFrame(QPainter &p, const QRectF &frame, qint64 resizing,      \
                                                          const QString &time, const QString &amPm,               \
                                                          const QString &seconds, const QColor &textColor)        \
     {                                                                                                            \

@@ -2,11 +2,11 @@
 #include "TestMain.h"
 
 #include "clocks/face/FaceTime.h"
-#include "clocks/hibrid/HibridAlarmView.h"
-#include "clocks/hibrid/HibridClockTimeView.h"
-#include "clocks/hibrid/HibridDateView.h"
-#include "clocks/hibrid/HibridKit.h"
-#include "clocks/hibrid/HibridWeekDayRow.h"
+#include "clocks/hybrid/HybridAlarmView.h"
+#include "clocks/hybrid/HybridClockTimeView.h"
+#include "clocks/hybrid/HybridDateView.h"
+#include "clocks/hybrid/HybridKit.h"
+#include "clocks/hybrid/HybridWeekDayRow.h"
 #include "core/ActiveAlarms.h"
 #include "core/ClockNotifications.h"
 #include "platform/NotificationCenter.h"
@@ -46,20 +46,20 @@ private slots:
         QFETCH(QTime, time);
         QFETCH(bool, shortFormat);
         QFETCH(QString, text);
-        QCOMPARE(HibridClockTimeView::timeText(time, shortFormat), text);
+        QCOMPARE(HybridClockTimeView::timeText(time, shortFormat), text);
     }
 
     // Every time of a format has the size of its sample, and the line starts
     // at its font's edge unless the font would run it off the band.
     void timeLineSizeAndEdge()
     {
-        HibridClockTimeView view(nullptr);
+        HybridClockTimeView view(nullptr);
         view.setFaceSize(QSizeF(400, 400));
         const std::optional<QFont> longFont = view.fittedFont();
         QVERIFY(longFont);
-        QCOMPARE(HibridClockTimeView::leftEdgeFraction(QStringLiteral("Impact")), 0.32);
-        QCOMPARE(HibridClockTimeView::leftEdgeFraction(QStringLiteral("DS-Digital")), 0.238);
-        QCOMPARE(HibridClockTimeView::leftEdgeFraction(QStringLiteral("NoSuchFont")), 0.162);
+        QCOMPARE(HybridClockTimeView::leftEdgeFraction(QStringLiteral("Impact")), 0.32);
+        QCOMPARE(HybridClockTimeView::leftEdgeFraction(QStringLiteral("DS-Digital")), 0.238);
+        QCOMPARE(HybridClockTimeView::leftEdgeFraction(QStringLiteral("NoSuchFont")), 0.162);
         const auto lineFits = [&view](const QString &hours) {
             const double right = view.lineLeft() + QFontMetricsF(*view.fittedFont()).horizontalAdvance(hours);
             return view.lineLeft() >= 0 && view.lineLeft() <= 0.238 * 400 && right < 400;
@@ -74,7 +74,7 @@ private slots:
 
     void nextChange()
     {
-        HibridClockTimeView view(nullptr);
+        HybridClockTimeView view(nullptr);
         const std::int64_t s = 1'000'000'000;
         // 09:05:42.3
         const std::int64_t at = (9 * 3600 + 5 * 60 + 42) * s + 300'000'000;
@@ -94,20 +94,20 @@ private slots:
     {
         QFETCH(QString, locale);
         QFETCH(QStringList, names);
-        QCOMPARE(HibridWeekDayRow::weekDayNames(QLocale(locale)), names);
-        QCOMPARE(HibridWeekDayRow::todayName(QDate(2025, 12, 7), QLocale(locale)), QStringLiteral("Sun"));
-        QVERIFY(HibridWeekDayRow::isWeekendName(QStringLiteral("Sat")));
-        QVERIFY(!HibridWeekDayRow::isWeekendName(QStringLiteral("Fri")));
+        QCOMPARE(HybridWeekDayRow::weekDayNames(QLocale(locale)), names);
+        QCOMPARE(HybridWeekDayRow::todayName(QDate(2025, 12, 7), QLocale(locale)), QStringLiteral("Sun"));
+        QVERIFY(HybridWeekDayRow::isWeekendName(QStringLiteral("Sat")));
+        QVERIFY(!HybridWeekDayRow::isWeekendName(QStringLiteral("Fri")));
         // Another language's names take no weekend colour.
-        QVERIFY(!HibridWeekDayRow::isWeekendName(QLocale(QLocale::German).standaloneDayName(6, QLocale::ShortFormat)));
+        QVERIFY(!HybridWeekDayRow::isWeekendName(QLocale(QLocale::German).standaloneDayName(6, QLocale::ShortFormat)));
     }
 
     void dateTexts()
     {
         const QDate date(2026, 12, 7);
-        QCOMPARE(HibridDateView::dayText(date), QStringLiteral("07"));
-        QCOMPARE(HibridDateView::monthText(date, QLocale(QLocale::English)), QStringLiteral("DEC"));
-        QCOMPARE(HibridDateView::yearText(date), QStringLiteral("2026"));
+        QCOMPARE(HybridDateView::dayText(date), QStringLiteral("07"));
+        QCOMPARE(HybridDateView::monthText(date, QLocale(QLocale::English)), QStringLiteral("DEC"));
+        QCOMPARE(HybridDateView::yearText(date), QStringLiteral("2026"));
     }
 
     void dateFontTable_data()
@@ -123,7 +123,7 @@ private slots:
     {
         QFETCH(QString, font);
         QFETCH(QList<double>, metrics);
-        const HibridKit::DateFontMetrics m = HibridKit::dateFontMetrics(font);
+        const HybridKit::DateFontMetrics m = HybridKit::dateFontMetrics(font);
         QCOMPARE((QList<double>{m.dayLift, m.daySize, m.lift, m.size}), metrics);
     }
 
@@ -144,14 +144,14 @@ private slots:
         QFETCH(QRectF, target);
         QFETCH(int, resizing);
         QFETCH(QRectF, fitted);
-        QCOMPARE(HibridKit::fittedCanvas(target, HibridKit::Resizing(resizing)), fitted);
+        QCOMPARE(HybridKit::fittedCanvas(target, HybridKit::Resizing(resizing)), fitted);
     }
 
     // The date circles draw what is enabled and nothing moves into a gap.
     void dateShowsTheEnabledCircles()
     {
         FaceTime time;
-        HibridDateView date(&time, nullptr);
+        HybridDateView date(&time, nullptr);
         H::setDateShowDay(false);
         H::setDateMonthColor(Qt::green);
         H::setDateYearColor(Qt::blue);
@@ -169,21 +169,21 @@ private slots:
         };
         const auto any = [](QRgb c) { return qAlpha(c) > 0; };
         const auto green = [](QRgb c) { return qGreen(c) > 100 && qRed(c) < 60; };
-        QCOMPARE(count(HibridKit::dateCircle(HibridKit::DateValue::Day).adjusted(8, 8, -8, -8), any), 0);
-        QVERIFY(count(HibridKit::dateCircle(HibridKit::DateValue::Month), green) > 30);
-        QVERIFY(count(HibridKit::dateCircle(HibridKit::DateValue::Year), [](QRgb c) { return qBlue(c) > 100; }) > 30);
+        QCOMPARE(count(HybridKit::dateCircle(HybridKit::DateValue::Day).adjusted(8, 8, -8, -8), any), 0);
+        QVERIFY(count(HybridKit::dateCircle(HybridKit::DateValue::Month), green) > 30);
+        QVERIFY(count(HybridKit::dateCircle(HybridKit::DateValue::Year), [](QRgb c) { return qBlue(c) > 100; }) > 30);
     }
 
     void alarmLine()
     {
         const QString saved = nextAlarmText;
         nextAlarmText.clear();
-        QCOMPARE(HibridAlarmView::shownText(), QStringLiteral("Next alarm: "));
+        QCOMPARE(HybridAlarmView::shownText(), QStringLiteral("Next alarm: "));
         nextAlarmText = QStringLiteral("No active alarms");
-        QCOMPARE(HibridAlarmView::shownText(), QStringLiteral("Next alarm: No active alarms"));
+        QCOMPARE(HybridAlarmView::shownText(), QStringLiteral("Next alarm: No active alarms"));
 
         // The scheduler's post redraws the line with the new words.
-        HibridAlarmView view(nullptr);
+        HybridAlarmView view(nullptr);
         H::setAlarmColor(Qt::green);
         view.pixmap(370, 1.0);
         QCOMPARE(view.renderCount(), 1);
@@ -192,7 +192,7 @@ private slots:
         const QImage image = tempelo_test::renderPart(view, 370);
         QCOMPARE(view.renderCount(), 2);
         int green = 0;
-        const QRectF box = HibridKit::alarmTextBox();
+        const QRectF box = HybridKit::alarmTextBox();
         for (int y = int(box.top()); y < int(box.bottom()); ++y)
             for (int x = int(box.left()); x < int(box.right()); ++x)
                 green += qGreen(image.pixel(x, y)) > 100;

@@ -1,4 +1,4 @@
-#include "clocks/hibrid/HibridClockTimeView.h"
+#include "clocks/hybrid/HybridClockTimeView.h"
 
 #include "clocks/face/FaceTime.h"
 
@@ -34,7 +34,7 @@ QString twoDigits(int v)
 
 } // namespace
 
-HibridClockTimeView::HibridClockTimeView(QObject *parent) : QObject(parent)
+HybridClockTimeView::HybridClockTimeView(QObject *parent) : QObject(parent)
 {
     NotificationCenter::defaultCenter().addObserver(this, QString(notificationRedrawHybridTime23),
                                                     [this](const Notification &) {
@@ -43,19 +43,19 @@ HibridClockTimeView::HibridClockTimeView(QObject *parent) : QObject(parent)
                                                     });
 }
 
-QRectF HibridClockTimeView::frameIn(const QSizeF &s)
+QRectF HybridClockTimeView::frameIn(const QSizeF &s)
 {
     // The band sits a little above the middle, between the date block and
     // the next-alarm line.
     return {0, s.height() * (120.5 / 381.0), s.width(), s.height() * (140.0 / 381.0)};
 }
 
-QRectF HibridClockTimeView::timeArea(const QRectF &band)
+QRectF HybridClockTimeView::timeArea(const QRectF &band)
 {
     return {band.x(), band.y(), band.width(), band.height() * (1 - kRowShare)};
 }
 
-QString HibridClockTimeView::timeText(const QTime &t, bool shortFormat)
+QString HybridClockTimeView::timeText(const QTime &t, bool shortFormat)
 {
     QString text = twoDigits(t.hour()) + u':' + twoDigits(t.minute());
     if (!shortFormat)
@@ -63,7 +63,7 @@ QString HibridClockTimeView::timeText(const QTime &t, bool shortFormat)
     return text;
 }
 
-double HibridClockTimeView::leftEdgeFraction(const QString &fontName)
+double HybridClockTimeView::leftEdgeFraction(const QString &fontName)
 {
     static const QHash<QString, double> table{
         {QStringLiteral("AvenirNext-UltraLight"), 0.22}, {QStringLiteral("AvenirNext-Regular"), 0.22},
@@ -82,20 +82,20 @@ double HibridClockTimeView::leftEdgeFraction(const QString &fontName)
     return table.value(fontName, 0.162);
 }
 
-QTime HibridClockTimeView::timeOfDay(std::int64_t localNs)
+QTime HybridClockTimeView::timeOfDay(std::int64_t localNs)
 {
     const std::int64_t ofDay = localNs - floorDiv(localNs, kDay) * kDay;
     return QTime::fromMSecsSinceStartOfDay(int(ofDay / 1'000'000));
 }
 
-void HibridClockTimeView::setFaceSize(const QSizeF &size)
+void HybridClockTimeView::setFaceSize(const QSizeF &size)
 {
     if (size != m_faceSize)
         m_fittedValid = false;
     m_faceSize = size;
 }
 
-const HibridClockTimeView::Fitted &HibridClockTimeView::fitted() const
+const HybridClockTimeView::Fitted &HybridClockTimeView::fitted() const
 {
     const QString fontName = H::timeFont();
     const bool shortFormat = H::timeShortFormat();
@@ -122,17 +122,17 @@ const HibridClockTimeView::Fitted &HibridClockTimeView::fitted() const
     return m_fitted;
 }
 
-std::optional<QFont> HibridClockTimeView::fittedFont() const
+std::optional<QFont> HybridClockTimeView::fittedFont() const
 {
     return fitted().hours;
 }
 
-double HibridClockTimeView::lineLeft() const
+double HybridClockTimeView::lineLeft() const
 {
     return fitted().left;
 }
 
-void HibridClockTimeView::paint(QPainter &p, std::int64_t localNs) const
+void HybridClockTimeView::paint(QPainter &p, std::int64_t localNs) const
 {
     const Fitted &f = fitted();
     if (!f.hours)
@@ -160,13 +160,13 @@ void HibridClockTimeView::paint(QPainter &p, std::int64_t localNs) const
     p.restore();
 }
 
-std::int64_t HibridClockTimeView::nextChangeAfter(std::int64_t drawnNs) const
+std::int64_t HybridClockTimeView::nextChangeAfter(std::int64_t drawnNs) const
 {
     const std::int64_t step = H::timeShortFormat() ? kMinute : kSecond;
     return (floorDiv(drawnNs, step) + 1) * step;
 }
 
-int HibridClockTimeView::changedRects(std::int64_t fromNs, std::int64_t toNs, QRectF *out) const
+int HybridClockTimeView::changedRects(std::int64_t fromNs, std::int64_t toNs, QRectF *out) const
 {
     const QRectF area = timeArea(frameIn(m_faceSize)).adjusted(-1, -1, 1, 1);
     const Fitted &f = fitted();

@@ -22,12 +22,12 @@ class QPainter;
 // minute to minute. A text longer than usual wraps, is centred on the slot
 // as a block and is clipped to the slot. The kit formats nothing, keeps
 // nothing and gives the painter back as it found it.
-class TPDigitalTimeDrawKit
+class DigitalTimeDrawKit
 {
 public:
     using ResizingBehavior = DrawingKitFit::ResizingBehavior;
 
-    TPDigitalTimeDrawKit() = delete;
+    DigitalTimeDrawKit() = delete;
 
     static constexpr qreal canvasWidth = 253;
     static constexpr qreal canvasHeight = 83;

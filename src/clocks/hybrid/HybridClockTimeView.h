@@ -19,11 +19,11 @@ class QPainter;
 // once a second while seconds show (and then only the seconds are drawn
 // again) and once a minute otherwise. The week-day row under it is a dated
 // part of its own, as it changes only at midnight.
-class HibridClockTimeView : public QObject, public FramePart
+class HybridClockTimeView : public QObject, public FramePart
 {
     Q_OBJECT
 public:
-    explicit HibridClockTimeView(QObject *parent);
+    explicit HybridClockTimeView(QObject *parent);
 
     // The time band (time line and week-day row) in a face of `size`.
     static QRectF frameIn(const QSizeF &faceSize);

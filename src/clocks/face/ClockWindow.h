@@ -20,13 +20,13 @@ class WindowVisibilityWatcher;
 // opaque one costs the X server no blending and can be seen covered);
 // whoever made the window deletes it. The window knows nothing of the
 // program around it: it says what happened through its signals.
-class TPClockWindow : public QWidget
+class ClockWindow : public QWidget
 {
     Q_OBJECT
 public:
     // Takes the face; its object name is the type's window identifier.
-    TPClockWindow(ClockType type, ClockFace *face, QWidget *parent = nullptr);
-    ~TPClockWindow() override;
+    ClockWindow(ClockType type, ClockFace *face, QWidget *parent = nullptr);
+    ~ClockWindow() override;
 
     ClockType clockType() const { return m_type; }
     ClockFace *face() const { return m_face; }

@@ -8,11 +8,11 @@
 // (a little lower, in the middle) and the year, each in its own circle and
 // colour and in the date font. It shows while the lower block is set to the
 // date instead of the usage gauges, and turns the page at local midnight.
-class HibridDateView : public DatePart
+class HybridDateView : public DatePart
 {
     Q_OBJECT
 public:
-    HibridDateView(FaceTime *time, QObject *parent);
+    HybridDateView(FaceTime *time, QObject *parent);
     void draw(QPainter &p, const QSizeF &size) override;
 
     static QString dayText(const QDate &date);

@@ -2,11 +2,11 @@
 
 #include "clocks/face/LayeredClockFace.h"
 
-class HibridAlarmView;
-class HibridClockTimeView;
-class HibridDateView;
-class HibridSystemInfo;
-class HibridWeekDayRow;
+class HybridAlarmView;
+class HybridClockTimeView;
+class HybridDateView;
+class HybridSystemInfo;
+class HybridWeekDayRow;
 class StaticPart;
 
 // The hybrid face as one widget: a time line over a week-day row, below it
@@ -17,20 +17,20 @@ class StaticPart;
 // and the gauges are drawn over it, the frame scheduler repainting the
 // seconds once a second and a gauge only while its arc slides. Hidden, it
 // runs nothing: no timers, and the shared usage sampler stops.
-class HibridClockFace : public LayeredClockFace
+class HybridClockFace : public LayeredClockFace
 {
     Q_OBJECT
 public:
-    explicit HibridClockFace(QWidget *parent = nullptr);
-    ~HibridClockFace() override;
+    explicit HybridClockFace(QWidget *parent = nullptr);
+    ~HybridClockFace() override;
 
     void renderAt(QPainter &p, std::int64_t localNs) override;
 
-    HibridClockTimeView &timeView() { return *m_timeView; }
-    HibridWeekDayRow &weekDays() { return *m_weekDays; }
-    HibridDateView &date() { return *m_date; }
-    HibridAlarmView &alarm() { return *m_alarm; }
-    HibridSystemInfo &systemInfo() { return *m_systemInfo; }
+    HybridClockTimeView &timeView() { return *m_timeView; }
+    HybridWeekDayRow &weekDays() { return *m_weekDays; }
+    HybridDateView &date() { return *m_date; }
+    HybridAlarmView &alarm() { return *m_alarm; }
+    HybridSystemInfo &systemInfo() { return *m_systemInfo; }
     StaticPart &background() { return *m_background; }
 
 protected:
@@ -46,9 +46,9 @@ private:
     void blockSwitched();
 
     StaticPart *m_background = nullptr;
-    HibridWeekDayRow *m_weekDays = nullptr;
-    HibridClockTimeView *m_timeView = nullptr;
-    HibridDateView *m_date = nullptr;
-    HibridAlarmView *m_alarm = nullptr;
-    HibridSystemInfo *m_systemInfo = nullptr;
+    HybridWeekDayRow *m_weekDays = nullptr;
+    HybridClockTimeView *m_timeView = nullptr;
+    HybridDateView *m_date = nullptr;
+    HybridAlarmView *m_alarm = nullptr;
+    HybridSystemInfo *m_systemInfo = nullptr;
 };

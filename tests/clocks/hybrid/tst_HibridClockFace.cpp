@@ -5,13 +5,13 @@
 #include "clocks/face/ClockViewController.h"
 #include "clocks/face/FaceTime.h"
 #include "clocks/face/FrameScheduler.h"
-#include "clocks/hibrid/HibridClockFace.h"
-#include "clocks/hibrid/HibridClockTimeView.h"
-#include "clocks/hibrid/HibridDateView.h"
-#include "clocks/hibrid/HibridKit.h"
-#include "clocks/hibrid/HibridSystemInfo.h"
-#include "clocks/hibrid/HibridWeekDayRow.h"
-#include "clocks/hibrid/ProgressView.h"
+#include "clocks/hybrid/HybridClockFace.h"
+#include "clocks/hybrid/HybridClockTimeView.h"
+#include "clocks/hybrid/HybridDateView.h"
+#include "clocks/hybrid/HybridKit.h"
+#include "clocks/hybrid/HybridSystemInfo.h"
+#include "clocks/hybrid/HybridWeekDayRow.h"
+#include "clocks/hybrid/ProgressView.h"
 #include "core/ClockNotifications.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -31,7 +31,7 @@ using tempelo_test::countPixels;
 
 namespace {
 
-QImage render(HibridClockFace &face)
+QImage render(HybridClockFace &face)
 {
     return tempelo_test::renderFace(face);
 }
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(ClockViewController::sizeFor(ClockType::Hybrid, 50, {1080, 800}), QSize(360, 360));
         QVERIFY(ClockFaces::hasFace(ClockType::Hybrid));
         std::unique_ptr<ClockFace> face(ClockFaces::makeFace(ClockType::Hybrid));
-        QVERIFY(dynamic_cast<HibridClockFace *>(face.get()));
+        QVERIFY(dynamic_cast<HybridClockFace *>(face.get()));
     }
 
     // Every part scales from the face's width; at 400 the gauges stand where
@@ -99,27 +99,27 @@ private slots:
     void layoutAtWidth400()
     {
         const QSizeF s(400, 400);
-        compareRect(HibridSystemInfo::gaugeRect(HibridSystemInfo::Ram, s), QRectF(75.64, 289.76, 60.52, 60.52));
-        compareRect(HibridSystemInfo::gaugeRect(HibridSystemInfo::Cpu, s), QRectF(169.72, 321.44, 60.52, 60.52));
-        compareRect(HibridSystemInfo::gaugeRect(HibridSystemInfo::Disk, s), QRectF(263.36, 289.76, 60.52, 60.52));
+        compareRect(HybridSystemInfo::gaugeRect(HybridSystemInfo::Ram, s), QRectF(75.64, 289.76, 60.52, 60.52));
+        compareRect(HybridSystemInfo::gaugeRect(HybridSystemInfo::Cpu, s), QRectF(169.72, 321.44, 60.52, 60.52));
+        compareRect(HybridSystemInfo::gaugeRect(HybridSystemInfo::Disk, s), QRectF(263.36, 289.76, 60.52, 60.52));
 
-        const QRectF band = HibridClockTimeView::frameIn(s);
+        const QRectF band = HybridClockTimeView::frameIn(s);
         compareRect(band, QRectF(0, 400 * 120.5 / 381, 400, 400 * 140.0 / 381));
         // Week days from 0.12 W to 0.90 W, cells a fifth of the band high
         // standing 0.11 of it above its bottom, the marker under today's.
-        compareRect(HibridWeekDayRow::cell(band, 0),
+        compareRect(HybridWeekDayRow::cell(band, 0),
                     QRectF(48, band.bottom() - band.height() * 0.31, 400 * 0.78 / 7, band.height() * 0.2));
-        QCOMPARE(HibridWeekDayRow::cell(band, 6).right(), 360.0);
-        const QPolygonF marker = HibridWeekDayRow::marker(band, 2);
-        QCOMPARE(marker.at(0), QPointF(HibridWeekDayRow::cell(band, 2).center().x(), band.bottom() - band.height() * 0.11));
+        QCOMPARE(HybridWeekDayRow::cell(band, 6).right(), 360.0);
+        const QPolygonF marker = HybridWeekDayRow::marker(band, 2);
+        QCOMPARE(marker.at(0), QPointF(HybridWeekDayRow::cell(band, 2).center().x(), band.bottom() - band.height() * 0.11));
         QCOMPARE(marker.at(1).y(), band.bottom() - band.height() * 0.055);
         // The time fills what the row leaves, and starts at the font's edge.
-        compareRect(HibridClockTimeView::timeArea(band), QRectF(0, band.y(), 400, band.height() * (1 - 1 / 3.4)));
+        compareRect(HybridClockTimeView::timeArea(band), QRectF(0, band.y(), 400, band.height() * (1 - 1 / 3.4)));
         // The date circles: the canvas fills the face, the day in the middle.
-        const QRectF day = HibridKit::dateCircle(HibridKit::DateValue::Day);
-        const QRectF fitted = HibridKit::fittedCanvas(QRectF(0, 0, 400, 400), HibridKit::Resizing::AspectFill);
+        const QRectF day = HybridKit::dateCircle(HybridKit::DateValue::Day);
+        const QRectF fitted = HybridKit::fittedCanvas(QRectF(0, 0, 400, 400), HybridKit::Resizing::AspectFill);
         QCOMPARE(fitted, QRectF(0, 0, 400, 400));
-        QCOMPARE(day.center().x(), HibridKit::kCanvas / 2);
+        QCOMPARE(day.center().x(), HybridKit::kCanvas / 2);
     }
 
     // The block shows what the loaded settings say, and follows each switch:
@@ -128,12 +128,12 @@ private slots:
     {
         H::setCpuIndicatorColor(Qt::blue);
         H::setCpuBaseColor(Qt::blue);
-        HibridClockFace face;
+        HybridClockFace face;
         face.resize(400, 400);
         face.setActive(true);
-        const QRectF day = HibridKit::dateCircle(HibridKit::DateValue::Day);
+        const QRectF day = HybridKit::dateCircle(HybridKit::DateValue::Day);
         const QRectF dayBox(day.x() * 400 / 370, day.y() * 400 / 370, day.width() * 400 / 370, day.height() * 400 / 370);
-        const QRectF cpu = HibridSystemInfo::gaugeRect(HibridSystemInfo::Cpu, face.size());
+        const QRectF cpu = HybridSystemInfo::gaugeRect(HybridSystemInfo::Cpu, face.size());
 
         // Nothing stored: the gauges.
         QVERIFY(face.systemInfo().isShown());
@@ -180,7 +180,7 @@ private slots:
     // again, all of it comes back.
     void nothingRunsWhileInactive()
     {
-        HibridClockFace face;
+        HybridClockFace face;
         face.resize(360, 360);
         face.setActive(true);
         QVERIFY(SystemInfo::systemInfoTimerIsRunning());
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(face.systemInfo().refreshTimer().isActive());
         // A face destroyed while active leaves no sampler behind.
         {
-            HibridClockFace other;
+            HybridClockFace other;
             other.setActive(true);
         }
         face.setActive(false);
@@ -215,21 +215,21 @@ private slots:
     // colours' notification recolours all three at once.
     void gaugesTakeTheirSettings()
     {
-        HibridClockFace face;
-        HibridSystemInfo &info = face.systemInfo();
-        QCOMPARE(info.gauge(HibridSystemInfo::Ram).infoString(), QStringLiteral("RAM"));
-        QCOMPARE(info.gauge(HibridSystemInfo::Cpu).infoString(), QStringLiteral("CPU"));
-        QCOMPARE(info.gauge(HibridSystemInfo::Disk).infoString(), QStringLiteral("DISK"));
-        for (auto g : {HibridSystemInfo::Ram, HibridSystemInfo::Cpu, HibridSystemInfo::Disk})
+        HybridClockFace face;
+        HybridSystemInfo &info = face.systemInfo();
+        QCOMPARE(info.gauge(HybridSystemInfo::Ram).infoString(), QStringLiteral("RAM"));
+        QCOMPARE(info.gauge(HybridSystemInfo::Cpu).infoString(), QStringLiteral("CPU"));
+        QCOMPARE(info.gauge(HybridSystemInfo::Disk).infoString(), QStringLiteral("DISK"));
+        for (auto g : {HybridSystemInfo::Ram, HybridSystemInfo::Cpu, HybridSystemInfo::Disk})
             QCOMPARE(info.gauge(g).alertValue(), 100.0);
-        info.gauge(HibridSystemInfo::Cpu).setDoubleValue(100);
-        QVERIFY(!info.gauge(HibridSystemInfo::Cpu).showsAlert());
+        info.gauge(HybridSystemInfo::Cpu).setDoubleValue(100);
+        QVERIFY(!info.gauge(HybridSystemInfo::Cpu).showsAlert());
 
         int changes = 0;
-        connect(&info, &HibridSystemInfo::changed, this, [&] { ++changes; });
+        connect(&info, &HybridSystemInfo::changed, this, [&] { ++changes; });
         H::setDiskIndicatorColor(Qt::green);
         QCOMPARE(changes, 1);
-        QCOMPARE(info.gauge(HibridSystemInfo::Disk).indicatorColor(), QColor(Qt::green));
+        QCOMPARE(info.gauge(HybridSystemInfo::Disk).indicatorColor(), QColor(Qt::green));
         QRectF rects[FramePart::kMaxRects];
         face.resize(400, 400);
         info.setFaceSize(face.size());
@@ -240,12 +240,12 @@ private slots:
     // value paints that gauge for 0.15 s of frames and then rests.
     void framesOnlyForWhatChanges()
     {
-        HibridClockFace face;
+        HybridClockFace face;
         face.resize(400, 400);
         double cpu = 20;
         double ram = 50;
-        face.systemInfo().setReading([&](HibridSystemInfo::Gauge g) {
-            return g == HibridSystemInfo::Cpu ? cpu : g == HibridSystemInfo::Ram ? ram : 50.0;
+        face.systemInfo().setReading([&](HybridSystemInfo::Gauge g) {
+            return g == HybridSystemInfo::Cpu ? cpu : g == HybridSystemInfo::Ram ? ram : 50.0;
         });
         face.setActive(true);
         face.systemInfo().refresh();
@@ -253,27 +253,27 @@ private slots:
         QCOMPARE(face.scheduler().nextWakeNs(), (now / kSecond + 1) * kSecond);
         // The first values show at once: no frames for them.
         QCOMPARE(face.systemInfo().nextChangeAfter(now), kNever);
-        QCOMPARE(face.systemInfo().arcShareAt(HibridSystemInfo::Cpu, now), 0.2);
+        QCOMPARE(face.systemInfo().arcShareAt(HybridSystemInfo::Cpu, now), 0.2);
 
         cpu = 70;
         face.systemInfo().refresh();
-        QCOMPARE(face.systemInfo().arcShareAt(HibridSystemInfo::Cpu, now), 0.2);
-        QCOMPARE(face.systemInfo().arcShareAt(HibridSystemInfo::Cpu, now + 75'000'000), 0.45);
-        QCOMPARE(face.systemInfo().arcShareAt(HibridSystemInfo::Cpu, now + 150'000'000), 0.7);
+        QCOMPARE(face.systemInfo().arcShareAt(HybridSystemInfo::Cpu, now), 0.2);
+        QCOMPARE(face.systemInfo().arcShareAt(HybridSystemInfo::Cpu, now + 75'000'000), 0.45);
+        QCOMPARE(face.systemInfo().arcShareAt(HybridSystemInfo::Cpu, now + 150'000'000), 0.7);
         QVERIFY(face.scheduler().nextWakeNs() < now + 100'000'000);
         QRectF rects[FramePart::kMaxRects];
         QCOMPARE(face.systemInfo().changedRects(now, now + 16'000'000, rects), 1);
-        QVERIFY(rects[0].contains(HibridSystemInfo::gaugeRect(HibridSystemInfo::Cpu, face.size())));
+        QVERIFY(rects[0].contains(HybridSystemInfo::gaugeRect(HybridSystemInfo::Cpu, face.size())));
         QCOMPARE(face.systemInfo().nextChangeAfter(now + 150'000'000), kNever);
         QCOMPARE(face.systemInfo().changedRects(now + 150'000'000, now + 200'000'000, rects), 0);
 
         // Memory creeping by less than a pixel of arc paints nothing.
         ram = 50.3;
         int changes = 0;
-        connect(&face.systemInfo(), &HibridSystemInfo::changed, this, [&] { ++changes; });
+        connect(&face.systemInfo(), &HybridSystemInfo::changed, this, [&] { ++changes; });
         face.systemInfo().refresh();
         QCOMPARE(changes, 0);
-        QCOMPARE(face.systemInfo().gauge(HibridSystemInfo::Ram).doubleValue(), 50.3);
+        QCOMPARE(face.systemInfo().gauge(HybridSystemInfo::Ram).doubleValue(), 50.3);
         ram = 51.2;
         face.systemInfo().refresh();
         QCOMPARE(changes, 1);
@@ -281,7 +281,7 @@ private slots:
         // Within a minute the time repaints right of the minutes only.
         const std::int64_t second = (now / kSecond + 1) * kSecond;
         QCOMPARE(face.timeView().changedRects(second - 10, second, rects), 1);
-        const QRectF area = HibridClockTimeView::timeArea(HibridClockTimeView::frameIn(face.size()));
+        const QRectF area = HybridClockTimeView::timeArea(HybridClockTimeView::frameIn(face.size()));
         QVERIFY(rects[0].left() > face.timeView().lineLeft() + area.width() * 0.3);
         const std::int64_t minute = 60 * kSecond;
         QCOMPARE(face.timeView().changedRects(minute * 10 - 10, minute * 10, rects), 1);
@@ -297,7 +297,7 @@ private slots:
     // again; settings and the block switch do.
     void layerComposedOnlyOnChanges()
     {
-        HibridClockFace face;
+        HybridClockFace face;
         face.resize(400, 400);
         face.setActive(true);
         render(face);
@@ -325,14 +325,14 @@ private slots:
         H::setTimeColor(Qt::red);
         H::setTimeArrowColor(Qt::green);
         H::setAlarmColor(Qt::red);
-        HibridClockFace face;
+        HybridClockFace face;
         face.resize(400, 400);
         face.setActive(true);
         const QImage image = render(face);
-        const QRectF band = HibridClockTimeView::frameIn(face.size());
-        QVERIFY(countPixels(image, HibridClockTimeView::timeArea(band), reddish) > 1000);
+        const QRectF band = HybridClockTimeView::frameIn(face.size());
+        QVERIFY(countPixels(image, HybridClockTimeView::timeArea(band), reddish) > 1000);
         // Wednesday is marked.
-        QVERIFY(countPixels(image, HibridWeekDayRow::marker(band, 2).boundingRect(), greenish) > 10);
+        QVERIFY(countPixels(image, HybridWeekDayRow::marker(band, 2).boundingRect(), greenish) > 10);
         QVERIFY(countPixels(image, QRectF(180, 30, 40, 40), reddish) > 50);
         QVERIFY(countPixels(image, QRectF(190, 210, 10, 10), bluish) > 0 || countPixels(image, QRectF(20, 200, 10, 10), bluish) > 0);
         QCOMPARE(qAlpha(image.pixel(2, 2)), 0);
@@ -342,8 +342,8 @@ private slots:
         H::setTimeBackgroundIsEnabled(true);
         H::setTimeTimeBackgroundColor(Qt::green);
         const QImage without = render(face);
-        QCOMPARE(countPixels(without, HibridClockTimeView::timeArea(band), reddish), 0);
-        QVERIFY(countPixels(without, HibridWeekDayRow::cell(band, 3), greenish) > 100);
+        QCOMPARE(countPixels(without, HybridClockTimeView::timeArea(band), reddish), 0);
+        QVERIFY(countPixels(without, HybridWeekDayRow::cell(band, 3), greenish) > 100);
         face.setActive(false);
     }
 
@@ -353,7 +353,7 @@ private slots:
     {
         m_clock.setWall(QDateTime(QDate(2025, 12, 7), QTime(23, 59, 59, 700)));
         H::setCustomInfoContent(0);
-        HibridClockFace face;
+        HybridClockFace face;
         face.resize(400, 400);
         face.setActive(true);
         QCOMPARE(face.date().shownDate(), QDate(2025, 12, 7));

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "clocks/hibrid/ProgressView.h"
+#include "clocks/hybrid/ProgressView.h"
 
 #include <QPainter>
 

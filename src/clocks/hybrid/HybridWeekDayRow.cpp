@@ -1,6 +1,6 @@
-#include "clocks/hibrid/HibridWeekDayRow.h"
+#include "clocks/hybrid/HybridWeekDayRow.h"
 
-#include "clocks/hibrid/HibridClockTimeView.h"
+#include "clocks/hybrid/HybridClockTimeView.h"
 #include "core/ClockNotifications.h"
 #include "core/TimeTexts.h"
 #include "platform/FontResolver.h"
@@ -13,12 +13,12 @@
 
 using H = HybridClockPreferences;
 
-HibridWeekDayRow::HibridWeekDayRow(FaceTime *time, QObject *parent)
+HybridWeekDayRow::HybridWeekDayRow(FaceTime *time, QObject *parent)
     : DatePart(QString(notificationRedrawHybridTime23), time, parent)
 {
 }
 
-QStringList HibridWeekDayRow::weekDayNames(const QLocale &locale)
+QStringList HybridWeekDayRow::weekDayNames(const QLocale &locale)
 {
     QStringList names;
     const int first = int(locale.firstDayOfWeek());
@@ -27,24 +27,24 @@ QStringList HibridWeekDayRow::weekDayNames(const QLocale &locale)
     return names;
 }
 
-QString HibridWeekDayRow::todayName(const QDate &date, const QLocale &locale)
+QString HybridWeekDayRow::todayName(const QDate &date, const QLocale &locale)
 {
     return locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
 }
 
-bool HibridWeekDayRow::isWeekendName(const QString &name)
+bool HybridWeekDayRow::isWeekendName(const QString &name)
 {
     return name == u"Sat" || name == u"Sun";
 }
 
-QRectF HibridWeekDayRow::cell(const QRectF &band, int index)
+QRectF HybridWeekDayRow::cell(const QRectF &band, int index)
 {
     const double w = band.width() * 0.78 / 7;
     const double h = band.height() * 0.2;
     return {band.x() + band.width() * 0.12 + index * w, band.bottom() - band.height() * 0.11 - h, w, h};
 }
 
-QPolygonF HibridWeekDayRow::marker(const QRectF &band, int index)
+QPolygonF HybridWeekDayRow::marker(const QRectF &band, int index)
 {
     const QRectF c = cell(band, index);
     const double base = band.bottom() - band.height() * 0.055;
@@ -52,9 +52,9 @@ QPolygonF HibridWeekDayRow::marker(const QRectF &band, int index)
                       QPointF(c.x() + 0.66 * c.width(), base)}};
 }
 
-void HibridWeekDayRow::draw(QPainter &p, const QSizeF &size)
+void HybridWeekDayRow::draw(QPainter &p, const QSizeF &size)
 {
-    const QRectF band = HibridClockTimeView::frameIn(size);
+    const QRectF band = HybridClockTimeView::frameIn(size);
     if (H::timeBackgroundIsEnabled()) {
         // A capsule across the band, so the fill stays inside a round face.
         const QRectF capsule = band.adjusted(band.width() * 0.02, 0, -band.width() * 0.02, 0);

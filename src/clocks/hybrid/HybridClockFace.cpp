@@ -1,52 +1,52 @@
-#include "clocks/hibrid/HibridClockFace.h"
+#include "clocks/hybrid/HybridClockFace.h"
 
 #include "clocks/face/ClockBackground.h"
 #include "clocks/face/FrameScheduler.h"
-#include "clocks/hibrid/HibridAlarmView.h"
-#include "clocks/hibrid/HibridClockTimeView.h"
-#include "clocks/hibrid/HibridDateView.h"
-#include "clocks/hibrid/HibridSystemInfo.h"
-#include "clocks/hibrid/HibridWeekDayRow.h"
+#include "clocks/hybrid/HybridAlarmView.h"
+#include "clocks/hybrid/HybridClockTimeView.h"
+#include "clocks/hybrid/HybridDateView.h"
+#include "clocks/hybrid/HybridSystemInfo.h"
+#include "clocks/hybrid/HybridWeekDayRow.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
-HibridClockFace::HibridClockFace(QWidget *parent) : LayeredClockFace(parent)
+HybridClockFace::HybridClockFace(QWidget *parent) : LayeredClockFace(parent)
 {
     m_background = new ClockBackground(ClockType::Hybrid, this);
-    m_weekDays = new HibridWeekDayRow(&m_time, this);
-    m_timeView = new HibridClockTimeView(this);
-    m_date = new HibridDateView(&m_time, this);
-    m_alarm = new HibridAlarmView(this);
-    m_systemInfo = new HibridSystemInfo(&m_time, this);
+    m_weekDays = new HybridWeekDayRow(&m_time, this);
+    m_timeView = new HybridClockTimeView(this);
+    m_date = new HybridDateView(&m_time, this);
+    m_alarm = new HybridAlarmView(this);
+    m_systemInfo = new HybridSystemInfo(&m_time, this);
     m_scheduler->addPart(m_timeView);
     m_scheduler->addPart(m_systemInfo);
 
-    connect(m_timeView, &HibridClockTimeView::jumped, this, [this] {
+    connect(m_timeView, &HybridClockTimeView::jumped, this, [this] {
         if (!isActive())
             return;
         m_scheduler->resetAll(m_time.now());
         update();
     });
-    connect(m_systemInfo, &HibridSystemInfo::changed, this, [this] {
+    connect(m_systemInfo, &HybridSystemInfo::changed, this, [this] {
         if (isActive())
             m_scheduler->partJumped(m_systemInfo, m_time.now());
     });
-    connect(m_systemInfo, &HibridSystemInfo::shownChanged, this, &HibridClockFace::blockSwitched);
+    connect(m_systemInfo, &HybridSystemInfo::shownChanged, this, &HybridClockFace::blockSwitched);
     for (StaticPart *part : std::initializer_list<StaticPart *>{m_background, m_weekDays, m_alarm})
         addLayerPart(part);
-    connect(m_date, &StaticPart::needsDisplay, this, &HibridClockFace::markLayerDirty);
+    connect(m_date, &StaticPart::needsDisplay, this, &HybridClockFace::markLayerDirty);
 }
 
-HibridClockFace::~HibridClockFace()
+HybridClockFace::~HybridClockFace()
 {
     // The shared sampler stops with the last face that needed it.
     m_systemInfo->setActive(false);
 }
 
 
-void HibridClockFace::blockSwitched()
+void HybridClockFace::blockSwitched()
 {
     // The date is only followed while it shows.
     if (isActive() && !m_systemInfo->isShown())
@@ -60,12 +60,12 @@ void HibridClockFace::blockSwitched()
 
 
 
-void HibridClockFace::paintFace(QPainter &p, const QRegion &region, std::int64_t timeNs, std::int64_t gaugesNs)
+void HybridClockFace::paintFace(QPainter &p, const QRegion &region, std::int64_t timeNs, std::int64_t gaugesNs)
 {
     if (width() <= 0 || height() <= 0)
         return;
     layoutParts();
-    const QRectF timeArea = HibridClockTimeView::timeArea(HibridClockTimeView::frameIn(size()));
+    const QRectF timeArea = HybridClockTimeView::timeArea(HybridClockTimeView::frameIn(size()));
     paintLayer(p, region, [&](const QRectF &band) {
         if (band.intersects(timeArea))
             m_timeView->paint(p, timeNs);
@@ -74,25 +74,25 @@ void HibridClockFace::paintFace(QPainter &p, const QRegion &region, std::int64_t
     });
 }
 
-void HibridClockFace::paintEvent(QPaintEvent *event)
+void HybridClockFace::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     paintFace(p, event->region(), m_timeView->drawnNs, m_systemInfo->drawnNs);
 }
 
-void HibridClockFace::renderAt(QPainter &p, std::int64_t localNs)
+void HybridClockFace::renderAt(QPainter &p, std::int64_t localNs)
 {
     paintFace(p, QRegion(rect()), localNs, localNs);
 }
 
-void HibridClockFace::composeLayer(QPainter &p, const QSize &size, qreal dpr)
+void HybridClockFace::composeLayer(QPainter &p, const QSize &size, qreal dpr)
 {
     LayeredClockFace::composeLayer(p, size, dpr);
     if (!m_systemInfo->isShown())
         m_date->paint(p, size, dpr);
 }
 
-void HibridClockFace::startParts()
+void HybridClockFace::startParts()
 {
     m_weekDays->start();
     if (!m_systemInfo->isShown())
@@ -100,14 +100,14 @@ void HibridClockFace::startParts()
     m_systemInfo->setActive(true);
 }
 
-void HibridClockFace::stopParts()
+void HybridClockFace::stopParts()
 {
     m_weekDays->stop();
     m_date->stop();
     m_systemInfo->setActive(false);
 }
 
-void HibridClockFace::layoutParts()
+void HybridClockFace::layoutParts()
 {
     m_timeView->setFaceSize(size());
     m_systemInfo->setFaceSize(size());

@@ -12,11 +12,11 @@
 // colour, a small triangle under today's name, and, when enabled, the band's
 // solid fill (a capsule across the face) behind everything the band holds.
 // It changes with the time settings and at local midnight only.
-class HibridWeekDayRow : public DatePart
+class HybridWeekDayRow : public DatePart
 {
     Q_OBJECT
 public:
-    HibridWeekDayRow(FaceTime *time, QObject *parent);
+    HybridWeekDayRow(FaceTime *time, QObject *parent);
     void draw(QPainter &p, const QSizeF &size) override;
 
     // The short stand-alone names in the order of the locale's week.

@@ -1,4 +1,4 @@
-#include "clocks/hibrid/ProgressView.h"
+#include "clocks/hybrid/ProgressView.h"
 
 #include "platform/FontResolver.h"
 

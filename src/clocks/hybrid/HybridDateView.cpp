@@ -1,6 +1,6 @@
-#include "clocks/hibrid/HibridDateView.h"
+#include "clocks/hybrid/HybridDateView.h"
 
-#include "clocks/hibrid/HibridKit.h"
+#include "clocks/hybrid/HybridKit.h"
 #include "core/ClockNotifications.h"
 #include "settings/HybridClockPreferences.h"
 
@@ -9,30 +9,30 @@
 
 using H = HybridClockPreferences;
 
-HibridDateView::HibridDateView(FaceTime *time, QObject *parent)
+HybridDateView::HybridDateView(FaceTime *time, QObject *parent)
     : DatePart(QString(notificationRedrawHybridDate38276), time, parent)
 {
 }
 
-QString HibridDateView::dayText(const QDate &date)
+QString HybridDateView::dayText(const QDate &date)
 {
     // The calendar's own number, so every locale reads two ASCII digits.
     return QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'));
 }
 
-QString HibridDateView::monthText(const QDate &date, const QLocale &locale)
+QString HybridDateView::monthText(const QDate &date, const QLocale &locale)
 {
     return locale.monthName(date.month(), QLocale::ShortFormat).toUpper();
 }
 
-QString HibridDateView::yearText(const QDate &date)
+QString HybridDateView::yearText(const QDate &date)
 {
     return QString::number(date.year());
 }
 
-void HibridDateView::draw(QPainter &p, const QSizeF &size)
+void HybridDateView::draw(QPainter &p, const QSizeF &size)
 {
-    using Kit = HibridKit;
+    using Kit = HybridKit;
     const QDate date = dateToShow();
     const QString font = H::dateFont();
     const Kit::DateFontMetrics m = Kit::dateFontMetrics(font);

@@ -1,7 +1,7 @@
-#include "clocks/hibrid/HibridSystemInfo.h"
+#include "clocks/hybrid/HybridSystemInfo.h"
 
 #include "clocks/face/FaceTime.h"
-#include "clocks/hibrid/ProgressView.h"
+#include "clocks/hybrid/ProgressView.h"
 #include "core/ClockNotifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SystemInfo.h"
@@ -24,19 +24,19 @@ struct Placement
     double yUp;
 };
 // Origins as shares of the face's width, y measured up from the bottom.
-constexpr std::array<Placement, HibridSystemInfo::GaugeCount> kPlacements{{{0.1891, 0.1243},
+constexpr std::array<Placement, HybridSystemInfo::GaugeCount> kPlacements{{{0.1891, 0.1243},
                                                                           {0.4243, 0.0451},
                                                                           {0.6584, 0.1243}}};
 constexpr double kSide = 0.1513;
 // The value arc's full length, 260 degrees.
 constexpr double kSweepRadians = 260.0 * 3.14159265358979323846 / 180.0;
 
-double sampled(HibridSystemInfo::Gauge g)
+double sampled(HybridSystemInfo::Gauge g)
 {
     switch (g) {
-    case HibridSystemInfo::Ram:
+    case HybridSystemInfo::Ram:
         return SystemInfo::ramUsage();
-    case HibridSystemInfo::Cpu:
+    case HybridSystemInfo::Cpu:
         return SystemInfo::cpuUsage();
     default:
         return SystemInfo::diskUsage();
@@ -45,7 +45,7 @@ double sampled(HibridSystemInfo::Gauge g)
 
 } // namespace
 
-HibridSystemInfo::HibridSystemInfo(FaceTime *time, QWidget *face)
+HybridSystemInfo::HybridSystemInfo(FaceTime *time, QWidget *face)
     : QObject(face), m_time(time), m_reading(sampled), m_shown(H::customInfoContent() != 0)
 {
     for (ProgressView *&g : m_gauges) {
@@ -56,7 +56,7 @@ HibridSystemInfo::HibridSystemInfo(FaceTime *time, QWidget *face)
     }
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(ProgressView::kRefreshIntervalMs);
-    connect(&m_refreshTimer, &QTimer::timeout, this, &HibridSystemInfo::refresh);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &HybridSystemInfo::refresh);
     resetProperties();
 
     NotificationCenter &center = NotificationCenter::defaultCenter();
@@ -82,20 +82,20 @@ HibridSystemInfo::HibridSystemInfo(FaceTime *time, QWidget *face)
     });
 }
 
-QRectF HibridSystemInfo::gaugeRect(Gauge gauge, const QSizeF &faceSize)
+QRectF HybridSystemInfo::gaugeRect(Gauge gauge, const QSizeF &faceSize)
 {
     const double w = faceSize.width();
     const Placement &at = kPlacements[std::size_t(gauge)];
     return {at.x * w, faceSize.height() - (at.yUp + kSide) * w, kSide * w, kSide * w};
 }
 
-void HibridSystemInfo::setActive(bool active)
+void HybridSystemInfo::setActive(bool active)
 {
     m_active = active;
     updateRunning();
 }
 
-void HibridSystemInfo::updateRunning()
+void HybridSystemInfo::updateRunning()
 {
     const bool run = m_active && m_shown;
     if (run == m_running)
@@ -116,18 +116,18 @@ void HibridSystemInfo::updateRunning()
     follow();
 }
 
-void HibridSystemInfo::follow()
+void HybridSystemInfo::follow()
 {
     m_refreshTimer.stop();
     refresh();
 }
 
-void HibridSystemInfo::setReading(Reading reading)
+void HybridSystemInfo::setReading(Reading reading)
 {
     m_reading = reading ? std::move(reading) : Reading(sampled);
 }
 
-void HibridSystemInfo::refresh()
+void HybridSystemInfo::refresh()
 {
     if (!m_running)
         return;
@@ -159,14 +159,14 @@ void HibridSystemInfo::refresh()
         emit changed();
 }
 
-double HibridSystemInfo::arcPixels(Gauge g, double share) const
+double HybridSystemInfo::arcPixels(Gauge g, double share) const
 {
     // The arc's radius is that of the ring, 0.88 of the gauge's side.
     const double radius = gaugeRect(g, m_faceSize).width() * 0.88011 / 2;
     return std::abs(share) * kSweepRadians * radius * m_pixelRatio;
 }
 
-void HibridSystemInfo::resetProperties()
+void HybridSystemInfo::resetProperties()
 {
     struct Colours
     {
@@ -194,7 +194,7 @@ void HibridSystemInfo::resetProperties()
     }
 }
 
-double HibridSystemInfo::arcShareAt(Gauge g, std::int64_t localNs) const
+double HybridSystemInfo::arcShareAt(Gauge g, std::int64_t localNs) const
 {
     const Slide &s = m_slides[std::size_t(g)];
     if (!s.hasValue)
@@ -204,7 +204,7 @@ double HibridSystemInfo::arcShareAt(Gauge g, std::int64_t localNs) const
     return s.from + (s.to - s.from) * t;
 }
 
-void HibridSystemInfo::paint(QPainter &p, std::int64_t localNs, const QRectF &area) const
+void HybridSystemInfo::paint(QPainter &p, std::int64_t localNs, const QRectF &area) const
 {
     for (int i = 0; i < GaugeCount; ++i) {
         const QRectF rect = gaugeRect(Gauge(i), m_faceSize);
@@ -213,7 +213,7 @@ void HibridSystemInfo::paint(QPainter &p, std::int64_t localNs, const QRectF &ar
     }
 }
 
-std::int64_t HibridSystemInfo::nextChangeAfter(std::int64_t drawnNs) const
+std::int64_t HybridSystemInfo::nextChangeAfter(std::int64_t drawnNs) const
 {
     // Frames only while an arc slides, each when it has grown or shrunk by
     // about a pixel; the chain's timer brings new values.
@@ -230,7 +230,7 @@ std::int64_t HibridSystemInfo::nextChangeAfter(std::int64_t drawnNs) const
     return next;
 }
 
-int HibridSystemInfo::changedRects(std::int64_t fromNs, std::int64_t, QRectF *out) const
+int HybridSystemInfo::changedRects(std::int64_t fromNs, std::int64_t, QRectF *out) const
 {
     int n = 0;
     for (int i = 0; i < GaugeCount; ++i) {

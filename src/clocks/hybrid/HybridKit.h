@@ -10,10 +10,10 @@ class QPainter;
 // next-alarm line: drawn in a 370 x 370 design canvas (y up, as designed)
 // fitted into the target rectangle, so the artwork keeps its proportions at
 // every face size. It draws and holds nothing else.
-class HibridKit
+class HybridKit
 {
 public:
-    HibridKit() = delete;
+    HybridKit() = delete;
 
     static constexpr double kCanvas = 370.0;
 

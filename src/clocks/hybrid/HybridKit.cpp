@@ -1,4 +1,4 @@
-#include "clocks/hibrid/HibridKit.h"
+#include "clocks/hybrid/HybridKit.h"
 
 #include "core/TimeTexts.h"
 #include "platform/FontResolver.h"
@@ -17,21 +17,21 @@ constexpr double kCircle = 56.0;
 // The design gives rectangles with y up; Qt paints with y down.
 QRectF down(double x, double y, double w, double h)
 {
-    return {x, HibridKit::kCanvas - y - h, w, h};
+    return {x, HybridKit::kCanvas - y - h, w, h};
 }
 
 // Maps the canvas onto its fitted rectangle in `frame`.
-void enterCanvas(QPainter &p, const QRectF &frame, HibridKit::Resizing resizing)
+void enterCanvas(QPainter &p, const QRectF &frame, HybridKit::Resizing resizing)
 {
-    const QRectF fitted = HibridKit::fittedCanvas(frame, resizing);
+    const QRectF fitted = HybridKit::fittedCanvas(frame, resizing);
     p.translate(fitted.topLeft());
-    p.scale(fitted.width() / HibridKit::kCanvas, fitted.height() / HibridKit::kCanvas);
+    p.scale(fitted.width() / HybridKit::kCanvas, fitted.height() / HybridKit::kCanvas);
 }
 
 // Converts a y-up design point to canvas coordinates.
 QPointF pt(double x, double y)
 {
-    return {x, HibridKit::kCanvas - y};
+    return {x, HybridKit::kCanvas - y};
 }
 
 // The bell in its box x 171-200.5, y 307.8-337.2 (y up): a tilted dome
@@ -63,7 +63,7 @@ QPainterPath bellPath()
 
 } // namespace
 
-QRectF HibridKit::fittedCanvas(const QRectF &target, Resizing resizing)
+QRectF HybridKit::fittedCanvas(const QRectF &target, Resizing resizing)
 {
     const QRectF canvas(0, 0, kCanvas, kCanvas);
     if (target == canvas || target.isEmpty())
@@ -87,7 +87,7 @@ QRectF HibridKit::fittedCanvas(const QRectF &target, Resizing resizing)
     return {target.center() - QPointF(size.width() / 2, size.height() / 2), size};
 }
 
-HibridKit::DateFontMetrics HibridKit::dateFontMetrics(const QString &fontName)
+HybridKit::DateFontMetrics HybridKit::dateFontMetrics(const QString &fontName)
 {
     static const QHash<QString, DateFontMetrics> table{
         {QStringLiteral("AvenirNext-UltraLight"), {4.2, 31, 3.0, 20.6}},
@@ -115,7 +115,7 @@ HibridKit::DateFontMetrics HibridKit::dateFontMetrics(const QString &fontName)
     return table.value(fontName, DateFontMetrics{4.0, 25, 4.0, 18});
 }
 
-QRectF HibridKit::dateCircle(DateValue value)
+QRectF HybridKit::dateCircle(DateValue value)
 {
     switch (value) {
     case DateValue::Day:
@@ -128,7 +128,7 @@ QRectF HibridKit::dateCircle(DateValue value)
     return down(245, 46, kCircle, kCircle);
 }
 
-void HibridKit::drawDate(QPainter &p, DateValue value, const QRectF &frame, Resizing resizing, const QColor &colour,
+void HybridKit::drawDate(QPainter &p, DateValue value, const QRectF &frame, Resizing resizing, const QColor &colour,
                          const QString &text, double lift, const QString &fontName, double fontSize)
 {
     const double fallbackSize = value == DateValue::Day ? 30 : value == DateValue::Month ? 24 : 20;
@@ -155,12 +155,12 @@ void HibridKit::drawDate(QPainter &p, DateValue value, const QRectF &frame, Resi
     p.restore();
 }
 
-QRectF HibridKit::alarmTextBox()
+QRectF HybridKit::alarmTextBox()
 {
     return down(41, 261, 298, 29);
 }
 
-void HibridKit::drawAlarmInfo(QPainter &p, const QRectF &frame, Resizing resizing, const QColor &colour,
+void HybridKit::drawAlarmInfo(QPainter &p, const QRectF &frame, Resizing resizing, const QColor &colour,
                               const QString &text, const QString &fontName)
 {
     p.save();

@@ -1,4 +1,4 @@
-#include "clocks/face/TPClockWindow.h"
+#include "clocks/face/ClockWindow.h"
 
 #include "clocks/face/ClockFace.h"
 #include "clocks/face/ClockViewController.h"
@@ -21,15 +21,15 @@
 
 #include <algorithm>
 
-TPClockWindow::TPClockWindow(ClockType type, ClockFace *face, QWidget *parent)
+ClockWindow::ClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint), m_type(type), m_face(face)
 {
     setObjectName(QString(clockTypeRow(type).windowIdentifier));
     m_compositor = new SelectionOwnerWatcher("_NET_WM_CM_S", this);
-    connect(m_compositor, &SelectionOwnerWatcher::ownedChanged, this, &TPClockWindow::followCompositor);
+    connect(m_compositor, &SelectionOwnerWatcher::ownedChanged, this, &ClockWindow::followCompositor);
     setAttribute(Qt::WA_TranslucentBackground, wantsTranslucency());
     m_visibility = new WindowVisibilityWatcher(this);
-    connect(m_visibility, &WindowVisibilityWatcher::fullyObscuredChanged, this, &TPClockWindow::followExposure);
+    connect(m_visibility, &WindowVisibilityWatcher::fullyObscuredChanged, this, &ClockWindow::followExposure);
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_face->setParent(this);
@@ -44,18 +44,18 @@ TPClockWindow::TPClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     m_controller->viewWillAppear();
 }
 
-TPClockWindow::~TPClockWindow()
+ClockWindow::~ClockWindow()
 {
     m_controller->viewWillDisappear();
 }
 
-bool TPClockWindow::hitsFace(const QPointF &c, const QSizeF &size)
+bool ClockWindow::hitsFace(const QPointF &c, const QSizeF &size)
 {
     const double dx = c.x() - size.width() * 0.5, dy = c.y() - size.height() * 0.5, r = size.width() * 0.5;
     return r * r > dx * dx + dy * dy;
 }
 
-double TPClockWindow::pinchedSize(double size, double m, bool *changed)
+double ClockWindow::pinchedSize(double size, double m, bool *changed)
 {
     *changed = false;
     if (m > 0 && size <= maximumClockSize) {
@@ -69,7 +69,7 @@ double TPClockWindow::pinchedSize(double size, double m, bool *changed)
     return size;
 }
 
-void TPClockWindow::pinch(double m)
+void ClockWindow::pinch(double m)
 {
     bool changed = false;
     const double size = pinchedSize(ClockTypeSettings::clockSize(m_type), m, &changed);
@@ -83,7 +83,7 @@ void TPClockWindow::pinch(double m)
     emit placeChanged();
 }
 
-void TPClockWindow::mousePressEvent(QMouseEvent *event)
+void ClockWindow::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton) {
         emit mainMenuRequested(event->globalPosition().toPoint());
@@ -97,7 +97,7 @@ void TPClockWindow::mousePressEvent(QMouseEvent *event)
         m_shouldMove = true;
 }
 
-void TPClockWindow::mouseMoveEvent(QMouseEvent *event)
+void ClockWindow::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_shouldMove)
         return;
@@ -105,7 +105,7 @@ void TPClockWindow::mouseMoveEvent(QMouseEvent *event)
     move(m_windowLoc + delta.toPoint());
 }
 
-void TPClockWindow::mouseReleaseEvent(QMouseEvent *)
+void ClockWindow::mouseReleaseEvent(QMouseEvent *)
 {
     if (!m_shouldMove)
         return;
@@ -114,7 +114,7 @@ void TPClockWindow::mouseReleaseEvent(QMouseEvent *)
     emit dragFinished(pos());
 }
 
-void TPClockWindow::wheelEvent(QWheelEvent *event)
+void ClockWindow::wheelEvent(QWheelEvent *event)
 {
     if (!(event->modifiers() & Qt::ControlModifier)) {
         event->ignore();
@@ -127,7 +127,7 @@ void TPClockWindow::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
-bool TPClockWindow::event(QEvent *event)
+bool ClockWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::NativeGesture) {
         auto *g = static_cast<QNativeGestureEvent *>(event);
@@ -139,7 +139,7 @@ bool TPClockWindow::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void TPClockWindow::showEvent(QShowEvent *event)
+void ClockWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_followsExposure) {
@@ -149,7 +149,7 @@ void TPClockWindow::showEvent(QShowEvent *event)
     m_visibility->watch(winId(), testAttribute(Qt::WA_TranslucentBackground));
 }
 
-bool TPClockWindow::eventFilter(QObject *watched, QEvent *event)
+bool ClockWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The window's exposure is up to date when its event arrives.
     if (event->type() == QEvent::Expose && watched == windowHandle())
@@ -157,7 +157,7 @@ bool TPClockWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TPClockWindow::followExposure()
+void ClockWindow::followExposure()
 {
     // A hidden face was stopped by its hide; only a shown one follows the screen.
     if (!m_face->isVisible())
@@ -166,13 +166,13 @@ void TPClockWindow::followExposure()
     m_face->setActive(w && w->isExposed() && !m_visibility->isFullyObscured());
 }
 
-bool TPClockWindow::wantsTranslucency() const
+bool ClockWindow::wantsTranslucency() const
 {
     // Elsewhere than on X11 the display server composites every window.
     return QGuiApplication::platformName() != QLatin1String("xcb") || m_compositor->isOwned();
 }
 
-void TPClockWindow::followCompositor()
+void ClockWindow::followCompositor()
 {
     const bool translucent = wantsTranslucency();
     if (translucent == testAttribute(Qt::WA_TranslucentBackground))

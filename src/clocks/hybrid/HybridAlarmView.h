@@ -9,11 +9,11 @@
 // and font. Unlike the other faces' bells it always shows; the text says
 // when nothing is pending. It changes only when the scheduler or the alarm
 // settings say so.
-class HibridAlarmView : public StaticPart
+class HybridAlarmView : public StaticPart
 {
     Q_OBJECT
 public:
-    explicit HibridAlarmView(QObject *parent);
+    explicit HybridAlarmView(QObject *parent);
     void draw(QPainter &p, const QSizeF &size) override;
 
     static QString shownText();
