@@ -9,7 +9,7 @@
 #include "alarms/editor/TPAlarmWindowController.h"
 #include "app/AppDelegate.h"
 #include "app/NeighbourServices.h"
-#include "preferences/alarms/TPAlarmTableViewController.h"
+#include "preferences/alarms/AlarmTableViewController.h"
 #include "ui/windows/AppWindows.h"
 
 void installAlarmsServices()
@@ -38,5 +38,5 @@ void installAlarmsServices()
 
     // Add and edit on the alarm list open the editor beside the preferences
     // window.
-    TPAlarmTableViewController::setOpenAlarmEditor([] { TPAlarmWindowController::open(preferencesWindowController()); });
+    AlarmTableViewController::setOpenAlarmEditor([] { TPAlarmWindowController::open(preferencesWindowController()); });
 }

@@ -16,8 +16,8 @@
 #include "platform/StatusItemHost.h"
 #include "platform/SystemEvents.h"
 #include "platform/UserDefaults.h"
-#include "preferences/help/TPHelpWindow.h"
-#include "preferences/menu/TPPrincipalMenuLogoController.h"
+#include "preferences/help/HelpWindow.h"
+#include "preferences/menu/PrincipalMenuLogoController.h"
 #include "settings/ClockTypeSettings.h"
 #include "storage/HelpArchive.h"
 #include "storage/ObjectDatabase.h"
@@ -396,10 +396,10 @@ void AppDelegate::launchWelcomeWindow()
 
 void AppDelegate::showAboutWindow()
 {
-    TPPrincipalMenuLogoController::showAboutWindow();
+    PrincipalMenuLogoController::showAboutWindow();
 }
 
 void AppDelegate::showHelp()
 {
-    TPHelpWindow::showHelpWindow();
+    HelpWindow::showHelpWindow();
 }

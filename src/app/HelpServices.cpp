@@ -1,11 +1,11 @@
 #include "app/HelpServices.h"
 
 #include "app/NeighbourServices.h"
-#include "preferences/help/TPHelpViewController.h"
+#include "preferences/help/HelpViewController.h"
 
 void installHelpServices()
 {
     NeighbourServices &services = NeighbourServices::instance();
-    services.makeHelpViewController = [] { return new TPHelpViewController; };
-    services.downloadLastVersionInfo = [] { TPHelpViewController::updateHelpIfNeeded(); };
+    services.makeHelpViewController = [] { return new HelpViewController; };
+    services.downloadLastVersionInfo = [] { HelpViewController::updateHelpIfNeeded(); };
 }

@@ -8,7 +8,7 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "preferences/TPTransparentWindowPreferences.h"
+#include "preferences/TransparentWindowPreferences.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
@@ -29,7 +29,7 @@ PreferencesNavigation::PreferencesNavigation(const TaskbarPolicy &taskbar, TipPr
     : QObject(parent), m_taskbar(taskbar), m_tips(tips)
 {
     // Closing the transparent preferences window dismisses the recorded one.
-    TPTransparentWindowPreferences::setDismissPreferences([](QWidget *) {
+    TransparentWindowPreferences::setDismissPreferences([](QWidget *) {
         if (QWidget *controller = preferencesWindowController())
             controller->close();
     });

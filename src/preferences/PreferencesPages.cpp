@@ -1,8 +1,8 @@
 #include "preferences/PreferencesPages.h"
 
-#include "preferences/alarms/TPAlarmTableViewController.h"
-#include "preferences/customize/TPCustomizeController.h"
-#include "preferences/settings/TPSettingsViewController.h"
+#include "preferences/alarms/AlarmTableViewController.h"
+#include "preferences/customize/CustomizeController.h"
+#include "preferences/settings/SettingsViewController.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QHash>
@@ -52,11 +52,11 @@ QWidget *PreferencesPages::makePage(PreferencesMenuItem item)
             return page;
     }
     if (item == PreferencesMenuItem::customizeMenuItem)
-        return new TPCustomizeController;
+        return new CustomizeController;
     if (item == PreferencesMenuItem::settingsMenuItem)
-        return new TPSettingsViewController;
+        return new SettingsViewController;
     if (item == PreferencesMenuItem::alarmsMenuItem)
-        return new TPAlarmTableViewController;
+        return new AlarmTableViewController;
     return makePlaceholder(item);
 }
 

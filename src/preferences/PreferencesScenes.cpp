@@ -1,11 +1,11 @@
 #include "preferences/PreferencesScenes.h"
 
 #include "preferences/PreferencesWindowContent.h"
-#include "preferences/TPTransparentWindowPreferences.h"
+#include "preferences/TransparentWindowPreferences.h"
 #include "preferences/PreferencesPages.h"
 #include "preferences/analog/AnalogSettingsPages.h"
-#include "preferences/analog/TPLoadAnalogThemesController.h"
-#include "preferences/about/TPAboutController.h"
+#include "preferences/analog/LoadAnalogThemesController.h"
+#include "preferences/about/AboutController.h"
 #include "preferences/interface/CustomInterfaceWindow.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/windows/TransparentWindowMovableByBackgroundClosable.h"
@@ -20,7 +20,7 @@ namespace {
 
 QWidget *makePreferencesWindow()
 {
-    auto *window = new TPTransparentWindowPreferences(
+    auto *window = new TransparentWindowPreferences(
         QRect(QPoint(0, 0), PreferencesWindowContent::preferredSize));
     window->setObjectName(QStringLiteral("preferencesWindow"));
     window->setWindowTitle(programTitle());
@@ -44,7 +44,7 @@ QWidget *makeAboutWindow()
     panel->setGeometry(window->rect());
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new TPAboutController(panel));
+    layout->addWidget(new AboutController(panel));
     auto *close = new WindowCloseButton(panel);
     close->move(10, 10);
     close->raise();
@@ -59,7 +59,7 @@ QWidget *makeAboutWindow()
 void PreferencesScenes::registerScenes()
 {
     AnalogSettingsPages::registerPages();
-    TPLoadAnalogThemesController::registerPage(&PreferencesPages::setPageMaker);
+    LoadAnalogThemesController::registerPage(&PreferencesPages::setPageMaker);
     Storyboard::registerScene(QStringLiteral("preferencesWindow"), makePreferencesWindow);
     Storyboard::registerScene(QStringLiteral("aboutWindow"), makeAboutWindow);
     Storyboard::registerScene(QString::fromLatin1(CustomInterfaceWindow::sceneIdentifier),

@@ -2,10 +2,10 @@
 
 #include "preferences/PreferencesPages.h"
 #include "preferences/ViewController.h"
-#include "preferences/menu/TPLeftMenuBackgroundController.h"
-#include "preferences/menu/TPMenuTabContoller.h"
-#include "preferences/menu/TPPricipalMenuController.h"
-#include "preferences/menu/TPPrincipalMenuLogoController.h"
+#include "preferences/menu/LeftMenuBackgroundController.h"
+#include "preferences/menu/MenuTabController.h"
+#include "preferences/menu/PrincipalMenuController.h"
+#include "preferences/menu/PrincipalMenuLogoController.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/windows/WindowCloseButton.h"
 
@@ -21,7 +21,7 @@ PreferencesWindowContent::PreferencesWindowContent(QWidget *parent) : QWidget(pa
 {
     setObjectName(QStringLiteral("PreferencesWindowContent"));
 
-    m_leftPanel = new TPLeftMenuBackgroundController(this);
+    m_leftPanel = new LeftMenuBackgroundController(this);
     FilledView *left = m_leftPanel->backgroundView();
     left->setCornerRadius(cornerRadius);
     left->setRadiusTopRight(false);
@@ -29,9 +29,9 @@ PreferencesWindowContent::PreferencesWindowContent(QWidget *parent) : QWidget(pa
     auto *column = new QVBoxLayout(m_leftPanel);
     column->setContentsMargins(0, dragBandHeight, 0, 16);
     column->setSpacing(18);
-    m_logo = new TPPrincipalMenuLogoController(m_leftPanel);
+    m_logo = new PrincipalMenuLogoController(m_leftPanel);
     column->addWidget(m_logo, 0, Qt::AlignHCenter);
-    m_menu = new TPPricipalMenuController(m_leftPanel);
+    m_menu = new PrincipalMenuController(m_leftPanel);
     column->addWidget(m_menu, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
@@ -43,7 +43,7 @@ PreferencesWindowContent::PreferencesWindowContent(QWidget *parent) : QWidget(pa
     m_mainArea->setBackgroundView(centre);
     auto *mainLayout = new QVBoxLayout(centre);
     mainLayout->setContentsMargins(0, 0, 0, 0);
-    m_tabs = new TPMenuTabContoller(centre);
+    m_tabs = new MenuTabController(centre);
     mainLayout->addWidget(m_tabs);
     for (int n = 0; n < enumCount<PreferencesMenuItem>; ++n) {
         const auto item = static_cast<PreferencesMenuItem>(n);

@@ -4,10 +4,10 @@
 #include <QSize>
 #include <QWidget>
 
-class TPLeftMenuBackgroundController;
-class TPMenuTabContoller;
-class TPPricipalMenuController;
-class TPPrincipalMenuLogoController;
+class LeftMenuBackgroundController;
+class MenuTabController;
+class PrincipalMenuController;
+class PrincipalMenuLogoController;
 class ViewController;
 
 // Everything inside the preferences window: the left column (panel, close
@@ -25,11 +25,11 @@ public:
 
     explicit PreferencesWindowContent(QWidget *parent = nullptr);
 
-    TPLeftMenuBackgroundController *leftPanel() const { return m_leftPanel; }
-    TPPrincipalMenuLogoController *logo() const { return m_logo; }
-    TPPricipalMenuController *principalMenu() const { return m_menu; }
+    LeftMenuBackgroundController *leftPanel() const { return m_leftPanel; }
+    PrincipalMenuLogoController *logo() const { return m_logo; }
+    PrincipalMenuController *principalMenu() const { return m_menu; }
     ViewController *mainArea() const { return m_mainArea; }
-    TPMenuTabContoller *tabs() const { return m_tabs; }
+    MenuTabController *tabs() const { return m_tabs; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -38,11 +38,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    TPLeftMenuBackgroundController *m_leftPanel = nullptr;
-    TPPrincipalMenuLogoController *m_logo = nullptr;
-    TPPricipalMenuController *m_menu = nullptr;
+    LeftMenuBackgroundController *m_leftPanel = nullptr;
+    PrincipalMenuLogoController *m_logo = nullptr;
+    PrincipalMenuController *m_menu = nullptr;
     ViewController *m_mainArea = nullptr;
-    TPMenuTabContoller *m_tabs = nullptr;
+    MenuTabController *m_tabs = nullptr;
     bool m_dragging = false;
     QPoint m_pressOffset;
 };

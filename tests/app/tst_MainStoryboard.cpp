@@ -6,7 +6,7 @@
 #include "core/Globals.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesWindowContent.h"
-#include "preferences/customize/TPSketchNextController.h"
+#include "preferences/customize/SketchNextController.h"
 #include "ui/Popover.h"
 #include "ui/buttons/ArrowButton.h"
 #include "ui/windows/AppWindows.h"
@@ -81,7 +81,7 @@ private slots:
 
         PreferencesWindowContent content;
         content.show();
-        auto *next = content.findChild<TPSketchNextController *>();
+        auto *next = content.findChild<SketchNextController *>();
         QVERIFY(next);
         QTest::mouseClick(next->nextArrowButton(), Qt::LeftButton);
 

@@ -25,9 +25,9 @@
 #include "platform/DataFolder.h"
 #include "preferences/PreferencesScenes.h"
 #include "preferences/PreferencesWindowContent.h"
-#include "preferences/alarms/TPAlarmTableViewController.h"
-#include "preferences/menu/TPAlarmsMenuItem.h"
-#include "preferences/menu/TPPricipalMenuController.h"
+#include "preferences/alarms/AlarmTableViewController.h"
+#include "preferences/menu/AlarmsMenuItem.h"
+#include "preferences/menu/PrincipalMenuController.h"
 #include "storage/ObjectDatabase.h"
 #include "ui/buttons/AddButton.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
@@ -162,13 +162,13 @@ class TestAlarms : public QObject
         content.resize(PreferencesWindowContent::preferredSize);
         content.show();
         QCoreApplication::processEvents();
-        auto *menu = content.findChild<TPPricipalMenuController *>();
+        auto *menu = content.findChild<PrincipalMenuController *>();
         if (!menu)
             return places;
         places.alarmsItem = centreIn(menu->alarms(), &content);
         QTest::mouseClick(menu->alarms(), Qt::LeftButton);
         QCoreApplication::processEvents();
-        auto *page = content.findChild<TPAlarmTableViewController *>();
+        auto *page = content.findChild<AlarmTableViewController *>();
         if (!page)
             return places;
         places.addButton = centreIn(page->addAlarmButton(), &content);

@@ -5,9 +5,9 @@
 #include "core/ClockIdentifiers.h"
 #include "preferences/PreferencesScenes.h"
 #include "preferences/PreferencesWindowContent.h"
+#include "preferences/analog/AnalogSketchKitController.h"
+#include "preferences/analog/AnalogTabViewController.h"
 #include "preferences/analog/AnalogTicksController.h"
-#include "preferences/analog/TPAnalogSketchKitContoller.h"
-#include "preferences/analog/TPAnalogTabViewController.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
 
@@ -49,7 +49,7 @@ class TestAnalogSettings : public QObject
         content.show();
         QCoreApplication::processEvents();
         Places places;
-        auto *sketch = content.findChild<TPAnalogSketchKitContoller *>();
+        auto *sketch = content.findChild<AnalogSketchKitController *>();
         if (!sketch)
             return places;
         // The middle of the widest run of ticks-ring points along the sketch's middle row.
@@ -59,7 +59,7 @@ class TestAnalogSettings : public QObject
             if (part && *part == rawNumber(AnalogItems::ticks))
                 places.ticksOnSketch = sketch->mapTo(&content, QPoint(x + 1, y));
         }
-        auto *tabs = content.findChild<TPAnalogTabViewController *>();
+        auto *tabs = content.findChild<AnalogTabViewController *>();
         if (!tabs)
             return places;
         tabs->selectTab(QStringLiteral("analogTicks"));

@@ -7,11 +7,11 @@
 #include "preferences/PreferencesScenes.h"
 #include "preferences/PreferencesWindowContent.h"
 #include "preferences/analog/AnalogBackgroundTypeImageController.h"
-#include "preferences/analog/TPAnalogController.h"
-#include "preferences/analog/TPAnalogSketchKitContoller.h"
-#include "preferences/analog/TPAnalogTabViewController.h"
+#include "preferences/analog/AnalogController.h"
+#include "preferences/analog/AnalogSketchKitController.h"
+#include "preferences/analog/AnalogTabViewController.h"
+#include "preferences/imageeditor/ImageEditor.h"
 #include "preferences/imageeditor/ImageEditorController.h"
-#include "preferences/imageeditor/TPImageEditor.h"
 #include "settings/AnalogClockPreferences.h"
 #include "storage/ObjectDatabase.h"
 #include "ui/buttons/BorderedButton.h"
@@ -69,7 +69,7 @@ class TestAnalogThemes : public QObject
         content.show();
         QCoreApplication::processEvents();
         Places places;
-        auto *root = content.findChild<TPAnalogController *>();
+        auto *root = content.findChild<AnalogController *>();
         if (!root)
             return places;
         places.saveTheme = centreIn(root->saveThemeButton(), &content);
@@ -84,7 +84,7 @@ class TestAnalogThemes : public QObject
         }
         if (places.backgroundOnSketch.isNull())
             return places;
-        if (auto *tabs = content.findChild<TPAnalogTabViewController *>())
+        if (auto *tabs = content.findChild<AnalogTabViewController *>())
             tabs->selectTab(QStringLiteral("analogBackground"));
         QCoreApplication::processEvents();
         auto *imagePage = content.findChild<AnalogBackgroundTypeImageController *>();

@@ -7,9 +7,9 @@
 #include "preferences/interface/CustomInterfaceEditor.h"
 #include "preferences/interface/CustomInterfaceWindow.h"
 #include "preferences/interface/InterfaceColorsPage.h"
-#include "preferences/menu/TPPricipalMenuController.h"
-#include "preferences/menu/TPSettingsMenuItem.h"
-#include "preferences/settings/TPSettingsViewController.h"
+#include "preferences/menu/PrincipalMenuController.h"
+#include "preferences/menu/SettingsMenuItem.h"
+#include "preferences/settings/SettingsViewController.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/colour/RoundColorWell.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
@@ -67,13 +67,13 @@ class TestCustomiseWindow : public QObject
         content.resize(PreferencesWindowContent::preferredSize);
         content.show();
         QCoreApplication::processEvents();
-        auto *menu = content.findChild<TPPricipalMenuController *>();
+        auto *menu = content.findChild<PrincipalMenuController *>();
         if (!menu)
             return places;
         places.settingsItem = rectIn(menu->settings(), &content).center();
         QTest::mouseClick(menu->settings(), Qt::LeftButton);
         QCoreApplication::processEvents();
-        auto *page = content.findChild<TPSettingsViewController *>();
+        auto *page = content.findChild<SettingsViewController *>();
         if (!page)
             return places;
         if (QWidget *button = page->findChild<QWidget *>(QStringLiteral("customInterfaceButton")))

@@ -3,7 +3,7 @@
 
 #include "app/CustomAppMenu.h"
 #include "preferences/PreferencesWindowContent.h"
-#include "preferences/customize/TPSketchNextController.h"
+#include "preferences/customize/SketchNextController.h"
 #include "ui/buttons/ArrowButton.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
 
@@ -48,7 +48,7 @@ class TestPreferencesWindow : public QObject
         content.resize(PreferencesWindowContent::preferredSize);
         content.show();
         QCoreApplication::processEvents();
-        auto *next = content.findChild<TPSketchNextController *>();
+        auto *next = content.findChild<SketchNextController *>();
         ArrowButton *arrow = next ? next->nextArrowButton() : nullptr;
         return arrow ? arrow->mapTo(&content, arrow->rect().center()) : QPoint();
     }

@@ -4,11 +4,11 @@
 #include "app/CustomAppMenu.h"
 #include "preferences/PreferencesScenes.h"
 #include "preferences/PreferencesWindowContent.h"
-#include "preferences/menu/TPPricipalMenuController.h"
-#include "preferences/menu/TPSettingsMenuItem.h"
+#include "preferences/menu/PrincipalMenuController.h"
+#include "preferences/menu/SettingsMenuItem.h"
 #include "platform/UserDefaults.h"
-#include "preferences/onboarding/TPWhatsNewController.h"
-#include "preferences/settings/TPSettingsViewController.h"
+#include "preferences/onboarding/WhatsNewController.h"
+#include "preferences/settings/SettingsViewController.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
 #include "ui/controls/navigation/SettingsMenuTableRowView.h"
@@ -52,7 +52,7 @@ class TestProgramSettings : public QObject
     {
         Places places;
         {
-            TPWhatsNewController whatsNew;
+            WhatsNewController whatsNew;
             whatsNew.adjustSize();
             whatsNew.show();
             QCoreApplication::processEvents();
@@ -64,13 +64,13 @@ class TestProgramSettings : public QObject
         content.resize(PreferencesWindowContent::preferredSize);
         content.show();
         QCoreApplication::processEvents();
-        auto *menu = content.findChild<TPPricipalMenuController *>();
+        auto *menu = content.findChild<PrincipalMenuController *>();
         if (!menu)
             return places;
         places.settingsItem = centreIn(menu->settings(), &content);
         QTest::mouseClick(menu->settings(), Qt::LeftButton);
         QCoreApplication::processEvents();
-        auto *page = content.findChild<TPSettingsViewController *>();
+        auto *page = content.findChild<SettingsViewController *>();
         if (!page)
             return places;
         places.userGuide = centreIn(page->findChild<QWidget *>(QStringLiteral("helpButton")), &content);

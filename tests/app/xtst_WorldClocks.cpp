@@ -6,8 +6,8 @@
 #include "app/WorldClockServices.h"
 #include "preferences/PreferencesScenes.h"
 #include "preferences/PreferencesWindowContent.h"
-#include "preferences/menu/TPPricipalMenuController.h"
-#include "preferences/menu/TPWorldClockMenuItem.h"
+#include "preferences/menu/PrincipalMenuController.h"
+#include "preferences/menu/WorldClockMenuItem.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
 #include "ui/buttons/AddButton.h"
 #include "worldclock/AddNewClockController.h"
@@ -71,7 +71,7 @@ class TestWorldClocks : public QObject
         content.resize(PreferencesWindowContent::preferredSize);
         content.show();
         QCoreApplication::processEvents();
-        auto *menu = content.findChild<TPPricipalMenuController *>();
+        auto *menu = content.findChild<PrincipalMenuController *>();
         if (!menu)
             return places;
         places.worldClockItem = centreIn(menu->worldClock(), &content);

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "preferences/TPTransparentWindowPreferences.h"
+#include "preferences/TransparentWindowPreferences.h"
 
 #include <QMouseEvent>
 
@@ -21,12 +21,12 @@ class TestTPTransparentWindowPreferences : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { TPTransparentWindowPreferences::setDismissPreferences({}); }
+    void cleanup() { TransparentWindowPreferences::setDismissPreferences({}); }
 
     void clearFramelessAtTheNormalLevel()
     {
         const int mask = WindowStyleMask::titled | WindowStyleMask::closable | WindowStyleMask::fullSizeContentView;
-        TPTransparentWindowPreferences w(QRect(100, 100, 300, 200), mask);
+        TransparentWindowPreferences w(QRect(100, 100, 300, 200), mask);
         QCOMPARE(w.styleMask(), mask);
         QVERIFY(w.isTitleHidden());
         QVERIFY(!w.isMovableByWindowBackground());
@@ -44,7 +44,7 @@ private slots:
 
     void backgroundDragDoesNotMove()
     {
-        TPTransparentWindowPreferences w(QRect(100, 100, 300, 200));
+        TransparentWindowPreferences w(QRect(100, 100, 300, 200));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QPoint start = w.pos();
@@ -66,8 +66,8 @@ private slots:
         QFETCH(bool, installed);
         QList<QWidget *> senders;
         if (installed)
-            TPTransparentWindowPreferences::setDismissPreferences([&](QWidget *sender) { senders << sender; });
-        TPTransparentWindowPreferences w(QRect(100, 100, 300, 200));
+            TransparentWindowPreferences::setDismissPreferences([&](QWidget *sender) { senders << sender; });
+        TransparentWindowPreferences w(QRect(100, 100, 300, 200));
         w.show();
         QVERIFY(senders.isEmpty());
         QVERIFY(w.close());

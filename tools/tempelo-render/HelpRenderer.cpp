@@ -1,7 +1,7 @@
 #include "RendererRegistry.h"
 
-#include "preferences/help/TPHelpViewController.h"
-#include "preferences/help/TPHelpWindow.h"
+#include "preferences/help/HelpViewController.h"
+#include "preferences/help/HelpWindow.h"
 #include "storage/HelpArchive.h"
 
 #include <QApplication>
@@ -39,9 +39,9 @@ int renderHelp(const QStringList &args)
         err << "cannot unpack " << archive << "\n";
         return 1;
     }
-    TPHelpWindow window(new TPHelpViewController(data.path(), nullptr));
+    HelpWindow window(new HelpViewController(data.path(), nullptr));
     window.resize(1080, 800);
-    auto *view = window.findChild<TPHelpViewController *>();
+    auto *view = window.findChild<HelpViewController *>();
     view->myWebView()->setSource(QUrl::fromLocalFile(data.filePath(QStringLiteral("help/HoroluxHelp/")) + page));
     window.show();
     QApplication::processEvents();

@@ -2,11 +2,11 @@
 
 #include "core/LaunchDefaults.h"
 #include "preferences/onboarding/InfoTipsViewController.h"
-#include "preferences/onboarding/TPWhatsNewController.h"
 #include "preferences/onboarding/WelcomeSecondViewController.h"
 #include "preferences/onboarding/WelcomeThirdViewController.h"
 #include "preferences/onboarding/WelcomeViewController.h"
 #include "preferences/onboarding/WelcomeWindow.h"
+#include "preferences/onboarding/WhatsNewController.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,7 +70,7 @@ int renderOnboarding(const QString &what, const QStringList &args)
         return save(tip, o.out, err, 100) ? 0 : 1;
     }
     if (what == QLatin1String("whatsnew")) {
-        TPWhatsNewController view;
+        WhatsNewController view;
         const int page = pageSetting(o, 0, 3, err);
         if (page < 0)
             return 2;

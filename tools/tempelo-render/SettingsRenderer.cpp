@@ -1,7 +1,7 @@
 #include "RendererRegistry.h"
 
 #include "core/LaunchDefaults.h"
-#include "preferences/settings/TPSettingsViewController.h"
+#include "preferences/settings/SettingsViewController.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ int renderSettings(const QStringList &args)
         return 2;
     }
     registerDefaultSettings();
-    TPSettingsViewController page;
+    SettingsViewController page;
     page.resize(820, 620);
     page.show();
     if (quietHours) {

@@ -1,7 +1,7 @@
 #include "preferences/analog/AnalogBackgroundAndSizeController.h"
 
 #include "core/ClockNotifications.h"
-#include "preferences/analog/TPAnalogBackgroundFillType.h"
+#include "preferences/analog/AnalogBackgroundFillType.h"
 #include "settings/AnalogClockPreferences.h"
 
 BackgroundPanelDescriptor AnalogBackgroundAndSizeController::panelDescriptor()
@@ -26,7 +26,7 @@ BackgroundPanelDescriptor AnalogBackgroundAndSizeController::panelDescriptor()
 }
 
 AnalogBackgroundAndSizeController::AnalogBackgroundAndSizeController(QWidget *parent)
-    : BackgroundPanel(panelDescriptor(), parent), m_fillType(new TPAnalogBackgroundFillType(this))
+    : BackgroundPanel(panelDescriptor(), parent), m_fillType(new AnalogBackgroundFillType(this))
 {
     setObjectName(QStringLiteral("AnalogBackgroundAndSizeController"));
     setFillTypeView(m_fillType);

@@ -2,7 +2,7 @@
 
 #include "preferences/panels/BackgroundPanel.h"
 
-class TPAnalogBackgroundFillType;
+class AnalogBackgroundFillType;
 
 // The analog clock's background page (the sketch's background): the background switch,
 // fill type and opacity over the analog live settings, with the fill-type tab
@@ -16,8 +16,8 @@ public:
 
     explicit AnalogBackgroundAndSizeController(QWidget *parent = nullptr);
 
-    TPAnalogBackgroundFillType *fillTypeView() const { return m_fillType; }
+    AnalogBackgroundFillType *fillTypeView() const { return m_fillType; }
 
 private:
-    TPAnalogBackgroundFillType *m_fillType;
+    AnalogBackgroundFillType *m_fillType;
 };

@@ -1,11 +1,11 @@
 #include "preferences/analog/AnalogSettingsPages.h"
 
-#include "preferences/analog/TPAnalogController.h"
-#include "preferences/analog/TPAnalogTabViewController.h"
+#include "preferences/analog/AnalogController.h"
+#include "preferences/analog/AnalogTabViewController.h"
 #include "preferences/customize/CustomizePages.h"
 
 void AnalogSettingsPages::registerPages()
 {
-    CustomizePages::setSketchPageMaker(ClockType::Analog, [] { return new TPAnalogController; });
-    CustomizePages::setPanelSetMaker(ClockType::Analog, [] { return new TPAnalogTabViewController; });
+    CustomizePages::setSketchPageMaker(ClockType::Analog, [] { return new AnalogController; });
+    CustomizePages::setPanelSetMaker(ClockType::Analog, [] { return new AnalogTabViewController; });
 }

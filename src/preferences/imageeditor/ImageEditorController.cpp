@@ -1,7 +1,7 @@
 #include "preferences/imageeditor/ImageEditorController.h"
 
 #include "ui/windows/SlidingSheet.h"
-#include "preferences/imageeditor/TPImageEditor.h"
+#include "preferences/imageeditor/ImageEditor.h"
 #include "ui/controls/views/OpaqueView.h"
 
 #include <QKeyEvent>
@@ -15,7 +15,7 @@ constexpr int extraLift = 20;
 } // namespace
 
 ImageEditorController::ImageEditorController(QWidget *parent)
-    : QWidget(parent), m_imageEditor(new TPImageEditor(this))
+    : QWidget(parent), m_imageEditor(new ImageEditor(this))
 {
     setObjectName(QStringLiteral("imageEditor"));
     setFocusPolicy(Qt::StrongFocus);

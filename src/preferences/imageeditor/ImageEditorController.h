@@ -1,26 +1,26 @@
 #pragma once
 
 #include "preferences/imageeditor/ImageEditorCropType.h"
-#include "preferences/imageeditor/TPImageEditorDelegate.h"
+#include "preferences/imageeditor/ImageEditorDelegate.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include "ui/controls/views/OpaqueView.h"
-class TPImageEditor;
+class ImageEditor;
 
 // The sheet that holds the image editor inside the preferences window. Every
 // clock type's picture page presents it with its crop type: it slides down
 // over a dimming overlay, and only when it has arrived does the editor take
 // the crop type. Esc, Cancel and a stored crop slide it away again; nothing
 // of it survives the close.
-class ImageEditorController : public QWidget, public TPImageEditorDelegate
+class ImageEditorController : public QWidget, public ImageEditorDelegate
 {
     Q_OBJECT
 public:
     explicit ImageEditorController(QWidget *parent = nullptr);
 
-    TPImageEditor *imageEditor() const { return m_imageEditor; }
+    ImageEditor *imageEditor() const { return m_imageEditor; }
     OpaqueView *overlayView() const { return m_overlayView; }
     void setOverlayView(OpaqueView *overlay) { m_overlayView = overlay; }
 
@@ -35,6 +35,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    TPImageEditor *m_imageEditor;
+    ImageEditor *m_imageEditor;
     QPointer<OpaqueView> m_overlayView;
 };

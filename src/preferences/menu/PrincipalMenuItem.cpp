@@ -3,8 +3,8 @@
 #include "core/Notifications.h"
 #include "platform/FontResolver.h"
 #include "platform/NotificationCenter.h"
+#include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuIcon.h"
-#include "preferences/menu/TPPricipalMenuController.h"
 
 #include <QEnterEvent>
 #include <QGraphicsOpacityEffect>
@@ -128,7 +128,7 @@ void PrincipalMenuItem::deselectIcon()
 
 QRectF PrincipalMenuItem::trackingRect() const
 {
-    const qreal inset = TPPricipalMenuController::insetTrackingAreaValue();
+    const qreal inset = PrincipalMenuController::insetTrackingAreaValue();
     const QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     return r.width() > 0 && r.height() > 0 ? r : QRectF();
 }

@@ -17,7 +17,7 @@ class QPropertyAnimation;
 // entry, and each entry clears its own selection when its deselect
 // notification arrives (it never posts that one itself). The pointer counts
 // as hovering only inside the entry inset by
-// TPPricipalMenuController::insetTrackingAreaValue() on every side.
+// PrincipalMenuController::insetTrackingAreaValue() on every side.
 class PrincipalMenuItem : public QWidget
 {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include "core/VersionChecks.h"
 #include "core/WebAddresses.h"
 #include "preferences/PreferencesScenes.h"
-#include "preferences/about/TPAboutController.h"
+#include "preferences/about/AboutController.h"
 #include "ui/windows/Storyboard.h"
 
 #include <QAbstractButton>
@@ -21,7 +21,7 @@ class TestTPAboutController : public QObject
 private slots:
     void versionShowsWhenTheViewAppears()
     {
-        TPAboutController about;
+        AboutController about;
         QVERIFY(about.versionNumberLabel()->text().isEmpty());
         about.show();
         QCOMPARE(about.versionNumberLabel()->text(), QStringLiteral("Version: ") + currentAppVersion());
@@ -40,7 +40,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QUrl, url);
         m_sink.opened.clear();
-        TPAboutController about;
+        AboutController about;
         auto *link = about.findChild<QAbstractButton *>(button);
         QVERIFY(link);
         link->click();
@@ -54,7 +54,7 @@ private slots:
         std::unique_ptr<QWidget> window(Storyboard::instantiate(QStringLiteral("aboutWindow")));
         QVERIFY(window);
         QCOMPARE(window->objectName(), QStringLiteral("aboutWindow"));
-        QVERIFY(window->findChild<TPAboutController *>());
+        QVERIFY(window->findChild<AboutController *>());
         QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
     }
 };

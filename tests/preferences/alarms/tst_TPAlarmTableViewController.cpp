@@ -8,7 +8,7 @@
 #include "alarms/TPRoundCheckBoxAlarmButton.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
-#include "preferences/alarms/TPAlarmTableViewController.h"
+#include "preferences/alarms/AlarmTableViewController.h"
 #include "ui/controls/ViewAlpha.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -23,7 +23,7 @@ class TestTPAlarmTableViewController : public QObject
     Q_OBJECT
     std::unique_ptr<AlarmsFixture> m_fixture;
 
-    QStringList names(TPAlarmTableViewController &page)
+    QStringList names(AlarmTableViewController &page)
     {
         QStringList result;
         for (AlarmCellView *cell : page.alarmsTable()->cells())
@@ -32,12 +32,12 @@ class TestTPAlarmTableViewController : public QObject
     }
 
     // Three daily alarms later today, shown on a page.
-    std::unique_ptr<TPAlarmTableViewController> pageWithThree()
+    std::unique_ptr<AlarmTableViewController> pageWithThree()
     {
         m_fixture->add(AlarmsFixture::alarm(QStringLiteral("first"), 11, 0));
         m_fixture->add(AlarmsFixture::alarm(QStringLiteral("second"), 12, 0));
         m_fixture->add(AlarmsFixture::alarm(QStringLiteral("third"), 13, 0));
-        auto page = std::make_unique<TPAlarmTableViewController>();
+        auto page = std::make_unique<AlarmTableViewController>();
         page->resize(560, 420);
         page->show();
         return page;
@@ -51,7 +51,7 @@ private slots:
     {
         m_fixture->add(AlarmsFixture::alarm(QStringLiteral("late"), 23, 30));
         m_fixture->add(AlarmsFixture::alarm(QString(), 7, 5));
-        TPAlarmTableViewController page;
+        AlarmTableViewController page;
         QCOMPARE(names(page), QStringList({"late", "My alarm"}));
         AlarmCellView *second = page.alarmsTable()->cell(1);
         QCOMPARE(second->alarmTime()->text(), QStringLiteral("07:05"));
@@ -159,7 +159,7 @@ private slots:
         const QStringList all{"first", "second", "third"};
         for (int i = 0; i < alarms; ++i)
             m_fixture->add(AlarmsFixture::alarm(all.at(i), 11 + i, 0));
-        TPAlarmTableViewController page;
+        AlarmTableViewController page;
         const QString uuid = allAlarms.at(removed).uuid;
         page.alarmsTable()->selectRow(removed);
         page.removeCurrentSelectedAlarm();
@@ -219,7 +219,7 @@ private slots:
     // "Set" stores a one-time alarm and lists it.
     void quickFormAddsAnAlarm()
     {
-        TPAlarmTableViewController page;
+        AlarmTableViewController page;
         page.show();
         page.addANewAlarmButtonAction();
         QVERIFY(page.quickAlarmForm()->isVisible());

@@ -3,10 +3,10 @@
 #include "../panels/PanelFixture.h"
 #include "core/ClockNotifications.h"
 #include "preferences/analog/AnalogBackgroundAndSizeController.h"
+#include "preferences/analog/AnalogBackgroundFillType.h"
 #include "preferences/analog/AnalogBackgroundTypeColorController.h"
 #include "preferences/analog/AnalogBackgroundTypeGradientController.h"
 #include "preferences/analog/AnalogBackgroundTypeImageController.h"
-#include "preferences/analog/TPAnalogBackgroundFillType.h"
 #include "ui/buttons/CustomPopoverWithButtons.h" // the pop-up header only declares its list
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(log.objects(QString(notificationAnalogBackgroundPanelChangeFillType)).last(), QVariant(object));
         QCOMPARE(log.objects(QString(notificationAnalogBackgroundHasBeenEnabledOrDisabled222541)), QVariantList{0});
         QCOMPARE(page.fillTypeView()->selectedIdentifier(), object);
-        TPAnalogBackgroundFillType *tabs = page.fillTypeView();
+        AnalogBackgroundFillType *tabs = page.fillTypeView();
         QVERIFY(!tabs->colorPage()->colorButton()->isEnabled());
         QVERIFY(!tabs->gradientPage()->color2()->isEnabled());
         QVERIFY(!tabs->imagePage()->imageLabel()->isEnabled());

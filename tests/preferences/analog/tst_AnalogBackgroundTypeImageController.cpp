@@ -6,7 +6,7 @@
 #include "preferences/analog/AnalogLastImagesCollection.h"
 #include "preferences/analog/AnalogRecentImagesController.h"
 #include "preferences/imageeditor/ImageEditorController.h"
-#include "preferences/imageeditor/TPImageEditor.h"
+#include "preferences/imageeditor/ImageEditor.h"
 #include "ui/buttons/BorderedButton.h"
 #include "ui/controls/text/UnifiedTextField.h"
 #include "ui/windows/AppWindows.h"

@@ -5,7 +5,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "preferences/analog/AnalogPreferencesThemesSelectionController.h"
-#include "preferences/analog/TPLoadAnalogThemesController.h"
+#include "preferences/analog/LoadAnalogThemesController.h"
 #include "preferences/PreferencesPages.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
@@ -229,9 +229,9 @@ private slots:
 
     void registersThePage()
     {
-        TPLoadAnalogThemesController::registerPage(&PreferencesPages::setPageMaker);
+        LoadAnalogThemesController::registerPage(&PreferencesPages::setPageMaker);
         std::unique_ptr<QWidget> made(PreferencesPages::makePage(PreferencesMenuItem::analogThemesSubmenuItem));
-        QVERIFY(qobject_cast<TPLoadAnalogThemesController *>(made.get()));
+        QVERIFY(qobject_cast<LoadAnalogThemesController *>(made.get()));
     }
 };
 

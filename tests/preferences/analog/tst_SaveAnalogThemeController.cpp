@@ -4,9 +4,9 @@
 
 #include "core/Globals.h"
 #include "platform/UserDefaults.h"
+#include "preferences/analog/AnalogController.h"
 #include "preferences/analog/AnalogPreferencesThemesSelectionController.h"
 #include "preferences/analog/SaveAnalogThemeController.h"
-#include "preferences/analog/TPAnalogController.h"
 #include "settings/AnalogPreferencesModel.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
@@ -373,7 +373,7 @@ private slots:
 
     void saveThemeButtonPresentsANewSheet()
     {
-        TPAnalogController page;
+        AnalogController page;
         emit page.saveThemeButton()->actionSent();
         QVERIFY(m_host->findChildren<Sheet *>().isEmpty());
 

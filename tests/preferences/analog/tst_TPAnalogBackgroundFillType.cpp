@@ -2,10 +2,10 @@
 
 #include "../panels/PanelFixture.h"
 #include "core/ClockNotifications.h"
+#include "preferences/analog/AnalogBackgroundFillType.h"
 #include "preferences/analog/AnalogBackgroundTypeColorController.h"
 #include "preferences/analog/AnalogBackgroundTypeGradientController.h"
 #include "preferences/analog/AnalogBackgroundTypeImageController.h"
-#include "preferences/analog/TPAnalogBackgroundFillType.h"
 
 namespace tst_TPAnalogBackgroundFillType {
 
@@ -19,7 +19,7 @@ private slots:
 
     void startsOnColorWithItsThreePages()
     {
-        TPAnalogBackgroundFillType tabs;
+        AnalogBackgroundFillType tabs;
         QCOMPARE(tabs.selectedIdentifier(), QStringLiteral("color"));
         QCOMPARE(tabs.page("color"), static_cast<QWidget *>(tabs.colorPage()));
         QCOMPARE(tabs.page("gradient"), static_cast<QWidget *>(tabs.gradientPage()));
@@ -41,7 +41,7 @@ private slots:
     {
         QFETCH(QVariant, object);
         QFETCH(QString, tab);
-        TPAnalogBackgroundFillType tabs;
+        AnalogBackgroundFillType tabs;
         tabs.selectTab(QStringLiteral("gradient"));
         NotificationCenter::defaultCenter().post(notificationAnalogBackgroundPanelChangeFillType, object);
         QCOMPARE(tabs.selectedIdentifier(), tab);

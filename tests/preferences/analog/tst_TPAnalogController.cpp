@@ -3,8 +3,8 @@
 #include "../panels/PanelFixture.h"
 #include "core/ClockNotifications.h"
 #include "core/Notifications.h"
-#include "preferences/analog/TPAnalogController.h"
-#include "preferences/analog/TPAnalogSketchKitContoller.h"
+#include "preferences/analog/AnalogController.h"
+#include "preferences/analog/AnalogSketchKitController.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/controls/sliders/Slider.h"
 
@@ -36,7 +36,7 @@ private slots:
     void appearanceNamesThePanelSetEveryTime()
     {
         AnalogClockPreferences::setClockSize(63);
-        TPAnalogController page;
+        AnalogController page;
         page.resize(860, 290);
         NotificationLog log;
         page.show();
@@ -54,7 +54,7 @@ private slots:
     void oneResizeObservationOnlyWhileShown()
     {
         const int before = NotificationCenter::defaultCenter().observerCount(pinch);
-        TPAnalogController page;
+        AnalogController page;
         QCOMPARE(NotificationCenter::defaultCenter().observerCount(pinch), before);
         page.show();
         page.hide();
@@ -71,7 +71,7 @@ private slots:
 
     void pinchMovesTheSliderWithoutASecondRedraw()
     {
-        TPAnalogController page;
+        AnalogController page;
         page.show();
         NotificationLog log;
         pinchTo(72);
@@ -89,7 +89,7 @@ private slots:
     void sliderSetsTheSize()
     {
         QFETCH(bool, loaded);
-        TPAnalogController page;
+        AnalogController page;
         page.show();
         forgetSavedAnalogSettings();
         AnalogClockPreferences::setIsLoaded(loaded);
@@ -106,7 +106,7 @@ private slots:
 
     void sliderSpansTheClockSizes()
     {
-        TPAnalogController page;
+        AnalogController page;
         QCOMPARE(page.clockSizeSlider()->minimum(), 15);
         QCOMPARE(page.clockSizeSlider()->maximum(), 95);
         QVERIFY(page.clockSizeSlider()->hasTracking());
@@ -114,7 +114,7 @@ private slots:
 
     void loadThemesOpensTheAnalogThemesPage()
     {
-        TPAnalogController page;
+        AnalogController page;
         page.show();
         NotificationLog log;
         emit page.loadThemeButton()->actionSent();

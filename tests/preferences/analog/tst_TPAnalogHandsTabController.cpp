@@ -3,11 +3,11 @@
 #include "AnalogHandsFixture.h"
 #include "core/ClockNotifications.h"
 #include "preferences/analog/AnalogHandsController.h"
+#include "preferences/analog/AnalogHandsTabController.h"
 #include "preferences/analog/AnalogHandsType.h"
 #include "preferences/analog/AnalogHoursHandsController.h"
 #include "preferences/analog/AnalogMinutesHandsController.h"
 #include "preferences/analog/AnalogSecondsHandsController.h"
-#include "preferences/analog/TPAnalogHandsTabController.h"
 #include "ui/controls/colour/RoundColorWell.h"
 
 #include <memory>
@@ -35,7 +35,7 @@ private slots:
 
     void startsOnTheEmptyItem()
     {
-        TPAnalogHandsTabController tab;
+        AnalogHandsTabController tab;
         QCOMPARE(tab.objectName(), QStringLiteral("analogHands"));
         QCOMPARE(tab.selectedIdentifier(), QStringLiteral("nil"));
         for (const char *id : {"nil", "hours", "minutes", "seconds"})
@@ -62,7 +62,7 @@ private slots:
     {
         QFETCH(QVariantList, objects);
         QFETCH(QString, shown);
-        TPAnalogHandsTabController tab;
+        AnalogHandsTabController tab;
         for (const QVariant &object : objects)
             postHand(object);
         QCOMPARE(tab.selectedIdentifier(), shown);
@@ -72,7 +72,7 @@ private slots:
     // comes to the front, and the same hand again shows nothing anew.
     void switchedPageAppearsWithFreshValues()
     {
-        TPAnalogHandsTabController tab;
+        AnalogHandsTabController tab;
         tab.resize(860, 330);
         postHand(QStringLiteral("hours"));
         tab.show();
@@ -99,7 +99,7 @@ private slots:
     void styleGridSitsBesideTheHandPages()
     {
         P::setHandsStyle(12);
-        TPAnalogHandsTabController tab;
+        AnalogHandsTabController tab;
         tab.resize(860, 330);
         tab.show();
         QVERIFY(tab.handsStylePage()->isVisible());
@@ -112,7 +112,7 @@ private slots:
     {
         const QString name(notificationAnalogHandsPanelChangeSelection);
         const int before = NotificationCenter::defaultCenter().observerCount(name);
-        auto tab = std::make_unique<TPAnalogHandsTabController>();
+        auto tab = std::make_unique<AnalogHandsTabController>();
         QCOMPARE(NotificationCenter::defaultCenter().observerCount(name), before + 1);
         tab.reset();
         QCOMPARE(NotificationCenter::defaultCenter().observerCount(name), before);

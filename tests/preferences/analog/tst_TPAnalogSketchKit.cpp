@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "preferences/analog/TPAnalogSketchKit.h"
+#include "preferences/analog/AnalogSketchKit.h"
 
 #include <QImage>
 #include <QPainter>
@@ -48,7 +48,7 @@ class TestTPAnalogSketchKit : public QObject
         QTest::addColumn<Draw>("draw");
         QTest::addColumn<bool>("artwork");
         QTest::addColumn<Area>("area");
-        using K = TPAnalogSketchKit;
+        using K = AnalogSketchKit;
         auto row = [](const char *name, void (*fn)(QPainter &, const QColor &, const QColor &, bool), bool artwork,
                       QPainterPath (*area)()) {
             QTest::newRow(name) << Draw([fn](QPainter &p, bool s) { fn(p, kInk, kShade, s); }) << artwork
@@ -107,7 +107,7 @@ private slots:
     void backgroundDrawsOnlyWhenActiveOrSelected()
     {
         auto background = [](bool active, bool selected) {
-            return render([=](QPainter &p, bool) { TPAnalogSketchKit::drawBackground(p, kInk, kShade, active, selected); },
+            return render([=](QPainter &p, bool) { AnalogSketchKit::drawBackground(p, kInk, kShade, active, selected); },
                           true, false);
         };
         const QImage none = background(false, false);
@@ -155,34 +155,34 @@ private slots:
     void ringsDoNotTouch()
     {
         QFETCH(QPointF, point);
-        QVERIFY(!TPAnalogSketchKit::getBorderArea().contains(point));
-        QVERIFY(!TPAnalogSketchKit::getTicksArea().contains(point));
+        QVERIFY(!AnalogSketchKit::getBorderArea().contains(point));
+        QVERIFY(!AnalogSketchKit::getTicksArea().contains(point));
         // Inner discs are left out of the rings.
-        QVERIFY(!TPAnalogSketchKit::getBorderArea().contains(QPointF(190, 190)));
-        QVERIFY(!TPAnalogSketchKit::getTicksArea().contains(QPointF(190, 190)));
+        QVERIFY(!AnalogSketchKit::getBorderArea().contains(QPointF(190, 190)));
+        QVERIFY(!AnalogSketchKit::getTicksArea().contains(QPointF(190, 190)));
     }
 
     void stripBesideWeekdayBelongsToNeitherDateNorBackground()
     {
         for (qreal x = 252; x < 318; x += 6)
             for (qreal y = 201; y < 218; y += 4) {
-                QVERIFY(!TPAnalogSketchKit::getDataArea().contains(QPointF(x, y)));
-                QVERIFY(!TPAnalogSketchKit::getBackgroundArea().contains(QPointF(x, y)));
+                QVERIFY(!AnalogSketchKit::getDataArea().contains(QPointF(x, y)));
+                QVERIFY(!AnalogSketchKit::getBackgroundArea().contains(QPointF(x, y)));
             }
     }
 
     void secondsHandEndsInsideTicksRing()
     {
         const QPointF end(23, 233.5);
-        QVERIFY(TPAnalogSketchKit::getSecondsArea().contains(end));
-        QVERIFY(TPAnalogSketchKit::getTicksArea().contains(end));
+        QVERIFY(AnalogSketchKit::getSecondsArea().contains(end));
+        QVERIFY(AnalogSketchKit::getTicksArea().contains(end));
     }
 
     void outlinesAreRebuiltEqual()
     {
-        QCOMPARE(TPAnalogSketchKit::getBackgroundArea(), TPAnalogSketchKit::getBackgroundArea());
-        QCOMPARE(TPAnalogSketchKit::getSecondsArea(), TPAnalogSketchKit::getSecondsArea());
-        QCOMPARE(TPAnalogSketchKit::getBackgroundArea().fillRule(), Qt::WindingFill);
+        QCOMPARE(AnalogSketchKit::getBackgroundArea(), AnalogSketchKit::getBackgroundArea());
+        QCOMPARE(AnalogSketchKit::getSecondsArea(), AnalogSketchKit::getSecondsArea());
+        QCOMPARE(AnalogSketchKit::getBackgroundArea().fillRule(), Qt::WindingFill);
     }
 };
 

@@ -4,8 +4,8 @@
 #include "core/ClockIdentifiers.h"
 #include "core/ClockNotifications.h"
 #include "platform/NotificationCenter.h"
-#include "preferences/analog/TPAnalogSketchKit.h"
-#include "preferences/analog/TPAnalogSketchKitContoller.h"
+#include "preferences/analog/AnalogSketchKit.h"
+#include "preferences/analog/AnalogSketchKitController.h"
 
 #include <QLabel>
 
@@ -64,7 +64,7 @@ class TestTPAnalogSketchKitContoller : public QObject
     Q_OBJECT
 
     std::unique_ptr<QWidget> m_host;
-    TPAnalogSketchKitContoller *m_sketch = nullptr;
+    AnalogSketchKitController *m_sketch = nullptr;
     QList<QVariant> m_posts;
 
     void clickAt(QPointF sketchPoint)
@@ -79,7 +79,7 @@ private slots:
     {
         m_posts.clear();
         m_host = std::make_unique<QWidget>();
-        m_sketch = new TPAnalogSketchKitContoller(m_host.get());
+        m_sketch = new AnalogSketchKitController(m_host.get());
         m_sketch->setGeometry(0, 0, 280, 280);
         NotificationCenter::defaultCenter().addObserver(m_host.get(),
                                                         QString(notificationAnalogSketchChangeSelection11225),
@@ -143,7 +143,7 @@ private slots:
     void backgroundLeavesOutTheOtherParts()
     {
         // Every part's sample point but the bell's lies off the background outline.
-        const QPainterPath background = TPAnalogSketchKit::getBackgroundArea();
+        const QPainterPath background = AnalogSketchKit::getBackgroundArea();
         for (const QPointF p : {QPointF(285, 185), QPointF(200, 140), QPointF(156, 130), QPointF(190, 300),
                                 QPointF(100, 213), QPointF(205, 184.5), QPointF(260, 312), QPointF(313, 122)})
             QVERIFY2(!background.contains(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));

@@ -2,7 +2,7 @@
 
 #include "../panels/PanelFixture.h"
 #include "core/ClockNotifications.h"
-#include "preferences/analog/TPAnalogTabViewController.h"
+#include "preferences/analog/AnalogTabViewController.h"
 
 namespace tst_TPAnalogTabViewController {
 
@@ -27,11 +27,11 @@ private slots:
 
     void startsOnTheBorderWithEveryTab()
     {
-        TPAnalogTabViewController tabs;
+        AnalogTabViewController tabs;
         QCOMPARE(tabs.selectedIdentifier(), QStringLiteral("analogBorder"));
         const QStringList expected{"analogBorder", "analogTicks",      "analogDate",  "analogNumbers",
                                    "analogHands",  "analogBackground", "analogAlarms"};
-        QCOMPARE(TPAnalogTabViewController::tabIdentifiers(), expected);
+        QCOMPARE(AnalogTabViewController::tabIdentifiers(), expected);
         for (const QString &identifier : expected)
             QVERIFY2(tabs.page(identifier), qPrintable(identifier));
     }
@@ -56,7 +56,7 @@ private slots:
         QFETCH(int, part);
         QFETCH(QString, tab);
         QFETCH(QString, hand);
-        TPAnalogTabViewController tabs;
+        AnalogTabViewController tabs;
         tabs.selectTab(QStringLiteral("analogDate"));
         // The hands page hears its hand with the hands tab already in front.
         QString selectedWhenHandPosted;
@@ -77,7 +77,7 @@ private slots:
     // Minutes after hours: the tab stays and the hands page still hears it.
     void handPostedAgainWhileOnTheHandsTab()
     {
-        TPAnalogTabViewController tabs;
+        AnalogTabViewController tabs;
         postPart(4);
         NotificationLog log;
         postPart(5);
@@ -99,7 +99,7 @@ private slots:
     void objectOutsideThePartsChangesNothing()
     {
         QFETCH(QVariant, object);
-        TPAnalogTabViewController tabs;
+        AnalogTabViewController tabs;
         tabs.selectTab(QStringLiteral("analogTicks"));
         NotificationLog log;
         postPart(object);
@@ -110,7 +110,7 @@ private slots:
     // Also a hidden tab view follows the sketch.
     void followsWhileHidden()
     {
-        TPAnalogTabViewController tabs;
+        AnalogTabViewController tabs;
         QVERIFY(!tabs.isVisible());
         postPart(7);
         QCOMPARE(tabs.selectedIdentifier(), QStringLiteral("analogBackground"));

@@ -12,7 +12,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/SystemInfo.h"
 #include "platform/UserDefaults.h"
-#include "preferences/customize/TPSketchesTabsController.h"
+#include "preferences/customize/SketchesTabsController.h"
 #include "settings/ClockTypeSettings.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/Storyboard.h"
@@ -52,12 +52,12 @@ inline void registerFakeScenes()
 
 inline void setLanded(std::set<ClockType> landed)
 {
-    TPSketchesTabsController::setLandedTest([landed](ClockType t) { return landed.count(t) > 0; });
+    SketchesTabsController::setLandedTest([landed](ClockType t) { return landed.count(t) > 0; });
 }
 
 inline void landAll()
 {
-    TPSketchesTabsController::setLandedTest([](ClockType) { return true; });
+    SketchesTabsController::setLandedTest([](ClockType) { return true; });
 }
 
 inline QString storedWindow()
@@ -85,8 +85,8 @@ inline void resetProgramState()
     SystemInfo::stopSampler();
     FakeClockWindow::shiftOnRedraw = {};
     registerFakeScenes();
-    TPSketchesTabsController::setLandedTest({});
-    TPSketchesTabsController::setStepTrace({});
+    SketchesTabsController::setLandedTest({});
+    SketchesTabsController::setStepTrace({});
 }
 
 inline void initProgram()

@@ -4,7 +4,7 @@
 #include "preferences/customize/ClockPanelsPlaceholder.h"
 #include "preferences/customize/ClockSketchPlaceholder.h"
 #include "preferences/customize/CustomizePages.h"
-#include "preferences/customize/TPPanelsTabsController.h"
+#include "preferences/customize/PanelsTabsController.h"
 
 #include <memory>
 
@@ -90,8 +90,8 @@ private slots:
         CustomizePages::setPanelSetMaker(ClockType::Bend, [&]() -> QWidget * {
             return makesAPage ? (madeSet = new QWidget).data() : nullptr;
         });
-        TPSketchesTabsController tabs;
-        TPPanelsTabsController panels;
+        SketchesTabsController tabs;
+        PanelsTabsController panels;
         QWidget *sketchPage = tabs.widget(clockTypeIndex(ClockType::Bend));
         QWidget *panelSet = panels.widget(clockTypeIndex(ClockType::Bend));
         if (makesAPage) {

@@ -2,10 +2,10 @@
 
 #include "CustomizeFixture.h"
 #include "platform/Analytics.h"
+#include "preferences/customize/CustomizeController.h"
 #include "preferences/customize/PageSlideTransition.h"
-#include "preferences/customize/TPCustomizeController.h"
-#include "preferences/customize/TPPanelsTabsController.h"
-#include "preferences/customize/TPSketchesViewController.h"
+#include "preferences/customize/PanelsTabsController.h"
+#include "preferences/customize/SketchesViewController.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <memory>
@@ -48,13 +48,13 @@ private slots:
         Analytics::resetShared(tempelo_test::homeDir() + "/events-" + QTest::currentTestFunction() + ".jsonl");
         Analytics::shared().start(QStringLiteral("secret"), {Analytics::Service::UsageAnalytics});
         m_steps.clear();
-        TPSketchesTabsController::setStepTrace([this](const char *step) { m_steps << QString::fromLatin1(step); });
+        SketchesTabsController::setStepTrace([this](const char *step) { m_steps << QString::fromLatin1(step); });
     }
     void cleanup() { resetProgramState(); }
 
     void sketchesAcrossTheTopPanelsBelow()
     {
-        TPCustomizeController page;
+        CustomizeController page;
         page.resize(880, 640);
         page.show();
         const QRect sketch = page.sketchContainer()->geometry();
@@ -67,7 +67,7 @@ private slots:
         QVERIFY(page.sketchContainer()->isAncestorOf(page.sketchesViewController()));
         QVERIFY(page.panelsContainer()->isAncestorOf(page.panelsTabsController()));
         // The sketches take the width the arrows leave.
-        TPSketchesViewController *sketches = page.sketchesViewController();
+        SketchesViewController *sketches = page.sketchesViewController();
         QVERIFY(sketches->sketchesTabsController()->width() > 700);
     }
 
@@ -78,7 +78,7 @@ private slots:
         landAll();
         storeWindow(ClockType::Analog);
         currentClockType = clockTypeIndex(ClockType::Analog);
-        auto page = std::make_unique<TPCustomizeController>();
+        auto page = std::make_unique<CustomizeController>();
         page->resize(880, 640);
         page->show();
         QVERIFY(customizeEvents().isEmpty());
@@ -90,7 +90,7 @@ private slots:
 
         page.reset();
         m_steps.clear();
-        TPCustomizeController reopened;
+        CustomizeController reopened;
         reopened.resize(880, 640);
         reopened.show();
         QCOMPARE(reopened.sketchesViewController()->sketchesTabsController()->currentIndex(), 1);
@@ -105,10 +105,10 @@ private slots:
     {
         landAll();
         storeWindow(ClockType::Analog);
-        TPCustomizeController page;
+        CustomizeController page;
         page.resize(880, 640);
         page.show();
-        TPSketchesTabsController *tabs = page.sketchesViewController()->sketchesTabsController();
+        SketchesTabsController *tabs = page.sketchesViewController()->sketchesTabsController();
         const QRect placed = tabs->currentWidget()->geometry();
         NotificationCenter::defaultCenter().post(nextArrowCustomizeAction);
         QWidget *first = tabs->currentWidget();
@@ -134,7 +134,7 @@ private slots:
     {
         storeWindow(ClockType::Analog);
         currentClockType = clockTypeIndex(ClockType::Analog);
-        TPCustomizeController page;
+        CustomizeController page;
         page.resize(880, 640);
         page.show();
         QImage image(page.size(), QImage::Format_ARGB32_Premultiplied);

@@ -3,7 +3,7 @@
 #include "CustomizeFixture.h"
 #include "core/TrackingSystem.h"
 #include "platform/Analytics.h"
-#include "preferences/customize/TPPanelsTabsController.h"
+#include "preferences/customize/PanelsTabsController.h"
 
 #include <memory>
 
@@ -52,11 +52,11 @@ private slots:
 
     void setsFollowTheClockTypeTable()
     {
-        TPPanelsTabsController panels;
+        PanelsTabsController panels;
         QCOMPARE(panels.count(), clockTypeCount);
         for (const ClockTypeRow &row : clockTypeTable()) {
             const int i = clockTypeIndex(row.type);
-            QCOMPARE(TPPanelsTabsController::panelSetIdentifierAt(i), QString(row.panelSetIdentifier));
+            QCOMPARE(PanelsTabsController::panelSetIdentifierAt(i), QString(row.panelSetIdentifier));
             QCOMPARE(panels.widget(i)->objectName(), QString(row.panelSetIdentifier));
         }
         QVERIFY(panels.firstCall());
@@ -76,7 +76,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, index);
         currentClockType = type;
-        TPPanelsTabsController panels;
+        PanelsTabsController panels;
         QCOMPARE(panels.currentIndex(), index);
     }
 
@@ -84,7 +84,7 @@ private slots:
     void theFirstNotificationIsIgnoredEntirely()
     {
         currentClockType = clockTypeIndex(ClockType::Digital);
-        TPPanelsTabsController panels;
+        PanelsTabsController panels;
         postPanelSet(QStringLiteral("bendPanels"));
         QCOMPARE(panels.currentIndex(), 1);
         QVERIFY(!panels.firstCall());
@@ -126,7 +126,7 @@ private slots:
         QFETCH(QString, lastTab);
         QFETCH(QStringList, events);
         currentClockType = clockTypeIndex(ClockType::Analog);
-        TPPanelsTabsController panels;
+        PanelsTabsController panels;
         postPanelSet(QStringLiteral("analogPanels"));
         for (const QVariant &object : posts)
             postPanelSet(object);
@@ -141,11 +141,11 @@ private slots:
     {
         currentClockType = clockTypeIndex(ClockType::Analog);
         {
-            TPPanelsTabsController panels;
+            PanelsTabsController panels;
             postPanelSet(QStringLiteral("analogPanels"));
             postPanelSet(QStringLiteral("digitalPanels"));
         }
-        TPPanelsTabsController reopened;
+        PanelsTabsController reopened;
         postPanelSet(QStringLiteral("bendPanels"));
         QCOMPARE(reopened.currentIndex(), 0);
         QCOMPARE(customizeEvents(), QStringList{"digitalPanels"});

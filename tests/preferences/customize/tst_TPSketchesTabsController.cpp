@@ -2,7 +2,7 @@
 
 #include "ClockTypes.h"
 #include "CustomizeFixture.h"
-#include "preferences/customize/TPSketchesTabsController.h"
+#include "preferences/customize/SketchesTabsController.h"
 #include "ui/windows/WindowPlacement.h"
 
 #include <memory>
@@ -83,9 +83,9 @@ class TestTPSketchesTabsController : public QObject
     QStringList m_steps;
     std::unique_ptr<QObject> m_probe;
 
-    std::unique_ptr<TPSketchesTabsController> makeTabs()
+    std::unique_ptr<SketchesTabsController> makeTabs()
     {
-        auto tabs = std::make_unique<TPSketchesTabsController>();
+        auto tabs = std::make_unique<SketchesTabsController>();
         tabs->resize(600, 280);
         return tabs;
     }
@@ -123,7 +123,7 @@ private slots:
     {
         resetProgramState();
         m_steps.clear();
-        TPSketchesTabsController::setStepTrace([this](const char *step) { m_steps << QString::fromLatin1(step); });
+        SketchesTabsController::setStepTrace([this](const char *step) { m_steps << QString::fromLatin1(step); });
     }
 
     void cleanup()
@@ -137,16 +137,16 @@ private slots:
         auto tabs = makeTabs();
         QCOMPARE(tabs->count(), clockTypeCount);
         for (const ClockTypeRow &row : clockTypeTable())
-            QCOMPARE(TPSketchesTabsController::sketchIdentifierAt(clockTypeIndex(row.type)), QString(row.sketchIdentifier));
-        QVERIFY(TPSketchesTabsController::sketchIdentifierAt(clockTypeCount).isEmpty());
-        QVERIFY(TPSketchesTabsController::sketchIdentifierAt(-1).isEmpty());
+            QCOMPARE(SketchesTabsController::sketchIdentifierAt(clockTypeIndex(row.type)), QString(row.sketchIdentifier));
+        QVERIFY(SketchesTabsController::sketchIdentifierAt(clockTypeCount).isEmpty());
+        QVERIFY(SketchesTabsController::sketchIdentifierAt(-1).isEmpty());
     }
 
     // Every type has its face now.
     void theRingStopsAtTypesWithAFaceByDefault()
     {
         for (const ClockTypeRow &row : clockTypeTable())
-            QVERIFY2(TPSketchesTabsController::isLanded(row.type), row.name.data());
+            QVERIFY2(SketchesTabsController::isLanded(row.type), row.name.data());
     }
 
     void ringSteps_data()

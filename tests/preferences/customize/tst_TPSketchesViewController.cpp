@@ -3,9 +3,9 @@
 #include "ButtonEvents.h"
 #include "CustomizeFixture.h"
 #include "FakeTimers.h"
-#include "preferences/customize/TPSketchBackController.h"
-#include "preferences/customize/TPSketchNextController.h"
-#include "preferences/customize/TPSketchesViewController.h"
+#include "preferences/customize/SketchBackController.h"
+#include "preferences/customize/SketchNextController.h"
+#include "preferences/customize/SketchesViewController.h"
 #include "ui/CustomizeObjects.h"
 #include "ui/ProgressIndicator.h"
 #include "ui/buttons/ArrowButton.h"
@@ -47,8 +47,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, pointsRight);
         FakeTimers timers;
-        TPSketchBackController back;
-        TPSketchNextController forward;
+        SketchBackController back;
+        SketchNextController forward;
         ArrowButton *button = next ? forward.nextArrowButton() : back.backArrowButton();
         QCOMPARE(button->cell().oppositeArrow(), pointsRight);
         QObject probe;
@@ -69,7 +69,7 @@ private slots:
 
     void showingHandsTheHiddenSpinnerToTheArrows()
     {
-        TPSketchesViewController view;
+        SketchesViewController view;
         ProgressIndicator *spinner = view.activityIndicator();
         spinner->show();
         QVERIFY(!CustomizeObjects::shared().backOrNextSketchLoader);
@@ -93,12 +93,12 @@ private slots:
         QFETCH(QList<int>, indexes);
         FakeTimers timers;
         storeWindow(ClockType::Analog);
-        TPSketchesViewController view;
+        SketchesViewController view;
         view.resize(860, 300);
         view.show();
         ArrowButton *arrow =
             next ? view.nextController()->nextArrowButton() : view.backController()->backArrowButton();
-        TPSketchesTabsController *tabs = view.sketchesTabsController();
+        SketchesTabsController *tabs = view.sketchesTabsController();
         ProgressIndicator *spinner = view.activityIndicator();
         QCOMPARE(tabs->currentIndex(), 0);
 

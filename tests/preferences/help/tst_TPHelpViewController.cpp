@@ -1,8 +1,8 @@
 #include "TestMain.h"
 #include "UrlSink.h"
 
-#include "preferences/help/TPHelpViewController.h"
-#include "preferences/help/TPHelpWindow.h"
+#include "preferences/help/HelpViewController.h"
+#include "preferences/help/HelpWindow.h"
 #include "ui/windows/AppWindows.h"
 
 #include <QRegularExpression>
@@ -48,7 +48,7 @@ private slots:
 
     void opensTheIndexPage()
     {
-        TPHelpViewController view(m_dir->path(), nullptr);
+        HelpViewController view(m_dir->path(), nullptr);
         QCOMPARE(view.myWebView()->source(), QUrl::fromLocalFile(pages() + QStringLiteral("/index.html")));
         QVERIFY(view.myWebView()->toPlainText().contains(QStringLiteral("Contents")));
     }
@@ -56,7 +56,7 @@ private slots:
     void missingPagesShowAnEmptyView()
     {
         QTemporaryDir empty;
-        TPHelpViewController view(empty.path(), nullptr);
+        HelpViewController view(empty.path(), nullptr);
         QVERIFY(view.myWebView()->toPlainText().isEmpty());
     }
 
@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, shownText);
         QFETCH(QString, openedInBrowser);
         tempelo_test::UrlSink browser;
-        TPHelpViewController view(m_dir->path(), nullptr);
+        HelpViewController view(m_dir->path(), nullptr);
         // What a click on the link reports.
         emit view.myWebView()->anchorClicked(QUrl(link));
         QVERIFY(view.myWebView()->toPlainText().contains(shownText));
@@ -84,7 +84,7 @@ private slots:
 
     void linksFollowFromTheKeyboard()
     {
-        TPHelpViewController view(m_dir->path(), nullptr);
+        HelpViewController view(m_dir->path(), nullptr);
         view.resize(400, 300);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -119,15 +119,15 @@ private slots:
 
     void windowIsMadeOnceAndKept()
     {
-        TPHelpWindow *window = TPHelpWindow::showHelpWindow();
+        HelpWindow *window = HelpWindow::showHelpWindow();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Tempelo PRO - User guide"));
         QCOMPARE(window->size(), QSize(1080, 800));
         QCOMPARE(window->minimumSize(), QSize(350, 420));
-        QVERIFY(window->findChild<TPHelpViewController *>());
+        QVERIFY(window->findChild<HelpViewController *>());
         QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(helpWindowController().data(), window);
-        QCOMPARE(TPHelpWindow::showHelpWindow(), window);
+        QCOMPARE(HelpWindow::showHelpWindow(), window);
         delete window;
     }
 };

@@ -4,7 +4,7 @@
 
 #include "core/LaunchDefaults.h"
 #include "platform/UserDefaults.h"
-#include "preferences/help/TPVersionHelpUpdate.h"
+#include "preferences/help/VersionHelpUpdate.h"
 
 #include <QSignalSpy>
 
@@ -39,8 +39,8 @@ private:
 
     void runCheck()
     {
-        TPVersionHelpUpdate check(data());
-        QSignalSpy finished(&check, &TPVersionHelpUpdate::finished);
+        VersionHelpUpdate check(data());
+        QSignalSpy finished(&check, &VersionHelpUpdate::finished);
         QVERIFY(check.downloadLastVersionInfo());
         QVERIFY(finished.wait(5000));
         QCOMPARE(finished.count(), 1);
@@ -75,12 +75,12 @@ private slots:
         QFETCH(QString, site);
         QFETCH(QString, lastSeen);
         QFETCH(bool, isNew);
-        QCOMPARE(TPVersionHelpUpdate::isNewVersion(site, lastSeen), isNew);
+        QCOMPARE(VersionHelpUpdate::isNewVersion(site, lastSeen), isNew);
     }
 
     void addressesFollowTheSiteBase()
     {
-        TPVersionHelpUpdate check(data());
+        VersionHelpUpdate check(data());
         QCOMPARE(check.helpVersionURL(), QUrl::fromLocalFile(site("helpVersion.txt")));
         QCOMPARE(check.helpUrl(), QUrl::fromLocalFile(site("help.zip")));
     }
@@ -155,7 +155,7 @@ private slots:
     void invalidAddressStartsNothing()
     {
         qputenv("TEMPELO_URL_BASE", "http://exa mple.invalid:port");
-        TPVersionHelpUpdate check(data());
+        VersionHelpUpdate check(data());
         QVERIFY(!check.downloadLastVersionInfo());
     }
 };

@@ -9,7 +9,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/UserDefaults.h"
-#include "preferences/imageeditor/TPImageEditorDelegate.h"
+#include "preferences/imageeditor/ImageEditorDelegate.h"
 #include "settings/AnalogClockPreferences.h"
 #include "settings/BendClockPreferences.h"
 #include "settings/DigitalClockPreferences.h"
@@ -61,7 +61,7 @@ inline QStringList clockFiles(const QString &folder)
     return QDir(folder).entryList({QStringLiteral("clock_*.png")}, QDir::Files);
 }
 
-class CountingDelegate : public TPImageEditorDelegate
+class CountingDelegate : public ImageEditorDelegate
 {
 public:
     void closeImageEditor() override { ++closes; }

@@ -2,7 +2,7 @@
 
 #include "ui/windows/SlidingSheet.h"
 #include "preferences/imageeditor/ImageEditorController.h"
-#include "preferences/imageeditor/TPImageEditor.h"
+#include "preferences/imageeditor/ImageEditor.h"
 #include "ui/buttons/BorderedButton.h"
 #include "ui/controls/views/OpaqueView.h"
 #include "ui/windows/AppWindows.h"
@@ -42,7 +42,7 @@ private slots:
 
         QTRY_COMPARE(controller->imageEditor()->cropType(), ImageEditorCropType::fantasyMinutesSeconds);
         QCOMPARE(controller->pos(), QPoint((host.width() - controller->width()) / 2, 12));
-        QCOMPARE(controller->imageEditor()->delegate(), static_cast<TPImageEditorDelegate *>(controller.data()));
+        QCOMPARE(controller->imageEditor()->delegate(), static_cast<ImageEditorDelegate *>(controller.data()));
     }
 
     void presentWithoutHostShowsNothing()

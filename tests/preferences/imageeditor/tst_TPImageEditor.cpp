@@ -1,6 +1,6 @@
 #include "ImageEditorFixture.h"
 
-#include "preferences/imageeditor/TPImageEditor.h"
+#include "preferences/imageeditor/ImageEditor.h"
 #include "ui/buttons/BorderedButton.h"
 #include "ui/controls/sliders/Slider.h"
 #include "ui/controls/views/CropFrameView.h"
@@ -91,7 +91,7 @@ private slots:
         QFETCH(QRectF, selection);
         QFETCH(QSize, outputAtMax);
 
-        TPImageEditor editor;
+        ImageEditor editor;
         editor.setCropType(ImageEditorCropType(cropType));
         QImage image(picture, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
@@ -132,7 +132,7 @@ private slots:
         QFETCH(QSize, picture);
         QFETCH(int, cropType);
         QFETCH(QRectF, grown);
-        TPImageEditor editor;
+        ImageEditor editor;
         editor.setCropType(ImageEditorCropType(cropType));
         QImage image(picture, QImage::Format_RGB32);
         image.fill(Qt::gray);
@@ -182,7 +182,7 @@ private slots:
         const QString folder = freshDataFolder();
         const QImage fixture = coordinatePicture(picture.width(), picture.height());
 
-        TPImageEditor editor;
+        ImageEditor editor;
         CountingDelegate delegate;
         editor.setDelegate(&delegate);
         editor.setCropType(ImageEditorCropType(cropType));
@@ -213,7 +213,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("wide.png"));
         QVERIFY(coordinatePicture(2000, 1000).save(path));
-        TPImageEditor editor;
+        ImageEditor editor;
         QVERIFY(editor.openImageWithThisURLInEditor(path));
         QCOMPARE(editor.imageURl(), path);
         QCOMPARE(editor.imageSizeInEditor(), QSizeF(374, 187));
@@ -255,7 +255,7 @@ private slots:
             f.write(contents);
         }
 
-        TPImageEditor editor;
+        ImageEditor editor;
         QVERIFY(editor.openImageWithThisURLInEditor(good));
         QVERIFY(editor.message().isEmpty());
         const QRectF selection = editor.selectionFrame();
@@ -289,16 +289,16 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("chosen.png"));
         QVERIFY(coordinatePicture(1000, 2000).save(path));
-        TPImageEditor editor;
+        ImageEditor editor;
         std::function<void(const QString &)> pending;
-        TPImageEditor::setPictureChooser([&](QWidget *, std::function<void(const QString &)> done) {
+        ImageEditor::setPictureChooser([&](QWidget *, std::function<void(const QString &)> done) {
             pending = std::move(done);
         });
         editor.openImageInEditor();
         QVERIFY(!editor.selectImageButton()->isEnabled());
         QVERIFY(pending);
         pending(confirmed ? path : QString());
-        TPImageEditor::setPictureChooser({});
+        ImageEditor::setPictureChooser({});
         QVERIFY(editor.selectImageButton()->isEnabled());
         QCOMPARE(editor.imageURl(), confirmed ? path : QString());
         QCOMPARE(editor.originalImageEdited().isNull(), !confirmed);

@@ -2,7 +2,7 @@
 
 #include "core/ClockNotifications.h"
 #include "platform/NotificationCenter.h"
-#include "preferences/imageeditor/TPImageEditor.h"
+#include "preferences/imageeditor/ImageEditor.h"
 #include "preferences/panels/RecentImageHistoryAnalog.h"
 #include "preferences/panels/RecentImageHistoryDigital.h"
 
@@ -68,7 +68,7 @@ class TestTPImageEditorDispatch : public QObject
 
 private:
     // An editor with a picture open and a selection in place.
-    static void openPicture(TPImageEditor &editor)
+    static void openPicture(ImageEditor &editor)
     {
         QImage picture(900, 700, QImage::Format_RGB32);
         picture.fill(Qt::darkMagenta);
@@ -142,7 +142,7 @@ private slots:
         const QString folder = freshDataFolder();
         const auto type = ImageEditorCropType(cropType);
 
-        TPImageEditor editor;
+        ImageEditor editor;
         CountingDelegate delegate;
         editor.setDelegate(&delegate);
         editor.setCropType(type);
@@ -161,7 +161,7 @@ private slots:
 
         const QString recentAdded = digitalList ? QString(RecentImageHistoryDigital::notificationRecentDigitalImgeWasAdded76)
                                                 : QString(RecentImageHistoryAnalog::notificationRecentImgeWasAdded);
-        QCOMPARE(log.names.first(), QString(TPImageEditor::notificationImageEditorDidFinishCroppingAndSave3i));
+        QCOMPARE(log.names.first(), QString(ImageEditor::notificationImageEditorDidFinishCroppingAndSave3i));
         QCOMPARE(log.objects.first().toList(), (QVariantList{path, cropType}));
         const qsizetype redrawAt = log.names.indexOf(redraw);
         QVERIFY(redrawAt > 0);
@@ -176,7 +176,7 @@ private slots:
     void cropWithoutPictureClosesAndWritesNothing()
     {
         const QString folder = freshDataFolder();
-        TPImageEditor editor;
+        ImageEditor editor;
         CountingDelegate delegate;
         editor.setDelegate(&delegate);
         PostLog log;
@@ -190,7 +190,7 @@ private slots:
     void cancelClosesAndWritesNothing()
     {
         const QString folder = freshDataFolder();
-        TPImageEditor editor;
+        ImageEditor editor;
         CountingDelegate delegate;
         editor.setDelegate(&delegate);
         openPicture(editor);
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
 
-        TPImageEditor editor;
+        ImageEditor editor;
         CountingDelegate delegate;
         editor.setDelegate(&delegate);
         editor.setCropType(ImageEditorCropType(cropType));

@@ -4,9 +4,9 @@
 #include "MenuTestSupport.h"
 
 #include "core/Notifications.h"
+#include "preferences/menu/BreakTimeMenuItem.h"
+#include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuIcon.h"
-#include "preferences/menu/TPBreakTimeMenuItem.h"
-#include "preferences/menu/TPPricipalMenuController.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -25,7 +25,7 @@ const QString kWorld = notificationDeselectWorldClockIcons;
 const QString kBreak = notificationDeselectBreakTime;
 const QString kSettings = notificationDeselectSettingsIcons;
 
-QList<bool> selection(const TPPricipalMenuController &menu)
+QList<bool> selection(const PrincipalMenuController &menu)
 {
     QList<bool> states;
     for (PrincipalMenuItem *item : menu.items())
@@ -48,7 +48,7 @@ const QColor kShadow(0, 120, 255);
 // the glyph's normal look, its highlight and its shadow.
 struct PaintedItem
 {
-    std::unique_ptr<TPBreakTimeMenuItem> item = std::make_unique<TPBreakTimeMenuItem>();
+    std::unique_ptr<BreakTimeMenuItem> item = std::make_unique<BreakTimeMenuItem>();
 
     PaintedItem()
     {
@@ -81,7 +81,7 @@ class TestPrincipalMenuItem : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { TPPricipalMenuController::setInsetTrackingAreaValue(9.0); }
+    void init() { PrincipalMenuController::setInsetTrackingAreaValue(9.0); }
 
     void captionsTooltipsAndStart_data()
     {
@@ -99,7 +99,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, caption);
         QFETCH(QString, tooltip);
-        TPPricipalMenuController menu;
+        PrincipalMenuController menu;
         PrincipalMenuItem *item = menu.items()[std::size_t(index)];
         QCOMPARE(rawNumber(item->page()), index);
         QCOMPARE(item->label()->text(), caption);
@@ -124,7 +124,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QStringList, deselects);
-        TPPricipalMenuController menu;
+        PrincipalMenuController menu;
         PrincipalMenuItem *item = menu.items()[std::size_t(index)];
         for (int round = 0; round < 2; ++round) {
             PostRecorder recorder;
@@ -152,7 +152,7 @@ private slots:
     {
         QFETCH(int, from);
         QFETCH(int, to);
-        TPPricipalMenuController menu;
+        PrincipalMenuController menu;
         button_events::press(menu.items()[std::size_t(from)]);
         QCOMPARE(selection(menu), onlySelected(from));
         button_events::press(menu.items()[std::size_t(to)]);
@@ -161,7 +161,7 @@ private slots:
 
     void otherButtonsSelectNothing()
     {
-        TPPricipalMenuController menu;
+        PrincipalMenuController menu;
         PostRecorder recorder;
         const QPointF centre(45, 35);
         QMouseEvent right(QEvent::MouseButtonPress, centre, menu.items()[4]->mapToGlobal(centre), Qt::RightButton,
@@ -192,7 +192,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QPointF, at);
         QFETCH(bool, hover);
-        TPBreakTimeMenuItem item;
+        BreakTimeMenuItem item;
         item.resize(size);
         menu_test::enterAt(&item, at);
         QCOMPARE(item.isHover(), hover);
@@ -206,9 +206,9 @@ private slots:
 
     void insetIsReadAtEveryMove()
     {
-        TPBreakTimeMenuItem item;
+        BreakTimeMenuItem item;
         item.resize(16, 16);
-        TPPricipalMenuController::setInsetTrackingAreaValue(2.0);
+        PrincipalMenuController::setInsetTrackingAreaValue(2.0);
         menu_test::moveTo(&item, QPointF(8, 8));
         QVERIFY(item.isHover());
         menu_test::moveTo(&item, QPointF(1, 8));
@@ -251,7 +251,7 @@ private slots:
 
     void labelFadesOutAndBackIn()
     {
-        TPBreakTimeMenuItem item;
+        BreakTimeMenuItem item;
         item.resize(PrincipalMenuItem::preferredSize);
         item.show();
         QVERIFY(QTest::qWaitForWindowExposed(&item));

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "platform/NotificationCenter.h"
-#include "preferences/menu/TPLeftMenuBackgroundController.h"
+#include "preferences/menu/LeftMenuBackgroundController.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -12,7 +12,7 @@ namespace tst_TPLeftMenuBackgroundController {
 namespace {
 const QString kLeftPanel = QString::fromUtf8(InterfaceColorNotification::leftPanel);
 
-QColor paintedMiddle(TPLeftMenuBackgroundController &panel)
+QColor paintedMiddle(LeftMenuBackgroundController &panel)
 {
     return panel.grab().toImage().pixelColor(panel.width() / 2, panel.height() / 2);
 }
@@ -27,7 +27,7 @@ private slots:
     void fillsAndPaintsWhenShown()
     {
         InterfaceColors::setPreferencesLeftBackground(QColor(40, 90, 20));
-        TPLeftMenuBackgroundController panel;
+        LeftMenuBackgroundController panel;
         panel.resize(110, 300);
         panel.show();
         QCOMPARE(panel.backgroundView()->geometry(), panel.rect());
@@ -39,7 +39,7 @@ private slots:
 
     void repaintsWhenTheColourChanges()
     {
-        TPLeftMenuBackgroundController panel;
+        LeftMenuBackgroundController panel;
         panel.resize(110, 300);
         panel.show();
         InterfaceColors::setPreferencesLeftBackground(QColor(200, 30, 40));
@@ -49,7 +49,7 @@ private slots:
     // The notification only says "changed": a colour it carries is not used.
     void readsTheColourSetNotTheNotification()
     {
-        TPLeftMenuBackgroundController panel;
+        LeftMenuBackgroundController panel;
         panel.resize(110, 300);
         panel.show();
         InterfaceColors::setPreferencesLeftBackground(QColor(200, 30, 40));
@@ -63,7 +63,7 @@ private slots:
     {
         NotificationCenter &center = NotificationCenter::defaultCenter();
         const int before = center.observerCount(kLeftPanel);
-        auto panel = std::make_unique<TPLeftMenuBackgroundController>();
+        auto panel = std::make_unique<LeftMenuBackgroundController>();
         QCOMPARE(center.observerCount(kLeftPanel), before + 1);
         panel.reset();
         QCOMPARE(center.observerCount(kLeftPanel), before);

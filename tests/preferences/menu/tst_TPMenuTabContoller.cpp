@@ -4,9 +4,9 @@
 
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
+#include "preferences/menu/MenuTabController.h"
+#include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuItem.h"
-#include "preferences/menu/TPMenuTabContoller.h"
-#include "preferences/menu/TPPricipalMenuController.h"
 
 #include <QPointer>
 
@@ -18,7 +18,7 @@ const QStringList kIdentifiers{"customizeMenuItem",       "alarmsMenuItem",     
                                "digitalThemeSubmenuItem", "fantasySThemeSubmenuItem", "fantasyMThemeSubmenuItem",
                                "hibridThemesSubmenuItem", "bendThemesSubmenuItem"};
 
-void addPages(TPMenuTabContoller &tabs, int count)
+void addPages(MenuTabController &tabs, int count)
 {
     for (int i = 0; i < count; ++i)
         tabs.addTab(kIdentifiers[i], new QWidget);
@@ -45,7 +45,7 @@ private slots:
     {
         QFETCH(int, number);
         QFETCH(QString, identifier);
-        TPMenuTabContoller tabs;
+        MenuTabController tabs;
         addPages(tabs, 11);
         tabs.selectTab(number == 1 ? "customizeMenuItem" : "alarmsMenuItem");
         post(number);
@@ -68,7 +68,7 @@ private slots:
     void ignoresWhatIsNotAPageNumber()
     {
         QFETCH(QVariant, object);
-        TPMenuTabContoller tabs;
+        MenuTabController tabs;
         addPages(tabs, 5);
         QVERIFY(tabs.selectTab("breakTimeMenuItem"));
         post(object);
@@ -77,7 +77,7 @@ private slots:
 
     void unsignedAndLongNumbersCount()
     {
-        TPMenuTabContoller tabs;
+        MenuTabController tabs;
         addPages(tabs, 11);
         post(QVariant::fromValue(qulonglong(4)));
         QCOMPARE(tabs.selectedIdentifier(), QString("settingsMenuItem"));
@@ -89,9 +89,9 @@ private slots:
     // anything: the menu keeps its selection.
     void themePagesLeaveTheMenuSelection()
     {
-        TPMenuTabContoller tabs;
+        MenuTabController tabs;
         addPages(tabs, 11);
-        TPPricipalMenuController menu;
+        PrincipalMenuController menu;
         button_events::press(menu.items()[3]);
         QCOMPARE(tabs.selectedIdentifier(), QString("breakTimeMenuItem"));
         button_events::press(menu.items()[0]);
@@ -110,7 +110,7 @@ private slots:
 
     void pagesAreOwnedAndReplaceable()
     {
-        TPMenuTabContoller tabs;
+        MenuTabController tabs;
         QCOMPARE(tabs.selectedIdentifier(), QString());
         addPages(tabs, 3);
         QCOMPARE(tabs.selectedIdentifier(), QString("customizeMenuItem"));

@@ -2,13 +2,13 @@
 
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
+#include "preferences/menu/AlarmsMenuItem.h"
+#include "preferences/menu/BreakTimeMenuItem.h"
+#include "preferences/menu/CustomizeMenuItem.h"
+#include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuIcon.h"
-#include "preferences/menu/TPAlarmsMenuItem.h"
-#include "preferences/menu/TPBreakTimeMenuItem.h"
-#include "preferences/menu/TPCustomizeMenuItem.h"
-#include "preferences/menu/TPPricipalMenuController.h"
-#include "preferences/menu/TPSettingsMenuItem.h"
-#include "preferences/menu/TPWorldClockMenuItem.h"
+#include "preferences/menu/SettingsMenuItem.h"
+#include "preferences/menu/WorldClockMenuItem.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QLabel>
@@ -20,7 +20,7 @@ namespace tst_TPPricipalMenuController {
 namespace {
 struct ShownMenu
 {
-    std::unique_ptr<TPPricipalMenuController> menu = std::make_unique<TPPricipalMenuController>();
+    std::unique_ptr<PrincipalMenuController> menu = std::make_unique<PrincipalMenuController>();
 
     ShownMenu()
     {
@@ -40,7 +40,7 @@ struct PaintCounter : QObject
     }
 };
 
-bool allItems(const TPPricipalMenuController &menu, const std::function<bool(PrincipalMenuItem *)> &test)
+bool allItems(const PrincipalMenuController &menu, const std::function<bool(PrincipalMenuItem *)> &test)
 {
     for (PrincipalMenuItem *item : menu.items())
         if (!test(item))
@@ -56,12 +56,12 @@ private slots:
     void init() { InterfaceColors::restoreDefaults(); }
 
     // Runs first: nothing has changed the shared inset yet.
-    void insetStartsAtNine() { QCOMPARE(TPPricipalMenuController::insetTrackingAreaValue(), 9.0); }
+    void insetStartsAtNine() { QCOMPARE(PrincipalMenuController::insetTrackingAreaValue(), 9.0); }
 
     void columnInMenuOrder()
     {
         ShownMenu shown;
-        const TPPricipalMenuController &menu = *shown.menu;
+        const PrincipalMenuController &menu = *shown.menu;
         const std::array<PrincipalMenuItem *, 5> expected{menu.customize(), menu.alarms(), menu.worldClock(),
                                                           menu.breakTime(), menu.settings()};
         QCOMPARE(menu.items(), expected);
@@ -76,7 +76,7 @@ private slots:
     void startsInTheInterfaceColoursWithLabels()
     {
         InterfaceColors::setLeftMenuIconColor(QColor(10, 200, 30));
-        TPPricipalMenuController menu;
+        PrincipalMenuController menu;
         QVERIFY(menu.showLabels());
         QVERIFY(!InterfaceColors::showPrincipalMenuLabels());
         QVERIFY(allItems(menu, [](PrincipalMenuItem *item) {
@@ -169,7 +169,7 @@ private slots:
         QList<int> before;
         for (const QString &name : names)
             before << center.observerCount(name);
-        auto menu = std::make_unique<TPPricipalMenuController>();
+        auto menu = std::make_unique<PrincipalMenuController>();
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(center.observerCount(names[i]), before[i] + 1);
         menu.reset();

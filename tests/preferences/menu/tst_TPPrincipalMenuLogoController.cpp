@@ -3,7 +3,7 @@
 #include "ButtonEvents.h"
 #include "MenuTestSupport.h"
 
-#include "preferences/menu/TPPrincipalMenuLogoController.h"
+#include "preferences/menu/PrincipalMenuLogoController.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/Storyboard.h"
@@ -50,7 +50,7 @@ private slots:
 
     void clicksOpenAndCloseTheAboutWindow()
     {
-        TPPrincipalMenuLogoController logo;
+        PrincipalMenuLogoController logo;
         logo.resize(logo.sizeHint());
 
         button_events::click(&logo);
@@ -71,13 +71,13 @@ private slots:
 
     void reopensAfterTheUserClosedIt()
     {
-        TPPrincipalMenuLogoController::showAboutWindow();
+        PrincipalMenuLogoController::showAboutWindow();
         QPointer<QWidget> closedByUser = aboutWindowController();
         QVERIFY(closedByUser);
         closedByUser->close();
         QTRY_VERIFY(closedByUser.isNull());
 
-        TPPrincipalMenuLogoController::showAboutWindow();
+        PrincipalMenuLogoController::showAboutWindow();
         QVERIFY(aboutWindowController());
         QVERIFY(aboutWindowController()->isVisible());
         QCOMPARE(madeWindows(), 2);
@@ -85,7 +85,7 @@ private slots:
 
     void onlyAClickOnTheLogoCounts()
     {
-        TPPrincipalMenuLogoController logo;
+        PrincipalMenuLogoController logo;
         logo.resize(logo.sizeHint());
         button_events::press(&logo);
         button_events::release(&logo, false);
@@ -98,20 +98,20 @@ private slots:
     void missingSceneKeepsWhatThereWas()
     {
         Storyboard::registerScene(QStringLiteral("aboutWindow"), [] { return static_cast<QWidget *>(nullptr); });
-        TPPrincipalMenuLogoController::showAboutWindow();
+        PrincipalMenuLogoController::showAboutWindow();
         QVERIFY(!aboutWindowController());
 
         // A remembered but hidden window is brought back instead.
         auto *kept = new QWidget(nullptr, Qt::Window);
         aboutWindowController() = kept;
-        TPPrincipalMenuLogoController::showAboutWindow();
+        PrincipalMenuLogoController::showAboutWindow();
         QCOMPARE(aboutWindowController().data(), kept);
         QVERIFY(kept->isVisible());
     }
 
     void drawnInTheIconColour()
     {
-        TPPrincipalMenuLogoController logo;
+        PrincipalMenuLogoController logo;
         logo.resize(logo.sizeHint());
         InterfaceColors::setLeftMenuIconColor(QColor(250, 200, 0));
         QVERIFY(menu_test::pixelsNear(logo.grab().toImage(), QColor(250, 200, 0)) > 50);

@@ -7,7 +7,7 @@
 #include "platform/UserDefaults.h"
 #include "preferences/onboarding/StartupSettings.h"
 #include "ui/buttons/SwitchButton.h"
-#include "preferences/onboarding/TPWhatsNewController.h"
+#include "preferences/onboarding/WhatsNewController.h"
 #include "ui/controls/navigation/TabsPageControlView.h"
 
 #include "ui/windows/AppCommands.h"
@@ -48,7 +48,7 @@ private slots:
 
     void switchesShowTheRegisteredDefaults()
     {
-        TPWhatsNewController view;
+        WhatsNewController view;
         view.show();
         QVERIFY(!view.loaunchOnStartupButton()->isChecked());
         QVERIFY(!view.hideDockIconButton()->isChecked());
@@ -77,7 +77,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(bool, storedAfterClick);
         QFETCH(QStringList, calls);
-        TPWhatsNewController view;
+        WhatsNewController view;
         view.show();
         SwitchButton *switches[] = {view.loaunchOnStartupButton(), view.hideDockIconButton(),
                                       view.useBlackAndWhiteStatusIconsButton(), view.placeAlarmsOnStatusBarButton(),
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         auto unblock = qScopeGuard([folder] { QFile::remove(folder); });
-        TPWhatsNewController view;
+        WhatsNewController view;
         view.show();
         view.loaunchOnStartupButton()->click();
         QVERIFY(!view.loaunchOnStartupButton()->isChecked());
@@ -112,7 +112,7 @@ private slots:
 
     void buttonsTurnPagesAndHideAtTheEnds()
     {
-        TPWhatsNewController view;
+        WhatsNewController view;
         view.show();
         const int last = view.tabs()->count() - 1;
         QVERIFY(last >= 2);
@@ -132,7 +132,7 @@ private slots:
 
     void arrowKeysTurnPagesAndTheButtonsFollow()
     {
-        TPWhatsNewController view;
+        WhatsNewController view;
         view.show();
         const int last = view.tabs()->count() - 1;
         // Sent to a child, the press travels up unhandled: still one page.
@@ -155,10 +155,10 @@ private slots:
         auto *field = new QLineEdit(&other);
         other.show();
         QPointer<QWidget> window = new QWidget;
-        auto *view = new TPWhatsNewController(window);
+        auto *view = new WhatsNewController(window);
         window->show();
         QVERIFY(view->keyMonitorInstalled());
-        QCOMPARE(TPWhatsNewController::installedKeyMonitors(), 1);
+        QCOMPARE(WhatsNewController::installedKeyMonitors(), 1);
         // Keys typed in another window are not the what's-new window's.
         QTest::keyClick(field, Qt::Key_Right);
         QCOMPARE(view->tabs()->currentIndex(), 0);
@@ -167,20 +167,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 3000);
         QCOMPARE(m_calls, QStringList{QStringLiteral("popover")});
         QVERIFY(!view->keyMonitorInstalled());
-        QCOMPARE(TPWhatsNewController::installedKeyMonitors(), 0);
+        QCOMPARE(WhatsNewController::installedKeyMonitors(), 0);
         QTest::keyClick(field, Qt::Key_Right);
         QCOMPARE(view->tabs()->currentIndex(), 0);
         delete window;
-        QCOMPARE(TPWhatsNewController::installedKeyMonitors(), 0);
+        QCOMPARE(WhatsNewController::installedKeyMonitors(), 0);
     }
 
     void closingFadesOutFirst()
     {
         QWidget window;
-        auto *view = new TPWhatsNewController(&window);
+        auto *view = new WhatsNewController(&window);
         window.show();
         view->skipAction();
-        QTest::qWait(TPWhatsNewController::fadeOutMs / 2);
+        QTest::qWait(WhatsNewController::fadeOutMs / 2);
         QVERIFY(window.isVisible());
         auto *effect = qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect());
         QVERIFY(effect && effect->opacity() < 1.0);
@@ -202,7 +202,7 @@ private slots:
         QFETCH(int, which);
         QFETCH(QUrl, url);
         tempelo_test::UrlSink sink;
-        TPWhatsNewController view;
+        WhatsNewController view;
         QAbstractButton *buttons[] = {view.veilorButton(), view.gaugelyButton(), view.netwardenButton()};
         buttons[which]->click();
         QCOMPARE(sink.opened, QList<QUrl>{url});

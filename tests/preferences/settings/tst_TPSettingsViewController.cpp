@@ -7,7 +7,7 @@
 #include "platform/LoginItem.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "preferences/settings/TPSettingsViewController.h"
+#include "preferences/settings/SettingsViewController.h"
 #include "ui/ProgressIndicator.h"
 #include "ui/buttons/PlayButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
@@ -27,7 +27,7 @@ namespace tst_TPSettingsViewController {
 
 namespace {
 
-using Page = TPSettingsViewController;
+using Page = SettingsViewController;
 
 UserDefaults &defaults()
 {

@@ -1,0 +1,30 @@
+#include "preferences/TransparentWindowPreferences.h"
+
+#include <QCloseEvent>
+
+namespace {
+TransparentWindowPreferences::DismissPreferences &installed()
+{
+    static TransparentWindowPreferences::DismissPreferences dismiss;
+    return dismiss;
+}
+} // namespace
+
+TransparentWindowPreferences::TransparentWindowPreferences(const QRect &contentRect, int styleMask,
+                                                               QWidget *parent)
+    : TransparentWindow(contentRect, styleMask, true, parent)
+{
+    // No window-manager close button: Qt would bring the frame back with it.
+}
+
+void TransparentWindowPreferences::setDismissPreferences(DismissPreferences dismiss)
+{
+    installed() = std::move(dismiss);
+}
+
+void TransparentWindowPreferences::closeEvent(QCloseEvent *event)
+{
+    TransparentWindow::closeEvent(event);
+    if (event->isAccepted() && installed())
+        installed()(this);
+}

@@ -1,0 +1,64 @@
+#include "preferences/help/HelpAutoUpdate.h"
+
+#include "core/WebAddresses.h"
+#include "platform/UserDefaults.h"
+#include "preferences/help/HelpDownload.h"
+#include "storage/HelpArchive.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+constexpr qint64 maxArchiveBytes = 64 * 1024 * 1024;
+}
+
+HelpAutoUpdate::HelpAutoUpdate(const QString &dataFolder, QObject *parent)
+    : QObject(parent)
+    , m_helpUrl(WebAddresses::helpArchive())
+    , m_dataFolder(dataFolder)
+{
+}
+
+QString HelpAutoUpdate::archivePath() const
+{
+    return QDir(m_dataFolder).filePath(QStringLiteral("HoroluxHelp/help.zip"));
+}
+
+bool HelpAutoUpdate::downloadLastVersionInfo(const QString &version)
+{
+    if (m_downloadTask)
+        return false;
+    m_version = version;
+    m_downloadTask = new HelpDownload(m_helpUrl, maxArchiveBytes, this);
+    connect(m_downloadTask, &HelpDownload::finished, this, &HelpAutoUpdate::installDownloaded);
+    if (m_downloadTask->start())
+        return true;
+    delete m_downloadTask;
+    m_downloadTask = nullptr;
+    return false;
+}
+
+void HelpAutoUpdate::installDownloaded(bool ok, const QByteArray &data)
+{
+    if (!ok) {
+        emit finished(false);
+        return;
+    }
+    // Written whole over any archive an earlier run left behind.
+    const QString path = archivePath();
+    QSaveFile file(path);
+    bool installed = QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+                     && file.write(data) == data.size() && file.commit();
+    installed = installed && HelpArchive::install(path, m_dataFolder);
+    const bool removed = !QFileInfo::exists(path) || QFile::remove(path);
+    if (installed) {
+        UserDefaults::standard().setString(QStringLiteral("LastHelpVersion"), m_version);
+        UserDefaults::standard().synchronize();
+    }
+    if (!installed || !removed)
+        qWarning().noquote() << "Error. Help arhive coudn't be unarchived, or archive coudn't be removed.";
+    emit finished(installed);
+}

@@ -1,0 +1,491 @@
+#include "preferences/imageeditor/ImageEditor.h"
+
+#include "platform/DataFolder.h"
+#include "platform/NotificationCenter.h"
+#include "preferences/imageeditor/ImageEditorDelegate.h"
+#include "preferences/panels/RecentImageHistoryAnalog.h"
+#include "preferences/panels/RecentImageHistoryDigital.h"
+#include "settings/AnalogClockPreferences.h"
+#include "settings/BendClockPreferences.h"
+#include "settings/DigitalClockPreferences.h"
+#include "settings/FantasyMinutesPreferences.h"
+#include "settings/FantasySecondsPreferences.h"
+#include "settings/HybridClockPreferences.h"
+#include "settings/LiveSettings.h"
+#include "ui/buttons/BorderedButton.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/views/CropFrameView.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/windows/OpenFilePanel.h"
+
+#include <QBuffer>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QUuid>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int margin = 20;
+constexpr int gap = 12;
+constexpr int sliderHeight = 21;
+constexpr int buttonHeight = 24;
+constexpr int messageHeight = 34;
+constexpr int sliderScale = 100; // the slider counts hundredths of a point
+
+// Where a crop type's picture goes: one live setting, whose own change
+// handler reloads or redraws the part and saves; and the recent list.
+struct Destination {
+    LiveSettings &(*live)();
+    int setting;
+    bool digitalList;
+};
+
+const std::array<Destination, imageEditorCropTypeCount> &destinations()
+{
+    using FS = FantasySecondsPreferences;
+    using FM = FantasyMinutesPreferences;
+    static const std::array<Destination, imageEditorCropTypeCount> table{{
+        {&AnalogClockPreferences::live, AnalogClockPreferences::BackgroundImagePath, false},
+        {&DigitalClockPreferences::live, DigitalClockPreferences::BackgroundImagePath, true},
+        {&FS::live, FS::BackgroundImagePath, false},
+        {&FS::live, FS::HourImagePath, false},
+        {&FS::live, FS::MinutesImagePath, false},
+        {&FS::live, FS::WeekDaysImagePath, false},
+        {&FM::live, FM::BackgroundImagePath, false},
+        {&FM::live, FM::HourImagePath, false},
+        {&FM::live, FM::SecondImagePath, false},
+        {&FM::live, FM::WeekDaysImagePath, false},
+        {&HybridClockPreferences::live, HybridClockPreferences::BackgroundImagePath, false},
+        {&BendClockPreferences::live, BendClockPreferences::BackgroundImagePath, false},
+    }};
+    return table;
+}
+
+ImageEditor::PictureChooser &pictureChooser()
+{
+    static ImageEditor::PictureChooser chooser;
+    return chooser;
+}
+
+void fileDialogChooser(QWidget *parent, std::function<void(const QString &)> done)
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
+    OpenFilePanel::open(parent, QStringLiteral("Choose a picture"),
+                        QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))), std::move(done));
+}
+
+BorderedButton *makeButton(const QString &title, QWidget *parent)
+{
+    auto *button = new BorderedButton(parent);
+    button->setTitle(title);
+    return button;
+}
+
+} // namespace
+
+ImageEditor::ImageEditor(QWidget *parent)
+    : QWidget(parent),
+      m_cropArea(new QWidget(this)),
+      m_imageView(new QLabel(m_cropArea)),
+      m_roundViewIndicator(new CropFrameView(m_cropArea)),
+      m_zoomSlider(new Slider(this)),
+      m_selectImageButton(makeButton(QStringLiteral("Select image…"), this)),
+      m_cancelButton(makeButton(QStringLiteral("Cancel"), this)),
+      m_cropButton(makeButton(QStringLiteral("Crop and save"), this)),
+      m_messageLabel(new QLabel(this))
+{
+    setObjectName(QStringLiteral("TPImageEditor"));
+    setAcceptDrops(true);
+    const int side = int(sizeOfEditor);
+    const int width = side + 2 * margin;
+    m_cropArea->setGeometry(margin, margin, side, side);
+    m_cropArea->setAutoFillBackground(true);
+    QPalette areaPalette = m_cropArea->palette();
+    areaPalette.setColor(QPalette::Window, QColor(0, 0, 0, 60));
+    m_cropArea->setPalette(areaPalette);
+    m_imageView->setScaledContents(true);
+    m_imageView->setGeometry(0, 0, 0, 0);
+    m_roundViewIndicator->setStrokeColor(Qt::white);
+    m_roundViewIndicator->installEventFilter(this);
+
+    int y = margin + side + gap;
+    m_zoomSlider->setOrientation(Qt::Horizontal);
+    m_zoomSlider->setGeometry(margin, y, side, sliderHeight);
+    y += sliderHeight + gap;
+    m_selectImageButton->setGeometry(margin, y, 120, buttonHeight);
+    m_cropButton->setGeometry(margin + side - 110, y, 110, buttonHeight);
+    m_cancelButton->setGeometry(margin + side - 110 - 8 - 80, y, 80, buttonHeight);
+    y += buttonHeight + 8;
+    m_messageLabel->setGeometry(margin, y, side, messageHeight);
+    m_messageLabel->setWordWrap(true);
+    m_messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette messagePalette = m_messageLabel->palette();
+    messagePalette.setColor(QPalette::WindowText, QColor(255, 90, 80));
+    m_messageLabel->setPalette(messagePalette);
+    setFixedSize(width, y + messageHeight + 8);
+
+    connect(m_zoomSlider, &QSlider::valueChanged, this, [this](int value) {
+        changeCropSize(double(value) / sliderScale);
+    });
+    connect(m_selectImageButton, &QAbstractButton::clicked, this, [this] { openImageInEditor(); });
+    connect(m_cancelButton, &QAbstractButton::clicked, this, [this] { cancelAdnsDismissController(); });
+    connect(m_cropButton, &QAbstractButton::clicked, this, [this] { cropAndSave(); });
+
+    // Before any picture: the whole square, the selection at half of it.
+    m_bounds = QRectF(0, 0, sizeOfEditor, sizeOfEditor);
+    m_selection = QRectF(0, 0, m_zoomValue, m_zoomValue);
+    updateSlider();
+    putSelectionFrameToCenter();
+}
+
+QString ImageEditor::message() const
+{
+    return m_messageLabel->text();
+}
+
+void ImageEditor::showMessage(const QString &text)
+{
+    m_messageLabel->setText(text);
+}
+
+void ImageEditor::refuse(const QString &name)
+{
+    showMessage(QStringLiteral("Current selected file is not supported.[") + name + u']');
+}
+
+bool ImageEditor::openImageWithThisURLInEditor(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (!takePicture(image, name))
+        return false;
+    m_imageURl = path;
+    return true;
+}
+
+bool ImageEditor::imageHasBeenDropped(const QImage &image, const QString &name)
+{
+    if (!takePicture(image, name))
+        return false;
+    m_imageURl.clear();
+    return true;
+}
+
+bool ImageEditor::openImageInEditorWithImage(const QImage &image, const QString &name)
+{
+    return imageHasBeenDropped(image, name);
+}
+
+bool ImageEditor::takePicture(const QImage &image, const QString &name)
+{
+    // No area, no fitting: such a picture changes nothing.
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
+        refuse(name);
+        return false;
+    }
+    m_original = image;
+    m_original.setDevicePixelRatio(1);
+    showMessage(QString());
+    calculateEditorSize();
+    calculateMinSizeForCircleIndicator();
+    putSelectionFrameToCenter();
+    return true;
+}
+
+void ImageEditor::reloadOriginalImageInEditor()
+{
+    if (!m_imageURl.isEmpty())
+        openImageWithThisURLInEditor(m_imageURl);
+}
+
+void ImageEditor::revertToOriginalImage()
+{
+    if (m_original.isNull())
+        return;
+    m_imageView->setPixmap(QPixmap::fromImage(m_original));
+}
+
+bool ImageEditor::calculateEditorSize()
+{
+    if (m_original.isNull() || m_original.width() <= 0 || m_original.height() <= 0)
+        return false;
+    const double S = sizeOfEditor;
+    const double w = m_original.width();
+    const double h = m_original.height();
+    const bool landscape = w > h;
+    const double We = landscape ? S : w * S / h;
+    const double He = landscape ? h * S / w : S;
+    m_imageSizeInEditor = QSizeF(We, He);
+
+    if (m_cropType == ImageEditorCropType::digital)
+        m_zoomMaximum = std::min(We, digitalHeightProportion * He);
+    else
+        m_zoomMaximum = landscape ? He : We;
+
+    m_pictureFrame = landscape ? QRectF(0, (S - He) * 0.5, We, He) : QRectF((S - We) * 0.5, 0, We, He);
+    m_imageView->setGeometry(m_pictureFrame.toAlignedRect().intersected(m_cropArea->rect()));
+    m_imageView->setPixmap(QPixmap::fromImage(
+        m_original.scaled(m_imageView->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+
+    // The whole points left over, halved with the remainder dropped.
+    const double d = double(int(std::floor(landscape ? S - He : S - We)) / 2);
+    m_offset = landscape ? QPointF(0, d) : QPointF(d, 0);
+    m_bounds = landscape ? QRectF(0, d, S, He + d) : QRectF(d, 0, We + d, S);
+    m_roundViewIndicator->setSuperFrame(m_bounds);
+    return true;
+}
+
+void ImageEditor::calculateMinSizeForCircleIndicator()
+{
+    if (m_original.isNull())
+        return;
+    const double w = m_original.width();
+    const double h = m_original.height();
+    if (h < minImageResolution || w < minImageResolution) {
+        m_zoomMinimum = m_zoomMaximum - 2;
+    } else {
+        const double L = w > h ? w : h;
+        m_zoomMinimum = sizeOfEditor / (L / minImageResolution);
+    }
+    // A sliver of a picture still needs a selection with an area.
+    m_zoomMinimum = std::max(m_zoomMinimum, std::min(m_zoomMaximum, 1.0));
+    m_zoomValue = m_zoomMinimum;
+    updateSlider();
+    changeCropSize(m_zoomMinimum);
+}
+
+void ImageEditor::putSelectionFrameToCenter()
+{
+    QRectF frame = m_selection;
+    frame.moveTopLeft(QPointF((sizeOfEditor - frame.width()) / 2, (sizeOfEditor - frame.height()) / 2));
+    // The movement area sits on whole points, the picture may not: keep the
+    // centred frame inside it so the crop never reaches past the picture.
+    m_selection = clampedToBounds(frame);
+    placeSelectionView();
+}
+
+QRectF ImageEditor::clampedToBounds(QRectF frame) const
+{
+    double x = std::min(frame.x(), m_bounds.width() - frame.width());
+    double y = std::min(frame.y(), m_bounds.height() - frame.height());
+    x = std::max(m_bounds.x(), x);
+    y = std::max(m_bounds.y(), y);
+    frame.moveTopLeft(QPointF(x, y));
+    return frame;
+}
+
+void ImageEditor::changeCropSize(double v)
+{
+    const double h = m_selection.height();
+    const double w = m_selection.width();
+    const double newHeight = m_cropType == ImageEditorCropType::digital ? v / digitalHeightProportion : v;
+    const double dx = (v - w) / 2;
+    const double dy = (newHeight - h) / 2;
+    // Grows around the centre; the far limit is applied last.
+    double x = std::max(m_bounds.x(), m_selection.x() - dx);
+    if (x > m_bounds.width() - v)
+        x = m_bounds.width() - v;
+    double y = std::max(m_bounds.y(), m_selection.y() - dy);
+    if (y > m_bounds.height() - newHeight)
+        y = m_bounds.height() - newHeight;
+    m_selection = QRectF(x, y, v, newHeight);
+    m_zoomValue = v;
+    placeSelectionView();
+}
+
+void ImageEditor::moveSelectionTo(QPointF origin)
+{
+    QRectF frame = m_selection;
+    frame.moveTopLeft(origin);
+    m_selection = clampedToBounds(frame);
+    placeSelectionView();
+}
+
+void ImageEditor::placeSelectionView()
+{
+    m_placingSelection = true;
+    m_roundViewIndicator->setGeometry(qRound(m_selection.x()), qRound(m_selection.y()), qRound(m_selection.width()),
+                                      qRound(m_selection.height()));
+    m_placingSelection = false;
+}
+
+void ImageEditor::updateSlider()
+{
+    const QSignalBlocker blocker(m_zoomSlider);
+    m_zoomSlider->setRange(int(std::lround(m_zoomMinimum * sliderScale)),
+                           int(std::lround(m_zoomMaximum * sliderScale)));
+    m_zoomSlider->setValue(int(std::lround(m_zoomValue * sliderScale)));
+}
+
+bool ImageEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    // A drag moves the frame view on whole pixels; the selection follows it.
+    // A move that only puts the view where the selection already is (also
+    // one delivered late, when the editor is first shown) keeps the exact
+    // selection.
+    if (watched == m_roundViewIndicator && event->type() == QEvent::Move && !m_placingSelection
+        && m_roundViewIndicator->pos() != QPoint(qRound(m_selection.x()), qRound(m_selection.y()))) {
+        QRectF frame = m_selection;
+        frame.moveTopLeft(m_roundViewIndicator->pos());
+        m_selection = clampedToBounds(frame);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QImage ImageEditor::croppedImage() const
+{
+    if (m_original.isNull() || m_imageSizeInEditor.isEmpty() || m_selection.width() <= 0)
+        return {};
+    const double iw = m_original.width();
+    const double ih = m_original.height();
+    const double We = m_imageSizeInEditor.width();
+    const double He = m_imageSizeInEditor.height();
+    const double outWidth = iw * m_selection.width() / We;
+    const double outHeight =
+        m_cropType == ImageEditorCropType::digital ? outWidth / digitalHeightProportion : outWidth;
+    const double sx = (m_selection.x() - m_offset.x()) * iw / We;
+    const double sy = (m_selection.y() - m_offset.y()) * ih / He;
+    const QRect source(int(std::lround(sx)), int(std::lround(sy)), std::max(1, int(std::lround(outWidth))),
+                       std::max(1, int(std::lround(outHeight))));
+
+    // Pixels copied one to one; whatever lies outside the picture stays clear.
+    QImage out(source.size(), QImage::Format_ARGB32);
+    out.fill(Qt::transparent);
+    const QRect inside = source.intersected(m_original.rect());
+    if (!inside.isEmpty()) {
+        QPainter painter(&out);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(inside.topLeft() - source.topLeft(), m_original, inside);
+    }
+    return out;
+}
+
+void ImageEditor::cropAndSave()
+{
+    if (m_original.isNull()) {
+        closeEditor();
+        return;
+    }
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!croppedImage().save(&buffer, "PNG"))
+            png.clear();
+    }
+    if (png.isEmpty()) {
+        showMessage(QStringLiteral("The picture could not be made."));
+        return;
+    }
+    QString reason;
+    const std::optional<QString> path = DataFolder::filePath(
+        QStringLiteral("clock_") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".png"),
+        &reason);
+    if (!path) {
+        showMessage(QStringLiteral("The picture could not be saved.[") + reason + u']');
+        return;
+    }
+    // All or nothing: no clock part ever names a half-written file.
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
+        showMessage(QStringLiteral("The picture could not be saved.[") + file.errorString() + u']');
+        return;
+    }
+    showMessage(QString());
+    launcNotificationWithPathToSave(*path);
+    closeEditor();
+}
+
+void ImageEditor::cancelAdnsDismissController()
+{
+    closeEditor();
+}
+
+void ImageEditor::closeEditor()
+{
+    if (m_delegate)
+        m_delegate->closeImageEditor();
+}
+
+void ImageEditor::launcNotificationWithPathToSave(const QString &path)
+{
+    NotificationCenter::defaultCenter().post(notificationImageEditorDidFinishCroppingAndSave3i,
+                                             QVariantList{path, int(m_cropType)});
+    const Destination &to = destinations()[size_t(m_cropType)];
+    // The setting's own handler reloads or redraws the part and saves.
+    to.live().setText(to.setting, path);
+    if (to.digitalList)
+        RecentImageHistoryDigital::addRecentImage(path);
+    else
+        RecentImageHistoryAnalog::addRecentImage(path);
+}
+
+void ImageEditor::setPictureChooser(PictureChooser chooser)
+{
+    pictureChooser() = std::move(chooser);
+}
+
+void ImageEditor::openImageInEditor()
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(m_selectImageButton, &leave);
+    m_selectImageButton->setEnabled(false);
+    QPointer<ImageEditor> guard(this);
+    auto done = [guard](const QString &path) {
+        if (!guard)
+            return;
+        guard->m_selectImageButton->setEnabled(true);
+        if (!path.isEmpty())
+            guard->openImageWithThisURLInEditor(path);
+    };
+    if (pictureChooser())
+        pictureChooser()(this, done);
+    else
+        fileDialogChooser(this, done);
+}
+
+void ImageEditor::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (data->hasImage() || (data->hasUrls() && !data->urls().isEmpty() && data->urls().first().isLocalFile()))
+        event->acceptProposedAction();
+}
+
+void ImageEditor::dropEvent(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (data->hasUrls() && !data->urls().isEmpty() && data->urls().first().isLocalFile())
+        openImageWithThisURLInEditor(data->urls().first().toLocalFile());
+    else if (data->hasImage())
+        imageHasBeenDropped(qvariant_cast<QImage>(data->imageData()));
+    event->acceptProposedAction();
+}
+
+void ImageEditor::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    painter.fillPath(path, InterfaceColors::preferencesLeftBackground());
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "preferences/imageeditor/ImageEditorCropType.h"
+
+#include <QImage>
+#include <QLatin1String>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class CropFrameView;
+class QLabel;
+class BorderedButton;
+class ImageEditorDelegate;
+class Slider;
+
+// Turns a picture into a clock part's picture file. The picture is fitted
+// into a square of sizeOfEditor points; a dashed selection (square, or three
+// times wider than high for the digital clock) is sized with the zoom slider
+// and dragged over it. Cropping copies the selected pixels one to one into
+// "clock_" + UUID + ".png" in the data folder, stores that path in the crop
+// type's live setting, adds it to the matching recent-image list and asks the
+// delegate to close.
+//
+// Promises: the layout and the crop use the picture being edited, whichever
+// way it came in; a picture that cannot be read or has no area is refused
+// with a message and changes nothing; a crop whose file could not be written
+// stores nothing anywhere and leaves the editor open with a message.
+//
+// Geometry is in the square's own coordinates, y downwards.
+class ImageEditor : public QWidget
+{
+    Q_OBJECT
+public:
+    // Posted after every stored crop; object [path (String), crop type (Int)].
+    static constexpr QLatin1String notificationImageEditorDidFinishCroppingAndSave3i{
+        "notificationImageEditorDidFinishCroppingAndSave3i"};
+
+    static constexpr double sizeOfEditor = 374;
+    // Picture units the smallest selection covers.
+    static constexpr double minImageResolution = 680;
+    static constexpr double digitalHeightProportion = 3;
+    static constexpr double cornerRadius = 10;
+
+    explicit ImageEditor(QWidget *parent = nullptr);
+
+    ImageEditorDelegate *delegate() const { return m_delegate; }
+    void setDelegate(ImageEditorDelegate *delegate) { m_delegate = delegate; }
+
+    ImageEditorCropType cropType() const { return m_cropType; }
+    void setCropType(ImageEditorCropType type) { m_cropType = type; }
+
+    QLabel *imageViewForEditing() const { return m_imageView; }
+    QWidget *cropImageArea() const { return m_cropArea; }
+    Slider *zoomSlider() const { return m_zoomSlider; }
+    CropFrameView *roundViewIndicator() const { return m_roundViewIndicator; }
+    BorderedButton *selectImageButton() const { return m_selectImageButton; }
+    BorderedButton *cancelButton() const { return m_cancelButton; }
+    BorderedButton *cropButton() const { return m_cropButton; }
+    // Why the last open or crop was refused; empty after a success.
+    QLabel *messageLabel() const { return m_messageLabel; }
+    QString message() const;
+
+    QImage originalImageEdited() const { return m_original; }
+    // The file the picture came from; empty for a picture handed in.
+    QString imageURl() const { return m_imageURl; }
+
+    // Fitted picture size (W_e, H_e) and its movement area's offset (d_x, d_y).
+    QSizeF imageSizeInEditor() const { return m_imageSizeInEditor; }
+    QPointF imageSizeWidhtAndHightDecale() const { return m_offset; }
+    // Where the fitted picture is shown.
+    QRectF pictureFrame() const { return m_pictureFrame; }
+    // The selection's frame, exact (the view sits on whole pixels).
+    QRectF selectionFrame() const { return m_selection; }
+    // Origin: the smallest allowed selection origin; width and height: the
+    // largest allowed right and bottom edges.
+    QRectF movementBounds() const { return m_bounds; }
+
+    // The zoom range and value in points (the slider itself counts hundredths).
+    double zoomMinimum() const { return m_zoomMinimum; }
+    double zoomMaximum() const { return m_zoomMaximum; }
+    double zoomValue() const { return m_zoomValue; }
+
+    // Opens a picture file; false (with the message shown) when it is refused.
+    bool openImageWithThisURLInEditor(const QString &path);
+    // A picture dropped on or handed to the editor; name is used in a refusal.
+    bool imageHasBeenDropped(const QImage &image, const QString &name = {});
+    bool openImageInEditorWithImage(const QImage &image, const QString &name = {});
+    void reloadOriginalImageInEditor();
+    void revertToOriginalImage();
+
+    // Layout steps, run in this order by every open.
+    bool calculateEditorSize();
+    void calculateMinSizeForCircleIndicator();
+    void putSelectionFrameToCenter();
+    // Resizes the selection to width v around its centre, inside its bounds.
+    void changeCropSize(double v);
+    // Moves the selection as a drag would, kept inside its bounds.
+    void moveSelectionTo(QPointF origin);
+
+    // The selected pixels at the picture's own scale.
+    QImage croppedImage() const;
+    // Writes, stores and dispatches the selection, then closes; see above.
+    void cropAndSave();
+    void cancelAdnsDismissController();
+    // Stores path as the crop type's picture and lists it as recent.
+    void launcNotificationWithPathToSave(const QString &path);
+
+    // The picture chooser; opens a file dialog unless tests put in their own.
+    // The chooser calls done once, with the chosen path or an empty string.
+    using PictureChooser = std::function<void(QWidget *parent, std::function<void(const QString &)> done)>;
+    static void setPictureChooser(PictureChooser chooser);
+    void openImageInEditor();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    bool takePicture(const QImage &image, const QString &name);
+    void refuse(const QString &name);
+    void showMessage(const QString &text);
+    void placeSelectionView();
+    void updateSlider();
+    QRectF clampedToBounds(QRectF frame) const;
+    void closeEditor();
+
+    ImageEditorDelegate *m_delegate = nullptr;
+    ImageEditorCropType m_cropType = ImageEditorCropType::analog;
+
+    QWidget *m_cropArea;
+    QLabel *m_imageView;
+    CropFrameView *m_roundViewIndicator;
+    Slider *m_zoomSlider;
+    BorderedButton *m_selectImageButton;
+    BorderedButton *m_cancelButton;
+    BorderedButton *m_cropButton;
+    QLabel *m_messageLabel;
+
+    QImage m_original;
+    QString m_imageURl;
+    QSizeF m_imageSizeInEditor;
+    QPointF m_offset;
+    QRectF m_pictureFrame;
+    QRectF m_selection;
+    QRectF m_bounds;
+    double m_zoomMinimum = 100;
+    double m_zoomMaximum = sizeOfEditor;
+    double m_zoomValue = sizeOfEditor / 2;
+    bool m_placingSelection = false;
+};

@@ -1,8 +1,0 @@
-#include "preferences/menu/TPAlarmsMenuItem.h"
-
-#include "preferences/menu/TPAlarmIcon.h"
-
-TPAlarmsMenuItem::TPAlarmsMenuItem(QWidget *parent)
-    : PrincipalMenuItem(PreferencesMenuItem::alarmsMenuItem, new TPAlarmIcon, parent)
-{
-}

@@ -1,8 +1,0 @@
-#include "preferences/menu/TPBreakTimeMenuItem.h"
-
-#include "preferences/menu/TPBreakTimeIcon.h"
-
-TPBreakTimeMenuItem::TPBreakTimeMenuItem(QWidget *parent)
-    : PrincipalMenuItem(PreferencesMenuItem::breakTimeMenuItem, new TPBreakTimeIcon, parent)
-{
-}
