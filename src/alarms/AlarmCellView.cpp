@@ -2,7 +2,7 @@
 
 #include "alarms/AlarmPictureView.h"
 #include "alarms/AlarmsController.h"
-#include "alarms/TPRoundCheckBoxAlarmButton.h"
+#include "alarms/RoundCheckBoxAlarmButton.h"
 #include "alarms/pictures/AlarmPictures.h"
 #include "ui/controls/ViewAlpha.h"
 
@@ -33,7 +33,7 @@ QLabel *makeLabel(QWidget *parent, int pixelSize, QFont::Weight weight)
 }
 } // namespace
 
-AlarmCellView::AlarmCellView(TPRoundCheckBoxAlarmButton *stateButton, QWidget *parent)
+AlarmCellView::AlarmCellView(RoundCheckBoxAlarmButton *stateButton, QWidget *parent)
     : QWidget(parent),
       m_picture(new AlarmPictureView(this)),
       m_alarmTime(makeLabel(this, 22, QFont::Light)),

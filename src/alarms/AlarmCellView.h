@@ -11,7 +11,7 @@
 
 class AlarmPictureView;
 class QLabel;
-class TPRoundCheckBoxAlarmButton;
+class RoundCheckBoxAlarmButton;
 
 // One row of an alarm list: picture, time, name, how it repeats and an on/off
 // check box. The row holds a detached copy of its stored alarm; the check box
@@ -59,7 +59,7 @@ public:
     QLabel *alarmTime() const { return m_alarmTime; }
     QLabel *alarmName() const { return m_alarmName; }
     QLabel *alarmRepeat() const { return m_alarmRepeat; }
-    TPRoundCheckBoxAlarmButton *alarmStateButton() const { return m_stateButton; }
+    RoundCheckBoxAlarmButton *alarmStateButton() const { return m_stateButton; }
 
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
@@ -76,7 +76,7 @@ signals:
 
 protected:
     // Takes ownership of the check box.
-    AlarmCellView(TPRoundCheckBoxAlarmButton *stateButton, QWidget *parent);
+    AlarmCellView(RoundCheckBoxAlarmButton *stateButton, QWidget *parent);
 
     virtual Palette palette() const = 0;
     virtual void updateCheckBoxColors() {}
@@ -92,7 +92,7 @@ private:
     QLabel *m_alarmTime;
     QLabel *m_alarmName;
     QLabel *m_alarmRepeat;
-    TPRoundCheckBoxAlarmButton *m_stateButton;
+    RoundCheckBoxAlarmButton *m_stateButton;
     std::pair<int, int> m_time{0, 0};
     QString m_imageName;
     std::optional<AlarmObject> m_alarmObject;

@@ -1,6 +1,6 @@
 #include "alarms/AlarmPictureView.h"
 
-#include "alarms/MAlarmIconKit.h"
+#include "alarms/AlarmIconKit.h"
 #include "ui/controls/ViewAlpha.h"
 
 #include <QPainter>
@@ -45,8 +45,8 @@ void AlarmPictureView::paintEvent(QPaintEvent *)
     if (m_drawn) {
         const qreal side = std::min(r.width(), r.height());
         p.translate(r.center() - QPointF(side / 2, side / 2));
-        p.scale(side / MAlarmIconKit::canvasSide, side / MAlarmIconKit::canvasSide);
-        MAlarmIconKit::drawAlarmIcon(p, m_body, m_hands, m_minute, m_hour);
+        p.scale(side / AlarmIconKit::canvasSide, side / AlarmIconKit::canvasSide);
+        AlarmIconKit::drawAlarmIcon(p, m_body, m_hands, m_minute, m_hour);
         return;
     }
     // Read when first shown, not when the row is built.

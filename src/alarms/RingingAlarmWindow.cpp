@@ -1,11 +1,11 @@
 #include "alarms/RingingAlarmWindow.h"
 
 #include "alarms/AlarmGradients.h"
+#include "alarms/BottomAlarmGradientView.h"
 #include "alarms/RingBellAnimation.h"
 #include "alarms/RingingAlarm.h"
 #include "alarms/RingingPictureView.h"
-#include "alarms/TPBottomAlarmGradientView.h"
-#include "alarms/TPTopAlarmGradientView.h"
+#include "alarms/TopAlarmGradientView.h"
 #include "ui/buttons/LightButton.h"
 
 #include <QCloseEvent>
@@ -52,9 +52,9 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     const int topHeight = windowSize.height() - bottomHeight;
     // The panel is the parent of what stands on it: a view repainting alone
     // (the bell's rings) then gets the panel beneath, not the window's fill.
-    auto *top = new TPTopAlarmGradientView(this);
+    auto *top = new TopAlarmGradientView(this);
     top->setGeometry(0, 0, windowSize.width(), topHeight);
-    (new TPBottomAlarmGradientView(this))->setGeometry(0, topHeight, windowSize.width(), bottomHeight);
+    (new BottomAlarmGradientView(this))->setGeometry(0, topHeight, windowSize.width(), bottomHeight);
 
     m_picture = new RingingPictureView(top);
     m_picture->setGeometry(margin, (topHeight - 106) / 2, 106, 106);

@@ -1,6 +1,6 @@
 #include "alarms/RingingPictureView.h"
 
-#include "alarms/MAlarmIconKit.h"
+#include "alarms/AlarmIconKit.h"
 #include "alarms/pictures/AlarmPictures.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -23,7 +23,7 @@ void RingingPictureView::showAlarm(const QString &imageName, int hour, int minut
     const QString path = shippedPicturePath(imageName);
     m_picture = path.isEmpty() ? QImage() : QImage(path);
     // Colours as they are when the window shows.
-    m_drawn = MAlarmIconKit::alarmIconImage(InterfaceColors::alarmTableIconBorderColor(),
+    m_drawn = AlarmIconKit::alarmIconImage(InterfaceColors::alarmTableIconBorderColor(),
                                             InterfaceColors::alarmTableIconHandsColor(), hour, minute,
                                             devicePixelRatioF());
     update();

@@ -5,8 +5,8 @@
 #include "alarms/RingingAlarm.h"
 #include "alarms/RingingAlarmWindow.h"
 #include "alarms/RunningAlarms.h"
-#include "alarms/TPStatusAlarms.h"
-#include "alarms/editor/TPAlarmWindowController.h"
+#include "alarms/StatusAlarms.h"
+#include "alarms/editor/AlarmWindowController.h"
 #include "app/AppDelegate.h"
 #include "app/NeighbourServices.h"
 #include "preferences/alarms/AlarmTableViewController.h"
@@ -23,7 +23,7 @@ void installAlarmsServices()
 
     // The menu-bar alarm list and the faces' next-alarms popover.
     services.makeStatusAlarms = [] {
-        return new TPStatusAlarms([] {
+        return new StatusAlarms([] {
             if (AppDelegate *delegate = AppDelegate::shared())
                 delegate->openPreferencesOnAlarmsPage();
         });
@@ -38,5 +38,5 @@ void installAlarmsServices()
 
     // Add and edit on the alarm list open the editor beside the preferences
     // window.
-    AlarmTableViewController::setOpenAlarmEditor([] { TPAlarmWindowController::open(preferencesWindowController()); });
+    AlarmTableViewController::setOpenAlarmEditor([] { AlarmWindowController::open(preferencesWindowController()); });
 }

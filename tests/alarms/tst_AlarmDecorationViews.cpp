@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
-#include "alarms/TPBottomAlarmGradientView.h"
-#include "alarms/TPTopAlarmGradientView.h"
-#include "alarms/TPTransparentCircleGradient.h"
-#include "alarms/TPWarningIcon.h"
+#include "alarms/BottomAlarmGradientView.h"
+#include "alarms/TopAlarmGradientView.h"
+#include "alarms/TransparentCircleGradient.h"
+#include "alarms/WarningIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -35,7 +35,7 @@ private slots:
     // The top panel's gradient scales by the smaller of W / 202 and H / 92.
     void topPanelGradientScales()
     {
-        const auto c = TPTopAlarmGradientView::gradientCircles(QSizeF(404, 184));
+        const auto c = TopAlarmGradientView::gradientCircles(QSizeF(404, 184));
         const QPointF mid(202, 92);
         QVERIFY((c.startCentre - (mid + QPointF(-8.8, -9.16))).manhattanLength() < 1e-9);
         QVERIFY((c.endCentre - (mid + QPointF(-8.78, -9.2))).manhattanLength() < 1e-9);
@@ -62,14 +62,14 @@ private slots:
         QFETCH(QPointF, corner);
         QFETCH(bool, inside);
         const QRectF r(0, 0, 202, 32);
-        const QPainterPath shape = top ? TPTopAlarmGradientView::shape(r) : TPBottomAlarmGradientView::shape(r);
+        const QPainterPath shape = top ? TopAlarmGradientView::shape(r) : BottomAlarmGradientView::shape(r);
         QCOMPARE(shape.contains(corner), inside);
     }
 
     void bottomPanelRadii()
     {
-        QCOMPARE(TPBottomAlarmGradientView::gradientRadii(QSizeF(202, 32)), qMakePair(7.79, 113.32));
-        QCOMPARE(TPBottomAlarmGradientView::gradientRadii(QSizeF(404, 16)), qMakePair(7.79, 113.32));
+        QCOMPARE(BottomAlarmGradientView::gradientRadii(QSizeF(202, 32)), qMakePair(7.79, 113.32));
+        QCOMPARE(BottomAlarmGradientView::gradientRadii(QSizeF(404, 16)), qMakePair(7.79, 113.32));
     }
 
     // A 300 disc: 70 % white up to 140 from the centre, fading beyond, clear
@@ -90,7 +90,7 @@ private slots:
         QFETCH(int, minAlpha);
         QFETCH(int, maxAlpha);
         const QImage image = paintInto(QSize(300, 300), [](QPainter &p) {
-            TPTransparentCircleGradient::drawGlow(p, QRectF(0, 0, 300, 300));
+            TransparentCircleGradient::drawGlow(p, QRectF(0, 0, 300, 300));
         });
         const int alpha = qAlpha(image.pixel(at));
         QVERIFY2(alpha >= minAlpha && alpha <= maxAlpha, qPrintable(QString::number(alpha)));
@@ -112,13 +112,13 @@ private slots:
         QFETCH(QString, view);
         std::unique_ptr<QWidget> widget;
         if (view == QLatin1String("top"))
-            widget = std::make_unique<TPTopAlarmGradientView>();
+            widget = std::make_unique<TopAlarmGradientView>();
         else if (view == QLatin1String("bottom"))
-            widget = std::make_unique<TPBottomAlarmGradientView>();
+            widget = std::make_unique<BottomAlarmGradientView>();
         else if (view == QLatin1String("glow"))
-            widget = std::make_unique<TPTransparentCircleGradient>();
+            widget = std::make_unique<TransparentCircleGradient>();
         else
-            widget = std::make_unique<TPWarningIcon>();
+            widget = std::make_unique<WarningIcon>();
         widget->resize(300, 200);
         const QRect part(120, 60, 50, 40);
         const auto render = [&widget](const QRegion &region) {
@@ -148,7 +148,7 @@ private slots:
     // filled one covers it in the icon colour. Setters redraw.
     void warningIconFilledState()
     {
-        TPWarningIcon icon;
+        WarningIcon icon;
         icon.resize(177, 152);
         icon.setWarningSignColor(Qt::black);
         QCOMPARE(icon.iconColor(), QColor::fromRgbF(0.996f, 0.761f, 0.204f));

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
+#include "alarms/sounds/AlarmCustomSoundTable.h"
 #include "alarms/sounds/CustomSound.h"
-#include "alarms/sounds/TPAlarmCustomSoundTable.h"
 #include "platform/UserDefaults.h"
 
 #include <QTableView>
@@ -118,7 +118,7 @@ private slots:
         const Sounds before{sound(QStringLiteral("Mine"), QStringLiteral("/r/Mine.wav"))};
         UserDefaults &defaults = UserDefaults::standard();
         defaults.setObject(CustomSound::defaultsKey(), CustomSound::archive(before));
-        TPAlarmCustomSoundTable table;
+        AlarmCustomSoundTable table;
         QCOMPARE(table.recentlyAddedSounds(), before);
         defaults.setObject(CustomSound::defaultsKey(), stored);
         QCOMPARE(table.numberOfRowsInTableView(), 1);
@@ -131,7 +131,7 @@ private slots:
 
     void emptyDefaultsShowNoRows()
     {
-        TPAlarmCustomSoundTable table;
+        AlarmCustomSoundTable table;
         QCOMPARE(table.numberOfRowsInTableView(), 0);
         QCOMPARE(table.soundsTable()->model()->rowCount(), 0);
         QVERIFY(table.recentlyAddedSounds().isEmpty());

@@ -2,7 +2,7 @@
 
 #include "../ui/icons/IconImages.h"
 
-#include "alarms/MAlarmIconKit.h"
+#include "alarms/AlarmIconKit.h"
 
 #include <QtMath>
 
@@ -29,7 +29,7 @@ QImage handsOnly(int hour, int minute)
 {
     return paint(QSize(106, 106) * zoom, [&](QPainter &p) {
         p.scale(zoom, zoom);
-        MAlarmIconKit::drawAlarmIcon(p, Qt::transparent, Qt::red, minute, hour);
+        AlarmIconKit::drawAlarmIcon(p, Qt::transparent, Qt::red, minute, hour);
     });
 }
 } // namespace
@@ -75,7 +75,7 @@ private slots:
     {
         const QImage body = paint(QSize(106, 106) * zoom, [](QPainter &p) {
             p.scale(zoom, zoom);
-            MAlarmIconKit::drawAlarmIcon(p, Qt::black, Qt::transparent, 0, 0);
+            AlarmIconKit::drawAlarmIcon(p, Qt::black, Qt::transparent, 0, 0);
         });
         for (int degrees = 0; degrees < 360; degrees += 15)
             QCOMPARE(alphaAt(body, along(degrees, 36)), 0);
@@ -89,7 +89,7 @@ private slots:
 
     void imageIsTheCanvasSize()
     {
-        const QImage image = MAlarmIconKit::alarmIconImage(Qt::white, Qt::red, 7, 30, 2);
+        const QImage image = AlarmIconKit::alarmIconImage(Qt::white, Qt::red, 7, 30, 2);
         QCOMPARE(image.size(), QSize(212, 212));
         QCOMPARE(image.deviceIndependentSize(), QSizeF(106, 106));
     }

@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
-#include "alarms/calendar/MLCalendarBackground.h"
-#include "alarms/calendar/MLCalendarCell.h"
-#include "alarms/calendar/MLCalendarView.h"
-#include "alarms/calendar/MLCalendarViewDelegate.h"
+#include "alarms/calendar/CalendarBackground.h"
+#include "alarms/calendar/CalendarCell.h"
+#include "alarms/calendar/CalendarView.h"
+#include "alarms/calendar/CalendarViewDelegate.h"
 #include "platform/Clock.h"
 
 #include <QLabel>
@@ -45,36 +45,36 @@ public:
     LocalZone &operator=(const LocalZone &) = delete;
 };
 
-struct RecordingDelegate final : MLCalendarViewDelegate
+struct RecordingDelegate final : CalendarViewDelegate
 {
     QList<std::optional<QDateTime>> picks;
     void didSelectDate(const std::optional<QDateTime> &date) override { picks.append(date); }
 };
 
 // The day numbers of the 42 cells, row by row, 0 for an empty cell.
-QList<int> grid(const MLCalendarView &view)
+QList<int> grid(const CalendarView &view)
 {
     QList<int> days;
     for (const auto &row : view.dayCells())
-        for (const MLCalendarCell *cell : row)
+        for (const CalendarCell *cell : row)
             days.append(cell->representedDate() ? cell->text().toInt() : 0);
     return days;
 }
 
-MLCalendarCell *cellOfDay(const MLCalendarView &view, int day)
+CalendarCell *cellOfDay(const CalendarView &view, int day)
 {
     for (const auto &row : view.dayCells())
-        for (MLCalendarCell *cell : row)
+        for (CalendarCell *cell : row)
             if (cell->representedDate() && cell->text() == QString::number(day))
                 return cell;
     return nullptr;
 }
 
-QList<int> selectedDays(const MLCalendarView &view)
+QList<int> selectedDays(const CalendarView &view)
 {
     QList<int> days;
     for (const auto &row : view.dayCells())
-        for (const MLCalendarCell *cell : row)
+        for (const CalendarCell *cell : row)
             if (cell->selected())
                 days.append(cell->representedDate() ? cell->text().toInt() : 0);
     return days;
@@ -90,9 +90,9 @@ class TestMLCalendarView : public QObject
     bool m_hadTz = false;
     FakeClock m_clock{utc(2026, 3, 10, 12)};
 
-    std::unique_ptr<MLCalendarView> makeCalendar(const char *localeName = "en_US")
+    std::unique_ptr<CalendarView> makeCalendar(const char *localeName = "en_US")
     {
-        auto view = std::make_unique<MLCalendarView>();
+        auto view = std::make_unique<CalendarView>();
         view->setLocale(QLocale(QString::fromLatin1(localeName)));
         return view;
     }
@@ -198,7 +198,7 @@ private slots:
         }
         QCOMPARE((start + month.daysInMonth() + 6) / 7, rowsUsed);
         for (int r = rowsUsed; r < 6; ++r)
-            for (const MLCalendarCell *cell : view->dayCells()[r])
+            for (const CalendarCell *cell : view->dayCells()[r])
                 QVERIFY(!cell->representedDate());
     }
 
@@ -277,11 +277,11 @@ private slots:
         const auto view = makeCalendar();
         RecordingDelegate delegate;
         view->setDelegate(&delegate);
-        QSignalSpy spy(view.get(), &MLCalendarView::dateSelected);
+        QSignalSpy spy(view.get(), &CalendarView::dateSelected);
         view->setDate(local(2026, 3, 10, 12));
         view->show();
 
-        MLCalendarCell *cell = cellOfDay(*view, 15);
+        CalendarCell *cell = cellOfDay(*view, 15);
         QVERIFY(cell);
         QTest::mouseClick(cell, Qt::LeftButton);
 
@@ -344,7 +344,7 @@ private slots:
         view->setDelegate(&delegate);
         view->setDate(local(2026, 2, 10)); // 28 days from column 0: rows 4 and 5 empty
         view->setSelectedDate(local(2026, 2, 10));
-        MLCalendarCell *empty = view->dayCells()[5][3];
+        CalendarCell *empty = view->dayCells()[5][3];
         QVERIFY(!empty->representedDate());
 
         view->cellClicked(empty);
@@ -391,8 +391,8 @@ private slots:
         QFETCH(QDateTime, a);
         QFETCH(QDateTime, b);
         QFETCH(bool, same);
-        QCOMPARE(MLCalendarView::isSameDate(a, b.isValid() ? std::optional(b) : std::nullopt), same);
-        QVERIFY(!MLCalendarView::isSameDate(std::nullopt, std::nullopt));
+        QCOMPARE(CalendarView::isSameDate(a, b.isValid() ? std::optional(b) : std::nullopt), same);
+        QVERIFY(!CalendarView::isSameDate(std::nullopt, std::nullopt));
     }
 
     // Today is the local day of the clock, whatever its UTC date.

@@ -2,9 +2,9 @@
 
 #include "ButtonEvents.h"
 #include "FileFixtures.h"
+#include "alarms/pictures/AddImageRoundControl.h"
+#include "alarms/pictures/AlarmImagesCollection.h"
 #include "alarms/pictures/AlarmPictures.h"
-#include "alarms/pictures/TPAddImageRoundControl.h"
-#include "alarms/pictures/TPAlarmImagesCollection.h"
 #include "core/Globals.h"
 #include "ui/Popover.h"
 #include "ui/buttons/LightButton.h"
@@ -27,12 +27,12 @@ struct Page
     Page()
     {
         window.resize(300, 200);
-        control = new TPAddImageRoundControl(&window);
+        control = new AddImageRoundControl(&window);
         control->setGeometry(20, 14, 80, 80);
         window.show();
         window.activateWindow();
     }
-    ~Page() { TPAddImageRoundControl::setFileChooser({}); }
+    ~Page() { AddImageRoundControl::setFileChooser({}); }
 
     // The labels over the frame, by object name.
     QStringList labels() const
@@ -45,7 +45,7 @@ struct Page
     }
 
     QWidget window;
-    TPAddImageRoundControl *control;
+    AddImageRoundControl *control;
 };
 
 QByteArray pngBytes(const QColor &colour)
@@ -124,7 +124,7 @@ private slots:
         page.control->setImageName(QStringLiteral("alarm1"));
         const QImage before = page.control->shownImage();
         page.control->selectIconsPopover()->showRelativeToRect(QRect(0, 0, 10, 10));
-        QSignalSpy changed(page.control, &TPAddImageRoundControl::imageNameChanged);
+        QSignalSpy changed(page.control, &AddImageRoundControl::imageNameChanged);
 
         page.control->setImageName(name);
 
@@ -151,7 +151,7 @@ private slots:
     void freshImageIsTheDefault()
     {
         Page page;
-        QSignalSpy changed(page.control, &TPAddImageRoundControl::imageNameChanged);
+        QSignalSpy changed(page.control, &AddImageRoundControl::imageNameChanged);
         QVERIFY(page.control->imageName().isEmpty());
         const QImage image = page.control->image();
         QVERIFY(!image.isNull());
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(!popover->isShown());
 
         button_events::press(page.control);
-        QSignalSpy changed(page.control, &TPAddImageRoundControl::imageNameChanged);
+        QSignalSpy changed(page.control, &AddImageRoundControl::imageNameChanged);
         button_events::mouse(page.control->imagesController(), QEvent::MouseButtonPress, QPointF(80, 10));
         QCOMPARE(page.control->imageName(), QStringLiteral("alarm2"));
         QCOMPARE(changed.size(), 1);
@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(page.control->topLabel()->text(), QStringLiteral("Select an image"));
         QCOMPARE(page.control->openImageButton()->title(), QStringLiteral("Browse"));
         QCOMPARE(page.control->openImageButton()->geometry(), QRect(175, 3, 44, 16));
-        TPAlarmImagesCollection *grid = page.control->imagesController();
+        AlarmImagesCollection *grid = page.control->imagesController();
         QVERIFY(grid->width() > 200 && grid->width() <= 222);
         QCOMPARE(grid->height(), grid->heightForWidth(grid->width()));
         QCOMPARE(grid->cells().size(), 24);
@@ -251,7 +251,7 @@ private slots:
         tempelo_test::writeFile(source, bytes);
         Page page;
         QWidget *askedParent = nullptr;
-        TPAddImageRoundControl::setFileChooser([&](QWidget *parent, std::function<void(const QString &)> done) {
+        AddImageRoundControl::setFileChooser([&](QWidget *parent, std::function<void(const QString &)> done) {
             askedParent = parent;
             done(source);
         });
@@ -278,8 +278,8 @@ private slots:
         Page page;
         page.control->setImageName(QStringLiteral("alarm5"));
         const QImage before = page.control->shownImage();
-        QSignalSpy changed(page.control, &TPAddImageRoundControl::imageNameChanged);
-        TPAddImageRoundControl::setFileChooser(
+        QSignalSpy changed(page.control, &AddImageRoundControl::imageNameChanged);
+        AddImageRoundControl::setFileChooser(
             [](QWidget *, std::function<void(const QString &)> done) { done(QString()); });
         page.control->selectCustomImageForAlarm();
         QCOMPARE(page.control->imageName(), QStringLiteral("alarm5"));
@@ -293,7 +293,7 @@ private slots:
         std::function<void(const QString &)> pending;
         {
             Page page;
-            TPAddImageRoundControl::setFileChooser(
+            AddImageRoundControl::setFileChooser(
                 [&pending](QWidget *, std::function<void(const QString &)> done) { pending = std::move(done); });
             page.control->selectCustomImageForAlarm();
             QVERIFY(bool(pending));

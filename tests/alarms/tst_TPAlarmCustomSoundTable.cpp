@@ -6,9 +6,9 @@
 #include "RingingFakes.h"
 #include "SoundFileFixtures.h"
 #include "alarms/Ringtones.h"
-#include "alarms/sounds/TPAlarmCustomSoundTable.h"
-#include "alarms/sounds/TPAlarmSoundTableRowView.h"
-#include "alarms/sounds/TPAlarmSoundsCell.h"
+#include "alarms/sounds/AlarmCustomSoundTable.h"
+#include "alarms/sounds/AlarmSoundTableRowView.h"
+#include "alarms/sounds/AlarmSoundsCell.h"
 #include "core/Globals.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
@@ -57,19 +57,19 @@ struct SoundWorld
         UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/sounds-%1.json").arg(++run));
         QDir(ringtonesFolder()).removeRecursively();
         QFile::remove(QDir::cleanPath(ringtonesFolder()));
-        TPAlarmCustomSoundTable::setFileChooser([this](QWidget *, std::function<void(const QString &)> done) {
+        AlarmCustomSoundTable::setFileChooser([this](QWidget *, std::function<void(const QString &)> done) {
             ++choosers;
             done(nextChoice);
         });
-        TPAlarmCustomSoundTable::setAlertPresenter(
+        AlarmCustomSoundTable::setAlertPresenter(
             [this](QWidget *, const QString &message) { alerts.append(message); });
         NotificationCenter::defaultCenter().addObserver(&observer, TPalarmCustomSoundIsSelected,
                                                         [this](const Notification &n) { posted.append(n.object); });
     }
     ~SoundWorld()
     {
-        TPAlarmCustomSoundTable::setFileChooser({});
-        TPAlarmCustomSoundTable::setAlertPresenter({});
+        AlarmCustomSoundTable::setFileChooser({});
+        AlarmCustomSoundTable::setAlertPresenter({});
         QDir(ringtonesFolder()).removeRecursively();
         QFile::remove(QDir::cleanPath(ringtonesFolder()));
     }
@@ -83,14 +83,14 @@ struct SoundWorld
     }
 
     // Adds and waits until the file is listed or refused.
-    void add(TPAlarmCustomSoundTable &table, const QString &path)
+    void add(AlarmCustomSoundTable &table, const QString &path)
     {
         nextChoice = path;
         table.addButtonAction();
         QTRY_VERIFY_WITH_TIMEOUT(!table.isAdding(), 10000);
     }
 
-    static QStringList names(const TPAlarmCustomSoundTable &table)
+    static QStringList names(const AlarmCustomSoundTable &table)
     {
         QStringList list;
         for (const CustomSound &s : table.recentlyAddedSounds())
@@ -98,11 +98,11 @@ struct SoundWorld
         return list;
     }
     // What the rows show, "number name" each.
-    static QStringList rows(const TPAlarmCustomSoundTable &table)
+    static QStringList rows(const AlarmCustomSoundTable &table)
     {
         QStringList list;
         for (int row = 0; row < table.soundsTable()->model()->rowCount(); ++row) {
-            TPAlarmSoundsCell *cell = table.cellForRow(row);
+            AlarmSoundsCell *cell = table.cellForRow(row);
             list << (cell ? cell->index()->text() + u' ' + cell->soundName()->text() : QStringLiteral("<none>"));
         }
         return list;
@@ -121,10 +121,10 @@ struct SoundWorld
     QVariantList posted;
 };
 
-void slideIn(TPAlarmCustomSoundTable &table)
+void slideIn(AlarmCustomSoundTable &table)
 {
     table.showSoundsTable();
-    QTRY_COMPARE(table.panelY(), TPAlarmCustomSoundTable::shownY);
+    QTRY_COMPARE(table.panelY(), AlarmCustomSoundTable::shownY);
     QTRY_VERIFY(!table.isSliding());
 }
 
@@ -141,7 +141,7 @@ private slots:
     void addCopiesAndLists()
     {
         SoundWorld w;
-        TPAlarmCustomSoundTable table;
+        AlarmCustomSoundTable table;
         const QString bell = w.source(QStringLiteral("a"), QStringLiteral("Bell.m4a"));
         w.add(table, bell);
         table.selectRow(0);
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(table.selectedRow(), 0);
         QCOMPARE(SoundWorld::stored(), table.recentlyAddedSounds());
         // Another list made later reads the same.
-        TPAlarmCustomSoundTable later;
+        AlarmCustomSoundTable later;
         QCOMPARE(SoundWorld::rows(later), (QStringList{"1 Bell", "2 a.b"}));
     }
 
@@ -166,7 +166,7 @@ private slots:
     void sameNameRefusedUntilRemoved()
     {
         SoundWorld w;
-        TPAlarmCustomSoundTable table;
+        AlarmCustomSoundTable table;
         const QString first = w.source(QStringLiteral("a"), QStringLiteral("Bell.m4a"));
         const QString second = w.source(QStringLiteral("b"), QStringLiteral("Bell.m4a"));
         w.add(table, first);
@@ -197,7 +197,7 @@ private slots:
     void noRingtonesFolderAddsNothing()
     {
         SoundWorld w;
-        TPAlarmCustomSoundTable table;
+        AlarmCustomSoundTable table;
         // The data folder is a file, so no folder can be made inside it.
         const QString data = applicationSupportPath();
         const QString moved = data + QStringLiteral(".away");
@@ -257,13 +257,13 @@ private slots:
         QFETCH(qint64, silentBytes);
         QFETCH(QString, refusal);
         SoundWorld w;
-        TPAlarmCustomSoundTable table;
+        AlarmCustomSoundTable table;
         const QString path = QDir(w.dir.path()).filePath(name);
         if (silentBytes > 0)
             QVERIFY(tempelo_test::writeSparseWav(path, silentBytes));
         else
             writeFile(path, content);
-        QSignalSpy finished(&table, &TPAlarmCustomSoundTable::addFinished);
+        QSignalSpy finished(&table, &AlarmCustomSoundTable::addFinished);
         w.add(table, path);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toBool(), refusal.isEmpty());
@@ -291,11 +291,11 @@ private slots:
     void addLeavesTheWindowResponsive()
     {
         SoundWorld w;
-        TPAlarmCustomSoundTable table;
+        AlarmCustomSoundTable table;
         constexpr qint64 size = 45LL * 1024 * 1024;
         const QString path = QDir(w.dir.path()).filePath(QStringLiteral("Long.wav"));
         QVERIFY(tempelo_test::writeSparseWav(path, size));
-        QSignalSpy finished(&table, &TPAlarmCustomSoundTable::addFinished);
+        QSignalSpy finished(&table, &AlarmCustomSoundTable::addFinished);
         w.nextChoice = path;
         table.addButtonAction();
         QVERIFY(table.isAdding());
@@ -331,7 +331,7 @@ private slots:
     void failedCopyLeavesNothing()
     {
         SoundWorld w;
-        TPAlarmCustomSoundTable table;
+        AlarmCustomSoundTable table;
         const QString path = QDir(w.dir.path()).filePath(QStringLiteral("Long.wav"));
         QVERIFY(tempelo_test::writeSparseWav(path, 3 * 1024 * 1024));
         rlimit before{};
@@ -368,7 +368,7 @@ private slots:
         writeFile(path, noise);
         QElapsedTimer elapsed;
         {
-            TPAlarmCustomSoundTable table;
+            AlarmCustomSoundTable table;
             w.nextChoice = path;
             table.addButtonAction();
             QVERIFY(table.isAdding());
@@ -385,7 +385,7 @@ private slots:
     void cancelledChooserAddsNothing()
     {
         SoundWorld w;
-        TPAlarmCustomSoundTable table;
+        AlarmCustomSoundTable table;
         w.add(table, QString());
         QCOMPARE(w.choosers, 1);
         QCOMPARE(w.alerts, QStringList());
@@ -413,7 +413,7 @@ private slots:
         QFETCH(QStringList, rowsAfter);
         QFETCH(int, selectedAfter);
         SoundWorld w;
-        TPAlarmCustomSoundTable table;
+        AlarmCustomSoundTable table;
         for (int i = 0; i < count; ++i)
             w.add(table, w.source(QStringLiteral("a"), QStringLiteral("S%1.wav").arg(i)));
         QCOMPARE(table.recentlyAddedSounds().size(), count);
@@ -433,7 +433,7 @@ private slots:
     void removeEdgeCases()
     {
         SoundWorld w;
-        TPAlarmCustomSoundTable table;
+        AlarmCustomSoundTable table;
         w.add(table, w.source(QStringLiteral("a"), QStringLiteral("Gone.wav")));
         table.removeButtonAction();
         QCOMPARE(SoundWorld::names(table), QStringList{"Gone"});
@@ -468,7 +468,7 @@ private slots:
         FakePlayers players{clock};
         FakeSpeech speech;
 
-        TPAlarmCustomSoundTable table;
+        AlarmCustomSoundTable table;
         w.add(table, w.source(QStringLiteral("a"), QStringLiteral("Rooster.wav")));
         const CustomSound rooster = table.recentlyAddedSounds().first();
         AlarmObject a = AlarmsFixture::alarm(QStringLiteral("wake"), 7, 5);
@@ -505,8 +505,8 @@ private slots:
     void panelSlides()
     {
         SoundWorld w;
-        TPAlarmCustomSoundTable table;
-        QCOMPARE(table.panelY(), TPAlarmCustomSoundTable::hiddenY);
+        AlarmCustomSoundTable table;
+        QCOMPARE(table.panelY(), AlarmCustomSoundTable::hiddenY);
         const QColor menu = QColor(12, 80, 140, 230);
         const QColor before = InterfaceColors::verticalMenuBackgroundColor();
         InterfaceColors::setVerticalMenuBackgroundColor(menu);
@@ -517,17 +517,17 @@ private slots:
         QVERIFY(table.isSliding());
         QTRY_VERIFY(!table.isSliding());
         QVERIFY2(elapsed.elapsed() >= 380, qPrintable(QString::number(elapsed.elapsed())));
-        QCOMPARE(table.panelY(), TPAlarmCustomSoundTable::shownY);
+        QCOMPARE(table.panelY(), AlarmCustomSoundTable::shownY);
         table.cancelButtonAction();
         QTRY_VERIFY(!table.isSliding());
-        QCOMPARE(table.panelY(), TPAlarmCustomSoundTable::hiddenY);
+        QCOMPARE(table.panelY(), AlarmCustomSoundTable::hiddenY);
         QCOMPARE(w.posted.size(), 0);
         InterfaceColors::setVerticalMenuBackgroundColor(before);
 
         // In a page, the list steps aside while its panel is out.
         QWidget page;
         page.resize(389, 330);
-        auto *inPage = new TPAlarmCustomSoundTable(&page);
+        auto *inPage = new AlarmCustomSoundTable(&page);
         inPage->resize(page.size());
         page.show();
         QVERIFY(inPage->isHidden());
@@ -543,13 +543,13 @@ private slots:
     {
         SoundWorld w;
         w.nextChoice = w.source(QStringLiteral("a"), QStringLiteral("Bell.m4a"));
-        TPAlarmCustomSoundTable table;
+        AlarmCustomSoundTable table;
         table.addButtonAction();
-        QSignalSpy selected(&table, &TPAlarmCustomSoundTable::soundSelected);
+        QSignalSpy selected(&table, &AlarmCustomSoundTable::soundSelected);
         slideIn(table);
         table.selectSoundButtonAction();
         QVERIFY(table.isSliding());
-        QTRY_COMPARE(table.panelY(), TPAlarmCustomSoundTable::hiddenY);
+        QTRY_COMPARE(table.panelY(), AlarmCustomSoundTable::hiddenY);
         QCOMPARE(w.posted.size(), 0);
         QCOMPARE(selected.count(), 0);
     }
@@ -566,13 +566,13 @@ private slots:
     {
         QFETCH(bool, doubleClick);
         SoundWorld w;
-        TPAlarmCustomSoundTable table;
+        AlarmCustomSoundTable table;
         for (const char *name : {"One.wav", "Two.ogg", "Three.mp3"})
             w.add(table, w.source(QStringLiteral("a"), QLatin1String(name)));
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         slideIn(table);
-        QSignalSpy selected(&table, &TPAlarmCustomSoundTable::soundSelected);
+        QSignalSpy selected(&table, &AlarmCustomSoundTable::soundSelected);
         bool slidingWhenPosted = false;
         QObject probe;
         NotificationCenter::defaultCenter().addObserver(&probe, TPalarmCustomSoundIsSelected,
@@ -596,14 +596,14 @@ private slots:
         QCOMPARE(selected.count(), 1);
         QCOMPARE(selected.first().first().value<CustomSound>(), chosen);
         QVERIFY(slidingWhenPosted);
-        QTRY_COMPARE(table.panelY(), TPAlarmCustomSoundTable::hiddenY);
+        QTRY_COMPARE(table.panelY(), AlarmCustomSoundTable::hiddenY);
     }
 
     // The selected row is filled grey under its cell; the others are not.
     void selectedRowLooks()
     {
         SoundWorld w;
-        TPAlarmCustomSoundTable table;
+        AlarmCustomSoundTable table;
         for (const char *name : {"Morning Bell.wav", "Rooster.ogg", "Waves.flac"})
             w.add(table, w.source(QStringLiteral("a"), QLatin1String(name)));
         table.show();
@@ -627,8 +627,8 @@ private slots:
                 labelColour = image.pixelColor(QPoint(x, y) * image.devicePixelRatio()).rgb()
                               == InterfaceColors::verticalMenuLabelsColor().rgb();
         QVERIFY(labelColour);
-        QCOMPARE(pixelLeftOfRow(1), TPAlarmSoundTableRowView::selectionFill());
-        QVERIFY(pixelLeftOfRow(0) != TPAlarmSoundTableRowView::selectionFill());
+        QCOMPARE(pixelLeftOfRow(1), AlarmSoundTableRowView::selectionFill());
+        QVERIFY(pixelLeftOfRow(0) != AlarmSoundTableRowView::selectionFill());
         QCOMPARE(table.rowView()->separatorHeight(), 0.06);
         QCOMPARE(table.rowView()->separatorColor(), QColor(Qt::white));
     }
@@ -636,7 +636,7 @@ private slots:
     // Every file type the player reads can be picked.
     void chooserOffersTheSoundTypes()
     {
-        const QStringList patterns = TPAlarmCustomSoundTable::soundFilePatterns();
+        const QStringList patterns = AlarmCustomSoundTable::soundFilePatterns();
         for (const char *pattern : {"*.wav", "*.mp3", "*.ogg", "*.oga", "*.opus", "*.flac", "*.m4a", "*.aac"})
             QVERIFY2(patterns.contains(QLatin1String(pattern)), pattern);
     }

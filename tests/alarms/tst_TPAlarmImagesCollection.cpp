@@ -1,16 +1,16 @@
 #include "TestMain.h"
 
 #include "ButtonEvents.h"
+#include "alarms/pictures/AlarmImagesCollection.h"
+#include "alarms/pictures/AlarmImagesCollectionDelegate.h"
 #include "alarms/pictures/AlarmPictures.h"
-#include "alarms/pictures/TPAlarmImagesCollection.h"
-#include "alarms/pictures/TPAlarmImagesCollectionDelegate.h"
 
 namespace tst_TPAlarmImagesCollection {
 
 namespace {
 
 // Remembers every pick.
-class RecordingDelegate : public TPAlarmImagesCollectionDelegate
+class RecordingDelegate : public AlarmImagesCollectionDelegate
 {
 public:
     void imageWasSelected(const QImage &image, const QString &name) override
@@ -50,7 +50,7 @@ private slots:
         QFETCH(qreal, titleHeight);
         QFETCH(qreal, side);
         QFETCH(int, height);
-        TPAlarmImagesCollection grid;
+        AlarmImagesCollection grid;
         grid.setNumbersOfCols(columns);
         grid.setTitleHeight(titleHeight);
         grid.show();
@@ -85,7 +85,7 @@ private slots:
     {
         QFETCH(QPoint, at);
         QFETCH(QString, picked);
-        TPAlarmImagesCollection grid;
+        AlarmImagesCollection grid;
         RecordingDelegate delegate;
         grid.setDelegate(&delegate);
         grid.show();
@@ -102,7 +102,7 @@ private slots:
     // click still picks the name at the cell's position in the items.
     void missingFileLeavesNoHole()
     {
-        TPAlarmImagesCollection grid;
+        AlarmImagesCollection grid;
         RecordingDelegate delegate;
         grid.setDelegate(&delegate);
         grid.setItems({"alarm1", "noSuchPicture", "alarm3", "alarm4"});
@@ -126,7 +126,7 @@ private slots:
     // Only a left click picks.
     void otherButtonsPickNothing()
     {
-        TPAlarmImagesCollection grid;
+        AlarmImagesCollection grid;
         RecordingDelegate delegate;
         grid.setDelegate(&delegate);
         grid.show();

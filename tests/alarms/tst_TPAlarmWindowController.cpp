@@ -4,12 +4,12 @@
 #include "AlarmsFixture.h"
 #include "RingingFakes.h"
 #include "alarms/Ringtones.h"
+#include "alarms/editor/AlarmWindowController.h"
 #include "alarms/editor/CustomAlarmTextField.h"
-#include "alarms/editor/TPAlarmWindowController.h"
-#include "alarms/editor/TPFirstAlarmView.h"
-#include "alarms/editor/TPSecondAlarmView.h"
-#include "alarms/editor/TPThirdAlarmView.h"
-#include "alarms/editor/TPUnifiedAlarmLabel.h"
+#include "alarms/editor/FirstAlarmView.h"
+#include "alarms/editor/SecondAlarmView.h"
+#include "alarms/editor/ThirdAlarmView.h"
+#include "alarms/editor/UnifiedAlarmLabel.h"
 #include "alarms/sounds/CustomSound.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
@@ -42,7 +42,7 @@ struct EditorWorld
         QFile user(userSound());
         user.open(QIODevice::WriteOnly);
         Ringtones::setSearchFolder(dir.path());
-        TPAlarmWindowController::setCommitErrorPresenter([this](QWidget *, const QString &m) { errors << m; });
+        AlarmWindowController::setCommitErrorPresenter([this](QWidget *, const QString &m) { errors << m; });
         isEditingAlarm = false;
         editingAlarmUuid.clear();
     }
@@ -50,7 +50,7 @@ struct EditorWorld
     {
         if (alarmEditorWindowController)
             delete alarmEditorWindowController.data();
-        TPAlarmWindowController::setCommitErrorPresenter({});
+        AlarmWindowController::setCommitErrorPresenter({});
         Ringtones::setSearchFolder(QString());
         speaker().setDelegate(nullptr);
         isEditingAlarm = false;
@@ -58,15 +58,15 @@ struct EditorWorld
     QString userSound() const { return QDir(dir.path()).filePath(QStringLiteral("Birds.wav")); }
 
     // Opens the editor as the alarm list does and waits for the dials.
-    TPAlarmWindowController *open(const QString &editUuid = QString())
+    AlarmWindowController *open(const QString &editUuid = QString())
     {
         isEditingAlarm = !editUuid.isEmpty();
         editingAlarmUuid = editUuid;
-        TPAlarmWindowController *editor = TPAlarmWindowController::open(nullptr);
+        AlarmWindowController *editor = AlarmWindowController::open(nullptr);
         QTest::qWait(40);
         return editor;
     }
-    static void next(TPAlarmWindowController *e)
+    static void next(AlarmWindowController *e)
     {
         e->selectNextTab();
         QTest::qWait(1);
@@ -102,13 +102,13 @@ private slots:
         QFETCH(int, minute);
         EditorWorld w;
         w.alarms.clock.setWall(QDateTime(AlarmsFixture::start().date(), now, QTimeZone::utc()));
-        TPAlarmWindowController *editor = w.open();
+        AlarmWindowController *editor = w.open();
         QCOMPARE(editor->alarmTimeHourStepper()->integerValue(), hour);
         QCOMPARE(editor->alarmTimeMinuteStepper()->integerValue(), minute);
         QCOMPARE(intermediateAlarm.alarmTimeHour, hour);
         QCOMPARE(intermediateAlarm.alarmTimeMinute, minute);
         QCOMPARE(alarmEditorWindowController.data(), editor);
-        QCOMPARE(TPAlarmWindowController::open(nullptr), editor);
+        QCOMPARE(AlarmWindowController::open(nullptr), editor);
         QCOMPARE(editor->currentPage(), 0);
         QVERIFY(editor->previousButton()->isHidden());
         QCOMPARE(editor->view2()->soundNameButton()->title(), Ringtones::names().value(0));
@@ -119,8 +119,8 @@ private slots:
     void entryErrors()
     {
         EditorWorld w;
-        TPAlarmWindowController *editor = w.open();
-        TPFirstAlarmView *page = editor->view1();
+        AlarmWindowController *editor = w.open();
+        FirstAlarmView *page = editor->view1();
 
         page->weekDaysButton()->setSelectedItems({});
         page->repeatTime()->setTitle(QStringLiteral("Weekly"));
@@ -183,7 +183,7 @@ private slots:
         QFETCH(int, hour);
         QFETCH(QDateTime, expected);
         EditorWorld w;
-        TPAlarmWindowController *editor = w.open();
+        AlarmWindowController *editor = w.open();
         editor->view1()->repeatTime()->setTitle(repeat);
         editor->view1()->repeatTimeAction();
         editor->alarmTimeHourStepper()->setNewValue(hour);
@@ -210,8 +210,8 @@ private slots:
         const QTimeZone local(zone);
         QVERIFY(local.isValid());
         AlarmCalendar::install(AlarmCalendar(local, QLocale(QLocale::English, QLocale::UnitedStates)));
-        TPAlarmWindowController *editor = w.open();
-        TPFirstAlarmView *page = editor->view1();
+        AlarmWindowController *editor = w.open();
+        FirstAlarmView *page = editor->view1();
         page->repeatTime()->setTitle(QStringLiteral("Specific date"));
         page->repeatTimeAction();
         page->didSelectDate(QDateTime(QDate(2025, 12, 25), QTime(0, 0), QTimeZone::utc()));
@@ -248,8 +248,8 @@ private slots:
         QFETCH(int, hour);
         QFETCH(QString, expected);
         EditorWorld w;
-        TPAlarmWindowController *editor = w.open();
-        TPFirstAlarmView *page = editor->view1();
+        AlarmWindowController *editor = w.open();
+        FirstAlarmView *page = editor->view1();
         page->weekDaysButton()->setSelectedItems({QStringLiteral("Fr"), QStringLiteral("Mo")});
         page->monthDayButton()->setTitle(QStringLiteral("15"));
         page->specificIntervalPicker()->setTime(QTime(1, 5));
@@ -282,8 +282,8 @@ private slots:
     void setStoresANewAlarm()
     {
         EditorWorld w;
-        TPAlarmWindowController *editor = w.open();
-        QPointer<TPAlarmWindowController> guard(editor);
+        AlarmWindowController *editor = w.open();
+        QPointer<AlarmWindowController> guard(editor);
         editor->view1()->alarmNameTextField()->setText(QStringLiteral("Tea"));
         editor->alarmTimeHourStepper()->setNewValue(16);
         editor->alarmTimeMinuteStepper()->setNewValue(30);
@@ -334,8 +334,8 @@ private slots:
         stored.stopAfterSeconds = 90;
         stored = w.alarms.add(stored);
 
-        TPAlarmWindowController *editor = w.open(stored.uuid);
-        QPointer<TPAlarmWindowController> guard(editor);
+        AlarmWindowController *editor = w.open(stored.uuid);
+        QPointer<AlarmWindowController> guard(editor);
         QCOMPARE(editor->alarmTimeHourStepper()->integerValue(), 7);
         QCOMPARE(editor->alarmTimeMinuteStepper()->integerValue(), 15);
         QCOMPARE(editor->view1()->alarmNameTextField()->text(), QStringLiteral("Gym"));
@@ -375,8 +375,8 @@ private slots:
     {
         EditorWorld w;
         const AlarmObject stored = w.alarms.add(AlarmsFixture::alarm(QStringLiteral("Gone"), 7, 0));
-        TPAlarmWindowController *editor = w.open(stored.uuid);
-        QPointer<TPAlarmWindowController> guard(editor);
+        AlarmWindowController *editor = w.open(stored.uuid);
+        QPointer<AlarmWindowController> guard(editor);
         QVERIFY(AlarmsController::removeAlarm(stored.uuid));
         for (int i = 0; i < 3; ++i)
             EditorWorld::next(editor);
@@ -411,7 +411,7 @@ private slots:
         QFETCH(int, intervalY);
         QFETCH(bool, soundRow);
         EditorWorld w;
-        TPSecondAlarmView page;
+        SecondAlarmView page;
         page.initValues();
         if (custom)
             page.customSoundSelected({QStringLiteral("Birds"), w.userSound()});
@@ -420,7 +420,7 @@ private slots:
         const auto at = [&page](QWidget *group, int y) {
             if (y < 0)
                 return !group->isVisibleTo(&page);
-            return group->isVisibleTo(&page) && group->y() == TPSecondAlarmView::topForY(y);
+            return group->isVisibleTo(&page) && group->y() == SecondAlarmView::topForY(y);
         };
         QVERIFY(at(page.volumeView(), volumeY));
         QVERIFY(at(page.voiceView(), voiceY));
@@ -440,11 +440,11 @@ private slots:
             made.append(p.get());
             return p;
         });
-        TPAlarmWindowController *editor = w.open();
-        TPSecondAlarmView &page = *editor->view2();
+        AlarmWindowController *editor = w.open();
+        SecondAlarmView &page = *editor->view2();
         NotificationCenter::defaultCenter().post(QString(TPalarmCustomSoundIsSelected),
                                                  QVariant::fromValue(CustomSound{QStringLiteral("Birds"), w.userSound()}));
-        QStringList titles = TPSecondAlarmView::defaultRingtonesTitles().split('|');
+        QStringList titles = SecondAlarmView::defaultRingtonesTitles().split('|');
         titles.insert(1, QStringLiteral("Birds"));
         QCOMPARE(page.soundNameButton()->buttonTitles(), titles.join('|'));
         QCOMPARE(page.soundNameButton()->title(), QStringLiteral("Birds"));
@@ -472,7 +472,7 @@ private slots:
     void previews()
     {
         EditorWorld w;
-        TPSecondAlarmView page;
+        SecondAlarmView page;
         page.initValues();
         page.customSoundSelected({QStringLiteral("Birds"), w.userSound()});
         page.customSoundInterval()->setFirstValue(5);
@@ -512,11 +512,11 @@ private slots:
     // The chooser lists "Custom" then every shipped ringtone.
     void ringtoneTitles()
     {
-        const QStringList titles = TPSecondAlarmView::defaultRingtonesTitles().split('|');
+        const QStringList titles = SecondAlarmView::defaultRingtonesTitles().split('|');
         QCOMPARE(titles.value(0), QStringLiteral("Custom"));
         QCOMPARE(titles.mid(1), Ringtones::names());
-        QVERIFY(TPSecondAlarmView::soundIsDefaultRingToneWithSoundName(Ringtones::names().value(0)));
-        QVERIFY(!TPSecondAlarmView::soundIsDefaultRingToneWithSoundName(QStringLiteral("Custom")));
+        QVERIFY(SecondAlarmView::soundIsDefaultRingToneWithSoundName(Ringtones::names().value(0)));
+        QVERIFY(!SecondAlarmView::soundIsDefaultRingToneWithSoundName(QStringLiteral("Custom")));
     }
 };
 

@@ -5,9 +5,9 @@
 #include "alarms/AlarmCellView.h"
 #include "alarms/AlarmPictureView.h"
 #include "alarms/AlarmRowsView.h"
-#include "alarms/TPRoundCheckBoxAlarmButton.h"
-#include "alarms/TPRoundCheckBoxStatusAlarmButton.h"
-#include "alarms/TPStatusAlarms.h"
+#include "alarms/RoundCheckBoxAlarmButton.h"
+#include "alarms/RoundCheckBoxStatusAlarmButton.h"
+#include "alarms/StatusAlarms.h"
 #include "ui/controls/ViewAlpha.h"
 
 #include <QLabel>
@@ -25,7 +25,7 @@ private slots:
 
     void emptyListShowsOnlyTheHint()
     {
-        TPStatusAlarms list;
+        StatusAlarms list;
         list.show();
         QVERIFY(list.noAlarmsLabel()->isVisible());
         QVERIFY(list.tableView()->isHidden());
@@ -46,7 +46,7 @@ private slots:
     void switchOffStoresAndGreysTheRow()
     {
         m_fixture->add(AlarmsFixture::alarm(QStringLiteral("Wake"), 11, 0));
-        TPStatusAlarms list;
+        StatusAlarms list;
         list.show();
         AlarmCellView *row = list.tableView()->cell(0);
         const QString uuid = allAlarms.at(0).uuid;
@@ -57,14 +57,14 @@ private slots:
         // The list does not rebuild itself: the same row turns grey.
         QCOMPARE(list.tableView()->cell(0), row);
         QCOMPARE(row->alarmName()->palette().color(QPalette::WindowText),
-                 TPRoundCheckBoxStatusAlarmButton::systemDarkGray());
+                 RoundCheckBoxStatusAlarmButton::systemDarkGray());
         QCOMPARE(row->alarmImageDescription()->alpha()->target(), 0.6);
     }
 
     void openAlarmsCallsTheOpener()
     {
         int opened = 0;
-        TPStatusAlarms list([&] { ++opened; });
+        StatusAlarms list([&] { ++opened; });
         list.openAlarms();
         QCOMPARE(opened, 1);
     }

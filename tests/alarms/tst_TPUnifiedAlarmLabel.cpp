@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "alarms/editor/CustomAlarmTextField.h"
-#include "alarms/editor/TPUnifiedAlarmLabel.h"
+#include "alarms/editor/UnifiedAlarmLabel.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QImage>
@@ -66,7 +66,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, align);
         QFETCH(int, shown);
-        TPUnifiedAlarmLabel label;
+        UnifiedAlarmLabel label;
         QCOMPARE(label.alignType(), 3);
         QCOMPARE(label.shownAlignment(), Qt::Alignment(Qt::AlignRight));
         label.setAlignType(type);
@@ -79,9 +79,9 @@ private slots:
     // the labels.
     void followsTitleLabelColor()
     {
-        TPUnifiedAlarmLabel first;
-        TPUnifiedAlarmLabel second;
-        for (TPUnifiedAlarmLabel *label : {&first, &second}) {
+        UnifiedAlarmLabel first;
+        UnifiedAlarmLabel second;
+        for (UnifiedAlarmLabel *label : {&first, &second}) {
             label->setText(QStringLiteral("Sound"));
             label->setFont(QFont(label->font().family(), 20, QFont::Bold));
             label->resize(120, 30);

@@ -8,10 +8,10 @@
 #include "alarms/RingingAlarmWindow.h"
 #include "alarms/Ringtones.h"
 #include "alarms/editor/CustomAlarmTextField.h"
-#include "alarms/editor/TPAlarmWindowController.h"
-#include "alarms/editor/TPFirstAlarmView.h"
-#include "alarms/editor/TPSecondAlarmView.h"
-#include "alarms/sounds/TPAlarmCustomSoundTable.h"
+#include "alarms/editor/AlarmWindowController.h"
+#include "alarms/editor/FirstAlarmView.h"
+#include "alarms/editor/SecondAlarmView.h"
+#include "alarms/sounds/AlarmCustomSoundTable.h"
 #include "ui/buttons/BorderedButton.h"
 #include "ui/buttons/CustomPopoverWithButtons.h"
 #include "ui/buttons/NavigationButton.h"
@@ -112,10 +112,10 @@ class TestAlarms : public QObject
 
     static void measureEditor(Places &places)
     {
-        TPAlarmWindowController editor(nullptr);
+        AlarmWindowController editor(nullptr);
         editor.show();
         QTest::qWait(50);
-        TPFirstAlarmView *page1 = editor.view1();
+        FirstAlarmView *page1 = editor.view1();
         places.nameField = centreIn(page1->alarmNameTextField(), &editor);
         places.repeatButton = centreIn(page1->repeatTime(), &editor);
         places.repeatTopLeft = page1->repeatTime()->mapTo(&editor, QPoint(0, 0));
@@ -138,15 +138,15 @@ class TestAlarms : public QObject
         page1->repeatTime()->setTitle("One time");
         page1->repeatTimeAction();
         editor.selectNextTab();
-        QTest::qWait(TPAlarmWindowController::slideMilliseconds + 100);
-        TPSecondAlarmView *page2 = editor.view2();
+        QTest::qWait(AlarmWindowController::slideMilliseconds + 100);
+        SecondAlarmView *page2 = editor.view2();
         places.soundButton = centreIn(page2->soundNameButton(), &editor);
         places.soundTopLeft = page2->soundNameButton()->mapTo(&editor, QPoint(0, 0));
         places.customRowFromFirstRingtone =
             rowOffset(page2->soundNameButton(), Ringtones::names().value(0), QStringLiteral("Custom"));
-        TPAlarmCustomSoundTable *sounds = editor.soundTable();
+        AlarmCustomSoundTable *sounds = editor.soundTable();
         sounds->showSoundsTable();
-        QTest::qWait(TPAlarmCustomSoundTable::slideMilliseconds + 100);
+        QTest::qWait(AlarmCustomSoundTable::slideMilliseconds + 100);
         places.addSoundButton = centreIn(sounds->addButton(), &editor);
         places.selectSoundButton = centreIn(sounds->selectButton(), &editor);
         QTableView *table = sounds->soundsTable();

@@ -1,10 +1,10 @@
 #include "RendererRegistry.h"
 
 #include "alarms/AlarmsController.h"
+#include "alarms/editor/AlarmWindowController.h"
 #include "alarms/editor/CustomAlarmTextField.h"
-#include "alarms/editor/TPAlarmWindowController.h"
-#include "alarms/editor/TPFirstAlarmView.h"
-#include "alarms/editor/TPSecondAlarmView.h"
+#include "alarms/editor/FirstAlarmView.h"
+#include "alarms/editor/SecondAlarmView.h"
 #include "core/LaunchDefaults.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/controls/steppers/CircleStepper.h"
@@ -57,7 +57,7 @@ int renderAlarmEditor(const QStringList &args)
         }
     }
     isEditingAlarm = false;
-    auto *editor = new TPAlarmWindowController(nullptr);
+    auto *editor = new AlarmWindowController(nullptr);
     editor->show();
     editor->alarmTimeHourStepper()->setNewValue(7);
     editor->alarmTimeMinuteStepper()->setNewValue(30);
@@ -70,7 +70,7 @@ int renderAlarmEditor(const QStringList &args)
     }
     for (int i = 0; i < page; ++i) {
         editor->selectNextTab();
-        settleFor(TPAlarmWindowController::slideMilliseconds + 100);
+        settleFor(AlarmWindowController::slideMilliseconds + 100);
     }
     settleFor(300);
     const QImage picture = editor->grab().toImage();

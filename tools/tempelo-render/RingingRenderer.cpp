@@ -1,11 +1,11 @@
 #include "RendererRegistry.h"
 
+#include "alarms/BottomAlarmGradientView.h"
 #include "alarms/RingingAlarm.h"
 #include "alarms/RingingAlarmWindow.h"
-#include "alarms/TPBottomAlarmGradientView.h"
-#include "alarms/TPTopAlarmGradientView.h"
-#include "alarms/TPTransparentCircleGradient.h"
-#include "alarms/TPWarningIcon.h"
+#include "alarms/TopAlarmGradientView.h"
+#include "alarms/TransparentCircleGradient.h"
+#include "alarms/WarningIcon.h"
 #include "core/LaunchDefaults.h"
 
 #include <QApplication>
@@ -125,17 +125,17 @@ int renderDecorations(const QStringList &args)
     QImage picture(760, 320, QImage::Format_ARGB32);
     picture.fill(QColor(0x50, 0x50, 0x58));
     QPainter p(&picture);
-    TPTopAlarmGradientView::drawGradient(p, QRectF(20, 20, 404, 184));
-    TPBottomAlarmGradientView::drawGradient(p, QRectF(20, 204, 404, 32));
+    TopAlarmGradientView::drawGradient(p, QRectF(20, 20, 404, 184));
+    BottomAlarmGradientView::drawGradient(p, QRectF(20, 204, 404, 32));
     p.save();
     p.translate(440, 10);
-    TPTransparentCircleGradient::drawGlow(p, QRectF(0, 0, 300, 300));
+    TransparentCircleGradient::drawGlow(p, QRectF(0, 0, 300, 300));
     p.restore();
     for (int filled = 0; filled < 2; ++filled) {
-        TPWarningIcon icon;
+        WarningIcon icon;
         icon.resize(88, 76);
         icon.setFilledState(filled == 1);
-        icon.setWarningSignColor(filled ? Qt::black : TPWarningIcon::defaultColor());
+        icon.setWarningSignColor(filled ? Qt::black : WarningIcon::defaultColor());
         p.drawImage(40 + filled * 120, 240, icon.grab().toImage());
     }
     p.end();

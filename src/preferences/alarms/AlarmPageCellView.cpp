@@ -1,10 +1,10 @@
 #include "preferences/alarms/AlarmPageCellView.h"
 
-#include "alarms/TPRoundCheckBoxAlarmButton.h"
+#include "alarms/RoundCheckBoxAlarmButton.h"
 #include "platform/NotificationCenter.h"
 #include "ui/theme/InterfaceColors.h"
 
-AlarmPageCellView::AlarmPageCellView(QWidget *parent) : AlarmCellView(new TPRoundCheckBoxAlarmButton, parent)
+AlarmPageCellView::AlarmPageCellView(QWidget *parent) : AlarmCellView(new RoundCheckBoxAlarmButton, parent)
 {
     updateCheckBoxColors();
     NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(InterfaceColorNotification::alarmsTables),

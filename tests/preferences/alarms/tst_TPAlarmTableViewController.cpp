@@ -5,7 +5,7 @@
 #include "alarms/AlarmCellView.h"
 #include "alarms/AlarmPictureView.h"
 #include "alarms/AlarmRowsView.h"
-#include "alarms/TPRoundCheckBoxAlarmButton.h"
+#include "alarms/RoundCheckBoxAlarmButton.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/alarms/AlarmTableViewController.h"

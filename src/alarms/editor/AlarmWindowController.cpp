@@ -1,0 +1,453 @@
+#include "alarms/editor/AlarmWindowController.h"
+
+#include "alarms/AlarmCalendar.h"
+#include "alarms/AlarmIconKit.h"
+#include "alarms/AlarmsController.h"
+#include "alarms/editor/CustomAlarmTextField.h"
+#include "alarms/editor/FirstAlarmView.h"
+#include "alarms/editor/SecondAlarmView.h"
+#include "alarms/editor/ThirdAlarmView.h"
+#include "alarms/editor/UnifiedAlarmLabel.h"
+#include "alarms/pictures/AddImageRoundControl.h"
+#include "alarms/sounds/AlarmCustomSoundTable.h"
+#include "alarms/sounds/CustomSound.h"
+#include "core/Notifications.h"
+#include "core/ShakeView.h"
+#include "platform/NotificationCenter.h"
+#include "ui/buttons/NavigationButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/controls/navigation/SegmentedView.h"
+#include "ui/controls/sliders/TabbedSlider.h"
+#include "ui/controls/steppers/CircleStepper.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace {
+
+std::function<void(QWidget *, const QString &)> &commitErrorPresenter()
+{
+    static std::function<void(QWidget *, const QString &)> present;
+    return present;
+}
+
+CircleStepper *makeDial(int values, const QRect &frame, QWidget *parent)
+{
+    auto *dial = new CircleStepper(parent);
+    dial->setGeometry(frame);
+    dial->setMaxValue(values);
+    return dial;
+}
+
+} // namespace
+
+void AlarmWindowController::setCommitErrorPresenter(std::function<void(QWidget *, const QString &)> present)
+{
+    commitErrorPresenter() = std::move(present);
+}
+
+AlarmWindowController *AlarmWindowController::open(QWidget *preferencesWindow)
+{
+    if (alarmEditorWindowController)
+        return qobject_cast<AlarmWindowController *>(alarmEditorWindowController.data());
+    auto *editor = new AlarmWindowController(preferencesWindow);
+    editor->show();
+    return editor;
+}
+
+AlarmWindowController::AlarmWindowController(QWidget *preferencesWindow)
+    : QWidget(preferencesWindow, Qt::Dialog),
+      m_preferences(preferencesWindow),
+      m_background(new FilledView(this)),
+      m_pages(new QWidget(this)),
+      m_view1(new FirstAlarmView(m_pages)),
+      m_view2(new SecondAlarmView(m_pages)),
+      m_view3(new ThirdAlarmView(m_pages)),
+      m_hour(makeDial(24, QRect(92, 12, 92, 92), this)),
+      m_minute(makeDial(60, QRect(205, 12, 92, 92), this)),
+      m_error(new QLabel(this)),
+      m_bottomTabs(new TabbedSlider(QRect(149, 418, 90, 20), this)),
+      m_previous(new NavigationButton(this)),
+      m_next(new NavigationButton(this)),
+      m_soundTable(new AlarmCustomSoundTable(this))
+{
+    setObjectName(QStringLiteral("alarmEditor"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Alarm"));
+    setFixedSize(tabWidth, windowHeight);
+    m_background->setObjectName(QStringLiteral("alarmWindowBackgroundFilledView"));
+    m_background->setGeometry(rect());
+    m_background->lower();
+
+    auto *colon = new QLabel(QStringLiteral(":"), this);
+    colon->setGeometry(184, 40, 21, 36);
+    colon->setAlignment(Qt::AlignCenter);
+    colon->setStyleSheet(QStringLiteral("color: white; font-size: 22px;"));
+    m_hour->setObjectName(QStringLiteral("alarmTimeHourStepper"));
+    m_minute->setObjectName(QStringLiteral("alarmTimeMinuteStepper"));
+    m_error->setObjectName(QStringLiteral("timeErrorLabel"));
+    m_error->setGeometry(0, 106, tabWidth, 20);
+    m_error->setAlignment(Qt::AlignCenter);
+    m_error->setStyleSheet(QStringLiteral("color: #ff6b5a;"));
+    m_error->hide();
+
+    m_pages->setGeometry(0, pagesTop, tabWidth, SecondAlarmView::pageHeight);
+    for (QWidget *page : {static_cast<QWidget *>(m_view1), static_cast<QWidget *>(m_view2),
+                          static_cast<QWidget *>(m_view3)})
+        page->resize(tabWidth, SecondAlarmView::pageHeight);
+
+    m_bottomTabs->setObjectName(QStringLiteral("bottomTabs"));
+    m_bottomTabs->setNumbersOfPoints(3);
+    m_bottomTabs->resetProperties();
+    m_previous->setObjectName(QStringLiteral("previousButton"));
+    m_previous->setNavigationType(1);
+    m_previous->setTitle(tr("Previous"));
+    m_previous->setGeometry(10, 412, 100, 30);
+    m_next->setObjectName(QStringLiteral("nextButton"));
+    m_next->setTitle(tr("Next"));
+    m_next->setGeometry(279, 412, 100, 30);
+
+    // The custom-sound list slides over the whole editor; it takes clicks
+    // only while its panel is in.
+    m_soundTable->setGeometry(rect());
+    m_soundTable->hide();
+    m_view2->setSoundTableController(m_soundTable);
+
+    connect(m_hour, &CircleStepper::actionSent, this, &AlarmWindowController::updateHourAlarmTimeHourAction);
+    connect(m_minute, &CircleStepper::actionSent, this, &AlarmWindowController::updateMinuteAlarmTimeMinuteAction);
+    connect(m_next, &NavigationButton::actionSent, this, &AlarmWindowController::selectNextTab);
+    connect(m_previous, &NavigationButton::actionSent, this, &AlarmWindowController::selectPreviousTab);
+
+    // viewDidLoad
+    NotificationCenter::defaultCenter().addObserver(
+        this, QString(TPalarmCustomSoundIsSelected), [this](const Notification &n) {
+            if (n.object.canConvert<CustomSound>())
+                m_view2->customSoundSelected(n.object.value<CustomSound>());
+        });
+    m_view1->move(0, 0);
+    m_view2->move(tabWidth, 0);
+    m_view3->move(tabWidth, 0);
+    m_bottomTabs->selectItemAtIndex(0);
+    m_previous->hide();
+    initValues();
+    m_view1->setMasterController(this);
+}
+
+AlarmWindowController::~AlarmWindowController()
+{
+    viewWillDisappear();
+}
+
+int AlarmWindowController::currentPage() const
+{
+    return m_bottomTabs->indexOfSelectedItem();
+}
+
+bool AlarmWindowController::isSliding() const
+{
+    return m_slide && m_slide->state() == QAbstractAnimation::Running;
+}
+
+int AlarmWindowController::alarmHour() const
+{
+    return m_hour->integerValue();
+}
+
+int AlarmWindowController::alarmMinute() const
+{
+    return m_minute->integerValue();
+}
+
+QString AlarmWindowController::errorText() const
+{
+    return m_error->isHidden() ? QString() : m_error->text();
+}
+
+void AlarmWindowController::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_appeared) {
+        m_appeared = true;
+        viewDidAppear();
+    }
+}
+
+void AlarmWindowController::closeEvent(QCloseEvent *event)
+{
+    viewWillDisappear();
+    QWidget::closeEvent(event);
+}
+
+void AlarmWindowController::viewDidAppear()
+{
+    shouldCommitEditedAlarm = false;
+    alarmEditorWindowController = this;
+    if (isEditingAlarm) {
+        // An alarm no longer stored opens as a fresh record under its uuid.
+        const std::optional<AlarmObject> stored = AlarmsController::storedAlarm(editingAlarmUuid);
+        intermediateAlarm = stored.value_or(AlarmObject());
+        initValuesFromAuxObject();
+    }
+    if (m_preferences) {
+        const QRect frame = m_preferences->window()->frameGeometry();
+        move(frame.x() + 180, frame.y());
+    }
+    m_background->setBackgroundColor(InterfaceColors::preferencesLeftBackground());
+    m_background->update();
+}
+
+void AlarmWindowController::viewWillDisappear()
+{
+    if (m_disappeared)
+        return;
+    m_disappeared = true;
+    NotificationCenter::defaultCenter().removeObserver(this, QString(TPalarmCustomSoundIsSelected));
+    if (shouldCommitEditedAlarm) {
+        shouldCommitEditedAlarm = false;
+        QString error;
+        if (!AlarmsController::commitEditedAlarm(&error)) {
+            const QString message = tr("The alarm could not be saved: %1").arg(error);
+            if (commitErrorPresenter())
+                commitErrorPresenter()(m_preferences, message);
+            else if (m_preferences)
+                QMessageBox::warning(m_preferences->window(), tr("Alarm"), message);
+        }
+    }
+    m_view2->stopTestSound();
+    if (alarmEditorWindowController == this || !alarmEditorWindowController)
+        alarmEditorWindowController = nullptr;
+    intermediateAlarm = AlarmObject();
+}
+
+void AlarmWindowController::initValues()
+{
+    if (!isEditingAlarm) {
+        const AlarmCalendar cal = AlarmCalendar::current();
+        const QDateTime soon = cal.now().addSecs(5 * 60);
+        m_hour->setNewValue(cal.hour(soon));
+        m_minute->setNewValue(cal.minute(soon));
+    }
+    m_view1->initValues();
+    m_view2->initValues();
+}
+
+void AlarmWindowController::initValuesFromAuxObject()
+{
+    const AlarmObject stored = intermediateAlarm;
+    m_view1->loadAlarm(stored);
+    // The dials are set once the window is up; their actions then write the
+    // time into the fresh record below.
+    QTimer::singleShot(20, this, [this, stored] {
+        m_minute->setNewValue(int(stored.alarmTimeMinute));
+        m_hour->setNewValue(int(stored.alarmTimeHour));
+    });
+    m_view2->loadAlarm(stored);
+    m_view3->loadStopSettings(stored.stopAfterSeconds, stored.closeWindowAfterStop);
+    // Edits go into a fresh record; the stored one stays as it is until the
+    // commit replaces it by uuid.
+    AlarmObject fresh;
+    fresh.uuid = editingAlarmUuid;
+    intermediateAlarm = fresh;
+}
+
+void AlarmWindowController::seClockTime()
+{
+    m_minute->setNewValue(int(intermediateAlarm.alarmTimeMinute));
+    m_hour->setNewValue(int(intermediateAlarm.alarmTimeHour));
+}
+
+void AlarmWindowController::updateHourAlarmTimeHourAction()
+{
+    intermediateAlarm.alarmTimeHour = m_hour->integerValue();
+    checkForLogicalErrors();
+}
+
+void AlarmWindowController::updateMinuteAlarmTimeMinuteAction()
+{
+    intermediateAlarm.alarmTimeMinute = m_minute->integerValue();
+    checkForLogicalErrors();
+}
+
+void AlarmWindowController::showError(const QString &message)
+{
+    m_error->setText(message);
+    if (m_error->isHidden()) {
+        m_error->show();
+        shakeView(m_error, 0.4);
+    }
+}
+
+void AlarmWindowController::checkForLogicalErrors()
+{
+    const int mode = m_view1->repeatTime()->indexOfSelectedItem();
+    if (mode == FirstAlarmView::Weekly && m_view1->selectedWeekDays().isEmpty()) {
+        showError(tr("Please select at least one day."));
+        return;
+    }
+    if (mode == FirstAlarmView::SpecificDate
+        && AlarmCalendar::current().isPast(m_view1->pickedMomentAt(alarmHour(), alarmMinute()))) {
+        showError(tr("You cannot set an alarm in the past."));
+        return;
+    }
+    // An interval of no length would never ring.
+    if (mode == FirstAlarmView::SpecificInterval && m_view1->specificIntervalPicker()->time() == QTime(0, 0)) {
+        showError(tr("Please choose an interval longer than zero."));
+        return;
+    }
+    m_error->hide();
+}
+
+void AlarmWindowController::slide(QWidget *leaving, QWidget *arriving, bool forward)
+{
+    if (m_slide)
+        m_slide->setCurrentTime(m_slide->totalDuration());
+    delete m_slide;
+    const int away = forward ? -tabWidth : tabWidth;
+    arriving->move(-away, 0);
+    arriving->show();
+    m_slide = new QParallelAnimationGroup(this);
+    const auto moveTo = [this](QWidget *page, int x) {
+        auto *animation = new QPropertyAnimation(page, "pos", m_slide);
+        animation->setDuration(slideMilliseconds);
+        animation->setStartValue(page->pos());
+        animation->setEndValue(QPoint(x, 0));
+        animation->setEasingCurve(QEasingCurve::InOutQuad);
+        m_slide->addAnimation(animation);
+    };
+    moveTo(leaving, away);
+    moveTo(arriving, 0);
+    m_slide->start();
+}
+
+void AlarmWindowController::selectNextTab()
+{
+    m_view2->stopTestSound();
+    switch (currentPage()) {
+    case 0:
+        checkForLogicalErrors();
+        if (!m_error->isHidden()) {
+            shakeView(m_error, 0.4);
+            return;
+        }
+        m_view1->saveCurrentValuesToAuxAlarm();
+        intermediateAlarm.alarmTimeHour = alarmHour();
+        intermediateAlarm.alarmTimeMinute = alarmMinute();
+        m_previous->show();
+        m_bottomTabs->selectItemAtIndex(1);
+        slide(m_view1, m_view2, true);
+        break;
+    case 1:
+        updateOverviewInformations();
+        m_bottomTabs->selectItemAtIndex(2);
+        slide(m_view2, m_view3, true);
+        m_next->setTitle(tr("Set"));
+        m_next->update();
+        break;
+    case 2:
+        checkForLogicalErrors();
+        if (!m_error->isHidden()) {
+            shakeView(m_error, 0.4);
+            return;
+        }
+        m_view3->saveCurrentSettings();
+        setANewAlarmAction();
+        break;
+    default:
+        break;
+    }
+}
+
+void AlarmWindowController::selectPreviousTab()
+{
+    m_view2->stopTestSound();
+    switch (currentPage()) {
+    case 2:
+        m_bottomTabs->selectItemAtIndex(1);
+        slide(m_view3, m_view2, false);
+        m_next->setTitle(tr("Next"));
+        m_next->update();
+        break;
+    case 1:
+        m_previous->hide();
+        m_bottomTabs->selectItemAtIndex(0);
+        slide(m_view2, m_view1, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void AlarmWindowController::updateOverviewInformations()
+{
+    const QString name = m_view1->alarmNameTextField()->text();
+    m_view3->overviewName()->setText(name.isEmpty() ? tr("My alarm") : name);
+    m_view3->overviewAlertType()->setText(m_view2->alarmTypeButton()->title());
+
+    AddImageRoundControl *picture = m_view1->alarmImage();
+    if (picture->imageName().isEmpty()) {
+        QImage icon(AlarmIconKit::canvasSide, AlarmIconKit::canvasSide, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(Qt::transparent);
+        QPainter p(&icon);
+        AlarmIconKit::drawAlarmIcon(p, InterfaceColors::alarmTableIconBorderColor(),
+                                     InterfaceColors::alarmTableIconHandsColor(), alarmMinute(), alarmHour());
+        p.end();
+        m_view3->overViewImageDescription()->setPixmap(QPixmap::fromImage(icon));
+    } else {
+        m_view3->overViewImageDescription()->setPixmap(QPixmap::fromImage(picture->image()));
+    }
+
+    const AlarmCalendar cal = AlarmCalendar::current();
+    QString repeat;
+    switch (m_view1->repeatTime()->indexOfSelectedItem()) {
+    case FirstAlarmView::OneTime: {
+        const QDateTime now = cal.now();
+        const QDateTime today = cal.makeDate(cal.year(now), cal.month(now), cal.day(now), alarmHour(), alarmMinute(), 0);
+        repeat = cal.isPast(today) ? tr("Tomorrow") : tr("Today");
+        break;
+    }
+    case FirstAlarmView::Daily:
+        repeat = tr("Daily");
+        break;
+    case FirstAlarmView::Weekly:
+        repeat = m_view1->selectedWeekDays().join(QStringLiteral(", "));
+        break;
+    case FirstAlarmView::Monthly:
+        repeat = tr("Monthly on") + QLatin1Char(' ') + m_view1->monthDayButton()->title();
+        break;
+    case FirstAlarmView::SpecificDate: {
+        const QDateTime picked = m_view1->specificDateValue().toTimeZone(cal.zone());
+        repeat = tr("Specific date") + QStringLiteral(" - ") + cal.locale().toString(picked, QLocale::ShortFormat);
+        break;
+    }
+    case FirstAlarmView::SpecificInterval: {
+        const QTime interval = m_view1->specificIntervalPicker()->time();
+        repeat = tr("Intervals of") + QLatin1Char(' ') + QString::number(interval.hour()) + QLatin1Char(':')
+                 + QString::number(interval.minute());
+        break;
+    }
+    default:
+        return;
+    }
+    m_view3->overviewRepeat()->setText(repeat);
+}
+
+void AlarmWindowController::setANewAlarmAction()
+{
+    m_view2->saveCurrentValuesToAuxAlarm();
+    const AlarmCalendar cal = AlarmCalendar::current();
+    const QDateTime now = cal.now();
+    intermediateAlarm.settingDate = cal.makeDate(cal.year(now), cal.month(now), cal.day(now), cal.hour(now),
+                                                 cal.minute(now), 0);
+    intermediateAlarm.isEnabled = true;
+    shouldCommitEditedAlarm = true;
+    close();
+}

@@ -1,0 +1,415 @@
+#include "alarms/pictures/AddImageRoundControl.h"
+
+#include "alarms/pictures/AlarmImagesCollection.h"
+#include "alarms/pictures/AlarmPictures.h"
+#include "core/Globals.h"
+#include "platform/FontResolver.h"
+#include "ui/Popover.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/controls/views/TopTableFadeLine.h"
+#include "ui/windows/OpenFilePanel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int popoverWidth = 222;
+constexpr int popoverHeight = 244;
+
+AddImageRoundControl::FileChooser &imageFileChooser()
+{
+    static AddImageRoundControl::FileChooser chooser;
+    return chooser;
+}
+
+QString rgba(const QColor &c)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+// Every picture format the program can read, in either case, as one filter.
+QString imageNameFilter()
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats()) {
+        const QString suffix = QString::fromLatin1(format).toLower();
+        patterns << QStringLiteral("*.") + suffix << QStringLiteral("*.") + suffix.toUpper();
+    }
+    patterns.removeDuplicates();
+    return QCoreApplication::translate("AddImageRoundControl", "Images") + QStringLiteral(" (")
+           + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+} // namespace
+
+AddImageRoundControl::AddImageRoundControl(QWidget *parent)
+    : QWidget(parent), m_popoverBackgroundColor(QColor::fromRgbF(0.333f, 0.329f, 0.333f, 1.0f))
+{
+    setupProperties();
+}
+
+AddImageRoundControl::~AddImageRoundControl()
+{
+    if (m_dialog)
+        m_dialog->close();
+}
+
+void AddImageRoundControl::setupProperties()
+{
+    setAttribute(Qt::WA_Hover);
+
+    m_popoverViewBg = new FilledView;
+    m_popoverViewBg->setObjectName(QStringLiteral("popoverViewBg"));
+    m_popoverViewBg->setFixedSize(popoverWidth, popoverHeight);
+    m_popoverViewBg->setBackgroundColor(m_popoverBackgroundColor);
+
+    // Children in stacking order: the grid's scroll area at the back, then
+    // the fade line over its top edge, the title and the button.
+    m_scrollViewImages = new QScrollArea(m_popoverViewBg);
+    m_scrollViewImages->setObjectName(QStringLiteral("scrollViewImages"));
+    m_scrollViewImages->setGeometry(0, popoverHeight - 222, popoverWidth, 222);
+    m_scrollViewImages->setFrameShape(QFrame::NoFrame);
+    m_scrollViewImages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollViewImages->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scrollViewImages->setWidgetResizable(false);
+    m_scrollViewImages->viewport()->setAutoFillBackground(false);
+    m_scrollViewImages->setStyleSheet(QStringLiteral(
+        "QScrollArea { background: transparent; }"
+        "QScrollBar:vertical { width: 6px; background: transparent; margin: 0; }"
+        "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 90); border-radius: 3px; min-height: 24px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
+
+    m_imagesController = new AlarmImagesCollection;
+    m_imagesController->setObjectName(QStringLiteral("imagesController"));
+    m_imagesController->setAutoFillBackground(false);
+    m_imagesController->setDelegate(this);
+    m_scrollViewImages->setWidget(m_imagesController);
+    // The grid is as wide as what the scroll bar leaves and as tall as its rows.
+    m_scrollViewImages->viewport()->installEventFilter(this);
+
+    m_topLine = new TopTableFadeLine(m_popoverViewBg);
+    m_topLine->setObjectName(QStringLiteral("topLine"));
+    m_topLine->setGeometry(0, popoverHeight - 211 - 12, popoverWidth, 12);
+    m_topLine->setColor(m_topLineColor);
+
+    m_topLabel = new QLabel(tr("Select an image"), m_popoverViewBg);
+    m_topLabel->setObjectName(QStringLiteral("topLabel"));
+    m_topLabel->setGeometry(0, popoverHeight - 224 - 18, popoverWidth, 18);
+    m_topLabel->setAlignment(Qt::AlignCenter);
+    QFont titleFont = font();
+    titleFont.setPixelSize(12);
+    m_topLabel->setFont(titleFont);
+    m_topLabel->setAttribute(Qt::WA_TranslucentBackground);
+    setTopLabelColor(m_topLabelColor);
+
+    m_openImageButton = new LightButton(m_popoverViewBg);
+    m_openImageButton->setObjectName(QStringLiteral("openImageButton"));
+    m_openImageButton->setGeometry(175, popoverHeight - 225 - 16, 44, 16);
+    m_openImageButton->setBgOpacity(0);
+    m_openImageButton->setBgOpacityOnHover(0.3);
+    m_openImageButton->setBgOpacityOnMouseDown(0.5);
+    m_openImageButton->setChangeTextColorOnHover(true);
+    m_openImageButton->setTitleFont(0);
+    m_openImageButton->setBorderWidth(1);
+    m_openImageButton->resetLayersProperties();
+    m_openImageButton->setCorenrRadius(4);
+    m_openImageButton->resetLayersProperties();
+    m_openImageButton->setFitTitleInControl(true);
+    m_openImageButton->resetLayersProperties();
+    m_openImageButton->setTitle(tr("Browse", "Browse button to select a custom image for a new alarm"));
+    m_openImageButton->raise();
+    connect(m_openImageButton, &LightButton::actionSent, this, &AddImageRoundControl::selectCustomImageForAlarm);
+
+    m_popover = new Popover(QStringLiteral("selectIconsPopover"), this);
+    m_popover->setBackgroundColor(m_popoverBackgroundColor);
+    m_popover->setContentViewController(m_popoverViewBg);
+    m_popover->installEventFilter(this);
+
+    refreshLabels();
+}
+
+void AddImageRoundControl::setPopoverBackgroundColor(const QColor &color)
+{
+    m_popoverBackgroundColor = color;
+    m_popoverViewBg->setBackgroundColor(color);
+    m_popover->setBackgroundColor(color);
+}
+
+void AddImageRoundControl::setBorderColor(const QColor &color)
+{
+    m_borderColor = color;
+    update();
+}
+
+void AddImageRoundControl::setTopLineColor(const QColor &color)
+{
+    m_topLineColor = color;
+    m_topLine->setColor(color);
+}
+
+void AddImageRoundControl::setTopLabelColor(const QColor &color)
+{
+    m_topLabelColor = color;
+    QPalette palette = m_topLabel->palette();
+    palette.setColor(QPalette::WindowText, color);
+    m_topLabel->setPalette(palette);
+}
+
+void AddImageRoundControl::setImageName(const QString &name)
+{
+    const bool changed = name != m_imageName;
+    m_imageName = name;
+    if (!name.isEmpty()) {
+        showImage(AlarmPictures::imageFor(name));
+        closePopover();
+        refreshLabels();
+    }
+    if (changed)
+        emit imageNameChanged(name);
+}
+
+QImage AddImageRoundControl::image()
+{
+    if (m_shownImage.isNull()) {
+        setImageName(defaultImageName());
+        return AlarmPictures::defaultImage();
+    }
+    return m_shownImage;
+}
+
+void AddImageRoundControl::reset()
+{
+    setImageName(QString());
+    showImage(QImage());
+    m_state = 0;
+    refreshLabels();
+    update();
+}
+
+void AddImageRoundControl::imageWasSelected(const QImage &, const QString &name)
+{
+    setImageName(name);
+}
+
+void AddImageRoundControl::setFileChooser(FileChooser chooser)
+{
+    imageFileChooser() = std::move(chooser);
+}
+
+void AddImageRoundControl::selectCustomImageForAlarm()
+{
+    // A popup keeps the keyboard and the pointer to itself, so the dialog
+    // could not be used while it is open.
+    closePopover();
+    QPointer<AddImageRoundControl> guard(this);
+    auto done = [guard](const QString &path) {
+        if (guard && !path.isEmpty())
+            guard->useChosenFile(path);
+    };
+    if (imageFileChooser())
+        imageFileChooser()(window(), done);
+    else
+        openFileDialog(done);
+}
+
+void AddImageRoundControl::openFileDialog(std::function<void(const QString &)> done)
+{
+    if (m_dialog) {
+        m_dialog->raise();
+        m_dialog->activateWindow();
+        return;
+    }
+    m_dialog = OpenFilePanel::open(window(), tr("Choose a picture"), imageNameFilter(), std::move(done));
+}
+
+void AddImageRoundControl::useChosenFile(const QString &path)
+{
+    showImage(QImage(path));
+    setState(0);
+    const QString name = AlarmPictures::newCustomName(path);
+    // A failed copy is not reported: the picker then shows nothing, and the
+    // name still says which picture was meant.
+    QDir().mkpath(applicationSupportPath());
+    QFile::copy(path, applicationSupportPath() + QLatin1Char('/') + name);
+    setImageName(name);
+    closePopover();
+}
+
+void AddImageRoundControl::showImage(const QImage &image)
+{
+    m_shownImage = image;
+    update();
+}
+
+void AddImageRoundControl::closePopover()
+{
+    if (m_popover->isShown())
+        m_popover->close();
+}
+
+void AddImageRoundControl::setState(int state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    refreshLabels();
+    update();
+}
+
+QLabel *AddImageRoundControl::makeLabel(const QString &identifier, const QRect &frame, const QString &text,
+                                          qreal pixelSize, const QString &styleSheet)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(identifier);
+    label->setGeometry(frame);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setFont(FontResolver::fontOrDefault(QStringLiteral("HelveticaNeue"), pixelSize));
+    label->setStyleSheet(styleSheet);
+    label->show();
+    return label;
+}
+
+void AddImageRoundControl::initBgLabel()
+{
+    const int w = width(), h = height();
+    makeLabel(QStringLiteral("11"), QRect(0, qRound(h * 0.15), w, qRound(h * 0.6)), tr("Add Image"), 12,
+              QStringLiteral("color: %1; background: transparent;").arg(rgba(QColor(128, 128, 128, 204))));
+}
+
+void AddImageRoundControl::initBgLabelHover()
+{
+    const int w = width(), h = height();
+    makeLabel(QStringLiteral("12"), QRect(0, qRound(h * 0.15), w, qRound(h * 0.6)), tr("Add Image"), 12,
+              QStringLiteral("color: %1; background: transparent;").arg(rgba(QColor::fromRgbF(0, 0.698f, 0.969f))));
+}
+
+void AddImageRoundControl::initBgEditLabel()
+{
+    const int w = width(), h = height();
+    makeLabel(QStringLiteral("13"), QRect(9, qRound(h * 0.54), w - 18, qRound(h * 0.34)), tr("Edit"), 13,
+              QStringLiteral("color: white; background-color: %1; border-radius: 4px;")
+                  .arg(rgba(QColor(128, 128, 128, 166))));
+}
+
+void AddImageRoundControl::removeLabels()
+{
+    for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const QString id = label->objectName();
+        if (id == QLatin1String("11") || id == QLatin1String("12") || id == QLatin1String("13"))
+            delete label;
+    }
+}
+
+void AddImageRoundControl::refreshLabels()
+{
+    removeLabels();
+    if (m_imageName.isEmpty()) {
+        if (m_state == 1)
+            initBgLabelHover();
+        else
+            initBgLabel();
+    } else if (m_state == 1 && !m_popover->isShown()) {
+        initBgEditLabel();
+    }
+}
+
+void AddImageRoundControl::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF r = rect();
+    const qreal radius = cornerRadius();
+    if (!m_shownImage.isNull()) {
+        QPainterPath clip;
+        clip.addRoundedRect(r, radius, radius);
+        p.setClipPath(clip);
+        const QSizeF filled = QSizeF(m_shownImage.size()).scaled(r.size(), Qt::KeepAspectRatioByExpanding);
+        p.drawImage(QRectF(r.center() - QPointF(filled.width() / 2, filled.height() / 2), filled), m_shownImage);
+        p.setClipping(false);
+    }
+    p.setPen(QPen(m_borderColor, borderWidth));
+    p.setBrush(Qt::NoBrush);
+    const qreal inset = borderWidth / 2;
+    p.drawRoundedRect(r.adjusted(inset, inset, -inset, -inset), radius, radius);
+}
+
+void AddImageRoundControl::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    if (m_popover->isShown()) {
+        m_popover->close();
+        return;
+    }
+    m_popover->showRelativeToRect(QRect(mapToGlobal(QPoint(0, 0)), size()));
+}
+
+void AddImageRoundControl::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    // Hover shows only in the active window, as the editor is the window in use.
+    if (isActiveWindow())
+        setState(1);
+}
+
+void AddImageRoundControl::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    setState(0);
+}
+
+void AddImageRoundControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    refreshLabels();
+}
+
+void AddImageRoundControl::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        setState(0);
+}
+
+bool AddImageRoundControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_popover) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+            refreshLabels();
+            break;
+        case QEvent::MouseButtonPress: {
+            // A click on this control while the popover is open only closes
+            // it; replayed to the control, the same click would open it again.
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const bool onControl = rect().contains(mapFromGlobal(mouse->globalPosition().toPoint()));
+            m_popover->setAttribute(Qt::WA_NoMouseReplay, onControl);
+            break;
+        }
+        default:
+            break;
+        }
+    } else if (watched == m_scrollViewImages->viewport() && event->type() == QEvent::Resize) {
+        const int width = m_scrollViewImages->viewport()->width();
+        m_imagesController->resize(width, m_imagesController->heightForWidth(width));
+    }
+    return QWidget::eventFilter(watched, event);
+}

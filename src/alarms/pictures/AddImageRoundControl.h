@@ -1,0 +1,131 @@
+#pragma once
+
+#include "alarms/pictures/AlarmImagesCollectionDelegate.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class Popover;
+class QFileDialog;
+class QLabel;
+class QScrollArea;
+class AlarmImagesCollection;
+class FilledView;
+class LightButton;
+class TopTableFadeLine;
+
+// The picture picker of the alarm editor: a rounded frame showing the alarm's
+// picture ("Add Image" while there is none, "Edit" on hover once there is).
+// A click opens a popover with the grid of shipped pictures and a "Browse"
+// button for a picture file of the user's own, which is copied into the data
+// folder under a fresh "custom…" name, so the alarm never depends on the
+// user's file staying where it was. What the picker yields is the picture
+// name the alarm stores (`imageName`); every assignment of it shows the
+// picture it names and closes the popover.
+class AddImageRoundControl : public QWidget, public AlarmImagesCollectionDelegate
+{
+    Q_OBJECT
+public:
+    // Asks the user for a file and calls `done` with its path, or with an
+    // empty string when the user gives up; `done` may run later.
+    using FileChooser = std::function<void(QWidget *parent, std::function<void(const QString &)> done)>;
+
+    explicit AddImageRoundControl(QWidget *parent = nullptr);
+    ~AddImageRoundControl() override;
+
+    QColor popoverBackgroundColor() const { return m_popoverBackgroundColor; }
+    void setPopoverBackgroundColor(const QColor &color);
+    QColor borderColor() const { return m_borderColor; }
+    void setBorderColor(const QColor &color);
+    QColor topLineColor() const { return m_topLineColor; }
+    void setTopLineColor(const QColor &color);
+    QColor topLabelColor() const { return m_topLabelColor; }
+    void setTopLabelColor(const QColor &color);
+
+    QString defaultImageName() const { return QStringLiteral("defaultAlarm"); }
+    QString imageName() const { return m_imageName; }
+    // Every assignment shows the named picture (an empty name changes
+    // nothing on screen) and, for a picture, closes the popover.
+    void setImageName(const QString &name);
+    // The picture shown; when none is, the default one, and from then on
+    // `imageName` is "defaultAlarm".
+    QImage image();
+    // What the frame shows now, null when nothing.
+    QImage shownImage() const { return m_shownImage; }
+    // 1 while the pointer is over the control (in the active window), else 0.
+    int state() const { return m_state; }
+
+    Popover *selectIconsPopover() const { return m_popover; }
+    FilledView *popoverViewBg() const { return m_popoverViewBg; }
+    QScrollArea *scrollViewImages() const { return m_scrollViewImages; }
+    AlarmImagesCollection *imagesController() const { return m_imagesController; }
+    TopTableFadeLine *topLine() const { return m_topLine; }
+    QLabel *topLabel() const { return m_topLabel; }
+    LightButton *openImageButton() const { return m_openImageButton; }
+
+    // Back to no picture: empty name, nothing shown, not hovered.
+    void reset();
+    // The "Browse" action.
+    void selectCustomImageForAlarm();
+    void imageWasSelected(const QImage &image, const QString &name) override;
+
+    // The labels over the frame, told apart by their object names "11",
+    // "12" and "13".
+    void initBgLabel();
+    void initBgLabelHover();
+    void initBgEditLabel();
+    void removeLabels();
+
+    qreal cornerRadius() const { return width() * 0.15; }
+    static constexpr qreal borderWidth = 1.3;
+
+    // Tests answer the file dialog through this; an empty chooser restores
+    // the dialog.
+    static void setFileChooser(FileChooser chooser);
+
+signals:
+    void imageNameChanged(const QString &name);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setupProperties();
+    void setState(int state);
+    // The labels that fit the picture, the hover state and the popover.
+    void refreshLabels();
+    void showImage(const QImage &image);
+    void closePopover();
+    void useChosenFile(const QString &path);
+    void openFileDialog(std::function<void(const QString &)> done);
+    QLabel *makeLabel(const QString &identifier, const QRect &frame, const QString &text, qreal pixelSize,
+                      const QString &styleSheet);
+
+    QColor m_popoverBackgroundColor;
+    QColor m_borderColor = Qt::white;
+    QColor m_topLineColor = Qt::white;
+    QColor m_topLabelColor = Qt::white;
+    QString m_imageName;
+    QImage m_shownImage;
+    int m_state = 0;
+
+    Popover *m_popover = nullptr;
+    FilledView *m_popoverViewBg = nullptr;
+    QScrollArea *m_scrollViewImages = nullptr;
+    AlarmImagesCollection *m_imagesController = nullptr;
+    TopTableFadeLine *m_topLine = nullptr;
+    QLabel *m_topLabel = nullptr;
+    LightButton *m_openImageButton = nullptr;
+    QPointer<QFileDialog> m_dialog;
+};

@@ -1,0 +1,169 @@
+#include "alarms/pictures/AlarmImagesCollection.h"
+
+#include "alarms/pictures/AlarmImagesCollectionDelegate.h"
+#include "alarms/pictures/AlarmPictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+AlarmImagesCollection::AlarmImagesCollection(QWidget *parent)
+    : QWidget(parent), m_items(AlarmPictures::shippedNames())
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    resize(222, 142);
+    layOut();
+}
+
+void AlarmImagesCollection::setItems(const QStringList &items)
+{
+    m_items = items;
+    m_laidOutWidth = -1;
+    layOut();
+    update();
+}
+
+void AlarmImagesCollection::setNumbersOfCols(int columns)
+{
+    m_columns = std::max(1, columns);
+    m_laidOutWidth = -1;
+    layOut();
+    update();
+}
+
+void AlarmImagesCollection::setTitleHeight(qreal height)
+{
+    m_titleHeight = std::max<qreal>(0, height);
+    m_laidOutWidth = -1;
+    layOut();
+    update();
+}
+
+qreal AlarmImagesCollection::sideFor(int width) const
+{
+    return qreal(width) / m_columns;
+}
+
+int AlarmImagesCollection::rowCount() const
+{
+    return (int(m_items.size()) + m_columns - 1) / m_columns;
+}
+
+int AlarmImagesCollection::heightForWidth(int width) const
+{
+    return int(std::ceil(rowCount() * sideFor(width) + m_titleHeight));
+}
+
+QSize AlarmImagesCollection::sizeHint() const
+{
+    return {222, heightForWidth(222)};
+}
+
+void AlarmImagesCollection::layOut()
+{
+    const qreal side = sideFor(width());
+    m_imageSize = QSizeF(side, side);
+    // Inside a resizing parent this height is the one it asks for anyway, so
+    // the two never take turns.
+    const int height = heightForWidth(width());
+    if (height != this->height())
+        resize(width(), height);
+    if (m_laidOutWidth != width()) {
+        m_laidOutWidth = width();
+        initImages();
+    }
+}
+
+void AlarmImagesCollection::initImages()
+{
+    m_cells.clear();
+    const qreal side = m_imageSize.width();
+    const qreal dpr = devicePixelRatioF();
+    int k = 0;
+    for (const QString &name : std::as_const(m_items)) {
+        const QString path = AlarmPictures::shippedPath(name);
+        if (path.isEmpty())
+            continue;
+        ShownCell shown;
+        shown.cell = {name, QRectF((k % m_columns) * side, m_titleHeight + (k / m_columns) * side, side, side)};
+        shown.image = QImage(path);
+        // Scaled once here rather than in every paint of a scrolled grid.
+        const int pixels = std::max(1, int(std::ceil(side * dpr)));
+        shown.scaled = QPixmap::fromImage(
+            shown.image.scaled(pixels, pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+        shown.scaled.setDevicePixelRatio(dpr);
+        m_cells.append(shown);
+        ++k;
+    }
+}
+
+QList<AlarmImagesCollection::Cell> AlarmImagesCollection::cells() const
+{
+    QList<Cell> out;
+    out.reserve(m_cells.size());
+    for (const ShownCell &shown : m_cells)
+        out.append(shown.cell);
+    return out;
+}
+
+int AlarmImagesCollection::indexAt(const QPointF &point) const
+{
+    const qreal side = m_imageSize.width();
+    if (side <= 0)
+        return -1;
+    // Whole cells only: a point left of, right of or above the grid is in none.
+    const int column = int(std::floor(point.x() / side));
+    const int row = int(std::floor((point.y() - m_titleHeight) / side));
+    if (column < 0 || column >= m_columns || row < 0)
+        return -1;
+    const int index = row * m_columns + column;
+    return index < m_items.size() ? index : -1;
+}
+
+void AlarmImagesCollection::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const ShownCell &shown : std::as_const(m_cells)) {
+        if (!shown.cell.frame.intersects(QRectF(event->rect())))
+            continue;
+        const QSizeF size = QSizeF(shown.scaled.size()) / shown.scaled.devicePixelRatio();
+        const QRectF &frame = shown.cell.frame;
+        // Aspect fill: the middle of a picture that is not square.
+        const QRectF target(frame.center() - QPointF(size.width() / 2, size.height() / 2), size);
+        p.save();
+        p.setClipRect(frame);
+        p.drawPixmap(target, shown.scaled, QRectF(shown.scaled.rect()));
+        p.restore();
+    }
+}
+
+void AlarmImagesCollection::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    const int index = indexAt(event->position());
+    if (index < 0 || !m_delegate)
+        return;
+    const QString name = m_items.at(index);
+    QImage image;
+    for (const ShownCell &shown : std::as_const(m_cells)) {
+        if (shown.cell.name == name) {
+            image = shown.image;
+            break;
+        }
+    }
+    m_delegate->imageWasSelected(image, name);
+}
+
+void AlarmImagesCollection::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QRectF>
+#include <QStringList>
+#include <QWidget>
+
+class AlarmImagesCollectionDelegate;
+
+// The grid of alarm pictures in the picture picker's popover: square cells,
+// `numbersOfCols` to a row, filled row by row from the top in `items` order,
+// below a free band of `titleHeight`. A name without a picture file takes no
+// cell, so later pictures move up; a click still picks the name at the
+// clicked cell's position in `items`. The grid is as tall as its rows; cells
+// are laid out again only when the items, the columns or the width change.
+class AlarmImagesCollection : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AlarmImagesCollection(QWidget *parent = nullptr);
+
+    QStringList items() const { return m_items; }
+    void setItems(const QStringList &items);
+    AlarmImagesCollectionDelegate *delegate() const { return m_delegate; }
+    void setDelegate(AlarmImagesCollectionDelegate *delegate) { m_delegate = delegate; }
+    // Side of one cell, set by the layout.
+    QSizeF imageSize() const { return m_imageSize; }
+    int numbersOfCols() const { return m_columns; }
+    void setNumbersOfCols(int columns);
+    qreal titleHeight() const { return m_titleHeight; }
+    void setTitleHeight(qreal height);
+
+    // Fills the cells from `items` at the current cell side.
+    void initImages();
+
+    struct Cell
+    {
+        QString name;
+        QRectF frame;
+    };
+    // The cells shown, in order.
+    QList<Cell> cells() const;
+    // Index into `items` of the cell under a point, -1 when none.
+    int indexAt(const QPointF &point) const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct ShownCell
+    {
+        Cell cell;
+        QImage image;
+        QPixmap scaled;
+    };
+
+    void layOut();
+    qreal sideFor(int width) const;
+    int rowCount() const;
+
+    QStringList m_items;
+    AlarmImagesCollectionDelegate *m_delegate = nullptr;
+    QSizeF m_imageSize{0, 0};
+    int m_columns = 3;
+    qreal m_titleHeight = 0;
+    QList<ShownCell> m_cells;
+    int m_laidOutWidth = -1;
+};

@@ -1,0 +1,422 @@
+#include "alarms/sounds/AlarmCustomSoundTable.h"
+
+#include "alarms/AlarmsController.h"
+#include "alarms/sounds/AlarmSoundTableRowView.h"
+#include "alarms/sounds/AlarmSoundsCell.h"
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "ui/buttons/BorderedButton.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/windows/OpenFilePanel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QMimeDatabase>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int panelMargin = 10;
+constexpr int rowHeight = 28;
+
+AlarmCustomSoundTable::FileChooser &soundFileChooser()
+{
+    static AlarmCustomSoundTable::FileChooser chooser;
+    return chooser;
+}
+
+AlarmCustomSoundTable::AlertPresenter &alertPresenter()
+{
+    static AlarmCustomSoundTable::AlertPresenter presenter;
+    return presenter;
+}
+
+void fileDialogChooser(QWidget *parent, std::function<void(const QString &)> done)
+{
+    OpenFilePanel::open(parent, QObject::tr("Choose a sound"),
+                        QObject::tr("Sound files (%1)")
+                            .arg(AlarmCustomSoundTable::soundFilePatterns().join(QLatin1Char(' '))),
+                        std::move(done));
+}
+
+void messageBoxAlert(QWidget *parent, const QString &message)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, QString(), message, QMessageBox::NoButton, parent);
+    box->addButton(QObject::tr("Ok"), QMessageBox::AcceptRole);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
+} // namespace
+
+AlarmCustomSoundTable::AlarmCustomSoundTable(QWidget *parent)
+    : QWidget(parent), m_soundTableView(new FilledView(this)), m_soundsTable(new QTableView(m_soundTableView)),
+      m_model(new QStandardItemModel(0, 1, this)), m_rowView(new AlarmSoundTableRowView(this)),
+      m_addButton(new BorderedButton(m_soundTableView)), m_removeButton(new BorderedButton(m_soundTableView)),
+      m_selectButton(new BorderedButton(m_soundTableView)), m_cancelButton(new BorderedButton(m_soundTableView)),
+      m_slide(new QPropertyAnimation(m_soundTableView, "pos", this)), m_import(new CustomSoundImport(this))
+{
+    resize(389, 330);
+    m_soundTableView->setObjectName(QStringLiteral("soundTableView"));
+    m_soundTableView->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
+
+    m_model->setHorizontalHeaderLabels({QLatin1String(columnIdentifier)});
+    m_soundsTable->setObjectName(QStringLiteral("soundsTable"));
+    m_soundsTable->setModel(m_model);
+    m_soundsTable->setItemDelegate(m_rowView);
+    m_soundsTable->horizontalHeader()->hide();
+    m_soundsTable->horizontalHeader()->setStretchLastSection(true);
+    m_soundsTable->verticalHeader()->hide();
+    m_soundsTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_soundsTable->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_soundsTable->setShowGrid(false);
+    m_soundsTable->setFrameShape(QFrame::NoFrame);
+    m_soundsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_soundsTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_soundsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_soundsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The panel's colour shows through the list; the rows draw themselves.
+    QPalette pal = m_soundsTable->palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    m_soundsTable->setPalette(pal);
+    m_soundsTable->viewport()->setAutoFillBackground(false);
+    connect(m_soundsTable, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &) { reciveDoubleActionFromSoundTable(); });
+
+    const struct
+    {
+        BorderedButton *button;
+        QString title;
+        void (AlarmCustomSoundTable::*action)();
+    } buttons[] = {
+        {m_addButton, tr("Add…"), &AlarmCustomSoundTable::addButtonAction},
+        {m_removeButton, tr("Remove"), &AlarmCustomSoundTable::removeButtonAction},
+        {m_cancelButton, tr("Cancel"), &AlarmCustomSoundTable::cancelButtonAction},
+        {m_selectButton, tr("Select"), &AlarmCustomSoundTable::selectSoundButtonAction},
+    };
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setSpacing(8);
+    for (const auto &b : buttons) {
+        b.button->setTitle(b.title);
+        b.button->setFixedSize(76, 24);
+        connect(b.button, &QAbstractButton::clicked, this, b.action);
+        buttonRow->addWidget(b.button);
+        if (b.button == m_removeButton)
+            buttonRow->addStretch(1);
+    }
+    auto *column = new QVBoxLayout(m_soundTableView);
+    column->setContentsMargins(panelMargin, panelMargin, panelMargin, panelMargin);
+    column->setSpacing(panelMargin);
+    column->addWidget(m_soundsTable, 1);
+    column->addLayout(buttonRow);
+
+    m_slide->setDuration(slideMilliseconds);
+    m_slide->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_slide, &QPropertyAnimation::finished, this, [this] {
+        if (m_restingY == hiddenY && parentWidget())
+            hide();
+    });
+
+    connect(m_import, &CustomSoundImport::finished, this, &AlarmCustomSoundTable::importFinished);
+
+    placePanel();
+    if (parent)
+        hide();
+    reloadData();
+}
+
+AlarmCustomSoundTable::~AlarmCustomSoundTable() = default;
+
+void AlarmCustomSoundTable::loadData()
+{
+    const QVariant stored = UserDefaults::standard().object(CustomSound::defaultsKey());
+    if (!stored.isValid())
+        return;
+    if (const std::optional<QList<CustomSound>> sounds = CustomSound::unarchive(stored))
+        m_recentlyAddedSounds = *sounds;
+}
+
+void AlarmCustomSoundTable::saveData()
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    defaults.setObject(CustomSound::defaultsKey(), CustomSound::archive(m_recentlyAddedSounds));
+    defaults.synchronize();
+}
+
+int AlarmCustomSoundTable::panelTopFor(int designY) const
+{
+    return height() - designY - m_soundTableView->height();
+}
+
+int AlarmCustomSoundTable::panelY() const
+{
+    return height() - m_soundTableView->geometry().bottom() - 1;
+}
+
+bool AlarmCustomSoundTable::isSliding() const
+{
+    return m_slide->state() == QAbstractAnimation::Running;
+}
+
+void AlarmCustomSoundTable::placePanel()
+{
+    m_soundTableView->resize(std::max(0, width() - 2 * panelMargin), panelHeight);
+    const QPoint resting(panelMargin, panelTopFor(m_restingY));
+    if (isSliding())
+        m_slide->setEndValue(resting);
+    else
+        m_soundTableView->move(resting);
+}
+
+void AlarmCustomSoundTable::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placePanel();
+}
+
+void AlarmCustomSoundTable::slideTo(int designY)
+{
+    m_restingY = designY;
+    m_slide->stop();
+    m_slide->setStartValue(m_soundTableView->pos());
+    m_slide->setEndValue(QPoint(m_soundTableView->x(), panelTopFor(designY)));
+    m_slide->start();
+}
+
+void AlarmCustomSoundTable::showSoundsTable()
+{
+    if (parentWidget()) {
+        show();
+        raise();
+    }
+    m_soundTableView->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
+    reloadData();
+    slideTo(shownY);
+}
+
+void AlarmCustomSoundTable::hideSoundsTable()
+{
+    slideTo(hiddenY);
+}
+
+int AlarmCustomSoundTable::numberOfRowsInTableView()
+{
+    loadData();
+    return int(m_recentlyAddedSounds.size());
+}
+
+void AlarmCustomSoundTable::appendRow(int row)
+{
+    auto *item = new QStandardItem(m_recentlyAddedSounds.at(row).songName);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    m_model->appendRow(item);
+    auto *cell = new AlarmSoundsCell;
+    cell->setRow(row, m_recentlyAddedSounds.at(row).songName);
+    cell->setTextColor(InterfaceColors::verticalMenuLabelsColor());
+    m_soundsTable->setIndexWidget(m_model->index(row, 0), cell);
+}
+
+void AlarmCustomSoundTable::reloadData()
+{
+    const int selected = selectedRow();
+    const int rows = numberOfRowsInTableView();
+    m_model->setRowCount(0);
+    for (int row = 0; row < rows; ++row)
+        appendRow(row);
+    selectRow(selected);
+}
+
+AlarmSoundsCell *AlarmCustomSoundTable::cellForRow(int row) const
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return nullptr;
+    return qobject_cast<AlarmSoundsCell *>(m_soundsTable->indexWidget(m_model->index(row, 0)));
+}
+
+int AlarmCustomSoundTable::selectedRow() const
+{
+    const QModelIndexList rows = m_soundsTable->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void AlarmCustomSoundTable::selectRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount()) {
+        m_soundsTable->clearSelection();
+        return;
+    }
+    m_soundsTable->selectRow(row);
+}
+
+void AlarmCustomSoundTable::setFileChooser(FileChooser chooser)
+{
+    soundFileChooser() = std::move(chooser);
+}
+
+void AlarmCustomSoundTable::setAlertPresenter(AlertPresenter presenter)
+{
+    alertPresenter() = std::move(presenter);
+}
+
+void AlarmCustomSoundTable::presentAlert(const QString &message)
+{
+    if (alertPresenter())
+        alertPresenter()(this, message);
+    else
+        messageBoxAlert(window(), message);
+}
+
+QStringList AlarmCustomSoundTable::soundMimeTypes()
+{
+    // What the sound player decodes: WAVE, MP3, Ogg (Vorbis, Opus), FLAC,
+    // MPEG-4 audio and raw AAC, AIFF.
+    static const char *const names[] = {
+        "audio/x-wav", "audio/mpeg", "audio/ogg",  "audio/x-vorbis+ogg", "audio/x-opus+ogg",
+        "audio/flac",  "audio/mp4",  "audio/aac", "audio/x-aiff",
+    };
+    const QMimeDatabase db;
+    QStringList types;
+    for (const char *name : names) {
+        const QMimeType type = db.mimeTypeForName(QLatin1String(name));
+        if (type.isValid() && !types.contains(type.name()))
+            types.append(type.name());
+    }
+    return types;
+}
+
+QStringList AlarmCustomSoundTable::soundFilePatterns()
+{
+    const QMimeDatabase db;
+    QStringList patterns;
+    for (const QString &name : soundMimeTypes())
+        for (const QString &glob : db.mimeTypeForName(name).globPatterns())
+            if (!patterns.contains(glob))
+                patterns.append(glob);
+    return patterns;
+}
+
+void AlarmCustomSoundTable::addButtonAction()
+{
+    if (isAdding())
+        return;
+    QPointer<AlarmCustomSoundTable> guard(this);
+    auto done = [guard](const QString &path) {
+        if (guard && !path.isEmpty())
+            guard->addSoundFile(path);
+    };
+    if (soundFileChooser())
+        soundFileChooser()(this, done);
+    else
+        fileDialogChooser(this, done);
+}
+
+void AlarmCustomSoundTable::addSoundFile(const QString &chosen)
+{
+    const QString folder = AlarmsController::createRingtonesFolder();
+    // "nil" (or anything but a folder path) must never become a destination
+    // relative to the working directory.
+    if (!QDir::isAbsolutePath(folder)) {
+        presentAlert(tr("The folder for your sounds cannot be made, so the sound was not added."));
+        return;
+    }
+    const QString destination = folder + QFileInfo(chosen).fileName();
+    const QFileInfo existing(destination);
+    if (existing.exists() || existing.isSymLink()) {
+        presentAlert(tr("This sound aready exist."));
+        return;
+    }
+    if (!m_import->start(chosen, destination))
+        return;
+    m_importing = chosen;
+    m_importDestination = destination;
+    m_addButton->setEnabled(false);
+}
+
+bool AlarmCustomSoundTable::isAdding() const
+{
+    return m_import->isRunning();
+}
+
+void AlarmCustomSoundTable::importFinished(CustomSoundImport::Outcome outcome)
+{
+    m_addButton->setEnabled(true);
+    const QString chosen = std::exchange(m_importing, QString());
+    const QString destination = std::exchange(m_importDestination, QString());
+    if (outcome != CustomSoundImport::Outcome::Copied) {
+        if (const QString message = CustomSoundImport::messageFor(outcome); !message.isEmpty())
+            presentAlert(message);
+        emit addFinished(false);
+        return;
+    }
+    CustomSound sound;
+    sound.songName = CustomSound::nameForFile(chosen);
+    sound.songPath = destination;
+    m_recentlyAddedSounds.append(sound);
+    saveData();
+    // The rows are the in-memory list up to the new one; only that row is new.
+    if (m_model->rowCount() == m_recentlyAddedSounds.size() - 1)
+        appendRow(int(m_recentlyAddedSounds.size() - 1));
+    else
+        reloadData();
+    emit addFinished(true);
+}
+
+void AlarmCustomSoundTable::removeButtonAction()
+{
+    const int row = selectedRow();
+    if (row < 0 || row >= m_recentlyAddedSounds.size())
+        return;
+    // Only our own copy goes: a path elsewhere (a damaged or hand-edited
+    // list) is the user's file, not ours to delete.
+    const QString path = m_recentlyAddedSounds.at(row).songPath;
+    const QString folder = AlarmsController::createRingtonesFolder();
+    if (QDir::isAbsolutePath(path) && QDir::isAbsolutePath(folder)
+        && QDir::cleanPath(QFileInfo(path).absolutePath()) == QDir::cleanPath(folder)) {
+        // A copy already gone or not removable does not keep the entry.
+        QFile::remove(path);
+    }
+    m_recentlyAddedSounds.removeAt(row);
+    saveData();
+    m_soundsTable->clearSelection();
+    reloadData();
+    const int count = m_model->rowCount();
+    selectRow(row < count ? row : count - 1);
+}
+
+void AlarmCustomSoundTable::selectSoundButtonAction()
+{
+    hideSoundsTable();
+    const int row = selectedRow();
+    if (row < 0 || row >= m_recentlyAddedSounds.size())
+        return;
+    const CustomSound sound = m_recentlyAddedSounds.at(row);
+    NotificationCenter::defaultCenter().post(TPalarmCustomSoundIsSelected, QVariant::fromValue(sound));
+    emit soundSelected(sound);
+}
+
+void AlarmCustomSoundTable::reciveDoubleActionFromSoundTable()
+{
+    selectSoundButtonAction();
+}
+
+void AlarmCustomSoundTable::cancelButtonAction()
+{
+    hideSoundsTable();
+}
