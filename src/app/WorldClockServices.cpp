@@ -5,32 +5,32 @@
 #include "preferences/PreferencesPages.h"
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/ClockCollection.h"
-#include "worldclock/DesktopWCClockInfo.h"
+#include "worldclock/DesktopWorldClockInfo.h"
 #include "worldclock/DesktopWorldClockPopoverInfoController.h"
-#include "worldclock/TPWorldClockDesktopController.h"
-#include "worldclock/TPWorldClockPreferencesController.h"
-#include "worldclock/TPWorldClockViewController.h"
-#include "worldclock/WorldClockConverteController.h"
+#include "worldclock/WorldClockConverterController.h"
+#include "worldclock/WorldClockDesktopController.h"
+#include "worldclock/WorldClockPreferencesController.h"
 #include "worldclock/WorldClockStatusItemController.h"
+#include "worldclock/WorldClockViewController.h"
 
 void installWorldClockServices()
 {
     NeighbourServices &services = NeighbourServices::instance();
-    services.restoreLastClocks = [] { TPWorldClockDesktopController::restoreLastClocks(); };
-    services.rearangeAllWorldClocks = [] { TPWorldClockDesktopController::rearangeAllWorldClocks(); };
+    services.restoreLastClocks = [] { WorldClockDesktopController::restoreLastClocks(); };
+    services.rearangeAllWorldClocks = [] { WorldClockDesktopController::rearangeAllWorldClocks(); };
     services.displayedClockInfos = [] {
-        return DesktopWCClockInfo::archive(TPWorldClockDesktopController::displayedClockInfos());
+        return DesktopWorldClockInfo::archive(WorldClockDesktopController::displayedClockInfos());
     };
     // A clock dragged out of the grid lives on the desktop from then on.
     ClockCollection::setDropOnDesktopHandler([](const ClockInfo &clock, const QPoint &origin) {
-        TPWorldClockDesktopController::dropClockOnDesktop(origin, clock);
+        WorldClockDesktopController::dropClockOnDesktop(origin, clock);
     });
     DesktopWorldClockPopoverInfoController::installPresenter();
     PreferencesPages::setPageMaker(PreferencesMenuItem::worldClockMenuItem,
-                                   [] { return new TPWorldClockViewController; });
-    TPWorldClockViewController::setSettingsPageMaker([] { return new TPWorldClockPreferencesController; });
+                                   [] { return new WorldClockViewController; });
+    WorldClockViewController::setSettingsPageMaker([] { return new WorldClockPreferencesController; });
     AddNewClockController::install();
-    WorldClockConverteController::install();
+    WorldClockConverterController::install();
     services.makeWorldClockStatusItemController = [] {
         return new WorldClockStatusItemController([] {
             if (AppDelegate *delegate = AppDelegate::shared())

@@ -9,8 +9,8 @@
 #include "worldclock/CityTable.h"
 #include "worldclock/ClockCollection.h"
 #include "worldclock/ClockInfo.h"
-#include "worldclock/TPTableViewWithReturnKeyAction.h"
-#include "worldclock/TPWorldClockViewController.h"
+#include "worldclock/TableViewWithReturnKeyAction.h"
+#include "worldclock/WorldClockViewController.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -110,7 +110,7 @@ AddNewClockController::AddNewClockController(QWidget *parent)
     , m_addButton(new SampleTextButton(m_backgroundView))
     , m_cancelButton(new SampleTextButton(m_backgroundView))
     , m_tableContent(new QWidget(m_backgroundView))
-    , m_table(new TPTableViewWithReturnKeyAction(m_tableContent))
+    , m_table(new TableViewWithReturnKeyAction(m_tableContent))
 {
     setObjectName(QLatin1String(identifier));
     m_search.allCityes = CityTable::allCitiesList();
@@ -176,22 +176,22 @@ AddNewClockController::AddNewClockController(QWidget *parent)
 
 AddNewClockController::~AddNewClockController() = default;
 
-void AddNewClockController::setDelegate(TPWorldClockViewController *page)
+void AddNewClockController::setDelegate(WorldClockViewController *page)
 {
     m_delegate = page;
 }
 
-TPWorldClockViewController *AddNewClockController::delegate() const
+WorldClockViewController *AddNewClockController::delegate() const
 {
     return m_delegate;
 }
 
 void AddNewClockController::install()
 {
-    TPWorldClockViewController::setOpenAddClock([](TPWorldClockViewController *page) { open(page); });
+    WorldClockViewController::setOpenAddClock([](WorldClockViewController *page) { open(page); });
 }
 
-AddNewClockController *AddNewClockController::open(TPWorldClockViewController *page)
+AddNewClockController *AddNewClockController::open(WorldClockViewController *page)
 {
     if (!page || page->findChild<QWidget *>(QLatin1String(identifier), Qt::FindDirectChildrenOnly))
         return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worldclock/TPWorldClockViewController.h"
+#include "worldclock/WorldClockViewController.h"
 #include "worldclock/city_timezone.h"
 
 #include <QList>
@@ -12,7 +12,7 @@ class AddNewClockFilledView;
 class QLabel;
 class QLineEdit;
 class SampleTextButton;
-class TPTableViewWithReturnKeyAction;
+class TableViewWithReturnKeyAction;
 
 // The add-clock view the world-clock page lays over itself: the user types
 // the beginning of a city name, picks one of the matching cities and the
@@ -63,16 +63,16 @@ public:
     static void install();
     // Opens the view over the page unless one is open already; the new view,
     // or nullptr.
-    static AddNewClockController *open(TPWorldClockViewController *page);
+    static AddNewClockController *open(WorldClockViewController *page);
 
     // The page whose grid takes the new clock; without one nothing is added.
-    void setDelegate(TPWorldClockViewController *page);
-    TPWorldClockViewController *delegate() const;
+    void setDelegate(WorldClockViewController *page);
+    WorldClockViewController *delegate() const;
 
     AddNewClockFilledView *backgroundView() const { return m_backgroundView; }
     QLabel *errorLabel() const { return m_errorLabel; }
     QLineEdit *searchTextField() const { return m_searchTextField; }
-    TPTableViewWithReturnKeyAction *table() const { return m_table; }
+    TableViewWithReturnKeyAction *table() const { return m_table; }
     QWidget *tableContent() const { return m_tableContent; }
     SampleTextButton *addButton() const { return m_addButton; }
     SampleTextButton *cancelButton() const { return m_cancelButton; }
@@ -102,14 +102,14 @@ private:
     void showError(const QString &key);
     void placePanel();
 
-    QPointer<TPWorldClockViewController> m_delegate;
+    QPointer<WorldClockViewController> m_delegate;
     AddNewClockFilledView *m_backgroundView;
     QLabel *m_errorLabel;
     QLineEdit *m_searchTextField;
     SampleTextButton *m_addButton;
     SampleTextButton *m_cancelButton;
     QWidget *m_tableContent;
-    TPTableViewWithReturnKeyAction *m_table;
+    TableViewWithReturnKeyAction *m_table;
     int m_heightConstant = 42;
     SearchState m_search;
     bool m_closing = false;

@@ -9,7 +9,7 @@
 #include "worldclock/AddNewWorldClockControllerProtocol.h"
 #include "worldclock/AddWorldClockTableCellView.h"
 #include "worldclock/CityTable.h"
-#include "worldclock/TPTableViewWithReturnKeyAction.h"
+#include "worldclock/TableViewWithReturnKeyAction.h"
 
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
@@ -53,7 +53,7 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
       m_errorLabel(makeLabel(this, 12, QColor(255, 110, 100))),
       m_field(new QLineEdit(this)),
       m_tableContent(new QWidget(this)),
-      m_table(new TPTableViewWithReturnKeyAction(m_tableContent)),
+      m_table(new TableViewWithReturnKeyAction(m_tableContent)),
       m_firstCityLabel(makeLabel(this, 14, QColor(235, 235, 235))),
       m_secondCityLabel(makeLabel(this, 14, QColor(235, 235, 235))),
       m_nextOrAdd(new LightButton(this)),

@@ -1,7 +1,7 @@
 #pragma once
 
 // The add-clock view's header needs the page complete for its inline setter.
-#include "worldclock/TPWorldClockViewController.h"
+#include "worldclock/WorldClockViewController.h"
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/ClockInfo.h"
 #include "worldclock/city_timezone.h"
@@ -16,7 +16,7 @@ class QLineEdit;
 class AddNewClockFilledView;
 class LightButton;
 class SampleTextButton;
-class TPTableViewWithReturnKeyAction;
+class TableViewWithReturnKeyAction;
 
 // The time converter's two-step city picker: the user searches the city
 // table and chooses the first city, presses Next, searches again and
@@ -41,7 +41,7 @@ public:
     QLabel *errorLabel() const { return m_errorLabel; }
     QLineEdit *searchTextField() const { return m_field; }
     QWidget *tableContent() const { return m_tableContent; }
-    TPTableViewWithReturnKeyAction *table() const { return m_table; }
+    TableViewWithReturnKeyAction *table() const { return m_table; }
     LightButton *nextOrAddButton() const { return m_nextOrAdd; }
     SampleTextButton *cancelButton() const { return m_cancel; }
     QLabel *firstCityLabel() const { return m_firstCityLabel; }
@@ -79,7 +79,7 @@ private:
     QLabel *m_errorLabel;
     QLineEdit *m_field;
     QWidget *m_tableContent;
-    TPTableViewWithReturnKeyAction *m_table;
+    TableViewWithReturnKeyAction *m_table;
     QLabel *m_firstCityLabel;
     QLabel *m_secondCityLabel;
     LightButton *m_nextOrAdd;

@@ -1,7 +1,7 @@
 #include "worldclock/AddWorldClockTableCellView.h"
 
 #include "ui/theme/InterfaceColors.h"
-#include "worldclock/TPTime.h"
+#include "worldclock/ZoneTimeArithmetic.h"
 #include "worldclock/city_timezone.h"
 
 #include <QHBoxLayout>
@@ -32,7 +32,7 @@ QString AddWorldClockTableCellView::cityText(const city_timezone &record)
 void AddWorldClockTableCellView::showCity(const city_timezone &record)
 {
     m_city->setText(cityText(record));
-    m_timeInCity->setText(TPTime::timeAsStringForTimeZoneIdentifier(record.timezone));
+    m_timeInCity->setText(ZoneTimeArithmetic::timeAsStringForTimeZoneIdentifier(record.timezone));
 }
 
 void AddWorldClockTableCellView::setHighlighted(bool highlighted)

@@ -2,15 +2,15 @@
 
 #include "core/Globals.h"
 #include "worldclock/ClockFaceKit.h"
-#include "worldclock/TPTime.h"
-#include "worldclock/WCHands.h"
+#include "worldclock/WorldClockHandsLayer.h"
+#include "worldclock/ZoneTimeArithmetic.h"
 
 #include <QPainter>
 #include <QResizeEvent>
 
 namespace worldclock {
 
-ClockFace::ClockFace(QWidget *parent) : QWidget(parent), m_hands(new WCHands(this))
+ClockFace::ClockFace(QWidget *parent) : QWidget(parent), m_hands(new WorldClockHandsLayer(this))
 {
     m_hands->setGeometry(rect());
 }
@@ -40,10 +40,10 @@ void ClockFace::setDayNightState(ClockState state)
 
 void ClockFace::updateDayNightState()
 {
-    const TPTime::HourAndMinute now = TPTime::zoneHourAndMinute(m_clockInfo.timeZone);
-    const auto sunrise = TPTime::citySunriseTime(m_clockInfo.timeZone, m_clockInfo.longitude, m_clockInfo.latitude);
-    const auto sunset = TPTime::citySunsetTime(m_clockInfo.timeZone, m_clockInfo.longitude, m_clockInfo.latitude);
-    setDayNightState(TPTime::isDaytime(now, sunrise, sunset) ? ClockState::day : ClockState::night);
+    const ZoneTimeArithmetic::HourAndMinute now = ZoneTimeArithmetic::zoneHourAndMinute(m_clockInfo.timeZone);
+    const auto sunrise = ZoneTimeArithmetic::citySunriseTime(m_clockInfo.timeZone, m_clockInfo.longitude, m_clockInfo.latitude);
+    const auto sunset = ZoneTimeArithmetic::citySunsetTime(m_clockInfo.timeZone, m_clockInfo.longitude, m_clockInfo.latitude);
+    setDayNightState(ZoneTimeArithmetic::isDaytime(now, sunrise, sunset) ? ClockState::day : ClockState::night);
     m_hands->update();
     update();
 }

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QWidget>
 
-class WCHands;
+class WorldClockHandsLayer;
 
 // The analog face of one world clock: a dial with the city's name, light by
 // day and dark by night, under a hands view that shows the city's time and a
@@ -43,7 +43,7 @@ public:
     // view does the same at every drawing, a new desktop clock once at once.
     void updateDayNightState();
 
-    WCHands *hands() const { return m_hands; }
+    WorldClockHandsLayer *hands() const { return m_hands; }
 
     // Redraws the hands at every whole minute of the wall clock while the
     // face is shown; a hidden face runs no timer and catches up when shown.
@@ -61,7 +61,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    WCHands *m_hands = nullptr;
+    WorldClockHandsLayer *m_hands = nullptr;
     ClockState m_dayNightState = ClockState::night;
     ClockInfo m_clockInfo;
 };

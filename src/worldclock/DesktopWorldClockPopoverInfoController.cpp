@@ -4,8 +4,8 @@
 #include "ui/Popover.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/windows/AppWindows.h"
-#include "worldclock/TPTRansparentWCWindow.h"
-#include "worldclock/TPWorldClockDesktopController.h"
+#include "worldclock/TransparentWorldClockWindow.h"
+#include "worldclock/WorldClockDesktopController.h"
 
 #include <QHBoxLayout>
 
@@ -21,7 +21,7 @@ DesktopWorldClockPopoverInfoController::DesktopWorldClockPopoverInfoController(Q
     connect(m_repin, &SampleTextButton::actionSent, this, &DesktopWorldClockPopoverInfoController::repinCurrentClock);
 }
 
-void DesktopWorldClockPopoverInfoController::setDesktopClockInfo(const DesktopWCClockInfo &clock)
+void DesktopWorldClockPopoverInfoController::setDesktopClockInfo(const DesktopWorldClockInfo &clock)
 {
     m_desktopClockInfo = clock;
     WorldClockPopoverInfoController::setClockInfo(clock);
@@ -29,20 +29,20 @@ void DesktopWorldClockPopoverInfoController::setDesktopClockInfo(const DesktopWC
 
 void DesktopWorldClockPopoverInfoController::setClockInfo(const ClockInfo &clock)
 {
-    setDesktopClockInfo(DesktopWCClockInfo(clock));
+    setDesktopClockInfo(DesktopWorldClockInfo(clock));
 }
 
 void DesktopWorldClockPopoverInfoController::removeCurrentClock()
 {
-    TPWorldClockDesktopController::removeWorldClockWithIdentifier(m_desktopClockInfo.identifier);
+    WorldClockDesktopController::removeWorldClockWithIdentifier(m_desktopClockInfo.identifier);
 }
 
 void DesktopWorldClockPopoverInfoController::repinCurrentClock()
 {
     // Copied first: removing closes the popover, which may reassign it.
-    const DesktopWCClockInfo clock = m_desktopClockInfo;
-    TPWorldClockDesktopController::repinClockWithInfo(clock);
-    TPWorldClockDesktopController::removeWorldClockWithIdentifier(clock.identifier);
+    const DesktopWorldClockInfo clock = m_desktopClockInfo;
+    WorldClockDesktopController::repinClockWithInfo(clock);
+    WorldClockDesktopController::removeWorldClockWithIdentifier(clock.identifier);
 }
 
 DesktopWorldClockPopoverInfoController &DesktopWorldClockPopoverInfoController::shared()
@@ -57,7 +57,7 @@ DesktopWorldClockPopoverInfoController &DesktopWorldClockPopoverInfoController::
     return *controller;
 }
 
-void DesktopWorldClockPopoverInfoController::presentForWindow(TPTRansparentWCWindow *window, const QPoint &globalPos)
+void DesktopWorldClockPopoverInfoController::presentForWindow(TransparentWorldClockWindow *window, const QPoint &globalPos)
 {
     if (!window || !window->clockInfo())
         return;
@@ -83,6 +83,6 @@ void DesktopWorldClockPopoverInfoController::closeShared()
 
 void DesktopWorldClockPopoverInfoController::installPresenter()
 {
-    TPWorldClockDesktopController::setInfoPresenter(&DesktopWorldClockPopoverInfoController::presentForWindow,
+    WorldClockDesktopController::setInfoPresenter(&DesktopWorldClockPopoverInfoController::presentForWindow,
                                                      &DesktopWorldClockPopoverInfoController::closeShared);
 }

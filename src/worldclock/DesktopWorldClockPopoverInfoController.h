@@ -1,9 +1,9 @@
 #pragma once
 
-#include "worldclock/DesktopWCClockInfo.h"
+#include "worldclock/DesktopWorldClockInfo.h"
 #include "worldclock/WorldClockPopoverInfoController.h"
 
-class TPTRansparentWCWindow;
+class TransparentWorldClockWindow;
 
 // The info popover of a clock pinned on the desktop: the same facts as the
 // grid's popover, with two actions: remove the desktop clock, or pin it back
@@ -19,8 +19,8 @@ class DesktopWorldClockPopoverInfoController : public WorldClockPopoverInfoContr
 public:
     explicit DesktopWorldClockPopoverInfoController(QWidget *parent = nullptr);
 
-    const DesktopWCClockInfo &desktopClockInfo() const { return m_desktopClockInfo; }
-    void setDesktopClockInfo(const DesktopWCClockInfo &clock);
+    const DesktopWorldClockInfo &desktopClockInfo() const { return m_desktopClockInfo; }
+    void setDesktopClockInfo(const DesktopWorldClockInfo &clock);
     // A plain record shows as a desktop record at the zero origin.
     void setClockInfo(const ClockInfo &clock) override;
 
@@ -35,12 +35,12 @@ public:
     // A right click on a desktop clock: fill, show at the point (global),
     // fill again and start the outside-click monitor when the program has
     // one.
-    static void presentForWindow(TPTRansparentWCWindow *window, const QPoint &globalPos);
+    static void presentForWindow(TransparentWorldClockWindow *window, const QPoint &globalPos);
     static void closeShared();
     // Makes the desktop clocks open and close their info this way.
     static void installPresenter();
 
 private:
-    DesktopWCClockInfo m_desktopClockInfo;
+    DesktopWorldClockInfo m_desktopClockInfo;
     SampleTextButton *m_repin;
 };

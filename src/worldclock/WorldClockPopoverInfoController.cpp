@@ -5,7 +5,7 @@
 #include "core/TimeTexts.h"
 #include "platform/NotificationCenter.h"
 #include "ui/buttons/SampleTextButton.h"
-#include "worldclock/TPTime.h"
+#include "worldclock/ZoneTimeArithmetic.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -100,13 +100,13 @@ void WorldClockPopoverInfoController::fillWorldClockInfo()
 {
     const ClockInfo &clock = m_clockInfo;
     m_city->setText(cityAndRegionText(clock));
-    const TPTime::HourAndMinute now = TPTime::zoneHourAndMinute(clock.timeZone);
+    const ZoneTimeArithmetic::HourAndMinute now = ZoneTimeArithmetic::zoneHourAndMinute(clock.timeZone);
     m_time->setText(worldClockUses12HourFormat
                         ? amPmTimeString(now.hour, now.minute)
                         : QString::asprintf("%02d:%02d", now.hour, now.minute));
-    m_date->setText(TPTime::dateAsStringFromTimeZoneID(clock.timeZone));
-    m_utc->setText(TPTime::gmtDecaleAsStringForTimeZoneID(clock.timeZone));
-    const TPTime::SunTexts sun = TPTime::sunriseSunsetTexts(clock.timeZone, clock.longitude, clock.latitude);
+    m_date->setText(ZoneTimeArithmetic::dateAsStringFromTimeZoneID(clock.timeZone));
+    m_utc->setText(ZoneTimeArithmetic::gmtDecaleAsStringForTimeZoneID(clock.timeZone));
+    const ZoneTimeArithmetic::SunTexts sun = ZoneTimeArithmetic::sunriseSunsetTexts(clock.timeZone, clock.longitude, clock.latitude);
     m_sunrise->setText(sun.sunrise);
     m_sunset->setText(sun.sunset);
 }

@@ -70,18 +70,18 @@ void WorldClockTableCellView::showClockInfo()
     const ClockInfo &clock = *m_clockInfo;
     // The list always shows 24-hour digits; only the sun times follow the
     // world clocks' 12-hour setting.
-    const TPTime::HourAndMinute now = TPTime::zoneHourAndMinute(clock.timeZone);
+    const ZoneTimeArithmetic::HourAndMinute now = ZoneTimeArithmetic::zoneHourAndMinute(clock.timeZone);
     m_timeString->setFont(timeFont());
     m_timeString->setText(QString::asprintf("%02d:%02d", now.hour, now.minute));
     m_cityName->setText(clock.clockCity);
-    m_dateString->setText(TPTime::dateAsStringFromTimeZoneID(clock.timeZone));
-    const TPTime::SunTexts sun = TPTime::sunriseSunsetTexts(clock.timeZone, clock.longitude, clock.latitude);
+    m_dateString->setText(ZoneTimeArithmetic::dateAsStringFromTimeZoneID(clock.timeZone));
+    const ZoneTimeArithmetic::SunTexts sun = ZoneTimeArithmetic::sunriseSunsetTexts(clock.timeZone, clock.longitude, clock.latitude);
     m_sunriseString->setText(sun.sunrise);
     m_sunsetString->setText(sun.sunset);
 }
 
-bool WorldClockTableCellView::isNightAt(TPTime::HourAndMinute now, TPTime::HourAndMinute sunrise,
-                                        TPTime::HourAndMinute sunset)
+bool WorldClockTableCellView::isNightAt(ZoneTimeArithmetic::HourAndMinute now, ZoneTimeArithmetic::HourAndMinute sunrise,
+                                        ZoneTimeArithmetic::HourAndMinute sunset)
 {
     return now > sunset || now < sunrise;
 }
@@ -91,9 +91,9 @@ bool WorldClockTableCellView::isNight() const
     if (!m_clockInfo)
         return false;
     const ClockInfo &clock = *m_clockInfo;
-    return isNightAt(TPTime::zoneHourAndMinute(clock.timeZone),
-                     TPTime::citySunriseTime(clock.timeZone, clock.longitude, clock.latitude),
-                     TPTime::citySunsetTime(clock.timeZone, clock.longitude, clock.latitude));
+    return isNightAt(ZoneTimeArithmetic::zoneHourAndMinute(clock.timeZone),
+                     ZoneTimeArithmetic::citySunriseTime(clock.timeZone, clock.longitude, clock.latitude),
+                     ZoneTimeArithmetic::citySunsetTime(clock.timeZone, clock.longitude, clock.latitude));
 }
 
 void WorldClockTableCellView::setLabelsColor(const QColor &color)

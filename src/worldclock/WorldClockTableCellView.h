@@ -1,7 +1,7 @@
 #pragma once
 
 #include "worldclock/ClockInfo.h"
-#include "worldclock/TPTime.h"
+#include "worldclock/ZoneTimeArithmetic.h"
 
 #include <QColor>
 #include <QWidget>
@@ -42,7 +42,7 @@ public:
     bool isNight() const;
     // Night is strictly after the sunset or strictly before the sunrise: the
     // sunrise and sunset minutes themselves are day.
-    static bool isNightAt(TPTime::HourAndMinute now, TPTime::HourAndMinute sunrise, TPTime::HourAndMinute sunset);
+    static bool isNightAt(ZoneTimeArithmetic::HourAndMinute now, ZoneTimeArithmetic::HourAndMinute sunrise, ZoneTimeArithmetic::HourAndMinute sunset);
 
     // The face of the time digits, or the system font at 20 when it is missing.
     static QFont timeFont();

@@ -13,8 +13,8 @@
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/ClockFace.h"
 #include "worldclock/ClockInfo.h"
-#include "worldclock/DesktopWCClockInfo.h"
-#include "worldclock/TPWorldClockViewController.h"
+#include "worldclock/DesktopWorldClockInfo.h"
+#include "worldclock/WorldClockViewController.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -84,7 +84,7 @@ class TestWorldClocks : public QObject
         std::sort(places.faces.begin(), places.faces.end(), [](const QRect &a, const QRect &b) {
             return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
         });
-        if (auto *page = content.findChild<TPWorldClockViewController *>()) {
+        if (auto *page = content.findChild<WorldClockViewController *>()) {
             places.addButton = centreIn(page->addButton(), &content);
             if (AddNewClockController *add = AddNewClockController::open(page)) {
                 QTest::qWait(600);
@@ -112,10 +112,10 @@ class TestWorldClocks : public QObject
     }
 
     // The stored desktop clocks and grid clocks, as the program wrote them.
-    static QList<DesktopWCClockInfo> storedDesktopClocks()
+    static QList<DesktopWorldClockInfo> storedDesktopClocks()
     {
-        return DesktopWCClockInfo::unarchive(storedDefaults().value(DesktopWCClockInfo::desktopKey()).toVariant())
-            .value_or(QList<DesktopWCClockInfo>());
+        return DesktopWorldClockInfo::unarchive(storedDefaults().value(DesktopWorldClockInfo::desktopKey()).toVariant())
+            .value_or(QList<DesktopWorldClockInfo>());
     }
     static QStringList storedGridNames()
     {

@@ -11,8 +11,8 @@
 
 #include "alarms/AlarmObject.h"
 #include "worldclock/ClockInfo.h"
-#include "worldclock/DesktopWCClockInfo.h"
-#include "worldclock/WorldClokConverterInfo.h"
+#include "worldclock/DesktopWorldClockInfo.h"
+#include "worldclock/WorldClockConverterInfo.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -103,16 +103,16 @@ inline QList<ClockInfo> worldClocks()
     return {bucharest, kathmandu, utc};
 }
 
-inline QList<DesktopWCClockInfo> desktopClocks()
+inline QList<DesktopWorldClockInfo> desktopClocks()
 {
     const QList<ClockInfo> clocks = worldClocks();
-    return {DesktopWCClockInfo(clocks.at(1), QPointF(120.5, 48)), DesktopWCClockInfo(clocks.at(2), QPointF(-300, 1024))};
+    return {DesktopWorldClockInfo(clocks.at(1), QPointF(120.5, 48)), DesktopWorldClockInfo(clocks.at(2), QPointF(-300, 1024))};
 }
 
-inline QList<WorldClokConverterInfo> converterPairs()
+inline QList<WorldClockConverterInfo> converterPairs()
 {
     const QList<ClockInfo> clocks = worldClocks();
-    return {WorldClokConverterInfo(clocks.at(0), clocks.at(1)), WorldClokConverterInfo(clocks.at(2), std::nullopt)};
+    return {WorldClockConverterInfo(clocks.at(0), clocks.at(1)), WorldClockConverterInfo(clocks.at(2), std::nullopt)};
 }
 
 } // namespace stored_before_renames

@@ -128,15 +128,15 @@ private slots:
     {
         UserDefaults::resetStandard(copied(settingsFile()));
         QCOMPARE(ClockInfo::load(ClockInfo::gridKey()), worldClocks());
-        QCOMPARE(DesktopWCClockInfo::load(DesktopWCClockInfo::desktopKey()), desktopClocks());
-        QCOMPARE(WorldClokConverterInfo::load(), converterPairs());
+        QCOMPARE(DesktopWorldClockInfo::load(DesktopWorldClockInfo::desktopKey()), desktopClocks());
+        QCOMPARE(WorldClockConverterInfo::load(), converterPairs());
 
         const QJsonObject stored = storedJson();
         QCOMPARE(QJsonValue::fromVariant(ClockInfo::archive(worldClocks())), stored.value(ClockInfo::gridKey()));
-        QCOMPARE(QJsonValue::fromVariant(DesktopWCClockInfo::archive(desktopClocks())),
-                 stored.value(DesktopWCClockInfo::desktopKey()));
-        const QJsonValue pairs = stored.value(WorldClokConverterInfo::converterKey());
-        QCOMPARE(QJsonValue::fromVariant(WorldClokConverterInfo::archive(converterPairs())), pairs);
+        QCOMPARE(QJsonValue::fromVariant(DesktopWorldClockInfo::archive(desktopClocks())),
+                 stored.value(DesktopWorldClockInfo::desktopKey()));
+        const QJsonValue pairs = stored.value(WorldClockConverterInfo::converterKey());
+        QCOMPARE(QJsonValue::fromVariant(WorldClockConverterInfo::archive(converterPairs())), pairs);
         QCOMPARE(pairs[QLatin1String("records")][0][QLatin1String("$class")].toString(),
                  QStringLiteral("WorldClokConverterInfo"));
     }

@@ -12,9 +12,9 @@
 #include "worldclock/AddWorldClockTableCellView.h"
 #include "worldclock/CityTable.h"
 #include "worldclock/ClockCollection.h"
-#include "worldclock/TPTableViewWithReturnKeyAction.h"
-#include "worldclock/TPTime.h"
-#include "worldclock/TPWorldClockViewController.h"
+#include "worldclock/TableViewWithReturnKeyAction.h"
+#include "worldclock/WorldClockViewController.h"
+#include "worldclock/ZoneTimeArithmetic.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -83,7 +83,7 @@ private slots:
 
     void cleanup()
     {
-        TPWorldClockViewController::setOpenAddClock({});
+        WorldClockViewController::setOpenAddClock({});
         Clock::setCurrent(nullptr);
         m_clock.reset();
     }
@@ -180,14 +180,14 @@ private slots:
 
     void pastingShowsTheSameAsTyping()
     {
-        TPWorldClockViewController typedPage;
+        WorldClockViewController typedPage;
         typedPage.show();
         auto *typed = AddNewClockController::open(&typedPage);
         QVERIFY(typed);
         typeInto(typed->searchTextField(), QStringLiteral("paris"));
 
         // Pasted into a field the user has just emptied.
-        TPWorldClockViewController pastedPage;
+        WorldClockViewController pastedPage;
         pastedPage.show();
         auto *pasted = AddNewClockController::open(&pastedPage);
         QVERIFY(pasted);
@@ -208,7 +208,7 @@ private slots:
 
     void viewShowsResultsAndCollapsesWithout()
     {
-        TPWorldClockViewController page;
+        WorldClockViewController page;
         page.show();
         AddNewClockController *view = AddNewClockController::open(&page);
         QVERIFY(view);
@@ -227,7 +227,7 @@ private slots:
         auto *cell = qobject_cast<AddWorldClockTableCellView *>(view->table()->cellWidget(1, 0));
         QVERIFY(cell);
         QCOMPARE(cell->city()->text(), QStringLiteral("Paris, France - Time zone: Europe/Paris"));
-        QCOMPARE(cell->timeInCity()->text(), TPTime::timeAsStringForTimeZoneIdentifier(QStringLiteral("Europe/Paris")));
+        QCOMPARE(cell->timeInCity()->text(), ZoneTimeArithmetic::timeAsStringForTimeZoneIdentifier(QStringLiteral("Europe/Paris")));
 
         view->searchTextField()->setText(QStringLiteral("parz"));
         QCOMPARE(view->table()->rowCount(), 0);
@@ -238,7 +238,7 @@ private slots:
     void manyResultsScroll()
     {
         CityTable::setAllCitiesList(manySanCities(14));
-        TPWorldClockViewController page;
+        WorldClockViewController page;
         AddNewClockController *view = AddNewClockController::open(&page);
         view->searchTextField()->setText(QStringLiteral("San"));
         QCOMPARE(view->table()->rowCount(), 14);
@@ -247,7 +247,7 @@ private slots:
 
     void downArrowSelectsTheFirstRow()
     {
-        TPWorldClockViewController page;
+        WorldClockViewController page;
         page.show();
         page.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&page));
@@ -277,7 +277,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, message);
-        TPWorldClockViewController page;
+        WorldClockViewController page;
         AddNewClockController *view = AddNewClockController::open(&page);
         view->searchTextField()->setText(text);
         view->addSelectedClockAction();
@@ -298,7 +298,7 @@ private slots:
     void addingMakesTheClockOfTheSelectedCity()
     {
         QFETCH(int, way);
-        TPWorldClockViewController page;
+        WorldClockViewController page;
         page.show();
         const ClockInfo existing(QStringLiteral("Tokyo"), QStringLiteral("Tokyo"), QStringLiteral("Asia/Tokyo"), 0, 1,
                                  139.69, 35.69);
@@ -335,7 +335,7 @@ private slots:
 
     void cancelSlidesAwayWithoutAdding()
     {
-        TPWorldClockViewController page;
+        WorldClockViewController page;
         page.resize(900, 640);
         AddNewClockController *view = AddNewClockController::open(&page);
         view->searchTextField()->setText(QStringLiteral("Par"));
@@ -350,7 +350,7 @@ private slots:
 
     void returnKeyRunsTheDoubleActionOnlyWhenSet()
     {
-        TPTableViewWithReturnKeyAction table(3, 1);
+        TableViewWithReturnKeyAction table(3, 1);
         QTest::keyClick(&table, Qt::Key_Return); // none set: only the table's own handling
         int runs = 0;
         table.setDoubleAction([&runs] { ++runs; });
@@ -362,7 +362,7 @@ private slots:
     void installedHookOpensTheViewOnThePageAndOnTheNotification()
     {
         AddNewClockController::install();
-        TPWorldClockViewController page;
+        WorldClockViewController page;
         page.show();
         page.addNewClockAction();
         QVERIFY(page.findChild<AddNewClockController *>());
@@ -401,7 +401,7 @@ private slots:
 
     void renderParResults()
     {
-        TPWorldClockViewController page;
+        WorldClockViewController page;
         page.resize(900, 640);
         page.show();
         page.activateWindow();

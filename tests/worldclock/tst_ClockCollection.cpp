@@ -7,7 +7,7 @@
 #include "ui/Popover.h"
 #include "worldclock/ClockCollection.h"
 #include "worldclock/ClockFace.h"
-#include "worldclock/DesktopWCClockInfo.h"
+#include "worldclock/DesktopWorldClockInfo.h"
 #include "worldclock/WorldClockPopoverInfoController.h"
 
 #include <QLabel>
@@ -98,7 +98,7 @@ private slots:
         m_clock = std::make_unique<FakeClock>(QDateTime(QDate(2025, 3, 5), QTime(10, 0), QTimeZone::utc()));
         Clock::setCurrent(m_clock.get());
         UserDefaults::standard().removeObject(ClockInfo::gridKey());
-        UserDefaults::standard().removeObject(DesktopWCClockInfo::desktopKey());
+        UserDefaults::standard().removeObject(DesktopWorldClockInfo::desktopKey());
         m_dropped.reset();
         ClockCollection::setDropOnDesktopHandler(
             [this](const ClockInfo &clock, const QPoint &origin) { m_dropped = std::make_pair(clock, origin); });
@@ -203,10 +203,10 @@ private slots:
     {
         QFETCH(QVariant, stored);
         UserDefaults &defaults = UserDefaults::standard();
-        const QList<DesktopWCClockInfo> desktop{
-            DesktopWCClockInfo(city(QStringLiteral("Oslo"), QStringLiteral("Europe/Oslo")), QPointF(300, 200))};
-        DesktopWCClockInfo::save(DesktopWCClockInfo::desktopKey(), desktop);
-        const QVariant desktopBefore = defaults.object(DesktopWCClockInfo::desktopKey());
+        const QList<DesktopWorldClockInfo> desktop{
+            DesktopWorldClockInfo(city(QStringLiteral("Oslo"), QStringLiteral("Europe/Oslo")), QPointF(300, 200))};
+        DesktopWorldClockInfo::save(DesktopWorldClockInfo::desktopKey(), desktop);
+        const QVariant desktopBefore = defaults.object(DesktopWorldClockInfo::desktopKey());
         defaults.setObject(ClockInfo::gridKey(), stored);
 
         ClockCollection grid;
@@ -219,8 +219,8 @@ private slots:
 
         grid.addClock(city(QStringLiteral("Lima"), QStringLiteral("America/Lima")));
         QCOMPARE(names(storedGrid()), QStringList{QStringLiteral("Lima")});
-        QCOMPARE(defaults.object(DesktopWCClockInfo::desktopKey()), desktopBefore);
-        QCOMPARE(DesktopWCClockInfo::load(DesktopWCClockInfo::desktopKey()), desktop);
+        QCOMPARE(defaults.object(DesktopWorldClockInfo::desktopKey()), desktopBefore);
+        QCOMPARE(DesktopWorldClockInfo::load(DesktopWorldClockInfo::desktopKey()), desktop);
     }
 
     void unreadableListOnReloadKeepsTheGrid()
@@ -349,7 +349,7 @@ private slots:
             ClockCollection::setDropOnDesktopHandler({});
         const QList<ClockInfo> cities = fiveCities();
         ClockInfo::save(ClockInfo::gridKey(), cities);
-        const QVariant desktopBefore = UserDefaults::standard().object(DesktopWCClockInfo::desktopKey());
+        const QVariant desktopBefore = UserDefaults::standard().object(DesktopWorldClockInfo::desktopKey());
         GridOnScreen screen;
         ClockCollection *grid = screen.grid;
 
@@ -364,7 +364,7 @@ private slots:
 
         QVERIFY(!grid->isDragging());
         QVERIFY(screen.message->isHidden());
-        QCOMPARE(UserDefaults::standard().object(DesktopWCClockInfo::desktopKey()), desktopBefore);
+        QCOMPARE(UserDefaults::standard().object(DesktopWorldClockInfo::desktopKey()), desktopBefore);
         if (!handlerInstalled) {
             QCOMPARE(storedGrid(), cities);
             QVERIFY(grid->faceWithIdentifier(cities.at(1).identifier)->isVisible());

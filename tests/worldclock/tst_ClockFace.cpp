@@ -5,8 +5,8 @@
 #include "platform/SystemEvents.h"
 #include "worldclock/ClockFace.h"
 #include "worldclock/ClockInfo.h"
-#include "worldclock/TPTime.h"
-#include "worldclock/WCHands.h"
+#include "worldclock/WorldClockHandsLayer.h"
+#include "worldclock/ZoneTimeArithmetic.h"
 
 #include <QTimeZone>
 
@@ -16,8 +16,8 @@ namespace tst_ClockFace {
 
 using worldclock::ClockFace;
 using worldclock::ClockState;
-using Indicator = WCHands::Indicator;
-using MoonGlyph = WCHands::MoonGlyph;
+using Indicator = WorldClockHandsLayer::Indicator;
+using MoonGlyph = WorldClockHandsLayer::MoonGlyph;
 
 namespace {
 
@@ -110,9 +110,9 @@ private slots:
         ClockFace face(city(zone));
         face.resize(150, 150);
         face.grab();
-        const WCHands::Drawing &d = face.hands()->lastDrawing();
+        const WorldClockHandsLayer::Drawing &d = face.hands()->lastDrawing();
         QVERIFY(d.drawn);
-        QCOMPARE(d.time, (TPTime::HourAndMinute{hour, minute}));
+        QCOMPARE(d.time, (ZoneTimeArithmetic::HourAndMinute{hour, minute}));
         QCOMPARE(d.minuteAngle, minuteAngle);
         QCOMPARE(d.hourAngle, hourAngle);
     }
@@ -152,9 +152,9 @@ private slots:
         const ClockInfo info = oslo();
         const QTimeZone zone("Europe/Oslo");
         setNow(QDateTime(kSummerDay, QTime(12, 0), zone));
-        const TPTime::HourAndMinute sun = fromSunset
-            ? TPTime::citySunsetTime(info.timeZone, info.longitude, info.latitude)
-            : TPTime::citySunriseTime(info.timeZone, info.longitude, info.latitude);
+        const ZoneTimeArithmetic::HourAndMinute sun = fromSunset
+            ? ZoneTimeArithmetic::citySunsetTime(info.timeZone, info.longitude, info.latitude)
+            : ZoneTimeArithmetic::citySunriseTime(info.timeZone, info.longitude, info.latitude);
         // The motion windows need three whole minutes within the hour.
         QVERIFY2(sun.hour > 0 && sun.hour < 23 && sun.minute <= 56, "pick another day for this city");
         setNow(QDateTime(kSummerDay, QTime(sun.hour, sun.minute).addSecs(minutes * 60 + second), zone));
@@ -165,12 +165,12 @@ private slots:
         face.grab();
         QCOMPARE(face.dayNightState(), state);
         QCOMPARE(changed.size(), state == ClockState::day ? 1 : 0);
-        const WCHands::Drawing &d = face.hands()->lastDrawing();
+        const WorldClockHandsLayer::Drawing &d = face.hands()->lastDrawing();
         QCOMPARE(d.indicator, indicator);
         if (indicator == Indicator::sunInMotion)
             QCOMPARE(d.sunProgress, progress);
         QCOMPARE(face.hands()->handsColor(),
-                 state == ClockState::day ? WCHands::dayHandsColor() : WCHands::nightHandsColor());
+                 state == ClockState::day ? WorldClockHandsLayer::dayHandsColor() : WorldClockHandsLayer::nightHandsColor());
         QCOMPARE(d.moon.has_value(), indicator == Indicator::moon);
     }
 
@@ -249,7 +249,7 @@ private slots:
         ClockFace face(city(zone, latitude, 10));
         face.resize(150, 150);
         face.grab();
-        const WCHands::Drawing &d = face.hands()->lastDrawing();
+        const WorldClockHandsLayer::Drawing &d = face.hands()->lastDrawing();
         QVERIFY(d.sunrise == d.sunset && (d.sunrise.hour == 0 || d.sunrise.hour == -1));
         QCOMPARE(face.dayNightState(), ClockState::night);
         QCOMPARE(d.indicator, indicator);
@@ -279,7 +279,7 @@ private slots:
     {
         QFETCH(int, phase);
         QFETCH(MoonGlyph, glyph);
-        QCOMPARE(WCHands::moonGlyphFor(phase), glyph);
+        QCOMPARE(WorldClockHandsLayer::moonGlyphFor(phase), glyph);
     }
 
     // Clean and Flat draw the same interface dial, unlike Default.
@@ -328,7 +328,7 @@ private slots:
         setNow(tenOClock.addSecs(37));
         ClockFace face(oslo());
         face.resize(150, 150);
-        WCHands *hands = face.hands();
+        WorldClockHandsLayer *hands = face.hands();
 
         face.startMinuteUpdates();
         QVERIFY(face.minuteUpdatesStarted());
@@ -389,7 +389,7 @@ private slots:
     {
         QFETCH(qint64, now);
         QFETCH(qint64, next);
-        QCOMPARE(WCHands::nextMinuteAfter(now), next);
+        QCOMPARE(WorldClockHandsLayer::nextMinuteAfter(now), next);
     }
 
     // The one-second redraw runs only while the sun moves and the face is
@@ -399,7 +399,7 @@ private slots:
         const ClockInfo info = oslo();
         const QTimeZone zone("Europe/Oslo");
         setNow(QDateTime(kSummerDay, QTime(12, 0), zone));
-        const auto rise = TPTime::citySunriseTime(info.timeZone, info.longitude, info.latitude);
+        const auto rise = ZoneTimeArithmetic::citySunriseTime(info.timeZone, info.longitude, info.latitude);
         const QDateTime sunrise(kSummerDay, QTime(rise.hour, rise.minute), zone);
         setNow(sunrise.addSecs(20));
         ClockFace face(info);

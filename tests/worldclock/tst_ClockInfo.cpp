@@ -2,7 +2,7 @@
 
 #include "platform/UserDefaults.h"
 #include "worldclock/ClockInfo.h"
-#include "worldclock/DesktopWCClockInfo.h"
+#include "worldclock/DesktopWorldClockInfo.h"
 
 #include <QRegularExpression>
 
@@ -61,15 +61,15 @@ private slots:
 
     void desktopRecords()
     {
-        DesktopWCClockInfo pinned(bucharest(), QPointF(120, -40.5));
-        const QVariant stored = DesktopWCClockInfo::archive({pinned});
-        const std::optional<QList<DesktopWCClockInfo>> back = DesktopWCClockInfo::unarchive(stored);
+        DesktopWorldClockInfo pinned(bucharest(), QPointF(120, -40.5));
+        const QVariant stored = DesktopWorldClockInfo::archive({pinned});
+        const std::optional<QList<DesktopWorldClockInfo>> back = DesktopWorldClockInfo::unarchive(stored);
         QVERIFY(back);
         QCOMPARE(back->value(0), pinned);
         // Without its origin: the zero point, the rest intact.
         QVariantMap entries = pinned.encode();
         entries.remove("relativeOrigin");
-        const DesktopWCClockInfo bare = DesktopWCClockInfo::decode(entries);
+        const DesktopWorldClockInfo bare = DesktopWorldClockInfo::decode(entries);
         QCOMPARE(bare.relativeOrigin, QPointF());
         QCOMPARE(static_cast<const ClockInfo &>(bare), static_cast<const ClockInfo &>(pinned));
         // A grid reads a repinned desktop record as a clock.
@@ -117,11 +117,11 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, readable);
         QFETCH(QPointF, point);
-        const std::optional<QPointF> read = DesktopWCClockInfo::pointFromText(text);
+        const std::optional<QPointF> read = DesktopWorldClockInfo::pointFromText(text);
         QCOMPARE(bool(read), readable);
         if (readable) {
             QCOMPARE(*read, point);
-            QCOMPARE(DesktopWCClockInfo::pointFromText(DesktopWCClockInfo::pointText(point)), read);
+            QCOMPARE(DesktopWorldClockInfo::pointFromText(DesktopWorldClockInfo::pointText(point)), read);
         }
     }
 };

@@ -5,10 +5,10 @@
 #include "platform/UserDefaults.h"
 #include "ui/theme/InterfaceColors.h"
 #include "worldclock/CityTableCellView.h"
-#include "worldclock/TPUnifiedDiffenceLabelsInfo.h"
-#include "worldclock/TPWorldClockDifferencesView.h"
+#include "worldclock/UnifiedDifferenceLabelsInfo.h"
+#include "worldclock/WorldClockConverterInfo.h"
 #include "worldclock/WorldClockConverterTableRow.h"
-#include "worldclock/WorldClokConverterInfo.h"
+#include "worldclock/WorldClockDifferencesView.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -59,8 +59,8 @@ private slots:
     void init()
     {
         Clock::setCurrent(&m_clock);
-        UserDefaults::standard().removeObject(WorldClokConverterInfo::converterKey());
-        WorldClokConverterInfo::converterPairs().clear();
+        UserDefaults::standard().removeObject(WorldClockConverterInfo::converterKey());
+        WorldClockConverterInfo::converterPairs().clear();
     }
     void cleanup() { Clock::setCurrent(nullptr); }
 
@@ -86,20 +86,20 @@ private slots:
         QFETCH(double, lat2);
         QFETCH(double, lon2);
         QFETCH(QString, text);
-        const double km = TPWorldClockDifferencesView::distanceInKmWithLat1(lat1, lon1, lat2, lon2);
+        const double km = WorldClockDifferencesView::distanceInKmWithLat1(lat1, lon1, lat2, lon2);
         QVERIFY(std::isfinite(km));
-        QCOMPARE(TPWorldClockDifferencesView::distanceText(km), text);
-        QCOMPARE(TPWorldClockDifferencesView::distanceText(343.9), QStringLiteral("343 Km distance "));
+        QCOMPARE(WorldClockDifferencesView::distanceText(km), text);
+        QCOMPARE(WorldClockDifferencesView::distanceText(343.9), QStringLiteral("343 Km distance "));
     }
 
     // Each stored pair is a row: names, zones and times of both cities, the
     // difference read from the first city, the distance; one column only.
     void rowContents()
     {
-        WorldClokConverterInfo::save({{london, tokyo}, {paris, paris}, {tokyo, std::nullopt}});
-        TPWorldClockDifferencesView view;
+        WorldClockConverterInfo::save({{london, tokyo}, {paris, paris}, {tokyo, std::nullopt}});
+        WorldClockDifferencesView view;
         QCOMPARE(view.numberOfRowsInTableView(), 3);
-        QCOMPARE(WorldClokConverterInfo::converterPairs().size(), 3);
+        QCOMPARE(WorldClockConverterInfo::converterPairs().size(), 3);
 
         std::unique_ptr<CityTableCellView> cell(view.viewForTableColumn(QStringLiteral("firstCity"), 0));
         QVERIFY(cell);
@@ -129,17 +129,17 @@ private slots:
     // The count always follows what is stored, whatever the shared list held.
     void rowCountReadsTheStore()
     {
-        TPWorldClockDifferencesView view;
-        WorldClokConverterInfo::converterPairs() = {{london, tokyo}};
+        WorldClockDifferencesView view;
+        WorldClockConverterInfo::converterPairs() = {{london, tokyo}};
         QCOMPARE(view.numberOfRowsInTableView(), 0);
-        QVERIFY(WorldClokConverterInfo::converterPairs().isEmpty());
+        QVERIFY(WorldClockConverterInfo::converterPairs().isEmpty());
 
-        WorldClokConverterInfo::save({{london, tokyo}, {tokyo, london}});
+        WorldClockConverterInfo::save({{london, tokyo}, {tokyo, london}});
         view.reloadData();
         QCOMPARE(view.tableView()->rowCount(), 2);
         QCOMPARE(view.rowView(1)->cellView()->city()->text(), QStringLiteral("Tokyo"));
 
-        UserDefaults::standard().setObject(WorldClokConverterInfo::converterKey(), QStringLiteral("garbage"));
+        UserDefaults::standard().setObject(WorldClockConverterInfo::converterKey(), QStringLiteral("garbage"));
         view.reloadData();
         QCOMPARE(view.tableView()->rowCount(), 0);
     }
@@ -157,7 +157,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(int, alignment);
-        TPUnifiedDiffenceLabelsInfo label(QStringLiteral("Difference"));
+        UnifiedDifferenceLabelsInfo label(QStringLiteral("Difference"));
         QCOMPARE(label.alignType(), 3);
         QCOMPARE(label.align(), Qt::AlignRight);
         label.setAlignType(type);
@@ -200,14 +200,14 @@ private slots:
 
     void renderTable()
     {
-        WorldClokConverterInfo::save({{london, tokyo}, {paris, parma}, {tokyo, tokyo}});
+        WorldClockConverterInfo::save({{london, tokyo}, {paris, parma}, {tokyo, tokyo}});
         QWidget page;
         page.resize(860, 300);
         page.setAutoFillBackground(true);
         QPalette dark = page.palette();
         dark.setColor(QPalette::Window, QColor(0x2b, 0x2f, 0x38));
         page.setPalette(dark);
-        TPWorldClockDifferencesView view(&page);
+        WorldClockDifferencesView view(&page);
         view.setGeometry(page.rect());
         view.reloadData();
         view.selectRow(1);

@@ -10,10 +10,10 @@
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 #include "worldclock/ClockInfo.h"
-#include "worldclock/TPTime.h"
 #include "worldclock/WorldClockStatusItemController.h"
 #include "worldclock/WorldClockTableCellView.h"
 #include "worldclock/WorldClockTableRow.h"
+#include "worldclock/ZoneTimeArithmetic.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(cell.timeString()->text(), time);
         QCOMPARE(cell.cityName()->text(), city);
         QCOMPARE(cell.dateString()->text(), QStringLiteral("05-Mar-2025"));
-        const TPTime::SunTexts sun = TPTime::sunriseSunsetTexts(record.timeZone, record.longitude, record.latitude);
+        const ZoneTimeArithmetic::SunTexts sun = ZoneTimeArithmetic::sunriseSunsetTexts(record.timeZone, record.longitude, record.latitude);
         QCOMPARE(cell.sunriseString()->text(), sun.sunrise);
         QCOMPARE(cell.sunsetString()->text(), sun.sunset);
         QCOMPARE(cell.sunriseString()->text().contains(QLatin1String("am")), twelveHour);
@@ -219,7 +219,7 @@ private slots:
     void drawsDayOrNightAtEveryPaint()
     {
         const ClockInfo city = paris();
-        const TPTime::HourAndMinute sunrise = TPTime::citySunriseTime(city.timeZone, city.longitude, city.latitude);
+        const ZoneTimeArithmetic::HourAndMinute sunrise = ZoneTimeArithmetic::citySunriseTime(city.timeZone, city.longitude, city.latitude);
         QVERIFY(sunrise.hour > 4 && sunrise.hour < 9);
         const QTimeZone zone("Europe/Paris");
         m_clock->setWall(QDateTime(QDate(2025, 3, 5), QTime(sunrise.hour, sunrise.minute), zone));

@@ -3,23 +3,23 @@
 #include "core/Globals.h"
 #include "platform/Clock.h"
 #include "worldclock/SunTimes.h"
-#include "worldclock/TPTime.h"
+#include "worldclock/ZoneTimeArithmetic.h"
 
 #include <ctime>
 #include <limits>
 
 namespace tst_SunAndMoon {
 
-using HM = TPTime::HourAndMinute;
+using HM = ZoneTimeArithmetic::HourAndMinute;
 
 // "9:5".
-static QByteArray text(const TPTime::HourAndMinute &t)
+static QByteArray text(const ZoneTimeArithmetic::HourAndMinute &t)
 {
     return QByteArray::number(t.hour).append(':').append(QByteArray::number(t.minute));
 }
 
 // For failure messages, found by argument-dependent lookup.
-char *toString(const TPTime::HourAndMinute &t)
+char *toString(const ZoneTimeArithmetic::HourAndMinute &t)
 {
     return qstrdup(text(t).constData());
 }
@@ -65,11 +65,11 @@ class TestSunAndMoon : public QObject
 
     static HM sunrise(const City &c)
     {
-        return TPTime::citySunriseTime(QString::fromLatin1(c.zone), c.longitude, c.latitude);
+        return ZoneTimeArithmetic::citySunriseTime(QString::fromLatin1(c.zone), c.longitude, c.latitude);
     }
     static HM sunset(const City &c)
     {
-        return TPTime::citySunsetTime(QString::fromLatin1(c.zone), c.longitude, c.latitude);
+        return ZoneTimeArithmetic::citySunsetTime(QString::fromLatin1(c.zone), c.longitude, c.latitude);
     }
 
 private slots:
@@ -151,8 +151,8 @@ private slots:
         QFETCH(QString, set);
         worldClockUses12HourFormat = twelveHour;
         setCityNoon(city, QDate(2024, 6, 21));
-        const TPTime::SunTexts texts =
-            TPTime::sunriseSunsetTexts(QString::fromLatin1(city.zone), city.longitude, city.latitude);
+        const ZoneTimeArithmetic::SunTexts texts =
+            ZoneTimeArithmetic::sunriseSunsetTexts(QString::fromLatin1(city.zone), city.longitude, city.latitude);
         // Same form and suffix; the minutes within two of the reference.
         const auto near = [](const QString &got, const QString &want) {
             if (got.size() != want.size() || got.mid(5) != want.mid(5) || got.at(2) != u':')
@@ -181,14 +181,14 @@ private slots:
         QFETCH(bool, day);
         for (const QTime time : {QTime(0, 0), QTime(0, 1), QTime(12, 0), QTime(23, 59)}) {
             setCityNoon(tromso, date, time);
-            const HM now = TPTime::zoneHourAndMinute(QString::fromLatin1(tromso.zone));
+            const HM now = ZoneTimeArithmetic::zoneHourAndMinute(QString::fromLatin1(tromso.zone));
             QCOMPARE(now, (HM{time.hour(), time.minute()}));
-            QCOMPARE(TPTime::isDaytime(now, sunrise(tromso), sunset(tromso)), day);
+            QCOMPARE(ZoneTimeArithmetic::isDaytime(now, sunrise(tromso), sunset(tromso)), day);
         }
         QCOMPARE(sunrise(tromso), day ? (HM{-24, 0}) : (HM{24, 0}));
         QCOMPARE(sunset(tromso), day ? (HM{24, 0}) : (HM{-24, 0}));
-        const TPTime::SunTexts texts =
-            TPTime::sunriseSunsetTexts(QString::fromLatin1(tromso.zone), tromso.longitude, tromso.latitude);
+        const ZoneTimeArithmetic::SunTexts texts =
+            ZoneTimeArithmetic::sunriseSunsetTexts(QString::fromLatin1(tromso.zone), tromso.longitude, tromso.latitude);
         QCOMPARE(texts.sunrise, QStringLiteral("--:--"));
         QCOMPARE(texts.sunset, QStringLiteral("--:--"));
     }
@@ -244,7 +244,7 @@ private slots:
         QFETCH(HM, now);
         QFETCH(HM, rise);
         QFETCH(HM, set);
-        QTEST(TPTime::isDaytime(now, rise, set), "day");
+        QTEST(ZoneTimeArithmetic::isDaytime(now, rise, set), "day");
     }
 
     // The city's own clock at its computed sunrise is still night on the
@@ -256,10 +256,10 @@ private slots:
         const HM set = sunset(london);
         setCityNoon(london, QDate(2024, 6, 21), QTime(rise.hour, rise.minute, 30));
         const QString zone = QString::fromLatin1(london.zone);
-        QCOMPARE(TPTime::zoneHourAndMinute(zone), rise);
-        QVERIFY(!TPTime::isDaytime(TPTime::zoneHourAndMinute(zone), rise, set));
+        QCOMPARE(ZoneTimeArithmetic::zoneHourAndMinute(zone), rise);
+        QVERIFY(!ZoneTimeArithmetic::isDaytime(ZoneTimeArithmetic::zoneHourAndMinute(zone), rise, set));
         m_clock.advance(std::chrono::minutes(1));
-        QVERIFY(TPTime::isDaytime(TPTime::zoneHourAndMinute(zone), rise, set));
+        QVERIFY(ZoneTimeArithmetic::isDaytime(ZoneTimeArithmetic::zoneHourAndMinute(zone), rise, set));
     }
 
     // A zone the system does not know: sun times (0, 0); the texts are worked
@@ -269,11 +269,11 @@ private slots:
     {
         setCityNoon(london, QDate(2024, 12, 21));
         const QString unknown = QStringLiteral("Mars/Olympus_Mons");
-        QCOMPARE(TPTime::citySunriseTime(unknown, london.longitude, london.latitude), (HM{0, 0}));
-        QCOMPARE(TPTime::citySunsetTime(unknown, london.longitude, london.latitude), (HM{0, 0}));
-        const TPTime::SunTexts inUtc =
-            TPTime::sunriseSunsetTexts(QStringLiteral("UTC"), london.longitude, london.latitude);
-        const TPTime::SunTexts inUnknown = TPTime::sunriseSunsetTexts(unknown, london.longitude, london.latitude);
+        QCOMPARE(ZoneTimeArithmetic::citySunriseTime(unknown, london.longitude, london.latitude), (HM{0, 0}));
+        QCOMPARE(ZoneTimeArithmetic::citySunsetTime(unknown, london.longitude, london.latitude), (HM{0, 0}));
+        const ZoneTimeArithmetic::SunTexts inUtc =
+            ZoneTimeArithmetic::sunriseSunsetTexts(QStringLiteral("UTC"), london.longitude, london.latitude);
+        const ZoneTimeArithmetic::SunTexts inUnknown = ZoneTimeArithmetic::sunriseSunsetTexts(unknown, london.longitude, london.latitude);
         QVERIFY(!inUtc.sunrise.isEmpty());
         QCOMPARE(inUnknown.sunrise, inUtc.sunrise);
         QCOMPARE(inUnknown.sunset, inUtc.sunset);
@@ -281,9 +281,9 @@ private slots:
         const double nan = std::numeric_limits<double>::quiet_NaN();
         for (const auto &[lat, lon] : {std::pair{91.0, 0.0}, std::pair{0.0, -180.5}, std::pair{nan, 0.0},
                                        std::pair{0.0, std::numeric_limits<double>::infinity()}}) {
-            QCOMPARE(TPTime::citySunriseTime(QStringLiteral("UTC"), lon, lat), (HM{-1, -1}));
-            QCOMPARE(TPTime::citySunsetTime(QStringLiteral("utc"), lon, lat), (HM{-1, -1}));
-            const TPTime::SunTexts texts = TPTime::sunriseSunsetTexts(QStringLiteral("UTC"), lon, lat);
+            QCOMPARE(ZoneTimeArithmetic::citySunriseTime(QStringLiteral("UTC"), lon, lat), (HM{-1, -1}));
+            QCOMPARE(ZoneTimeArithmetic::citySunsetTime(QStringLiteral("utc"), lon, lat), (HM{-1, -1}));
+            const ZoneTimeArithmetic::SunTexts texts = ZoneTimeArithmetic::sunriseSunsetTexts(QStringLiteral("UTC"), lon, lat);
             QVERIFY(texts.sunrise.isEmpty() && texts.sunset.isEmpty());
         }
     }
@@ -311,21 +311,21 @@ private slots:
         QFETCH(int, day);
         QFETCH(int, month);
         QFETCH(int, year);
-        QTEST(TPTime::moonPhaseWithDay(day, month, year), "phase");
+        QTEST(ZoneTimeArithmetic::moonPhaseWithDay(day, month, year), "phase");
     }
 
     // Whatever it is given, the age stays within 0-29.
     void moonPhaseRange()
     {
         for (QDate d(1900, 1, 1); d.year() < 2101; d = d.addDays(1)) {
-            const int p = TPTime::moonPhaseWithDay(d.day(), d.month(), d.year());
+            const int p = ZoneTimeArithmetic::moonPhaseWithDay(d.day(), d.month(), d.year());
             QVERIFY2(p >= 0 && p <= 29, qPrintable(d.toString(Qt::ISODate)));
         }
         constexpr int big = std::numeric_limits<int>::max();
         constexpr int small = std::numeric_limits<int>::min();
         for (const auto &[day, month, year] : {std::tuple{big, big, big}, std::tuple{small, small, small},
                                                std::tuple{0, 0, -44}, std::tuple{-31, 14, 0}}) {
-            const int p = TPTime::moonPhaseWithDay(day, month, year);
+            const int p = ZoneTimeArithmetic::moonPhaseWithDay(day, month, year);
             QVERIFY(p >= 0 && p <= 29);
         }
     }

@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
 #include "platform/Clock.h"
-#include "worldclock/TPGMTTime.h"
-#include "worldclock/TPTime.h"
+#include "worldclock/UtcTimeNow.h"
+#include "worldclock/ZoneTimeArithmetic.h"
 
 #include <ctime>
 #include <limits>
@@ -10,7 +10,7 @@
 namespace tst_TPTime {
 
 // "9:5" in failure messages, found by argument-dependent lookup.
-char *toString(const TPTime::HourAndMinute &t)
+char *toString(const ZoneTimeArithmetic::HourAndMinute &t)
 {
     return qstrdup(QByteArray::number(t.hour).append(':').append(QByteArray::number(t.minute)).constData());
 }
@@ -56,7 +56,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, expected);
-        const std::optional<QTimeZone> zone = TPTime::timeZoneNamed(name);
+        const std::optional<QTimeZone> zone = ZoneTimeArithmetic::timeZoneNamed(name);
         QCOMPARE(zone.has_value(), !expected.isEmpty());
         if (zone) {
             QVERIFY(zone->isValid());
@@ -72,24 +72,24 @@ private slots:
     void localAndUtcTexts()
     {
         setUtc(2024, 6, 15, 0, 5, 7);
-        QCOMPARE(TPTime::hour(), 9);
-        QCOMPARE(TPTime::minute(), 5);
-        QCOMPARE(TPTime::intSecond(), 7);
-        QCOMPARE(TPTime::second(), QStringLiteral("07"));
-        QCOMPARE(TPTime::timeAsString(), QStringLiteral("09:05"));
-        QCOMPARE(TPTime::timeWithSecondsAsString(), QStringLiteral("09:05 07"));
-        QCOMPARE(TPTime::dayNameAndInt(), QStringLiteral("Sat 15"));
-        QCOMPARE(TPTime::monthDayInt(), 15);
-        QCOMPARE(TPTime::monthString(), QStringLiteral("June"));
-        QCOMPARE(TPTime::year(), 2024);
+        QCOMPARE(ZoneTimeArithmetic::hour(), 9);
+        QCOMPARE(ZoneTimeArithmetic::minute(), 5);
+        QCOMPARE(ZoneTimeArithmetic::intSecond(), 7);
+        QCOMPARE(ZoneTimeArithmetic::second(), QStringLiteral("07"));
+        QCOMPARE(ZoneTimeArithmetic::timeAsString(), QStringLiteral("09:05"));
+        QCOMPARE(ZoneTimeArithmetic::timeWithSecondsAsString(), QStringLiteral("09:05 07"));
+        QCOMPARE(ZoneTimeArithmetic::dayNameAndInt(), QStringLiteral("Sat 15"));
+        QCOMPARE(ZoneTimeArithmetic::monthDayInt(), 15);
+        QCOMPARE(ZoneTimeArithmetic::monthString(), QStringLiteral("June"));
+        QCOMPARE(ZoneTimeArithmetic::year(), 2024);
 
-        QCOMPARE(TPGMTTime::hour(), 0);
-        QCOMPARE(TPGMTTime::minute(), 5);
-        QCOMPARE(TPGMTTime::second(), 7);
-        QCOMPARE(TPGMTTime::timeWithSecondsAsString(), QStringLiteral("00:05:07"));
+        QCOMPARE(UtcTimeNow::hour(), 0);
+        QCOMPARE(UtcTimeNow::minute(), 5);
+        QCOMPARE(UtcTimeNow::second(), 7);
+        QCOMPARE(UtcTimeNow::timeWithSecondsAsString(), QStringLiteral("00:05:07"));
 
         setUtc(2024, 6, 15, 9, 5, 7);
-        QCOMPARE(TPGMTTime::timeWithSecondsAsString(), QStringLiteral("09:05:07"));
+        QCOMPARE(UtcTimeNow::timeWithSecondsAsString(), QStringLiteral("09:05:07"));
     }
 
     // The faces take the year from local time: New Year comes to Tokyo nine
@@ -97,24 +97,24 @@ private slots:
     void yearAndDayBoundaries()
     {
         setUtc(2024, 12, 31, 20, 0);
-        QCOMPARE(TPTime::year(), 2025);
-        QCOMPARE(TPTime::monthDayInt(), 1);
-        QCOMPARE(TPTime::monthString(), QStringLiteral("January"));
-        QCOMPARE(TPGMTTime::hour(), 20);
+        QCOMPARE(ZoneTimeArithmetic::year(), 2025);
+        QCOMPARE(ZoneTimeArithmetic::monthDayInt(), 1);
+        QCOMPARE(ZoneTimeArithmetic::monthString(), QStringLiteral("January"));
+        QCOMPARE(UtcTimeNow::hour(), 20);
 
         setUtc(1969, 12, 31, 23, 59, 58);
-        QCOMPARE(TPGMTTime::timeWithSecondsAsString(), QStringLiteral("23:59:58"));
-        QCOMPARE(TPTime::year(), 1970);
+        QCOMPARE(UtcTimeNow::timeWithSecondsAsString(), QStringLiteral("23:59:58"));
+        QCOMPARE(ZoneTimeArithmetic::year(), 1970);
     }
 
     // A clock beyond the calendar's range reads as zeros, not as garbage.
     void clockOutsideTheCalendar()
     {
         m_clock.setWallTime({std::numeric_limits<std::int64_t>::max(), 0});
-        QCOMPARE(TPTime::year(), 0);
-        QCOMPARE(TPTime::hour(), 0);
-        QCOMPARE(TPTime::zoneHourAndMinute(QStringLiteral("UTC")), (TPTime::HourAndMinute{0, 0}));
-        QCOMPARE(TPTime::timeAsStringForTimeZoneIdentifier(QStringLiteral("Asia/Kathmandu")), QStringLiteral("00:00"));
+        QCOMPARE(ZoneTimeArithmetic::year(), 0);
+        QCOMPARE(ZoneTimeArithmetic::hour(), 0);
+        QCOMPARE(ZoneTimeArithmetic::zoneHourAndMinute(QStringLiteral("UTC")), (ZoneTimeArithmetic::HourAndMinute{0, 0}));
+        QCOMPARE(ZoneTimeArithmetic::timeAsStringForTimeZoneIdentifier(QStringLiteral("Asia/Kathmandu")), QStringLiteral("00:00"));
     }
 
     void differenceTexts_data()
@@ -134,7 +134,7 @@ private slots:
     void differenceTexts()
     {
         QFETCH(int, seconds);
-        QTEST(TPTime::secondsToHoursMinutesWithSeconds(seconds), "expected");
+        QTEST(ZoneTimeArithmetic::secondsToHoursMinutesWithSeconds(seconds), "expected");
     }
 
     // Offsets now, summer time included; an unknown zone counts as the
@@ -162,7 +162,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         m_clock.setWall(now);
-        QTEST(TPTime::differenceInSecondsForTimezone1(first, second), "expected");
+        QTEST(ZoneTimeArithmetic::differenceInSecondsForTimezone1(first, second), "expected");
     }
 
     void offsetTexts_data()
@@ -189,7 +189,7 @@ private slots:
         QFETCH(QDateTime, now);
         QFETCH(QString, zone);
         m_clock.setWall(now);
-        QTEST(TPTime::gmtDecaleAsStringForTimeZoneID(zone), "expected");
+        QTEST(ZoneTimeArithmetic::gmtDecaleAsStringForTimeZoneID(zone), "expected");
     }
 
     // Time and date in a zone at 2024-06-15 20:05:30 UTC; an unknown zone
@@ -214,10 +214,10 @@ private slots:
         QFETCH(int, hour);
         QFETCH(int, minute);
         setUtc(2024, 6, 15, 20, 5, 30);
-        QCOMPARE(TPTime::zoneHourAndMinute(zone), (TPTime::HourAndMinute{hour, minute}));
-        QCOMPARE(TPTime::timeAsStringForTimeZoneIdentifier(zone),
+        QCOMPARE(ZoneTimeArithmetic::zoneHourAndMinute(zone), (ZoneTimeArithmetic::HourAndMinute{hour, minute}));
+        QCOMPARE(ZoneTimeArithmetic::timeAsStringForTimeZoneIdentifier(zone),
                  QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0')));
-        QTEST(TPTime::dateAsStringFromTimeZoneID(zone), "date");
+        QTEST(ZoneTimeArithmetic::dateAsStringFromTimeZoneID(zone), "date");
     }
 };
 

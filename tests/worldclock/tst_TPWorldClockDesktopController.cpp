@@ -4,9 +4,9 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "worldclock/ClockFace.h"
-#include "worldclock/DesktopWordlClockMoreInfoButton.h"
-#include "worldclock/TPTRansparentWCWindow.h"
-#include "worldclock/TPWorldClockDesktopController.h"
+#include "worldclock/DesktopWorldClockMoreInfoButton.h"
+#include "worldclock/TransparentWorldClockWindow.h"
+#include "worldclock/WorldClockDesktopController.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -14,7 +14,7 @@
 
 namespace tst_TPWorldClockDesktopController {
 
-using Desktop = TPWorldClockDesktopController;
+using Desktop = WorldClockDesktopController;
 
 // The desktop world clocks: placement on and off the screens, the stored
 // list, removal, repinning into the grid and the close badge.
@@ -31,7 +31,7 @@ class TestTPWorldClockDesktopController : public QObject
     static QList<QPointF> storedOrigins()
     {
         QList<QPointF> origins;
-        for (const DesktopWCClockInfo &r : Desktop::availableClocksInfo())
+        for (const DesktopWorldClockInfo &r : Desktop::availableClocksInfo())
             origins.append(r.relativeOrigin);
         return origins;
     }
@@ -39,7 +39,7 @@ class TestTPWorldClockDesktopController : public QObject
 private slots:
     void init()
     {
-        UserDefaults::standard().removeObject(DesktopWCClockInfo::desktopKey());
+        UserDefaults::standard().removeObject(DesktopWorldClockInfo::desktopKey());
         UserDefaults::standard().removeObject(ClockInfo::gridKey());
     }
     void cleanup()
@@ -53,11 +53,11 @@ private slots:
     void placement()
     {
         const QPoint partly = screen().topRight() - QPoint(20, 0);
-        TPTRansparentWCWindow *kept = Desktop::addAClockOnDesktopAt(partly, city("Paris"));
+        TransparentWorldClockWindow *kept = Desktop::addAClockOnDesktopAt(partly, city("Paris"));
         QCOMPARE(kept->pos(), partly);
         QCOMPARE(kept->clockInfo()->relativeOrigin, QPointF(partly));
-        TPTRansparentWCWindow *first = Desktop::addAClockOnDesktopAt(offScreen(), city("Oslo"));
-        TPTRansparentWCWindow *second = Desktop::addAClockOnDesktopAt(offScreen(), city("Rome"));
+        TransparentWorldClockWindow *first = Desktop::addAClockOnDesktopAt(offScreen(), city("Oslo"));
+        TransparentWorldClockWindow *second = Desktop::addAClockOnDesktopAt(offScreen(), city("Rome"));
         QCOMPARE(first->pos(), Desktop::cornerOrigin(0));
         QCOMPARE(second->pos(), Desktop::cornerOrigin(1));
         QCOMPARE(Desktop::cornerOrigin(1) - Desktop::cornerOrigin(0), QPoint(200, 0));
@@ -75,9 +75,9 @@ private slots:
     void storedList()
     {
         const QPoint on = screen().topLeft() + QPoint(40, 40);
-        const QList<DesktopWCClockInfo> stored{DesktopWCClockInfo(city("Paris"), on),
-                                               DesktopWCClockInfo(city("Oslo"), offScreen())};
-        DesktopWCClockInfo::save(DesktopWCClockInfo::desktopKey(), stored);
+        const QList<DesktopWorldClockInfo> stored{DesktopWorldClockInfo(city("Paris"), on),
+                                               DesktopWorldClockInfo(city("Oslo"), offScreen())};
+        DesktopWorldClockInfo::save(DesktopWorldClockInfo::desktopKey(), stored);
         Desktop::restoreLastClocks();
         QCOMPARE(Desktop::displayedClocksWindows().size(), 2);
         QCOMPARE(storedOrigins(), (QList<QPointF>{QPointF(on), QPointF(Desktop::cornerOrigin(0))}));
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(Desktop::availableClocksInfo().size(), 3);
         QCOMPARE(Desktop::availableClocksInfo().last().clockName, QStringLiteral("Rome"));
 
-        TPTRansparentWCWindow *paris = Desktop::displayedClocksWindows().first();
+        TransparentWorldClockWindow *paris = Desktop::displayedClocksWindows().first();
         paris->pressAt(paris->pos() + QPoint(100, 100));
         paris->dragTo(paris->pos() + QPoint(130, 110));
         QCOMPARE(paris->pos(), on + QPoint(30, 10));
@@ -95,18 +95,18 @@ private slots:
 
     void undecodableListRestoresNothing()
     {
-        UserDefaults::standard().setObject(DesktopWCClockInfo::desktopKey(), QStringLiteral("garbage"));
+        UserDefaults::standard().setObject(DesktopWorldClockInfo::desktopKey(), QStringLiteral("garbage"));
         Desktop::restoreLastClocks();
         QVERIFY(Desktop::displayedClocksWindows().isEmpty());
-        QVERIFY(DesktopWCClockInfo::unarchive(UserDefaults::standard().object(DesktopWCClockInfo::desktopKey())));
+        QVERIFY(DesktopWorldClockInfo::unarchive(UserDefaults::standard().object(DesktopWorldClockInfo::desktopKey())));
     }
 
     // After a screen change only clocks now off every screen move, and their
     // stored origin stays for a later return.
     void rearrange()
     {
-        TPTRansparentWCWindow *on = Desktop::addAClockOnDesktopAt(screen().topLeft() + QPoint(10, 10), city("Paris"));
-        TPTRansparentWCWindow *lost = Desktop::addAClockOnDesktopAt(screen().topLeft() + QPoint(300, 10), city("Oslo"));
+        TransparentWorldClockWindow *on = Desktop::addAClockOnDesktopAt(screen().topLeft() + QPoint(10, 10), city("Paris"));
+        TransparentWorldClockWindow *lost = Desktop::addAClockOnDesktopAt(screen().topLeft() + QPoint(300, 10), city("Oslo"));
         lost->setRelativeOrigin(offScreen());
         Desktop::rearangeAllWorldClocks();
         QCOMPARE(on->pos(), screen().topLeft() + QPoint(10, 10));
@@ -120,7 +120,7 @@ private slots:
     void remove()
     {
         int closes = 0;
-        Desktop::setInfoPresenter([](TPTRansparentWCWindow *, const QPoint &) {}, [&closes] { ++closes; });
+        Desktop::setInfoPresenter([](TransparentWorldClockWindow *, const QPoint &) {}, [&closes] { ++closes; });
         const ClockInfo paris = city("Paris");
         Desktop::addAClockOnDesktopAt(screen().topLeft(), paris);
         Desktop::addAClockOnDesktopAt(screen().topLeft() + QPoint(200, 0), paris);
@@ -169,17 +169,17 @@ private slots:
     {
         // Away from the pointer, which would send an enter of its own.
         QCursor::setPos(screen().topLeft());
-        TPTRansparentWCWindow *window =
+        TransparentWorldClockWindow *window =
             Desktop::addAClockOnDesktopAt(screen().topLeft() + QPoint(300, 300), city("Paris"));
-        DesktopWordlClockMoreInfoButton *overlay = window->overlay();
-        const QPoint badge = DesktopWordlClockMoreInfoButton::badgeFrame().center();
+        DesktopWorldClockMoreInfoButton *overlay = window->overlay();
+        const QPoint badge = DesktopWorldClockMoreInfoButton::badgeFrame().center();
         QEnterEvent enter(QPointF(100, 100), QPointF(100, 100), QPointF(100, 100));
         QCoreApplication::sendEvent(overlay, &enter);
         QVERIFY(overlay->isBadgePending());
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(overlay, &leave);
         QVERIFY(!overlay->isBadgePending());
-        QTest::qWait(DesktopWordlClockMoreInfoButton::showDelayMs + 100);
+        QTest::qWait(DesktopWorldClockMoreInfoButton::showDelayMs + 100);
         QVERIFY(!overlay->isBadgeShown());
         QTest::mouseClick(overlay, Qt::LeftButton, {}, badge);
         QCOMPARE(Desktop::displayedClocksWindows().size(), 1);

@@ -9,13 +9,13 @@
 #include "ui/buttons/RadioButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/windows/AppCommands.h"
-#include "worldclock/TPWorldClockPreferencesController.h"
+#include "worldclock/WorldClockPreferencesController.h"
 
 namespace tst_TPWorldClockPreferencesController {
 
 namespace {
 
-using Page = TPWorldClockPreferencesController;
+using Page = WorldClockPreferencesController;
 
 UserDefaults &defaults()
 {

@@ -8,8 +8,8 @@
 #include "ui/controls/views/FilledView.h"
 #include "worldclock/ClockCollection.h"
 #include "worldclock/ClockFace.h"
-#include "worldclock/TPWorldClockViewController.h"
 #include "worldclock/WorldClockPopoverInfoController.h"
+#include "worldclock/WorldClockViewController.h"
 
 #include <QLabel>
 #include <QTimeZone>
@@ -50,15 +50,15 @@ private slots:
 
     void cleanup()
     {
-        TPWorldClockViewController::setOpenAddClock({});
-        TPWorldClockViewController::setSettingsPageMaker({});
+        WorldClockViewController::setOpenAddClock({});
+        WorldClockViewController::setSettingsPageMaker({});
         Clock::setCurrent(nullptr);
         m_clock.reset();
     }
 
     void utcLineReadsUtcHoursAndMinutes()
     {
-        TPWorldClockViewController page;
+        WorldClockViewController page;
         QCOMPARE(page.utcTimeLabel()->text(), QStringLiteral("UTC Time: 10:07"));
         m_clock->setWall(QDateTime(QDate(2025, 3, 5), QTime(9, 3), QTimeZone(3600 * 5)));
         page.show();
@@ -70,7 +70,7 @@ private slots:
 
     void placeholderShowsExactlyWithoutClocks()
     {
-        TPWorldClockViewController page;
+        WorldClockViewController page;
         page.resize(page.sizeHint());
         page.show();
         QVERIFY(page.noWorldClocksAdded()->isVisible());
@@ -84,13 +84,13 @@ private slots:
     // While the add-clock view is open, neither button nor request opens another.
     void addClockOpensOneViewAtATime()
     {
-        TPWorldClockViewController page;
+        WorldClockViewController page;
         int opened = 0;
-        TPWorldClockViewController::setOpenAddClock([&](TPWorldClockViewController *on) {
+        WorldClockViewController::setOpenAddClock([&](WorldClockViewController *on) {
             ++opened;
             QCOMPARE(on, &page);
             auto *view = new QWidget(on);
-            view->setObjectName(QLatin1String(TPWorldClockViewController::addClockViewName));
+            view->setObjectName(QLatin1String(WorldClockViewController::addClockViewName));
         });
         page.addNewClockAction();
         page.addNewClockAction();
@@ -100,8 +100,8 @@ private slots:
 
     void settingsButtonToggles()
     {
-        TPWorldClockViewController page;
-        TPWorldClockViewController::setSettingsPageMaker([] { return new QLabel(QStringLiteral("settings")); });
+        WorldClockViewController page;
+        WorldClockViewController::setSettingsPageMaker([] { return new QLabel(QStringLiteral("settings")); });
         page.show();
         page.settingWorldClockAction();
         Popover *popover = page.settingsClockPopover();
@@ -116,7 +116,7 @@ private slots:
     void redrawsOnlyWhileShown()
     {
         ClockInfo::save(ClockInfo::gridKey(), fiveCities());
-        TPWorldClockViewController page;
+        WorldClockViewController page;
         NotificationCenter &center = NotificationCenter::defaultCenter();
         for (int i = 0; i < 3; ++i) {
             page.show();
@@ -138,7 +138,7 @@ private slots:
         window.setAutoFillBackground(true);
         window.setPalette(QPalette(QColor(0x2b, 0x36, 0x40)));
         window.resize(930, 700);
-        auto *page = new TPWorldClockViewController(&window);
+        auto *page = new WorldClockViewController(&window);
         page->setGeometry(window.rect());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -150,7 +150,7 @@ private slots:
 
         if (!out.isEmpty()) {
             UserDefaults::standard().removeObject(ClockInfo::gridKey());
-            TPWorldClockViewController empty;
+            WorldClockViewController empty;
             empty.setAutoFillBackground(true);
             empty.setPalette(QPalette(QColor(0x2b, 0x36, 0x40)));
             empty.resize(930, 700);

@@ -7,11 +7,11 @@
 #include "ui/buttons/LightButton.h"
 #include "worldclock/AddNewWorldClockController.h"
 #include "worldclock/CityTable.h"
-#include "worldclock/TPTableViewWithReturnKeyAction.h"
-#include "worldclock/TPWorldClockDifferencesView.h"
-#include "worldclock/TPWorldClockViewController.h"
-#include "worldclock/WorldClockConverteController.h"
-#include "worldclock/WorldClokConverterInfo.h"
+#include "worldclock/TableViewWithReturnKeyAction.h"
+#include "worldclock/WorldClockConverterController.h"
+#include "worldclock/WorldClockConverterInfo.h"
+#include "worldclock/WorldClockDifferencesView.h"
+#include "worldclock/WorldClockViewController.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +39,7 @@ ClockInfo clock(const char *name, const char *zone, double lat, double lon)
 QStringList storedPairs()
 {
     QStringList out;
-    for (const WorldClokConverterInfo &pair : WorldClokConverterInfo::load())
+    for (const WorldClockConverterInfo &pair : WorldClockConverterInfo::load())
         out << pair.firstCity->clockCity + QLatin1Char('-') + pair.secondCity->clockCity;
     return out;
 }
@@ -54,10 +54,10 @@ class tst_TimeConverter : public QObject
 
     std::unique_ptr<FakeClock> m_clock;
 
-    static AddNewWorldClockController *picker(WorldClockConverteController &converter)
+    static AddNewWorldClockController *picker(WorldClockConverterController &converter)
     {
         return converter.findChild<AddNewWorldClockController *>(
-            QLatin1String(WorldClockConverteController::pickerName), Qt::FindDirectChildrenOnly);
+            QLatin1String(WorldClockConverterController::pickerName), Qt::FindDirectChildrenOnly);
     }
 
     // Types text as the user would and selects result row 0.
@@ -74,8 +74,8 @@ private slots:
         // 15 January 2025, 12:00 UTC.
         m_clock = std::make_unique<FakeClock>(QDateTime(QDate(2025, 1, 15), QTime(12, 0), QTimeZone::utc()));
         Clock::setCurrent(m_clock.get());
-        UserDefaults::standard().removeObject(WorldClokConverterInfo::converterKey());
-        WorldClokConverterInfo::converterPairs().clear();
+        UserDefaults::standard().removeObject(WorldClockConverterInfo::converterKey());
+        WorldClockConverterInfo::converterPairs().clear();
         CityTable::setAllCitiesList(fixtureCities());
     }
     void cleanup()
@@ -88,7 +88,7 @@ private slots:
     // paired with itself included; removing follows the selected row.
     void addAndRemovePairs()
     {
-        WorldClockConverteController converter;
+        WorldClockConverterController converter;
         const ClockInfo london = clock("London", "Europe/London", 51.51, -0.13);
         const ClockInfo tokyo = clock("Tokyo", "Asia/Tokyo", 35.69, 139.69);
         const ClockInfo sydney = clock("Sydney", "Australia/Sydney", -33.87, 151.21);
@@ -108,15 +108,15 @@ private slots:
         QCOMPARE(converter.table()->tableView()->rowCount(), 3);
 
         // A reopened converter shows what was stored, in order.
-        WorldClokConverterInfo::converterPairs().clear();
-        WorldClockConverteController reopened;
+        WorldClockConverterInfo::converterPairs().clear();
+        WorldClockConverterController reopened;
         QCOMPARE(reopened.table()->tableView()->rowCount(), 3);
 
         for (int i = 0; i < 3; ++i) {
             converter.table()->selectRow(0);
             converter.removeSelectedConverterPair();
         }
-        QVERIFY(UserDefaults::standard().object(WorldClokConverterInfo::converterKey()).isValid());
+        QVERIFY(UserDefaults::standard().object(WorldClockConverterInfo::converterKey()).isValid());
         QCOMPARE(storedPairs(), QStringList());
         QCOMPARE(converter.table()->tableView()->rowCount(), 0);
     }
@@ -128,41 +128,41 @@ private slots:
         QWidget page;
         page.resize(800, 500);
         page.show();
-        WorldClockConverteController *converter = WorldClockConverteController::openOver(&page);
+        WorldClockConverterController *converter = WorldClockConverterController::openOver(&page);
         QVERIFY(converter);
         QCOMPARE(converter->objectName(), QStringLiteral("wcDiffCont"));
         QVERIFY(converter->y() < 0);
-        QCOMPARE(WorldClockConverteController::openOver(&page), nullptr);
+        QCOMPARE(WorldClockConverterController::openOver(&page), nullptr);
         QTRY_COMPARE(converter->pos(), QPoint(0, 0));
         QCOMPARE(converter->size(), page.size());
         QVERIFY(converter->refreshTimer() && converter->refreshTimer()->isActive());
         QCOMPARE(converter->refreshTimer()->interval(), 20000);
 
-        QPointer<WorldClockConverteController> watched(converter);
+        QPointer<WorldClockConverterController> watched(converter);
         converter->closeWorldClockDifferences();
         QTRY_VERIFY(!watched);
-        QVERIFY(WorldClockConverteController::openOver(&page));
+        QVERIFY(WorldClockConverterController::openOver(&page));
     }
 
     // The world-clock page's button opens one converter over the page.
     void pageButtonOpensConverter()
     {
-        WorldClockConverteController::install();
-        TPWorldClockViewController page;
+        WorldClockConverterController::install();
+        WorldClockViewController page;
         page.show();
         page.showWorldClockDifferencesAction();
         page.showWorldClockDifferencesAction();
-        const auto converters = page.findChildren<WorldClockConverteController *>(Qt::FindDirectChildrenOnly);
+        const auto converters = page.findChildren<WorldClockConverterController *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(converters.size(), 1);
-        QCOMPARE(converters.first()->objectName(), QLatin1String(TPWorldClockViewController::converterViewName));
-        TPWorldClockViewController::setOpenTimeConverter({});
+        QCOMPARE(converters.first()->objectName(), QLatin1String(WorldClockViewController::converterViewName));
+        WorldClockViewController::setOpenTimeConverter({});
     }
 
     // First city, Next, second city, Add: the pair reaches the converter
     // and its store; the picker goes away.
     void pickTwoCities()
     {
-        WorldClockConverteController converter;
+        WorldClockConverterController converter;
         converter.resize(800, 500);
         converter.show();
         converter.openPairPicker();
@@ -205,7 +205,7 @@ private slots:
         QTRY_VERIFY(!watched);
 
         QCOMPARE(storedPairs(), QStringList({"London-Tokyo"}));
-        const WorldClokConverterInfo pair = WorldClokConverterInfo::load().first();
+        const WorldClockConverterInfo pair = WorldClockConverterInfo::load().first();
         QCOMPARE(pair.firstCity->timeZone, QStringLiteral("Europe/London"));
         QCOMPARE(pair.firstCity->id, 2643743);
         QCOMPARE(pair.firstCity->longitude, -0.13);
@@ -216,7 +216,7 @@ private slots:
     // The same city on both sides, chosen with the Return key.
     void sameCityTwiceWithReturn()
     {
-        WorldClockConverteController converter;
+        WorldClockConverterController converter;
         converter.show();
         converter.openPairPicker();
         AddNewWorldClockController *p = picker(converter);
@@ -231,7 +231,7 @@ private slots:
 
     void nothingToChoose()
     {
-        WorldClockConverteController converter;
+        WorldClockConverterController converter;
         converter.show();
         converter.openPairPicker();
         AddNewWorldClockController *p = picker(converter);
@@ -247,7 +247,7 @@ private slots:
     // Cancel in the second step hands nothing over.
     void cancelAddsNothing()
     {
-        WorldClockConverteController converter;
+        WorldClockConverterController converter;
         converter.resize(600, 400);
         converter.show();
         converter.openPairPicker();
@@ -271,7 +271,7 @@ private slots:
         dark.setColor(QPalette::Window, QColor(0x30, 0x34, 0x3c));
         page.setPalette(dark);
         page.show();
-        WorldClockConverteController *converter = WorldClockConverteController::openOver(&page);
+        WorldClockConverterController *converter = WorldClockConverterController::openOver(&page);
         converter->addConverterPair(clock("London", "Europe/London", 51.51, -0.13), clock("Tokyo", "Asia/Tokyo", 35.69, 139.69));
         converter->addConverterPair(clock("Paris", "Europe/Paris", 48.85, 2.35), clock("Sydney", "Australia/Sydney", -33.87, 151.21));
         converter->table()->selectRow(0);

@@ -8,10 +8,10 @@
 #include "ui/Popover.h"
 #include "ui/windows/AppWindows.h"
 #include "worldclock/DesktopWorldClockPopoverInfoController.h"
-#include "worldclock/TPTRansparentWCWindow.h"
-#include "worldclock/TPTime.h"
-#include "worldclock/TPWorldClockDesktopController.h"
+#include "worldclock/TransparentWorldClockWindow.h"
+#include "worldclock/WorldClockDesktopController.h"
 #include "worldclock/WorldClockPopoverInfoController.h"
+#include "worldclock/ZoneTimeArithmetic.h"
 
 #include <QLabel>
 
@@ -45,12 +45,12 @@ private slots:
         Clock::setCurrent(m_clock.get());
         worldClockUses12HourFormat = false;
         UserDefaults::standard().removeObject(ClockInfo::gridKey());
-        UserDefaults::standard().removeObject(DesktopWCClockInfo::desktopKey());
+        UserDefaults::standard().removeObject(DesktopWorldClockInfo::desktopKey());
     }
 
     void cleanup()
     {
-        TPWorldClockDesktopController::closeAll();
+        WorldClockDesktopController::closeAll();
         worldClockUses12HourFormat = false;
         Clock::setCurrent(nullptr);
         m_clock.reset();
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(controller.timeTextField()->text(), time);
         QCOMPARE(controller.dateTextField()->text(), date);
         QCOMPARE(controller.utcTimeTextField()->text(), offset);
-        const TPTime::SunTexts sun = TPTime::sunriseSunsetTexts(zone, 85.3, 27.7);
+        const ZoneTimeArithmetic::SunTexts sun = ZoneTimeArithmetic::sunriseSunsetTexts(zone, 85.3, 27.7);
         QVERIFY(!sun.sunrise.isEmpty());
         QCOMPARE(controller.sunriseTimeTextField()->text(), sun.sunrise);
         QCOMPARE(controller.sunsetTimeTextField()->text(), sun.sunset);
@@ -154,13 +154,13 @@ private slots:
         const ClockInfo pinned(QStringLiteral("Lima"), QStringLiteral("Lima"), QStringLiteral("America/Lima"), 0, 4,
                                -77.0, -12.0);
         DesktopWorldClockPopoverInfoController::installPresenter();
-        TPTRansparentWCWindow *window = TPWorldClockDesktopController::addAClockOnDesktopAt(QPoint(40, 40), pinned);
+        TransparentWorldClockWindow *window = WorldClockDesktopController::addAClockOnDesktopAt(QPoint(40, 40), pinned);
         QVERIFY(window && window->clockInfo());
-        TPWorldClockDesktopController::updateLocations();
+        WorldClockDesktopController::updateLocations();
 
         DesktopWorldClockPopoverInfoController &controller = DesktopWorldClockPopoverInfoController::shared();
         QCOMPARE(desktopClockInfoPopover().contentViewController(), &controller);
-        TPWorldClockDesktopController::presentInfo(window, QPoint(60, 60));
+        WorldClockDesktopController::presentInfo(window, QPoint(60, 60));
         QVERIFY(desktopClockInfoPopover().isShown());
         QCOMPARE(controller.desktopClockInfo(), *window->clockInfo());
         QCOMPARE(controller.cityAndCountryTextField()->text(), QStringLiteral("Lima, America"));
@@ -177,8 +177,8 @@ private slots:
         if (repin)
             expectedGrid.append(pinned);
         QCOMPARE(ClockInfo::load(ClockInfo::gridKey()), expectedGrid);
-        QTRY_VERIFY(TPWorldClockDesktopController::displayedClocksWindows().isEmpty());
-        QTRY_VERIFY(DesktopWCClockInfo::load(DesktopWCClockInfo::desktopKey()).isEmpty());
+        QTRY_VERIFY(WorldClockDesktopController::displayedClocksWindows().isEmpty());
+        QTRY_VERIFY(DesktopWorldClockInfo::load(DesktopWorldClockInfo::desktopKey()).isEmpty());
     }
 };
 

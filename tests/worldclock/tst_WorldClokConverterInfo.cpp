@@ -2,7 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
-#include "worldclock/WorldClokConverterInfo.h"
+#include "worldclock/WorldClockConverterInfo.h"
 
 #include <QTimeZone>
 
@@ -25,7 +25,7 @@ private slots:
     void init()
     {
         Clock::setCurrent(&m_clock);
-        UserDefaults::standard().removeObject(WorldClokConverterInfo::converterKey());
+        UserDefaults::standard().removeObject(WorldClockConverterInfo::converterKey());
     }
     void cleanup() { Clock::setCurrent(nullptr); }
 
@@ -57,7 +57,7 @@ private slots:
             c.timeZone = zone;
             return c;
         };
-        QCOMPARE(WorldClokConverterInfo(side(hasFirst, firstZone), side(hasSecond, secondZone)).pairDifferenceText(),
+        QCOMPARE(WorldClockConverterInfo(side(hasFirst, firstZone), side(hasSecond, secondZone)).pairDifferenceText(),
                  expected);
     }
 
@@ -65,14 +65,14 @@ private slots:
     // pair missing a city come back as stored.
     void listRoundTrip()
     {
-        QCOMPARE(WorldClokConverterInfo::load(), QList<WorldClokConverterInfo>());
+        QCOMPARE(WorldClockConverterInfo::load(), QList<WorldClockConverterInfo>());
         ClockInfo london = clock("London", "Europe/London", 51.51, -0.13, 2643743);
         london.minuteDecale = 12.3;
         const ClockInfo tokyo = clock("Tokyo", "Asia/Tokyo", 35.69, 139.69, 1850147);
-        const QList<WorldClokConverterInfo> pairs{{london, tokyo}, {tokyo, tokyo}, {london, tokyo}, {tokyo, std::nullopt}};
-        WorldClokConverterInfo::save(pairs);
+        const QList<WorldClockConverterInfo> pairs{{london, tokyo}, {tokyo, tokyo}, {london, tokyo}, {tokyo, std::nullopt}};
+        WorldClockConverterInfo::save(pairs);
 
-        const QList<WorldClokConverterInfo> back = WorldClokConverterInfo::load();
+        const QList<WorldClockConverterInfo> back = WorldClockConverterInfo::load();
         QCOMPARE(back.size(), 4);
         QCOMPARE(back.at(0).firstCity->clockCity, QStringLiteral("London"));
         QCOMPARE(back.at(0).firstCity->latitude, 51.51);
@@ -85,9 +85,9 @@ private slots:
         QCOMPARE(back.at(3).secondCity, std::nullopt);
         QCOMPARE(back.at(3).pairDifferenceText(), QStringLiteral("no result"));
 
-        WorldClokConverterInfo::save({});
-        QVERIFY(UserDefaults::standard().object(WorldClokConverterInfo::converterKey()).isValid());
-        QCOMPARE(WorldClokConverterInfo::load(), QList<WorldClokConverterInfo>());
+        WorldClockConverterInfo::save({});
+        QVERIFY(UserDefaults::standard().object(WorldClockConverterInfo::converterKey()).isValid());
+        QCOMPARE(WorldClockConverterInfo::load(), QList<WorldClockConverterInfo>());
     }
 
     // What another program version or a broken file left reads as no pairs.
@@ -108,8 +108,8 @@ private slots:
     void foreignValuesReadAsEmpty()
     {
         QFETCH(QVariant, stored);
-        UserDefaults::standard().setObject(WorldClokConverterInfo::converterKey(), stored);
-        QCOMPARE(WorldClokConverterInfo::load(), QList<WorldClokConverterInfo>());
+        UserDefaults::standard().setObject(WorldClockConverterInfo::converterKey(), stored);
+        QCOMPARE(WorldClockConverterInfo::load(), QList<WorldClockConverterInfo>());
     }
 };
 

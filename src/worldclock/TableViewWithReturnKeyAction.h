@@ -7,7 +7,7 @@
 // A table whose Return key does what a double click does: after the table's
 // own key handling, Return (or Enter) runs the double action, when the table
 // has one. A double click on a row runs it too.
-class TPTableViewWithReturnKeyAction : public QTableWidget
+class TableViewWithReturnKeyAction : public QTableWidget
 {
     Q_OBJECT
 public:

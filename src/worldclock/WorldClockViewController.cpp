@@ -1,4 +1,4 @@
-#include "worldclock/TPWorldClockViewController.h"
+#include "worldclock/WorldClockViewController.h"
 
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
@@ -11,7 +11,7 @@
 #include "ui/controls/views/TopTableFadeLine.h"
 #include "ui/theme/InterfaceColors.h"
 #include "worldclock/ClockCollection.h"
-#include "worldclock/TPTime.h"
+#include "worldclock/ZoneTimeArithmetic.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,15 +22,15 @@
 
 namespace {
 
-std::function<void(TPWorldClockViewController *)> &addClockOpener()
+std::function<void(WorldClockViewController *)> &addClockOpener()
 {
-    static std::function<void(TPWorldClockViewController *)> open;
+    static std::function<void(WorldClockViewController *)> open;
     return open;
 }
 
-std::function<void(TPWorldClockViewController *)> &converterOpener()
+std::function<void(WorldClockViewController *)> &converterOpener()
 {
-    static std::function<void(TPWorldClockViewController *)> open;
+    static std::function<void(WorldClockViewController *)> open;
     return open;
 }
 
@@ -46,22 +46,22 @@ constexpr int goToTopDelayMs = 300;
 
 } // namespace
 
-void TPWorldClockViewController::setOpenAddClock(std::function<void(TPWorldClockViewController *)> open)
+void WorldClockViewController::setOpenAddClock(std::function<void(WorldClockViewController *)> open)
 {
     addClockOpener() = std::move(open);
 }
 
-void TPWorldClockViewController::setOpenTimeConverter(std::function<void(TPWorldClockViewController *)> open)
+void WorldClockViewController::setOpenTimeConverter(std::function<void(WorldClockViewController *)> open)
 {
     converterOpener() = std::move(open);
 }
 
-void TPWorldClockViewController::setSettingsPageMaker(std::function<QWidget *()> make)
+void WorldClockViewController::setSettingsPageMaker(std::function<QWidget *()> make)
 {
     settingsPageMaker() = std::move(make);
 }
 
-TPWorldClockViewController::TPWorldClockViewController(QWidget *parent)
+WorldClockViewController::WorldClockViewController(QWidget *parent)
     : QWidget(parent),
       m_scroller(new QScrollArea(this)),
       m_grid(new ClockCollection),
@@ -144,13 +144,13 @@ TPWorldClockViewController::TPWorldClockViewController(QWidget *parent)
     layout->addWidget(m_bottomLine);
     layout->addWidget(m_deleteLabel);
 
-    connect(m_addButton, &AddButton::actionSent, this, &TPWorldClockViewController::addNewClockAction);
-    connect(m_addFirst, &SampleTextButton::actionSent, this, &TPWorldClockViewController::addNewClockAction);
-    connect(m_settingsButton, &ListButton::actionSent, this, &TPWorldClockViewController::settingWorldClockAction);
+    connect(m_addButton, &AddButton::actionSent, this, &WorldClockViewController::addNewClockAction);
+    connect(m_addFirst, &SampleTextButton::actionSent, this, &WorldClockViewController::addNewClockAction);
+    connect(m_settingsButton, &ListButton::actionSent, this, &WorldClockViewController::settingWorldClockAction);
     connect(m_differencesButton, &SampleTextButton::actionSent, this,
-            &TPWorldClockViewController::showWorldClockDifferencesAction);
-    connect(m_grid, &ClockCollection::colectionDidChange, this, &TPWorldClockViewController::colectionDidChange);
-    connect(m_utcTimer, &QTimer::timeout, this, &TPWorldClockViewController::updateUTCTimeValue);
+            &WorldClockViewController::showWorldClockDifferencesAction);
+    connect(m_grid, &ClockCollection::colectionDidChange, this, &WorldClockViewController::colectionDidChange);
+    connect(m_utcTimer, &QTimer::timeout, this, &WorldClockViewController::updateUTCTimeValue);
     m_utcTimer->setInterval(utcIntervalMs);
 
     NotificationCenter &center = NotificationCenter::defaultCenter();
@@ -164,25 +164,25 @@ TPWorldClockViewController::TPWorldClockViewController(QWidget *parent)
     colectionDidChange();
 }
 
-TPWorldClockViewController::~TPWorldClockViewController()
+WorldClockViewController::~WorldClockViewController()
 {
     NotificationCenter::defaultCenter().removeObserver(this);
 }
 
-QString TPWorldClockViewController::utcTimeText()
+QString WorldClockViewController::utcTimeText()
 {
-    const TPTime::HourAndMinute utc = TPTime::zoneHourAndMinute(QStringLiteral("UTC"));
+    const ZoneTimeArithmetic::HourAndMinute utc = ZoneTimeArithmetic::zoneHourAndMinute(QStringLiteral("UTC"));
     return QStringLiteral("UTC Time: ") + QString::asprintf("%02d:%02d", utc.hour, utc.minute);
 }
 
-void TPWorldClockViewController::updateUTCTimeValue()
+void WorldClockViewController::updateUTCTimeValue()
 {
     const QString text = utcTimeText();
     if (m_utcTimeLabel->text() != text)
         m_utcTimeLabel->setText(text);
 }
 
-void TPWorldClockViewController::showEvent(QShowEvent *event)
+void WorldClockViewController::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_grid->goToTop();
@@ -196,7 +196,7 @@ void TPWorldClockViewController::showEvent(QShowEvent *event)
     colectionDidChange();
 }
 
-void TPWorldClockViewController::hideEvent(QHideEvent *event)
+void WorldClockViewController::hideEvent(QHideEvent *event)
 {
     NotificationCenter::defaultCenter().removeObserver(this, wrldClockNotificationRedrawAllClocks);
     m_grid->stopRefreshTimers();
@@ -204,13 +204,13 @@ void TPWorldClockViewController::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-void TPWorldClockViewController::resizeEvent(QResizeEvent *event)
+void WorldClockViewController::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placePlaceholder();
 }
 
-void TPWorldClockViewController::placePlaceholder()
+void WorldClockViewController::placePlaceholder()
 {
     // Over the grid's place, as wide as the grid itself.
     const QRect area = m_scroller->geometry();
@@ -219,18 +219,18 @@ void TPWorldClockViewController::placePlaceholder()
     m_noClocks->raise();
 }
 
-void TPWorldClockViewController::colectionDidChange()
+void WorldClockViewController::colectionDidChange()
 {
     m_noClocks->setVisible(m_grid->clocksInfo().isEmpty());
     placePlaceholder();
 }
 
-void TPWorldClockViewController::redrawClocks()
+void WorldClockViewController::redrawClocks()
 {
     m_grid->redrawClocks();
 }
 
-void TPWorldClockViewController::updateWorldClockColors()
+void WorldClockViewController::updateWorldClockColors()
 {
     m_topLine->setColor(InterfaceColors::worldClockTopAndBotopmLinesColor());
     m_bottomLine->setColor(InterfaceColors::worldClockTopAndBotopmLinesColor());
@@ -245,7 +245,7 @@ void TPWorldClockViewController::updateWorldClockColors()
     m_deleteLabel->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(message));
 }
 
-void TPWorldClockViewController::addNewClockAction()
+void WorldClockViewController::addNewClockAction()
 {
     if (findChild<QWidget *>(QLatin1String(addClockViewName), Qt::FindDirectChildrenOnly))
         return;
@@ -253,7 +253,7 @@ void TPWorldClockViewController::addNewClockAction()
         addClockOpener()(this);
 }
 
-void TPWorldClockViewController::showWorldClockDifferencesAction()
+void WorldClockViewController::showWorldClockDifferencesAction()
 {
     if (findChild<QWidget *>(QLatin1String(converterViewName), Qt::FindDirectChildrenOnly))
         return;
@@ -261,7 +261,7 @@ void TPWorldClockViewController::showWorldClockDifferencesAction()
         converterOpener()(this);
 }
 
-void TPWorldClockViewController::settingWorldClockAction()
+void WorldClockViewController::settingWorldClockAction()
 {
     const QRect anchor(m_settingsButton->mapToGlobal(QPoint(0, 0)), m_settingsButton->size());
     if (m_settingsPopover) {

@@ -13,15 +13,15 @@ class WorldClockConverterTableRow;
 // reload reads the stored pairs afresh into the shared pair list, so what it
 // shows is always what is stored. Clicks on the view around the table stop
 // here and never reach the page below.
-class TPWorldClockDifferencesView : public QWidget
+class WorldClockDifferencesView : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr const char *cityColumnIdentifier = "firstCity";
     static constexpr int rowHeight = 64;
 
-    explicit TPWorldClockDifferencesView(QWidget *parent = nullptr);
-    ~TPWorldClockDifferencesView() override;
+    explicit WorldClockDifferencesView(QWidget *parent = nullptr);
+    ~WorldClockDifferencesView() override;
 
     QTableWidget *tableView() const { return m_table; }
 

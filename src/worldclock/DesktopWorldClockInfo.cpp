@@ -1,15 +1,15 @@
-#include "worldclock/DesktopWCClockInfo.h"
+#include "worldclock/DesktopWorldClockInfo.h"
 
 #include "platform/UserDefaults.h"
 
 #include <QRegularExpression>
 
-QString DesktopWCClockInfo::pointText(const QPointF &point)
+QString DesktopWorldClockInfo::pointText(const QPointF &point)
 {
     return QStringLiteral("{%1, %2}").arg(point.x()).arg(point.y());
 }
 
-std::optional<QPointF> DesktopWCClockInfo::pointFromText(const QString &text)
+std::optional<QPointF> DesktopWorldClockInfo::pointFromText(const QString &text)
 {
     static const QRegularExpression form(QStringLiteral(R"(^\{\s*([-+0-9.eE]+)\s*,\s*([-+0-9.eE]+)\s*\}$)"));
     const QRegularExpressionMatch m = form.match(text.trimmed());
@@ -24,16 +24,16 @@ std::optional<QPointF> DesktopWCClockInfo::pointFromText(const QString &text)
     return QPointF(x, y);
 }
 
-QVariantMap DesktopWCClockInfo::encode() const
+QVariantMap DesktopWorldClockInfo::encode() const
 {
     QVariantMap entries = ClockInfo::encode();
     entries.insert(QStringLiteral("relativeOrigin"), pointText(relativeOrigin));
     return entries;
 }
 
-DesktopWCClockInfo DesktopWCClockInfo::decode(const QVariantMap &entries)
+DesktopWorldClockInfo DesktopWorldClockInfo::decode(const QVariantMap &entries)
 {
-    DesktopWCClockInfo clock;
+    DesktopWorldClockInfo clock;
     clock.decodeInto(entries);
     const QVariant origin = entries.value(QStringLiteral("relativeOrigin"));
     if (UserDefaults::isString(origin))
@@ -41,31 +41,31 @@ DesktopWCClockInfo DesktopWCClockInfo::decode(const QVariantMap &entries)
     return clock;
 }
 
-QVariant DesktopWCClockInfo::archive(const QList<DesktopWCClockInfo> &clocks)
+QVariant DesktopWorldClockInfo::archive(const QList<DesktopWorldClockInfo> &clocks)
 {
     QList<QVariantMap> records;
-    for (const DesktopWCClockInfo &clock : clocks)
+    for (const DesktopWorldClockInfo &clock : clocks)
         records.append(clock.encode());
     return archiveRecords(records);
 }
 
-std::optional<QList<DesktopWCClockInfo>> DesktopWCClockInfo::unarchive(const QVariant &stored)
+std::optional<QList<DesktopWorldClockInfo>> DesktopWorldClockInfo::unarchive(const QVariant &stored)
 {
     const std::optional<QList<QVariantMap>> records = unarchiveRecords(stored);
     if (!records)
         return std::nullopt;
-    QList<DesktopWCClockInfo> clocks;
+    QList<DesktopWorldClockInfo> clocks;
     for (const QVariantMap &record : *records)
         clocks.append(decode(record));
     return clocks;
 }
 
-QList<DesktopWCClockInfo> DesktopWCClockInfo::load(const QString &key)
+QList<DesktopWorldClockInfo> DesktopWorldClockInfo::load(const QString &key)
 {
-    return unarchive(UserDefaults::standard().object(key)).value_or(QList<DesktopWCClockInfo>());
+    return unarchive(UserDefaults::standard().object(key)).value_or(QList<DesktopWorldClockInfo>());
 }
 
-void DesktopWCClockInfo::save(const QString &key, const QList<DesktopWCClockInfo> &clocks)
+void DesktopWorldClockInfo::save(const QString &key, const QList<DesktopWorldClockInfo> &clocks)
 {
     UserDefaults &defaults = UserDefaults::standard();
     defaults.setObject(key, archive(clocks));

@@ -1,9 +1,9 @@
-#include "worldclock/TPTableViewWithReturnKeyAction.h"
+#include "worldclock/TableViewWithReturnKeyAction.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-void TPTableViewWithReturnKeyAction::keyPressEvent(QKeyEvent *event)
+void TableViewWithReturnKeyAction::keyPressEvent(QKeyEvent *event)
 {
     QTableWidget::keyPressEvent(event);
     const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -15,7 +15,7 @@ void TPTableViewWithReturnKeyAction::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void TPTableViewWithReturnKeyAction::mouseDoubleClickEvent(QMouseEvent *event)
+void TableViewWithReturnKeyAction::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QTableWidget::mouseDoubleClickEvent(event);
     if (m_doubleAction && event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid()) {

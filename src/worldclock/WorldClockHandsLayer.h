@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worldclock/TPTime.h"
+#include "worldclock/ZoneTimeArithmetic.h"
 
 #include <QColor>
 #include <QString>
@@ -22,7 +22,7 @@ class ClockInfo;
 // It redraws itself at every whole minute of the wall clock once started,
 // and every second while the sun moves over the horizon; both timers run
 // only while the view is shown.
-class WCHands : public QWidget
+class WorldClockHandsLayer : public QWidget
 {
     Q_OBJECT
 public:
@@ -42,9 +42,9 @@ public:
     struct Drawing
     {
         bool drawn = false;
-        TPTime::HourAndMinute time;
-        TPTime::HourAndMinute sunrise;
-        TPTime::HourAndMinute sunset;
+        ZoneTimeArithmetic::HourAndMinute time;
+        ZoneTimeArithmetic::HourAndMinute sunrise;
+        ZoneTimeArithmetic::HourAndMinute sunset;
         Indicator indicator = Indicator::none;
         std::optional<MoonGlyph> moon;
         QString amPmText;
@@ -55,8 +55,8 @@ public:
         QColor handsColor;
     };
 
-    explicit WCHands(QWidget *parent = nullptr);
-    ~WCHands() override;
+    explicit WorldClockHandsLayer(QWidget *parent = nullptr);
+    ~WorldClockHandsLayer() override;
 
     // The record of the face this view belongs to; not owned, and without
     // one the view draws nothing.
@@ -90,11 +90,11 @@ public:
     // The sun's height while it crosses the horizon: within the sunrise
     // minute and the two after it, or the sunset minute and the two after;
     // nothing outside those windows. `localSecond` is the machine's second.
-    static std::optional<qreal> sunProgressFor(TPTime::HourAndMinute now, TPTime::HourAndMinute sunrise,
-                                               TPTime::HourAndMinute sunset, int localSecond);
+    static std::optional<qreal> sunProgressFor(ZoneTimeArithmetic::HourAndMinute now, ZoneTimeArithmetic::HourAndMinute sunrise,
+                                               ZoneTimeArithmetic::HourAndMinute sunset, int localSecond);
     // Moon, sunrise or sun outside the horizon windows.
-    static Indicator glyphFor(TPTime::HourAndMinute now, TPTime::HourAndMinute sunrise,
-                              TPTime::HourAndMinute sunset);
+    static Indicator glyphFor(ZoneTimeArithmetic::HourAndMinute now, ZoneTimeArithmetic::HourAndMinute sunrise,
+                              ZoneTimeArithmetic::HourAndMinute sunset);
     static MoonGlyph moonGlyphFor(int phase);
 
 public slots:

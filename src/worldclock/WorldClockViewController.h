@@ -29,12 +29,12 @@ class TopTableFadeLine;
 // nothing of this runs. The add-clock view, the time converter and the
 // settings page belong to other parts of the program and come in through the
 // hooks below; an unset hook does nothing.
-class TPWorldClockViewController : public QWidget
+class WorldClockViewController : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TPWorldClockViewController(QWidget *parent = nullptr);
-    ~TPWorldClockViewController() override;
+    explicit WorldClockViewController(QWidget *parent = nullptr);
+    ~WorldClockViewController() override;
 
     // Fits the main area of the preferences window.
     QSize sizeHint() const override { return {900, 640}; }
@@ -46,9 +46,9 @@ public:
 
     // Opens the add-clock view (plus button, first-clock button and
     // "openAddANewWorldClockInterfaceNotificationvj").
-    static void setOpenAddClock(std::function<void(TPWorldClockViewController *page)> open);
+    static void setOpenAddClock(std::function<void(WorldClockViewController *page)> open);
     // Opens the time converter over the page.
-    static void setOpenTimeConverter(std::function<void(TPWorldClockViewController *page)> open);
+    static void setOpenTimeConverter(std::function<void(WorldClockViewController *page)> open);
     // Makes the content of the settings popover, once.
     static void setSettingsPageMaker(std::function<QWidget *()> make);
 

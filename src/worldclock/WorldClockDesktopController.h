@@ -1,7 +1,7 @@
 #pragma once
 
 #include "worldclock/ClockInfo.h"
-#include "worldclock/DesktopWCClockInfo.h"
+#include "worldclock/DesktopWorldClockInfo.h"
 
 #include <QList>
 #include <QPointer>
@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class TPTRansparentWCWindow;
+class TransparentWorldClockWindow;
 
 // The world clocks pinned on the desktop: one borderless 200 x 200 window
 // each, in creation order, which is the order of the stored list
@@ -19,20 +19,20 @@ class TPTRansparentWCWindow;
 // clock, when one is dropped on the desktop and at quit.
 //
 // Class state only; main thread only.
-class TPWorldClockDesktopController
+class WorldClockDesktopController
 {
 public:
-    TPWorldClockDesktopController() = delete;
+    WorldClockDesktopController() = delete;
 
     static constexpr int clockSize = 200;
     static constexpr int fadeOutMs = 600;
 
-    static QList<TPTRansparentWCWindow *> displayedClocksWindows();
+    static QList<TransparentWorldClockWindow *> displayedClocksWindows();
     static int addedClocksInCorner();
-    static QList<DesktopWCClockInfo> availableClocksInfo();
+    static QList<DesktopWorldClockInfo> availableClocksInfo();
 
     // Creates one desktop clock at a global origin; does not save.
-    static TPTRansparentWCWindow *addAClockOnDesktopAt(const QPoint &origin, const ClockInfo &clock);
+    static TransparentWorldClockWindow *addAClockOnDesktopAt(const QPoint &origin, const ClockInfo &clock);
     // A clock dropped from the grid: created and saved at once.
     static void dropClockOnDesktop(const QPoint &origin, const ClockInfo &clock);
     static void restoreLastClocks();
@@ -45,16 +45,16 @@ public:
     static void repinClockWithInfo(const ClockInfo &clock);
     static void updateLocations();
     // The records of the open windows, in order, as stored.
-    static QList<DesktopWCClockInfo> displayedClockInfos();
+    static QList<DesktopWorldClockInfo> displayedClockInfos();
     static bool existScreenForRect(const QRect &rect);
     // Where the n-th clock of the corner row goes.
     static QPoint cornerOrigin(int index);
 
     // Opens the info popover of a desktop clock at a global point, and closes
     // it; installed by whoever owns the popover.
-    static void setInfoPresenter(std::function<void(TPTRansparentWCWindow *, const QPoint &)> present,
+    static void setInfoPresenter(std::function<void(TransparentWorldClockWindow *, const QPoint &)> present,
                                  std::function<void()> close);
-    static void presentInfo(TPTRansparentWCWindow *window, const QPoint &globalPos);
+    static void presentInfo(TransparentWorldClockWindow *window, const QPoint &globalPos);
 
     // Closes every window at once (tests, quit).
     static void closeAll();

@@ -5,7 +5,7 @@
 // The clock fields of now in UTC, for the world-clock page's UTC line. Class
 // operations only; each reads Clock::current() once, and any year reads
 // right since the fields come from whole seconds, not the calendar.
-class TPGMTTime
+class UtcTimeNow
 {
 public:
     static int hour();

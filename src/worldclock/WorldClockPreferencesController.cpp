@@ -1,4 +1,4 @@
-#include "worldclock/TPWorldClockPreferencesController.h"
+#include "worldclock/WorldClockPreferencesController.h"
 
 #include "core/Globals.h"
 #include "core/Notifications.h"
@@ -37,7 +37,7 @@ void redrawAllClocks()
 
 } // namespace
 
-TPWorldClockPreferencesController::TPWorldClockPreferencesController(QWidget *parent)
+WorldClockPreferencesController::WorldClockPreferencesController(QWidget *parent)
     : QWidget(parent),
       m_clockStyle(new PopUpBorderedButton(this)),
       m_dayNightIndicatorString(new RadioButton(QStringLiteral("Text"), this)),
@@ -98,7 +98,7 @@ TPWorldClockPreferencesController::TPWorldClockPreferencesController(QWidget *pa
             [this] { placeWorldClockOnStatusBarAction(m_placeWorldClockOnStatusBar); });
 }
 
-int TPWorldClockPreferencesController::tagOf(const QObject *control)
+int WorldClockPreferencesController::tagOf(const QObject *control)
 {
     if (!control)
         return -1;
@@ -106,7 +106,7 @@ int TPWorldClockPreferencesController::tagOf(const QObject *control)
     return tag.isValid() ? tag.toInt() : -1;
 }
 
-void TPWorldClockPreferencesController::viewWillAppear()
+void WorldClockPreferencesController::viewWillAppear()
 {
     const qint64 style = defaults().integerForKey(kClockStyleForWorldClock());
     // A style outside the three is left for what it is, in the page and in
@@ -134,7 +134,7 @@ void TPWorldClockPreferencesController::viewWillAppear()
     setChecked(m_placeWorldClockOnStatusBar, defaults().boolForKey(kPlaceWorldClockOnStatusBar()));
 }
 
-void TPWorldClockPreferencesController::changeClockStyleAction(PopUpBorderedButton *sender)
+void WorldClockPreferencesController::changeClockStyleAction(PopUpBorderedButton *sender)
 {
     qInfo().noquote() << QStringLiteral("Change world clock style: ") + sender->title();
     const int index = sender->indexOfSelectedItem();
@@ -144,7 +144,7 @@ void TPWorldClockPreferencesController::changeClockStyleAction(PopUpBorderedButt
     defaults().setInteger(kClockStyleForWorldClock(), index);
 }
 
-void TPWorldClockPreferencesController::changeDayNightIndicatorAction(QAbstractButton *sender)
+void WorldClockPreferencesController::changeDayNightIndicatorAction(QAbstractButton *sender)
 {
     const int tag = tagOf(sender);
     if (tag == 1)
@@ -155,7 +155,7 @@ void TPWorldClockPreferencesController::changeDayNightIndicatorAction(QAbstractB
     defaults().setInteger(kDayNightIndicatorWorldClock(), tag);
 }
 
-void TPWorldClockPreferencesController::changeTimeFormatAction(QAbstractButton *sender)
+void WorldClockPreferencesController::changeTimeFormatAction(QAbstractButton *sender)
 {
     // Nothing is redrawn here: the clocks and texts take the format at their
     // next draw or fill.
@@ -164,7 +164,7 @@ void TPWorldClockPreferencesController::changeTimeFormatAction(QAbstractButton *
     defaults().setInteger(kUse24HoursFormatForWorldClock(), on ? 1 : 0);
 }
 
-void TPWorldClockPreferencesController::placeWorldClockOnStatusBarAction(QAbstractButton *sender)
+void WorldClockPreferencesController::placeWorldClockOnStatusBarAction(QAbstractButton *sender)
 {
     const bool on = sender && sender->isChecked();
     defaults().setBool(kPlaceWorldClockOnStatusBar(), on);
@@ -176,7 +176,7 @@ void TPWorldClockPreferencesController::placeWorldClockOnStatusBarAction(QAbstra
         AppCommands::shared().callRemoveStatusItem(StatusItemHost::Item::WorldClock);
 }
 
-void TPWorldClockPreferencesController::showEvent(QShowEvent *event)
+void WorldClockPreferencesController::showEvent(QShowEvent *event)
 {
     viewWillAppear();
     QWidget::showEvent(event);

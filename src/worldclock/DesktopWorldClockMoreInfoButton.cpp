@@ -1,11 +1,11 @@
-#include "worldclock/DesktopWordlClockMoreInfoButton.h"
+#include "worldclock/DesktopWorldClockMoreInfoButton.h"
 
-#include "worldclock/TPTRansparentWCWindow.h"
+#include "worldclock/TransparentWorldClockWindow.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-DesktopWordlClockMoreInfoButton::DesktopWordlClockMoreInfoButton(TPTRansparentWCWindow *delegate, QWidget *parent)
+DesktopWorldClockMoreInfoButton::DesktopWorldClockMoreInfoButton(TransparentWorldClockWindow *delegate, QWidget *parent)
     : QWidget(parent), m_delegate(delegate)
 {
     setObjectName(QStringLiteral("moreInfoOverlay"));
@@ -13,35 +13,35 @@ DesktopWordlClockMoreInfoButton::DesktopWordlClockMoreInfoButton(TPTRansparentWC
     setMouseTracking(true);
     m_timerToActivateButton.setSingleShot(true);
     m_timerToActivateButton.setInterval(showDelayMs);
-    connect(&m_timerToActivateButton, &QTimer::timeout, this, &DesktopWordlClockMoreInfoButton::showClose);
+    connect(&m_timerToActivateButton, &QTimer::timeout, this, &DesktopWorldClockMoreInfoButton::showClose);
 }
 
-void DesktopWordlClockMoreInfoButton::showClose()
+void DesktopWorldClockMoreInfoButton::showClose()
 {
     m_badgeShown = true;
     update(badgeFrame());
 }
 
-void DesktopWordlClockMoreInfoButton::hideClose()
+void DesktopWorldClockMoreInfoButton::hideClose()
 {
     m_timerToActivateButton.stop();
     m_badgeShown = false;
     update(badgeFrame());
 }
 
-void DesktopWordlClockMoreInfoButton::enterEvent(QEnterEvent *event)
+void DesktopWorldClockMoreInfoButton::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
     m_timerToActivateButton.start();
 }
 
-void DesktopWordlClockMoreInfoButton::leaveEvent(QEvent *event)
+void DesktopWorldClockMoreInfoButton::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
     hideClose();
 }
 
-void DesktopWordlClockMoreInfoButton::mousePressEvent(QMouseEvent *event)
+void DesktopWorldClockMoreInfoButton::mousePressEvent(QMouseEvent *event)
 {
     if (!m_delegate)
         return;
@@ -58,13 +58,13 @@ void DesktopWordlClockMoreInfoButton::mousePressEvent(QMouseEvent *event)
     m_delegate->pressAt(event->globalPosition().toPoint());
 }
 
-void DesktopWordlClockMoreInfoButton::mouseMoveEvent(QMouseEvent *event)
+void DesktopWorldClockMoreInfoButton::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_delegate && (event->buttons() & Qt::LeftButton))
         m_delegate->dragTo(event->globalPosition().toPoint());
 }
 
-void DesktopWordlClockMoreInfoButton::paintEvent(QPaintEvent *)
+void DesktopWorldClockMoreInfoButton::paintEvent(QPaintEvent *)
 {
     if (!m_badgeShown)
         return;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "worldclock/DesktopWCClockInfo.h"
+#include "worldclock/DesktopWorldClockInfo.h"
 
 #include <QWidget>
 
 #include <optional>
 
-class DesktopWordlClockMoreInfoButton;
+class DesktopWorldClockMoreInfoButton;
 
 namespace worldclock {
 class ClockFace;
@@ -15,18 +15,18 @@ class ClockFace;
 // The borderless window of one desktop world clock: a 200 x 200 face with
 // the close-badge overlay above it. Dragging anywhere moves it (and stores
 // its new origin); a right click opens the clock's info popover.
-class TPTRansparentWCWindow : public QWidget
+class TransparentWorldClockWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TPTRansparentWCWindow(QWidget *parent = nullptr);
+    explicit TransparentWorldClockWindow(QWidget *parent = nullptr);
 
-    const std::optional<DesktopWCClockInfo> &clockInfo() const { return m_clockInfo; }
-    void setClockInfo(const DesktopWCClockInfo &info) { m_clockInfo = info; }
+    const std::optional<DesktopWorldClockInfo> &clockInfo() const { return m_clockInfo; }
+    void setClockInfo(const DesktopWorldClockInfo &info) { m_clockInfo = info; }
     void setRelativeOrigin(const QPointF &origin);
 
     worldclock::ClockFace *face() const { return m_face; }
-    DesktopWordlClockMoreInfoButton *overlay() const { return m_overlay; }
+    DesktopWorldClockMoreInfoButton *overlay() const { return m_overlay; }
 
     // Removes this window's clock by its identifier; nothing without a record.
     void removeClock();
@@ -39,8 +39,8 @@ public:
     void rightMouseDown(const QPoint &localPos);
 
 private:
-    std::optional<DesktopWCClockInfo> m_clockInfo;
+    std::optional<DesktopWorldClockInfo> m_clockInfo;
     worldclock::ClockFace *m_face;
-    DesktopWordlClockMoreInfoButton *m_overlay;
+    DesktopWorldClockMoreInfoButton *m_overlay;
     QPoint m_grabOffset;
 };

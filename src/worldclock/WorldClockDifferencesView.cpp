@@ -1,9 +1,9 @@
-#include "worldclock/TPWorldClockDifferencesView.h"
+#include "worldclock/WorldClockDifferencesView.h"
 
 #include "worldclock/CityTableCellView.h"
-#include "worldclock/TPTime.h"
+#include "worldclock/WorldClockConverterInfo.h"
 #include "worldclock/WorldClockConverterTableRow.h"
-#include "worldclock/WorldClokConverterInfo.h"
+#include "worldclock/ZoneTimeArithmetic.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,12 +24,12 @@ void fillCity(const std::optional<ClockInfo> &clock, QLabel *city, QLabel *zone,
     // A pair stored without one of its cities shows that side blank.
     city->setText(clock ? clock->clockCity : QString());
     zone->setText(clock ? clock->timeZone : QString());
-    time->setText(clock ? TPTime::timeAsStringForTimeZoneIdentifier(clock->timeZone) : QString());
+    time->setText(clock ? ZoneTimeArithmetic::timeAsStringForTimeZoneIdentifier(clock->timeZone) : QString());
 }
 
 } // namespace
 
-TPWorldClockDifferencesView::TPWorldClockDifferencesView(QWidget *parent)
+WorldClockDifferencesView::WorldClockDifferencesView(QWidget *parent)
     : QWidget(parent), m_table(new QTableWidget(this))
 {
     auto *layout = new QHBoxLayout(this);
@@ -58,29 +58,29 @@ TPWorldClockDifferencesView::TPWorldClockDifferencesView(QWidget *parent)
     m_table->setAutoFillBackground(false);
 
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TPWorldClockDifferencesView::showSelectionInRows);
+            &WorldClockDifferencesView::showSelectionInRows);
 }
 
-TPWorldClockDifferencesView::~TPWorldClockDifferencesView()
+WorldClockDifferencesView::~WorldClockDifferencesView()
 {
     // The table dies after this object's members; its last selection change
     // must not reach a half-destroyed view.
     m_table->selectionModel()->disconnect(this);
 }
 
-int TPWorldClockDifferencesView::reloadConverterPairs()
+int WorldClockDifferencesView::reloadConverterPairs()
 {
-    QList<WorldClokConverterInfo> &pairs = WorldClokConverterInfo::converterPairs();
-    pairs = WorldClokConverterInfo::load();
+    QList<WorldClockConverterInfo> &pairs = WorldClockConverterInfo::converterPairs();
+    pairs = WorldClockConverterInfo::load();
     return int(pairs.size());
 }
 
-int TPWorldClockDifferencesView::numberOfRowsInTableView()
+int WorldClockDifferencesView::numberOfRowsInTableView()
 {
     return reloadConverterPairs();
 }
 
-double TPWorldClockDifferencesView::distanceInKmWithLat1(double lat1, double lon1, double lat2, double lon2)
+double WorldClockDifferencesView::distanceInKmWithLat1(double lat1, double lon1, double lat2, double lon2)
 {
     const double halfLat = std::sin((lat2 - lat1) * degreesToRadians / 2);
     const double halfLon = std::sin((lon2 - lon1) * degreesToRadians / 2);
@@ -91,18 +91,18 @@ double TPWorldClockDifferencesView::distanceInKmWithLat1(double lat1, double lon
     return earthRadiusKm * c;
 }
 
-QString TPWorldClockDifferencesView::distanceText(double km)
+QString WorldClockDifferencesView::distanceText(double km)
 {
     const qint64 whole = std::isfinite(km) ? qint64(std::trunc(km)) : 0;
     return QString::number(whole) + QStringLiteral(" Km distance ");
 }
 
-CityTableCellView *TPWorldClockDifferencesView::viewForTableColumn(const QString &columnIdentifier, int row)
+CityTableCellView *WorldClockDifferencesView::viewForTableColumn(const QString &columnIdentifier, int row)
 {
-    const QList<WorldClokConverterInfo> &pairs = WorldClokConverterInfo::converterPairs();
+    const QList<WorldClockConverterInfo> &pairs = WorldClockConverterInfo::converterPairs();
     if (columnIdentifier != QLatin1String(cityColumnIdentifier) || row < 0 || row >= pairs.size())
         return nullptr;
-    const WorldClokConverterInfo &pair = pairs.at(row);
+    const WorldClockConverterInfo &pair = pairs.at(row);
     auto *cell = new CityTableCellView(this);
     cell->hide();
     fillCity(pair.firstCity, cell->city(), cell->country(), cell->time());
@@ -115,17 +115,17 @@ CityTableCellView *TPWorldClockDifferencesView::viewForTableColumn(const QString
     return cell;
 }
 
-WorldClockConverterTableRow *TPWorldClockDifferencesView::rowViewForRow() const
+WorldClockConverterTableRow *WorldClockDifferencesView::rowViewForRow() const
 {
     return new WorldClockConverterTableRow;
 }
 
-WorldClockConverterTableRow *TPWorldClockDifferencesView::rowView(int row) const
+WorldClockConverterTableRow *WorldClockDifferencesView::rowView(int row) const
 {
     return qobject_cast<WorldClockConverterTableRow *>(m_table->cellWidget(row, 0));
 }
 
-void TPWorldClockDifferencesView::reloadData()
+void WorldClockDifferencesView::reloadData()
 {
     const int selected = selectedRow();
     const int rows = numberOfRowsInTableView();
@@ -149,13 +149,13 @@ void TPWorldClockDifferencesView::reloadData()
     showSelectionInRows();
 }
 
-int TPWorldClockDifferencesView::selectedRow() const
+int WorldClockDifferencesView::selectedRow() const
 {
     const QModelIndexList rows = m_table->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void TPWorldClockDifferencesView::selectRow(int row)
+void WorldClockDifferencesView::selectRow(int row)
 {
     if (row < 0 || row >= m_table->rowCount())
         m_table->clearSelection();
@@ -163,7 +163,7 @@ void TPWorldClockDifferencesView::selectRow(int row)
         m_table->selectRow(row);
 }
 
-void TPWorldClockDifferencesView::removeRow(int row)
+void WorldClockDifferencesView::removeRow(int row)
 {
     if (row < 0 || row >= m_table->rowCount())
         return;
@@ -171,7 +171,7 @@ void TPWorldClockDifferencesView::removeRow(int row)
     showSelectionInRows();
 }
 
-void TPWorldClockDifferencesView::showSelectionInRows()
+void WorldClockDifferencesView::showSelectionInRows()
 {
     const int selected = selectedRow();
     for (int row = 0; row < m_table->rowCount(); ++row) {
@@ -180,12 +180,12 @@ void TPWorldClockDifferencesView::showSelectionInRows()
     }
 }
 
-void TPWorldClockDifferencesView::mousePressEvent(QMouseEvent *event)
+void WorldClockDifferencesView::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
 }
 
-void TPWorldClockDifferencesView::mouseReleaseEvent(QMouseEvent *event)
+void WorldClockDifferencesView::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
 }

@@ -1,4 +1,4 @@
-#include "worldclock/TPGMTTime.h"
+#include "worldclock/UtcTimeNow.h"
 
 #include "platform/Clock.h"
 
@@ -20,22 +20,22 @@ QString twoDigits(int v)
 
 } // namespace
 
-int TPGMTTime::hour()
+int UtcTimeNow::hour()
 {
     return secondOfDay() / 3600;
 }
 
-int TPGMTTime::minute()
+int UtcTimeNow::minute()
 {
     return secondOfDay() / 60 % 60;
 }
 
-int TPGMTTime::second()
+int UtcTimeNow::second()
 {
     return secondOfDay() % 60;
 }
 
-QString TPGMTTime::timeWithSecondsAsString()
+QString UtcTimeNow::timeWithSecondsAsString()
 {
     const int s = secondOfDay();
     return twoDigits(s / 3600) + u':' + twoDigits(s / 60 % 60) + u':' + twoDigits(s % 60);

@@ -13,7 +13,7 @@ class RoundCheckBoxButton;
 // control shows its user default whenever the page comes into view and
 // writes it at once when changed; the world-clock display globals follow at
 // once, and the style and indicator ask every world clock to redraw.
-class TPWorldClockPreferencesController : public QWidget
+class WorldClockPreferencesController : public QWidget
 {
     Q_OBJECT
 public:
@@ -26,7 +26,7 @@ public:
     // The pop-up's choices, in stored index order.
     static QStringList styleTitles() { return {QStringLiteral("Default"), QStringLiteral("Clean"), QStringLiteral("Flat")}; }
 
-    explicit TPWorldClockPreferencesController(QWidget *parent = nullptr);
+    explicit WorldClockPreferencesController(QWidget *parent = nullptr);
 
     PopUpBorderedButton *clockStyle() const { return m_clockStyle; }
     // Tag 0.

@@ -5,13 +5,13 @@
 // The backdrop of the time converter: the preferences panel colour at 88 %
 // over whatever the converter slides across. Clicks on it stop here, so
 // nothing below the converter reacts while it is open.
-class TPWorldClockConverterBgView : public QWidget
+class WorldClockConverterBackgroundView : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr qreal backgroundAlpha = 0.88;
 
-    explicit TPWorldClockConverterBgView(QWidget *parent = nullptr) : QWidget(parent) {}
+    explicit WorldClockConverterBackgroundView(QWidget *parent = nullptr) : QWidget(parent) {}
 
 protected:
     void paintEvent(QPaintEvent *event) override;

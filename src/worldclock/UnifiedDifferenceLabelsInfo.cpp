@@ -1,13 +1,13 @@
-#include "worldclock/TPUnifiedDiffenceLabelsInfo.h"
+#include "worldclock/UnifiedDifferenceLabelsInfo.h"
 
 #include "platform/NotificationCenter.h"
 #include "ui/theme/InterfaceColors.h"
 
-TPUnifiedDiffenceLabelsInfo::TPUnifiedDiffenceLabelsInfo(QWidget *parent) : TPUnifiedDiffenceLabelsInfo(QString(), parent)
+UnifiedDifferenceLabelsInfo::UnifiedDifferenceLabelsInfo(QWidget *parent) : UnifiedDifferenceLabelsInfo(QString(), parent)
 {
 }
 
-TPUnifiedDiffenceLabelsInfo::TPUnifiedDiffenceLabelsInfo(const QString &text, QWidget *parent) : QLabel(text, parent)
+UnifiedDifferenceLabelsInfo::UnifiedDifferenceLabelsInfo(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
     setForegroundRole(QPalette::WindowText);
     applyColorAndAlignment();
@@ -15,31 +15,31 @@ TPUnifiedDiffenceLabelsInfo::TPUnifiedDiffenceLabelsInfo(const QString &text, QW
                                                     [this](const Notification &) { updateColor(); });
 }
 
-void TPUnifiedDiffenceLabelsInfo::setAlignType(int type)
+void UnifiedDifferenceLabelsInfo::setAlignType(int type)
 {
     m_alignType = type;
     m_align = type == 3 ? Qt::AlignRight : type == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     resetProperties();
 }
 
-void TPUnifiedDiffenceLabelsInfo::setAlign(Qt::Alignment align)
+void UnifiedDifferenceLabelsInfo::setAlign(Qt::Alignment align)
 {
     m_align = align;
     resetProperties();
 }
 
-void TPUnifiedDiffenceLabelsInfo::resetProperties()
+void UnifiedDifferenceLabelsInfo::resetProperties()
 {
     applyColorAndAlignment();
     update();
 }
 
-void TPUnifiedDiffenceLabelsInfo::updateColor()
+void UnifiedDifferenceLabelsInfo::updateColor()
 {
     update();
 }
 
-void TPUnifiedDiffenceLabelsInfo::applyColorAndAlignment()
+void UnifiedDifferenceLabelsInfo::applyColorAndAlignment()
 {
     const QColor color = InterfaceColors::worldClockDifferencesLabelsColor();
     if (palette().color(QPalette::WindowText) != color) {
@@ -52,7 +52,7 @@ void TPUnifiedDiffenceLabelsInfo::applyColorAndAlignment()
         setAlignment(alignment);
 }
 
-void TPUnifiedDiffenceLabelsInfo::paintEvent(QPaintEvent *event)
+void UnifiedDifferenceLabelsInfo::paintEvent(QPaintEvent *event)
 {
     // Unchanged values set nothing, so this schedules no further paint.
     applyColorAndAlignment();

@@ -6,12 +6,12 @@
 // They always draw in the converter's current captions colour, read anew at
 // every paint, and align as alignType says: 3 right, 2 centre, anything else
 // left.
-class TPUnifiedDiffenceLabelsInfo : public QLabel
+class UnifiedDifferenceLabelsInfo : public QLabel
 {
     Q_OBJECT
 public:
-    explicit TPUnifiedDiffenceLabelsInfo(QWidget *parent = nullptr);
-    explicit TPUnifiedDiffenceLabelsInfo(const QString &text, QWidget *parent = nullptr);
+    explicit UnifiedDifferenceLabelsInfo(QWidget *parent = nullptr);
+    explicit UnifiedDifferenceLabelsInfo(const QString &text, QWidget *parent = nullptr);
 
     int alignType() const { return m_alignType; }
     void setAlignType(int type);

@@ -1,4 +1,4 @@
-#include "worldclock/TPTime.h"
+#include "worldclock/ZoneTimeArithmetic.h"
 
 #include "core/Globals.h"
 #include "core/TimeTexts.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using HourAndMinute = TPTime::HourAndMinute;
+using HourAndMinute = ZoneTimeArithmetic::HourAndMinute;
 
 QString twoDigits(qint64 v)
 {
@@ -87,7 +87,7 @@ std::optional<SunPair> sunToday(const std::optional<QTimeZone> &zone, double lon
 
 HourAndMinute citySunTime(const QString &identifier, double longitude, double latitude, bool sunrise)
 {
-    const std::optional<QTimeZone> zone = TPTime::timeZoneNamed(identifier);
+    const std::optional<QTimeZone> zone = ZoneTimeArithmetic::timeZoneNamed(identifier);
     if (!zone)
         return {0, 0};
     const std::optional<SunPair> sun = sunToday(zone, longitude, latitude);
@@ -112,68 +112,68 @@ int offsetNow(const std::optional<QTimeZone> &zone)
 
 } // namespace
 
-int TPTime::hour()
+int ZoneTimeArithmetic::hour()
 {
     return clockOf(nowIn(std::nullopt)).hour;
 }
 
-int TPTime::minute()
+int ZoneTimeArithmetic::minute()
 {
     return clockOf(nowIn(std::nullopt)).minute;
 }
 
-int TPTime::intSecond()
+int ZoneTimeArithmetic::intSecond()
 {
     const QDateTime now = nowIn(std::nullopt);
     return now.isValid() ? now.time().second() : 0;
 }
 
-QString TPTime::dayNameAndInt()
+QString ZoneTimeArithmetic::dayNameAndInt()
 {
     // "E dd": the abbreviated week day is "ddd" to Qt.
     return QLocale().toString(nowIn(std::nullopt), QStringLiteral("ddd dd"));
 }
 
-int TPTime::monthDayInt()
+int ZoneTimeArithmetic::monthDayInt()
 {
     const QDate today = nowIn(std::nullopt).date();
     return today.isValid() ? today.day() : 0;
 }
 
-QString TPTime::monthString()
+QString ZoneTimeArithmetic::monthString()
 {
     return QLocale().toString(nowIn(std::nullopt), QStringLiteral("MMMM"));
 }
 
-int TPTime::year()
+int ZoneTimeArithmetic::year()
 {
     const QDate today = nowIn(std::nullopt).date();
     return today.isValid() ? today.year() : 0;
 }
 
-QString TPTime::second()
+QString ZoneTimeArithmetic::second()
 {
     return twoDigits(intSecond());
 }
 
-QString TPTime::timeWithSecondsAsString()
+QString ZoneTimeArithmetic::timeWithSecondsAsString()
 {
     return timeString24WithSeconds();
 }
 
-QString TPTime::timeAsString()
+QString ZoneTimeArithmetic::timeAsString()
 {
     return timeString24();
 }
 
-int TPTime::differenceInSecondsForTimezone1(const QString &timezone1, const QString &timezone2)
+int ZoneTimeArithmetic::differenceInSecondsForTimezone1(const QString &timezone1, const QString &timezone2)
 {
     // An unknown name counts as the machine's zone, the zone its time is
     // shown in, so the difference matches the times beside it.
     return offsetNow(timeZoneNamed(timezone1)) - offsetNow(timeZoneNamed(timezone2));
 }
 
-QString TPTime::secondsToHoursMinutesWithSeconds(int seconds)
+QString ZoneTimeArithmetic::secondsToHoursMinutesWithSeconds(int seconds)
 {
     if (seconds == 0)
         return QStringLiteral("00:00 difference");
@@ -191,13 +191,13 @@ QString TPTime::secondsToHoursMinutesWithSeconds(int seconds)
     return text;
 }
 
-QString TPTime::timeAsStringForTimeZoneIdentifier(const QString &identifier)
+QString ZoneTimeArithmetic::timeAsStringForTimeZoneIdentifier(const QString &identifier)
 {
     const HourAndMinute t = zoneHourAndMinute(identifier);
     return twoDigits(t.hour) + u':' + twoDigits(t.minute);
 }
 
-QString TPTime::dateAsStringFromTimeZoneID(const QString &identifier)
+QString ZoneTimeArithmetic::dateAsStringFromTimeZoneID(const QString &identifier)
 {
     const std::optional<QTimeZone> zone = timeZoneNamed(identifier);
     if (!zone)
@@ -205,7 +205,7 @@ QString TPTime::dateAsStringFromTimeZoneID(const QString &identifier)
     return QLocale().toString(nowIn(zone), QStringLiteral("dd-MMM-yyyy"));
 }
 
-int TPTime::moonPhaseWithDay(int day, int month, int year)
+int ZoneTimeArithmetic::moonPhaseWithDay(int day, int month, int year)
 {
     // Remainders keep the dividend's sign, as C++'s % and fmod do; 64 bits so
     // that no day or year overflows the sum.
@@ -222,7 +222,7 @@ int TPTime::moonPhaseWithDay(int day, int month, int year)
     return p < 0 ? p + 30 : p;
 }
 
-QString TPTime::gmtDecaleAsStringForTimeZoneID(const QString &identifier)
+QString ZoneTimeArithmetic::gmtDecaleAsStringForTimeZoneID(const QString &identifier)
 {
     const std::optional<QTimeZone> zone = timeZoneNamed(identifier);
     if (!zone)
@@ -232,22 +232,22 @@ QString TPTime::gmtDecaleAsStringForTimeZoneID(const QString &identifier)
     return QString(QChar(s >= 0 ? u'+' : u'-')) + twoDigits(a / 3600) + u':' + twoDigits((a % 3600) / 60);
 }
 
-TPTime::HourAndMinute TPTime::zoneHourAndMinute(const QString &identifier)
+ZoneTimeArithmetic::HourAndMinute ZoneTimeArithmetic::zoneHourAndMinute(const QString &identifier)
 {
     return clockOf(nowIn(timeZoneNamed(identifier)));
 }
 
-TPTime::HourAndMinute TPTime::citySunriseTime(const QString &identifier, double longitude, double latitude)
+ZoneTimeArithmetic::HourAndMinute ZoneTimeArithmetic::citySunriseTime(const QString &identifier, double longitude, double latitude)
 {
     return citySunTime(identifier, longitude, latitude, true);
 }
 
-TPTime::HourAndMinute TPTime::citySunsetTime(const QString &identifier, double longitude, double latitude)
+ZoneTimeArithmetic::HourAndMinute ZoneTimeArithmetic::citySunsetTime(const QString &identifier, double longitude, double latitude)
 {
     return citySunTime(identifier, longitude, latitude, false);
 }
 
-TPTime::SunTexts TPTime::sunriseSunsetTexts(const QString &identifier, double longitude, double latitude)
+ZoneTimeArithmetic::SunTexts ZoneTimeArithmetic::sunriseSunsetTexts(const QString &identifier, double longitude, double latitude)
 {
     // An unknown name still gets its sun, in the machine's zone.
     const std::optional<SunPair> sun = sunToday(timeZoneNamed(identifier), longitude, latitude);
@@ -256,12 +256,12 @@ TPTime::SunTexts TPTime::sunriseSunsetTexts(const QString &identifier, double lo
     return {sunText(sun->kind, sun->sunrise), sunText(sun->kind, sun->sunset)};
 }
 
-bool TPTime::isDaytime(HourAndMinute now, HourAndMinute sunrise, HourAndMinute sunset)
+bool ZoneTimeArithmetic::isDaytime(HourAndMinute now, HourAndMinute sunrise, HourAndMinute sunset)
 {
     return sunrise < now && now < sunset;
 }
 
-std::optional<QTimeZone> TPTime::timeZoneNamed(const QString &identifier)
+std::optional<QTimeZone> ZoneTimeArithmetic::timeZoneNamed(const QString &identifier)
 {
     if (identifier.isEmpty())
         return std::nullopt;

@@ -18,10 +18,10 @@
 // "kWorldClockConverterUserDefaults" as a versioned record list like the
 // clocks' own; each pair nests its cities as clock records under
 // "firstCity" and "secondCity". A list that is not ours reads as nothing.
-class WorldClokConverterInfo
+class WorldClockConverterInfo
 {
 public:
-    WorldClokConverterInfo(std::optional<ClockInfo> first, std::optional<ClockInfo> second);
+    WorldClockConverterInfo(std::optional<ClockInfo> first, std::optional<ClockInfo> second);
 
     std::optional<ClockInfo> firstCity;
     std::optional<ClockInfo> secondCity;
@@ -31,19 +31,19 @@ public:
     QString pairDifferenceText() const;
 
     QVariantMap encode() const;
-    static WorldClokConverterInfo decode(const QVariantMap &entries);
+    static WorldClockConverterInfo decode(const QVariantMap &entries);
 
-    static QVariant archive(const QList<WorldClokConverterInfo> &pairs);
-    static std::optional<QList<WorldClokConverterInfo>> unarchive(const QVariant &stored);
+    static QVariant archive(const QList<WorldClockConverterInfo> &pairs);
+    static std::optional<QList<WorldClockConverterInfo>> unarchive(const QVariant &stored);
 
     // The converter's list; empty when absent or not ours.
-    static QList<WorldClokConverterInfo> load();
-    static void save(const QList<WorldClokConverterInfo> &pairs);
+    static QList<WorldClockConverterInfo> load();
+    static void save(const QList<WorldClockConverterInfo> &pairs);
     static QString converterKey() { return QStringLiteral("kWorldClockConverterUserDefaults"); }
 
     // The pairs the converter and its table share for the life of the
     // process; the table replaces them with the stored list on every count.
-    static QList<WorldClokConverterInfo> &converterPairs();
+    static QList<WorldClockConverterInfo> &converterPairs();
 
-    friend bool operator==(const WorldClokConverterInfo &a, const WorldClokConverterInfo &b) = default;
+    friend bool operator==(const WorldClockConverterInfo &a, const WorldClockConverterInfo &b) = default;
 };

@@ -27,7 +27,7 @@
 // 24:00, a polar night rises at 24:00 and sets at -24:00: the sun is up, or
 // down, the whole day through. (-1, -1) means no sun could be computed (the
 // coordinates are not a place).
-class TPTime
+class ZoneTimeArithmetic
 {
 public:
     // Compares as the pair (hour, minute).

@@ -1,10 +1,10 @@
-#include "worldclock/TPWorldClockDesktopController.h"
+#include "worldclock/WorldClockDesktopController.h"
 
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "worldclock/ClockFace.h"
-#include "worldclock/TPTRansparentWCWindow.h"
+#include "worldclock/TransparentWorldClockWindow.h"
 
 #include <QGuiApplication>
 #include <QPropertyAnimation>
@@ -14,9 +14,9 @@ namespace {
 
 struct DesktopState
 {
-    QList<QPointer<TPTRansparentWCWindow>> windows;
+    QList<QPointer<TransparentWorldClockWindow>> windows;
     int addedInCorner = 0;
-    std::function<void(TPTRansparentWCWindow *, const QPoint &)> presentInfo;
+    std::function<void(TransparentWorldClockWindow *, const QPoint &)> presentInfo;
     std::function<void()> closeInfo;
 };
 
@@ -26,10 +26,10 @@ DesktopState &state()
     return s;
 }
 
-QList<TPTRansparentWCWindow *> liveWindows()
+QList<TransparentWorldClockWindow *> liveWindows()
 {
-    QList<TPTRansparentWCWindow *> windows;
-    for (const QPointer<TPTRansparentWCWindow> &w : std::as_const(state().windows)) {
+    QList<TransparentWorldClockWindow *> windows;
+    for (const QPointer<TransparentWorldClockWindow> &w : std::as_const(state().windows)) {
         if (w)
             windows.append(w);
     }
@@ -39,13 +39,13 @@ QList<TPTRansparentWCWindow *> liveWindows()
 QPoint placeFor(const QPointF &origin)
 {
     const QPoint wanted = origin.toPoint();
-    const int side = TPWorldClockDesktopController::clockSize;
-    if (TPWorldClockDesktopController::existScreenForRect(QRect(wanted, QSize(side, side))))
+    const int side = WorldClockDesktopController::clockSize;
+    if (WorldClockDesktopController::existScreenForRect(QRect(wanted, QSize(side, side))))
         return wanted;
-    return TPWorldClockDesktopController::cornerOrigin(state().addedInCorner++);
+    return WorldClockDesktopController::cornerOrigin(state().addedInCorner++);
 }
 
-void show(TPTRansparentWCWindow *window, const QPoint &origin)
+void show(TransparentWorldClockWindow *window, const QPoint &origin)
 {
     window->move(origin);
     window->show();
@@ -54,22 +54,22 @@ void show(TPTRansparentWCWindow *window, const QPoint &origin)
 
 } // namespace
 
-QList<TPTRansparentWCWindow *> TPWorldClockDesktopController::displayedClocksWindows()
+QList<TransparentWorldClockWindow *> WorldClockDesktopController::displayedClocksWindows()
 {
     return liveWindows();
 }
 
-int TPWorldClockDesktopController::addedClocksInCorner()
+int WorldClockDesktopController::addedClocksInCorner()
 {
     return state().addedInCorner;
 }
 
-QList<DesktopWCClockInfo> TPWorldClockDesktopController::availableClocksInfo()
+QList<DesktopWorldClockInfo> WorldClockDesktopController::availableClocksInfo()
 {
-    return DesktopWCClockInfo::load(DesktopWCClockInfo::desktopKey());
+    return DesktopWorldClockInfo::load(DesktopWorldClockInfo::desktopKey());
 }
 
-bool TPWorldClockDesktopController::existScreenForRect(const QRect &rect)
+bool WorldClockDesktopController::existScreenForRect(const QRect &rect)
 {
     for (const QScreen *screen : QGuiApplication::screens()) {
         if (screen->geometry().intersects(rect))
@@ -78,7 +78,7 @@ bool TPWorldClockDesktopController::existScreenForRect(const QRect &rect)
     return false;
 }
 
-QPoint TPWorldClockDesktopController::cornerOrigin(int index)
+QPoint WorldClockDesktopController::cornerOrigin(int index)
 {
     // Along the bottom edge of the primary screen, from its left corner.
     const QScreen *primary = QGuiApplication::primaryScreen();
@@ -86,51 +86,51 @@ QPoint TPWorldClockDesktopController::cornerOrigin(int index)
     return {screen.left() + clockSize * index, screen.bottom() + 1 - clockSize};
 }
 
-TPTRansparentWCWindow *TPWorldClockDesktopController::addAClockOnDesktopAt(const QPoint &origin, const ClockInfo &clock)
+TransparentWorldClockWindow *WorldClockDesktopController::addAClockOnDesktopAt(const QPoint &origin, const ClockInfo &clock)
 {
     const QPoint place = placeFor(origin);
-    auto *window = new TPTRansparentWCWindow;
+    auto *window = new TransparentWorldClockWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(clock.clockName);
     window->face()->setClockInfo(clock);
     window->face()->updateDayNightState();
     window->face()->startMinuteUpdates();
-    window->setClockInfo(DesktopWCClockInfo(clock, place));
+    window->setClockInfo(DesktopWorldClockInfo(clock, place));
     show(window, place);
     state().windows.append(window);
     return window;
 }
 
-void TPWorldClockDesktopController::dropClockOnDesktop(const QPoint &origin, const ClockInfo &clock)
+void WorldClockDesktopController::dropClockOnDesktop(const QPoint &origin, const ClockInfo &clock)
 {
     // Saved at once: a clock dropped and never moved survives a crash too.
     addAClockOnDesktopAt(origin, clock);
     updateLocations();
 }
 
-void TPWorldClockDesktopController::restoreLastClocks()
+void WorldClockDesktopController::restoreLastClocks()
 {
-    for (const DesktopWCClockInfo &record : availableClocksInfo())
+    for (const DesktopWorldClockInfo &record : availableClocksInfo())
         addAClockOnDesktopAt(record.relativeOrigin.toPoint(), static_cast<const ClockInfo &>(record));
     updateLocations();
 }
 
-void TPWorldClockDesktopController::rearangeAllWorldClocks()
+void WorldClockDesktopController::rearangeAllWorldClocks()
 {
     state().addedInCorner = 0;
-    for (TPTRansparentWCWindow *window : liveWindows()) {
+    for (TransparentWorldClockWindow *window : liveWindows()) {
         if (!window->clockInfo())
             continue;
         show(window, placeFor(window->clockInfo()->relativeOrigin));
     }
 }
 
-void TPWorldClockDesktopController::removeWorldClockWithIdentifier(const QString &identifier)
+void WorldClockDesktopController::removeWorldClockWithIdentifier(const QString &identifier)
 {
     if (state().closeInfo)
         state().closeInfo();
-    TPTRansparentWCWindow *found = nullptr;
-    for (TPTRansparentWCWindow *window : liveWindows()) {
+    TransparentWorldClockWindow *found = nullptr;
+    for (TransparentWorldClockWindow *window : liveWindows()) {
         if (window->clockInfo() && window->clockInfo()->identifier == identifier) {
             found = window;
             break;
@@ -142,14 +142,14 @@ void TPWorldClockDesktopController::removeWorldClockWithIdentifier(const QString
     fade->setDuration(fadeOutMs);
     fade->setEndValue(0.0);
     QObject::connect(fade, &QPropertyAnimation::finished, found, [found] {
-        state().windows.removeAll(QPointer<TPTRansparentWCWindow>(found));
+        state().windows.removeAll(QPointer<TransparentWorldClockWindow>(found));
         found->close();
         updateLocations();
     });
     fade->start();
 }
 
-void TPWorldClockDesktopController::repinClockWithInfo(const ClockInfo &clock)
+void WorldClockDesktopController::repinClockWithInfo(const ClockInfo &clock)
 {
     QList<ClockInfo> grid = ClockInfo::unarchive(UserDefaults::standard().object(ClockInfo::gridKey()))
                                 .value_or(QList<ClockInfo>());
@@ -158,37 +158,37 @@ void TPWorldClockDesktopController::repinClockWithInfo(const ClockInfo &clock)
     NotificationCenter::defaultCenter().post(QString(shouldRecreateAllWordlcClocks987439));
 }
 
-QList<DesktopWCClockInfo> TPWorldClockDesktopController::displayedClockInfos()
+QList<DesktopWorldClockInfo> WorldClockDesktopController::displayedClockInfos()
 {
-    QList<DesktopWCClockInfo> records;
-    for (TPTRansparentWCWindow *window : liveWindows()) {
+    QList<DesktopWorldClockInfo> records;
+    for (TransparentWorldClockWindow *window : liveWindows()) {
         if (window->clockInfo())
             records.append(*window->clockInfo());
     }
     return records;
 }
 
-void TPWorldClockDesktopController::updateLocations()
+void WorldClockDesktopController::updateLocations()
 {
-    DesktopWCClockInfo::save(DesktopWCClockInfo::desktopKey(), displayedClockInfos());
+    DesktopWorldClockInfo::save(DesktopWorldClockInfo::desktopKey(), displayedClockInfos());
 }
 
-void TPWorldClockDesktopController::setInfoPresenter(std::function<void(TPTRansparentWCWindow *, const QPoint &)> present,
+void WorldClockDesktopController::setInfoPresenter(std::function<void(TransparentWorldClockWindow *, const QPoint &)> present,
                                                     std::function<void()> close)
 {
     state().presentInfo = std::move(present);
     state().closeInfo = std::move(close);
 }
 
-void TPWorldClockDesktopController::presentInfo(TPTRansparentWCWindow *window, const QPoint &globalPos)
+void WorldClockDesktopController::presentInfo(TransparentWorldClockWindow *window, const QPoint &globalPos)
 {
     if (state().presentInfo)
         state().presentInfo(window, globalPos);
 }
 
-void TPWorldClockDesktopController::closeAll()
+void WorldClockDesktopController::closeAll()
 {
-    for (TPTRansparentWCWindow *window : liveWindows())
+    for (TransparentWorldClockWindow *window : liveWindows())
         window->close();
     state().windows.clear();
     state().addedInCorner = 0;

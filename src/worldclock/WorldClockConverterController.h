@@ -11,9 +11,9 @@ class BottomTableFadeLine;
 class RemoveButton;
 class SampleTextButton;
 class TopTableFadeLine;
-class TPUnifiedDiffenceLabelsInfo;
-class TPWorldClockConverterBgView;
-class TPWorldClockDifferencesView;
+class UnifiedDifferenceLabelsInfo;
+class WorldClockConverterBackgroundView;
+class WorldClockDifferencesView;
 
 // The time converter: a page that slides down over the world-clock page and
 // lists the stored pairs of cities, each with both current times, the time
@@ -22,7 +22,7 @@ class TPWorldClockDifferencesView;
 // change is stored at once under "kWorldClockConverterUserDefaults", so the
 // pairs survive quitting in the order they were added. While shown, the
 // table refreshes every 20 s.
-class WorldClockConverteController : public QWidget, public AddNewWorldClockControllerProtocol
+class WorldClockConverterController : public QWidget, public AddNewWorldClockControllerProtocol
 {
     Q_OBJECT
 public:
@@ -31,17 +31,17 @@ public:
     static constexpr const char *pickerName = "searchWorldClockDifference";
     static constexpr int refreshIntervalMs = 20000;
 
-    explicit WorldClockConverteController(QWidget *parent = nullptr);
+    explicit WorldClockConverterController(QWidget *parent = nullptr);
 
     // Slides a new converter down over page; nothing while one is open there.
-    static WorldClockConverteController *openOver(QWidget *page);
+    static WorldClockConverterController *openOver(QWidget *page);
     // Makes the world-clock page's "Time converter" button open the
     // converter over the page on screen.
     static void install();
 
-    TPWorldClockDifferencesView *table() const { return m_table; }
+    WorldClockDifferencesView *table() const { return m_table; }
     // The table the selection colour reloads.
-    TPWorldClockDifferencesView *wcDifferencesTabele() const { return m_table; }
+    WorldClockDifferencesView *wcDifferencesTabele() const { return m_table; }
     AddButton *addButton() const { return m_addButton; }
     RemoveButton *removeButton() const { return m_removeButton; }
     SampleTextButton *closeButton() const { return m_closeButton; }
@@ -64,12 +64,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TPWorldClockConverterBgView *m_background;
-    TPUnifiedDiffenceLabelsInfo *m_firstCaption;
-    TPUnifiedDiffenceLabelsInfo *m_middleCaption;
-    TPUnifiedDiffenceLabelsInfo *m_secondCaption;
+    WorldClockConverterBackgroundView *m_background;
+    UnifiedDifferenceLabelsInfo *m_firstCaption;
+    UnifiedDifferenceLabelsInfo *m_middleCaption;
+    UnifiedDifferenceLabelsInfo *m_secondCaption;
     TopTableFadeLine *m_topLine;
-    TPWorldClockDifferencesView *m_table;
+    WorldClockDifferencesView *m_table;
     BottomTableFadeLine *m_bottomLine;
     AddButton *m_addButton;
     RemoveButton *m_removeButton;

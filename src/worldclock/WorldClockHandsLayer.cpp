@@ -1,4 +1,4 @@
-#include "worldclock/WCHands.h"
+#include "worldclock/WorldClockHandsLayer.h"
 
 #include "core/Globals.h"
 #include "platform/Clock.h"
@@ -41,40 +41,40 @@ void drawGlyph(QPainter &p, const GlyphPlace &place, Draw draw)
 
 } // namespace
 
-WCHands::WCHands(QWidget *parent) : QWidget(parent), m_handsColor(dayHandsColor())
+WorldClockHandsLayer::WorldClockHandsLayer(QWidget *parent) : QWidget(parent), m_handsColor(dayHandsColor())
 {
     // Presses, drags and right clicks belong to whoever shows the face.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_refreshTimer, &QTimer::timeout, this, &WCHands::refreshDue);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &WorldClockHandsLayer::refreshDue);
     m_sunriseTimer.setInterval(1000);
-    connect(&m_sunriseTimer, &QTimer::timeout, this, qOverload<>(&WCHands::update));
-    connect(&SystemEvents::instance(), &SystemEvents::clockWasSet, this, &WCHands::clockWasSet);
-    connect(&SystemEvents::instance(), &SystemEvents::didWake, this, &WCHands::clockWasSet);
-    connect(&SystemEvents::instance(), &SystemEvents::timeZoneChanged, this, &WCHands::clockWasSet);
+    connect(&m_sunriseTimer, &QTimer::timeout, this, qOverload<>(&WorldClockHandsLayer::update));
+    connect(&SystemEvents::instance(), &SystemEvents::clockWasSet, this, &WorldClockHandsLayer::clockWasSet);
+    connect(&SystemEvents::instance(), &SystemEvents::didWake, this, &WorldClockHandsLayer::clockWasSet);
+    connect(&SystemEvents::instance(), &SystemEvents::timeZoneChanged, this, &WorldClockHandsLayer::clockWasSet);
 }
 
-WCHands::~WCHands() = default;
+WorldClockHandsLayer::~WorldClockHandsLayer() = default;
 
-void WCHands::setInfo(const ClockInfo *info)
+void WorldClockHandsLayer::setInfo(const ClockInfo *info)
 {
     m_info = info;
     if (m_info)
         update();
 }
 
-QColor WCHands::dayHandsColor()
+QColor WorldClockHandsLayer::dayHandsColor()
 {
     return QColor::fromHsvF(0.537f, 0.079f, 0.447f, 1.0f);
 }
 
-QColor WCHands::nightHandsColor()
+QColor WorldClockHandsLayer::nightHandsColor()
 {
     return QColor::fromHsvF(0.0f, 0.0f, 0.702f, 1.0f);
 }
 
-std::int64_t WCHands::nextMinuteAfter(std::int64_t wallNs)
+std::int64_t WorldClockHandsLayer::nextMinuteAfter(std::int64_t wallNs)
 {
     std::int64_t minute = wallNs / kNsPerMinute;
     if (wallNs % kNsPerMinute < 0)
@@ -82,19 +82,19 @@ std::int64_t WCHands::nextMinuteAfter(std::int64_t wallNs)
     return (minute + 1) * kNsPerMinute;
 }
 
-void WCHands::startRefresh()
+void WorldClockHandsLayer::startRefresh()
 {
     m_refreshStarted = true;
     armRefresh();
 }
 
-void WCHands::stopRefresh()
+void WorldClockHandsLayer::stopRefresh()
 {
     m_refreshStarted = false;
     m_refreshTimer.stop();
 }
 
-void WCHands::armRefresh()
+void WorldClockHandsLayer::armRefresh()
 {
     if (!m_refreshStarted || !isVisible()) {
         m_refreshTimer.stop();
@@ -106,7 +106,7 @@ void WCHands::armRefresh()
     m_refreshTimer.start(int((m_refreshDueNs - now + kNsPerMs - 1) / kNsPerMs));
 }
 
-void WCHands::refreshDue()
+void WorldClockHandsLayer::refreshDue()
 {
     if (!m_refreshStarted || !isVisible())
         return;
@@ -120,7 +120,7 @@ void WCHands::refreshDue()
     armRefresh();
 }
 
-void WCHands::clockWasSet()
+void WorldClockHandsLayer::clockWasSet()
 {
     if (!isVisible())
         return;
@@ -128,31 +128,31 @@ void WCHands::clockWasSet()
     armRefresh();
 }
 
-void WCHands::showEvent(QShowEvent *event)
+void WorldClockHandsLayer::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     armRefresh();
 }
 
-void WCHands::hideEvent(QHideEvent *event)
+void WorldClockHandsLayer::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_refreshTimer.stop();
     m_sunriseTimer.stop();
 }
 
-qreal WCHands::minuteAngleFor(int minute)
+qreal WorldClockHandsLayer::minuteAngleFor(int minute)
 {
     return -6.0 * minute;
 }
 
-qreal WCHands::hourAngleFor(int hour, int minute)
+qreal WorldClockHandsLayer::hourAngleFor(int hour, int minute)
 {
     return -((hour % 12) * 30.0) - 0.5 * minute;
 }
 
-std::optional<qreal> WCHands::sunProgressFor(TPTime::HourAndMinute now, TPTime::HourAndMinute sunrise,
-                                             TPTime::HourAndMinute sunset, int s)
+std::optional<qreal> WorldClockHandsLayer::sunProgressFor(ZoneTimeArithmetic::HourAndMinute now, ZoneTimeArithmetic::HourAndMinute sunrise,
+                                             ZoneTimeArithmetic::HourAndMinute sunset, int s)
 {
     if (now.hour == sunrise.hour) {
         if (now.minute == sunrise.minute)
@@ -173,8 +173,8 @@ std::optional<qreal> WCHands::sunProgressFor(TPTime::HourAndMinute now, TPTime::
     return std::nullopt;
 }
 
-WCHands::Indicator WCHands::glyphFor(TPTime::HourAndMinute now, TPTime::HourAndMinute sunrise,
-                                     TPTime::HourAndMinute sunset)
+WorldClockHandsLayer::Indicator WorldClockHandsLayer::glyphFor(ZoneTimeArithmetic::HourAndMinute now, ZoneTimeArithmetic::HourAndMinute sunrise,
+                                     ZoneTimeArithmetic::HourAndMinute sunset)
 {
     const int h = now.hour, m = now.minute;
     if (h > sunset.hour || h < sunrise.hour || (h == sunrise.hour && m < sunrise.minute)
@@ -185,7 +185,7 @@ WCHands::Indicator WCHands::glyphFor(TPTime::HourAndMinute now, TPTime::HourAndM
     return Indicator::sun;
 }
 
-WCHands::MoonGlyph WCHands::moonGlyphFor(int phase)
+WorldClockHandsLayer::MoonGlyph WorldClockHandsLayer::moonGlyphFor(int phase)
 {
     if (phase <= 1 || phase >= 28)
         return MoonGlyph::newMoon;
@@ -206,7 +206,7 @@ WCHands::MoonGlyph WCHands::moonGlyphFor(int phase)
     return MoonGlyph::waningCrescent;
 }
 
-void WCHands::drawIndicator(QPainter &p, const Drawing &d)
+void WorldClockHandsLayer::drawIndicator(QPainter &p, const Drawing &d)
 {
     const QColor color = m_handsColor;
     switch (d.indicator) {
@@ -258,7 +258,7 @@ void WCHands::drawIndicator(QPainter &p, const Drawing &d)
     }
 }
 
-void WCHands::paintEvent(QPaintEvent *)
+void WorldClockHandsLayer::paintEvent(QPaintEvent *)
 {
     m_sunriseTimer.stop();
     if (!m_info)
@@ -266,13 +266,13 @@ void WCHands::paintEvent(QPaintEvent *)
 
     Drawing d;
     d.drawn = true;
-    d.time = TPTime::zoneHourAndMinute(m_info->timeZone);
-    d.sunrise = TPTime::citySunriseTime(m_info->timeZone, m_info->longitude, m_info->latitude);
-    d.sunset = TPTime::citySunsetTime(m_info->timeZone, m_info->longitude, m_info->latitude);
+    d.time = ZoneTimeArithmetic::zoneHourAndMinute(m_info->timeZone);
+    d.sunrise = ZoneTimeArithmetic::citySunriseTime(m_info->timeZone, m_info->longitude, m_info->latitude);
+    d.sunset = ZoneTimeArithmetic::citySunsetTime(m_info->timeZone, m_info->longitude, m_info->latitude);
 
     // Day or night first, so the indicator and the hands share one colour
     // even in the drawing that crosses sunrise or sunset.
-    d.day = TPTime::isDaytime(d.time, d.sunrise, d.sunset);
+    d.day = ZoneTimeArithmetic::isDaytime(d.time, d.sunrise, d.sunset);
     if (auto *face = qobject_cast<worldclock::ClockFace *>(parentWidget())) {
         face->setDayNightState(d.day ? worldclock::ClockState::day : worldclock::ClockState::night);
         m_handsColor = d.day ? dayHandsColor() : nightHandsColor();
@@ -289,7 +289,7 @@ void WCHands::paintEvent(QPaintEvent *)
             d.indicator = glyphFor(d.time, d.sunrise, d.sunset);
             if (d.indicator == Indicator::moon) {
                 const QDate today = local.date();
-                d.moon = moonGlyphFor(TPTime::moonPhaseWithDay(today.day(), today.month(), today.year()));
+                d.moon = moonGlyphFor(ZoneTimeArithmetic::moonPhaseWithDay(today.day(), today.month(), today.year()));
             }
         }
     } else {
@@ -309,7 +309,7 @@ void WCHands::paintEvent(QPaintEvent *)
     p.restore();
 
     // The time once more, as close to the hands as possible.
-    d.time = TPTime::zoneHourAndMinute(m_info->timeZone);
+    d.time = ZoneTimeArithmetic::zoneHourAndMinute(m_info->timeZone);
     d.minuteAngle = minuteAngleFor(d.time.minute);
     d.hourAngle = hourAngleFor(d.time.hour, d.time.minute);
     d.handsColor = m_handsColor;

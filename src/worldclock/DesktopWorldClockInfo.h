@@ -7,25 +7,26 @@
 // A world clock pinned on the desktop: the clock and the origin of its
 // window in global screen coordinates. Archived as a ClockInfo with one more
 // entry, "relativeOrigin", in the point form "{x, y}".
-class DesktopWCClockInfo : public ClockInfo
+class DesktopWorldClockInfo : public ClockInfo
 {
 public:
-    DesktopWCClockInfo() = default;
-    explicit DesktopWCClockInfo(const ClockInfo &clock, const QPointF &origin = {})
+    DesktopWorldClockInfo() = default;
+    explicit DesktopWorldClockInfo(const ClockInfo &clock, const QPointF &origin = {})
         : ClockInfo(clock), relativeOrigin(origin)
     {
     }
 
     QPointF relativeOrigin;
 
+    // As stored archives name the class, whatever it is called here.
     QString archiveClassName() const override { return QStringLiteral("DesktopWCClockInfo"); }
     QVariantMap encode() const override;
-    static DesktopWCClockInfo decode(const QVariantMap &entries);
+    static DesktopWorldClockInfo decode(const QVariantMap &entries);
 
-    static QVariant archive(const QList<DesktopWCClockInfo> &clocks);
-    static std::optional<QList<DesktopWCClockInfo>> unarchive(const QVariant &stored);
-    static QList<DesktopWCClockInfo> load(const QString &key);
-    static void save(const QString &key, const QList<DesktopWCClockInfo> &clocks);
+    static QVariant archive(const QList<DesktopWorldClockInfo> &clocks);
+    static std::optional<QList<DesktopWorldClockInfo>> unarchive(const QVariant &stored);
+    static QList<DesktopWorldClockInfo> load(const QString &key);
+    static void save(const QString &key, const QList<DesktopWorldClockInfo> &clocks);
 
     // The list of the clocks on the desktop.
     static QString desktopKey() { return QStringLiteral("WorldClocksAvailableOnDesktop"); }
@@ -34,7 +35,7 @@ public:
     static QString pointText(const QPointF &point);
     static std::optional<QPointF> pointFromText(const QString &text);
 
-    friend bool operator==(const DesktopWCClockInfo &a, const DesktopWCClockInfo &b)
+    friend bool operator==(const DesktopWorldClockInfo &a, const DesktopWorldClockInfo &b)
     {
         return static_cast<const ClockInfo &>(a) == static_cast<const ClockInfo &>(b)
                && a.relativeOrigin == b.relativeOrigin;

@@ -1,4 +1,4 @@
-#include "worldclock/WorldClockConverteController.h"
+#include "worldclock/WorldClockConverterController.h"
 
 #include "platform/NotificationCenter.h"
 #include "ui/buttons/AddButton.h"
@@ -8,11 +8,11 @@
 #include "ui/controls/views/TopTableFadeLine.h"
 #include "ui/theme/InterfaceColors.h"
 #include "worldclock/AddNewWorldClockController.h"
-#include "worldclock/TPUnifiedDiffenceLabelsInfo.h"
-#include "worldclock/TPWorldClockConverterBgView.h"
-#include "worldclock/TPWorldClockDifferencesView.h"
-#include "worldclock/TPWorldClockViewController.h"
-#include "worldclock/WorldClokConverterInfo.h"
+#include "worldclock/UnifiedDifferenceLabelsInfo.h"
+#include "worldclock/WorldClockConverterBackgroundView.h"
+#include "worldclock/WorldClockConverterInfo.h"
+#include "worldclock/WorldClockDifferencesView.h"
+#include "worldclock/WorldClockViewController.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,20 +31,20 @@ constexpr int closedOffset = 510;
 
 QString localized(const char *key)
 {
-    return QCoreApplication::translate("WorldClockConverteController", key);
+    return QCoreApplication::translate("WorldClockConverterController", key);
 }
 
 
 } // namespace
 
-WorldClockConverteController::WorldClockConverteController(QWidget *parent)
+WorldClockConverterController::WorldClockConverterController(QWidget *parent)
     : QWidget(parent),
-      m_background(new TPWorldClockConverterBgView(this)),
-      m_firstCaption(new TPUnifiedDiffenceLabelsInfo(localized("First city"), this)),
-      m_middleCaption(new TPUnifiedDiffenceLabelsInfo(localized("Difference and distance"), this)),
-      m_secondCaption(new TPUnifiedDiffenceLabelsInfo(localized("Second city"), this)),
+      m_background(new WorldClockConverterBackgroundView(this)),
+      m_firstCaption(new UnifiedDifferenceLabelsInfo(localized("First city"), this)),
+      m_middleCaption(new UnifiedDifferenceLabelsInfo(localized("Difference and distance"), this)),
+      m_secondCaption(new UnifiedDifferenceLabelsInfo(localized("Second city"), this)),
       m_topLine(new TopTableFadeLine(this)),
-      m_table(new TPWorldClockDifferencesView(this)),
+      m_table(new WorldClockDifferencesView(this)),
       m_bottomLine(new BottomTableFadeLine(this)),
       m_addButton(new AddButton(this)),
       m_removeButton(new RemoveButton(this)),
@@ -83,9 +83,9 @@ WorldClockConverteController::WorldClockConverteController(QWidget *parent)
     layout->addLayout(buttons);
     m_background->lower();
 
-    connect(m_addButton, &AddButton::actionSent, this, &WorldClockConverteController::openPairPicker);
-    connect(m_removeButton, &RemoveButton::actionSent, this, &WorldClockConverteController::removeSelectedConverterPair);
-    connect(m_closeButton, &SampleTextButton::actionSent, this, &WorldClockConverteController::closeWorldClockDifferences);
+    connect(m_addButton, &AddButton::actionSent, this, &WorldClockConverterController::openPairPicker);
+    connect(m_removeButton, &RemoveButton::actionSent, this, &WorldClockConverterController::removeSelectedConverterPair);
+    connect(m_closeButton, &SampleTextButton::actionSent, this, &WorldClockConverterController::closeWorldClockDifferences);
 
     NotificationCenter &center = NotificationCenter::defaultCenter();
     center.addObserver(this, QString::fromLatin1(InterfaceColorNotification::worldClockInterface),
@@ -97,11 +97,11 @@ WorldClockConverteController::WorldClockConverteController(QWidget *parent)
     reloadTable();
 }
 
-WorldClockConverteController *WorldClockConverteController::openOver(QWidget *page)
+WorldClockConverterController *WorldClockConverterController::openOver(QWidget *page)
 {
     if (!page || page->findChild<QWidget *>(QLatin1String(converterName), Qt::FindDirectChildrenOnly))
         return nullptr;
-    auto *converter = new WorldClockConverteController(page);
+    auto *converter = new WorldClockConverterController(page);
     converter->setObjectName(QLatin1String(converterName));
     converter->setGeometry(0, -page->height(), page->width(), page->height());
     page->installEventFilter(converter);
@@ -114,17 +114,17 @@ WorldClockConverteController *WorldClockConverteController::openOver(QWidget *pa
     return converter;
 }
 
-void WorldClockConverteController::install()
+void WorldClockConverterController::install()
 {
-    TPWorldClockViewController::setOpenTimeConverter([](TPWorldClockViewController *page) { openOver(page); });
+    WorldClockViewController::setOpenTimeConverter([](WorldClockViewController *page) { openOver(page); });
 }
 
-void WorldClockConverteController::reloadTable()
+void WorldClockConverterController::reloadTable()
 {
     m_table->reloadData();
 }
 
-void WorldClockConverteController::updateWorldClockColors()
+void WorldClockConverterController::updateWorldClockColors()
 {
     const QColor lines = InterfaceColors::worldClockTopAndBotopmLinesColor();
     m_topLine->setColor(lines);
@@ -137,13 +137,13 @@ void WorldClockConverteController::updateWorldClockColors()
     m_removeButton->update();
 }
 
-void WorldClockConverteController::updateTable()
+void WorldClockConverterController::updateTable()
 {
     m_table->reloadData();
     m_table->selectRow(0);
 }
 
-void WorldClockConverteController::openPairPicker()
+void WorldClockConverterController::openPairPicker()
 {
     if (findChild<QWidget *>(QLatin1String(pickerName), Qt::FindDirectChildrenOnly))
         return;
@@ -159,26 +159,26 @@ void WorldClockConverteController::openPairPicker()
     slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void WorldClockConverteController::addConverterPair(const ClockInfo &firstCity, const ClockInfo &secondCity)
+void WorldClockConverterController::addConverterPair(const ClockInfo &firstCity, const ClockInfo &secondCity)
 {
-    QList<WorldClokConverterInfo> &pairs = WorldClokConverterInfo::converterPairs();
-    pairs.append(WorldClokConverterInfo(firstCity, secondCity));
-    WorldClokConverterInfo::save(pairs);
+    QList<WorldClockConverterInfo> &pairs = WorldClockConverterInfo::converterPairs();
+    pairs.append(WorldClockConverterInfo(firstCity, secondCity));
+    WorldClockConverterInfo::save(pairs);
     reloadTable();
 }
 
-void WorldClockConverteController::removeSelectedConverterPair()
+void WorldClockConverterController::removeSelectedConverterPair()
 {
-    QList<WorldClokConverterInfo> &pairs = WorldClokConverterInfo::converterPairs();
+    QList<WorldClockConverterInfo> &pairs = WorldClockConverterInfo::converterPairs();
     const int row = m_table->selectedRow();
     if (row < 0 || row >= pairs.size())
         return;
     pairs.removeAt(row);
     m_table->removeRow(row);
-    WorldClokConverterInfo::save(pairs);
+    WorldClockConverterInfo::save(pairs);
 }
 
-void WorldClockConverteController::closeWorldClockDifferences()
+void WorldClockConverterController::closeWorldClockDifferences()
 {
     if (m_closing)
         return;
@@ -193,24 +193,24 @@ void WorldClockConverteController::closeWorldClockDifferences()
     slide->start();
 }
 
-void WorldClockConverteController::showEvent(QShowEvent *event)
+void WorldClockConverterController::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_refreshTimer) {
         m_refreshTimer = new QTimer(this);
         m_refreshTimer->setInterval(refreshIntervalMs);
-        connect(m_refreshTimer, &QTimer::timeout, this, &WorldClockConverteController::reloadTable);
+        connect(m_refreshTimer, &QTimer::timeout, this, &WorldClockConverterController::reloadTable);
         m_refreshTimer->start();
     }
 }
 
-void WorldClockConverteController::hideEvent(QHideEvent *event)
+void WorldClockConverterController::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     delete m_refreshTimer;
 }
 
-void WorldClockConverteController::resizeEvent(QResizeEvent *event)
+void WorldClockConverterController::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_background->setGeometry(rect());
@@ -218,7 +218,7 @@ void WorldClockConverteController::resizeEvent(QResizeEvent *event)
         child->resize(size());
 }
 
-bool WorldClockConverteController::eventFilter(QObject *watched, QEvent *event)
+bool WorldClockConverterController::eventFilter(QObject *watched, QEvent *event)
 {
     // The converter covers its page whatever size the page takes.
     if (watched == parentWidget() && event->type() == QEvent::Resize && !m_closing)

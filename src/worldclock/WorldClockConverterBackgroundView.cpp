@@ -1,4 +1,4 @@
-#include "worldclock/TPWorldClockConverterBgView.h"
+#include "worldclock/WorldClockConverterBackgroundView.h"
 
 #include "ui/theme/InterfaceColors.h"
 
@@ -6,7 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-void TPWorldClockConverterBgView::paintEvent(QPaintEvent *event)
+void WorldClockConverterBackgroundView::paintEvent(QPaintEvent *event)
 {
     QColor fill = InterfaceColors::preferencesRightPanelsBackground();
     fill.setAlphaF(float(backgroundAlpha));
@@ -15,12 +15,12 @@ void TPWorldClockConverterBgView::paintEvent(QPaintEvent *event)
     p.fillRect(event->rect(), fill);
 }
 
-void TPWorldClockConverterBgView::mousePressEvent(QMouseEvent *event)
+void WorldClockConverterBackgroundView::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
 }
 
-void TPWorldClockConverterBgView::mouseReleaseEvent(QMouseEvent *event)
+void WorldClockConverterBackgroundView::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
 }

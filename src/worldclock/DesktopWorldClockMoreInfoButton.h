@@ -4,20 +4,20 @@
 #include <QTimer>
 #include <QWidget>
 
-class TPTRansparentWCWindow;
+class TransparentWorldClockWindow;
 
 // The transparent overlay over a desktop world clock: it takes the pointer
 // for the window (moving it, the right click) and, once the pointer has
 // rested on the clock for a second, shows a close badge near the top left
 // that removes the clock for good.
-class DesktopWordlClockMoreInfoButton : public QWidget
+class DesktopWorldClockMoreInfoButton : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int showDelayMs = 1000;
     static constexpr int fadeMs = 450;
 
-    explicit DesktopWordlClockMoreInfoButton(TPTRansparentWCWindow *delegate, QWidget *parent = nullptr);
+    explicit DesktopWorldClockMoreInfoButton(TransparentWorldClockWindow *delegate, QWidget *parent = nullptr);
 
     // Where the badge sits, in the overlay.
     static QRect badgeFrame() { return QRect(30, 15, 20, 20); }
@@ -34,7 +34,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    QPointer<TPTRansparentWCWindow> m_delegate;
+    QPointer<TransparentWorldClockWindow> m_delegate;
     QTimer m_timerToActivateButton;
     bool m_badgeShown = false;
 };

@@ -1,7 +1,7 @@
-#include "worldclock/WorldClokConverterInfo.h"
+#include "worldclock/WorldClockConverterInfo.h"
 
 #include "platform/UserDefaults.h"
-#include "worldclock/TPTime.h"
+#include "worldclock/ZoneTimeArithmetic.h"
 
 namespace {
 
@@ -10,6 +10,8 @@ constexpr int archiveVersion = 1;
 const QString versionField = QStringLiteral("version");
 const QString recordsField = QStringLiteral("records");
 const QString classField = QStringLiteral("$class");
+// The class name archives record, spelled as the first builds wrote it:
+// stored lists must read, and older builds must read ours.
 const QString className = QStringLiteral("WorldClokConverterInfo");
 const QString firstField = QStringLiteral("firstCity");
 const QString secondField = QStringLiteral("secondCity");
@@ -24,20 +26,20 @@ std::optional<ClockInfo> cityEntry(const QVariantMap &entries, const QString &ke
 
 } // namespace
 
-WorldClokConverterInfo::WorldClokConverterInfo(std::optional<ClockInfo> first, std::optional<ClockInfo> second)
+WorldClockConverterInfo::WorldClockConverterInfo(std::optional<ClockInfo> first, std::optional<ClockInfo> second)
     : firstCity(std::move(first)), secondCity(std::move(second))
 {
 }
 
-QString WorldClokConverterInfo::pairDifferenceText() const
+QString WorldClockConverterInfo::pairDifferenceText() const
 {
     if (!firstCity || !secondCity)
         return QStringLiteral("no result");
-    return TPTime::secondsToHoursMinutesWithSeconds(
-        TPTime::differenceInSecondsForTimezone1(firstCity->timeZone, secondCity->timeZone));
+    return ZoneTimeArithmetic::secondsToHoursMinutesWithSeconds(
+        ZoneTimeArithmetic::differenceInSecondsForTimezone1(firstCity->timeZone, secondCity->timeZone));
 }
 
-QVariantMap WorldClokConverterInfo::encode() const
+QVariantMap WorldClockConverterInfo::encode() const
 {
     QVariantMap entries;
     entries.insert(classField, className);
@@ -48,15 +50,15 @@ QVariantMap WorldClokConverterInfo::encode() const
     return entries;
 }
 
-WorldClokConverterInfo WorldClokConverterInfo::decode(const QVariantMap &entries)
+WorldClockConverterInfo WorldClockConverterInfo::decode(const QVariantMap &entries)
 {
-    return WorldClokConverterInfo(cityEntry(entries, firstField), cityEntry(entries, secondField));
+    return WorldClockConverterInfo(cityEntry(entries, firstField), cityEntry(entries, secondField));
 }
 
-QVariant WorldClokConverterInfo::archive(const QList<WorldClokConverterInfo> &pairs)
+QVariant WorldClockConverterInfo::archive(const QList<WorldClockConverterInfo> &pairs)
 {
     QVariantList records;
-    for (const WorldClokConverterInfo &pair : pairs)
+    for (const WorldClockConverterInfo &pair : pairs)
         records.append(pair.encode());
     QVariantMap stored;
     stored.insert(versionField, archiveVersion);
@@ -64,7 +66,7 @@ QVariant WorldClokConverterInfo::archive(const QList<WorldClokConverterInfo> &pa
     return stored;
 }
 
-std::optional<QList<WorldClokConverterInfo>> WorldClokConverterInfo::unarchive(const QVariant &stored)
+std::optional<QList<WorldClockConverterInfo>> WorldClockConverterInfo::unarchive(const QVariant &stored)
 {
     if (!UserDefaults::isMap(stored))
         return std::nullopt;
@@ -75,7 +77,7 @@ std::optional<QList<WorldClokConverterInfo>> WorldClokConverterInfo::unarchive(c
     const QVariant records = map.value(recordsField);
     if (!UserDefaults::isList(records))
         return std::nullopt;
-    QList<WorldClokConverterInfo> pairs;
+    QList<WorldClockConverterInfo> pairs;
     for (const QVariant &record : records.toList()) {
         if (!UserDefaults::isMap(record))
             return std::nullopt;
@@ -84,20 +86,20 @@ std::optional<QList<WorldClokConverterInfo>> WorldClokConverterInfo::unarchive(c
     return pairs;
 }
 
-QList<WorldClokConverterInfo> WorldClokConverterInfo::load()
+QList<WorldClockConverterInfo> WorldClockConverterInfo::load()
 {
-    return unarchive(UserDefaults::standard().object(converterKey())).value_or(QList<WorldClokConverterInfo>());
+    return unarchive(UserDefaults::standard().object(converterKey())).value_or(QList<WorldClockConverterInfo>());
 }
 
-void WorldClokConverterInfo::save(const QList<WorldClokConverterInfo> &pairs)
+void WorldClockConverterInfo::save(const QList<WorldClockConverterInfo> &pairs)
 {
     UserDefaults &defaults = UserDefaults::standard();
     defaults.setObject(converterKey(), archive(pairs));
     defaults.synchronize();
 }
 
-QList<WorldClokConverterInfo> &WorldClokConverterInfo::converterPairs()
+QList<WorldClockConverterInfo> &WorldClockConverterInfo::converterPairs()
 {
-    static QList<WorldClokConverterInfo> pairs;
+    static QList<WorldClockConverterInfo> pairs;
     return pairs;
 }

@@ -1,0 +1,49 @@
+#include "worldclock/TransparentWorldClockWindow.h"
+
+#include "worldclock/ClockFace.h"
+#include "worldclock/DesktopWorldClockMoreInfoButton.h"
+#include "worldclock/WorldClockDesktopController.h"
+
+TransparentWorldClockWindow::TransparentWorldClockWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
+      m_face(new worldclock::ClockFace(this)),
+      m_overlay(new DesktopWorldClockMoreInfoButton(this, this))
+{
+    setObjectName(QStringLiteral("desktopWorldClock"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    const int side = WorldClockDesktopController::clockSize;
+    setFixedSize(side, side);
+    m_face->setGeometry(0, 0, side, side);
+    m_overlay->setGeometry(0, 0, side, side);
+    m_overlay->raise();
+}
+
+void TransparentWorldClockWindow::setRelativeOrigin(const QPointF &origin)
+{
+    if (m_clockInfo)
+        m_clockInfo->relativeOrigin = origin;
+}
+
+void TransparentWorldClockWindow::removeClock()
+{
+    if (m_clockInfo)
+        WorldClockDesktopController::removeWorldClockWithIdentifier(m_clockInfo->identifier);
+}
+
+void TransparentWorldClockWindow::pressAt(const QPoint &globalPos)
+{
+    m_grabOffset = globalPos - pos();
+}
+
+void TransparentWorldClockWindow::dragTo(const QPoint &globalPos)
+{
+    move(globalPos - m_grabOffset);
+    if (m_clockInfo)
+        m_clockInfo->relativeOrigin = pos();
+    WorldClockDesktopController::updateLocations();
+}
+
+void TransparentWorldClockWindow::rightMouseDown(const QPoint &localPos)
+{
+    WorldClockDesktopController::presentInfo(this, mapToGlobal(localPos));
+}
