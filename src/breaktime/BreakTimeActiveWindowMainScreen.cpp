@@ -6,10 +6,10 @@
 #include "breaktime/BreakTimeMechanism.h"
 #include "breaktime/BreakTimeOptions.h"
 #include "breaktime/BreakTimeQuoteView.h"
-#include "breaktime/BreakTimeRuningWindowControlView.h"
+#include "breaktime/BreakTimeRunningWindowControlView.h"
 #include "breaktime/HealthAdvice.h"
-#include "breaktime/TPRemainingTimeLineIndicator.h"
-#include "breaktime/TPYogaImage.h"
+#include "breaktime/RemainingTimeLineIndicator.h"
+#include "breaktime/YogaPoseFigure.h"
 #include "core/Globals.h"
 #include "core/Notifications.h"
 #include "core/QuotesTable.h"
@@ -38,10 +38,10 @@ int randomPose()
 
 BreakTimeActiveWindowMainScreen::BreakTimeActiveWindowMainScreen(bool enforced, QWidget *parent)
     : QWidget(parent), m_enforced(enforced), m_bgView(new BreakTimeBackgroundView(this)),
-      m_breakTimeInfoTextView(new BreakTimeQuoteView(this)), m_healtAdviceImage(new TPYogaImage(this)),
-      m_controlContentView(new BreakTimeRuningWindowControlView(this)),
+      m_breakTimeInfoTextView(new BreakTimeQuoteView(this)), m_healtAdviceImage(new YogaPoseFigure(this)),
+      m_controlContentView(new BreakTimeRunningWindowControlView(this)),
       m_remaingTimeLabel(new QLabel(m_controlContentView)),
-      m_timer(new TPRemainingTimeLineIndicator(m_controlContentView)),
+      m_timer(new RemainingTimeLineIndicator(m_controlContentView)),
       m_closeButton(new LightButtonStandard(m_controlContentView)), m_funFact(new BreakTimeFunFact(this)),
       m_beginTime(Clock::current().wallNanoseconds())
 {

@@ -8,11 +8,11 @@
 class BreakTimeBackgroundView;
 class BreakTimeFunFact;
 class BreakTimeQuoteView;
-class BreakTimeRuningWindowControlView;
+class BreakTimeRunningWindowControlView;
 class QLabel;
 class LightButtonStandard;
-class TPRemainingTimeLineIndicator;
-class TPYogaImage;
+class RemainingTimeLineIndicator;
+class YogaPoseFigure;
 
 // What a break shows: the chosen gradient, one kind of content (a quote, an
 // exercise beside a yoga pose, a fun fact from the web, a joke), and a panel
@@ -48,11 +48,11 @@ public:
     // The break's length in seconds; a negative stored length counts as none.
     static qint64 breakSeconds();
 
-    BreakTimeRuningWindowControlView *controlContentView() const { return m_controlContentView; }
+    BreakTimeRunningWindowControlView *controlContentView() const { return m_controlContentView; }
     BreakTimeBackgroundView *bgView() const { return m_bgView; }
     BreakTimeQuoteView *breakTimeInfoTextView() const { return m_breakTimeInfoTextView; }
-    TPYogaImage *healtAdviceImage() const { return m_healtAdviceImage; }
-    TPRemainingTimeLineIndicator *timer() const { return m_timer; }
+    YogaPoseFigure *healtAdviceImage() const { return m_healtAdviceImage; }
+    RemainingTimeLineIndicator *timer() const { return m_timer; }
     LightButtonStandard *closeButton() const { return m_closeButton; }
     QLabel *remaingTimeLabel() const { return m_remaingTimeLabel; }
     BreakTimeFunFact *funFact() const { return m_funFact; }
@@ -71,10 +71,10 @@ private:
     End m_end = End::none;
     BreakTimeBackgroundView *m_bgView;
     BreakTimeQuoteView *m_breakTimeInfoTextView;
-    TPYogaImage *m_healtAdviceImage;
-    BreakTimeRuningWindowControlView *m_controlContentView;
+    YogaPoseFigure *m_healtAdviceImage;
+    BreakTimeRunningWindowControlView *m_controlContentView;
     QLabel *m_remaingTimeLabel;
-    TPRemainingTimeLineIndicator *m_timer;
+    RemainingTimeLineIndicator *m_timer;
     LightButtonStandard *m_closeButton;
     BreakTimeFunFact *m_funFact;
     QTimer m_refreshTimer;

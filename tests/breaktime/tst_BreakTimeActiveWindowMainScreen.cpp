@@ -7,11 +7,11 @@
 #include "breaktime/BreakTimeMechanism.h"
 #include "breaktime/BreakTimeOptions.h"
 #include "breaktime/BreakTimeQuoteView.h"
-#include "breaktime/BreakTimeRuningWindowControlView.h"
+#include "breaktime/BreakTimeRunningWindowControlView.h"
 #include "breaktime/BreakTimeWindow.h"
 #include "breaktime/HealthAdvice.h"
-#include "breaktime/TPRemainingTimeLineIndicator.h"
-#include "breaktime/TPYogaImage.h"
+#include "breaktime/RemainingTimeLineIndicator.h"
+#include "breaktime/YogaPoseFigure.h"
 #include "core/Globals.h"
 #include "core/LaunchDefaults.h"
 #include "core/Notifications.h"
@@ -288,7 +288,7 @@ private slots:
         QFETCH(QPoint, down);
         QFETCH(QPoint, now);
         QFETCH(QPoint, result);
-        QCOMPARE(BreakTimeRuningWindowControlView::draggedOrigin(origin, down, now, QSize(360, 170), QSize(1000, 600)),
+        QCOMPARE(BreakTimeRunningWindowControlView::draggedOrigin(origin, down, now, QSize(360, 170), QSize(1000, 600)),
                  result);
     }
 
@@ -305,7 +305,7 @@ private slots:
     // The border is drawn only when it has a width.
     void panelBorder()
     {
-        BreakTimeRuningWindowControlView panel;
+        BreakTimeRunningWindowControlView panel;
         panel.resize(100, 60);
         panel.setBorderColor(Qt::red);
         const QImage bordered = panel.grab().toImage();

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "breaktime/TPRemainingTimeLineIndicator.h"
+#include "breaktime/RemainingTimeLineIndicator.h"
 #include "platform/Clock.h"
 
 #include <QImage>
@@ -21,13 +21,13 @@ const QColor kGrey(0x58, 0x68, 0x76);
 struct Calls
 {
     QList<bool> finished;
-    TPRemainingTimeLineIndicator::Completion record()
+    RemainingTimeLineIndicator::Completion record()
     {
         return [this](bool f) { finished << f; };
     }
 };
 
-QColor pixel(TPRemainingTimeLineIndicator &line, int x)
+QColor pixel(RemainingTimeLineIndicator &line, int x)
 {
     return line.grab().toImage().pixelColor(x, line.height() / 2);
 }
@@ -79,9 +79,9 @@ private slots:
     {
         QFETCH(QString, identifier);
         QFETCH(QColor, fill);
-        TPRemainingTimeLineIndicator line;
+        RemainingTimeLineIndicator line;
         line.resize(300, 8);
-        const TPRemainingTimeLineIndicator::Layer *layer = line.layer(identifier);
+        const RemainingTimeLineIndicator::Layer *layer = line.layer(identifier);
         QVERIFY(layer);
         QCOMPARE(layer->fillColor, fill);
         QCOMPARE(layer->lineWidth, 0.0);
@@ -114,7 +114,7 @@ private slots:
     void blueBarShowsTheTimeLeft()
     {
         QFETCH(double, elapsed);
-        TPRemainingTimeLineIndicator line;
+        RemainingTimeLineIndicator line;
         line.resize(400, 10);
         QCOMPARE(pixel(line, 1), kBlue);
         line.addRemainAnimationWithTotalDuration(240);
@@ -132,7 +132,7 @@ private slots:
     // line is never shown.
     void completionRunsOnceWhenTheTimeRunsOut()
     {
-        TPRemainingTimeLineIndicator line;
+        RemainingTimeLineIndicator line;
         line.resize(400, 10);
         Calls calls;
         line.addRemainAnimationWithTotalDuration(0.03, calls.record());
@@ -155,7 +155,7 @@ private slots:
 
     void stoppingReportsNotFinishedOnce()
     {
-        TPRemainingTimeLineIndicator line;
+        RemainingTimeLineIndicator line;
         line.resize(400, 10);
         Calls calls;
         line.addRemainAnimationWithTotalDuration(0.02, calls.record());
@@ -173,7 +173,7 @@ private slots:
 
     void newCountdownReplacesTheRunningOne()
     {
-        TPRemainingTimeLineIndicator line;
+        RemainingTimeLineIndicator line;
         line.resize(400, 10);
         Calls first;
         Calls second;
@@ -190,7 +190,7 @@ private slots:
     // The break screen may start over, or go, from inside its completion.
     void completionMayStartAgain()
     {
-        TPRemainingTimeLineIndicator line;
+        RemainingTimeLineIndicator line;
         line.resize(400, 10);
         Calls again;
         int ends = 0;
@@ -206,7 +206,7 @@ private slots:
         QTRY_COMPARE(again.finished, QList<bool>{true});
         QCOMPARE(ends, 1);
 
-        auto *owned = new TPRemainingTimeLineIndicator;
+        auto *owned = new RemainingTimeLineIndicator;
         bool called = false;
         owned->addRemainAnimationWithTotalDuration(0, [&](bool) {
             called = true;
@@ -217,7 +217,7 @@ private slots:
 
     void withoutCompletionTheBarHoldsItsEnd()
     {
-        TPRemainingTimeLineIndicator line;
+        RemainingTimeLineIndicator line;
         line.resize(400, 10);
         line.addRemainAnimationWithTotalDuration(10);
         QVERIFY(!line.hasPendingCompletion());
@@ -229,7 +229,7 @@ private slots:
 
     void finishedBarMayHoldItsSlide()
     {
-        TPRemainingTimeLineIndicator line;
+        RemainingTimeLineIndicator line;
         line.resize(400, 10);
         line.setUpdateLayerValueForCompletedAnimation(false);
         Calls calls;
@@ -243,7 +243,7 @@ private slots:
 
     void resizeKeepsTheProportionLeft()
     {
-        TPRemainingTimeLineIndicator line;
+        RemainingTimeLineIndicator line;
         line.resize(400, 10);
         line.addRemainAnimationWithTotalDuration(240);
         m_clock->advance(60s);
@@ -267,7 +267,7 @@ private slots:
     void badDurationsEndAtOnce()
     {
         QFETCH(double, seconds);
-        TPRemainingTimeLineIndicator line;
+        RemainingTimeLineIndicator line;
         line.resize(400, 10);
         Calls calls;
         line.addRemainAnimationWithTotalDuration(seconds, calls.record());
@@ -280,7 +280,7 @@ private slots:
     // come no closer than the minimum interval, and none while hidden.
     void framesArePlannedOnlyWhileShownAndSliding()
     {
-        TPRemainingTimeLineIndicator line;
+        RemainingTimeLineIndicator line;
         line.resize(1920, 8);
         line.show();
         QVERIFY(QTest::qWaitForWindowExposed(&line));
@@ -288,7 +288,7 @@ private slots:
 
         line.addRemainAnimationWithTotalDuration(240);
         QVERIFY(line.frameScheduler().isActive());
-        QCOMPARE(line.frameScheduler().nextWakeNs(), TPRemainingTimeLineIndicator::minimumFrameInterval);
+        QCOMPARE(line.frameScheduler().nextWakeNs(), RemainingTimeLineIndicator::minimumFrameInterval);
 
         line.hide();
         QVERIFY(!line.frameScheduler().isActive());
@@ -301,7 +301,7 @@ private slots:
     void repaintsAFewTimesASecond()
     {
         Clock::setCurrent(nullptr);
-        TPRemainingTimeLineIndicator line;
+        RemainingTimeLineIndicator line;
         line.resize(1920, 8);
         PaintCounter counter;
         line.installEventFilter(&counter);

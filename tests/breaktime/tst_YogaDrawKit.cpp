@@ -2,8 +2,8 @@
 
 #include "../ui/icons/IconImages.h"
 
-#include "breaktime/TPYogaImage.h"
 #include "breaktime/YogaDrawKit.h"
+#include "breaktime/YogaPoseFigure.h"
 
 #include <array>
 #include <limits>
@@ -21,7 +21,7 @@ constexpr std::array<Draw, YogaDrawKit::poseCount> methods{
     YogaDrawKit::drawYoga4WithFrame, YogaDrawKit::drawYoga5WithFrame, YogaDrawKit::drawYoga6WithFrame,
     YogaDrawKit::drawYoga7WithFrame, YogaDrawKit::drawYoga8WithFrame};
 
-QImage viewImage(TPYogaImage &view)
+QImage viewImage(YogaPoseFigure &view)
 {
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -146,13 +146,13 @@ private slots:
         QFETCH(qint64, iconType);
         QFETCH(int, pose);
         QFETCH(QSize, size);
-        TPYogaImage view;
+        YogaPoseFigure view;
         view.resize(size);
         view.setIconType(iconType);
         const QImage drawn = viewImage(view);
-        QCOMPARE(drawn, poseImage(pose, size, TPYogaImage::defaultColor()));
+        QCOMPARE(drawn, poseImage(pose, size, YogaPoseFigure::defaultColor()));
         if (pose != 0)
-            QVERIFY(drawn != poseImage(0, size, TPYogaImage::defaultColor()));
+            QVERIFY(drawn != poseImage(0, size, YogaPoseFigure::defaultColor()));
         // Uniform scale, centred: nothing outside the fitted square.
         const int side = std::min(size.width(), size.height());
         const QRect square((size.width() - side) / 2, (size.height() - side) / 2, side, side);
@@ -163,7 +163,7 @@ private slots:
     // as a layout sets them.
     void colourAndPropertiesByName()
     {
-        TPYogaImage view;
+        YogaPoseFigure view;
         view.resize(120, 120);
         QCOMPARE(view.iconType(), qint64(0));
         QCOMPARE(view.color(), QColor::fromRgbF(2.0f / 3, 2.0f / 3, 2.0f / 3));

@@ -7,7 +7,7 @@
 #include "breaktime/BreakTimeOptions.h"
 #include "breaktime/BreakTimeQuoteView.h"
 #include "breaktime/BreakTimeWindow.h"
-#include "breaktime/TPYogaImage.h"
+#include "breaktime/YogaPoseFigure.h"
 #include "core/Globals.h"
 #include "core/LaunchDefaults.h"
 #include "platform/UserDefaults.h"

@@ -3,8 +3,8 @@
 #include "breaktime/BreakTimeBackgroundView.h"
 #include "breaktime/BreakTimeGradient.h"
 #include "breaktime/BreakTimeGradientsController.h"
-#include "breaktime/TPYogaImage.h"
 #include "breaktime/YogaDrawKit.h"
+#include "breaktime/YogaPoseFigure.h"
 #include "ui/controls/views/Carousel.h"
 
 #include <QApplication>
@@ -72,7 +72,7 @@ int renderPoses(const QStringList &args)
         const int x = gap + pose * (cell + gap);
         const QRect top(x, gap, cell, cell);
         BreakTimeGradient::paint(p, QRectF(top), 0);
-        TPYogaImage image;
+        YogaPoseFigure image;
         image.setAttribute(Qt::WA_TranslucentBackground);
         image.resize(cell, cell);
         image.setIconType(pose);

@@ -4,7 +4,7 @@
 #include "breaktime/BreakTimeFunFact.h"
 #include "breaktime/BreakTimeOptions.h"
 #include "breaktime/BreakTimeQuoteView.h"
-#include "breaktime/TPRemainingTimeLineIndicator.h"
+#include "breaktime/RemainingTimeLineIndicator.h"
 #include "platform/Clock.h"
 
 #include <QApplication>

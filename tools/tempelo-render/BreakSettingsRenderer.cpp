@@ -2,7 +2,7 @@
 
 #include "breaktime/settings/BreakTimeController.h"
 #include "breaktime/settings/BreakTimeExceptionsSection.h"
-#include "breaktime/settings/TPBreakTimeMenuView.h"
+#include "breaktime/settings/BreakTimeMenuView.h"
 #include "core/LaunchDefaults.h"
 #include "platform/UserDefaults.h"
 

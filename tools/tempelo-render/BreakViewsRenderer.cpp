@@ -1,7 +1,7 @@
 #include "RendererRegistry.h"
 
 #include "breaktime/BreakTimeQuoteView.h"
-#include "breaktime/TPRemainingTimeLineIndicator.h"
+#include "breaktime/RemainingTimeLineIndicator.h"
 #include "platform/Clock.h"
 
 #include <QImage>
@@ -37,7 +37,7 @@ int renderBreakViews(const QStringList &args)
     const double fractions[] = {0.0, 0.5, 1.0};
     int y = 20;
     for (double fraction : fractions) {
-        TPRemainingTimeLineIndicator line;
+        RemainingTimeLineIndicator line;
         line.resize(width - 140, lineHeight);
         line.addRemainAnimationWithTotalDuration(240);
         clock.advance(std::chrono::nanoseconds(std::int64_t(fraction * 240e9)));

@@ -148,7 +148,7 @@ BreakTimeController::BreakTimeController(QWidget *parent) : QWidget(parent)
     m_verticalMenuBackground->setCornerRadius(8);
     auto *menuColumn = new QVBoxLayout(m_verticalMenuBackground);
     menuColumn->setContentsMargins(0, 16, 0, 16);
-    m_verticalMenu = new TPBreakTimeMenuView(m_verticalMenuBackground);
+    m_verticalMenu = new BreakTimeMenuView(m_verticalMenuBackground);
     m_verticalMenu->setObjectName(QStringLiteral("verticalMenu"));
     menuColumn->addWidget(m_verticalMenu);
     root->addWidget(m_verticalMenuBackground);

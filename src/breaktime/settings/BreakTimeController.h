@@ -1,7 +1,7 @@
 #pragma once
 
+#include "breaktime/settings/BreakTimeMenuView.h"
 #include "breaktime/settings/BreakTimeStepByStepSettingsControllerProtocol.h"
-#include "breaktime/settings/TPBreakTimeMenuView.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -31,7 +31,7 @@ class UnifiedTextField;
 // closes. The page can also show a break at once, as a preview that can
 // always be skipped and that leaves the enforcement setting alone.
 class BreakTimeController : public QWidget,
-                            public TPBreakTimeMenuViewDelegate,
+                            public BreakTimeMenuViewDelegate,
                             public BreakTimeStepByStepSettingsControllerProtocol
 {
     Q_OBJECT
@@ -57,7 +57,7 @@ public:
 
     // Outlets.
     QWidget *viewWithControls() const { return m_viewWithControls; }
-    TPBreakTimeMenuView *verticalMenu() const { return m_verticalMenu; }
+    BreakTimeMenuView *verticalMenu() const { return m_verticalMenu; }
     QStackedWidget *optionsTabView() const override { return m_optionsTabView; }
     FilledView *verticalMenuBackground() const { return m_verticalMenuBackground; }
     UnifiedTextField *lenghtOfBreakMinutesLabel() const { return m_lenghtOfBreakMinutesLabel; }
@@ -140,7 +140,7 @@ private:
     void showContentTypeFromOptions();
 
     QWidget *m_viewWithControls = nullptr;
-    TPBreakTimeMenuView *m_verticalMenu = nullptr;
+    BreakTimeMenuView *m_verticalMenu = nullptr;
     QStackedWidget *m_optionsTabView = nullptr;
     FilledView *m_verticalMenuBackground = nullptr;
     UnifiedTextField *m_lenghtOfBreakMinutesLabel = nullptr;

@@ -1,7 +1,7 @@
 #include "breaktime/settings/BreakTimeExceptionsSection.h"
 
 #include "breaktime/BreakTimeOptions.h"
-#include "breaktime/settings/TPInstaledAppsTableView.h"
+#include "breaktime/settings/InstalledAppsTableView.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "ui/buttons/AddButton.h"
@@ -40,7 +40,7 @@ QLabel *makeLabel(const QString &text, QWidget *parent, qreal pixelSize, QFont::
 BreakTimeExceptionsSection::BreakTimeExceptionsSection(QWidget *parent)
     : QWidget(parent),
       m_applicationFolders(DesktopEntries::applicationFolders()),
-      m_userInstalledAppsTable(new TPInstaledAppsTableView(this)),
+      m_userInstalledAppsTable(new InstalledAppsTableView(this)),
       m_addExeptionButton(new AddButton(this)),
       m_addNewAppViewInterface(new QWidget(this)),
       m_addNewAppButtonInTable(new LightButton(m_addNewAppViewInterface)),

@@ -10,7 +10,7 @@
 
 class QLabel;
 class AddButton;
-class TPInstaledAppsTableView;
+class InstalledAppsTableView;
 class LightButton;
 
 // The Exceptions section of the break settings: the applications during
@@ -35,7 +35,7 @@ public:
     void stopObservingRemovals();
 
     const QList<InstalledApplicationInfo> &allUserApps() const { return m_allUserApps; }
-    TPInstaledAppsTableView *userInstalledAppsTable() const { return m_userInstalledAppsTable; }
+    InstalledAppsTableView *userInstalledAppsTable() const { return m_userInstalledAppsTable; }
     QWidget *addNewAppViewInterface() const { return m_addNewAppViewInterface; }
     AddButton *addExeptionButton() const { return m_addExeptionButton; }
     LightButton *addNewAppButtonInTable() const { return m_addNewAppButtonInTable; }
@@ -67,7 +67,7 @@ private:
 
     QList<InstalledApplicationInfo> m_allUserApps;
     QStringList m_applicationFolders;
-    TPInstaledAppsTableView *m_userInstalledAppsTable;
+    InstalledAppsTableView *m_userInstalledAppsTable;
     AddButton *m_addExeptionButton;
     QWidget *m_addNewAppViewInterface;
     LightButton *m_addNewAppButtonInTable;

@@ -3,7 +3,7 @@
 #include "breaktime/BreakTimeMechanism.h"
 #include "breaktime/BreakTimeOptions.h"
 #include "breaktime/settings/BreakTimeStepByStepSettingsControllerProtocol.h"
-#include "breaktime/settings/TPInstaledAppsTableView.h"
+#include "breaktime/settings/InstalledAppsTableView.h"
 #include "platform/UserDefaults.h"
 #include "ui/buttons/LightButtonStandard.h"
 #include "ui/buttons/SwitchButton.h"
@@ -340,7 +340,7 @@ QWidget *BreakTimeStepByStepSettingsController::makeExceptionsStep()
     m_scrollViewForTable->setFixedWidth(460);
     auto *frame = new QVBoxLayout(m_scrollViewForTable);
     frame->setContentsMargins(1, 4, 1, 4);
-    m_userInstalledAppsTable = new TPInstaledAppsTableView(m_scrollViewForTable);
+    m_userInstalledAppsTable = new InstalledAppsTableView(m_scrollViewForTable);
     m_userInstalledAppsTable->setObjectName(QStringLiteral("userInstalledAppsTable"));
     frame->addWidget(m_userInstalledAppsTable);
     column->addWidget(m_scrollViewForTable, 1, Qt::AlignHCenter);

@@ -12,7 +12,7 @@ class LightButtonBase;
 class QAbstractButton;
 class QStackedWidget;
 class FilledView;
-class TPInstaledAppsTableView;
+class InstalledAppsTableView;
 class LightButtonStandard;
 class SegmentedView;
 class Slider;
@@ -60,7 +60,7 @@ public:
     StepperView *programEndMinute() const { return m_programEndMinute; }
     QAbstractButton *keepEnabledBreakTimeAlwaysButton() const { return m_keepEnabledBreakTimeAlwaysButton; }
     QAbstractButton *enforceBreakButton() const { return m_enforceBreakButton; }
-    TPInstaledAppsTableView *userInstalledAppsTable() const { return m_userInstalledAppsTable; }
+    InstalledAppsTableView *userInstalledAppsTable() const { return m_userInstalledAppsTable; }
     // The applications offered, gathered when the wizard is first shown.
     const QList<InstalledApplicationInfo> &allUserApps() const { return m_allUserApps; }
 
@@ -121,7 +121,7 @@ private:
     StepperView *m_programEndMinute = nullptr;
     QAbstractButton *m_keepEnabledBreakTimeAlwaysButton = nullptr;
     QAbstractButton *m_enforceBreakButton = nullptr;
-    TPInstaledAppsTableView *m_userInstalledAppsTable = nullptr;
+    InstalledAppsTableView *m_userInstalledAppsTable = nullptr;
     QList<InstalledApplicationInfo> m_allUserApps;
 
     LightButtonStandard *m_nextButtons[stepCount - 1] = {};

@@ -1,6 +1,6 @@
 #include "breaktime/settings/RemovableInstalledAppTableCellView.h"
 
-#include "breaktime/settings/BTRemoveButton.h"
+#include "breaktime/settings/ExceptionRemoveButton.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "ui/theme/InterfaceColors.h"
@@ -12,7 +12,7 @@ RemovableInstalledAppTableCellView::RemovableInstalledAppTableCellView(QWidget *
     : QWidget(parent),
       m_imageDescription(new QLabel(this)),
       m_textField(new QLabel(this)),
-      m_removeButton(new BTRemoveButton(this))
+      m_removeButton(new ExceptionRemoveButton(this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 2, 12, 2);
@@ -28,7 +28,7 @@ RemovableInstalledAppTableCellView::RemovableInstalledAppTableCellView(QWidget *
     layout->addWidget(m_textField, 1);
     layout->addWidget(m_removeButton);
 
-    connect(m_removeButton, &BTRemoveButton::clicked, this, &RemovableInstalledAppTableCellView::removeCurrentApp);
+    connect(m_removeButton, &ExceptionRemoveButton::clicked, this, &RemovableInstalledAppTableCellView::removeCurrentApp);
 }
 
 void RemovableInstalledAppTableCellView::refreshFromAppInfo()

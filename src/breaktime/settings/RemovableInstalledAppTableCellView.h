@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class BTRemoveButton;
+class ExceptionRemoveButton;
 class QLabel;
 
 // A row of the exceptions list: icon, name and a remove button. The button
@@ -23,7 +23,7 @@ public:
 
     QLabel *textField() const { return m_textField; }
     QLabel *imageDescription() const { return m_imageDescription; }
-    BTRemoveButton *removeButton() const { return m_removeButton; }
+    ExceptionRemoveButton *removeButton() const { return m_removeButton; }
 
     // Posts the removal of this row's application.
     void removeCurrentApp();
@@ -32,5 +32,5 @@ private:
     InstalledApplicationInfo m_appInfo;
     QLabel *m_imageDescription;
     QLabel *m_textField;
-    BTRemoveButton *m_removeButton;
+    ExceptionRemoveButton *m_removeButton;
 };

@@ -4,10 +4,10 @@
 #include "FileFixtures.h"
 
 #include "breaktime/BreakTimeOptions.h"
-#include "breaktime/settings/BTRemoveButton.h"
 #include "breaktime/settings/BreakTimeExceptionsSection.h"
+#include "breaktime/settings/ExceptionRemoveButton.h"
+#include "breaktime/settings/InstalledAppsTableView.h"
 #include "breaktime/settings/RemovableInstalledAppTableCellView.h"
-#include "breaktime/settings/TPInstaledAppsTableView.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -49,7 +49,7 @@ QStringList namesOf(const BreakTimeExceptionsSection &section)
 QStringList rowNamesOf(const BreakTimeExceptionsSection &section)
 {
     QStringList names;
-    TPInstaledAppsTableView *table = section.userInstalledAppsTable();
+    InstalledAppsTableView *table = section.userInstalledAppsTable();
     for (int row = 0; row < table->count(); ++row)
         names.append(table->removableCell(row)->textField()->text());
     return names;
@@ -252,7 +252,7 @@ private slots:
     {
         auto section = makeSection({"editor.desktop", "player.desktop"});
         section->startObservingRemovals();
-        BTRemoveButton *button = section->userInstalledAppsTable()->removableCell(0)->removeButton();
+        ExceptionRemoveButton *button = section->userInstalledAppsTable()->removableCell(0)->removeButton();
         button_events::enter(button);
         button_events::press(button);
         button_events::release(button);

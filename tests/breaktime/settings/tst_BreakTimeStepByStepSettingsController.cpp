@@ -7,7 +7,7 @@
 #include "breaktime/settings/BreakTimeStepByStepSettingsController.h"
 #include "breaktime/settings/BreakTimeStepByStepSettingsControllerProtocol.h"
 #include "breaktime/settings/InstalledApplicationTableCellView.h"
-#include "breaktime/settings/TPInstaledAppsTableView.h"
+#include "breaktime/settings/InstalledAppsTableView.h"
 #include "core/LaunchDefaults.h"
 #include "platform/UserDefaults.h"
 #include "ui/buttons/LightButtonStandard.h"

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "breaktime/settings/TPBreakTimeMenuView.h"
+#include "breaktime/settings/BreakTimeMenuView.h"
 #include "ui/controls/navigation/VerticalMenuTableView.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
@@ -18,14 +18,14 @@ namespace tst_TPBreakTimeMenuView {
 namespace {
 
 // A page with one tab per section, as the settings page lays it out.
-class Page : public QWidget, public TPBreakTimeMenuViewDelegate
+class Page : public QWidget, public BreakTimeMenuViewDelegate
 {
 public:
     explicit Page(int tabs)
     {
         auto *layout = new QVBoxLayout(this);
         field = new QLineEdit(this);
-        menu = new TPBreakTimeMenuView(this);
+        menu = new BreakTimeMenuView(this);
         stack = new QStackedWidget(this);
         layout->addWidget(field);
         layout->addWidget(menu);
@@ -38,11 +38,11 @@ public:
     QStackedWidget *optionsTabView() const override { return stack; }
 
     QLineEdit *field;
-    TPBreakTimeMenuView *menu;
+    BreakTimeMenuView *menu;
     QStackedWidget *stack;
 };
 
-QString titleOf(TPBreakTimeMenuView *menu, int row)
+QString titleOf(BreakTimeMenuView *menu, int row)
 {
     SettingsMenuTableRowView *rowView = menu->rowViewForRow(row);
     return rowView && rowView->cellView() ? rowView->cellView()->title()->text() : QString();
@@ -57,7 +57,7 @@ class TestTPBreakTimeMenuView : public QObject
 private slots:
     void fourSectionsInOrder()
     {
-        TPBreakTimeMenuView menu;
+        BreakTimeMenuView menu;
         QCOMPARE(menu.tableView()->rowCount(), 4);
         const QStringList expected{QStringLiteral("General"), QStringLiteral("Schedule"), QStringLiteral("Appearance"),
                                    QStringLiteral("Exceptions")};
@@ -70,7 +70,7 @@ private slots:
 
     void newTitlesMakeNewRows()
     {
-        TPBreakTimeMenuView menu;
+        BreakTimeMenuView menu;
         menu.setTableItemTitles({QStringLiteral("One"), QStringLiteral("Two")});
         QCOMPARE(menu.tableView()->rowCount(), 2);
         QCOMPARE(titleOf(&menu, 1), QStringLiteral("Two"));

@@ -4,12 +4,12 @@
 #include "FakeTimers.h"
 
 #include "breaktime/BreakTimeOptions.h"
-#include "breaktime/settings/BTRemoveButton.h"
+#include "breaktime/settings/ExceptionRemoveButton.h"
 #include "breaktime/settings/InstalledAppsTableRowView.h"
 #include "breaktime/settings/InstalledApplicationTableCellView.h"
 #include "breaktime/settings/RemovableInstalledAppTableCellView.h"
 #include "breaktime/settings/RemovableInstalledUserAppsTableRowView.h"
-#include "breaktime/settings/TPInstaledAppsTableView.h"
+#include "breaktime/settings/InstalledAppsTableView.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -68,7 +68,7 @@ private slots:
     void checkRowsShowTheStoredExceptions()
     {
         BreakTimeOptions::setActiveAppsIDs({"b.desktop"});
-        TPInstaledAppsTableView table;
+        InstalledAppsTableView table;
         table.setCheckableApps(threeApps);
         QCOMPARE(table.count(), 3);
         QCOMPARE(table.checkCell(1)->textField()->text(), QStringLiteral("Birch"));
@@ -82,7 +82,7 @@ private slots:
     void checkBoxWritesTheOptionAtOnce()
     {
         BreakTimeOptions::setActiveAppsIDs({"x.desktop"});
-        TPInstaledAppsTableView table;
+        InstalledAppsTableView table;
         table.setCheckableApps(threeApps);
 
         QTest::mouseClick(table.checkCell(2)->appStateButton(), Qt::LeftButton);
@@ -96,7 +96,7 @@ private slots:
 
     void checkingAListedAppAddsNoCopyAndUncheckingRemovesEvery()
     {
-        TPInstaledAppsTableView table;
+        InstalledAppsTableView table;
         table.setCheckableApps(threeApps);
         // The list changed behind the shown box (the other list, another window).
         BreakTimeOptions::setActiveAppsIDs({"b.desktop", "x.desktop", "b.desktop", "y.desktop"});
@@ -127,7 +127,7 @@ private slots:
         QFETCH(bool, withDelegate);
         BreakTimeOptions::setActiveAppsIDs({"c.desktop"});
         QObject delegate;
-        TPInstaledAppsTableView table;
+        InstalledAppsTableView table;
         QVERIFY(!table.myDelegate());
         if (withDelegate)
             table.setMyDelegate(&delegate);
@@ -150,7 +150,7 @@ private slots:
 
     void spaceWithoutSelectionOrWithAGoneDelegateDoesNothing()
     {
-        TPInstaledAppsTableView table;
+        InstalledAppsTableView table;
         auto *delegate = new QObject;
         table.setMyDelegate(delegate);
         table.setCheckableApps(threeApps);
@@ -171,7 +171,7 @@ private slots:
 
     void selectedRowIsFilledInTheSelectionColour()
     {
-        TPInstaledAppsTableView table;
+        InstalledAppsTableView table;
         table.resize(300, 200);
         table.setRemovableApps(threeApps);
         table.setCurrentRow(2);
@@ -202,10 +202,10 @@ private slots:
     {
         FakeTimers timers;
         RemovalSpy spy;
-        TPInstaledAppsTableView table;
+        InstalledAppsTableView table;
         table.setRemovableApps(threeApps);
         QCOMPARE(table.removableCell(1)->textField()->text(), QStringLiteral("Birch"));
-        BTRemoveButton *button = table.removableCell(1)->removeButton();
+        ExceptionRemoveButton *button = table.removableCell(1)->removeButton();
         QVERIFY(!button->isHover());
 
         button_events::enter(button);
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(spy.objects.size(), 1);
 
         // The glyph goes back to its outline half a second later, pointer or not.
-        timers.advance(BTRemoveButton::hoverResetMsec - 1);
+        timers.advance(ExceptionRemoveButton::hoverResetMsec - 1);
         QVERIFY(button->isHover());
         timers.advance(1);
         QVERIFY(!button->isHover());
@@ -231,9 +231,9 @@ private slots:
     {
         FakeTimers timers;
         RemovalSpy spy;
-        TPInstaledAppsTableView table;
+        InstalledAppsTableView table;
         table.setRemovableApps(threeApps);
-        BTRemoveButton *button = table.removableCell(0)->removeButton();
+        ExceptionRemoveButton *button = table.removableCell(0)->removeButton();
 
         button_events::enter(button);
         button->setEnabled(false);
@@ -256,7 +256,7 @@ private slots:
 
     void removeButtonRedrawsItsHoverLook()
     {
-        BTRemoveButton button;
+        ExceptionRemoveButton button;
         button.resize(40, 40);
         button.setColor(Qt::red);
         button.setAlternateColor(Qt::white);

@@ -15,14 +15,14 @@ class RemovableInstalledAppTableCellView;
 // interface's world-clock selection colour. The space bar toggles the
 // selected row's check box only while a myDelegate is set, which the wizard
 // does and the settings page does not.
-class TPInstaledAppsTableView : public QListWidget
+class InstalledAppsTableView : public QListWidget
 {
     Q_OBJECT
 public:
     static constexpr int rowHeight = 36;
 
-    explicit TPInstaledAppsTableView(QWidget *parent = nullptr);
-    ~TPInstaledAppsTableView() override;
+    explicit InstalledAppsTableView(QWidget *parent = nullptr);
+    ~InstalledAppsTableView() override;
 
     // Not owned; forgotten when it is destroyed.
     QObject *myDelegate() const { return m_myDelegate; }

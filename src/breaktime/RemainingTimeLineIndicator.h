@@ -27,7 +27,7 @@
 // with false when the countdown is replaced or its animations are removed.
 // The slide is kept as a fraction of the bar, so a resize keeps the
 // proportion of time left.
-class TPRemainingTimeLineIndicator : public QWidget
+class RemainingTimeLineIndicator : public QWidget
 {
     Q_OBJECT
 public:
@@ -55,9 +55,9 @@ public:
         qreal lineWidth = 0;
     };
 
-    explicit TPRemainingTimeLineIndicator(QWidget *parent = nullptr);
+    explicit RemainingTimeLineIndicator(QWidget *parent = nullptr);
     // Drops a pending completion uncalled: whoever waits for it is going too.
-    ~TPRemainingTimeLineIndicator() override;
+    ~RemainingTimeLineIndicator() override;
 
     QStringList layerIdentifiers() const;
     // The layer's model values; nullptr for an unknown id.
@@ -117,13 +117,13 @@ private:
     class SlidePart : public FramePart
     {
     public:
-        explicit SlidePart(const TPRemainingTimeLineIndicator &line) : m_line(line) {}
+        explicit SlidePart(const RemainingTimeLineIndicator &line) : m_line(line) {}
         bool isMoving() const override;
         std::int64_t nextChangeAfter(std::int64_t drawnNs) const override;
         int changedRects(std::int64_t fromNs, std::int64_t toNs, QRectF *out) const override;
 
     private:
-        const TPRemainingTimeLineIndicator &m_line;
+        const RemainingTimeLineIndicator &m_line;
     };
 
     // The running slide of "indicatorValue" (held at its end once over).

@@ -6,11 +6,11 @@
 
 // The break screen's control panel: a rounded translucent panel that the
 // user can drag anywhere inside the screen, never past its edges.
-class BreakTimeRuningWindowControlView : public QWidget
+class BreakTimeRunningWindowControlView : public QWidget
 {
     Q_OBJECT
 public:
-    explicit BreakTimeRuningWindowControlView(QWidget *parent = nullptr);
+    explicit BreakTimeRunningWindowControlView(QWidget *parent = nullptr);
 
     QColor bgColor() const { return m_bgColor; }
     void setBgColor(const QColor &color);

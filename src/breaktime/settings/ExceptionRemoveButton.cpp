@@ -1,4 +1,4 @@
-#include "breaktime/settings/BTRemoveButton.h"
+#include "breaktime/settings/ExceptionRemoveButton.h"
 
 #include "ui/buttons/DrawKit.h"
 #include "ui/buttons/OneShotTimer.h"
@@ -10,25 +10,25 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-BTRemoveButton::BTRemoveButton(QWidget *parent) : QWidget(parent), m_alpha(new ViewAlpha(this))
+ExceptionRemoveButton::ExceptionRemoveButton(QWidget *parent) : QWidget(parent), m_alpha(new ViewAlpha(this))
 {
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void BTRemoveButton::setColor(const QColor &color)
+void ExceptionRemoveButton::setColor(const QColor &color)
 {
     m_color = color;
     update();
 }
 
-qreal BTRemoveButton::opacity() const
+qreal ExceptionRemoveButton::opacity() const
 {
     return m_alpha->target();
 }
 
-void BTRemoveButton::updateTrackingAreas()
+void ExceptionRemoveButton::updateTrackingAreas()
 {
     if (!window() || !isVisible())
         return;
@@ -38,7 +38,7 @@ void BTRemoveButton::updateTrackingAreas()
         mouseExited();
 }
 
-void BTRemoveButton::mouseEntered()
+void ExceptionRemoveButton::mouseEntered()
 {
     if (!m_isOn)
         return;
@@ -46,13 +46,13 @@ void BTRemoveButton::mouseEntered()
     update();
 }
 
-void BTRemoveButton::mouseExited()
+void ExceptionRemoveButton::mouseExited()
 {
     m_isHover = false;
     update();
 }
 
-void BTRemoveButton::paintEvent(QPaintEvent *)
+void ExceptionRemoveButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -61,25 +61,25 @@ void BTRemoveButton::paintEvent(QPaintEvent *)
                                  m_alternateColor, m_color, m_isHover);
 }
 
-void BTRemoveButton::enterEvent(QEnterEvent *event)
+void ExceptionRemoveButton::enterEvent(QEnterEvent *event)
 {
     mouseEntered();
     QWidget::enterEvent(event);
 }
 
-void BTRemoveButton::leaveEvent(QEvent *event)
+void ExceptionRemoveButton::leaveEvent(QEvent *event)
 {
     mouseExited();
     QWidget::leaveEvent(event);
 }
 
-void BTRemoveButton::mousePressEvent(QMouseEvent *event)
+void ExceptionRemoveButton::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     if (!m_isOn)
         return;
     m_alpha->set(0.8);
-    if (!isSignalConnected(QMetaMethod::fromSignal(&BTRemoveButton::clicked)))
+    if (!isSignalConnected(QMetaMethod::fromSignal(&ExceptionRemoveButton::clicked)))
         return;
     // The receiver may take this button's row away; the timer dies with the
     // button, and nothing of it is touched after the signal.
@@ -87,13 +87,13 @@ void BTRemoveButton::mousePressEvent(QMouseEvent *event)
     emit clicked();
 }
 
-void BTRemoveButton::mouseReleaseEvent(QMouseEvent *event)
+void ExceptionRemoveButton::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
     m_alpha->set(1.0);
 }
 
-void BTRemoveButton::changeEvent(QEvent *event)
+void ExceptionRemoveButton::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange) {
         m_isOn = QWidget::isEnabled();

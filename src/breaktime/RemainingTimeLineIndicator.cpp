@@ -1,4 +1,4 @@
-#include "breaktime/TPRemainingTimeLineIndicator.h"
+#include "breaktime/RemainingTimeLineIndicator.h"
 
 #include "core/ColorHelpers.h"
 #include "core/PathHelpers.h"
@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
-const QString TPRemainingTimeLineIndicator::rectangleId = QStringLiteral("rectangle");
-const QString TPRemainingTimeLineIndicator::indicatorValueId = QStringLiteral("indicatorValue");
-const QString TPRemainingTimeLineIndicator::maskId = QStringLiteral("mask");
-const QString TPRemainingTimeLineIndicator::remainAnimationId = QStringLiteral("remain");
+const QString RemainingTimeLineIndicator::rectangleId = QStringLiteral("rectangle");
+const QString RemainingTimeLineIndicator::indicatorValueId = QStringLiteral("indicatorValue");
+const QString RemainingTimeLineIndicator::maskId = QStringLiteral("mask");
+const QString RemainingTimeLineIndicator::remainAnimationId = QStringLiteral("remain");
 
 namespace {
 
@@ -49,7 +49,7 @@ QRectF flipped(const QRectF &frame, qreal parentHeight)
 
 } // namespace
 
-TPRemainingTimeLineIndicator::TPRemainingTimeLineIndicator(QWidget *parent)
+RemainingTimeLineIndicator::RemainingTimeLineIndicator(QWidget *parent)
     : QWidget(parent), m_part(*this),
       m_scheduler([] { return Clock::current().steadyNanoseconds(); },
                   [this](const QRectF &r) { update(r.toAlignedRect()); })
@@ -58,32 +58,32 @@ TPRemainingTimeLineIndicator::TPRemainingTimeLineIndicator(QWidget *parent)
     m_scheduler.addPart(&m_part);
     m_endTimer.setSingleShot(true);
     m_endTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_endTimer, &QTimer::timeout, this, &TPRemainingTimeLineIndicator::endTimerFired);
+    connect(&m_endTimer, &QTimer::timeout, this, &RemainingTimeLineIndicator::endTimerFired);
     setupLayers();
 }
 
-TPRemainingTimeLineIndicator::~TPRemainingTimeLineIndicator() = default;
+RemainingTimeLineIndicator::~RemainingTimeLineIndicator() = default;
 
-QStringList TPRemainingTimeLineIndicator::layerIdentifiers() const
+QStringList RemainingTimeLineIndicator::layerIdentifiers() const
 {
     return {rectangleId, indicatorValueId, maskId};
 }
 
-const TPRemainingTimeLineIndicator::Layer *TPRemainingTimeLineIndicator::layer(const QString &identifier) const
+const RemainingTimeLineIndicator::Layer *RemainingTimeLineIndicator::layer(const QString &identifier) const
 {
-    auto *self = const_cast<TPRemainingTimeLineIndicator *>(this);
+    auto *self = const_cast<RemainingTimeLineIndicator *>(this);
     self->fitFramesToSize();
     return self->mutableLayer(identifier);
 }
 
-void TPRemainingTimeLineIndicator::fitFramesToSize()
+void RemainingTimeLineIndicator::fitFramesToSize()
 {
     // A hidden view is resized without a resize event.
     if (m_rectangle.frame.size() != QSizeF(size()))
         setupLayerFrames();
 }
 
-TPRemainingTimeLineIndicator::Layer *TPRemainingTimeLineIndicator::mutableLayer(const QString &identifier)
+RemainingTimeLineIndicator::Layer *RemainingTimeLineIndicator::mutableLayer(const QString &identifier)
 {
     if (identifier == rectangleId)
         return &m_rectangle;
@@ -94,13 +94,13 @@ TPRemainingTimeLineIndicator::Layer *TPRemainingTimeLineIndicator::mutableLayer(
     return nullptr;
 }
 
-void TPRemainingTimeLineIndicator::setupLayers()
+void RemainingTimeLineIndicator::setupLayers()
 {
     resetLayerPropertiesForLayerIdentifiers();
     setupLayerFrames();
 }
 
-void TPRemainingTimeLineIndicator::resetLayerPropertiesForLayerIdentifiers(
+void RemainingTimeLineIndicator::resetLayerPropertiesForLayerIdentifiers(
     const std::optional<QStringList> &identifiers)
 {
     auto named = [&](const QString &id) { return !identifiers || identifiers->contains(id); };
@@ -126,7 +126,7 @@ void TPRemainingTimeLineIndicator::resetLayerPropertiesForLayerIdentifiers(
     }
 }
 
-void TPRemainingTimeLineIndicator::setupLayerFrames()
+void RemainingTimeLineIndicator::setupLayerFrames()
 {
     const QSizeF bar = size();
     m_rectangle.frame = QRectF(QPointF(0, 0), bar);
@@ -141,7 +141,7 @@ void TPRemainingTimeLineIndicator::setupLayerFrames()
     m_mask.path = rectanglePathWithBounds(QRectF(QPointF(0, 0), bar));
 }
 
-void TPRemainingTimeLineIndicator::addRemainAnimationWithTotalDuration(double seconds, Completion completion)
+void RemainingTimeLineIndicator::addRemainAnimationWithTotalDuration(double seconds, Completion completion)
 {
     const std::int64_t start = now();
     const std::int64_t duration = durationNanoseconds(seconds);
@@ -161,7 +161,7 @@ void TPRemainingTimeLineIndicator::addRemainAnimationWithTotalDuration(double se
         replaced(false);
 }
 
-void TPRemainingTimeLineIndicator::updateLayerValuesForAnimationId(const QString &animationId)
+void RemainingTimeLineIndicator::updateLayerValuesForAnimationId(const QString &animationId)
 {
     if (animationId != remainAnimationId || !m_slide)
         return;
@@ -169,7 +169,7 @@ void TPRemainingTimeLineIndicator::updateLayerValuesForAnimationId(const QString
     setupLayerFrames();
 }
 
-void TPRemainingTimeLineIndicator::removeAnimationsForAnimationId(const QString &animationId)
+void RemainingTimeLineIndicator::removeAnimationsForAnimationId(const QString &animationId)
 {
     if (animationId != remainAnimationId || !m_slide)
         return;
@@ -178,7 +178,7 @@ void TPRemainingTimeLineIndicator::removeAnimationsForAnimationId(const QString 
     updateScheduling();
 }
 
-void TPRemainingTimeLineIndicator::removeAllAnimations()
+void RemainingTimeLineIndicator::removeAllAnimations()
 {
     if (m_slide) {
         m_slide.reset();
@@ -189,12 +189,12 @@ void TPRemainingTimeLineIndicator::removeAllAnimations()
     completionDidStop(false);
 }
 
-bool TPRemainingTimeLineIndicator::isSliding() const
+bool RemainingTimeLineIndicator::isSliding() const
 {
     return m_slide && now() < m_slide->endNs();
 }
 
-double TPRemainingTimeLineIndicator::indicatorFractionAt(std::int64_t steadyNs) const
+double RemainingTimeLineIndicator::indicatorFractionAt(std::int64_t steadyNs) const
 {
     if (!m_slide)
         return m_indicatorValue.position.x();
@@ -203,19 +203,19 @@ double TPRemainingTimeLineIndicator::indicatorFractionAt(std::int64_t steadyNs) 
     return std::clamp(double(steadyNs - m_slide->startNs) / double(m_slide->durationNs), 0.0, 1.0);
 }
 
-QRectF TPRemainingTimeLineIndicator::visibleIndicatorRect() const
+QRectF RemainingTimeLineIndicator::visibleIndicatorRect() const
 {
     const qreal w = width();
     const qreal left = indicatorFractionAt(now()) * w;
     return QRectF(left, 0, std::max<qreal>(0, w - left), height());
 }
 
-std::int64_t TPRemainingTimeLineIndicator::now() const
+std::int64_t RemainingTimeLineIndicator::now() const
 {
     return Clock::current().steadyNanoseconds();
 }
 
-void TPRemainingTimeLineIndicator::armEndTimer()
+void RemainingTimeLineIndicator::armEndTimer()
 {
     const std::int64_t remaining = m_completionEndNs - now();
     // Rounded up, so the time has really run out when it fires.
@@ -223,7 +223,7 @@ void TPRemainingTimeLineIndicator::armEndTimer()
     m_endTimer.start(int(ms));
 }
 
-void TPRemainingTimeLineIndicator::endTimerFired()
+void RemainingTimeLineIndicator::endTimerFired()
 {
     if (!m_completion)
         return;
@@ -234,7 +234,7 @@ void TPRemainingTimeLineIndicator::endTimerFired()
     completionDidStop(true);
 }
 
-void TPRemainingTimeLineIndicator::completionDidStop(bool finished)
+void RemainingTimeLineIndicator::completionDidStop(bool finished)
 {
     if (!m_completion)
         return;
@@ -250,12 +250,12 @@ void TPRemainingTimeLineIndicator::completionDidStop(bool finished)
     completion(finished);
 }
 
-void TPRemainingTimeLineIndicator::updateScheduling()
+void RemainingTimeLineIndicator::updateScheduling()
 {
     m_scheduler.setActive(isVisible() && isSliding());
 }
 
-void TPRemainingTimeLineIndicator::paintEvent(QPaintEvent *)
+void RemainingTimeLineIndicator::paintEvent(QPaintEvent *)
 {
     // While frames are planned, paint the bar where its dirty areas say.
     const std::int64_t shownNs = m_scheduler.isActive() ? m_part.drawnNs : now();
@@ -289,7 +289,7 @@ void TPRemainingTimeLineIndicator::paintEvent(QPaintEvent *)
     fill(m_indicatorValue.path, m_indicatorValue);
 }
 
-void TPRemainingTimeLineIndicator::resizeEvent(QResizeEvent *event)
+void RemainingTimeLineIndicator::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     setupLayerFrames();
@@ -298,24 +298,24 @@ void TPRemainingTimeLineIndicator::resizeEvent(QResizeEvent *event)
         m_scheduler.resetAll(now());
 }
 
-void TPRemainingTimeLineIndicator::showEvent(QShowEvent *event)
+void RemainingTimeLineIndicator::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     updateScheduling();
 }
 
-void TPRemainingTimeLineIndicator::hideEvent(QHideEvent *event)
+void RemainingTimeLineIndicator::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_scheduler.setActive(false);
 }
 
-bool TPRemainingTimeLineIndicator::SlidePart::isMoving() const
+bool RemainingTimeLineIndicator::SlidePart::isMoving() const
 {
     return m_line.m_slide && drawnNs < m_line.m_slide->endNs();
 }
 
-std::int64_t TPRemainingTimeLineIndicator::SlidePart::nextChangeAfter(std::int64_t drawnNs) const
+std::int64_t RemainingTimeLineIndicator::SlidePart::nextChangeAfter(std::int64_t drawnNs) const
 {
     if (!m_line.m_slide)
         return drawnNs;
@@ -328,7 +328,7 @@ std::int64_t TPRemainingTimeLineIndicator::SlidePart::nextChangeAfter(std::int64
     return std::min(end, drawnNs + std::max<std::int64_t>(1, perPixel));
 }
 
-int TPRemainingTimeLineIndicator::SlidePart::changedRects(std::int64_t fromNs, std::int64_t toNs, QRectF *out) const
+int RemainingTimeLineIndicator::SlidePart::changedRects(std::int64_t fromNs, std::int64_t toNs, QRectF *out) const
 {
     const qreal w = m_line.width();
     const qreal a = m_line.indicatorFractionAt(fromNs) * w;

@@ -8,14 +8,14 @@
 // uniformly scaled to the view's smaller side and centred. Nothing else is
 // painted, so the view is transparent around the figure. Setting either
 // property repaints, even when the value does not change.
-class TPYogaImage : public QWidget
+class YogaPoseFigure : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor)
     Q_PROPERTY(qint64 iconType READ iconType WRITE setIconType)
 
 public:
-    explicit TPYogaImage(QWidget *parent = nullptr);
+    explicit YogaPoseFigure(QWidget *parent = nullptr);
 
     // A light grey, as the figure shows when nobody chooses a colour.
     static QColor defaultColor();

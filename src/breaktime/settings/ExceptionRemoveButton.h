@@ -10,11 +10,11 @@ class ViewAlpha;
 // clicked() at once and the glyph goes back to its outline half a second
 // later even if the pointer stays, so the row reads as handled. A disabled
 // button stays at opacity 0.3, never lights up and sends nothing.
-class BTRemoveButton : public QWidget
+class ExceptionRemoveButton : public QWidget
 {
     Q_OBJECT
 public:
-    explicit BTRemoveButton(QWidget *parent = nullptr);
+    explicit ExceptionRemoveButton(QWidget *parent = nullptr);
 
     QColor color() const { return m_color; }
     // Redraws at once.

@@ -5,10 +5,10 @@
 class QStackedWidget;
 
 // The page whose sections the break-time menu switches.
-class TPBreakTimeMenuViewDelegate
+class BreakTimeMenuViewDelegate
 {
 public:
-    virtual ~TPBreakTimeMenuViewDelegate() = default;
+    virtual ~BreakTimeMenuViewDelegate() = default;
     // One tab per menu row, in row order.
     virtual QStackedWidget *optionsTabView() const = 0;
 };
@@ -17,16 +17,16 @@ public:
 // per section ("General", "Schedule", "Appearance", "Exceptions" unless
 // replaced). Selecting row i shows tab i of the delegate's tab view; a
 // selection that leaves no row keeps the current tab.
-class TPBreakTimeMenuView : public SettingsMenuView
+class BreakTimeMenuView : public SettingsMenuView
 {
     Q_OBJECT
 public:
-    explicit TPBreakTimeMenuView(QWidget *parent = nullptr);
+    explicit BreakTimeMenuView(QWidget *parent = nullptr);
 
     // Not owned; the delegate must outlive the menu or be cleared first.
-    TPBreakTimeMenuViewDelegate *delegate() const { return m_pageDelegate; }
-    void setDelegate(TPBreakTimeMenuViewDelegate *delegate) { m_pageDelegate = delegate; }
+    BreakTimeMenuViewDelegate *delegate() const { return m_pageDelegate; }
+    void setDelegate(BreakTimeMenuViewDelegate *delegate) { m_pageDelegate = delegate; }
 
 private:
-    TPBreakTimeMenuViewDelegate *m_pageDelegate = nullptr;
+    BreakTimeMenuViewDelegate *m_pageDelegate = nullptr;
 };

@@ -1,8 +1,8 @@
-#include "breaktime/settings/TPBreakTimeMenuView.h"
+#include "breaktime/settings/BreakTimeMenuView.h"
 
 #include <QStackedWidget>
 
-TPBreakTimeMenuView::TPBreakTimeMenuView(QWidget *parent) : SettingsMenuView(parent)
+BreakTimeMenuView::BreakTimeMenuView(QWidget *parent) : SettingsMenuView(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setTableItemTitles({QStringLiteral("General"), QStringLiteral("Schedule"), QStringLiteral("Appearance"),

@@ -1,6 +1,6 @@
-#include "breaktime/settings/TPInstaledAppsTableView.h"
+#include "breaktime/settings/InstalledAppsTableView.h"
 
-#include "breaktime/settings/BTRemoveButton.h"
+#include "breaktime/settings/ExceptionRemoveButton.h"
 #include "breaktime/settings/InstalledAppsTableRowView.h"
 #include "breaktime/settings/InstalledApplicationTableCellView.h"
 #include "breaktime/settings/RemovableInstalledAppTableCellView.h"
@@ -22,7 +22,7 @@ QFont nameFont()
 
 } // namespace
 
-TPInstaledAppsTableView::TPInstaledAppsTableView(QWidget *parent) : QListWidget(parent)
+InstalledAppsTableView::InstalledAppsTableView(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -37,17 +37,17 @@ TPInstaledAppsTableView::TPInstaledAppsTableView(QWidget *parent) : QListWidget(
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
 
-    connect(this, &QListWidget::itemSelectionChanged, this, &TPInstaledAppsTableView::showSelectionInRows);
+    connect(this, &QListWidget::itemSelectionChanged, this, &InstalledAppsTableView::showSelectionInRows);
 }
 
-TPInstaledAppsTableView::~TPInstaledAppsTableView()
+InstalledAppsTableView::~InstalledAppsTableView()
 {
     // The base class clears the rows after this part is gone; their last
     // selection change must not reach it.
     disconnect(this, &QListWidget::itemSelectionChanged, this, nullptr);
 }
 
-void TPInstaledAppsTableView::setCheckableApps(const QList<InstalledApplicationInfo> &apps)
+void InstalledAppsTableView::setCheckableApps(const QList<InstalledApplicationInfo> &apps)
 {
     clear();
     for (const InstalledApplicationInfo &app : apps) {
@@ -61,7 +61,7 @@ void TPInstaledAppsTableView::setCheckableApps(const QList<InstalledApplicationI
     }
 }
 
-void TPInstaledAppsTableView::setRemovableApps(const QList<InstalledApplicationInfo> &apps)
+void InstalledAppsTableView::setRemovableApps(const QList<InstalledApplicationInfo> &apps)
 {
     clear();
     for (const InstalledApplicationInfo &app : apps) {
@@ -77,7 +77,7 @@ void TPInstaledAppsTableView::setRemovableApps(const QList<InstalledApplicationI
     }
 }
 
-void TPInstaledAppsTableView::removeRow(int row)
+void InstalledAppsTableView::removeRow(int row)
 {
     if (row < 0 || row >= count())
         return;
@@ -86,25 +86,25 @@ void TPInstaledAppsTableView::removeRow(int row)
     showSelectionInRows();
 }
 
-InstalledApplicationTableCellView *TPInstaledAppsTableView::checkCell(int row) const
+InstalledApplicationTableCellView *InstalledAppsTableView::checkCell(int row) const
 {
     auto *view = qobject_cast<InstalledAppsTableRowView *>(rowView(row));
     return view ? qobject_cast<InstalledApplicationTableCellView *>(view->cellView()) : nullptr;
 }
 
-RemovableInstalledAppTableCellView *TPInstaledAppsTableView::removableCell(int row) const
+RemovableInstalledAppTableCellView *InstalledAppsTableView::removableCell(int row) const
 {
     auto *view = qobject_cast<RemovableInstalledUserAppsTableRowView *>(rowView(row));
     return view ? qobject_cast<RemovableInstalledAppTableCellView *>(view->cellView()) : nullptr;
 }
 
-int TPInstaledAppsTableView::selectedRow() const
+int InstalledAppsTableView::selectedRow() const
 {
     const QList<QListWidgetItem *> items = selectedItems();
     return items.isEmpty() ? -1 : row(items.first());
 }
 
-void TPInstaledAppsTableView::keyPressEvent(QKeyEvent *event)
+void InstalledAppsTableView::keyPressEvent(QKeyEvent *event)
 {
     // The list's own space handling selects the current row; only a row
     // selected before the key may toggle.
@@ -121,13 +121,13 @@ void TPInstaledAppsTableView::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-QWidget *TPInstaledAppsTableView::rowView(int row) const
+QWidget *InstalledAppsTableView::rowView(int row) const
 {
     QListWidgetItem *rowItem = item(row);
     return rowItem ? itemWidget(rowItem) : nullptr;
 }
 
-void TPInstaledAppsTableView::addRow(QWidget *rowView)
+void InstalledAppsTableView::addRow(QWidget *rowView)
 {
     auto *rowItem = new QListWidgetItem(this);
     rowItem->setSizeHint(QSize(0, rowHeight));
@@ -135,7 +135,7 @@ void TPInstaledAppsTableView::addRow(QWidget *rowView)
     setItemWidget(rowItem, rowView);
 }
 
-void TPInstaledAppsTableView::showSelectionInRows()
+void InstalledAppsTableView::showSelectionInRows()
 {
     const int selected = selectedRow();
     for (int i = 0; i < count(); ++i) {

@@ -1,37 +1,37 @@
-#include "breaktime/TPYogaImage.h"
+#include "breaktime/YogaPoseFigure.h"
 
 #include "breaktime/YogaDrawKit.h"
 
 #include <QPainter>
 
-TPYogaImage::TPYogaImage(QWidget *parent)
+YogaPoseFigure::YogaPoseFigure(QWidget *parent)
     : QWidget(parent)
 {
 }
 
-QColor TPYogaImage::defaultColor()
+QColor YogaPoseFigure::defaultColor()
 {
     return QColor::fromRgbF(2.0f / 3, 2.0f / 3, 2.0f / 3);
 }
 
-void TPYogaImage::setColor(const QColor &color)
+void YogaPoseFigure::setColor(const QColor &color)
 {
     m_color = color;
     update();
 }
 
-void TPYogaImage::setIconType(qint64 iconType)
+void YogaPoseFigure::setIconType(qint64 iconType)
 {
     m_iconType = iconType;
     update();
 }
 
-int TPYogaImage::poseFor(qint64 iconType)
+int YogaPoseFigure::poseFor(qint64 iconType)
 {
     return iconType >= 0 && iconType < YogaDrawKit::poseCount ? int(iconType) : 0;
 }
 
-void TPYogaImage::paintEvent(QPaintEvent *)
+void YogaPoseFigure::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     // The whole view, not the damaged part: the figure's place depends only

@@ -1,4 +1,4 @@
-#include "breaktime/BreakTimeRuningWindowControlView.h"
+#include "breaktime/BreakTimeRunningWindowControlView.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -6,36 +6,36 @@
 
 #include <algorithm>
 
-BreakTimeRuningWindowControlView::BreakTimeRuningWindowControlView(QWidget *parent) : QWidget(parent)
+BreakTimeRunningWindowControlView::BreakTimeRunningWindowControlView(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void BreakTimeRuningWindowControlView::setBgColor(const QColor &color)
+void BreakTimeRunningWindowControlView::setBgColor(const QColor &color)
 {
     m_bgColor = color;
     update();
 }
 
-void BreakTimeRuningWindowControlView::setCornerRadius(qreal radius)
+void BreakTimeRunningWindowControlView::setCornerRadius(qreal radius)
 {
     m_cornerRadius = radius;
     update();
 }
 
-void BreakTimeRuningWindowControlView::setBorderColor(const QColor &color)
+void BreakTimeRunningWindowControlView::setBorderColor(const QColor &color)
 {
     m_borderColor = color;
     update();
 }
 
-void BreakTimeRuningWindowControlView::setBorderWidth(qreal width)
+void BreakTimeRunningWindowControlView::setBorderWidth(qreal width)
 {
     m_borderWidth = width;
     update();
 }
 
-QPoint BreakTimeRuningWindowControlView::draggedOrigin(QPoint lastFrameOrigin, QPoint lastMouseDown, QPoint now,
+QPoint BreakTimeRunningWindowControlView::draggedOrigin(QPoint lastFrameOrigin, QPoint lastMouseDown, QPoint now,
                                                        QSize panelSize, QSize parentSize)
 {
     const auto clampAxis = [](int origin, int down, int at, int panel, int parent) {
@@ -46,7 +46,7 @@ QPoint BreakTimeRuningWindowControlView::draggedOrigin(QPoint lastFrameOrigin, Q
             clampAxis(lastFrameOrigin.y(), lastMouseDown.y(), now.y(), panelSize.height(), parentSize.height())};
 }
 
-void BreakTimeRuningWindowControlView::paintEvent(QPaintEvent *)
+void BreakTimeRunningWindowControlView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -62,14 +62,14 @@ void BreakTimeRuningWindowControlView::paintEvent(QPaintEvent *)
     }
 }
 
-void BreakTimeRuningWindowControlView::mousePressEvent(QMouseEvent *event)
+void BreakTimeRunningWindowControlView::mousePressEvent(QMouseEvent *event)
 {
     m_lastMouseDownLocation = event->scenePosition().toPoint();
     m_lastFrameOrigin = pos();
     event->accept();
 }
 
-void BreakTimeRuningWindowControlView::mouseMoveEvent(QMouseEvent *event)
+void BreakTimeRunningWindowControlView::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton) || !parentWidget())
         return;
