@@ -44,7 +44,7 @@ private slots:
     void numbers_data()
     {
         QTest::addColumn<QString>("enumeration");
-        for (const char *e : {"AnalogItems", "DigitalItems", "HibridItems", "BendItems", "FantasyItems",
+        for (const char *e : {"AnalogItems", "DigitalItems", "HybridItems", "BendItems", "FantasyItems",
                               "PreferencesMenuItem", "AnalogHandStyle", "PanelsDetails"})
             QTest::newRow(e) << e;
     }
@@ -55,7 +55,7 @@ private slots:
             checkNumbers<AnalogItems>();
         else if (enumeration == "DigitalItems")
             checkNumbers<DigitalItems>();
-        else if (enumeration == "HibridItems")
+        else if (enumeration == "HybridItems")
             checkNumbers<HybridItems>();
         else if (enumeration == "BendItems")
             checkNumbers<BendItems>();

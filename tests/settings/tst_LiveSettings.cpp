@@ -264,7 +264,7 @@ private slots:
                                          QStringLiteral("notificationRedrawDate87346876")}));
     }
 
-    void hibridWithNothingStoredShowsTheGauges()
+    void hybridWithNothingStoredShowsTheGauges()
     {
         HybridClockPreferences::setCustomInfoContent(0);
         UserDefaults::standard().removeObject(QStringLiteral("TPHibridPreferencesValues"));
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(!UserDefaults::standard().object(QStringLiteral("TPHibridPreferencesValues")).isValid());
     }
 
-    void hibridLoadsTheBlockContentLast()
+    void hybridLoadsTheBlockContentLast()
     {
         HybridClockPreferences::loadFromDefaults();
         HybridClockPreferences::setCustomInfoContent(0);
@@ -314,7 +314,7 @@ private slots:
         QTest::newRow("Digital image posts twice")
             << "digital" << "backgroundImagePath"
             << QStringList{"notificationRedrawBackgroundDigital", "notificationRedrawBackgroundDigital"};
-        QTest::newRow("Hibrid gauge") << "hibrid" << "diskBaseColor"
+        QTest::newRow("Hybrid gauge") << "hibrid" << "diskBaseColor"
                                       << QStringList{"notificationRedrawHibridSystemInfo78346"};
         QTest::newRow("FantasySeconds minutes dial")
             << "fantasy-seconds" << "minutesImageOpacity"

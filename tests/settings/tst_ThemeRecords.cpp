@@ -177,9 +177,9 @@ private slots:
         QTest::addColumn<QVariant>("field");
         QTest::addColumn<QVariant>("live");
         QTest::newRow("number widened") << "analog" << "border" << QVariant(1.1f) << QVariant(double(1.1f));
-        QTest::newRow("Hibrid block content 7") << "hibrid" << "customInfoContent" << QVariant(qint64(7))
+        QTest::newRow("Hybrid block content 7") << "hibrid" << "customInfoContent" << QVariant(qint64(7))
                                                 << QVariant(1);
-        QTest::newRow("Hibrid block content 0") << "hibrid" << "customInfoContent" << QVariant(qint64(0))
+        QTest::newRow("Hybrid block content 0") << "hibrid" << "customInfoContent" << QVariant(qint64(0))
                                                 << QVariant(0);
         QTest::newRow("Bend ticks style 5") << "bend" << "ticksStyle" << QVariant(qint64(5)) << QVariant(0);
         QTest::newRow("Bend ticks style 1") << "bend" << "ticksStyle" << QVariant(qint64(1)) << QVariant(1);

@@ -1,0 +1,327 @@
+#include "TestMain.h"
+
+#include "ButtonEvents.h"
+#include "FileFixtures.h"
+#include "alarms/pictures/AddImageRoundControl.h"
+#include "alarms/pictures/AlarmImagesCollection.h"
+#include "alarms/pictures/AlarmPictures.h"
+#include "core/Globals.h"
+#include "ui/Popover.h"
+#include "ui/buttons/LightButton.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace tst_AddImageRoundControl {
+
+namespace {
+
+// The picker on an editor page of its own, shown and active, as the user
+// meets it.
+struct Page
+{
+    Page()
+    {
+        window.resize(300, 200);
+        control = new AddImageRoundControl(&window);
+        control->setGeometry(20, 14, 80, 80);
+        window.show();
+        window.activateWindow();
+    }
+    ~Page() { AddImageRoundControl::setFileChooser({}); }
+
+    // The labels over the frame, by object name.
+    QStringList labels() const
+    {
+        QStringList ids;
+        for (QLabel *label : control->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            ids << label->objectName();
+        ids.sort();
+        return ids;
+    }
+
+    QWidget window;
+    AddImageRoundControl *control;
+};
+
+QByteArray pngBytes(const QColor &colour)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+// The alarm editor's picture picker: picture names in, pictures shown, the
+// popover with the grid and the user's own pictures copied in.
+class TestAddImageRoundControl : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(QDir().mkpath(tempelo_test::homeDir() + QStringLiteral("/picked"))); }
+
+    // Every shipped name has its own picture in the program, and none is
+    // the default one.
+    void everyShippedNameLoads_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : AlarmPictures::shippedNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void everyShippedNameLoads()
+    {
+        QFETCH(QString, name);
+        const QImage image = AlarmPictures::imageFor(name);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), QSize(300, 300));
+        QVERIFY(image != AlarmPictures::defaultImage());
+        Page page;
+        page.control->setImageName(name);
+        QCOMPARE(page.control->shownImage(), image);
+    }
+
+    void shippedPicturesDiffer()
+    {
+        QSet<QByteArray> seen;
+        const QStringList names = AlarmPictures::shippedNames();
+        QCOMPARE(names.size(), 24);
+        for (const QString &name : names) {
+            const QImage thumb = AlarmPictures::imageFor(name).scaled(8, 8).convertToFormat(QImage::Format_RGB32);
+            seen.insert(QByteArray(reinterpret_cast<const char *>(thumb.constBits()), thumb.sizeInBytes()));
+        }
+        QCOMPARE(seen.size(), 24);
+    }
+
+    // What each kind of name shows; the empty name changes nothing.
+    void imageUpdate_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shows"); // "shipped", "default", "copy", "nothing", "unchanged"
+        QTest::newRow("shipped") << QStringLiteral("alarm7") << QStringLiteral("shipped");
+        QTest::newRow("unknown name") << QStringLiteral("alarm99") << QStringLiteral("default");
+        QTest::newRow("default name") << QStringLiteral("defaultAlarm") << QStringLiteral("default");
+        QTest::newRow("user's own copy") << QStringLiteral("customA1B2.png") << QStringLiteral("copy");
+        QTest::newRow("user's own, copy missing") << QStringLiteral("customGone.png") << QStringLiteral("nothing");
+        QTest::newRow("not a bare file name") << QStringLiteral("custom/../customA1B2.png")
+                                              << QStringLiteral("nothing");
+        QTest::newRow("empty") << QString() << QStringLiteral("unchanged");
+    }
+    void imageUpdate()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shows);
+        tempelo_test::writeFile(applicationSupportPath() + QStringLiteral("/customA1B2.png"), pngBytes(Qt::red));
+        Page page;
+        page.control->setImageName(QStringLiteral("alarm1"));
+        const QImage before = page.control->shownImage();
+        page.control->selectIconsPopover()->showRelativeToRect(QRect(0, 0, 10, 10));
+        QSignalSpy changed(page.control, &AddImageRoundControl::imageNameChanged);
+
+        page.control->setImageName(name);
+
+        QCOMPARE(page.control->imageName(), name);
+        QCOMPARE(changed.size(), 1);
+        const QImage shown = page.control->shownImage();
+        if (shows == QLatin1String("shipped"))
+            QCOMPARE(shown, QImage(AlarmPictures::shippedPath(name)));
+        else if (shows == QLatin1String("default"))
+            QCOMPARE(shown, AlarmPictures::defaultImage());
+        else if (shows == QLatin1String("copy"))
+            QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::red));
+        else if (shows == QLatin1String("nothing"))
+            QVERIFY(shown.isNull());
+        else
+            QCOMPARE(shown, before);
+        // A picture closes the popover; the empty name leaves it alone.
+        QCOMPARE(page.control->selectIconsPopover()->isShown(), name.isEmpty());
+        page.control->selectIconsPopover()->close();
+    }
+
+    // Reading the picture of a fresh picker gives the default one and makes
+    // it the chosen picture.
+    void freshImageIsTheDefault()
+    {
+        Page page;
+        QSignalSpy changed(page.control, &AddImageRoundControl::imageNameChanged);
+        QVERIFY(page.control->imageName().isEmpty());
+        const QImage image = page.control->image();
+        QVERIFY(!image.isNull());
+        QCOMPARE(image, AlarmPictures::defaultImage());
+        QCOMPARE(page.control->imageName(), QStringLiteral("defaultAlarm"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(page.control->image(), image);
+    }
+
+    // The labels follow the picture, the hover and the popover: "Add Image"
+    // (11, or 12 on hover) without a picture, "Edit" (13) on hover over a
+    // picture, but not while the popover is open.
+    void labels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("hover");
+        QTest::addColumn<bool>("popover");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("empty") << QString() << false << false << QStringList{"11"};
+        QTest::newRow("empty, hovered") << QString() << true << false << QStringList{"12"};
+        QTest::newRow("empty, hovered, popover open") << QString() << true << true << QStringList{"12"};
+        QTest::newRow("picture") << QStringLiteral("alarm3") << false << false << QStringList();
+        QTest::newRow("picture, hovered") << QStringLiteral("alarm3") << true << false << QStringList{"13"};
+        QTest::newRow("picture, hovered, popover open")
+            << QStringLiteral("alarm3") << true << true << QStringList();
+    }
+    void labels()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, hover);
+        QFETCH(bool, popover);
+        QFETCH(QStringList, shown);
+        Page page;
+        QVERIFY(QTest::qWaitForWindowActive(&page.window));
+        page.control->setImageName(name);
+        if (popover)
+            button_events::press(page.control);
+        QCOMPARE(page.control->selectIconsPopover()->isShown(), popover);
+        if (hover)
+            button_events::enter(page.control);
+        QCOMPARE(page.control->state(), hover ? 1 : 0);
+        QCOMPARE(page.labels(), shown);
+        if (popover) {
+            // Closing the popover under the pointer brings "Edit" back.
+            page.control->selectIconsPopover()->close();
+            QCOMPARE(page.labels().contains(QStringLiteral("13")), hover && !name.isEmpty());
+        }
+        button_events::leave(page.control);
+        QCOMPARE(page.control->state(), 0);
+        QCOMPARE(page.labels(), name.isEmpty() ? QStringList{"11"} : QStringList());
+    }
+
+    // A click opens the popover and the next one closes it; picking in the
+    // grid chooses that picture and closes it too.
+    void popoverAndGrid()
+    {
+        Page page;
+        Popover *popover = page.control->selectIconsPopover();
+        button_events::press(page.control);
+        QVERIFY(popover->isShown());
+        // Below the picker.
+        QVERIFY(popover->geometry().top() >= page.control->mapToGlobal(QPoint(0, page.control->height())).y());
+        button_events::press(page.control);
+        QVERIFY(!popover->isShown());
+
+        button_events::press(page.control);
+        QSignalSpy changed(page.control, &AddImageRoundControl::imageNameChanged);
+        button_events::mouse(page.control->imagesController(), QEvent::MouseButtonPress, QPointF(80, 10));
+        QCOMPARE(page.control->imageName(), QStringLiteral("alarm2"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(page.control->shownImage(), QImage(AlarmPictures::shippedPath(QStringLiteral("alarm2"))));
+        QVERIFY(!popover->isShown());
+    }
+
+    // The popover holds the title, the button and the grid, which fills the
+    // width the scroll bar leaves.
+    void popoverContent()
+    {
+        Page page;
+        button_events::press(page.control);
+        QCOMPARE(page.control->topLabel()->text(), QStringLiteral("Select an image"));
+        QCOMPARE(page.control->openImageButton()->title(), QStringLiteral("Browse"));
+        QCOMPARE(page.control->openImageButton()->geometry(), QRect(175, 3, 44, 16));
+        AlarmImagesCollection *grid = page.control->imagesController();
+        QVERIFY(grid->width() > 200 && grid->width() <= 222);
+        QCOMPARE(grid->height(), grid->heightForWidth(grid->width()));
+        QCOMPARE(grid->cells().size(), 24);
+        page.control->selectIconsPopover()->close();
+    }
+
+    // "Browse" copies the chosen file into the data folder under a fresh
+    // "custom" name that keeps the file's extension as written, and shows it.
+    void browseCopiesThePicture()
+    {
+        const QString source = tempelo_test::homeDir() + QStringLiteral("/picked/sunrise.PNG");
+        const QByteArray bytes = pngBytes(Qt::blue);
+        tempelo_test::writeFile(source, bytes);
+        Page page;
+        QWidget *askedParent = nullptr;
+        AddImageRoundControl::setFileChooser([&](QWidget *parent, std::function<void(const QString &)> done) {
+            askedParent = parent;
+            done(source);
+        });
+        button_events::press(page.control);
+        button_events::enter(page.control);
+        page.control->openImageButton()->actionSent();
+
+        QCOMPARE(askedParent, &page.window);
+        const QString name = page.control->imageName();
+        static const QRegularExpression pattern(
+            QStringLiteral("^custom[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\.PNG$"));
+        QVERIFY2(pattern.match(name).hasMatch(), qPrintable(name));
+        QCOMPARE(tempelo_test::readFile(applicationSupportPath() + QLatin1Char('/') + name), bytes);
+        QCOMPARE(page.control->shownImage().pixelColor(3, 3), QColor(Qt::blue));
+        QCOMPARE(page.control->state(), 0);
+        QVERIFY(!page.control->selectIconsPopover()->isShown());
+        // The user's file stays where it was.
+        QVERIFY(QFile::exists(source));
+    }
+
+    // Giving up in the dialog changes nothing.
+    void browseCancelled()
+    {
+        Page page;
+        page.control->setImageName(QStringLiteral("alarm5"));
+        const QImage before = page.control->shownImage();
+        QSignalSpy changed(page.control, &AddImageRoundControl::imageNameChanged);
+        AddImageRoundControl::setFileChooser(
+            [](QWidget *, std::function<void(const QString &)> done) { done(QString()); });
+        page.control->selectCustomImageForAlarm();
+        QCOMPARE(page.control->imageName(), QStringLiteral("alarm5"));
+        QCOMPARE(page.control->shownImage(), before);
+        QCOMPARE(changed.size(), 0);
+    }
+
+    // An answer that comes after the picker is gone is dropped.
+    void lateAnswerAfterThePickerIsGone()
+    {
+        std::function<void(const QString &)> pending;
+        {
+            Page page;
+            AddImageRoundControl::setFileChooser(
+                [&pending](QWidget *, std::function<void(const QString &)> done) { pending = std::move(done); });
+            page.control->selectCustomImageForAlarm();
+            QVERIFY(bool(pending));
+        }
+        const int before = QDir(applicationSupportPath()).entryList(QDir::Files).size();
+        pending(tempelo_test::homeDir() + QStringLiteral("/picked/sunrise.PNG"));
+        QCOMPARE(QDir(applicationSupportPath()).entryList(QDir::Files).size(), before);
+    }
+
+    // Reset empties the picker; the copies of the user's pictures stay.
+    void resetEmptiesThePicker()
+    {
+        tempelo_test::writeFile(applicationSupportPath() + QStringLiteral("/customKeep.png"), pngBytes(Qt::green));
+        Page page;
+        QVERIFY(QTest::qWaitForWindowActive(&page.window));
+        page.control->setImageName(QStringLiteral("customKeep.png"));
+        button_events::enter(page.control);
+        page.control->reset();
+        QVERIFY(page.control->imageName().isEmpty());
+        QVERIFY(page.control->shownImage().isNull());
+        QCOMPARE(page.control->state(), 0);
+        QCOMPARE(page.labels(), QStringList{"11"});
+        QVERIFY(QFile::exists(applicationSupportPath() + QStringLiteral("/customKeep.png")));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestAddImageRoundControl)
+
+} // namespace tst_AddImageRoundControl
+
+#include "tst_AddImageRoundControl.moc"

@@ -1,0 +1,143 @@
+#include "TestMain.h"
+
+#include "ButtonEvents.h"
+#include "alarms/pictures/AlarmImagesCollection.h"
+#include "alarms/pictures/AlarmImagesCollectionDelegate.h"
+#include "alarms/pictures/AlarmPictures.h"
+
+namespace tst_AlarmImagesCollection {
+
+namespace {
+
+// Remembers every pick.
+class RecordingDelegate : public AlarmImagesCollectionDelegate
+{
+public:
+    void imageWasSelected(const QImage &image, const QString &name) override
+    {
+        names << name;
+        images << image;
+    }
+    QStringList names;
+    QList<QImage> images;
+};
+
+} // namespace
+
+// The grid of alarm pictures in the picture picker's popover.
+class TestAlarmImagesCollection : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Cells are a column's share of the width, and the grid is as tall as
+    // its rows plus the free band above them.
+    void layout_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<qreal>("titleHeight");
+        QTest::addColumn<qreal>("side");
+        QTest::addColumn<int>("height");
+        QTest::newRow("popover width") << 222 << 3 << 0.0 << 74.0 << 592;
+        QTest::newRow("beside a scroll bar") << 216 << 3 << 0.0 << 72.0 << 576;
+        QTest::newRow("four columns, rows rounded up") << 300 << 4 << 0.0 << 75.0 << 450;
+        QTest::newRow("with a title band") << 222 << 3 << 20.0 << 74.0 << 612;
+    }
+    void layout()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QFETCH(qreal, titleHeight);
+        QFETCH(qreal, side);
+        QFETCH(int, height);
+        AlarmImagesCollection grid;
+        grid.setNumbersOfCols(columns);
+        grid.setTitleHeight(titleHeight);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.resize(width, 142);
+        QCOMPARE(grid.imageSize(), QSizeF(side, side));
+        QCOMPARE(grid.height(), height);
+        QCOMPARE(grid.heightForWidth(width), height);
+        const auto cells = grid.cells();
+        QCOMPARE(cells.size(), 24);
+        QCOMPARE(cells.first().frame, QRectF(0, titleHeight, side, side));
+        // The last picture sits in the last row at its column.
+        const int last = 23;
+        QCOMPARE(cells.last().name, QStringLiteral("alarm24"));
+        QCOMPARE(cells.last().frame,
+                 QRectF((last % columns) * side, titleHeight + (last / columns) * side, side, side));
+    }
+
+    // A click picks by the row and column it falls in, counted from the top
+    // left; anything outside the rows picks nothing.
+    void pick_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("second cell, near the top") << QPoint(80, 10) << QStringLiteral("alarm2");
+        QTest::newRow("first cell") << QPoint(1, 1) << QStringLiteral("alarm1");
+        QTest::newRow("start of the second row") << QPoint(5, 75) << QStringLiteral("alarm4");
+        QTest::newRow("last cell's far corner") << QPoint(221, 591) << QStringLiteral("alarm24");
+        QTest::newRow("below the last row") << QPoint(100, 600) << QString();
+    }
+    void pick()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(QString, picked);
+        AlarmImagesCollection grid;
+        RecordingDelegate delegate;
+        grid.setDelegate(&delegate);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QCOMPARE(grid.width(), 222);
+        // Sent to the grid itself, so a point past its bottom edge counts too.
+        button_events::mouse(&grid, QEvent::MouseButtonPress, at);
+        QCOMPARE(delegate.names, picked.isEmpty() ? QStringList() : QStringList{picked});
+        if (!picked.isEmpty())
+            QCOMPARE(delegate.images.first(), QImage(AlarmPictures::shippedPath(picked)));
+    }
+
+    // A name without a file takes no cell: later pictures move up, while a
+    // click still picks the name at the cell's position in the items.
+    void missingFileLeavesNoHole()
+    {
+        AlarmImagesCollection grid;
+        RecordingDelegate delegate;
+        grid.setDelegate(&delegate);
+        grid.setItems({"alarm1", "noSuchPicture", "alarm3", "alarm4"});
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const auto cells = grid.cells();
+        QCOMPARE(cells.size(), 3);
+        QCOMPARE(cells.at(1).name, QStringLiteral("alarm3"));
+        QCOMPARE(cells.at(1).frame, QRectF(74, 0, 74, 74));
+        QCOMPARE(cells.at(2).name, QStringLiteral("alarm4"));
+        QCOMPARE(cells.at(2).frame, QRectF(148, 0, 74, 74));
+        QCOMPARE(grid.height(), 148);
+
+        button_events::mouse(&grid, QEvent::MouseButtonPress, QPointF(80, 10));
+        button_events::mouse(&grid, QEvent::MouseButtonPress, QPointF(10, 80));
+        QCOMPARE(delegate.names, QStringList({"noSuchPicture", "alarm4"}));
+        QVERIFY(delegate.images.first().isNull());
+        QVERIFY(!delegate.images.last().isNull());
+    }
+
+    // Only a left click picks.
+    void otherButtonsPickNothing()
+    {
+        AlarmImagesCollection grid;
+        RecordingDelegate delegate;
+        grid.setDelegate(&delegate);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QTest::mouseClick(&grid, Qt::RightButton, Qt::NoModifier, QPoint(80, 10));
+        QVERIFY(delegate.names.isEmpty());
+    }
+};
+
+TEMPELO_TEST_MAIN(TestAlarmImagesCollection)
+
+} // namespace tst_AlarmImagesCollection
+
+#include "tst_AlarmImagesCollection.moc"

@@ -1,0 +1,108 @@
+#include "FakeSpeech.h"
+#include "TestMain.h"
+
+#include "platform/Speaker.h"
+
+namespace tst_Speaker {
+
+namespace {
+
+struct RecordingDelegate : SpeakerDelegate
+{
+    QList<bool> ends;
+    void speakerWithController(Speaker *, bool finished) override { ends << finished; }
+};
+
+} // namespace
+
+class TestSpeaker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void voiceTakesTheIdentifierPrefix()
+    {
+        Speaker speaker;
+        QCOMPARE(speaker.voice(), QStringLiteral("com.apple.speech.synthesis.voice.Alex"));
+        speaker.setVoice(QStringLiteral("kal16"));
+        QCOMPARE(speaker.voice(), QStringLiteral("com.apple.speech.synthesis.voice.kal16"));
+        speaker.setVoice(QStringLiteral("Alex"));
+        QCOMPARE(speaker.voice(), QStringLiteral("com.apple.speech.synthesis.voice.Alex"));
+    }
+
+    // A fresh speaker says its default text with the chosen voice's short name,
+    // a little slower than the engines' normal pace.
+    void playSpeaksTheTextWithTheVoiceAtTheFixedRate()
+    {
+        FakeSpeech speech;
+        Speaker speaker;
+        speaker.play();
+        QCOMPARE(speech.spoken.size(), 1);
+        QCOMPARE(speech.spoken[0].text, QStringLiteral("Anna has apples."));
+        QCOMPARE(speech.spoken[0].voiceName, QStringLiteral("Alex"));
+        QCOMPARE(speech.spoken[0].rate, Speaker::rateForWordsPerMinute(160));
+        QVERIFY(speech.spoken[0].rate < 0 && speech.spoken[0].rate > -0.5);
+        QVERIFY(speaker.isSpeaking());
+
+        speaker.playWithDefaultVoice();
+        QVERIFY(speech.spoken[1].voiceName.isEmpty());
+    }
+
+    void endReachesTheDelegateUnchanged_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("spoken to its end") << false;
+        QTest::newRow("stopped") << true;
+    }
+    void endReachesTheDelegateUnchanged()
+    {
+        QFETCH(bool, stopped);
+        FakeSpeech speech;
+        Speaker speaker;
+        RecordingDelegate delegate;
+        speaker.setDelegate(&delegate);
+        speaker.play();
+        if (stopped)
+            speaker.stop();
+        else
+            speech.live()->end(true);
+        QCOMPARE(delegate.ends, QList<bool>{!stopped});
+        QVERIFY(!speaker.isSpeaking());
+    }
+
+    // Only the utterance of the last play reports; without a delegate nothing does.
+    void onlyTheCurrentUtteranceReports()
+    {
+        FakeSpeech speech;
+        Speaker speaker;
+        RecordingDelegate delegate;
+        speaker.setDelegate(&delegate);
+        speaker.play();
+        FakeSpeech::Engine *first = speech.live();
+        speaker.play();
+        first->end(true);
+        QVERIFY(delegate.ends.isEmpty());
+
+        speaker.setDelegate(nullptr);
+        speech.live()->end(true);
+        QVERIFY(delegate.ends.isEmpty());
+    }
+
+    void volumeAppliesToTheHeldSynthesizerOnly()
+    {
+        FakeSpeech speech;
+        Speaker speaker;
+        speaker.setVolume(40);
+        QVERIFY(speech.volumes.isEmpty());
+        speaker.play();
+        speaker.setVolume(30);
+        QCOMPARE(speech.volumes, QList<double>{30});
+        QCOMPARE(speaker.volume(), 30.0f);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestSpeaker)
+
+} // namespace tst_Speaker
+
+#include "tst_Speaker.moc"

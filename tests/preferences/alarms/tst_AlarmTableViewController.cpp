@@ -1,0 +1,243 @@
+#include "TestMain.h"
+
+#include "../../alarms/AlarmsFixture.h"
+
+#include "alarms/AlarmCellView.h"
+#include "alarms/AlarmPictureView.h"
+#include "alarms/AlarmRowsView.h"
+#include "alarms/RoundCheckBoxAlarmButton.h"
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "preferences/alarms/AlarmTableViewController.h"
+#include "ui/controls/ViewAlpha.h"
+#include "ui/theme/InterfaceColors.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimeEdit>
+
+namespace tst_AlarmTableViewController {
+
+class TestAlarmTableViewController : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<AlarmsFixture> m_fixture;
+
+    QStringList names(AlarmTableViewController &page)
+    {
+        QStringList result;
+        for (AlarmCellView *cell : page.alarmsTable()->cells())
+            result << cell->alarmName()->text();
+        return result;
+    }
+
+    // Three daily alarms later today, shown on a page.
+    std::unique_ptr<AlarmTableViewController> pageWithThree()
+    {
+        m_fixture->add(AlarmsFixture::alarm(QStringLiteral("first"), 11, 0));
+        m_fixture->add(AlarmsFixture::alarm(QStringLiteral("second"), 12, 0));
+        m_fixture->add(AlarmsFixture::alarm(QStringLiteral("third"), 13, 0));
+        auto page = std::make_unique<AlarmTableViewController>();
+        page->resize(560, 420);
+        page->show();
+        return page;
+    }
+
+private slots:
+    void init() { m_fixture = std::make_unique<AlarmsFixture>(); }
+    void cleanup() { m_fixture.reset(); }
+
+    void showsStoredAlarmsInListOrder()
+    {
+        m_fixture->add(AlarmsFixture::alarm(QStringLiteral("late"), 23, 30));
+        m_fixture->add(AlarmsFixture::alarm(QString(), 7, 5));
+        AlarmTableViewController page;
+        QCOMPARE(names(page), QStringList({"late", "My alarm"}));
+        AlarmCellView *second = page.alarmsTable()->cell(1);
+        QCOMPARE(second->alarmTime()->text(), QStringLiteral("07:05"));
+        QCOMPARE(second->alarmRepeat()->text(), QStringLiteral("Every day"));
+        QCOMPARE(second->uuid(), allAlarms.at(1).uuid);
+        QVERIFY(second->alarmImageDescription()->isDrawnClock());
+        QVERIFY(page.noAlarmsInfoView()->isHidden());
+
+        // An alarm committed elsewhere shows at once.
+        m_fixture->add(AlarmsFixture::alarm(QStringLiteral("new"), 8, 0));
+        QCOMPARE(names(page), QStringList({"late", "My alarm", "new"}));
+    }
+
+    // Now is 10:00:00 on 5 March 2025.
+    void repeatTexts_data()
+    {
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one time, this minute") << "One time" << 10 << 0 << "" << "Tomorrow";
+        QTest::newRow("one time, next minute") << "One time" << 10 << 1 << "" << "Today";
+        QTest::newRow("one time, minute before") << "One time" << 9 << 59 << "" << "Tomorrow";
+        QTest::newRow("daily") << "Daily" << 8 << 0 << "" << "Every day";
+        QTest::newRow("weekly, as stored") << "Weekly" << 8 << 0 << "mo|We|fr" << "mo, We, fr";
+        QTest::newRow("weekly, no days") << "Weekly" << 8 << 0 << "" << "";
+        QTest::newRow("monthly") << "Monthly" << 8 << 0 << "7" << "Monthly on 7";
+        QTest::newRow("interval, unpadded") << "Specific interval" << 8 << 0 << "1:5" << "Intervals of 1:5";
+        QTest::newRow("interval under an hour") << "Specific interval" << 8 << 0 << "0:30" << "Intervals of 0:30";
+    }
+    void repeatTexts()
+    {
+        QFETCH(QString, repeat);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(QString, extra);
+        QFETCH(QString, text);
+        AlarmObject a = AlarmsFixture::alarm(QStringLiteral("a"), hour, minute, repeat);
+        a.weekDaysToRepeat = repeat == QLatin1String("Weekly") ? extra : QString();
+        a.monthDayToRepeat = repeat == QLatin1String("Monthly") ? extra.toInt() : 0;
+        if (repeat == QLatin1String("Specific interval")) {
+            a.specificIntervalHour = extra.section(':', 0, 0).toInt();
+            a.specificIntervalMinute = extra.section(':', 1, 1).toInt();
+        }
+        QCOMPARE(AlarmCellView::repeatText(a), std::optional<QString>(text));
+        // A mode the editor never stores is compared exactly: no text.
+        a.repeatInterval = repeat.toLower() + QStringLiteral("!");
+        QCOMPARE(AlarmCellView::repeatText(a), std::nullopt);
+    }
+
+    void switchOffStoresAndReschedules()
+    {
+        auto page = pageWithThree();
+        const QString uuid = allAlarms.at(1).uuid;
+        QVERIFY(AlarmsController::timerFor(uuid));
+        AlarmCellView *cell = page->alarmsTable()->cell(1);
+        QTest::mouseClick(cell->alarmStateButton(), Qt::LeftButton);
+        QCOMPARE(m_fixture->stored(uuid)->isEnabled, false);
+        QCOMPARE(allAlarms.at(1).isEnabled, false);
+        QVERIFY(!AlarmsController::timerFor(uuid));
+        // The page reloaded from the list: the rebuilt row stays off.
+        cell = page->alarmsTable()->cell(1);
+        QVERIFY(!cell->alarmStateButton()->isChecked());
+        QCOMPARE(cell->alarmName()->palette().color(QPalette::WindowText),
+                 InterfaceColors::alarmTableInactiveAlarmLabelsColor());
+        QVERIFY(page->errorLabel()->isHidden());
+    }
+
+    void failedSwitchLeavesEverythingAsItWas()
+    {
+        auto page = pageWithThree();
+        const QString uuid = allAlarms.at(0).uuid;
+        m_fixture->breakWrites();
+        AlarmCellView *cell = page->alarmsTable()->cell(0);
+        QTest::mouseClick(cell->alarmStateButton(), Qt::LeftButton);
+        QVERIFY(cell->alarmStateButton()->isChecked());
+        QCOMPARE(cell->alarmImageDescription()->alpha()->target(), 1.0);
+        QVERIFY(m_fixture->stored(uuid)->isEnabled);
+        QVERIFY(allAlarms.at(0).isEnabled);
+        QVERIFY(AlarmsController::timerFor(uuid));
+        QVERIFY(page->errorLabel()->isVisible());
+        QVERIFY(page->errorLabel()->text().contains(QStringLiteral("disk is full")));
+    }
+
+    // Which row is selected after a removal: the one that followed, else the
+    // last; none when the list is empty.
+    void removeTakesRowAndRecord_data()
+    {
+        QTest::addColumn<int>("alarms");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("first of three: last selected") << 3 << 0 << QStringList{"second", "third"} << 1;
+        QTest::newRow("middle: the follower") << 3 << 1 << QStringList{"first", "third"} << 1;
+        QTest::newRow("last: new last") << 3 << 2 << QStringList{"first", "second"} << 1;
+        QTest::newRow("only one: none") << 1 << 0 << QStringList{} << -1;
+    }
+    void removeTakesRowAndRecord()
+    {
+        QFETCH(int, alarms);
+        QFETCH(int, removed);
+        QFETCH(QStringList, left);
+        QFETCH(int, selected);
+        const QStringList all{"first", "second", "third"};
+        for (int i = 0; i < alarms; ++i)
+            m_fixture->add(AlarmsFixture::alarm(all.at(i), 11 + i, 0));
+        AlarmTableViewController page;
+        const QString uuid = allAlarms.at(removed).uuid;
+        page.alarmsTable()->selectRow(removed);
+        page.removeCurrentSelectedAlarm();
+        QCOMPARE(names(page), left);
+        QVERIFY(!m_fixture->stored(uuid));
+        QVERIFY(!AlarmsController::timerFor(uuid));
+        QCOMPARE(page.alarmsTable()->selectedRow(), selected);
+        QCOMPARE(page.noAlarmsInfoView()->isHidden(), !left.isEmpty());
+    }
+
+    void failedRemoveKeepsRowAndRecord()
+    {
+        auto page = pageWithThree();
+        const QString uuid = allAlarms.at(0).uuid;
+        m_fixture->breakWrites();
+        page->alarmsTable()->selectRow(0);
+        page->removeCurrentSelectedAlarm();
+        QCOMPARE(names(*page), QStringList({"first", "second", "third"}));
+        QCOMPARE(allAlarms.size(), 3);
+        QVERIFY(m_fixture->stored(uuid));
+        QVERIFY(AlarmsController::timerFor(uuid));
+        QVERIFY(page->errorLabel()->isVisible());
+    }
+
+    void removeOrEditWithoutSelectionDoesNothing()
+    {
+        auto page = pageWithThree();
+        m_fixture->countWrites();
+        isEditingAlarm = false;
+        page->removeCurrentSelectedAlarm();
+        page->editCurrentSelectedAlarm();
+        QCOMPARE(allAlarms.size(), 3);
+        QCOMPARE(m_fixture->writes(), 0);
+        QVERIFY(!isEditingAlarm);
+    }
+
+    // A colour change recolours the rows and their pictures; it stores no
+    // alarm and announces no change of the alarms.
+    void colourChangeOnlyRecolours()
+    {
+        auto page = pageWithThree();
+        m_fixture->countWrites();
+        int tableUpdates = 0;
+        QObject observer;
+        NotificationCenter::defaultCenter().addObserver(&observer, notificationUpdateAllAlarmsTable,
+                                                        [&](const Notification &) { ++tableUpdates; });
+        const QColor before = InterfaceColors::alarmTableActiveAlarmLabelsColor();
+        InterfaceColors::setAlarmTableActiveAlarmLabelsColor(Qt::red);
+        AlarmCellView *cell = page->alarmsTable()->cell(0);
+        QCOMPARE(cell->alarmName()->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(m_fixture->writes(), 0);
+        QCOMPARE(tableUpdates, 0);
+        InterfaceColors::setAlarmTableActiveAlarmLabelsColor(before);
+    }
+
+    // Without an editor installed, add opens the page's small form, whose
+    // "Set" stores a one-time alarm and lists it.
+    void quickFormAddsAnAlarm()
+    {
+        AlarmTableViewController page;
+        page.show();
+        page.addANewAlarmButtonAction();
+        QVERIFY(page.quickAlarmForm()->isVisible());
+        page.quickAlarmTime()->setTime(QTime(10, 2));
+        page.quickAlarmName()->setText(QStringLiteral("Tea"));
+        page.setQuickAlarm();
+        QCOMPARE(names(page), QStringList({"Tea"}));
+        const AlarmObject stored = *m_fixture->stored(allAlarms.at(0).uuid);
+        QCOMPARE(stored.alarmTimeHour, 10);
+        QCOMPARE(stored.alarmTimeMinute, 2);
+        QCOMPARE(stored.repeatInterval, QStringLiteral("One time"));
+        QVERIFY(AlarmsController::timerFor(stored.uuid));
+        QVERIFY(page.quickAlarmForm()->isHidden());
+    }
+};
+
+TEMPELO_TEST_MAIN(TestAlarmTableViewController)
+
+} // namespace tst_AlarmTableViewController
+
+#include "tst_AlarmTableViewController.moc"

@@ -1,0 +1,139 @@
+#include "TestMain.h"
+#include "UrlSink.h"
+
+#include "preferences/help/HelpViewController.h"
+#include "preferences/help/HelpWindow.h"
+#include "ui/windows/AppWindows.h"
+
+#include <QRegularExpression>
+#include <QTextBrowser>
+
+namespace tst_HelpViewController {
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+QString shippedPagesFolder()
+{
+    return QStringLiteral(TEMPELO_TEST_DATA "/../../resources/help/HoroluxHelp");
+}
+
+} // namespace
+
+class TestHelpViewController : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString pages() const { return m_dir->filePath(QStringLiteral("help/HoroluxHelp")); }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        writeFile(pages() + QStringLiteral("/index.html"),
+                  "<h1>Contents</h1><a href=\"alarms.html\">Alarms</a>"
+                  "<a href=\"../../secret.html\">Out</a><a href=\"https://example.org/x\">Web</a>");
+        writeFile(pages() + QStringLiteral("/alarms.html"), "<h1>Alarms page</h1>");
+        writeFile(m_dir->filePath(QStringLiteral("secret.html")), "<h1>Secret</h1>");
+    }
+
+    void opensTheIndexPage()
+    {
+        HelpViewController view(m_dir->path(), nullptr);
+        QCOMPARE(view.myWebView()->source(), QUrl::fromLocalFile(pages() + QStringLiteral("/index.html")));
+        QVERIFY(view.myWebView()->toPlainText().contains(QStringLiteral("Contents")));
+    }
+
+    void missingPagesShowAnEmptyView()
+    {
+        QTemporaryDir empty;
+        HelpViewController view(empty.path(), nullptr);
+        QVERIFY(view.myWebView()->toPlainText().isEmpty());
+    }
+
+    void linksNavigate_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("shownText");
+        QTest::addColumn<QString>("openedInBrowser");
+        QTest::newRow("guide page") << "alarms.html" << "Alarms page" << "";
+        QTest::newRow("file outside the guide") << "../../secret.html" << "Contents" << "";
+        QTest::newRow("web page") << "https://example.org/x" << "Contents" << "https://example.org/x";
+    }
+    void linksNavigate()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, shownText);
+        QFETCH(QString, openedInBrowser);
+        tempelo_test::UrlSink browser;
+        HelpViewController view(m_dir->path(), nullptr);
+        // What a click on the link reports.
+        emit view.myWebView()->anchorClicked(QUrl(link));
+        QVERIFY(view.myWebView()->toPlainText().contains(shownText));
+        QCOMPARE(browser.opened.value(0).toString(), openedInBrowser);
+    }
+
+    void linksFollowFromTheKeyboard()
+    {
+        HelpViewController view(m_dir->path(), nullptr);
+        view.resize(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.myWebView()->setFocus();
+        QTest::keyClick(view.myWebView(), Qt::Key_Tab);
+        QTest::keyClick(view.myWebView(), Qt::Key_Return);
+        QTRY_VERIFY(view.myWebView()->toPlainText().contains(QStringLiteral("Alarms page")));
+    }
+
+    // Our own pages: every link leads to a page of the guide or to the web.
+    void shippedPagesLinkToEachOther()
+    {
+        const QDir folder(shippedPagesFolder());
+        const QStringList files = folder.entryList({QStringLiteral("*.html")});
+        QVERIFY(files.contains(QStringLiteral("index.html")));
+        QVERIFY(files.size() >= 7);
+        static const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
+        for (const QString &name : files) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(file.readAll());
+            QVERIFY2(html.contains(QStringLiteral("href=\"index.html\"")), qPrintable(name));
+            for (auto match = href.globalMatch(html); match.hasNext();) {
+                const QString target = match.next().captured(1);
+                if (target.startsWith(QLatin1String("https://")))
+                    continue;
+                QVERIFY2(!target.contains(QLatin1Char('/')) && folder.exists(target),
+                         qPrintable(name + QStringLiteral(" links to ") + target));
+            }
+        }
+    }
+
+    void windowIsMadeOnceAndKept()
+    {
+        HelpWindow *window = HelpWindow::showHelpWindow();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tempelo PRO - User guide"));
+        QCOMPARE(window->size(), QSize(1080, 800));
+        QCOMPARE(window->minimumSize(), QSize(350, 420));
+        QVERIFY(window->findChild<HelpViewController *>());
+        QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(helpWindowController().data(), window);
+        QCOMPARE(HelpWindow::showHelpWindow(), window);
+        delete window;
+    }
+};
+
+TEMPELO_TEST_MAIN(TestHelpViewController)
+
+} // namespace tst_HelpViewController
+
+#include "tst_HelpViewController.moc"

@@ -1,0 +1,255 @@
+#include "ImageEditorFixture.h"
+
+#include "core/ClockNotifications.h"
+#include "platform/NotificationCenter.h"
+#include "preferences/imageeditor/ImageEditor.h"
+#include "preferences/panels/RecentImageHistoryAnalog.h"
+#include "preferences/panels/RecentImageHistoryDigital.h"
+
+#include <QFile>
+
+#include <utility>
+#include <vector>
+
+namespace tst_ImageEditorDispatch {
+
+using namespace editor_test;
+
+namespace {
+
+// Every post while it lives, in order.
+class PostLog : public QObject
+{
+public:
+    PostLog()
+    {
+        NotificationCenter::defaultCenter().addObserver(this, QString(), [this](const Notification &n) {
+            names.append(n.name);
+            objects.append(n.object);
+        });
+    }
+    QStringList names;
+    QVariantList objects;
+};
+
+struct Target {
+    QString (*path)();
+    QString defaultsKey;
+};
+
+// Where each crop type's path must end up, read through the public settings.
+Target targetOf(ImageEditorCropType type)
+{
+    using E = ImageEditorCropType;
+    using FS = FantasySecondsPreferences;
+    using FM = FantasyMinutesPreferences;
+    switch (type) {
+    case E::analog: return {&AnalogClockPreferences::backgroundImagePath, "TPAnalogPreferences"};
+    case E::digital: return {&DigitalClockPreferences::backgroundImagePath, "TPDigitalPreferences"};
+    case E::fantasySeconds: return {&FS::backgroundImagePath, "TPFantasySPreferences"};
+    case E::fantasySecondsHours: return {&FS::hourImagePath, "TPFantasySPreferences"};
+    case E::fantasySecondsMinutes: return {&FS::minutesImagePath, "TPFantasySPreferences"};
+    case E::fantasySecondsWeekDays: return {&FS::weekDaysImagePath, "TPFantasySPreferences"};
+    case E::fantasyMinutes: return {&FM::backgroundImagePath, "TPFantasyMPreferences"};
+    case E::fantasyMinutesHours: return {&FM::hourImagePath, "TPFantasyMPreferences"};
+    case E::fantasyMinutesSeconds: return {&FM::secondImagePath, "TPFantasyMPreferences"};
+    case E::fantasyMinutesWeekDays: return {&FM::weekDaysImagePath, "TPFantasyMPreferences"};
+    case E::hybrid: return {&HybridClockPreferences::backgroundImagePath, "TPHibridPreferencesValues"};
+    case E::bend: return {&BendClockPreferences::backgroundImagePath, "TPBendPreferencesValues"};
+    }
+    return {};
+}
+
+} // namespace
+
+class TestImageEditorDispatch : public QObject
+{
+    Q_OBJECT
+
+private:
+    // An editor with a picture open and a selection in place.
+    static void openPicture(ImageEditor &editor)
+    {
+        QImage picture(900, 700, QImage::Format_RGB32);
+        picture.fill(Qt::darkMagenta);
+        QVERIFY(editor.openImageInEditorWithImage(picture));
+    }
+
+private slots:
+    void init() { resetAllClockSettings(); }
+
+    void cropTypeFromRaw_data()
+    {
+        QTest::addColumn<int>("raw");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("below") << -1 << false;
+        QTest::newRow("first") << 0 << true;
+        QTest::newRow("last") << 11 << true;
+        QTest::newRow("above") << 12 << false;
+    }
+
+    void cropTypeFromRaw()
+    {
+        QFETCH(int, raw);
+        QFETCH(bool, valid);
+        const std::optional<ImageEditorCropType> type = imageEditorCropTypeFromRaw(raw);
+        QCOMPARE(type.has_value(), valid);
+        if (type)
+            QCOMPARE(int(*type), raw);
+    }
+
+    void cropGoesToItsClockPart_data()
+    {
+        QTest::addColumn<int>("cropType");
+        QTest::addColumn<QString>("settingKey");
+        QTest::addColumn<QString>("redraw");
+        QTest::addColumn<bool>("digitalList");
+        using E = ImageEditorCropType;
+        const auto row = [](E type, const char *name, const char *key, QLatin1String redraw, bool digital) {
+            QTest::newRow(name) << int(type) << QString::fromLatin1(key) << QString(redraw) << digital;
+        };
+        row(E::analog, "analog", "backgroundImagePath", notificationRedrawBackground03782, false);
+        row(E::digital, "digital", "backgroundImagePath", notificationRedrawBackgroundDigital, true);
+        row(E::fantasySeconds, "fantasySeconds", "backgroundImagePath", notificationRedrawFantasySecondsBackground6544,
+            false);
+        row(E::fantasySecondsHours, "fantasySecondsHours", "hourImagePath",
+            notificationRedrawFantasySecondHoursFrame8973469, false);
+        row(E::fantasySecondsMinutes, "fantasySecondsMinutes", "minutesImagePath",
+            notificationRedrawFantasySecondMinutesFrame8973469, false);
+        row(E::fantasySecondsWeekDays, "fantasySecondsWeekDays", "weekDaysImagePath",
+            notificationRedrawFantasySecondsWeekDays98735, false);
+        row(E::fantasyMinutes, "fantasyMinutes", "backgroundImagePath", notificationRedrawFantasyMinutesBackground65,
+            false);
+        row(E::fantasyMinutesHours, "fantasyMinutesHours", "hourImagePath",
+            notificationRedrawFantasyMinuteHoursFrame89734649, false);
+        row(E::fantasyMinutesSeconds, "fantasyMinutesSeconds", "secondImagePath",
+            notificationRedrawFantasyMinutesSecond2836897, false);
+        row(E::fantasyMinutesWeekDays, "fantasyMinutesWeekDays", "weekDaysImagePath",
+            notificationRedrawFantasyMinutesWeekDays435, false);
+        row(E::hybrid, "hibrid", "backgroundImagePath", notificationRedrawHybridBackground948, false);
+        row(E::bend, "bend", "backgroundImagePath", notificationRedrawBendBackground948, false);
+    }
+
+    // The finished post first, the part's redraw next, the recent list last;
+    // the path lands in the part's live setting, its saved settings and the
+    // right recent list only.
+    void cropGoesToItsClockPart()
+    {
+        QFETCH(int, cropType);
+        QFETCH(QString, settingKey);
+        QFETCH(QString, redraw);
+        QFETCH(bool, digitalList);
+        const QString folder = freshDataFolder();
+        const auto type = ImageEditorCropType(cropType);
+
+        ImageEditor editor;
+        CountingDelegate delegate;
+        editor.setDelegate(&delegate);
+        editor.setCropType(type);
+        openPicture(editor);
+        PostLog log;
+        editor.cropAndSave();
+
+        QCOMPARE(delegate.closes, 1);
+        QCOMPARE(clockFiles(folder).size(), 1);
+        const QString path = folder + u'/' + clockFiles(folder).first();
+        QVERIFY(QImage(path).width() > 0);
+
+        const Target target = targetOf(type);
+        QCOMPARE(target.path(), path);
+        QCOMPARE(UserDefaults::standard().dictionaryForKey(target.defaultsKey).value(settingKey).toString(), path);
+
+        const QString recentAdded = digitalList ? QString(RecentImageHistoryDigital::notificationRecentDigitalImgeWasAdded76)
+                                                : QString(RecentImageHistoryAnalog::notificationRecentImgeWasAdded);
+        QCOMPARE(log.names.first(), QString(ImageEditor::notificationImageEditorDidFinishCroppingAndSave3i));
+        QCOMPARE(log.objects.first().toList(), (QVariantList{path, cropType}));
+        const qsizetype redrawAt = log.names.indexOf(redraw);
+        QVERIFY(redrawAt > 0);
+        QVERIFY(redrawAt < log.names.size() - 1);
+        QCOMPARE(log.names.last(), recentAdded);
+        QCOMPARE(log.objects.last().toString(), path);
+
+        QCOMPARE(RecentImageHistoryDigital::loadRecentImages(), digitalList ? QStringList{path} : QStringList());
+        QCOMPARE(RecentImageHistoryAnalog::loadRecentImages(), digitalList ? QStringList() : QStringList{path});
+    }
+
+    void cropWithoutPictureClosesAndWritesNothing()
+    {
+        const QString folder = freshDataFolder();
+        ImageEditor editor;
+        CountingDelegate delegate;
+        editor.setDelegate(&delegate);
+        PostLog log;
+        editor.cropAndSave();
+        QCOMPARE(delegate.closes, 1);
+        QVERIFY(clockFiles(folder).isEmpty());
+        QVERIFY(log.names.isEmpty());
+        QVERIFY(AnalogClockPreferences::backgroundImagePath().isEmpty());
+    }
+
+    void cancelClosesAndWritesNothing()
+    {
+        const QString folder = freshDataFolder();
+        ImageEditor editor;
+        CountingDelegate delegate;
+        editor.setDelegate(&delegate);
+        openPicture(editor);
+        PostLog log;
+        editor.cancelAdnsDismissController();
+        QCOMPARE(delegate.closes, 1);
+        QVERIFY(clockFiles(folder).isEmpty());
+        QVERIFY(log.names.isEmpty());
+    }
+
+    void unwritableFolderStoresNothing_data()
+    {
+        QTest::addColumn<int>("cropType");
+        QTest::newRow("analog") << int(ImageEditorCropType::analog);
+        QTest::newRow("digital") << int(ImageEditorCropType::digital);
+    }
+
+    // A file stands where the data folder should be: nothing is stored, the
+    // editor says why and stays open for another try.
+    void unwritableFolderStoresNothing()
+    {
+        QFETCH(int, cropType);
+        const QString folder = freshDataFolder();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        ImageEditor editor;
+        CountingDelegate delegate;
+        editor.setDelegate(&delegate);
+        editor.setCropType(ImageEditorCropType(cropType));
+        openPicture(editor);
+        PostLog log;
+        editor.cropAndSave();
+
+        QCOMPARE(delegate.closes, 0);
+        QVERIFY(editor.message().startsWith(QLatin1String("The picture could not be saved.")));
+        QVERIFY(log.names.isEmpty());
+        QVERIFY(targetOf(ImageEditorCropType(cropType)).path().isEmpty());
+        QVERIFY(RecentImageHistoryAnalog::loadRecentImages().isEmpty());
+        QVERIFY(RecentImageHistoryDigital::loadRecentImages().isEmpty());
+        QVERIFY(UserDefaults::standard()
+                    .dictionaryForKey(targetOf(ImageEditorCropType(cropType)).defaultsKey)
+                    .value(QStringLiteral("backgroundImagePath"))
+                    .toString()
+                    .isEmpty());
+
+        // Once the folder can be made, the same editor stores the crop.
+        QVERIFY(QFile::remove(folder));
+        editor.cropAndSave();
+        QCOMPARE(delegate.closes, 1);
+        QVERIFY(editor.message().isEmpty());
+        QCOMPARE(clockFiles(folder).size(), 1);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestImageEditorDispatch)
+
+} // namespace tst_ImageEditorDispatch
+
+#include "tst_ImageEditorDispatch.moc"

@@ -1,0 +1,409 @@
+#include "FakeTimers.h"
+#include "TestMain.h"
+#include "../../core/FakeQuoteTimers.h"
+#include "../../platform/FakeSpeech.h"
+
+#include "core/LaunchDefaults.h"
+#include "platform/LoginItem.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "preferences/settings/SettingsViewController.h"
+#include "ui/ProgressIndicator.h"
+#include "ui/buttons/PlayButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/text/UnifiedTextField.h"
+#include "ui/controls/text/UnifiedTextFieldInformative.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/theme/InterfaceThemes.h"
+#include "ui/windows/AppCommands.h"
+
+#include <QFile>
+#include <QStackedWidget>
+
+#include <memory>
+
+namespace tst_SettingsViewController {
+
+namespace {
+
+using Page = SettingsViewController;
+
+UserDefaults &defaults()
+{
+    return UserDefaults::standard();
+}
+
+QVariantMap storedQuietTimes()
+{
+    return defaults().dictionaryForKey(QStringLiteral("QuietTimesState"));
+}
+
+QAbstractButton *switchNamed(const Page &page, const QString &name)
+{
+    const QHash<QString, QAbstractButton *> switches{
+        {"generalHideDockIconButton", page.generalHideDockIconButton()},
+        {"generalRunOnStartupButton", page.generalRunOnStartupButton()},
+        {"genealShowAlarmsOnStaturBarButton", page.genealShowAlarmsOnStaturBarButton()},
+        {"generalBlackAndWhiteIconButton", page.generalBlackAndWhiteIconButton()},
+        {"generalShowTextUndeIconButton", page.generalShowTextUndeIconButton()},
+        {"generalKeepClockOnAllSpaces", page.generalKeepClockOnAllSpaces()},
+        {"showInfoTipsButton", page.showInfoTipsButton()},
+        {"quotesEnableButton", page.quotesEnableButton()},
+        {"quotesEnableNotificationsButton", page.quotesEnableNotificationsButton()},
+        {"enableQuietHoursButton", page.enableQuietHoursButton()},
+    };
+    return switches.value(name);
+}
+
+QList<QWidget *> quietHourControls(const Page &page)
+{
+    QList<QWidget *> controls{page.quietHoursMixMorningButton(), page.quietHoursMixDayButton(),
+                              page.quietHoursMixEveningButton(), page.quietHoursMixNightButton()};
+    for (int hour = 0; hour < 24; ++hour)
+        controls << page.getHourButtonWithTag(hour);
+    for (QWidget *view : page.quietHoursHContainer()->findChildren<QWidget *>()) {
+        if (Page::tagOf(view) == Page::captionTag)
+            controls << view;
+    }
+    return controls;
+}
+
+} // namespace
+
+class TestSettingsViewController : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_commands;
+    std::unique_ptr<FakeQuoteTimers> m_quoteTimers;
+    std::unique_ptr<FakeSpeech> m_speech;
+
+    std::unique_ptr<Page> shownPage()
+    {
+        auto page = std::make_unique<Page>();
+        page->resize(860, 640);
+        page->show();
+        return page;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/settings-page.json"));
+        registerDefaultSettings();
+        AppCommands &commands = AppCommands::shared();
+        commands.showHelp = [this] { m_commands << QStringLiteral("help"); };
+        commands.setDockIconVisible = [this](bool on) { m_commands << QStringLiteral("dock %1").arg(on); };
+        commands.placeAlarmsStatusItem = [this](bool on) { m_commands << QStringLiteral("alarms %1").arg(on); };
+        commands.updateStatusItemImages = [this] { m_commands << QStringLiteral("images"); };
+    }
+    void cleanupTestCase() { AppCommands::shared().clear(); }
+    void init()
+    {
+        defaults().removePersistentDomain();
+        m_commands.clear();
+        m_quoteTimers = std::make_unique<FakeQuoteTimers>();
+        m_speech = std::make_unique<FakeSpeech>();
+        QFile::remove(LoginItem::autostartEntryPath(LoginItem::helperIdentifier()));
+    }
+    void cleanup()
+    {
+        if (m_speech->live())
+            m_speech->live()->end(false);
+        m_speech.reset();
+        m_quoteTimers.reset();
+    }
+
+    void firstRunStates_data()
+    {
+        QTest::addColumn<QString>("outlet");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("taskbar entry shown") << "generalHideDockIconButton" << false;
+        QTest::newRow("start at login") << "generalRunOnStartupButton" << false;
+        QTest::newRow("alarms icon") << "genealShowAlarmsOnStaturBarButton" << true;
+        QTest::newRow("black and white") << "generalBlackAndWhiteIconButton" << false;
+        QTest::newRow("labels") << "generalShowTextUndeIconButton" << true;
+        QTest::newRow("all workspaces") << "generalKeepClockOnAllSpaces" << false;
+        QTest::newRow("tips") << "showInfoTipsButton" << true;
+        QTest::newRow("quotes") << "quotesEnableButton" << false;
+        QTest::newRow("quote notification") << "quotesEnableNotificationsButton" << false;
+        QTest::newRow("quiet hours") << "enableQuietHoursButton" << false;
+    }
+    void firstRunStates()
+    {
+        QFETCH(QString, outlet);
+        QFETCH(bool, on);
+        const auto page = shownPage();
+        QAbstractButton *button = switchNamed(*page, outlet);
+        QVERIFY(button);
+        QCOMPARE(button->isChecked(), on);
+    }
+
+    // Quiet hours start off: every hour, group and the caption unchecked and greyed.
+    void firstRunQuietHoursAndStyle()
+    {
+        const auto page = shownPage();
+        const QList<QWidget *> controls = quietHourControls(*page);
+        QCOMPARE(controls.size(), 4 + 24 + 1);
+        for (QWidget *control : controls) {
+            QVERIFY(!control->isEnabled());
+            if (auto *box = qobject_cast<QAbstractButton *>(control))
+                QVERIFY(!box->isChecked());
+        }
+        QCOMPARE(page->generalInterfaceStyle()->title(), QStringLiteral("Default"));
+        QVERIFY(page->quotesMultilineLabelWithQuote()->text().startsWith(QLatin1Char('"')));
+        QCOMPARE(page->quotesPlayTestButton()->type(), MediaButtonType::play);
+    }
+
+    // A value changed elsewhere shows the next time the page comes into view.
+    void valuesAreReadAgainOnEveryAppearance()
+    {
+        const auto page = shownPage();
+        page->hide();
+        defaults().setBool(QStringLiteral("BlackAndWhiteStatusIcon"), true);
+        defaults().setBool(QStringLiteral("DockIconIsHidden"), false);
+        page->show();
+        QVERIFY(page->generalBlackAndWhiteIconButton()->isChecked());
+        QVERIFY(page->generalHideDockIconButton()->isChecked());
+    }
+
+    void menuRowSelectsTheTab()
+    {
+        const auto page = shownPage();
+        page->verticalMenuView()->selectRow(2);
+        QCOMPARE(page->settingsTabs()->currentIndex(), 2);
+        page->verticalMenuView()->selectRow(1);
+        QCOMPARE(page->settingsTabs()->currentIndex(), 1);
+    }
+
+    void switchesStoreAndTakeEffect_data()
+    {
+        QTest::addColumn<QString>("outlet");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("alarms icon off") << "genealShowAlarmsOnStaturBarButton" << "PlaceAlarmsIconOnStatusBar"
+                                         << QStringList{"alarms 0"};
+        QTest::newRow("black and white") << "generalBlackAndWhiteIconButton" << "BlackAndWhiteStatusIcon"
+                                         << QStringList{"images"};
+        QTest::newRow("labels off") << "generalShowTextUndeIconButton" << "ShowTextUnedrIcons" << QStringList{};
+        QTest::newRow("all workspaces") << "generalKeepClockOnAllSpaces" << "KeepClockFaceOnAllSpaces"
+                                        << QStringList{};
+        QTest::newRow("tips off") << "showInfoTipsButton" << "DisplayInfoTipsInApplication" << QStringList{};
+        QTest::newRow("notification") << "quotesEnableNotificationsButton"
+                                      << "AplicationDeliverNotificationsWithQuoteText" << QStringList{};
+    }
+    void switchesStoreAndTakeEffect()
+    {
+        QFETCH(QString, outlet);
+        QFETCH(QString, key);
+        QFETCH(QStringList, commands);
+        const auto page = shownPage();
+        QAbstractButton *button = switchNamed(*page, outlet);
+        const bool before = button->isChecked();
+        int labelPosts = 0;
+        QObject watcher;
+        NotificationCenter::defaultCenter().addObserver(
+            &watcher, QString::fromUtf8(InterfaceColorNotification::labelsVisibility),
+            [&labelPosts](const Notification &) { ++labelPosts; });
+        button->click();
+        QCOMPARE(defaults().boolForKey(key), !before);
+        QVERIFY(defaults().hasPersistentValue(key));
+        QCOMPARE(m_commands, commands);
+        if (key == QLatin1String("ShowTextUnedrIcons")) {
+            QCOMPARE(InterfaceColors::showPrincipalMenuLabels(), !before);
+            QCOMPARE(labelPosts, 1);
+        }
+    }
+
+    // The switch and its caption rest for 0.8 s; the setting is stored at once
+    // and the taskbar changes when the rest is over.
+    void dockSwitchRestsThenApplies_data()
+    {
+        QTest::addColumn<bool>("storedBefore");
+        QTest::newRow("hide the entry") << true;
+        QTest::newRow("show it again") << false;
+    }
+    void dockSwitchRestsThenApplies()
+    {
+        QFETCH(bool, storedBefore);
+        FakeTimers timers;
+        defaults().setBool(QStringLiteral("DockIconIsHidden"), storedBefore);
+        const auto page = shownPage();
+        QAbstractButton *dock = page->generalHideDockIconButton();
+        dock->click();
+        QCOMPARE(defaults().boolForKey(QStringLiteral("DockIconIsHidden")), !storedBefore);
+        QVERIFY(!dock->isEnabled());
+        QVERIFY(!page->hideDockIconLabel()->isEnabled());
+        QVERIFY(page->hideDockIconIndicatorSpinner()->isVisible());
+        QVERIFY(page->hideDockIconIndicatorSpinner()->isAnimating());
+        timers.advance(Page::dockSwitchPauseMsec - 1);
+        QVERIFY(!dock->isEnabled());
+        QVERIFY(m_commands.isEmpty());
+        timers.advance(1);
+        QVERIFY(dock->isEnabled());
+        QVERIFY(page->hideDockIconLabel()->isEnabled());
+        QVERIFY(!page->hideDockIconIndicatorSpinner()->isVisible());
+        QCOMPARE(m_commands, QStringList{QStringLiteral("dock %1").arg(!storedBefore)});
+    }
+
+    void startAtLoginWritesAndRemovesTheEntry()
+    {
+        const auto page = shownPage();
+        const QString entry = LoginItem::autostartEntryPath(LoginItem::helperIdentifier());
+        QVERIFY(entry.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+        page->generalRunOnStartupButton()->click();
+        QVERIFY(QFile::exists(entry));
+        QVERIFY(defaults().boolForKey(QStringLiteral("AplicationRunOnLogin")));
+        page->generalRunOnStartupButton()->click();
+        QVERIFY(!QFile::exists(entry));
+        QVERIFY(!defaults().boolForKey(QStringLiteral("AplicationRunOnLogin")));
+        QVERIFY(!page->runOnStartupMessage()->isVisible());
+    }
+
+    // The desktop refuses: the switch goes back, the key keeps its value and
+    // the user is told under the switch.
+    void refusedStartAtLoginRevertsTheSwitch()
+    {
+        const QString folder = QFileInfo(LoginItem::autostartEntryPath(LoginItem::helperIdentifier())).absolutePath();
+        QDir(folder).removeRecursively();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const auto page = shownPage();
+        page->generalRunOnStartupButton()->click();
+        QVERIFY(!page->generalRunOnStartupButton()->isChecked());
+        QVERIFY(!defaults().boolForKey(QStringLiteral("AplicationRunOnLogin")));
+        QVERIFY(!defaults().hasPersistentValue(QStringLiteral("AplicationRunOnLogin")));
+        QVERIFY(page->runOnStartupMessage()->isVisible());
+        QVERIFY(!page->runOnStartupMessage()->text().isEmpty());
+        QFile::remove(folder);
+    }
+
+    void nightGroupSetsSixHours()
+    {
+        defaults().setBool(QStringLiteral("ApplicationEnableQuotes"), true);
+        const auto page = shownPage();
+        page->enableQuietHoursButton()->click();
+        const size_t armedBefore = m_quoteTimers->armed.size();
+        page->quietHoursMixNightButton()->click();
+        QCOMPARE(m_quoteTimers->armed.size() - armedBefore, size_t(6));
+        QCOMPARE(m_quoteTimers->liveCount(), 1);
+        const QVariantMap stored = storedQuietTimes();
+        QCOMPARE(stored.size(), 24);
+        for (int hour = 0; hour < 24; ++hour) {
+            const bool night = Page::nightHours().contains(hour);
+            QCOMPARE(stored.value(QString::number(hour)).toBool(), night);
+            QCOMPARE(page->getStateForButtonWithTag(hour), night);
+        }
+        // Group boxes are not recomputed by another group's switch.
+        QVERIFY(!page->quietHoursMixMorningButton()->isChecked());
+    }
+
+    void groupFollowsItsSixHours()
+    {
+        const auto page = shownPage();
+        page->enableQuietHoursButton()->click();
+        QAbstractButton *morning = page->quietHoursMixMorningButton();
+        for (int hour : Page::morningHours()) {
+            QVERIFY(!morning->isChecked());
+            page->getHourButtonWithTag(hour)->click();
+        }
+        QVERIFY(morning->isChecked());
+        page->getHourButtonWithTag(7)->click();
+        QVERIFY(!morning->isChecked());
+        QCOMPARE(storedQuietTimes().value(QStringLiteral("7")).toBool(), false);
+        QCOMPARE(storedQuietTimes().value(QStringLiteral("10")).toBool(), true);
+    }
+
+    void quietHoursOffGreysAndKeepsTheHours()
+    {
+        const auto page = shownPage();
+        page->enableQuietHoursButton()->click();
+        page->quietHoursMixDayButton()->click();
+        const QVariantMap before = storedQuietTimes();
+        page->enableQuietHoursButton()->click();
+        QVERIFY(!defaults().boolForKey(QStringLiteral("QuietHoursState")));
+        for (QWidget *control : quietHourControls(*page))
+            QVERIFY(!control->isEnabled());
+        QCOMPARE(storedQuietTimes(), before);
+        QVERIFY(page->quietHoursMixDayButton()->isChecked());
+        QVERIFY(page->getStateForButtonWithTag(13));
+    }
+
+    // Switching quotes off leaves nothing armed for the next hour.
+    void quotesSwitchRearmsAtOnce()
+    {
+        const auto page = shownPage();
+        page->quotesEnableButton()->click();
+        QVERIFY(QuotesController::isArmed());
+        QCOMPARE(m_quoteTimers->liveCount(), 1);
+        page->quotesEnableButton()->click();
+        QVERIFY(!QuotesController::isArmed());
+        QCOMPARE(m_quoteTimers->liveCount(), 0);
+    }
+
+    // Play speaks the shown quote; play again stops it, and every end shows a
+    // new quote with the play symbol.
+    void previewPlaysAndStops()
+    {
+        const auto page = shownPage();
+        PlayButton *play = page->quotesPlayTestButton();
+        const QString shown = page->quotesMultilineLabelWithQuote()->text();
+        play->click();
+        QCOMPARE(m_speech->spoken.size(), 1);
+        QCOMPARE(m_speech->spoken[0].text, shown);
+        QCOMPARE(play->type(), MediaButtonType::stop);
+        play->click();
+        QCOMPARE(m_speech->spoken.size(), 1);
+        QCOMPARE(play->type(), MediaButtonType::play);
+        QVERIFY(!speaker().isSpeaking());
+
+        play->click();
+        QCOMPARE(play->type(), MediaButtonType::stop);
+        m_speech->live()->end(true);
+        QCOMPARE(play->type(), MediaButtonType::play);
+        QVERIFY(page->quotesMultilineLabelWithQuote()->text().startsWith(QLatin1Char('"')));
+    }
+
+    void styleChoice_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("applies");
+        QTest::newRow("another style") << "Midnight" << true;
+        QTest::newRow("the style in force, again") << "Default" << true;
+        QTest::newRow("unknown") << "No such style" << false;
+    }
+    void styleChoice()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, applies);
+        QVERIFY(loadInterfaceThemes().contains(QStringLiteral("Midnight")));
+        const auto page = shownPage();
+        int posts = 0;
+        QObject watcher;
+        NotificationCenter::defaultCenter().addObserver(
+            &watcher, QString::fromUtf8(InterfaceColorNotification::verticalMenuRedraw),
+            [&posts](const Notification &) { ++posts; });
+        page->generalInterfaceStyle()->setTitle(name);
+        page->applyAStyle(page->generalInterfaceStyle());
+        QCOMPARE(defaults().hasPersistentValue(QStringLiteral("PreferencesInterfaceStyle")), applies);
+        if (applies)
+            QCOMPARE(defaults().stringForKey(QStringLiteral("PreferencesInterfaceStyle")), name);
+        QCOMPARE(posts > 0, applies);
+        InterfaceColors::restoreDefaults();
+    }
+
+    void helpAsksTheProgram()
+    {
+        const auto page = shownPage();
+        page->showHelp();
+        QCOMPARE(m_commands, QStringList{QStringLiteral("help")});
+    }
+};
+
+TEMPELO_TEST_MAIN(TestSettingsViewController)
+
+} // namespace tst_SettingsViewController
+
+#include "tst_SettingsViewController.moc"

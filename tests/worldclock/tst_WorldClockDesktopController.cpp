@@ -1,0 +1,198 @@
+#include "TestMain.h"
+
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "worldclock/ClockFace.h"
+#include "worldclock/DesktopWorldClockMoreInfoButton.h"
+#include "worldclock/TransparentWorldClockWindow.h"
+#include "worldclock/WorldClockDesktopController.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace tst_WorldClockDesktopController {
+
+using Desktop = WorldClockDesktopController;
+
+// The desktop world clocks: placement on and off the screens, the stored
+// list, removal, repinning into the grid and the close badge.
+class TestWorldClockDesktopController : public QObject
+{
+    Q_OBJECT
+
+    static ClockInfo city(const QString &name, const QString &zone = QStringLiteral("Europe/Paris"))
+    {
+        return ClockInfo(name, name, zone, 0, 1, 2.35, 48.85);
+    }
+    static QRect screen() { return QGuiApplication::primaryScreen()->geometry(); }
+    static QPoint offScreen() { return screen().bottomRight() + QPoint(500, 500); }
+    static QList<QPointF> storedOrigins()
+    {
+        QList<QPointF> origins;
+        for (const DesktopWorldClockInfo &r : Desktop::availableClocksInfo())
+            origins.append(r.relativeOrigin);
+        return origins;
+    }
+
+private slots:
+    void init()
+    {
+        UserDefaults::standard().removeObject(DesktopWorldClockInfo::desktopKey());
+        UserDefaults::standard().removeObject(ClockInfo::gridKey());
+    }
+    void cleanup()
+    {
+        Desktop::closeAll();
+        Desktop::setInfoPresenter({}, {});
+    }
+
+    // A square on no screen joins the corner row; one that overlaps a screen
+    // even partly stays where it was put.
+    void placement()
+    {
+        const QPoint partly = screen().topRight() - QPoint(20, 0);
+        TransparentWorldClockWindow *kept = Desktop::addAClockOnDesktopAt(partly, city("Paris"));
+        QCOMPARE(kept->pos(), partly);
+        QCOMPARE(kept->clockInfo()->relativeOrigin, QPointF(partly));
+        TransparentWorldClockWindow *first = Desktop::addAClockOnDesktopAt(offScreen(), city("Oslo"));
+        TransparentWorldClockWindow *second = Desktop::addAClockOnDesktopAt(offScreen(), city("Rome"));
+        QCOMPARE(first->pos(), Desktop::cornerOrigin(0));
+        QCOMPARE(second->pos(), Desktop::cornerOrigin(1));
+        QCOMPARE(Desktop::cornerOrigin(1) - Desktop::cornerOrigin(0), QPoint(200, 0));
+        QCOMPARE(Desktop::cornerOrigin(0).y() + 200, screen().bottom() + 1);
+        QCOMPARE(second->windowTitle(), QStringLiteral("Rome"));
+        QCOMPARE(second->face()->clockInfo().clockName, QStringLiteral("Rome"));
+        QVERIFY(second->face()->minuteUpdatesStarted());
+        // Adding alone does not save.
+        QVERIFY(Desktop::availableClocksInfo().isEmpty());
+    }
+
+    // Restore recreates the stored clocks in order and writes corner
+    // placements back; a dropped clock is saved at once; a move stores the
+    // new origin.
+    void storedList()
+    {
+        const QPoint on = screen().topLeft() + QPoint(40, 40);
+        const QList<DesktopWorldClockInfo> stored{DesktopWorldClockInfo(city("Paris"), on),
+                                               DesktopWorldClockInfo(city("Oslo"), offScreen())};
+        DesktopWorldClockInfo::save(DesktopWorldClockInfo::desktopKey(), stored);
+        Desktop::restoreLastClocks();
+        QCOMPARE(Desktop::displayedClocksWindows().size(), 2);
+        QCOMPARE(storedOrigins(), (QList<QPointF>{QPointF(on), QPointF(Desktop::cornerOrigin(0))}));
+
+        Desktop::dropClockOnDesktop(on + QPoint(300, 0), city("Rome"));
+        QCOMPARE(Desktop::availableClocksInfo().size(), 3);
+        QCOMPARE(Desktop::availableClocksInfo().last().clockName, QStringLiteral("Rome"));
+
+        TransparentWorldClockWindow *paris = Desktop::displayedClocksWindows().first();
+        paris->pressAt(paris->pos() + QPoint(100, 100));
+        paris->dragTo(paris->pos() + QPoint(130, 110));
+        QCOMPARE(paris->pos(), on + QPoint(30, 10));
+        QCOMPARE(storedOrigins().first(), QPointF(on + QPoint(30, 10)));
+    }
+
+    void undecodableListRestoresNothing()
+    {
+        UserDefaults::standard().setObject(DesktopWorldClockInfo::desktopKey(), QStringLiteral("garbage"));
+        Desktop::restoreLastClocks();
+        QVERIFY(Desktop::displayedClocksWindows().isEmpty());
+        QVERIFY(DesktopWorldClockInfo::unarchive(UserDefaults::standard().object(DesktopWorldClockInfo::desktopKey())));
+    }
+
+    // After a screen change only clocks now off every screen move, and their
+    // stored origin stays for a later return.
+    void rearrange()
+    {
+        TransparentWorldClockWindow *on = Desktop::addAClockOnDesktopAt(screen().topLeft() + QPoint(10, 10), city("Paris"));
+        TransparentWorldClockWindow *lost = Desktop::addAClockOnDesktopAt(screen().topLeft() + QPoint(300, 10), city("Oslo"));
+        lost->setRelativeOrigin(offScreen());
+        Desktop::rearangeAllWorldClocks();
+        QCOMPARE(on->pos(), screen().topLeft() + QPoint(10, 10));
+        QCOMPARE(lost->pos(), Desktop::cornerOrigin(0));
+        QCOMPARE(lost->clockInfo()->relativeOrigin, QPointF(offScreen()));
+        QCOMPARE(Desktop::addedClocksInCorner(), 1);
+    }
+
+    // Remove takes the first clock with the identifier, after its fade; an
+    // identifier no clock has only closes the info popover.
+    void remove()
+    {
+        int closes = 0;
+        Desktop::setInfoPresenter([](TransparentWorldClockWindow *, const QPoint &) {}, [&closes] { ++closes; });
+        const ClockInfo paris = city("Paris");
+        Desktop::addAClockOnDesktopAt(screen().topLeft(), paris);
+        Desktop::addAClockOnDesktopAt(screen().topLeft() + QPoint(200, 0), paris);
+        Desktop::addAClockOnDesktopAt(screen().topLeft() + QPoint(400, 0), city("Oslo"));
+        Desktop::removeWorldClockWithIdentifier(QStringLiteral("nobody"));
+        QCOMPARE(closes, 1);
+        QCOMPARE(Desktop::displayedClocksWindows().size(), 3);
+        Desktop::removeWorldClockWithIdentifier(paris.identifier);
+        QCOMPARE(Desktop::displayedClocksWindows().size(), 3);   // still fading
+        QTRY_COMPARE(Desktop::displayedClocksWindows().size(), 2);
+        QCOMPARE(Desktop::displayedClocksWindows().first()->pos(), screen().topLeft() + QPoint(200, 0));
+        QCOMPARE(Desktop::availableClocksInfo().size(), 2);
+    }
+
+    // Repinning appends to the grid's list and asks the grid to reload; an
+    // unreadable grid list counts as empty, so the clock is not lost.
+    void repin_data()
+    {
+        QTest::addColumn<QVariant>("grid");
+        QTest::addColumn<int>("count");
+        QTest::newRow("one clock") << ClockInfo::archive({city("Oslo")}) << 2;
+        QTest::newRow("absent") << QVariant() << 1;
+        QTest::newRow("unreadable") << QVariant(QStringLiteral("garbage")) << 1;
+    }
+    void repin()
+    {
+        QFETCH(QVariant, grid);
+        QFETCH(int, count);
+        if (grid.isValid())
+            UserDefaults::standard().setObject(ClockInfo::gridKey(), grid);
+        int reloads = 0;
+        QObject observer;
+        NotificationCenter::defaultCenter().addObserver(&observer, QString(shouldRecreateAllWordlcClocks987439),
+                                                        [&reloads](const Notification &) { ++reloads; });
+        const ClockInfo rome = city("Rome");
+        Desktop::repinClockWithInfo(rome);
+        const QList<ClockInfo> stored = ClockInfo::load(ClockInfo::gridKey());
+        QCOMPARE(stored.size(), count);
+        QCOMPARE(stored.last(), rome);
+        QCOMPARE(reloads, 1);
+    }
+
+    // The badge shows after a second's rest, not when the pointer leaves
+    // sooner; a click where it would be does nothing while it is hidden.
+    void closeBadge()
+    {
+        // Away from the pointer, which would send an enter of its own.
+        QCursor::setPos(screen().topLeft());
+        TransparentWorldClockWindow *window =
+            Desktop::addAClockOnDesktopAt(screen().topLeft() + QPoint(300, 300), city("Paris"));
+        DesktopWorldClockMoreInfoButton *overlay = window->overlay();
+        const QPoint badge = DesktopWorldClockMoreInfoButton::badgeFrame().center();
+        QEnterEvent enter(QPointF(100, 100), QPointF(100, 100), QPointF(100, 100));
+        QCoreApplication::sendEvent(overlay, &enter);
+        QVERIFY(overlay->isBadgePending());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(overlay, &leave);
+        QVERIFY(!overlay->isBadgePending());
+        QTest::qWait(DesktopWorldClockMoreInfoButton::showDelayMs + 100);
+        QVERIFY(!overlay->isBadgeShown());
+        QTest::mouseClick(overlay, Qt::LeftButton, {}, badge);
+        QCOMPARE(Desktop::displayedClocksWindows().size(), 1);
+
+        QCoreApplication::sendEvent(overlay, &enter);
+        QTRY_VERIFY(overlay->isBadgeShown());
+        QTest::mouseClick(overlay, Qt::LeftButton, {}, badge);
+        QTRY_VERIFY(Desktop::displayedClocksWindows().isEmpty());
+    }
+};
+
+TEMPELO_TEST_MAIN(TestWorldClockDesktopController)
+
+} // namespace tst_WorldClockDesktopController
+
+#include "tst_WorldClockDesktopController.moc"

@@ -1,0 +1,173 @@
+#include "TestMain.h"
+
+#include "core/Notifications.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "ui/Popover.h"
+#include "ui/controls/views/FilledView.h"
+#include "worldclock/ClockCollection.h"
+#include "worldclock/ClockFace.h"
+#include "worldclock/WorldClockPopoverInfoController.h"
+#include "worldclock/WorldClockViewController.h"
+
+#include <QLabel>
+#include <QTimeZone>
+#include <QTimer>
+
+#include <memory>
+
+namespace tst_WorldClockViewController {
+
+namespace {
+
+QList<ClockInfo> fiveCities()
+{
+    const auto city = [](const char *name, const char *zone, double lon, double lat) {
+        return ClockInfo(QLatin1String(name), QLatin1String(name), QLatin1String(zone), 0, 1, lon, lat);
+    };
+    return {city("Paris", "Europe/Paris", 2.35, 48.85), city("Tokyo", "Asia/Tokyo", 139.69, 35.69),
+            city("Lima", "America/Lima", -77.04, -12.05), city("Cairo", "Africa/Cairo", 31.24, 30.04),
+            city("Honolulu", "Pacific/Honolulu", -157.86, 21.31)};
+}
+
+} // namespace
+
+class tst_WorldClockViewController : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeClock> m_clock;
+
+private slots:
+    void init()
+    {
+        m_clock = std::make_unique<FakeClock>(QDateTime(QDate(2025, 3, 5), QTime(10, 7, 30), QTimeZone::utc()));
+        Clock::setCurrent(m_clock.get());
+        UserDefaults::standard().removeObject(ClockInfo::gridKey());
+    }
+
+    void cleanup()
+    {
+        WorldClockViewController::setOpenAddClock({});
+        WorldClockViewController::setSettingsPageMaker({});
+        Clock::setCurrent(nullptr);
+        m_clock.reset();
+    }
+
+    void utcLineReadsUtcHoursAndMinutes()
+    {
+        WorldClockViewController page;
+        QCOMPARE(page.utcTimeLabel()->text(), QStringLiteral("UTC Time: 10:07"));
+        m_clock->setWall(QDateTime(QDate(2025, 3, 5), QTime(9, 3), QTimeZone(3600 * 5)));
+        page.show();
+        QVERIFY(page.updateUTCTimer()->isActive());
+        QTRY_COMPARE(page.utcTimeLabel()->text(), QStringLiteral("UTC Time: 04:03"));
+        page.hide();
+        QVERIFY(!page.updateUTCTimer()->isActive());
+    }
+
+    void placeholderShowsExactlyWithoutClocks()
+    {
+        WorldClockViewController page;
+        page.resize(page.sizeHint());
+        page.show();
+        QVERIFY(page.noWorldClocksAdded()->isVisible());
+        const ClockInfo first = fiveCities().first();
+        page.worldClockCollection()->addClock(first);
+        QVERIFY(page.noWorldClocksAdded()->isHidden());
+        page.worldClockCollection()->removeClock(first.identifier);
+        QVERIFY(page.noWorldClocksAdded()->isVisible());
+    }
+
+    // While the add-clock view is open, neither button nor request opens another.
+    void addClockOpensOneViewAtATime()
+    {
+        WorldClockViewController page;
+        int opened = 0;
+        WorldClockViewController::setOpenAddClock([&](WorldClockViewController *on) {
+            ++opened;
+            QCOMPARE(on, &page);
+            auto *view = new QWidget(on);
+            view->setObjectName(QLatin1String(WorldClockViewController::addClockViewName));
+        });
+        page.addNewClockAction();
+        page.addNewClockAction();
+        NotificationCenter::defaultCenter().post(openAddANewWorldClockInterfaceNotificationvj);
+        QCOMPARE(opened, 1);
+    }
+
+    void settingsButtonToggles()
+    {
+        WorldClockViewController page;
+        WorldClockViewController::setSettingsPageMaker([] { return new QLabel(QStringLiteral("settings")); });
+        page.show();
+        page.settingWorldClockAction();
+        Popover *popover = page.settingsClockPopover();
+        QVERIFY(popover && popover->isShown());
+        page.settingWorldClockAction();
+        QVERIFY(!popover->isShown());
+        page.settingWorldClockAction();
+        QCOMPARE(page.settingsClockPopover(), popover);
+        QVERIFY(popover->isShown());
+    }
+
+    void redrawsOnlyWhileShown()
+    {
+        ClockInfo::save(ClockInfo::gridKey(), fiveCities());
+        WorldClockViewController page;
+        NotificationCenter &center = NotificationCenter::defaultCenter();
+        for (int i = 0; i < 3; ++i) {
+            page.show();
+            QCOMPARE(center.observerCount(wrldClockNotificationRedrawAllClocks), 1);
+            for (worldclock::ClockFace *face : page.worldClockCollection()->faces())
+                QVERIFY(face->minuteUpdatesStarted());
+            page.hide();
+            QCOMPARE(center.observerCount(wrldClockNotificationRedrawAllClocks), 0);
+            for (worldclock::ClockFace *face : page.worldClockCollection()->faces())
+                QVERIFY(!face->minuteUpdatesStarted());
+        }
+    }
+
+    // Not a check: the page with five clocks, for people to look at.
+    void renderWithFiveClocks()
+    {
+        ClockInfo::save(ClockInfo::gridKey(), fiveCities());
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.setPalette(QPalette(QColor(0x2b, 0x36, 0x40)));
+        window.resize(930, 700);
+        auto *page = new WorldClockViewController(&window);
+        page->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(400);
+        const QString out = qEnvironmentVariable("TEMPELO_RENDER_DIR");
+        if (!out.isEmpty())
+            QVERIFY(window.grab().save(out + QStringLiteral("/worldclock-page.png")));
+        QCOMPARE(page->worldClockCollection()->faces().size(), 5);
+
+        if (!out.isEmpty()) {
+            UserDefaults::standard().removeObject(ClockInfo::gridKey());
+            WorldClockViewController empty;
+            empty.setAutoFillBackground(true);
+            empty.setPalette(QPalette(QColor(0x2b, 0x36, 0x40)));
+            empty.resize(930, 700);
+            empty.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&empty));
+            QVERIFY(empty.grab().save(out + QStringLiteral("/worldclock-empty.png")));
+            page->worldClockCollection()->infoPopover()->show();
+            page->worldClockCollection()->infoController()->setClockInfo(fiveCities().first());
+            page->worldClockCollection()->infoController()->fillWorldClockInfo();
+            Popover *info = page->worldClockCollection()->infoPopover();
+            QVERIFY(info->grab().save(out + QStringLiteral("/worldclock-info.png")));
+        }
+    }
+};
+
+TEMPELO_TEST_MAIN(tst_WorldClockViewController)
+
+} // namespace tst_WorldClockViewController
+
+#include "tst_WorldClockViewController.moc"
