@@ -129,7 +129,7 @@ std::vector<Row> rows()
     const std::vector<State> four{State::Normal, State::Hover, State::Pressed, State::Disabled};
     const std::vector<State> toggles{State::Normal, State::On, State::Disabled, State::DisabledOn, State::Mixed};
     return {
-        {"TPLightButton", {140, 32},
+        {"LightButton", {140, 32},
          [](QWidget *p) {
              auto *b = new LightButton(p);
              b->setChangeTextColorOnHover(true);
@@ -137,7 +137,7 @@ std::vector<Row> rows()
              return b;
          },
          four},
-        {"TPLightButton code 2, 14", {140, 32},
+        {"LightButton code 2, 14", {140, 32},
          [](QWidget *p) {
              auto *b = new LightButton(p);
              b->setTitleFont(2);
@@ -147,28 +147,28 @@ std::vector<Row> rows()
              return b;
          },
          four},
-        {"TPLightButtonStandard", {140, 32},
+        {"LightButtonStandard", {140, 32},
          [](QWidget *p) {
              auto *b = new LightButtonStandard(p);
              b->setTitle(QStringLiteral("Next"));
              return b;
          },
          four},
-        {"TPBorderedButton", {150, 24},
+        {"BorderedButton", {150, 24},
          [](QWidget *p) {
              auto *b = new BorderedButton(p);
              b->setTitle(QStringLiteral("Select image"));
              return b;
          },
          four},
-        {"TPStandardTextButton", {150, 24},
+        {"StandardTextButton", {150, 24},
          [](QWidget *p) {
              auto *b = new StandardTextButton(p);
              b->setTitle(QStringLiteral("Text button"));
              return b;
          },
          four},
-        {"TPPopUpBorderedButton", {160, 24},
+        {"PopUpBorderedButton", {160, 24},
          [](QWidget *p) {
              auto *b = new PopUpBorderedButton(p);
              b->setButtonTitles(QStringLiteral("Color|Gradient|Image"));
@@ -176,7 +176,7 @@ std::vector<Row> rows()
              return b;
          },
          four},
-        {"TPPopUpBorderedButton long", {170, 24},
+        {"PopUpBorderedButton long", {170, 24},
          [](QWidget *p) {
              auto *b = new PopUpBorderedButton(p);
              const QString longTitle = QStringLiteral("A title of thirty characters!");
@@ -185,33 +185,33 @@ std::vector<Row> rows()
              return b;
          },
          {State::Normal}},
-        {"TPSampleTextButton", {120, 26}, [](QWidget *p) { return new SampleTextButton(p); }, four},
-        {"TPRoundCheckBoxBotton", {150, 20},
+        {"SampleTextButton", {120, 26}, [](QWidget *p) { return new SampleTextButton(p); }, four},
+        {"RoundCheckBoxButton", {150, 20},
          [](QWidget *p) { return new RoundCheckBoxButton(QStringLiteral("Run at login"), p); }, toggles},
-        {"TPRadioButton", {150, 20}, [](QWidget *p) {
+        {"RadioButton", {150, 20}, [](QWidget *p) {
              auto *b = new RadioButton(QStringLiteral("Quote"), p);
              // Each cell shows its own state, not one group's.
              b->setAutoExclusive(false);
              return b;
          },
          {State::Normal, State::On, State::Disabled, State::DisabledOn}},
-        {"TPAddButton", {30, 30}, [](QWidget *p) { return new AddButton(p); }, four},
-        {"TPRemoveButton", {30, 30}, [](QWidget *p) { return new RemoveButton(p); }, four},
-        {"TPListButton", {30, 30}, [](QWidget *p) { return new ListButton(p); }, four},
-        {"TPRemoveButtonWithImage", {40, 40},
+        {"AddButton", {30, 30}, [](QWidget *p) { return new AddButton(p); }, four},
+        {"RemoveButton", {30, 30}, [](QWidget *p) { return new RemoveButton(p); }, four},
+        {"ListButton", {30, 30}, [](QWidget *p) { return new ListButton(p); }, four},
+        {"RemoveButtonWithImage", {40, 40},
          [](QWidget *p) {
              auto *b = new RemoveButtonWithImage(p);
              return b;
          },
          four},
-        {"TPNavigationButton next", {110, 30},
+        {"NavigationButton next", {110, 30},
          [](QWidget *p) {
              auto *b = new NavigationButton(p);
              b->setTitle(QStringLiteral("Next"));
              return b;
          },
          four},
-        {"TPNavigationButton previous", {110, 30},
+        {"NavigationButton previous", {110, 30},
          [](QWidget *p) {
              auto *b = new NavigationButton(p);
              b->setNavigationType(1);
@@ -219,7 +219,7 @@ std::vector<Row> rows()
              return b;
          },
          four},
-        {"TPArrowButton back / next", {32, 70},
+        {"ArrowButton back / next", {32, 70},
          [](QWidget *p) {
              auto *b = new ArrowButton(p);
              static int n = 0;
@@ -227,7 +227,7 @@ std::vector<Row> rows()
              return b;
          },
          four},
-        {"TPIconButton", {30, 30}, [](QWidget *p) { return new IconButton(p); }, {State::Normal, State::On}},
+        {"IconButton", {30, 30}, [](QWidget *p) { return new IconButton(p); }, {State::Normal, State::On}},
     };
 }
 

@@ -63,60 +63,60 @@ int renderControls(const QStringList &args)
     board.setObjectName(QStringLiteral("board"));
     board.setAttribute(Qt::WA_StyledBackground);
 
-    auto *panel = place<FilledView>(&board, QStringLiteral("TPFilledView (top corners, shadow)"), {20, 30, 220, 90});
+    auto *panel = place<FilledView>(&board, QStringLiteral("FilledView (top corners, shadow)"), {20, 30, 220, 90});
     panel->setRadiusBottomLeft(false);
     panel->setRadiusBottomRight(false);
     panel->setCornerRadius(12);
     panel->setHasShadow(true);
-    auto *material = place<FilledView>(&board, QStringLiteral("TPFilledView (material)"), {260, 30, 160, 90});
+    auto *material = place<FilledView>(&board, QStringLiteral("FilledView (material)"), {260, 30, 160, 90});
     material->setHasVisualEffectView(true);
     auto *overlay = place<OpaqueView>(&board, QStringLiteral("OpaqueView"), {440, 30, 120, 90});
     Q_UNUSED(overlay);
     auto *border =
-        place<TextFieldSampleBorder>(&board, QStringLiteral("TPTextField in sample border"), {580, 30, 160, 28});
+        place<TextFieldSampleBorder>(&board, QStringLiteral("TextField in sample border"), {580, 30, 160, 28});
     auto *field = new TextField(border);
     field->setGeometry(8, 2, 144, 24);
     field->setPlaceholderText(QStringLiteral("Theme name"));
 
-    auto *dial = place<CircleStepper>(&board, QStringLiteral("TPCircleStepper (hour 7)"), {20, 150, 120, 120});
+    auto *dial = place<CircleStepper>(&board, QStringLiteral("CircleStepper (hour 7)"), {20, 150, 120, 120});
     dial->setNewValue(7);
     auto *minuteDial = place<CircleStepper>(&board, QStringLiteral("minute 45"), {160, 150, 120, 120});
     minuteDial->setMaxValue(60);
     minuteDial->setNewValue(45);
-    auto *stepper = place<StepperView>(&board, QStringLiteral("TPStepperView"), {300, 150, 120, 30});
+    auto *stepper = place<StepperView>(&board, QStringLiteral("StepperView"), {300, 150, 120, 30});
     stepper->setDisplayTimeValues(true);
     stepper->setIntegerValue(5);
     auto *plain = place<StepperView>(&board, QStringLiteral("disabled"), {300, 205, 120, 30});
     plain->setIntegerValue(-3);
     plain->setOn(false);
-    auto *range = place<DoubleSlider>(&board, QStringLiteral("TPDoubleSlider (0 ... 240)"), {440, 150, 300, 50});
+    auto *range = place<DoubleSlider>(&board, QStringLiteral("DoubleSlider (0 ... 240)"), {440, 150, 300, 50});
     range->setMaxValue(240);
     range->setSecondValue(200);
     range->setFirstValue(75);
-    auto *slider = place<Slider>(&board, QStringLiteral("TPSlider"), {440, 230, 140, 21});
+    auto *slider = place<Slider>(&board, QStringLiteral("Slider"), {440, 230, 140, 21});
     slider->setValue(60);
-    auto *custom = place<CustomSlider>(&board, QStringLiteral("TPCustomSlider"), {600, 230, 140, 21});
+    auto *custom = place<CustomSlider>(&board, QStringLiteral("CustomSlider"), {600, 230, 140, 21});
     custom->setActiveColor(QColor(255, 140, 0));
     custom->setValue(30);
 
-    auto *segments = place<SegmentedView>(&board, QStringLiteral("TPSegmentedView"), {20, 310, 350, 28});
+    auto *segments = place<SegmentedView>(&board, QStringLiteral("SegmentedView"), {20, 310, 350, 28});
     segments->setButtonTitles(QStringLiteral("Mo|Tu|We|Th|Fr|Sa|Su"));
     segments->setSelectedItems({QStringLiteral("Mo"), QStringLiteral("We"), QStringLiteral("Fr")});
     segments->setupLayers();
-    auto *pages = place<PageControlView>(&board, QStringLiteral("TPPageControlView"), {390, 310, 120, 24});
+    auto *pages = place<PageControlView>(&board, QStringLiteral("PageControlView"), {390, 310, 120, 24});
     pages->setIndexOfSelectedItem(2);
     auto *tabs = new TabbedSlider(QRect(530, 312, 120, 20), &board);
-    place<QWidget>(&board, QStringLiteral("TPTabbedSlider"), {530, 312, 0, 0});
+    place<QWidget>(&board, QStringLiteral("TabbedSlider"), {530, 312, 0, 0});
     tabs->selectItemAtIndex(1);
     auto *well = place<RoundColorWell>(&board, QStringLiteral("wells"), {670, 310, 24, 24});
     well->setColor(QColor(1, 179, 255));
     auto *plainWell = place<OnlyRoundColor>(&board, QString(), {705, 310, 24, 24});
     plainWell->setColor(QColor(255, 80, 80, 160));
 
-    auto *label = place<UnifiedTextField>(&board, QStringLiteral("TPUnifiedTextField (right)"), {20, 380, 200, 20});
+    auto *label = place<UnifiedTextField>(&board, QStringLiteral("UnifiedTextField (right)"), {20, 380, 200, 20});
     label->setText(QStringLiteral("Seconds hand colour"));
     auto *title =
-        place<UnifiedTextFieldTitle>(&board, QStringLiteral("TPUnifiedTextFieldTitle"), {240, 380, 160, 20});
+        place<UnifiedTextFieldTitle>(&board, QStringLiteral("UnifiedTextFieldTitle"), {240, 380, 160, 20});
     title->setText(QStringLiteral("Title"));
     auto *sketch =
         place<UnifiedSketchTextFieldTitle>(&board, QStringLiteral("sketch title (centre)"), {420, 380, 160, 20});
@@ -124,16 +124,16 @@ int renderControls(const QStringList &args)
     auto *info = place<UnifiedTextFieldInformative>(&board, QStringLiteral("informative"), {600, 380, 150, 36});
     info->setText(QStringLiteral("Time is what we want most, but use worst."));
 
-    place<FadeLine>(&board, QStringLiteral("TPFadeLine"), {20, 450, 230, 10});
+    place<FadeLine>(&board, QStringLiteral("FadeLine"), {20, 450, 230, 10});
     auto *top = place<TopTableFadeLine>(&board, QStringLiteral("table lines"), {270, 450, 200, 6});
     Q_UNUSED(top);
     place<BottomTableFadeLine>(&board, QString(), {270, 470, 200, 6});
     auto *dot = place<DotView>(&board, QStringLiteral("dots"), {490, 452, 6, 6});
     Q_UNUSED(dot);
     place<DotView>(&board, QString(), {502, 454, 3, 3})->setColor(Qt::green);
-    place<ViewColored>(&board, QStringLiteral("TPViewColored"), {530, 445, 40, 20});
-    place<SelectionView>(&board, QStringLiteral("TPSelectionView"), {600, 445, 60, 40});
-    place<CropFrameView>(&board, QStringLiteral("Circle_View"), {680, 445, 60, 60});
+    place<ViewColored>(&board, QStringLiteral("ViewColored"), {530, 445, 40, 20});
+    place<SelectionView>(&board, QStringLiteral("SelectionView"), {600, 445, 60, 40});
+    place<CropFrameView>(&board, QStringLiteral("CropFrameView"), {680, 445, 60, 60});
 
     board.show();
     // The tabbed slider's dots settle after their 0.25 s pop.
