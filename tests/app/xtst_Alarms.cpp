@@ -103,7 +103,11 @@ class TestAlarms : public QObject
         if (CustomPopoverWithButtons *list = chooser->popupViewWithButtons()) {
             for (PopButton *button : list->rows()) {
                 if (button->title() == row)
-                    offset = button->mapToGlobal(button->rect().center()) - chooser->mapToGlobal(QPoint(0, 0));
+                    // The list opens under the chooser. Measured within the
+                    // two widgets, not on the screen: the window manager may
+                    // not have placed this window yet, and a screen
+                    // position taken meanwhile is wrong.
+                    offset = QPoint(0, chooser->height()) + button->mapTo(list, button->rect().center());
             }
             list->hide();
         }

@@ -7,6 +7,7 @@
 #include "ProgramProcess.h"
 #include "X11Windows.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
@@ -133,7 +134,7 @@ inline bool clickOpening(const QPoint &at, const QPoint &next, int milliseconds 
     for (const X11Window &w : windowTree())
         before.insert(w.id);
     runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-    return waitUntil(
+    const bool opened = waitUntil(
         [&] {
             const QList<X11Window> all = windowTree();
             return std::any_of(all.begin(), all.end(), [&](const X11Window &w) {
@@ -141,6 +142,17 @@ inline bool clickOpening(const QPoint &at, const QPoint &next, int milliseconds 
             });
         },
         milliseconds);
+    if (!opened) {
+        // What the screen held instead, kept with the failed run.
+        const QString shot = QDir::temp().filePath(QStringLiteral("click-opening-failed.png"));
+        runTool("import", {"-window", "root", shot});
+        qWarning().noquote() << "nothing opened over" << next << "after a click at" << at << "; screen:" << shot;
+        for (const X11Window &w : windowTree()) {
+            if (w.viewable)
+                qWarning().noquote() << (before.contains(w.id) ? " " : "+") << w.name << w.geometry;
+        }
+    }
+    return opened;
 }
 
 // Moves a top-level window and waits until the window manager has moved it,
