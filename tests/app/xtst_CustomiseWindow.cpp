@@ -203,15 +203,25 @@ private slots:
         runTool("xdotool", {"key", "ctrl+a"});
         runTool("xdotool", {"type", "--delay", "40", "#ff0000"});
         runTool("xdotool", {"key", "Return"});
-        QTest::qWait(800);
+        // Waits for the recolouring, not for a time a busy machine may need
+        // longer than.
+        QImage settingsAfter;
+        QImage editorAfter;
+        tempelo_test::waitUntil(
+            [&] {
+                settingsAfter = QImage(screenshot("settings-after", preferences));
+                editorAfter = QImage(screenshot("editor-after", editor));
+                return std::all_of(places.settingsCheckBoxes.cbegin(), places.settingsCheckBoxes.cend(),
+                                   [&](const QRect &box) { return redPixels(settingsAfter, box) > 10; })
+                       && redPixels(editorAfter, places.sampleCheckBox) > 10;
+            },
+            15000);
         screenshot("panel-picked");
-        const QImage settingsAfter(screenshot("settings-after", preferences));
-        const QImage editorAfter(screenshot("editor-after", editor));
         QVERIFY(!settingsAfter.isNull() && !editorAfter.isNull());
 
         for (const QRect &box : places.settingsCheckBoxes) {
             QCOMPARE(redPixels(settingsBefore, box), 0);
-            QVERIFY2(redPixels(settingsAfter, box) > 10, qPrintable(QStringLiteral("check box at %1,%1 not recoloured")
+            QVERIFY2(redPixels(settingsAfter, box) > 10, qPrintable(QStringLiteral("check box at %1,%2 not recoloured")
                                                                          .arg(box.x())
                                                                          .arg(box.y())));
         }
