@@ -1,5 +1,6 @@
 #include "alarms/MediaPlayer.h"
 
+#include "alarms/DecodedSoundLoop.h"
 #include "platform/SystemVolumeManager.h"
 
 #include <QAudioDevice>
@@ -96,7 +97,11 @@ public:
         if (wanted) {
             m_volume = float(volume);
             m_output->setVolume(m_volume);
+            if (m_loop)
+                m_loop->setVolume(m_volume);
         }
+        if (m_loop)
+            m_loop->setLooping(loopWanted());
     }
 
     void seek(double seconds)
@@ -105,14 +110,22 @@ public:
         // Each alarm joining a stream asks for its start: a seek to where it
         // stands already would only stir up Qt's pipeline, which a busy
         // machine may not get going again.
-        if (m_running && std::abs(m_player->position() - msec) < 250)
+        if (m_running && std::abs(positionMs() - msec) < 250)
             return;
         m_pendingPosition = msec;
         m_reference = msec;
-        m_player->setPosition(msec);
+        if (m_onLoop)
+            m_loop->seek(msec);
+        else
+            m_player->setPosition(msec);
     }
-    double position() const { return double(m_player->position()) / 1000.0; }
-    double duration() const { return double(m_player->duration()) / 1000.0; }
+    double position() const { return double(positionMs()) / 1000.0; }
+    double duration() const
+    {
+        if (m_loop && m_loop->state() == DecodedSoundLoop::State::ready)
+            return double(m_loop->durationMs()) / 1000.0;
+        return double(m_player->duration()) / 1000.0;
+    }
 
     // A player that starts on a stream known to fail hears so, though not
     // inside its own call.
@@ -187,6 +200,14 @@ private:
         player->setSource(QUrl::fromLocalFile(m_path));
     }
 
+    qint64 positionMs() const { return m_onLoop ? m_loop->positionMs() : m_player->position(); }
+
+    bool loopWanted() const
+    {
+        return std::any_of(m_users.cbegin(), m_users.cend(),
+                           [](const MediaPlayer *p) { return p->m_playing && p->m_looping; });
+    }
+
     void start()
     {
         // Loading and probing are safe anywhere, but Qt crashes in its audio
@@ -194,6 +215,57 @@ private:
         if (!MediaPlayer::outputAvailable())
             return;
         m_running = true;
+        // A looping sound plays from memory where it can: restarting the
+        // media player at each end falls silent for a while on a busy machine.
+        if (loopWanted()) {
+            if (!m_loop)
+                makeLoop();
+            if (m_loop->state() == DecodedSoundLoop::State::ready) {
+                startLoop();
+                return;
+            }
+            if (m_loop->state() != DecodedSoundLoop::State::unavailable) {
+                m_awaitingLoop = true;
+                m_loop->decode();
+                return;
+            }
+        }
+        startPlayer();
+    }
+
+    void makeLoop()
+    {
+        m_loop = std::make_unique<DecodedSoundLoop>(m_path);
+        m_loop->ready = [this] {
+            if (m_running && std::exchange(m_awaitingLoop, false))
+                startLoop();
+        };
+        m_loop->unavailable = [this] {
+            if (m_running && std::exchange(m_awaitingLoop, false))
+                startPlayer();
+        };
+        m_loop->finished = [this] {
+            m_onLoop = false;
+            finish();
+        };
+        m_loop->broken = [this] {
+            m_onLoop = false;
+            if (m_running)
+                startPlayer();
+        };
+    }
+
+    void startLoop()
+    {
+        m_loop->setLooping(loopWanted());
+        m_loop->setVolume(m_volume);
+        m_onLoop = m_loop->play(m_pendingPosition);
+        if (!m_onLoop)
+            startPlayer();
+    }
+
+    void startPlayer()
+    {
         m_proven = false;
         m_hollowEnds = 0;
         m_recoveries = 0;
@@ -219,6 +291,9 @@ private:
     void halt()
     {
         m_running = false;
+        m_awaitingLoop = false;
+        if (std::exchange(m_onLoop, false))
+            m_loop->stop();
         m_watch.stop();
         m_pendingPosition = 0;
         m_player->stop();
@@ -305,17 +380,8 @@ private:
             return;
         }
         m_proven = true;
-        const bool loop = std::any_of(m_users.cbegin(), m_users.cend(),
-                                      [](const MediaPlayer *p) { return p->m_playing && p->m_looping; });
-        if (!loop) {
-            m_running = false;
-            m_pendingPosition = 0;
-            const QList<MediaPlayer *> users = m_users;
-            for (MediaPlayer *p : users)
-                p->m_playing = false;
-            for (MediaPlayer *p : users)
-                if (m_users.contains(p) && p->didFinish)
-                    p->didFinish();
+        if (!loopWanted()) {
+            finish();
             return;
         }
         // Qt's own looping does nothing here: the sound starts again from
@@ -328,12 +394,27 @@ private:
         restart();
     }
 
+    void finish()
+    {
+        m_running = false;
+        m_pendingPosition = 0;
+        const QList<MediaPlayer *> users = m_users;
+        for (MediaPlayer *p : users)
+            p->m_playing = false;
+        for (MediaPlayer *p : users)
+            if (m_users.contains(p) && p->didFinish)
+                p->didFinish();
+    }
+
     void fail(const QString &reason)
     {
         if (m_failed)
             return;
         m_failed = true;
         m_running = false;
+        m_awaitingLoop = false;
+        if (std::exchange(m_onLoop, false))
+            m_loop->stop();
         m_watch.stop();
         m_player->stop();
         qWarning().noquote() << "Sound" << m_path << "cannot play:" << reason;
@@ -352,6 +433,7 @@ private:
     QList<MediaPlayer *> m_users;
     std::unique_ptr<QAudioOutput> m_output;
     std::unique_ptr<QMediaPlayer> m_player;
+    std::unique_ptr<DecodedSoundLoop> m_loop;
     QTimer m_watch;
     QElapsedTimer m_sinceStart;
     QElapsedTimer m_sinceRestart;
@@ -365,6 +447,8 @@ private:
     qint64 m_pendingPosition = 0;
     int m_hollowEnds = 0;
     bool m_running = false;
+    bool m_onLoop = false;
+    bool m_awaitingLoop = false;
     bool m_proven = false;
     bool m_nudged = false;
     bool m_failed = false;

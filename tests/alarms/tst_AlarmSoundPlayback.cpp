@@ -6,6 +6,7 @@
 #include "alarms/Ringtones.h"
 #include "alarms/RunningAlarms.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -59,9 +60,17 @@ private slots:
     }
 
     // The sound goes on past the end of its file, three times over, with no
-    // gap a sleeper would notice.
+    // gap a sleeper would notice; and so it does while the program is too busy
+    // to look at it for a while, as at each loop point a busy machine is.
+    void soundLoopsWithoutAGap_data()
+    {
+        QTest::addColumn<int>("busyMs");
+        QTest::newRow("idle") << 0;
+        QTest::newRow("busy") << 400;
+    }
     void soundLoopsWithoutAGap()
     {
+        QFETCH(int, busyMs);
         const double seconds = 0.8;
         AlarmsFixture alarms;
         RingingAlarm ringing(soundAlarm(alarms, QStringLiteral("loop"), tone(seconds)));
@@ -72,6 +81,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((first = PulseNullSink::soundingWindows(m_server->recorded()).indexOf(true)) >= 0,
                                  10000);
         const qsizetype wanted = first * 10 + qsizetype(3.5 * seconds * 1000);
+        if (busyMs > 0) {
+            QElapsedTimer waited;
+            waited.start();
+            while (PulseNullSink::recordedMs(m_server->recorded()) < wanted && waited.elapsed() < 15000) {
+                QElapsedTimer busy;
+                busy.start();
+                while (busy.elapsed() < busyMs) {
+                }
+                QTest::qWait(10);
+            }
+        }
         QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::recordedMs(m_server->recorded()) >= wanted, 15000);
         const QList<bool> after = PulseNullSink::soundingWindows(m_server->stopRecording()).mid(first);
         int longestGap = 0;
@@ -82,9 +102,39 @@ private slots:
         }
         qInfo().noquote() << "longest silence while looping:" << longestGap * 10 << "ms";
         QVERIFY2(after.mid(after.size() - 30).contains(true), "silent at the end");
-        QVERIFY2(longestGap * 10 <= 250, qPrintable(QStringLiteral("a gap of %1 ms").arg(longestGap * 10)));
+        QVERIFY2(longestGap * 10 <= 150, qPrintable(QStringLiteral("a gap of %1 ms").arg(longestGap * 10)));
         QVERIFY(ringing.isSoundPlaying());
         QCOMPARE(ringing.soundFile(), tone(seconds));
+        ringing.closeRingingWindow();
+    }
+
+    // An alarm's sound starts where its stretch does, whether the sound is
+    // short enough to loop from memory or too long for that.
+    void soundStartsWhereTheStretchDoes_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("held") << 1.0;
+        QTest::newRow("too long to hold") << 70.0;
+    }
+    void soundStartsWhereTheStretchDoes()
+    {
+        QFETCH(double, seconds);
+        const QString path = m_dir.filePath(QStringLiteral("late-%1.wav").arg(seconds));
+        QVERIFY(PulseNullSink::writeTone(path, seconds, 3.0));
+        AlarmsFixture alarms;
+        AlarmObject a = soundAlarm(alarms, QStringLiteral("stretch"), path);
+        a.customSoundIntervalStart = 3.0;
+        RingingAlarm ringing(a);
+        m_server->startRecording();
+        ringing.runAlarm();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 1, 10000);
+        const qsizetype opened = PulseNullSink::recordedMs(m_server->recorded());
+        QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::soundingWindows(m_server->recorded()).contains(true), 10000);
+        const qsizetype heard = PulseNullSink::soundingWindows(m_server->stopRecording()).indexOf(true) * 10;
+        // Three seconds of silence come first where the start is not honoured.
+        QVERIFY2(heard - opened < 1500, qPrintable(QStringLiteral("heard %1 ms after the stream opened").arg(heard - opened)));
+        QVERIFY(ringing.isSoundPlaying());
+        QCOMPARE(ringing.soundFile(), path);
         ringing.closeRingingWindow();
     }
 

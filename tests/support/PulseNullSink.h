@@ -152,10 +152,12 @@ public:
     }
 
     // A sine tone of `seconds` as a 16-bit mono PCM WAV file.
-    static bool writeTone(const QString &path, double seconds)
+    // A tone of so many seconds, after so many of silence.
+    static bool writeTone(const QString &path, double seconds, double silentSeconds = 0)
     {
         const int rate = 22050;
-        const int samples = int(rate * seconds);
+        const int silent = int(rate * silentSeconds);
+        const int samples = silent + int(rate * seconds);
         QByteArray data;
         QDataStream out(&data, QIODevice::WriteOnly);
         out.setByteOrder(QDataStream::LittleEndian);
@@ -167,7 +169,7 @@ public:
         out.writeRawData("data", 4);
         out << quint32(samples * 2);
         for (int i = 0; i < samples; ++i)
-            out << qint16(8000 * std::sin(2 * M_PI * 660 * i / rate));
+            out << qint16(i < silent ? 0 : 8000 * std::sin(2 * M_PI * 660 * i / rate));
         QFile f(path);
         return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
     }
