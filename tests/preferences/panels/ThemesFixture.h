@@ -1,17 +1,21 @@
 #pragma once
 
-// What the theme sheet and carousel tests share: the stored themes of each
-// clock type, told apart by their background opacity, a carousel descriptor
-// shaped like the ones the clock types' pages use, and the preview files.
+// What the theme sheet and carousel tests share: a database of their own,
+// a stand-in clock window, the stored themes of each clock type told apart
+// by their background opacity, a carousel descriptor shaped like the ones
+// the clock types' pages use, the preview files, and a table that refuses
+// writes.
 
 #include "ClockTypes.h"
 #include "TestMain.h"
 
 #include "core/Globals.h"
+#include "platform/UserDefaults.h"
 #include "preferences/panels/ThemesCarouselDescriptor.h"
 #include "settings/ThemeRecord.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
+#include "ui/windows/AppWindows.h"
 
 #include <QDir>
 #include <QImage>
@@ -19,8 +23,37 @@
 
 namespace themes_test {
 
-// The six clock types as test rows: analog's square items and the digital
-// clock's wide ones, the visible-item counts of their pages.
+// The database of this test's own data folder, without the seed, so it holds
+// only what each case stores; settings in a file of the test's home.
+inline bool useOwnDatabase(const QTemporaryDir &resources)
+{
+    ObjectDatabase::overrideResourceFolder(resources.path());
+    UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/themes-defaults.json"));
+    return sharedDatabase().isOpen();
+}
+
+// A host for sheets and a red stand-in for the clock window, whose snapshot
+// is recognisable; the clock window while it lives.
+struct HostAndClock
+{
+    QWidget host;
+    QWidget clock;
+
+    HostAndClock()
+    {
+        clock.setStyleSheet(QStringLiteral("background: red;"));
+        clock.resize(60, 60);
+        host.resize(900, 600);
+        for (QWidget *w : {&host, &clock})
+            w->show();
+        currentClockWindowController() = &clock;
+    }
+    ~HostAndClock() { currentClockWindowController() = nullptr; }
+    HostAndClock(const HostAndClock &) = delete;
+    HostAndClock &operator=(const HostAndClock &) = delete;
+};
+
+// The six clock types as test rows.
 inline void addTypeRows()
 {
     QTest::addColumn<ClockType>("type");
@@ -28,6 +61,8 @@ inline void addTypeRows()
         QTest::newRow(t.name) << t.type;
 }
 
+// Analog's square items and the digital clock's wide ones, the visible-item
+// counts of their pages, and a reload name of the fixture's own.
 inline ThemesCarouselDescriptor descriptorFor(ClockType type)
 {
     ThemesCarouselDescriptor d;

@@ -2,13 +2,11 @@
 #include "FakeTimers.h"
 #include "ThemesFixture.h"
 
-#include "platform/UserDefaults.h"
 #include "preferences/panels/SaveThemeSheet.h"
 #include "ui/controls/text/TextField.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/views/OpaqueView.h"
 #include "ui/theme/InterfaceColors.h"
-#include "ui/windows/AppWindows.h"
 #include "ui/windows/SlidingSheet.h"
 
 #include <QLabel>
@@ -22,27 +20,27 @@ class TestSaveThemeSheet : public QObject
     Q_OBJECT
 
     QTemporaryDir m_resources;
-    std::unique_ptr<QWidget> m_host;
-    std::unique_ptr<QWidget> m_clock;
+    std::unique_ptr<HostAndClock> m_window;
 
     // A sheet of the type slid into place over the host, the name typed.
     SaveThemeSheet *presentedSheet(ClockType type, const QString &typed)
     {
-        SaveThemeSheet *sheet = SaveThemeSheet::presentIn(m_host.get(), new SaveThemeSheet(type));
-        if (!sheet)
-            return nullptr;
-        QTest::qWait(1); // the zero-length slide completes in the next turn
-        sheet->themeNameTextField()->setFocus();
-        QTest::keyClicks(sheet->themeNameTextField(), typed);
+        auto *sheet = SaveThemeSheet::presentIn(&m_window->host, new SaveThemeSheet(type));
+        if (sheet) {
+            QTest::qWait(1); // the zero-length slide completes in the next turn
+            TextField *field = sheet->themeNameTextField();
+            field->setFocus();
+            QTest::keyClicks(field, typed);
+        }
         return sheet;
     }
 
-    static void closeAndWait(SaveThemeSheet *sheet)
+    // Closes the sheet and waits until it is gone.
+    static void closed(QPointer<SaveThemeSheet> sheet)
     {
-        QPointer<SaveThemeSheet> guard(sheet);
-        if (guard)
-            guard->cancelButtonAction();
-        QTRY_VERIFY(!guard);
+        if (sheet)
+            sheet->cancelOperation();
+        QTRY_VERIFY(sheet.isNull());
     }
 
     // How many themes each type's table holds, in the table's order.
@@ -64,33 +62,17 @@ class TestSaveThemeSheet : public QObject
 private slots:
     void initTestCase()
     {
-        // No seed: the database holds only what each case stores.
-        ObjectDatabase::overrideResourceFolder(m_resources.path());
-        UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/defaults.json"));
-        QVERIFY(sharedDatabase().isOpen());
+        QVERIFY(useOwnDatabase(m_resources));
         SlidingSheet::setDuration(0);
     }
 
     void init()
     {
         clearAll();
-        m_host = std::make_unique<QWidget>();
-        m_host->resize(900, 600);
-        m_host->show();
-        // A red clock window, so its snapshot is recognisable.
-        m_clock = std::make_unique<QWidget>();
-        m_clock->resize(60, 60);
-        m_clock->setStyleSheet(QStringLiteral("background: red;"));
-        m_clock->show();
-        currentClockWindowController() = m_clock.get();
+        m_window = std::make_unique<HostAndClock>();
     }
 
-    void cleanup()
-    {
-        currentClockWindowController() = nullptr;
-        m_clock.reset();
-        m_host.reset();
-    }
+    void cleanup() { m_window.reset(); }
 
     // The type's live look lands in the type's own table, and in no other,
     // under the typed name with a preview of the clock window; the sheet,
@@ -152,7 +134,7 @@ private slots:
         QCOMPARE(themeCounts(), onlyIn(type, 1));
         QCOMPARE(previewFiles().size(), 1);
         QVERIFY(sheet->errorNameField()->isHidden());
-        closeAndWait(sheet);
+        closed(sheet);
     }
 
     // An empty name keeps nothing; Escape closes without saving.
@@ -173,12 +155,12 @@ private slots:
     // Every type's sheet stops 150 below the host's top, over a full overlay.
     void presentsOverTheHost()
     {
-        SaveThemeSheet *sheet = SaveThemeSheet::presentIn(m_host.get(), new SaveThemeSheet(ClockType::Bend));
+        SaveThemeSheet *sheet = SaveThemeSheet::presentIn(&m_window->host, new SaveThemeSheet(ClockType::Bend));
         QVERIFY(sheet);
-        QTRY_COMPARE(sheet->pos(), QPoint((m_host->width() - sheet->width()) / 2, SaveThemeSheet::topGap));
-        QCOMPARE(sheet->overlayLayer()->geometry(), m_host->rect());
+        QTRY_COMPARE(sheet->pos(), QPoint((m_window->host.width() - sheet->width()) / 2, SaveThemeSheet::topGap));
+        QCOMPARE(sheet->overlayLayer()->geometry(), m_window->host.rect());
         QCOMPARE(sheet->backgroundView()->backgroundColor(), InterfaceColors::preferencesLeftBackground());
-        closeAndWait(sheet);
+        closed(sheet);
 
         // Without a preferences window there is nowhere to show one.
         QVERIFY(!SaveThemeSheet::present(ClockType::Bend));

@@ -3,7 +3,6 @@
 
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
-#include "platform/UserDefaults.h"
 #include "preferences/PreferencesPages.h"
 #include "preferences/panels/ThemesCarouselPage.h"
 #include "preferences/panels/ThemesPage.h"
@@ -11,7 +10,6 @@
 #include "ui/buttons/StandardTextButton.h"
 #include "ui/controls/views/Carousel.h"
 #include "ui/controls/views/DotView.h"
-#include "ui/windows/AppWindows.h"
 
 #include <QFile>
 #include <QLabel>
@@ -44,13 +42,7 @@ class TestThemesCarouselPage : public QObject
     QTemporaryDir m_resources;
 
 private slots:
-    void initTestCase()
-    {
-        // No seed: the database holds only what each case stores.
-        ObjectDatabase::overrideResourceFolder(m_resources.path());
-        UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/defaults.json"));
-        QVERIFY(sharedDatabase().isOpen());
-    }
+    void initTestCase() { QVERIFY(useOwnDatabase(m_resources)); }
 
     void init()
     {
