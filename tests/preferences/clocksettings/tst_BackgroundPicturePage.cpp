@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <array>
+
 namespace tst_BackgroundPicturePage {
 
 using namespace clock_type_pages_test;
@@ -19,51 +21,43 @@ using namespace clock_type_pages_test;
 namespace {
 
 // Each type's background switch, crop type and caption, as its page will
-// configure them.
+// configure them; only the analog, hybrid and bend pages name the button.
+struct PictureRow
+{
+    ClockType type;
+    QLatin1String backgroundSwitch;
+    ImageEditorCropType cropType;
+    bool imageCaption;
+};
+
+const PictureRow &pictureRow(ClockType type)
+{
+    static const std::array<PictureRow, clockTypeCount> rows{{
+        {ClockType::Analog, notificationAnalogBackgroundHasBeenEnabledOrDisabled222541, ImageEditorCropType::analog,
+         true},
+        {ClockType::Digital, notificationDigitalBackgroundHasBeenEnabledOrDisabled4298r92,
+         ImageEditorCropType::digital, false},
+        {ClockType::FantasySeconds, notificationFantasySecondsBackgroundHasBeenEnabledOrDisabled047845,
+         ImageEditorCropType::fantasySeconds, false},
+        {ClockType::FantasyMinutes, notificationFantasyMinutesBackgroundHasBeenEnabledOrDisabled4654,
+         ImageEditorCropType::fantasyMinutes, false},
+        {ClockType::Hybrid, notificationHybridBackgroundHasBeenEnabledOrDisabled4654, ImageEditorCropType::hybrid,
+         true},
+        {ClockType::Bend, notificationBendBackgroundHasBeenEnabledOrDisabled4654, ImageEditorCropType::bend, true},
+    }};
+    return rows[size_t(clockTypeIndex(type))];
+}
+
 QString backgroundEnabledNotification(ClockType type)
 {
-    switch (type) {
-    case ClockType::Analog:
-        return QString(notificationAnalogBackgroundHasBeenEnabledOrDisabled222541);
-    case ClockType::Digital:
-        return QString(notificationDigitalBackgroundHasBeenEnabledOrDisabled4298r92);
-    case ClockType::FantasySeconds:
-        return QString(notificationFantasySecondsBackgroundHasBeenEnabledOrDisabled047845);
-    case ClockType::FantasyMinutes:
-        return QString(notificationFantasyMinutesBackgroundHasBeenEnabledOrDisabled4654);
-    case ClockType::Hybrid:
-        return QString(notificationHybridBackgroundHasBeenEnabledOrDisabled4654);
-    case ClockType::Bend:
-        return QString(notificationBendBackgroundHasBeenEnabledOrDisabled4654);
-    }
-    return {};
+    return QString(pictureRow(type).backgroundSwitch);
 }
 
-ImageEditorCropType backgroundCropType(ClockType type)
-{
-    switch (type) {
-    case ClockType::Analog:
-        return ImageEditorCropType::analog;
-    case ClockType::Digital:
-        return ImageEditorCropType::digital;
-    case ClockType::FantasySeconds:
-        return ImageEditorCropType::fantasySeconds;
-    case ClockType::FantasyMinutes:
-        return ImageEditorCropType::fantasyMinutes;
-    case ClockType::Hybrid:
-        return ImageEditorCropType::hybrid;
-    case ClockType::Bend:
-        return ImageEditorCropType::bend;
-    }
-    return ImageEditorCropType::analog;
-}
-
-// Only the analog, hybrid and bend pages name the button.
 BackgroundPictureDescriptor backgroundPicture(ClockType type)
 {
     BackgroundPictureDescriptor d;
-    d.cropType = backgroundCropType(type);
-    d.imageCaption = type == ClockType::Analog || type == ClockType::Hybrid || type == ClockType::Bend;
+    d.cropType = pictureRow(type).cropType;
+    d.imageCaption = pictureRow(type).imageCaption;
     d.enabledNotification = backgroundEnabledNotification(type);
     d.recentImages = BackgroundPicturePage::hostFor(recentImages(type));
     return d;
@@ -75,9 +69,7 @@ void everyType()
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("imageCaption");
     for (const tempelo_test::ClockTypeCase &t : tempelo_test::clockTypes())
-        QTest::newRow(t.name) << QString::fromLatin1(t.name)
-                              << (t.type == ClockType::Analog || t.type == ClockType::Hybrid
-                                  || t.type == ClockType::Bend);
+        QTest::newRow(t.name) << QString::fromLatin1(t.name) << pictureRow(t.type).imageCaption;
 }
 
 // Another type's background switch name than this one's.
@@ -156,7 +148,7 @@ private slots:
         QPointer<ImageEditorController> editor = window.findChild<ImageEditorController *>();
         QVERIFY(editor);
         // Another crop type, so only the arrival can set the expected one.
-        const ImageEditorCropType expected = backgroundCropType(clockType);
+        const ImageEditorCropType expected = pictureRow(clockType).cropType;
         editor->imageEditor()->setCropType(expected == ImageEditorCropType::bend ? ImageEditorCropType::analog
                                                                                  : ImageEditorCropType::bend);
         QTRY_COMPARE(editor->imageEditor()->cropType(), expected);
