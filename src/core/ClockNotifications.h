@@ -51,7 +51,7 @@ inline constexpr QLatin1String notificationRedrawHybridAlarm87436{"notificationR
 inline constexpr QLatin1String notificationRedrawHybridTime23{"notificationRedrawHibridTime23"};
 inline constexpr QLatin1String notificationRedrawHybridDate38276{"notificationRedrawHibridDate38276"};
 inline constexpr QLatin1String notificationRedrawHybridSystemInfo78346{"notificationRedrawHibridSystemInfo78346"};
-// Object: the fill-type name, "Color", "Gradient" or "Image".
+// Object: the fill type in lower case, "color", "gradient" or "image".
 inline constexpr QLatin1String notificationHybridBackgroundPanelChangeFillType{"notificationHibridBackgroundPanelChangeFillType"};
 inline constexpr QLatin1String notificationHybridBackgroundPanelChangeCustomInfo{"notificationHibridBackgroundPanelChangeCustomInfo"};
 
@@ -79,3 +79,44 @@ inline constexpr QLatin1String notificationAnalogBackgroundPanelChangeFillType{"
 inline constexpr QLatin1String notificationAnalogBackgroundHasBeenEnabledOrDisabled222541{"notificationAnalogBackgroundHasBeenEnabledOrDisabled222541"};
 // The analog theme list changed (a theme was saved).
 inline constexpr QLatin1String notificationReloadThemesDataAnalog{"notificationReloadThemesDataAnalog"};
+
+// The recent background pictures. The shared list (every type but digital)
+// and the digital list each post an add with the added path; a grid posts a
+// pick with the picked path. The analog and both fantasy grids share one
+// pick name.
+inline constexpr QLatin1String notificationRecentImgeWasAdded{"notificationRecentImgeWasAdded"};
+inline constexpr QLatin1String notificationRecentDigitalImgeWasAdded76{"notificationRecentDigitalImgeWasAdded76"};
+inline constexpr QLatin1String notificationImageHistoryAnalogHasSelected{"notificationImageHistoryAnalogHasSelected"};
+inline constexpr QLatin1String notificationImageHistoryDigitalHasSelected888{"notificationImageHistoryDigitalHasSelected888"};
+inline constexpr QLatin1String notificationImageHybridHistoryHasSelected0590{"notificationImageHibridHistoryHasSelected0590"};
+inline constexpr QLatin1String notificationImageHistoryBendHasSelected888{"notificationImageHistoryBendHasSelected888"};
+
+// The settings pages of the other five types, as the analog ones above:
+// sketch selection (object: the part number), background switch (object: Int
+// 1 on, 0 off), fill type, and the theme list changed.
+// Digital. Its fill-type name says Analog but only the digital pages use it;
+// objects "color", "gradient", "image".
+inline constexpr QLatin1String notificationDigitalSketchChangeSelection631654{"notificationDigitalSketchChangeSelection631654"};
+inline constexpr QLatin1String notificationDigitalBackgroundHasBeenEnabledOrDisabled4298r92{"notificationDigitalBackgroundHasBeenEnabledOrDisabled4298r92"};
+inline constexpr QLatin1String notificationAnalogBackgroundPanelChangeFillType497397{"notificationAnalogBackgroundPanelChangeFillType497397"};
+inline constexpr QLatin1String notificationReloadThemesDataDigital{"notificationReloadThemesDataDigital"};
+
+// Hybrid (fill type and theme list above).
+inline constexpr QLatin1String notificationHybridSketchChangeSelection934875983{"notificationHibridSketchChangeSelection934875983"};
+inline constexpr QLatin1String notificationHybridBackgroundHasBeenEnabledOrDisabled4654{"notificationHibridBackgroundHasBeenEnabledOrDisabled4654"};
+
+// Bend (fill type and theme list above).
+inline constexpr QLatin1String notificationBendSketchChangeSelection08743658793{"notificationBendSketchChangeSelection08743658793"};
+inline constexpr QLatin1String notificationBendBackgroundHasBeenEnabledOrDisabled4654{"notificationBendBackgroundHasBeenEnabledOrDisabled4654"};
+
+// Fantasy Minutes. Fill-type objects "color", "gradient", "image".
+inline constexpr QLatin1String notificationFantasyMinutesSketchChangeSelection4654{"notificationFantasyMinutesSketchChangeSelection4654"};
+inline constexpr QLatin1String notificationFantasyMinutesBackgroundHasBeenEnabledOrDisabled4654{"notificationFantasyMinutesBackgroundHasBeenEnabledOrDisabled4654"};
+inline constexpr QLatin1String notificationFantasyMinutesBackgroundPanelChangeFillType40734{"notificationFantasyMinutesBackgroundPanelChangeFillType40734"};
+inline constexpr QLatin1String notificationReloadThemesDataFantasyM87{"notificationReloadThemesDataFantasyM87"};
+
+// Fantasy Seconds.
+inline constexpr QLatin1String notificationFantasySecondsSketchChangeSelection4390857{"notificationFantasySecondsSketchChangeSelection4390857"};
+inline constexpr QLatin1String notificationFantasySecondsBackgroundHasBeenEnabledOrDisabled047845{"notificationFantasySecondsBackgroundHasBeenEnabledOrDisabled047845"};
+inline constexpr QLatin1String notificationFantasySecondsBackgroundPanelChangeFillType408973{"notificationFantasySecondsBackgroundPanelChangeFillType408973"};
+inline constexpr QLatin1String notificationReloadThemesDataFantasyS{"notificationReloadThemesDataFantasyS"};

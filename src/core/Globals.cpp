@@ -1,5 +1,6 @@
 #include "core/Globals.h"
 
+#include "core/ClockFontLists.h"
 #include "platform/DataFolder.h"
 
 #include <QSet>
@@ -12,6 +13,7 @@ bool isBreakScreenShowing = false;
 int worldClockStyle = 0;
 bool worldClockDayNightAsIcon = true;
 bool worldClockUses12HourFormat = false;
+const QString clockFontNames = ClockFontLists::titles(ClockFontLists::List::ClockTexts);
 
 const QString &applicationSupportPath()
 {

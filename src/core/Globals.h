@@ -41,11 +41,8 @@ const QColor &defaultGrayColor();
 const QColor &defaultRedColor();
 
 // Fonts offered for clock texts, "|"-separated; font choosers split it.
-inline constexpr QLatin1String clockFontNames{
-    "AvenirNext-UltraLight|AvenirNext-Regular|BurnstownDam-Regular|Copperplate|Dotness|DS-Digital|"
-    "HelveticaNeue|HelveticaNeue-Thin|HemiHeadRg-BoldItalic|Herculanum|Impact|MisterVampire|"
-    "PrinceValiant|Raanana|RaananaBold|Starlight|Wallpoet|Webdings|Wedgie-Regular|Wednesday|"
-    "WorldofWater-Regular|Xirod-Regular|ZeroHour-Regular"};
+// The clock font table's clock-text list (ClockFontLists).
+extern const QString clockFontNames;
 
 // Applications the break-time reminder never offers, in their stored order
 // (one name appears twice).

@@ -1,5 +1,6 @@
 #include "clocks/digital/DigitalTimeDrawKit.h"
 
+#include "core/ClockFontLists.h"
 #include "platform/FontResolver.h"
 
 #include <QFontMetricsF>
@@ -229,6 +230,17 @@ void drawRow(QPainter &p, const DigitalTimeDrawKit::StyleRow &row, const QRectF 
 const std::array<DigitalTimeDrawKit::StyleRow, DigitalTimeDrawKit::styleCount> &DigitalTimeDrawKit::styles()
 {
     return kStyles;
+}
+
+QStringList DigitalTimeDrawKit::timeFonts()
+{
+    QStringList fonts;
+    for (const StyleRow &r : kStyles)
+        fonts.append(QString::fromLatin1(r.timeFont));
+    std::stable_sort(fonts.begin(), fonts.end(), [](const QString &a, const QString &b) {
+        return ClockFontLists::orderOf(a) < ClockFontLists::orderOf(b);
+    });
+    return fonts;
 }
 
 const DigitalTimeDrawKit::StyleRow &DigitalTimeDrawKit::row(Style style)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -64,6 +65,9 @@ public:
 
     static const std::array<StyleRow, styleCount> &styles();
     static const StyleRow &row(Style style);
+    // The styles' `timeFont` values as the digital time settings offer them:
+    // in the order of the clock font table (ClockFontLists).
+    static QStringList timeFonts();
 
     // The style whose setting value equals `timeFont` exactly, case included;
     // any other value draws as HelveticaNeue.

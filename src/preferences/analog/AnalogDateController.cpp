@@ -1,5 +1,6 @@
 #include "preferences/analog/AnalogDateController.h"
 
+#include "core/ClockFontLists.h"
 #include "ui/controls/layout/PanelRows.h"
 #include "settings/AnalogClockPreferences.h"
 #include "ui/buttons/CustomPopoverWithButtons.h"
@@ -21,10 +22,7 @@ using P = AnalogClockPreferences;
 using PanelRows::buttonRow;
 using PanelRows::caption;
 
-const QString AnalogDateController::availableFonts = QStringLiteral(
-    "AvenirNext-UltraLight|AvenirNext-Regular|BurnstownDam-Regular|Copperplate|Dotness|DS-Digital|Godfather|"
-    "HelveticaNeue|HelveticaNeue-Thin|HemiHeadRg-BoldItalic|Herculanum|Impact|Johanna|MisterVampire|PrinceValiant|"
-    "Raanana|RaananaBold|Starlight|Wallpoet|Webdings|Wednesday|WorldofWater-Regular|Xirod-Regular|ZeroHour-Regular");
+const QString AnalogDateController::availableFonts = ClockFontLists::titles(ClockFontLists::List::AnalogDate);
 
 AnalogDateController::AnalogDateController(QWidget *parent)
     : QWidget(parent),

@@ -1,16 +1,24 @@
 #include "preferences/analog/AnalogLastImagesCollection.h"
 
-#include "platform/NotificationCenter.h"
-#include "preferences/panels/RecentImageHistoryAnalog.h"
+#include "core/ClockNotifications.h"
 #include "settings/AnalogClockPreferences.h"
 
-void AnalogLastImagesCollection::imageWasSelectedWith(const QString &imagePath)
+RecentImagesDescriptor AnalogLastImagesCollection::recentImagesDescriptor()
 {
-    // The setter reloads the picture, redraws the background and saves; the
-    // fill type stays as it is (the grid sits on the picture page).
-    AnalogClockPreferences::setBackgroundImagePath(imagePath);
-    NotificationCenter::defaultCenter().post(RecentImageHistoryAnalog::notificationImageHistoryAnalogHasSelected,
-                                             imagePath);
-    // Picked path first, the rest in their order, missing files already gone.
-    RecentImageHistoryAnalog::saveRecentImages(items());
+    RecentImagesDescriptor d;
+    d.type = ClockType::Analog;
+    d.imagePathSetting = AnalogClockPreferences::BackgroundImagePath;
+    d.list = &RecentImageHistoryAnalog::list();
+    d.selectedNotification = QString(notificationImageHistoryAnalogHasSelected);
+    return d;
+}
+
+AnalogLastImagesCollection::AnalogLastImagesCollection(QWidget *parent)
+    : RecentImageGrid(recentImagesDescriptor(), parent)
+{
+}
+
+AnalogLastImagesCollection::AnalogLastImagesCollection(const QRect &frame, QWidget *parent)
+    : RecentImageGrid(recentImagesDescriptor(), frame, parent)
+{
 }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "ui/controls/views/LastImageCollection.h"
+#include "preferences/panels/RecentImageGrid.h"
 
 // The recent-image grid of the analog background: a pick becomes the
 // background picture and the grid's order becomes the shared recent list.
-class AnalogLastImagesCollection : public LastImageCollection
+class AnalogLastImagesCollection : public RecentImageGrid
 {
     Q_OBJECT
 public:
-    using LastImageCollection::LastImageCollection;
+    static RecentImagesDescriptor recentImagesDescriptor();
 
-    void imageWasSelectedWith(const QString &imagePath) override;
+    explicit AnalogLastImagesCollection(QWidget *parent = nullptr);
+    explicit AnalogLastImagesCollection(const QRect &frame, QWidget *parent = nullptr);
 };

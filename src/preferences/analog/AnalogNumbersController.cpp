@@ -1,5 +1,6 @@
 #include "preferences/analog/AnalogNumbersController.h"
 
+#include "core/ClockFontLists.h"
 #include "ui/controls/layout/PanelRows.h"
 #include "settings/AnalogClockPreferences.h"
 #include "ui/buttons/CustomPopoverWithButtons.h"
@@ -20,11 +21,8 @@
 using P = AnalogClockPreferences;
 using PanelRows::caption;
 
-const QString AnalogNumbersController::availableFonts = QStringLiteral(
-    "AvenirNext-UltraLight|AvenirNext-Regular|BurnstownDam-Regular|Copperplate|Dotness|DS-Digital|Godfather|"
-    "HelveticaNeue|HelveticaNeue-Thin|HemiHeadRg-BoldItalic|Herculanum|Impact|Johanna|MisterVampire|PrinceValiant|"
-    "Raanana|RaananaBold|Starlight|Wallpoet|Webdings|Wedgie-Regular|Wednesday|WorldofWater-Regular|Xirod-Regular|"
-    "ZeroHour-Regular");
+const QString AnalogNumbersController::availableFonts =
+    ClockFontLists::titles(ClockFontLists::List::AnalogNumerals);
 
 namespace {
 

@@ -1,29 +1,18 @@
 #pragma once
 
-#include <QWidget>
+#include "preferences/analog/AnalogLastImagesCollection.h"
+#include "preferences/panels/RecentImagesHost.h"
 
-class AnalogLastImagesCollection;
-
-// Hosts the analog recent-image grid on the background picture page. The
-// grid follows every add to the shared list at once, shown or hidden, and
-// reads the list again each time the page is shown, so picks made on the
-// other clock types' pages show up too.
-class AnalogRecentImagesController : public QWidget
+// Hosts the analog recent-image grid on the background picture page; the
+// shared list's host with the analog grid.
+class AnalogRecentImagesController : public RecentImagesHost
 {
     Q_OBJECT
 public:
     explicit AnalogRecentImagesController(QWidget *parent = nullptr);
 
-    AnalogLastImagesCollection *recentsImageView() const { return m_recentsImageView; }
-
-    void viewWillAppear();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void reloadItems();
-
-    AnalogLastImagesCollection *m_recentsImageView;
+    AnalogLastImagesCollection *recentsImageView() const
+    {
+        return static_cast<AnalogLastImagesCollection *>(RecentImagesHost::recentsImageView());
+    }
 };

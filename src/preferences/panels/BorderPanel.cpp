@@ -55,6 +55,11 @@ BorderPanel::BorderPanel(const BackgroundPanelDescriptor &descriptor, QWidget *p
     layout->addWidget(m_widthSlider, 3, 1);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(4, 1);
+    // A type whose border has no radius (fantasy, bend, hybrid) offers none.
+    if (!hasRadius()) {
+        m_radiusLabel->hide();
+        m_radiusSlider->hide();
+    }
 }
 
 void BorderPanel::showEvent(QShowEvent *event)
@@ -64,7 +69,8 @@ void BorderPanel::showEvent(QShowEvent *event)
     m_colorButton->setColor(live.colour(m_d.borderColor));
     const QSignalBlocker quietRadius(m_radiusSlider);
     const QSignalBlocker quietWidth(m_widthSlider);
-    m_radiusSlider->setValue(int(std::lround(live.number(m_d.borderRadius))));
+    if (hasRadius())
+        m_radiusSlider->setValue(int(std::lround(live.number(m_d.borderRadius))));
     m_widthSlider->setValue(int(std::lround(live.number(m_d.borderWidth) * widthSliderSteps)));
 }
 
@@ -75,6 +81,8 @@ void BorderPanel::changeBorderColor()
 
 void BorderPanel::changeRadiusValue()
 {
+    if (!hasRadius())
+        return;
     m_d.settings().setNumber(m_d.borderRadius, double(m_radiusSlider->value()));
 }
 

@@ -12,7 +12,8 @@ class UnifiedTextFieldTitle;
 // The border page of a clock type's settings: outline colour, corner radius
 // (percent of half the face's side, 100 a circle) and width. The width
 // slider counts tenths of a point, so the thin outlines can be set. Each
-// appearance copies the live values into the controls.
+// appearance copies the live values into the controls. A descriptor without
+// a radius setting hides the radius row and never reads or writes one.
 class BorderPanel : public QWidget
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
     void changeBorderColor();
     void changeRadiusValue();
     void changeWidthValue();
+
+    bool hasRadius() const { return m_d.borderRadius >= 0; }
 
 protected:
     void showEvent(QShowEvent *event) override;

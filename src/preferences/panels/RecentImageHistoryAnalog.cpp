@@ -1,29 +1,22 @@
 #include "preferences/panels/RecentImageHistoryAnalog.h"
 
-#include "preferences/panels/RecentImageList.h"
-
-namespace {
-
-const RecentImageList &analogList()
+const RecentImageList &RecentImageHistoryAnalog::list()
 {
-    static const RecentImageList shared(RecentImageHistoryAnalog::recentsRoundImagesKey,
-                                        RecentImageHistoryAnalog::notificationRecentImgeWasAdded);
+    static const RecentImageList shared(recentsRoundImagesKey, notificationRecentImgeWasAdded);
     return shared;
 }
 
-} // namespace
-
 QStringList RecentImageHistoryAnalog::loadRecentImages()
 {
-    return analogList().load();
+    return list().load();
 }
 
 void RecentImageHistoryAnalog::saveRecentImages(const QStringList &paths)
 {
-    analogList().save(paths);
+    list().save(paths);
 }
 
 void RecentImageHistoryAnalog::addRecentImage(const QString &path)
 {
-    analogList().add(path);
+    list().add(path);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ClockNotifications.h"
 #include "preferences/panels/RecentImageList.h"
 
 #include <QLatin1String>
@@ -16,12 +17,15 @@ public:
 
     static constexpr QLatin1String recentsRoundImagesKey{"recentsRoundImagesKey"};
     // Posted after an add, with the added path as object.
-    static constexpr QLatin1String notificationRecentImgeWasAdded{"notificationRecentImgeWasAdded"};
+    static constexpr QLatin1String notificationRecentImgeWasAdded = ::notificationRecentImgeWasAdded;
     // Posted by a grid after a pick, with the picked path as object.
-    static constexpr QLatin1String notificationImageHistoryAnalogHasSelected{
-        "notificationImageHistoryAnalogHasSelected"};
+    static constexpr QLatin1String notificationImageHistoryAnalogHasSelected =
+        ::notificationImageHistoryAnalogHasSelected;
 
     static constexpr int maximumCount = RecentImageList::maximumCount;
+
+    // The list itself, for the grids that show it.
+    static const RecentImageList &list();
 
     static QStringList loadRecentImages();
     // Stores the list as given and writes the defaults file at once.

@@ -1,27 +1,22 @@
 #include "preferences/panels/RecentImageHistoryDigital.h"
 
-namespace {
-
-const RecentImageList &digitalList()
+const RecentImageList &RecentImageHistoryDigital::list()
 {
-    static const RecentImageList digital(RecentImageHistoryDigital::recentsDigitalImagesKey,
-                                         RecentImageHistoryDigital::notificationRecentDigitalImgeWasAdded76);
+    static const RecentImageList digital(recentsDigitalImagesKey, notificationRecentDigitalImgeWasAdded76);
     return digital;
 }
 
-} // namespace
-
 QStringList RecentImageHistoryDigital::loadRecentImages()
 {
-    return digitalList().load();
+    return list().load();
 }
 
 void RecentImageHistoryDigital::saveRecentImages(const QStringList &paths)
 {
-    digitalList().save(paths);
+    list().save(paths);
 }
 
 void RecentImageHistoryDigital::addRecentImage(const QString &path)
 {
-    digitalList().add(path);
+    list().add(path);
 }

@@ -101,6 +101,19 @@ class TestDigitalTimeDrawKit : public QObject
     Q_OBJECT
 
 private slots:
+    // The time settings offer every style once, in the clock font lists'
+    // order, not the style table's.
+    void timeFontsInTheSettingsOrder()
+    {
+        QCOMPARE(Kit::timeFonts().join(QLatin1Char('|')),
+                 QStringLiteral("AvenirNext-UltraLight|AvenirNext-Regular|BurnstownDam-Regular|Copperplate|Dotness|"
+                                "DS-Digital|HelveticaNeue|HelveticaNeue-Thin|HemiHeadRg-BoldItalic|Herculanum|"
+                                "Impact|Johanna|MisterVampire|PrinceValiant|Raanana|RaananaBold|"
+                                "WorldofWater-Regular|Xirod-Regular|ZeroHour-Regular"));
+        for (const QString &font : Kit::timeFonts())
+            QCOMPARE(QString::fromLatin1(Kit::row(Kit::styleFor(font)).timeFont), font);
+    }
+
     // Exact, case-sensitive match on the setting value; anything else is
     // HelveticaNeue, including the date font's "DS-DIGITAL".
     void styleForSetting_data()

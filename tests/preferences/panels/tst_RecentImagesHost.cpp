@@ -1,0 +1,161 @@
+#include "ClockTypePagesFixture.h"
+
+#include "preferences/panels/RecentImageGrid.h"
+#include "preferences/panels/RecentImageHistoryAnalog.h"
+#include "preferences/panels/RecentImageHistoryDigital.h"
+#include "preferences/panels/RecentImagesHost.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace tst_RecentImagesHost {
+
+using namespace clock_type_pages_test;
+using panel_test::NotificationLog;
+
+namespace {
+
+QStringList cellPaths(const LastImageCollection *grid)
+{
+    QStringList paths;
+    for (const QLabel *cell : grid->cells())
+        paths.append(cell->property("imagePath").toString());
+    return paths;
+}
+
+void clickCell(LastImageCollection *grid, int index)
+{
+    const QPointF at = grid->cells().at(index)->geometry().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, grid->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(grid, &press);
+}
+
+const RecentImageList &otherList(const RecentImageList *list)
+{
+    return list == &RecentImageHistoryDigital::list() ? RecentImageHistoryAnalog::list()
+                                                      : RecentImageHistoryDigital::list();
+}
+
+} // namespace
+
+class TestRecentImagesHost : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { resetEveryType(); }
+
+    // A pick writes the slot's picture of its own type, is posted after the
+    // picture's redraw under the grid's name, and stores the grid's list with
+    // the pick first and the rest in their order; the other list is untouched.
+    void pickOrderAndWhatItWrites_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("pathKey");
+        QTest::addColumn<QString>("redraw");
+        QTest::newRow("analog") << "analog" << "backgroundImagePath" << QString(notificationRedrawBackground03782);
+        QTest::newRow("digital") << "digital" << "backgroundImagePath"
+                                 << QString(notificationRedrawBackgroundDigital);
+        QTest::newRow("hybrid") << "hibrid" << "backgroundImagePath" << QString(notificationRedrawHybridBackground948);
+        QTest::newRow("bend") << "bend" << "backgroundImagePath" << QString(notificationRedrawBendBackground948);
+        QTest::newRow("fantasy-minutes") << "fantasy-minutes" << "backgroundImagePath"
+                                         << QString(notificationRedrawFantasyMinutesBackground65);
+        QTest::newRow("fantasy-minutes hours dial")
+            << "fantasy-minutes" << "hourImagePath" << QString(notificationRedrawFantasyMinuteHoursFrame89734649);
+        QTest::newRow("fantasy-seconds") << "fantasy-seconds" << "backgroundImagePath"
+                                         << QString(notificationRedrawFantasySecondsBackground6544);
+        QTest::newRow("fantasy-seconds week-days dial")
+            << "fantasy-seconds" << "weekDaysImagePath" << QString(notificationRedrawFantasySecondsWeekDays98735);
+    }
+    void pickOrderAndWhatItWrites()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, pathKey);
+        QFETCH(QString, redraw);
+        const RecentImagesDescriptor d = recentImages(typeNamed(type), pathKey.toLatin1().constData());
+        QVERIFY(d.imagePathSetting >= 0);
+        Pictures pictures;
+        const QStringList paths = pictures.make(5);
+        const QStringList others = pictures.make(2);
+        d.list->save(paths);
+        otherList(d.list).save(others);
+        RecentImagesHost host(d);
+        host.resize(300, 200);
+        host.show();
+        QTRY_COMPARE(cellPaths(host.recentsImageView()), paths);
+        NotificationLog log;
+
+        clickCell(host.recentsImageView(), 2);
+
+        QCOMPARE(ClockTypeSettings::live(d.type).text(d.imagePathSetting), paths[2]);
+        QCOMPARE(log.objects(d.selectedNotification), QVariantList{paths[2]});
+        const QStringList posted = log.names();
+        QVERIFY(posted.contains(redraw));
+        QVERIFY(posted.indexOf(redraw) < posted.indexOf(d.selectedNotification));
+        const QStringList expected{paths[2], paths[0], paths[1], paths[3], paths[4]};
+        QCOMPARE(d.list->load(), expected);
+        QCOMPARE(otherList(d.list).load(), others);
+        QTRY_COMPARE(cellPaths(host.recentsImageView()), expected);
+    }
+
+    // The digital grid's cells are 77 x 35 whatever its width; the others
+    // are square, a third of the width.
+    void cellSize_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QSize>("cell");
+        for (const tempelo_test::ClockTypeCase &t : tempelo_test::clockTypes()) {
+            const bool digital = t.type == ClockType::Digital;
+            for (int width : {300, 462})
+                QTest::addRow("%s %d wide", t.name, width)
+                    << QString::fromLatin1(t.name) << width << (digital ? QSize(77, 35) : QSize(width / 3, width / 3));
+        }
+    }
+    void cellSize()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, width);
+        QFETCH(QSize, cell);
+        const RecentImagesDescriptor d = recentImages(typeNamed(type));
+        Pictures pictures;
+        d.list->save(pictures.make(4));
+        RecentImagesHost host(d);
+        host.resize(width, 300);
+        host.show();
+        QTRY_COMPARE(host.recentsImageView()->cells().size(), 4);
+        const QList<QLabel *> cells = host.recentsImageView()->cells();
+        QCOMPARE(cells[0]->size(), cell);
+        QCOMPARE(cells[3]->pos(), QPoint(0, cell.height())); // the fourth starts the second row
+    }
+
+    // A host follows adds to its own list while hidden, and only to its own.
+    void followsAddsToItsOwnList_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("shared list") << "bend";
+        QTest::newRow("digital list") << "digital";
+    }
+    void followsAddsToItsOwnList()
+    {
+        QFETCH(QString, type);
+        const RecentImagesDescriptor d = recentImages(typeNamed(type));
+        Pictures pictures;
+        const QStringList paths = pictures.make(2);
+        RecentImagesHost host(d);
+        host.resize(300, 200);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        host.hide();
+        otherList(d.list).add(paths[1]);
+        d.list->add(paths[0]);
+        QTRY_COMPARE(cellPaths(host.recentsImageView()), QStringList{paths[0]});
+        QVERIFY(!host.isVisible());
+    }
+};
+
+TEMPELO_TEST_MAIN(TestRecentImagesHost)
+
+} // namespace tst_RecentImagesHost
+
+#include "tst_RecentImagesHost.moc"
