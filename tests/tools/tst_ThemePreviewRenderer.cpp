@@ -1,5 +1,8 @@
 #include "TestMain.h"
 
+#include "ClockTypes.h"
+
+#include "clocks/face/ClockViewController.h"
 #include "platform/UserDefaults.h"
 #include "settings/AnalogPreferencesModel.h"
 #include "storage/ObjectDatabase.h"
@@ -64,6 +67,29 @@ QString database(const QString &name, const QList<Theme> &themes)
     return path;
 }
 
+// A database of the current schema holding one factory theme of the type,
+// its background opaque.
+QString databaseOf(ClockType type, const QString &imageDescription)
+{
+    const QString name = QStringLiteral("only-") + QString(clockTypeRow(type).name);
+    const QString path = tempelo_test::homeDir() + QStringLiteral("/databases/") + name + QStringLiteral(".sqlite");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QSqlDatabase db = ObjectDatabase::openDatabase(name, path);
+        ObjectDatabase::write(db, [&](QSqlDatabase &d) {
+            const LiveSettings &live = ClockTypeSettings::live(type);
+            ThemeRecord record(live.descriptor());
+            record.setIsDefault(true);
+            record.setImageDescription(imageDescription);
+            record.setField(live.indexOfKey(QStringLiteral("backgroundOpacity")), 1.0f);
+            return record.add(d);
+        });
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return path;
+}
+
 QString folder(const QString &name)
 {
     return tempelo_test::homeDir() + QStringLiteral("/out/") + name;
@@ -103,6 +129,25 @@ private slots:
         // The theme's own background, not the default black.
         const QColor middle = preview.pixelColor(120, 60);
         QVERIFY2(middle.blue() > middle.red() + 40, qPrintable(middle.name()));
+    }
+
+    // Whichever type's table holds the factory themes, each is drawn by its
+    // own type's face in the shape of its window.
+    void drawsTheFactoryThemesOfEveryType_data()
+    {
+        QTest::addColumn<ClockType>("type");
+        for (const tempelo_test::ClockTypeCase &t : tempelo_test::clockTypes())
+            QTest::newRow(t.name) << t.type;
+    }
+    void drawsTheFactoryThemesOfEveryType()
+    {
+        QFETCH(ClockType, type);
+        const QString db = databaseOf(type, QStringLiteral("description_T1.png"));
+        const QString out = folder(QStringLiteral("only-") + QString(clockTypeRow(type).name));
+        const Run run = render({"--database", db, "--out", out});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(filesIn(out), QStringList({"description_T1.png"}));
+        QCOMPARE(QImage(out + QStringLiteral("/description_T1.png")).size(), ClockViewController::faceSize(type, 240));
     }
 
     // The stored name becomes a path: anything but a bare preview name stops

@@ -2,10 +2,11 @@
 
 #include "clocks/ClockFaces.h"
 #include "clocks/face/ClockFace.h"
+#include "clocks/face/ClockViewController.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/UserDefaults.h"
-#include "settings/AnalogClockPreferences.h"
+#include "settings/ClockTypeSettings.h"
 #include "settings/ThemeRecord.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
@@ -22,17 +23,19 @@
 
 #include <memory>
 
-// The preview pictures of the factory analog themes, drawn by the face itself
-// from the built seed database, so a shipped preview never shows a look the
-// code no longer draws. The build runs this after the seed database.
+// The preview pictures of the factory themes of every clock type, each drawn
+// by its type's face from the built seed database, so a shipped preview never
+// shows a look the code no longer draws. The build runs this after the seed
+// database.
 namespace {
 
 const QString kConnection = QStringLiteral("factory-themes");
 // The pose clock pictures are shown in: the hands apart, the date readable.
 const QString kPreviewTime = QStringLiteral("2025-03-05T10:08:36");
+// The width; the height follows the shape of the type's clock window.
 constexpr int kPreviewSize = 240;
 
-// Applying a theme saves the analog settings and the face may open the object
+// Applying a theme saves the type's settings and the face may open the object
 // database: both go to a folder of this run, never to the user's own.
 void isolateFrom(const QTemporaryDir &scratch)
 {
@@ -56,14 +59,15 @@ bool isBlank(const QImage &image)
     return true;
 }
 
-QImage drawFace(int size)
+QImage drawFace(ClockType type, int width)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    const QSize size = ClockViewController::faceSize(type, width);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);
-    std::unique_ptr<ClockFace> face(ClockFaces::makeFace(ClockType::Analog));
-    face->resize(size, size);
+    std::unique_ptr<ClockFace> face(ClockFaces::makeFace(type));
+    face->resize(size);
     face->setActive(true);
     QPainter p(&image);
     face->renderAt(p, face->time().now());
@@ -72,11 +76,12 @@ QImage drawFace(int size)
     return image;
 }
 
-// Every factory record of the database into <out>/<its imageDescription>;
-// the number written, or -1 after a message.
-int renderAll(QSqlDatabase &db, const QString &out, int size, QTextStream &err)
+// Every factory record of the type in the database into
+// <out>/<its imageDescription>; the number written, or -1 after a message.
+int renderType(ClockType type, QSqlDatabase &db, const QString &out, int size, QTextStream &err)
 {
-    LiveSettings &live = AnalogClockPreferences::live();
+    LiveSettings &live = ClockTypeSettings::live(type);
+    const QString typeName = clockTypeRow(type).name;
     int written = 0;
     for (const ThemeRecord &record : ThemeRecord::fetch(live.descriptor(), db)) {
         if (!record.isDefault())
@@ -87,13 +92,18 @@ int renderAll(QSqlDatabase &db, const QString &out, int size, QTextStream &err)
                 << record.imageDescription() << "\"\n";
             return -1;
         }
+        if (!ClockFaces::hasFace(type)) {
+            err << "the " << typeName << " factory theme " << record.uuid() << " needs a face to draw it, and the "
+                << typeName << " clock type has none\n";
+            return -1;
+        }
         // Each theme from the same start, so a field a record leaves alone
         // never carries over from the theme before.
         live.resetToInitialState();
         live.applyThemeModel(record);
-        const QImage image = drawFace(size);
+        const QImage image = drawFace(type, size);
         if (image.isNull() || isBlank(image)) {
-            err << "the face of the factory theme " << record.uuid() << " could not be drawn\n";
+            err << "the face of the " << typeName << " factory theme " << record.uuid() << " could not be drawn\n";
             return -1;
         }
         const QString path = QDir(out).filePath(record.imageDescription());
@@ -102,6 +112,20 @@ int renderAll(QSqlDatabase &db, const QString &out, int size, QTextStream &err)
             return -1;
         }
         ++written;
+    }
+    return written;
+}
+
+// The factory records of every clock type; the number written, or -1 after
+// a message.
+int renderAll(QSqlDatabase &db, const QString &out, int size, QTextStream &err)
+{
+    int written = 0;
+    for (const ClockTypeRow &row : clockTypeTable()) {
+        const int ofType = renderType(row.type, db, out, size, err);
+        if (ofType < 0)
+            return -1;
+        written += ofType;
     }
     return written;
 }
@@ -163,13 +187,17 @@ int renderThemePreviews(const QStringList &args)
     if (written < 0)
         return 1;
     if (written == 0) {
-        err << "no factory analog theme in " << database << "\n";
+        QStringList kinds;
+        for (const ClockTypeRow &row : clockTypeTable())
+            kinds << QString(row.name) + QStringLiteral(" theme");
+        const QString last = kinds.takeLast();
+        err << "no factory " << kinds.join(QStringLiteral(", ")) << " or " << last << " in " << database << "\n";
         return 1;
     }
     return 0;
 }
 
 const RendererRegistry::Registration registration(
-    "theme-previews", "the preview of every factory analog theme of a database, into a folder", &renderThemePreviews);
+    "theme-previews", "the preview of every factory theme of a database, into a folder", &renderThemePreviews);
 
 } // namespace

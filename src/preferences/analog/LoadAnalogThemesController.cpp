@@ -2,15 +2,14 @@
 
 #include "preferences/analog/AnalogPreferencesThemesSelectionController.h"
 
-#include <QVBoxLayout>
-
 LoadAnalogThemesController::LoadAnalogThemesController(QWidget *parent)
-    : QWidget(parent), m_selection(new AnalogPreferencesThemesSelectionController(this))
+    : ThemesPage([](QWidget *page) { return new AnalogPreferencesThemesSelectionController(page); }, parent)
 {
-    setObjectName(identifier(PreferencesMenuItem::analogThemesSubmenuItem));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_selection);
+}
+
+AnalogPreferencesThemesSelectionController *LoadAnalogThemesController::selection() const
+{
+    return static_cast<AnalogPreferencesThemesSelectionController *>(carouselPage());
 }
 
 void LoadAnalogThemesController::registerPage(const PageRegistrar &put)

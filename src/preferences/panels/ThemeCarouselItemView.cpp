@@ -5,17 +5,18 @@
 
 #include <QPainter>
 
-ThemeCarouselItemView::ThemeCarouselItemView(const ThemesSample &sample, int index, int size, QWidget *parent)
-    : QWidget(parent), m_image(sample.image()), m_size(size)
+ThemeCarouselItemView::ThemeCarouselItemView(const ThemesSample &sample, int index, int width, int height,
+                                             QWidget *parent)
+    : QWidget(parent), m_image(sample.image()), m_pictureSize(width, height)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    resize(size, size + 10);
+    resize(width, height + 10);
     if (index == 0) {
-        auto *dot = new DotView(QRect(size / 2 - 3, size + 3, 6, 6), this);
+        auto *dot = new DotView(QRect(width / 2 - 3, height + 3, 6, 6), this);
         dot->setObjectName(QStringLiteral("currentLookDot"));
     }
     if (!sample.isDefault) {
-        auto *dot = new DotView(QRect(size / 2 - 2, size + 3, 3, 3), this);
+        auto *dot = new DotView(QRect(width / 2 - 2, height + 3, 3, 3), this);
         dot->setObjectName(QStringLiteral("userThemeDot"));
         dot->setColor(Qt::green);
     }
@@ -27,8 +28,9 @@ void ThemeCarouselItemView::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Fitted into the square, never enlarged past it.
-    const QSizeF fitted = QSizeF(m_image.size()).scaled(QSizeF(m_size, m_size), Qt::KeepAspectRatio);
-    const QRectF target(QPointF((m_size - fitted.width()) / 2, (m_size - fitted.height()) / 2), fitted);
+    // Fitted into the picture's box, never enlarged past it.
+    const QSizeF box(m_pictureSize);
+    const QSizeF fitted = QSizeF(m_image.size()).scaled(box, Qt::KeepAspectRatio);
+    const QRectF target(QPointF((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted);
     p.drawImage(target, m_image);
 }

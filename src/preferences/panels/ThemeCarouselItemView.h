@@ -5,14 +5,15 @@
 
 class ThemesSample;
 
-// A theme carousel item: the preview picture in a square of side `size`,
-// a red dot under the first item (the current look) and a small green dot
-// under the user's own themes.
+// A theme carousel item: the preview picture fitted into a box of
+// `width` × `height`, and below it a red dot under the first item (the
+// current look) and a small green dot under the user's own themes. The item
+// is 10 taller than its picture to hold the dots.
 class ThemeCarouselItemView : public QWidget
 {
     Q_OBJECT
 public:
-    ThemeCarouselItemView(const ThemesSample &sample, int index, int size, QWidget *parent = nullptr);
+    ThemeCarouselItemView(const ThemesSample &sample, int index, int width, int height, QWidget *parent = nullptr);
 
     const QImage &image() const { return m_image; }
 
@@ -21,5 +22,5 @@ protected:
 
 private:
     QImage m_image;
-    int m_size;
+    QSize m_pictureSize;
 };

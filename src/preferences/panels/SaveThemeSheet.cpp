@@ -1,0 +1,251 @@
+#include "preferences/panels/SaveThemeSheet.h"
+
+#include "ui/windows/SlidingSheet.h"
+#include "settings/ClockTypeSettings.h"
+#include "settings/ThemeRecord.h"
+#include "storage/ObjectDatabase.h"
+#include "storage/WindowSnapshot.h"
+#include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/OneShotTimer.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/text/TextField.h"
+#include "ui/controls/views/OpaqueView.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/windows/AppWindows.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+constexpr QSize saveThemeSheetSize{380, 190};
+const QColor saveThemeSheetErrorColor = QColor::fromRgbF(1.0f, 0.32f, 0.3f, 1.0f);
+
+QLabel *saveThemeSheetLabel(const QString &text, qreal pixelSize, const QColor &color, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setFont(ButtonSupport::systemFont(pixelSize));
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));
+    return l;
+}
+
+} // namespace
+
+SaveThemeSheet::SaveThemeSheet(ClockType type, QWidget *parent)
+    : QWidget(parent),
+      m_type(type),
+      m_backgroundView(new FilledView(this)),
+      m_panelSaveThemeButton(new SampleTextButton(m_backgroundView)),
+      m_panelCanceButton(new SampleTextButton(m_backgroundView)),
+      m_themeNameTextField(new TextField(m_backgroundView)),
+      m_errorNameField(saveThemeSheetLabel(QString(emptyNameMessage), 12, saveThemeSheetErrorColor, m_backgroundView)),
+      m_succsesViewOverlay(new FilledView(this))
+{
+    setObjectName(QString(clockTypeRow(type).name));
+    resize(saveThemeSheetSize);
+
+    m_backgroundView->setCornerRadius(8);
+    m_backgroundView->setHasShadow(true);
+    m_panelSaveThemeButton->setTitle(QStringLiteral("Save"));
+    m_panelCanceButton->setTitle(QStringLiteral("Cancel"));
+    m_themeNameTextField->setPlaceholderText(QStringLiteral("Theme name"));
+    m_themeNameTextField->setFont(ButtonSupport::systemFont(15));
+    m_themeNameTextField->setUp();
+    m_errorNameField->hide();
+
+    const QColor labels = InterfaceColors::allLabelsColors();
+    QLabel *title = saveThemeSheetLabel(QStringLiteral("Save theme"), 17, labels, m_backgroundView);
+    QLabel *caption = saveThemeSheetLabel(QStringLiteral("Name the current look to find it among the themes."), 12,
+                            labels, m_backgroundView);
+    caption->setWordWrap(true);
+
+    // The field is borderless; a hairline under it shows where to type.
+    auto *underline = new QWidget(m_backgroundView);
+    underline->setFixedHeight(1);
+    underline->setAutoFillBackground(true);
+    QPalette linePalette = underline->palette();
+    QColor lineColor = labels;
+    lineColor.setAlphaF(0.35f);
+    linePalette.setColor(QPalette::Window, lineColor);
+    underline->setPalette(linePalette);
+
+    m_panelCanceButton->setFixedSize(m_panelCanceButton->sizeHint());
+    m_panelSaveThemeButton->setFixedSize(m_panelSaveThemeButton->sizeHint());
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_errorNameField);
+    buttons->addStretch(1);
+    buttons->addWidget(m_panelCanceButton);
+    buttons->addWidget(m_panelSaveThemeButton);
+
+    auto *column = new QVBoxLayout(m_backgroundView);
+    column->setContentsMargins(24, 18, 24, 14);
+    column->setSpacing(6);
+    column->addWidget(title);
+    column->addSpacing(2);
+    column->addWidget(caption);
+    column->addSpacing(8);
+    column->addWidget(m_themeNameTextField);
+    column->addWidget(underline);
+    column->addStretch(1);
+    column->addLayout(buttons);
+
+    QLabel *saved = saveThemeSheetLabel(QString(savedMessage), 18, labels, m_succsesViewOverlay);
+    saved->setAlignment(Qt::AlignCenter);
+    auto *savedLayout = new QVBoxLayout(m_succsesViewOverlay);
+    savedLayout->addWidget(saved);
+    m_succsesViewOverlay->setCornerRadius(8);
+    m_succsesViewOverlay->hide();
+
+    connect(m_panelSaveThemeButton, &SampleTextButton::actionSent, this, [this] { saveCurrentTheme(); });
+    connect(m_panelCanceButton, &SampleTextButton::actionSent, this, [this] { cancelButtonAction(); });
+    connect(m_themeNameTextField, &QLineEdit::returnPressed, this, [this] { actionOnEnter(); });
+}
+
+SaveThemeSheet *SaveThemeSheet::present(ClockType type)
+{
+    return presentIn(SlidingSheet::host(), new SaveThemeSheet(type));
+}
+
+SaveThemeSheet *SaveThemeSheet::presentIn(QWidget *host, SaveThemeSheet *sheet)
+{
+    QPointer<TextField> field(sheet->m_themeNameTextField);
+    OpaqueView *overlay = SlidingSheet::presentIn(host, sheet, topGap, [field] {
+        if (field)
+            field->setFocus(Qt::OtherFocusReason);
+    });
+    if (!overlay)
+        return nullptr; // the sheet is gone already
+    sheet->setOverlayLayer(overlay);
+    return sheet;
+}
+
+OpaqueView *SaveThemeSheet::overlayLayer() const
+{
+    return m_overlayLayer.data();
+}
+
+void SaveThemeSheet::setOverlayLayer(OpaqueView *overlay)
+{
+    m_overlayLayer = overlay;
+}
+
+QColor SaveThemeSheet::panelColor(ClockType type)
+{
+    return type == ClockType::Analog ? InterfaceColors::preferencesCenterBackground()
+                                     : InterfaceColors::preferencesLeftBackground();
+}
+
+void SaveThemeSheet::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A window coming back from being minimised is no new appearance: it
+    // must not take down a success overlay that is showing.
+    if (event->spontaneous())
+        return;
+    const QColor background = panelColor(m_type);
+    m_backgroundView->setBackgroundColor(background);
+    // Laid over the panel, a translucent overlay would let the form show
+    // through the success message.
+    QColor covering = background;
+    covering.setAlphaF(1.0f);
+    m_succsesViewOverlay->setBackgroundColor(covering);
+    m_backgroundView->update();
+    m_succsesViewOverlay->update();
+    m_succsesViewOverlay->hide();
+}
+
+void SaveThemeSheet::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_backgroundView->setGeometry(rect());
+    m_succsesViewOverlay->setGeometry(rect());
+}
+
+namespace {
+bool isPlainEscapeForSaveThemeSheet(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+}
+} // namespace
+
+bool SaveThemeSheet::event(QEvent *event)
+{
+    // Escape belongs to the sheet while it has the keyboard, before any
+    // window shortcut could take it.
+    if (event->type() == QEvent::ShortcutOverride && isPlainEscapeForSaveThemeSheet(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void SaveThemeSheet::keyPressEvent(QKeyEvent *event)
+{
+    if (isPlainEscapeForSaveThemeSheet(event)) {
+        cancelOperation();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SaveThemeSheet::showError(const QString &message)
+{
+    m_errorNameField->setText(message);
+    m_errorNameField->show();
+}
+
+bool SaveThemeSheet::saveCurrentTheme()
+{
+    if (m_state != State::Editing)
+        return false;
+    // Blanks are a name too; only an empty field is refused.
+    const QString name = m_themeNameTextField->text();
+    if (name.isEmpty()) {
+        showError(QString(emptyNameMessage));
+        return false;
+    }
+    m_errorNameField->hide();
+
+    ThemeRecord model = ClockTypeSettings::live(m_type).makeThemeModel();
+    const std::optional<QImage> snapshot = windowImage(currentClockWindowController().data());
+    std::optional<QString> previewPath;
+    const bool stored = ObjectDatabase::write([&](QSqlDatabase &db) {
+        if (snapshot) {
+            // The picture has a name of its own, not the theme's uuid.
+            const QString pictureUuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+            previewPath = saveThemeSnapshot(*snapshot, pictureUuid);
+            model.setImageDescription(imageDescriptionFor(previewPath));
+        }
+        model.setName(name);
+        return model.add(db);
+    });
+    if (!stored) {
+        // Nothing was kept, so neither is the picture written for it.
+        if (previewPath)
+            removePreviewFile(imageDescriptionFor(previewPath));
+        showError(QString(failedSaveMessage));
+        return false;
+    }
+
+    m_state = State::Saved;
+    m_savedUuid = model.uuid();
+    m_succsesViewOverlay->show();
+    m_succsesViewOverlay->raise();
+    OneShotTimer::schedule(this, closeDelayMs, [this] { cancelButtonAction(); });
+    return true;
+}
+
+void SaveThemeSheet::cancelButtonAction()
+{
+    if (m_state == State::Closing)
+        return;
+    m_state = State::Closing;
+    SlidingSheet::dismiss(this, m_overlayLayer.data(), topGap);
+}

@@ -1,0 +1,279 @@
+#include "preferences/panels/ThemesCarouselPage.h"
+
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "preferences/panels/ThemeCarouselItemView.h"
+#include "settings/ClockTypeSettings.h"
+#include "storage/ObjectDatabase.h"
+#include "storage/WindowSnapshot.h"
+#include "ui/buttons/RemoveButtonWithImage.h"
+#include "ui/buttons/StandardTextButton.h"
+#include "ui/controls/views/Carousel.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/controls/views/ThemesBottomBackground.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/windows/AppWindows.h"
+
+#include <QHideEvent>
+#include <QLabel>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+
+// The band under the carousel keeps its design width.
+constexpr int themesCarouselBandWidth = 700;
+
+QString themesCarouselPicturePath(const QString &imageDescription)
+{
+    return previewFilePath(imageDescription).value_or(QString());
+}
+
+} // namespace
+
+ThemesCarouselPage::ThemesCarouselPage(const ThemesCarouselDescriptor &descriptor, QWidget *parent)
+    : QWidget(parent), m_descriptor(descriptor)
+{
+    setObjectName(QString(clockTypeRow(descriptor.type).name) + QStringLiteral("ThemesCarousel"));
+
+    m_themesBackground = new FilledView(this);
+    m_themesBackground->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
+    m_band = new ThemesBottomBackground(this);
+
+    m_picture = new QLabel(this);
+    m_picture->setAlignment(Qt::AlignCenter);
+
+    m_themeNameLabel = new QLabel(QStringLiteral("Current theme"), this);
+    m_themeNameLabel->setAlignment(Qt::AlignCenter);
+    QFont font = m_themeNameLabel->font();
+    font.setPixelSize(15);
+    m_themeNameLabel->setFont(font);
+    m_themeNameLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg(InterfaceColors::allLabelsColors().name(QColor::HexArgb)));
+
+    m_removeButton = new RemoveButtonWithImage(this);
+    m_removeButton->setToolTip(QStringLiteral("Remove theme"));
+    connect(m_removeButton, &RemoveButtonWithImage::actionSent, this, [this] { removeFrontTheme(); });
+
+    m_closeButton = new StandardTextButton(this);
+    m_closeButton->setTitle(QStringLiteral("Close"));
+    connect(m_closeButton, &QAbstractButton::clicked, this, [this] { closeThemes(); });
+
+    const QSize picture = m_descriptor.pictureSize;
+    m_carousel = new Carousel(this);
+    m_carousel->setWrapEnabled(true);
+    m_carousel->setScrollEnabled(true);
+    m_carousel->setCenterItemWhenSelected(true);
+    m_carousel->setItemWidth(picture.width());
+    m_carousel->setVisibleItems(m_descriptor.visibleItems);
+    m_carousel->setArc(m_carousel->arc() * 0.8);
+    m_carousel->setSpacing(m_carousel->spacing() * 0.8);
+    connect(m_carousel, &Carousel::currentItemIndexChanged, this, [this] { frontItemChanged(); });
+    m_carousel->setDataSource([this] { return int(m_items.size()); },
+                              [this, picture](int index, QWidget *parent) -> QWidget * {
+                                  if (index < 0 || index >= int(m_items.size()))
+                                      return nullptr;
+                                  return new ThemeCarouselItemView(m_items[size_t(index)], index, picture.width(),
+                                                                   picture.height(), parent);
+                              });
+    m_removeButton->setEnabled(true);
+
+    // An empty name would observe every notification.
+    if (!m_descriptor.reloadNotification.isEmpty()) {
+        NotificationCenter::defaultCenter().addObserver(this, m_descriptor.reloadNotification,
+                                                        [this](const Notification &) { reloadThemes(); });
+    }
+
+    resize(700, 460);
+    layoutViews();
+}
+
+void ThemesCarouselPage::reloadThemes()
+{
+    if (m_shown) {
+        // Keep the current look in front of the re-read list.
+        ThemesSample unsaved = m_items.empty() ? unsavedSample() : m_items.front();
+        loadThemeItems();
+        m_items.insert(m_items.begin(), unsaved);
+    } else {
+        loadThemeItems();
+    }
+    m_carousel->reloadData();
+}
+
+LiveSettings &ThemesCarouselPage::live() const
+{
+    return ClockTypeSettings::live(m_descriptor.type);
+}
+
+int ThemesCarouselPage::loadThemeItems()
+{
+    m_items.clear();
+    std::vector<ThemeRecord> records;
+    ObjectDatabase::write([&](QSqlDatabase &db) {
+        records = ThemeRecord::fetch(live().descriptor(), db);
+        return true;
+    });
+    std::stable_sort(records.begin(), records.end(), [](const ThemeRecord &a, const ThemeRecord &b) {
+        return int(a.isDefault()) < int(b.isDefault());
+    });
+    for (const ThemeRecord &record : records) {
+        ThemesSample sample;
+        sample.uuid = record.uuid();
+        sample.name = record.name();
+        sample.isDefault = record.isDefault();
+        sample.imagePath = themesCarouselPicturePath(record.imageDescription());
+        m_items.push_back(sample);
+    }
+    return int(m_items.size());
+}
+
+ThemesSample ThemesCarouselPage::unsavedSample()
+{
+    ThemesSample sample;
+    sample.uuid = QString::fromLatin1(unsavedUuid);
+    sample.name = QStringLiteral("Unsaved theme");
+    sample.isDefault = true;
+    const QString name = QString::fromLatin1(unsavedSnapshotName);
+    std::optional<QString> written;
+    if (const std::optional<QImage> shot = windowImage(currentClockWindowController().data()))
+        written = saveThemeSnapshot(*shot, name);
+    if (!written) {
+        // No window to picture: an empty item rather than the look of an earlier visit.
+        removePreviewFile(QStringLiteral("description_") + name + QStringLiteral(".png"));
+    }
+    sample.imagePath = written.value_or(QString());
+    return sample;
+}
+
+void ThemesCarouselPage::showPicture(const ThemesSample &sample)
+{
+    const QImage image = sample.image();
+    if (image.isNull()) {
+        m_picture->clear();
+        return;
+    }
+    const int width = std::max(1, m_picture->width());
+    const int height = std::max(1, m_picture->height());
+    m_picture->setPixmap(
+        QPixmap::fromImage(image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void ThemesCarouselPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    m_letApplyUnsaved = true;
+    m_themeNameLabel->setText(QStringLiteral("Current theme"));
+    m_unsavedThemeObject = live().makeThemeModel();
+    loadThemeItems();
+    m_items.insert(m_items.begin(), unsavedSample());
+    showPicture(m_items.front());
+    m_carousel->reloadData();
+    if (m_carousel->currentItemIndex() != 0)
+        m_carousel->scrollToItemAtIndex(0, false);
+    m_removeButton->setEnabled(false);
+    m_themesBackground->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
+    m_themesBackground->update();
+    m_carousel->setFocus(Qt::OtherFocusReason);
+}
+
+void ThemesCarouselPage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Only a real hide of the page, not its window being minimised.
+    if (!m_shown || event->spontaneous())
+        return;
+    m_shown = false;
+    m_letApplyUnsaved = false;
+    if (!m_items.empty()) {
+        m_items.erase(m_items.begin());
+        // The theme in front stays as it is applied.
+        const QSignalBlocker quiet(m_carousel);
+        m_carousel->removeItemAtIndex(0, false);
+    }
+}
+
+void ThemesCarouselPage::frontItemChanged()
+{
+    const int index = m_carousel->currentItemIndex();
+    if (index < 0 || index >= int(m_items.size()))
+        return;
+    const ThemesSample &sample = m_items[size_t(index)];
+    showPicture(sample);
+    m_themeNameLabel->setText(QString::number(index));
+    m_removeButton->setEnabled(!sample.isDefault);
+    if (sample.uuid == QLatin1String(unsavedUuid)) {
+        if (m_unsavedThemeObject && m_letApplyUnsaved)
+            live().applyThemeModel(*m_unsavedThemeObject);
+        return;
+    }
+    applyThemeByUuid(sample.uuid);
+}
+
+void ThemesCarouselPage::applyThemeByUuid(const QString &uuid)
+{
+    std::vector<ThemeRecord> found;
+    ObjectDatabase::write([&](QSqlDatabase &db) {
+        found = ThemeRecord::fetch(live().descriptor(), db, uuid);
+        return true;
+    });
+    if (!found.empty())
+        live().applyThemeModel(found.front());
+}
+
+void ThemesCarouselPage::removeFrontTheme()
+{
+    const int index = m_carousel->currentItemIndex();
+    if (m_items.empty() || index < 0 || index >= int(m_items.size()))
+        return;
+    const QString uuid = m_items[size_t(index)].uuid;
+    if (uuid == QLatin1String(unsavedUuid))
+        return;
+    const bool deleted = ObjectDatabase::write(
+        [&](QSqlDatabase &db) { return ThemeRecord::remove(live().descriptor(), db, uuid); });
+    if (!deleted) {
+        qWarning("The theme %s could not be removed.", qPrintable(uuid));
+        return;
+    }
+    m_items.erase(m_items.begin() + index);
+    {
+        // The theme now in front is applied once, below.
+        const QSignalBlocker quiet(m_carousel);
+        m_carousel->removeItemAtIndex(index, true);
+    }
+    frontItemChanged();
+}
+
+void ThemesCarouselPage::closeThemes()
+{
+    NotificationCenter::defaultCenter().post(notificationMenuItemsChangeSelection, 0);
+}
+
+void ThemesCarouselPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutViews();
+}
+
+void ThemesCarouselPage::layoutViews()
+{
+    const int w = width();
+    const int h = height();
+    m_themesBackground->setGeometry(0, 0, w, h);
+    m_picture->setGeometry(w / 2 - 110, 16, 220, 220);
+    m_themeNameLabel->setGeometry(0, 240, w, 22);
+    m_closeButton->setGeometry(w - 86, 12, 74, 24);
+    m_removeButton->setGeometry(w / 2 - 15, h - 200, 30, 30);
+    // Centred, the band's notch sits under the remove button.
+    const int bandLeft = (w - themesCarouselBandWidth) / 2;
+    m_band->setGeometry(bandLeft, h - 170, themesCarouselBandWidth, 170);
+    m_carousel->setGeometry(bandLeft, h - 165, themesCarouselBandWidth, 160);
+    m_band->lower();
+    m_themesBackground->lower();
+    if (!m_items.empty())
+        showPicture(m_items[size_t(std::clamp(m_carousel->currentItemIndex(), 0, int(m_items.size()) - 1))]);
+}

@@ -1,0 +1,175 @@
+#include "TestMain.h"
+#include "FakeTimers.h"
+#include "ThemesFixture.h"
+
+#include "preferences/panels/SaveThemeSheet.h"
+#include "ui/controls/text/TextField.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/controls/views/OpaqueView.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/windows/SlidingSheet.h"
+
+#include <QLabel>
+
+namespace tst_SaveThemeSheet {
+
+using namespace themes_test;
+
+class TestSaveThemeSheet : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_resources;
+    std::unique_ptr<HostAndClock> m_window;
+
+    // A sheet of the type slid into place over the host, the name typed.
+    SaveThemeSheet *presentedSheet(ClockType type, const QString &typed)
+    {
+        auto *sheet = SaveThemeSheet::presentIn(&m_window->host, new SaveThemeSheet(type));
+        if (sheet) {
+            QTest::qWait(1); // the zero-length slide completes in the next turn
+            TextField *field = sheet->themeNameTextField();
+            field->setFocus();
+            QTest::keyClicks(field, typed);
+        }
+        return sheet;
+    }
+
+    // Closes the sheet and waits until it is gone.
+    static void closed(QPointer<SaveThemeSheet> sheet)
+    {
+        if (sheet)
+            sheet->cancelOperation();
+        QTRY_VERIFY(sheet.isNull());
+    }
+
+    // How many themes each type's table holds, in the table's order.
+    static QList<size_t> themeCounts()
+    {
+        QList<size_t> counts;
+        for (const tempelo_test::ClockTypeCase &t : tempelo_test::clockTypes())
+            counts << stored(t.type).size();
+        return counts;
+    }
+
+    static QList<size_t> onlyIn(ClockType type, size_t count)
+    {
+        QList<size_t> counts(clockTypeCount, 0);
+        counts[clockTypeIndex(type)] = count;
+        return counts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(useOwnDatabase(m_resources));
+        SlidingSheet::setDuration(0);
+    }
+
+    void init()
+    {
+        clearAll();
+        m_window = std::make_unique<HostAndClock>();
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    // The type's live look lands in the type's own table, and in no other,
+    // under the typed name with a preview of the clock window; the sheet,
+    // named after the type, closes half a second later.
+    void savesIntoTheTypesTable_data() { addTypeRows(); }
+    void savesIntoTheTypesTable()
+    {
+        QFETCH(ClockType, type);
+        live(type).setNumber(opacity(type), 0.25);
+        FakeTimers timers;
+        SaveThemeSheet *sheet = presentedSheet(type, QStringLiteral("Evening"));
+        QVERIFY(sheet);
+        QCOMPARE(sheet->objectName(), QString(clockTypeRow(type).name));
+        QPointer<SaveThemeSheet> guard(sheet);
+
+        QTest::keyClick(sheet->themeNameTextField(), Qt::Key_Return);
+        QTest::keyClick(sheet->themeNameTextField(), Qt::Key_Return); // once saved, Return does nothing
+
+        QCOMPARE(themeCounts(), onlyIn(type, 1));
+        const ThemeRecord theme = stored(type).front();
+        QCOMPARE(theme.name(), QStringLiteral("Evening"));
+        QCOMPARE(theme.uuid(), sheet->savedUuid());
+        QVERIFY(!theme.isDefault());
+        QCOMPARE(theme.number(opacity(type)), 0.25f);
+        QCOMPARE(previewFiles(), QStringList{theme.imageDescription()});
+        const QImage preview(previewFilePath(theme.imageDescription()).value_or(QString()));
+        QCOMPARE(preview.pixelColor(30, 30), QColor(Qt::red));
+
+        QVERIFY(sheet->succsesViewOverlay()->isVisible());
+        timers.advance(SaveThemeSheet::closeDelayMs - 1);
+        QVERIFY(!sheet->isClosing());
+        timers.advance(1);
+        QTRY_VERIFY(!guard);
+    }
+
+    // A write the type's table refuses keeps the sheet open with the message
+    // and leaves no preview behind; once the table takes writes again the
+    // same sheet saves.
+    void failedWriteKeepsTheSheetOpen_data() { addTypeRows(); }
+    void failedWriteKeepsTheSheetOpen()
+    {
+        QFETCH(ClockType, type);
+        FakeTimers timers;
+        SaveThemeSheet *sheet = presentedSheet(type, QStringLiteral("Doomed"));
+        QVERIFY(refuse(type, "INSERT"));
+        const bool saved = sheet->saveCurrentTheme();
+        QVERIFY(allowAgain());
+
+        QVERIFY(!saved);
+        QCOMPARE(themeCounts(), onlyIn(type, 0));
+        QVERIFY(previewFiles().isEmpty());
+        QVERIFY(sheet->errorNameField()->isVisible());
+        QCOMPARE(sheet->errorNameField()->text(), QString(SaveThemeSheet::failedSaveMessage));
+        QVERIFY(!sheet->succsesViewOverlay()->isVisible());
+        timers.advance(10 * SaveThemeSheet::closeDelayMs);
+        QVERIFY(!sheet->isClosing());
+
+        QVERIFY(sheet->saveCurrentTheme());
+        QCOMPARE(themeCounts(), onlyIn(type, 1));
+        QCOMPARE(previewFiles().size(), 1);
+        QVERIFY(sheet->errorNameField()->isHidden());
+        closed(sheet);
+    }
+
+    // An empty name keeps nothing; Escape closes without saving.
+    void emptyNameThenEscape()
+    {
+        SaveThemeSheet *sheet = presentedSheet(ClockType::Digital, QString());
+        QPointer<SaveThemeSheet> guard(sheet);
+        QVERIFY(!sheet->saveCurrentTheme());
+        QCOMPARE(sheet->errorNameField()->text(), QString(SaveThemeSheet::emptyNameMessage));
+        QVERIFY(sheet->errorNameField()->isVisible());
+        QTest::keyClick(sheet->themeNameTextField(), Qt::Key_Escape);
+        QVERIFY(sheet->isClosing());
+        QTRY_VERIFY(!guard);
+        QCOMPARE(themeCounts(), onlyIn(ClockType::Digital, 0));
+        QVERIFY(previewFiles().isEmpty());
+    }
+
+    // Every type's sheet stops 150 below the host's top, over a full overlay.
+    void presentsOverTheHost()
+    {
+        SaveThemeSheet *sheet = SaveThemeSheet::presentIn(&m_window->host, new SaveThemeSheet(ClockType::Bend));
+        QVERIFY(sheet);
+        QTRY_COMPARE(sheet->pos(), QPoint((m_window->host.width() - sheet->width()) / 2, SaveThemeSheet::topGap));
+        QCOMPARE(sheet->overlayLayer()->geometry(), m_window->host.rect());
+        QCOMPARE(sheet->backgroundView()->backgroundColor(), InterfaceColors::preferencesLeftBackground());
+        closed(sheet);
+
+        // Without a preferences window there is nowhere to show one.
+        QVERIFY(!SaveThemeSheet::present(ClockType::Bend));
+        QVERIFY(!SaveThemeSheet::presentIn(nullptr, new SaveThemeSheet(ClockType::Hybrid)));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestSaveThemeSheet)
+
+} // namespace tst_SaveThemeSheet
+
+#include "tst_SaveThemeSheet.moc"

@@ -1,0 +1,226 @@
+#include "TestMain.h"
+#include "ThemesFixture.h"
+
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "preferences/PreferencesPages.h"
+#include "preferences/panels/ThemesCarouselPage.h"
+#include "preferences/panels/ThemesPage.h"
+#include "ui/buttons/RemoveButtonWithImage.h"
+#include "ui/buttons/StandardTextButton.h"
+#include "ui/controls/views/Carousel.h"
+#include "ui/controls/views/DotView.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace tst_ThemesCarouselPage {
+
+using namespace themes_test;
+
+namespace {
+
+QStringList uuids(const ThemesCarouselPage &page)
+{
+    QStringList list;
+    for (const ThemesSample &s : page.items())
+        list << s.uuid;
+    return list;
+}
+
+double liveOpacity(ClockType type)
+{
+    return live(type).number(opacity(type));
+}
+
+} // namespace
+
+class TestThemesCarouselPage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_resources;
+
+private slots:
+    void initTestCase() { QVERIFY(useOwnDatabase(m_resources)); }
+
+    void init()
+    {
+        clearAll();
+        for (const tempelo_test::ClockTypeCase &t : tempelo_test::clockTypes())
+            t.live().setNumber(opacity(t.type), 0.5);
+    }
+
+    // Current look first, then the type's user themes, then its factory
+    // themes; another type's themes are not listed. The items take the
+    // descriptor's shape, their dots centred under the picture.
+    void listsTheTypesThemesInOrder_data() { addTypeRows(); }
+    void listsTheTypesThemesInOrder()
+    {
+        QFETCH(ClockType, type);
+        store(type, QStringLiteral("F1"), true, 0.25f);
+        store(type, QStringLiteral("U1"), false, 0.75f);
+        store(type, QStringLiteral("F2"), true, 0.25f);
+        store(type, QStringLiteral("U2"), false, 0.75f);
+        const ClockType other = type == ClockType::Analog ? ClockType::Digital : ClockType::Analog;
+        store(other, QStringLiteral("O1"), false, 0.75f);
+
+        const ThemesCarouselDescriptor d = descriptorFor(type);
+        ThemesCarouselPage page(d);
+        page.show();
+        QCOMPARE(uuids(page), QStringList({"unsaved", "U1", "U2", "F1", "F2"}));
+        QCOMPARE(page.carousel()->numberOfItems(), 5);
+        QCOMPARE(page.carousel()->currentItemIndex(), 0);
+        QCOMPARE(page.carousel()->visibleItems(), d.visibleItems);
+        QCOMPARE(page.themeNameLabel()->text(), QStringLiteral("Current theme"));
+        QVERIFY(!page.removeButton()->isEnabled());
+
+        const int w = d.pictureSize.width();
+        const int h = d.pictureSize.height();
+        QWidget *current = page.carousel()->itemViewAtIndex(0);
+        QCOMPARE(current->size(), QSize(w, h + 10));
+        QCOMPARE(current->findChild<DotView *>(QStringLiteral("currentLookDot"))->geometry(),
+                 QRect(w / 2 - 3, h + 3, 6, 6));
+        QCOMPARE(page.carousel()->itemViewAtIndex(1)->findChild<DotView *>(QStringLiteral("userThemeDot"))->geometry(),
+                 QRect(w / 2 - 2, h + 3, 3, 3));
+        QVERIFY(page.carousel()->itemViewAtIndex(3)->findChildren<DotView *>().isEmpty());
+
+        page.hide();
+        QCOMPARE(uuids(page), QStringList({"U1", "U2", "F1", "F2"}));
+    }
+
+    // The front item is applied to the type's live settings at once; the
+    // first item brings back the look of when the page was shown.
+    void appliesTheFrontItem_data() { addTypeRows(); }
+    void appliesTheFrontItem()
+    {
+        QFETCH(ClockType, type);
+        store(type, QStringLiteral("U1"), false, 0.75f);
+        store(type, QStringLiteral("F1"), true, 0.25f);
+        ThemesCarouselPage page(descriptorFor(type));
+        page.show();
+
+        page.carousel()->scrollToItemAtIndex(1, false);
+        QCOMPARE(liveOpacity(type), 0.75);
+        QCOMPARE(page.themeNameLabel()->text(), QStringLiteral("1"));
+        QVERIFY(page.removeButton()->isEnabled());
+
+        QTest::keyClick(page.carousel(), Qt::Key_Right);
+        QCOMPARE(liveOpacity(type), 0.25);
+        QVERIFY(!page.removeButton()->isEnabled());
+
+        QTest::keyClick(page.carousel(), Qt::Key_Right); // wraps to the current look
+        QCOMPARE(page.carousel()->currentItemIndex(), 0);
+        QCOMPARE(liveOpacity(type), 0.5);
+
+        page.carousel()->scrollToItemAtIndex(2, false);
+        page.hide(); // leaving keeps the theme in front
+        QCOMPARE(liveOpacity(type), 0.25);
+    }
+
+    // Removing the front user theme deletes its record and preview and
+    // applies the theme that comes to the front; the current look and
+    // factory themes stay.
+    void removesUserThemes_data() { addTypeRows(); }
+    void removesUserThemes()
+    {
+        QFETCH(ClockType, type);
+        const QString picture = store(type, QStringLiteral("U1"), false, 0.75f, true);
+        store(type, QStringLiteral("F1"), true, 0.25f);
+        const QString path = previewFilePath(picture).value_or(QString());
+        QVERIFY(QFile::exists(path));
+
+        ThemesCarouselPage page(descriptorFor(type));
+        page.show();
+        page.removeFrontTheme(); // the current look stays
+        QCOMPARE(page.items().size(), size_t(3));
+
+        page.carousel()->scrollToItemAtIndex(1, false);
+        QCOMPARE(page.items()[1].image().pixelColor(5, 5), QColor(Qt::blue));
+        page.removeFrontTheme();
+        QVERIFY(stored(type, QStringLiteral("U1")).empty());
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(uuids(page), QStringList({"unsaved", "F1"}));
+        QCOMPARE(page.carousel()->currentItemIndex(), 1);
+        QCOMPARE(liveOpacity(type), 0.25);
+        QVERIFY(!page.removeButton()->isEnabled());
+    }
+
+    // A theme the type's table will not delete stays listed, in front, with
+    // its record and preview.
+    void failedDeleteKeepsTheTheme_data() { addTypeRows(); }
+    void failedDeleteKeepsTheTheme()
+    {
+        QFETCH(ClockType, type);
+        const QString picture = store(type, QStringLiteral("U1"), false, 0.75f, true);
+        ThemesCarouselPage page(descriptorFor(type));
+        page.show();
+        page.carousel()->scrollToItemAtIndex(1, false);
+
+        QVERIFY(refuse(type, "DELETE"));
+        QTest::ignoreMessage(QtWarningMsg, "The theme U1 could not be removed.");
+        page.removeFrontTheme();
+        QVERIFY(allowAgain());
+
+        QCOMPARE(uuids(page), QStringList({"unsaved", "U1"}));
+        QCOMPARE(page.carousel()->numberOfItems(), 2);
+        QCOMPARE(page.carousel()->currentItemIndex(), 1);
+        QCOMPARE(stored(type, QStringLiteral("U1")).size(), size_t(1));
+        QVERIFY(QFile::exists(previewFilePath(picture).value_or(QString())));
+    }
+
+    // The descriptor's reload notification re-reads the type's themes; while
+    // the page is shown the current look stays in front.
+    void reloadKeepsTheCurrentLookInFront()
+    {
+        const ThemesCarouselDescriptor d = descriptorFor(ClockType::Digital);
+        ThemesCarouselPage page(d);
+        page.show();
+        QCOMPARE(uuids(page), QStringList({"unsaved"}));
+
+        store(ClockType::Digital, QStringLiteral("U1"), false, 0.75f);
+        NotificationCenter::defaultCenter().post(d.reloadNotification);
+        QCOMPARE(uuids(page), QStringList({"unsaved", "U1"}));
+        QCOMPARE(page.carousel()->numberOfItems(), 2);
+        // Another type's reload is not this page's.
+        store(ClockType::Digital, QStringLiteral("U2"), false, 0.75f);
+        NotificationCenter::defaultCenter().post(descriptorFor(ClockType::Bend).reloadNotification);
+        QCOMPARE(uuids(page), QStringList({"unsaved", "U1"}));
+
+        page.hide();
+        NotificationCenter::defaultCenter().post(d.reloadNotification);
+        QCOMPARE(uuids(page), QStringList({"U1", "U2"}));
+    }
+
+    // Each type's page goes in under the type's themes menu item, named so.
+    void registersUnderTheTypesMenuItem_data() { addTypeRows(); }
+    void registersUnderTheTypesMenuItem()
+    {
+        QFETCH(ClockType, type);
+        const PreferencesMenuItem item = clockTypeRow(type).themesMenuItem;
+        ThemesPage::registerPage(descriptorFor(type), &PreferencesPages::setPageMaker);
+        std::unique_ptr<QWidget> made(PreferencesPages::makePage(item));
+        auto *page = qobject_cast<ThemesPage *>(made.get());
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), identifier(item));
+        QCOMPARE(page->carouselPage()->descriptor().type, type);
+        QCOMPARE(page->carouselPage()->parentWidget(), page);
+    }
+
+    void closePostsTheCustomisePage()
+    {
+        QObject owner;
+        QVariantList posted;
+        NotificationCenter::defaultCenter().addObserver(&owner, notificationMenuItemsChangeSelection,
+                                                        [&](const Notification &n) { posted << n.object; });
+        ThemesCarouselPage page(descriptorFor(ClockType::Hybrid));
+        page.closeButton()->click();
+        QCOMPARE(posted, QVariantList({0}));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestThemesCarouselPage)
+
+} // namespace tst_ThemesCarouselPage
+
+#include "tst_ThemesCarouselPage.moc"
