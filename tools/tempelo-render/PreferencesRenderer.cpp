@@ -147,9 +147,8 @@ int renderMenu(const QStringList &args)
     return save(menu, o.out, err, QColor(0xe8, 0xea, 0xed)) ? 0 : 1;
 }
 
-const RendererRegistry::Registration preferences("preferences",
-                                                 "the preferences window (--set page=0..10, --set type=NAME, --set part=N)",
-                                                 renderPreferences);
+const RendererRegistry::Registration preferences(
+    "preferences", "the preferences window (--set page=0..10, --set type=NAME, --set part=N)", renderPreferences);
 const RendererRegistry::Registration menu("menu", "the main menu of the menu-bar item", renderMenu);
 
 } // namespace

@@ -5,7 +5,7 @@
 
 ClockSettingsPage::Descriptor AnalogController::analogPage()
 {
-    // A fresh sheet each time; it deletes itself when it closes.
+    // The analog sheet keeps a class of its own.
     return {ClockType::Analog, QStringLiteral("Analog"),
             [](QWidget *parent) { return new AnalogSketchKitController(parent); },
             [] { SaveAnalogThemeController::present(); }};

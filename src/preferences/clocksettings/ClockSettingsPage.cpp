@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
+#include "preferences/panels/SaveThemeSheet.h"
 #include "settings/ClockTypeSettings.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/controls/sliders/Slider.h"
@@ -17,13 +18,14 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // Room between the theme buttons and the info label below them.
-constexpr int infoLabelGap = 12;
-constexpr int pageSideMargin = 30;
+constexpr int settingsPageInfoLabelGap = 12;
+constexpr int settingsPageSideMargin = 30;
 
 LightButton *settingsPageThemeButton(const QString &title, QWidget *parent)
 {
@@ -95,7 +97,7 @@ ClockSettingsPage::ClockSettingsPage(Descriptor descriptor, QWidget *parent)
     column->addStretch(1);
 
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(pageSideMargin, 15, pageSideMargin, 15);
+    layout->setContentsMargins(settingsPageSideMargin, 15, settingsPageSideMargin, 15);
     layout->setSpacing(50);
     layout->addWidget(m_sketch, 0, Qt::AlignVCenter);
     layout->addLayout(column, 1);
@@ -114,10 +116,10 @@ bool ClockSettingsPage::eventFilter(QObject *watched, QEvent *event)
 
 void ClockSettingsPage::placeInfoLabel()
 {
-    const QRect below = m_saveThemeButton->geometry();
-    const int left = below.left();
-    m_infoLabel->setGeometry(left, below.bottom() + 1 + infoLabelGap, std::max(0, width() - pageSideMargin - left),
-                             m_infoLabel->fontMetrics().height());
+    const QRect buttons = m_saveThemeButton->geometry();
+    const int left = buttons.left();
+    m_infoLabel->setGeometry(left, buttons.bottom() + 1 + settingsPageInfoLabelGap,
+                             std::max(0, width() - settingsPageSideMargin - left), m_infoLabel->fontMetrics().height());
 }
 
 void ClockSettingsPage::showEvent(QShowEvent *event)
@@ -164,8 +166,11 @@ void ClockSettingsPage::updateClockSizeSliderValue()
 
 void ClockSettingsPage::saveThemeAction()
 {
+    // A fresh sheet each time; it deletes itself when it closes.
     if (m_descriptor.saveTheme)
         m_descriptor.saveTheme();
+    else
+        SaveThemeSheet::present(m_descriptor.type);
 }
 
 void ClockSettingsPage::loadThemeAction()

@@ -34,7 +34,7 @@ public:
         // Makes the page's sketch; plainSketch() serves a type whose sketch
         // needs no class of its own. Required.
         SketchMaker makeSketch;
-        // Opens the type's save-theme sheet; empty: Save theme does nothing.
+        // Opens the type's save-theme sheet; empty: the shared sheet of the type.
         std::function<void()> saveTheme;
     };
 
@@ -56,7 +56,7 @@ public:
     void changeClockSize();
     // Moves the slider to the live size without sending its action.
     void updateClockSizeSliderValue();
-    // Runs the descriptor's save-theme action.
+    // Opens a new save-theme sheet over the preferences window (none without one).
     void saveThemeAction();
     // Opens the type's themes page of the preferences window.
     void loadThemeAction();

@@ -5,11 +5,15 @@
 #include "core/ClockNotifications.h"
 #include "core/Notifications.h"
 #include "preferences/clocksettings/ClockSettingsPage.h"
+#include "preferences/panels/SaveThemeSheet.h"
 #include "settings/ClockTypeSettings.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/controls/sliders/Slider.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/SlidingSheet.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace tst_ClockSettingsPage {
 
@@ -196,11 +200,31 @@ private slots:
         emit page.saveThemeButton()->actionSent();
         QCOMPARE(saves, 2);
         QCOMPARE(log.names(), QStringList());
+    }
 
-        // A type without a sheet yet: the button does nothing.
-        ClockSettingsPage bare(fixturePage(ClockType::FantasyMinutes));
-        emit bare.saveThemeButton()->actionSent();
-        QCOMPARE(log.names(), QStringList());
+    // Without an action of its own a page opens the shared sheet of its type,
+    // a fresh one each time, over the preferences window only.
+    void saveThemeOpensTheTypesSheetByDefault()
+    {
+        SlidingSheet::setDuration(0);
+        ClockSettingsPage page(fixturePage(ClockType::FantasyMinutes));
+        emit page.saveThemeButton()->actionSent();
+        QWidget window;
+        window.resize(900, 600);
+        QVERIFY(window.findChildren<SaveThemeSheet *>().isEmpty());
+
+        preferencesWindowController() = &window;
+        emit page.saveThemeButton()->actionSent();
+        emit page.saveThemeButton()->actionSent();
+        preferencesWindowController() = nullptr;
+        const QList<SaveThemeSheet *> sheets = window.findChildren<SaveThemeSheet *>();
+        QCOMPARE(sheets.size(), 2);
+        for (SaveThemeSheet *sheet : sheets) {
+            QCOMPARE(sheet->clockType(), ClockType::FantasyMinutes);
+            QPointer<SaveThemeSheet> guard(sheet);
+            sheet->cancelOperation();
+            QTRY_VERIFY(guard.isNull());
+        }
     }
 };
 
