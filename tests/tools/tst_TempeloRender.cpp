@@ -120,6 +120,51 @@ private slots:
         QVERIFY2(other.exitCode == 0, qPrintable(other.errors));
         QVERIFY(QImage(picture("other.png")) != b);
     }
+
+    // A part means the analog sketch's unless a type says whose; the
+    // comparison can tell parts apart.
+    void preferencesPartOfTheNamedType()
+    {
+        const Run plain = render({"preferences", "--set", "part=5", "--out", picture("plain.png")});
+        QVERIFY2(plain.exitCode == 0, qPrintable(plain.errors));
+        const Run typed =
+            render({"preferences", "--set", "type=analog", "--set", "part=5", "--out", picture("typed.png")});
+        QVERIFY2(typed.exitCode == 0, qPrintable(typed.errors));
+        const Run other = render({"preferences", "--set", "part=1", "--out", picture("other.png")});
+        QVERIFY2(other.exitCode == 0, qPrintable(other.errors));
+        const QImage a(picture("plain.png"));
+        QVERIFY(!a.isNull());
+        QVERIFY(a == QImage(picture("typed.png")));
+        QVERIFY(a != QImage(picture("other.png")));
+
+        // Another type's page, be it its placeholder while it has none.
+        const Run analog = render({"preferences", "--set", "type=analog", "--out", picture("analog.png")});
+        QVERIFY2(analog.exitCode == 0, qPrintable(analog.errors));
+        const Run digital = render({"preferences", "--set", "type=digital", "--out", picture("digital.png")});
+        QVERIFY2(digital.exitCode == 0, qPrintable(digital.errors));
+        QVERIFY(QImage(picture("digital.png")) != QImage(picture("analog.png")));
+    }
+
+    void preferencesRefusesWhatNoSketchHas_data()
+    {
+        QTest::addColumn<QStringList>("sets");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown type") << QStringList{"type=analogue"} << "unknown setting type=analogue";
+        QTest::newRow("part past the analog ones") << QStringList{"part=9"} << "has no part 9; its parts: 0 1 2";
+        QTest::newRow("negative part") << QStringList{"type=analog", "part=-1"} << "has no part -1";
+    }
+    void preferencesRefusesWhatNoSketchHas()
+    {
+        QFETCH(QStringList, sets);
+        QFETCH(QString, reason);
+        QStringList args{"preferences", "--out", picture("refused.png")};
+        for (const QString &set : sets)
+            args << "--set" << set;
+        const Run run = render(args);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errors.contains(reason), qPrintable(run.errors));
+        QVERIFY(!QFile::exists(picture("refused.png")));
+    }
 };
 
 TEMPELO_TEST_MAIN(TestTempeloRender)

@@ -2,9 +2,12 @@
 
 #include "app/CustomAppMenu.h"
 #include "core/ClockNotifications.h"
+#include "core/ClockTypes.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/PreferencesScenes.h"
+#include "preferences/customize/SketchesTabsController.h"
+#include "preferences/sketch/SketchNavigator.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/windows/Storyboard.h"
@@ -15,7 +18,10 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -38,18 +44,52 @@ bool save(QWidget &widget, const QString &out, QTextStream &err, const QColor &b
     return true;
 }
 
+// The sketch on a clock type's customise page; none while the type's
+// settings have no page of their own.
+SketchNavigator *sketchOfType(QWidget &window, ClockType type)
+{
+    auto *sketches = window.findChild<SketchesTabsController *>();
+    QWidget *page = sketches ? sketches->widget(clockTypeIndex(type)) : nullptr;
+    return page ? page->findChild<SketchNavigator *>() : nullptr;
+}
+
+bool hasPart(const SketchDescriptor &sketch, int number)
+{
+    return std::any_of(sketch.parts.begin(), sketch.parts.end(),
+                       [number](const SketchDescriptor::Part &part) { return part.number == number; });
+}
+
+QString partNumbers(const SketchDescriptor &sketch)
+{
+    std::vector<int> numbers;
+    for (const SketchDescriptor::Part &part : sketch.parts)
+        numbers.push_back(part.number);
+    std::sort(numbers.begin(), numbers.end());
+    QStringList texts;
+    for (int number : numbers)
+        texts << QString::number(number);
+    return texts.join(QLatin1Char(' '));
+}
+
 int renderPreferences(const QStringList &args)
 {
     QTextStream err(stderr);
     const RendererRegistry::Options o = RendererRegistry::parseOptions(args);
     int page = 0;
-    int part = -1;
+    std::optional<int> part;
+    std::optional<ClockType> type;
     for (const QString &set : o.sets) {
         bool ok = false;
-        if (set.startsWith(QLatin1String("page=")))
+        if (set.startsWith(QLatin1String("page="))) {
             ok = (page = set.mid(5).toInt(&ok), ok && page >= 0 && page <= 10);
-        else if (set.startsWith(QLatin1String("part=")))
-            ok = (part = set.mid(5).toInt(&ok), ok && part >= 0 && part <= 8);
+        } else if (set.startsWith(QLatin1String("part="))) {
+            const int number = set.mid(5).toInt(&ok);
+            if (ok)
+                part = number;
+        } else if (set.startsWith(QLatin1String("type="))) {
+            type = clockTypeForName(set.mid(5));
+            ok = type.has_value();
+        }
         if (!ok) {
             err << "unknown setting " << set << "\n";
             return 2;
@@ -57,7 +97,8 @@ int renderPreferences(const QStringList &args)
     }
     if (!o.error.isEmpty() || o.out.isEmpty()) {
         err << (o.error.isEmpty() ? QStringLiteral("--out is required") : o.error) << "\n"
-            << "usage: tempelo-render preferences --out window.png [--set page=0..10] [--set part=0..8]\n";
+            << "usage: tempelo-render preferences --out window.png [--set page=0..10] [--set type=NAME]"
+               " [--set part=N]\n";
         return 2;
     }
     applySelectedInterfaceTheme();
@@ -65,9 +106,29 @@ int renderPreferences(const QStringList &args)
     std::unique_ptr<QWidget> window(Storyboard::instantiate(QStringLiteral("preferencesWindow")));
     if (page != 0)
         NotificationCenter::defaultCenter().post(notificationMenuItemsChangeSelection, page);
-    // The analog part pages, as a click on the sketch would choose them.
-    if (part >= 0)
-        NotificationCenter::defaultCenter().post(notificationAnalogSketchChangeSelection11225, part);
+    // A part without a type is an analog one.
+    const ClockType shownType = type.value_or(ClockType::Analog);
+    if (part) {
+        // The type's part page, as a click on its sketch would choose it.
+        const SketchNavigator *sketch = sketchOfType(*window, shownType);
+        const QString name = clockTypeRow(shownType).name;
+        if (!sketch) {
+            err << "the " << name << " settings have no sketch yet, so no part to choose\n";
+            return 2;
+        }
+        if (!hasPart(sketch->descriptor(), *part)) {
+            err << "the " << name << " sketch has no part " << *part << "; its parts: "
+                << partNumbers(sketch->descriptor()) << "\n";
+            return 2;
+        }
+        NotificationCenter::defaultCenter().post(sketch->descriptor().notificationName, *part);
+    }
+    if (type) {
+        // Shown first: each showing of the sketch area goes back to the stored clock type.
+        window->show();
+        NotificationCenter::defaultCenter().post(notificationChangeClockTypeByIdentifier,
+                                                 QString(clockTypeRow(*type).sketchIdentifier));
+    }
     return save(*window, o.out, err, QColor(0x3b, 0x5b, 0x7a)) ? 0 : 1;
 }
 
@@ -86,9 +147,8 @@ int renderMenu(const QStringList &args)
     return save(menu, o.out, err, QColor(0xe8, 0xea, 0xed)) ? 0 : 1;
 }
 
-const RendererRegistry::Registration preferences("preferences",
-                                                 "the preferences window (--set page=0..10, --set part=0..8)",
-                                                 renderPreferences);
+const RendererRegistry::Registration preferences(
+    "preferences", "the preferences window (--set page=0..10, --set type=NAME, --set part=N)", renderPreferences);
 const RendererRegistry::Registration menu("menu", "the main menu of the menu-bar item", renderMenu);
 
 } // namespace

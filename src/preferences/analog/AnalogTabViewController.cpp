@@ -3,7 +3,6 @@
 #include "core/ClockIdentifiers.h"
 #include "core/ClockNotifications.h"
 #include "platform/NotificationCenter.h"
-#include "platform/UserDefaults.h"
 #include "preferences/analog/AnalogAlarmsController.h"
 #include "preferences/analog/AnalogBackgroundAndSizeController.h"
 #include "preferences/analog/AnalogBorderController.h"
@@ -11,69 +10,59 @@
 #include "preferences/analog/AnalogHandsTabController.h"
 #include "preferences/analog/AnalogNumbersController.h"
 #include "preferences/analog/AnalogTicksController.h"
-#include "preferences/panels/PanelPlaceholder.h"
 
-#include <vector>
+#include <utility>
 
 namespace {
 
-struct TabRow
+template <class Page> PartTabView::Row analogTab(AnalogPanel panel, const char *part)
 {
-    AnalogPanel panel;
-    AnalogTabViewController::PageMaker make; // empty: a placeholder naming `part`
-    const char *part;
-};
-
-// Which page each tab holds, in page order. A page not built yet keeps an
-// empty maker and shows a placeholder until its class lands here.
-const std::vector<TabRow> &tabRows()
-{
-    static const std::vector<TabRow> rows{
-        {AnalogPanel::analogBorder, [] { return new AnalogBorderController; }, "border"},
-        {AnalogPanel::analogTicks, [] { return new AnalogTicksController; }, "ticks"},
-        {AnalogPanel::analogDate, [] { return new AnalogDateController; }, "date"},
-        {AnalogPanel::analogNumbers, [] { return new AnalogNumbersController; }, "numbers"},
-        {AnalogPanel::analogHands, [] { return new AnalogHandsTabController; }, "hands"},
-        {AnalogPanel::analogBackground, [] { return new AnalogBackgroundAndSizeController; }, "background"},
-        {AnalogPanel::analogAlarms, [] { return new AnalogAlarmsController; }, "alarm indicator"},
-    };
-    return rows;
+    return {rawValue(panel), [] { return new Page; },
+            QStringLiteral("The analog %1 settings arrive soon.").arg(QString::fromLatin1(part))};
 }
 
 } // namespace
 
+PartTabView::Descriptor AnalogTabViewController::analogTabs()
+{
+    using P = AnalogPanel;
+    PartTabView::Descriptor d;
+    d.rows = {
+        analogTab<AnalogBorderController>(P::analogBorder, "border"),
+        analogTab<AnalogTicksController>(P::analogTicks, "ticks"),
+        analogTab<AnalogDateController>(P::analogDate, "date"),
+        analogTab<AnalogNumbersController>(P::analogNumbers, "numbers"),
+        analogTab<AnalogHandsTabController>(P::analogHands, "hands"),
+        analogTab<AnalogBackgroundAndSizeController>(P::analogBackground, "background"),
+        analogTab<AnalogAlarmsController>(P::analogAlarms, "alarm indicator"),
+    };
+    using I = AnalogItems;
+    const std::pair<AnalogItems, AnalogPanel> partTabs[] = {
+        {I::border, P::analogBorder},   {I::ticks, P::analogTicks},           {I::date, P::analogDate},
+        {I::numbers, P::analogNumbers}, {I::hours, P::analogHands},           {I::minutes, P::analogHands},
+        {I::seconds, P::analogHands},   {I::background, P::analogBackground}, {I::alarms, P::analogAlarms},
+    };
+    d.partTabs = QStringList(enumCount<AnalogItems>);
+    for (const auto &[item, panel] : partTabs)
+        d.partTabs[rawNumber(item)] = rawValue(panel);
+    d.selectionName = QString(notificationAnalogSketchChangeSelection11225);
+    d.initialTab = rawValue(P::analogBorder);
+    d.afterSelect = [](int part) {
+        const QString hand = handForPart(part);
+        if (!hand.isEmpty())
+            NotificationCenter::defaultCenter().post(notificationAnalogHandsPanelChangeSelection, hand);
+    };
+    return d;
+}
+
 QStringList AnalogTabViewController::tabIdentifiers()
 {
-    QStringList identifiers;
-    for (const TabRow &row : tabRows())
-        identifiers.append(rawValue(row.panel));
-    return identifiers;
+    return analogTabs().tabIdentifiers();
 }
 
 QString AnalogTabViewController::tabForPart(int part)
 {
-    const std::optional<AnalogItems> item = enumFromNumber<AnalogItems>(part);
-    if (!item)
-        return {};
-    switch (*item) {
-    case AnalogItems::border:
-        return rawValue(AnalogPanel::analogBorder);
-    case AnalogItems::ticks:
-        return rawValue(AnalogPanel::analogTicks);
-    case AnalogItems::date:
-        return rawValue(AnalogPanel::analogDate);
-    case AnalogItems::numbers:
-        return rawValue(AnalogPanel::analogNumbers);
-    case AnalogItems::hours:
-    case AnalogItems::minutes:
-    case AnalogItems::seconds:
-        return rawValue(AnalogPanel::analogHands);
-    case AnalogItems::background:
-        return rawValue(AnalogPanel::analogBackground);
-    case AnalogItems::alarms:
-        return rawValue(AnalogPanel::analogAlarms);
-    }
-    return {};
+    return analogTabs().tabForPart(part);
 }
 
 QString AnalogTabViewController::handForPart(int part)
@@ -90,52 +79,7 @@ QString AnalogTabViewController::handForPart(int part)
     }
 }
 
-AnalogTabViewController::AnalogTabViewController(QWidget *parent) : QStackedWidget(parent)
+AnalogTabViewController::AnalogTabViewController(QWidget *parent) : PartTabView(analogTabs(), parent)
 {
     setObjectName(QStringLiteral("TPAnalogTabViewController"));
-    for (const TabRow &row : tabRows()) {
-        QWidget *page = row.make ? row.make() : nullptr;
-        if (!page)
-            page = new PanelPlaceholder(
-                QStringLiteral("The analog %1 settings arrive soon.").arg(QString::fromLatin1(row.part)));
-        page->setProperty("tabIdentifier", rawValue(row.panel));
-        addWidget(page);
-    }
-    NotificationCenter::defaultCenter().addObserver(this, notificationAnalogSketchChangeSelection11225,
-                                                    [this](const Notification &n) { changeToAnotherTab(n.object); });
-    selectTab(rawValue(AnalogPanel::analogBorder));
-}
-
-void AnalogTabViewController::selectTab(const QString &identifier)
-{
-    if (QWidget *shown = page(identifier))
-        setCurrentWidget(shown);
-}
-
-QString AnalogTabViewController::selectedIdentifier() const
-{
-    const QWidget *shown = currentWidget();
-    return shown ? shown->property("tabIdentifier").toString() : QString();
-}
-
-QWidget *AnalogTabViewController::page(const QString &identifier) const
-{
-    for (int i = 0; i < count(); ++i)
-        if (widget(i)->property("tabIdentifier").toString() == identifier)
-            return widget(i);
-    return nullptr;
-}
-
-void AnalogTabViewController::changeToAnotherTab(const QVariant &object)
-{
-    if (!UserDefaults::isIntegral(object))
-        return;
-    const qlonglong number = object.toLongLong();
-    if (number < 0 || number >= enumCount<AnalogItems>)
-        return;
-    const int part = int(number);
-    selectTab(tabForPart(part));
-    const QString hand = handForPart(part);
-    if (!hand.isEmpty())
-        NotificationCenter::defaultCenter().post(notificationAnalogHandsPanelChangeSelection, hand);
 }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QStackedWidget>
-#include <QStringList>
-#include <QVariant>
-
-#include <functional>
+#include "preferences/clocksettings/PartTabView.h"
 
 // The analog part tab view in the customise page's panel area: one settings
 // page per part of the analog sketch, keyed "analogBorder", "analogTicks",
@@ -13,12 +9,10 @@
 // it follows the sketch's part number (also while hidden). A hand selects
 // "analogHands" and then names the hand, so the hands page switches to it
 // even when it was already in front.
-class AnalogTabViewController : public QStackedWidget
+class AnalogTabViewController : public PartTabView
 {
     Q_OBJECT
 public:
-    using PageMaker = std::function<QWidget *()>;
-
     // The tab identifiers in page order.
     static QStringList tabIdentifiers();
     // The tab a sketch part number selects; empty outside 0-8.
@@ -26,12 +20,7 @@ public:
     // "hours", "minutes" or "seconds" for the parts 4-6, else empty.
     static QString handForPart(int part);
 
+    static PartTabView::Descriptor analogTabs();
+
     explicit AnalogTabViewController(QWidget *parent = nullptr);
-
-    void selectTab(const QString &identifier);
-    QString selectedIdentifier() const;
-    QWidget *page(const QString &identifier) const;
-
-    // Object: an Int part number 0-8; anything else changes nothing.
-    void changeToAnotherTab(const QVariant &object);
 };

@@ -51,14 +51,16 @@ QSize SketchNavigator::sizeHint() const
 
 QTransform SketchNavigator::canvasToWidget() const
 {
-    const QSizeF canvas = m_descriptor.canvasSize;
+    const QRectF canvas = m_descriptor.canvasRect();
     if (canvas.isEmpty() || width() <= 0 || height() <= 0)
         return {};
     const qreal scale = std::min(width() / canvas.width(), height() / canvas.height());
     const qreal left = (width() - canvas.width() * scale) / 2;
     const qreal top = (height() - canvas.height() * scale) / 2;
-    // Canvas y runs up from the bottom edge of the fitted square.
-    return QTransform(scale, 0, 0, -scale, left, top + canvas.height() * scale);
+    // Canvas y runs up: the rectangle's upper edge (its largest y) lands at
+    // the top of the fitted area.
+    return QTransform(scale, 0, 0, -scale, left - canvas.left() * scale,
+                      top + (canvas.top() + canvas.height()) * scale);
 }
 
 QPointF SketchNavigator::toCanvas(QPointF widgetPoint) const

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QPointer>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QTransform>
@@ -41,7 +42,8 @@ struct SketchPaintState
 
 // One clickable sketch of a clock type: its parts in hit-test priority order,
 // each with its number and its hit area in design-canvas coordinates (origin at
-// the lower left, y up), the canvas size, how to paint it and what to post.
+// the lower left, y up), the part of the canvas the widget shows, how to paint
+// it and what to post.
 struct SketchDescriptor
 {
     struct Part
@@ -53,6 +55,9 @@ struct SketchDescriptor
     };
 
     std::vector<Part> parts;
+    // The shown part of the canvas: its lower-left corner and its size. Not
+    // every artwork starts at the origin (the digital one lies at y 120-261).
+    QPointF canvasOrigin;
     QSizeF canvasSize;
     // Paints the whole sketch; the painter maps design-canvas coordinates.
     std::function<void(QPainter &, const SketchPaintState &)> paint;
@@ -60,6 +65,9 @@ struct SketchDescriptor
     QString notificationName;
     // Selected and "last hovered" at creation.
     int initialPart = 0;
+
+    // As a QRectF: left, bottom, width, height (y up).
+    QRectF canvasRect() const { return {canvasOrigin, canvasSize}; }
 };
 
 // The generic clickable settings sketch: one hover/click state machine and
@@ -92,7 +100,8 @@ public:
     std::optional<int> hoveredItem() const { return m_hovered; }
     bool shouldRedraw() const { return m_shouldRedraw; }
 
-    // Design canvas <-> widget: the canvas is scaled uniformly to fit and centred.
+    // Design canvas <-> widget: the canvas rectangle is scaled uniformly to
+    // fit and centred.
     QTransform canvasToWidget() const;
     QPointF toCanvas(QPointF widgetPoint) const;
 

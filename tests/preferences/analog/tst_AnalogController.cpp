@@ -1,12 +1,15 @@
 #include "TestMain.h"
 
 #include "../panels/PanelFixture.h"
+#include "ButtonEvents.h"
 #include "core/ClockNotifications.h"
 #include "core/Notifications.h"
 #include "preferences/analog/AnalogController.h"
 #include "preferences/analog/AnalogSketchKitController.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/controls/sliders/Slider.h"
+
+#include <QLabel>
 
 namespace tst_AnalogController {
 
@@ -122,6 +125,38 @@ private slots:
         log.clear();
         emit page.saveThemeButton()->actionSent();
         QCOMPARE(log.names(), QStringList());
+    }
+
+    // The page's own label beside the sketch names the part under the pointer.
+    void hoverNamesThePartBesideTheSketch_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("ticks") << QPointF(190, 357) << QStringLiteral("Ticks");
+        QTest::newRow("alarm bell") << QPointF(83, 187) << QStringLiteral("Alarms info");
+        QTest::newRow("minutes hand") << QPointF(190, 300) << QStringLiteral("Minutes");
+        QTest::newRow("background") << QPointF(100, 100) << QStringLiteral("Background");
+    }
+    void hoverNamesThePartBesideTheSketch()
+    {
+        QFETCH(QPointF, point);
+        QFETCH(QString, label);
+        AnalogController page;
+        page.resize(860, 290);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        AnalogSketchKitController *sketch = page.sketch();
+        QLabel *info = sketch->labelInfo();
+        QVERIFY(info);
+        QCOMPARE(info->parentWidget(), &page);
+        QVERIFY(info->isVisible());
+        QCOMPARE(info->text(), QString());
+        QVERIFY(info->geometry().left() > sketch->geometry().right());
+
+        button_events::mouse(sketch, QEvent::MouseMove, sketch->canvasToWidget().map(point));
+        QCOMPARE(info->text(), label);
+        button_events::leave(sketch);
+        QCOMPARE(info->text().trimmed(), QString());
     }
 };
 

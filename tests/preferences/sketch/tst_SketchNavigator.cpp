@@ -112,6 +112,41 @@ private slots:
         QVERIFY(qAbs(back.x() - canvas.x()) < 1e-9 && qAbs(back.y() - canvas.y()) < 1e-9);
     }
 
+    // A canvas rectangle away from the origin, as the digital artwork's strip
+    // at y 120-261: its corners reach the fitted area's, its centre the widget's.
+    void canvasRectangleMapsToTheWidget_data()
+    {
+        QTest::addColumn<QSize>("widget");
+        QTest::addColumn<QPointF>("canvas");
+        QTest::addColumn<QPointF>("expected");
+        QTest::newRow("exact fit, upper left") << QSize(380, 141) << QPointF(0, 261) << QPointF(0, 0);
+        QTest::newRow("exact fit, lower right") << QSize(380, 141) << QPointF(380, 120) << QPointF(380, 141);
+        QTest::newRow("square widget, centre") << QSize(260, 260) << QPointF(190, 190.5) << QPointF(130, 130);
+        QTest::newRow("square widget, lower left")
+            << QSize(260, 260) << QPointF(0, 120) << QPointF(0, 130 + 141 * 130.0 / 380);
+    }
+    void canvasRectangleMapsToTheWidget()
+    {
+        QFETCH(QSize, widget);
+        QFETCH(QPointF, canvas);
+        QFETCH(QPointF, expected);
+        SketchDescriptor d;
+        d.parts = {{0, rect(170, 170, 40, 40), "Centre"}, {1, rect(0, 120, 50, 50), "Corner"}};
+        d.canvasOrigin = QPointF(0, 120);
+        d.canvasSize = QSizeF(380, 141);
+        d.notificationName = kPosted;
+        QCOMPARE(d.canvasRect(), QRectF(0, 120, 380, 141));
+        SketchNavigator strip(d, m_host.get());
+        strip.resize(widget);
+        const QPointF mapped = strip.canvasToWidget().map(canvas);
+        QVERIFY2(qAbs(mapped.x() - expected.x()) < 1e-9 && qAbs(mapped.y() - expected.y()) < 1e-9,
+                 qPrintable(QStringLiteral("(%1, %2)").arg(mapped.x()).arg(mapped.y())));
+        // Clicks land on the parts drawn there.
+        button_events::mouse(&strip, QEvent::MouseButtonPress, strip.canvasToWidget().map(QPointF(20, 130)));
+        QCOMPARE(m_posts, QList<QVariant>{QVariant(1)});
+        QCOMPARE(strip.toCanvas(QPointF(widget.width() / 2.0, widget.height() / 2.0)), QPointF(190, 190.5));
+    }
+
     void hitTestTakesFirstPartInOrder_data()
     {
         QTest::addColumn<QPointF>("point");

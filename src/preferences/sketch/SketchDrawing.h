@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <initializer_list>
+
+class QPainter;
+
+// The shapes and the selection glow every clock type's settings sketch is
+// drawn from. Never instantiated; keeps nothing between calls. Coordinates
+// are a sketch's design canvas with y up; every path it makes fills by
+// non-zero winding, so holes must run against their outlines.
+class SketchDrawing
+{
+public:
+    SketchDrawing() = delete;
+
+    // The shadow a selected part casts around itself; its blur is in sketch
+    // points, whatever the painter's scale.
+    struct Glow
+    {
+        QColor color;
+        qreal blurPoints = 5;
+    };
+    // The glow of most parts: the shade colour, blur 5.
+    static Glow partGlow(const QColor &shade);
+    // The background's and the ticks' wider, lighter glow: alpha 0.6, blur 6.
+    static Glow wideGlow(QColor shade);
+
+    // Fills one shape of a part in its own saved painter state; the glow only
+    // when `glowing`. A canvas unit is `pointsPerUnit` sketch points (artwork
+    // drawn on a smaller canvas and scaled up keeps its glow in points).
+    static void fillWithGlow(QPainter &p, const QPainterPath &shape, const QColor &color, const Glow &glow,
+                             bool glowing, qreal pointsPerUnit = 1);
+
+    // The outline of a stroke of `width` with flat caps and mitred joins;
+    // dashes are given in canvas units.
+    static QPainterPath stroked(const QPainterPath &path, qreal width, const QList<qreal> &dashes = {});
+    static QPainterPath ellipse(qreal x, qreal y, qreal w, qreal h);
+    static QPainterPath circle(QPointF centre, qreal radius);
+    static QPainterPath polygon(std::initializer_list<QPointF> points);
+    // The band between two circles as one contour, the inner disc left out.
+    static QPainterPath ring(QPointF centre, qreal inner, qreal outer);
+    // A box (y up) from its four edges.
+    static QRectF boxFromEdges(qreal left, qreal right, qreal bottom, qreal top);
+    // Glyph outlines of `text` stretched to fill `box`, upright on a canvas
+    // whose y runs up.
+    static QPainterPath textInBox(const QString &text, const QRectF &box,
+                                  const QString &family = QStringLiteral("HelveticaNeue"));
+    // A small bell with its clapper, stem and knob filling a square box.
+    static QPainterPath bell(const QRectF &box);
+
+    // Boolean operations give contours whose holes need not run against their
+    // outlines; orients them so that non-zero winding keeps the holes open.
+    static QPainterPath withWindingHoles(const QPainterPath &region);
+    // Every contour turned the same way, so that overlapping contours add up
+    // instead of cancelling.
+    static QPainterPath unionOfContours(const QPainterPath &contours);
+};
