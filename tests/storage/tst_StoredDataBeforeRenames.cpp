@@ -45,6 +45,21 @@ LiveSettings &liveWithWrittenValues(const ClockTypeCase &t)
     return live;
 }
 
+// Settings bounded since that build: a theme keeps what it stored outside
+// the bounds, and only applying the theme bounds it.
+bool boundedSince(const ClockTypeCase &t, const SettingDescriptor &s)
+{
+    static const QStringList keys{QStringLiteral("backgroundOpacity"), QStringLiteral("hourImageOpacity"),
+                                  QStringLiteral("minutesImageOpacity"), QStringLiteral("weekDaysImageOpacity")};
+    return QLatin1String(t.name) == QLatin1String("fantasy-seconds") && keys.contains(s.key);
+}
+
+ThemeRecord::Field storedUnbounded(const SettingDescriptor &s)
+{
+    const SettingValue v = tempelo_test::otherValue(s, numberStep);
+    return s.kind == SettingKind::Number ? float(std::get<double>(v)) : std::get<float>(v);
+}
+
 QJsonObject storedJson()
 {
     QFile f(settingsFile());
@@ -109,8 +124,10 @@ private slots:
         QCOMPARE(record.imageDescription(), themePreview(index));
         QCOMPARE(record.isDefault(), themeIsDefault(index));
         const ThemeRecord expected = liveWithWrittenValues(t).makeThemeModel();
-        for (const SettingDescriptor &s : expected.descriptor().settings)
-            QVERIFY2(record.field(s.id) == expected.field(s.id), qPrintable(s.key));
+        for (const SettingDescriptor &s : expected.descriptor().settings) {
+            const ThemeRecord::Field wanted = boundedSince(t, s) ? storedUnbounded(s) : expected.field(s.id);
+            QVERIFY2(record.field(s.id) == wanted, qPrintable(s.key));
+        }
     }
 
     void alarmsKeepEveryField()
