@@ -1,8 +1,12 @@
 #include "TestMain.h"
+#include "ClockTypes.h"
 
+#include "clocks/digital/DigitalTimeDrawKit.h"
+#include "core/ClockFontLists.h"
 #include "platform/FontResolver.h"
 #include "settings/AnalogClockPreferences.h"
-#include "settings/AnalogPreferencesModel.h"
+#include "settings/DigitalClockPreferences.h"
+#include "settings/ThemeRecord.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
 
@@ -14,11 +18,12 @@
 
 namespace tst_FactoryThemes {
 
-// The analog themes the program ships: rows of the built seed database and
-// the previews the build draws of them.
+// The themes the program ships, of each type that ships some: rows of the
+// built seed database and the previews the build draws of them.
 namespace {
 
 using A = AnalogClockPreferences;
+using D = DigitalClockPreferences;
 
 const QString kSeed = QStringLiteral(TEMPELO_BIN_DIR "/TempeloPRO.sqlite");
 const QString kPreviews = QStringLiteral(TEMPELO_BIN_DIR "/ThemesImages");
@@ -29,26 +34,87 @@ QSqlDatabase seed()
     return QSqlDatabase::database(kSeedConnection);
 }
 
-std::vector<AnalogPreferencesModel> allThemes()
+// What a type's factory themes must hold: how many at least, the last value
+// of each code setting, and the names each font setting may take (a name the
+// face cannot find draws in a stand-in).
+struct ShippedType
 {
-    QSqlDatabase db = seed();
-    return AnalogPreferencesModel::all(db);
+    ClockType type;
+    size_t fewest;
+    std::vector<std::pair<int, qint64>> codes;
+    std::vector<std::pair<int, QStringList>> fonts;
+};
+
+QStringList resolvableFonts()
+{
+    QStringList names;
+    for (const FontResolver::Entry &e : FontResolver::table())
+        names << QLatin1String(e.postScriptName);
+    return names;
 }
 
-std::optional<AnalogPreferencesModel> theme(const QString &uuid)
+const std::vector<ShippedType> &shippedTypes()
 {
-    for (AnalogPreferencesModel &m : allThemes())
+    static const std::vector<ShippedType> types = {
+        {ClockType::Analog,
+         4,
+         {{A::BackgroundType, 2}, {A::GradientStyle, 1}, {A::TicksStyle, 1}, {A::TicksCount, 2},
+          {A::TicksAnimate, 3}, {A::NumbersType, 1}, {A::HandsStyle, 19}, {A::HandsSecondAnimation, 1}},
+         {{A::NumbersFont, resolvableFonts()}, {A::DateFont, resolvableFonts()}}},
+        // The time's font names one of the face's time styles, the date's one
+        // of the fonts its settings page offers.
+        {ClockType::Digital,
+         3,
+         {{D::BackgroundType, 2}, {D::GradientStyle, 1}},
+         {{D::TimeFont, DigitalTimeDrawKit::timeFonts()},
+          {D::DateFont, ClockFontLists::names(ClockFontLists::List::ClockTexts)}}},
+    };
+    return types;
+}
+
+const ShippedType &shipped(ClockType type)
+{
+    for (const ShippedType &t : shippedTypes())
+        if (t.type == type)
+            return t;
+    qFatal("no factory themes of this type are checked");
+}
+
+LiveSettings &live(ClockType type)
+{
+    return ClockTypeSettings::live(type);
+}
+
+std::vector<ThemeRecord> allThemes(ClockType type)
+{
+    QSqlDatabase db = seed();
+    return ThemeRecord::fetch(live(type).descriptor(), db);
+}
+
+std::optional<ThemeRecord> theme(ClockType type, const QString &uuid)
+{
+    for (ThemeRecord &m : allThemes(type))
         if (m.uuid() == uuid)
             return std::move(m);
     return std::nullopt;
 }
 
-// One row per shipped theme, named after it.
+void addTypeRows()
+{
+    QTest::addColumn<ClockType>("type");
+    for (const ShippedType &t : shippedTypes())
+        QTest::newRow(clockTypeRow(t.type).name.data()) << t.type;
+}
+
+// One row per shipped theme, named after its type and itself.
 void addThemeRows()
 {
+    QTest::addColumn<ClockType>("type");
     QTest::addColumn<QString>("uuid");
-    for (const AnalogPreferencesModel &m : allThemes())
-        QTest::newRow(qPrintable(m.name())) << m.uuid();
+    for (const ShippedType &t : shippedTypes())
+        for (const ThemeRecord &m : allThemes(t.type))
+            QTest::newRow(qPrintable(QString(clockTypeRow(t.type).name) + QLatin1Char(' ') + m.name()))
+                << t.type << m.uuid();
 }
 
 bool sameColour(const ThemeRecord::Colour &a, const ThemeRecord::Colour &b)
@@ -112,16 +178,22 @@ private slots:
         QSqlDatabase::removeDatabase(kSeedConnection);
     }
 
-    void init() { A::live().resetToInitialState(); }
+    void init()
+    {
+        for (const ShippedType &t : shippedTypes())
+            live(t.type).resetToInitialState();
+    }
 
     // The seed holds factory themes only, each with a fixed identity of its
     // own and a preview named after it.
+    void seedHoldsOnlyDistinctFactoryThemes_data() { addTypeRows(); }
     void seedHoldsOnlyDistinctFactoryThemes()
     {
-        const std::vector<AnalogPreferencesModel> themes = allThemes();
-        QVERIFY(themes.size() >= 4);
+        QFETCH(ClockType, type);
+        const std::vector<ThemeRecord> themes = allThemes(type);
+        QVERIFY(themes.size() >= shipped(type).fewest);
         QSet<QString> uuids, names;
-        for (const AnalogPreferencesModel &m : themes) {
+        for (const ThemeRecord &m : themes) {
             QVERIFY2(m.isDefault(), qPrintable(m.name()));
             QVERIFY2(!QUuid::fromString(m.uuid()).isNull() && m.uuid() == m.uuid().toUpper(), qPrintable(m.uuid()));
             QCOMPARE(m.imageDescription(), QStringLiteral("description_") + m.uuid() + QStringLiteral(".png"));
@@ -138,17 +210,12 @@ private slots:
     void everyFieldIsSetAndInRange_data() { addThemeRows(); }
     void everyFieldIsSetAndInRange()
     {
+        QFETCH(ClockType, type);
         QFETCH(QString, uuid);
-        const std::optional<AnalogPreferencesModel> m = theme(uuid);
+        const std::optional<ThemeRecord> m = theme(type, uuid);
         QVERIFY(m);
-        const struct
-        {
-            int id;
-            qint64 last;
-        } codes[] = {{A::BackgroundType, 2}, {A::GradientStyle, 1}, {A::TicksStyle, 1}, {A::TicksCount, 2},
-                     {A::TicksAnimate, 3},   {A::NumbersType, 1},   {A::HandsStyle, 19}, {A::HandsSecondAnimation, 1}};
-        for (const auto &c : codes)
-            QVERIFY2(m->code(c.id) >= 0 && m->code(c.id) <= c.last, qPrintable(m->descriptor().settings[size_t(c.id)].key));
+        for (const auto &[id, last] : shipped(type).codes)
+            QVERIFY2(m->code(id) >= 0 && m->code(id) <= last, qPrintable(m->descriptor().settings[size_t(id)].key));
         for (const SettingDescriptor &s : m->descriptor().settings) {
             if (s.kind == SettingKind::Colour) {
                 const ThemeRecord::Colour c = m->colour(s.id);
@@ -159,15 +226,12 @@ private slots:
                 QVERIFY2(m->number(s.id) >= s.minimum && m->number(s.id) <= s.maximum, qPrintable(s.key));
             }
         }
-        for (int font : {int(A::NumbersFont), int(A::DateFont)}) {
-            const QString name = m->text(font);
-            QVERIFY2(std::any_of(FontResolver::table().begin(), FontResolver::table().end(),
-                                 [&](const FontResolver::Entry &e) { return name == QLatin1String(e.postScriptName); }),
-                     qPrintable(name));
-        }
+        for (const auto &[font, names] : shipped(type).fonts)
+            QVERIFY2(names.contains(m->text(font)), qPrintable(m->text(font)));
         // A picture background would need a picture shipped with the theme.
-        if (m->code(A::BackgroundType) != 2)
-            QCOMPARE(m->text(A::BackgroundImagePath), QStringLiteral("nil"));
+        const LiveSettings &settings = live(type);
+        if (m->code(settings.indexOfKey(QStringLiteral("backgroundType"))) != 2)
+            QCOMPARE(m->text(settings.indexOfKey(QStringLiteral("backgroundImagePath"))), QStringLiteral("nil"));
     }
 
     // Applied to the live settings, a theme gives back every field it holds
@@ -175,14 +239,16 @@ private slots:
     void appliesAndStoresWhole_data() { addThemeRows(); }
     void appliesAndStoresWhole()
     {
+        QFETCH(ClockType, type);
         QFETCH(QString, uuid);
-        const std::optional<AnalogPreferencesModel> m = theme(uuid);
+        const std::optional<ThemeRecord> m = theme(type, uuid);
         QVERIFY(m);
-        LiveSettings &live = A::live();
-        const double sizeBefore = live.number(A::ClockSize);
-        live.applyThemeModel(*m);
-        QCOMPARE(live.number(A::ClockSize), sizeBefore);
-        const QString applied = firstDifference(*m, live.makeThemeModel(), A::ClockSize);
+        LiveSettings &settings = live(type);
+        const int clockSize = settings.descriptor().clockSizeSetting;
+        const double sizeBefore = settings.number(clockSize);
+        settings.applyThemeModel(*m);
+        QCOMPARE(settings.number(clockSize), sizeBefore);
+        const QString applied = firstDifference(*m, settings.makeThemeModel(), clockSize);
         QVERIFY2(applied.isEmpty(), qPrintable(applied));
 
         const QString path = tempelo_test::homeDir() + QStringLiteral("/stored-") + uuid + QStringLiteral(".sqlite");
@@ -190,7 +256,7 @@ private slots:
         {
             QSqlDatabase db = ObjectDatabase::openDatabase(connection, path);
             QVERIFY(ObjectDatabase::write(db, [&](QSqlDatabase &d) { return m->add(d); }));
-            const std::vector<AnalogPreferencesModel> back = AnalogPreferencesModel::withUuid(db, uuid);
+            const std::vector<ThemeRecord> back = ThemeRecord::fetch(m->descriptor(), db, uuid);
             QCOMPARE(back.size(), size_t(1));
             QCOMPARE(back[0].name(), m->name());
             QCOMPARE(back[0].imageDescription(), m->imageDescription());
@@ -202,20 +268,28 @@ private slots:
         QSqlDatabase::removeDatabase(connection);
     }
 
-    // The build draws each preview from the face: square, the face opaque
-    // and the corners outside the dial clear.
+    // The build draws each preview from the face, shaped like the type's
+    // clock window: the analog one square, the face opaque and the corners
+    // outside the dial clear; the digital one three times as wide as high,
+    // its panel opaque.
     void previewIsBuilt_data() { addThemeRows(); }
     void previewIsBuilt()
     {
+        QFETCH(ClockType, type);
         QFETCH(QString, uuid);
-        const std::optional<AnalogPreferencesModel> m = theme(uuid);
+        const std::optional<ThemeRecord> m = theme(type, uuid);
         QVERIFY(m);
         const QString path = kPreviews + QLatin1Char('/') + m->imageDescription();
         QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
         const QImage preview(path);
         QVERIFY(!preview.isNull());
-        QCOMPARE(preview.width(), preview.height());
         QVERIFY(preview.width() >= 200);
+        if (type == ClockType::Digital) {
+            QCOMPARE(preview.width(), 3 * preview.height());
+            QVERIFY(qAlpha(preview.pixel(preview.width() / 2, preview.height() / 2)) > 200);
+            return;
+        }
+        QCOMPARE(preview.width(), preview.height());
         const int last = preview.width() - 1;
         for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
             QCOMPARE(qAlpha(preview.pixel(corner)), 0);
