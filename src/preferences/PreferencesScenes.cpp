@@ -5,6 +5,8 @@
 #include "preferences/PreferencesPages.h"
 #include "preferences/analog/AnalogSettingsPages.h"
 #include "preferences/analog/LoadAnalogThemesController.h"
+#include "preferences/digital/DigitalThemes.h"
+#include "preferences/panels/ThemesPage.h"
 #include "preferences/about/AboutController.h"
 #include "preferences/interface/CustomInterfaceWindow.h"
 #include "ui/controls/views/FilledView.h"
@@ -60,6 +62,7 @@ void PreferencesScenes::registerScenes()
 {
     AnalogSettingsPages::registerPages();
     LoadAnalogThemesController::registerPage(&PreferencesPages::setPageMaker);
+    ThemesPage::registerPage(DigitalThemes::descriptor(), &PreferencesPages::setPageMaker);
     Storyboard::registerScene(QStringLiteral("preferencesWindow"), makePreferencesWindow);
     Storyboard::registerScene(QStringLiteral("aboutWindow"), makeAboutWindow);
     Storyboard::registerScene(QString::fromLatin1(CustomInterfaceWindow::sceneIdentifier),

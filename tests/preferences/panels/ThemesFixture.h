@@ -2,15 +2,16 @@
 
 // What the theme sheet and carousel tests share: a database of their own,
 // a stand-in clock window, the stored themes of each clock type told apart
-// by their background opacity, a carousel descriptor shaped like the ones
-// the clock types' pages use, the preview files, and a table that refuses
-// writes.
+// by their background opacity, a carousel descriptor per type (the digital
+// page's own, the others shaped like the ones their pages use), the preview
+// files, and a table that refuses writes.
 
 #include "ClockTypes.h"
 #include "TestMain.h"
 
 #include "core/Globals.h"
 #include "platform/UserDefaults.h"
+#include "preferences/digital/DigitalThemes.h"
 #include "preferences/panels/ThemesCarouselDescriptor.h"
 #include "settings/ThemeRecord.h"
 #include "storage/ObjectDatabase.h"
@@ -61,13 +62,16 @@ inline void addTypeRows()
         QTest::newRow(t.name) << t.type;
 }
 
-// Analog's square items and the digital clock's wide ones, the visible-item
-// counts of their pages, and a reload name of the fixture's own.
+// The digital page's own descriptor: wide items, its reload name. For the
+// other types square items, the visible-item counts of their pages, and a
+// reload name of the fixture's own.
 inline ThemesCarouselDescriptor descriptorFor(ClockType type)
 {
+    if (type == ClockType::Digital)
+        return DigitalThemes::descriptor();
     ThemesCarouselDescriptor d;
     d.type = type;
-    d.pictureSize = type == ClockType::Digital ? QSize(221, 73) : QSize(120, 120);
+    d.pictureSize = QSize(120, 120);
     d.visibleItems = type == ClockType::Analog || type == ClockType::Bend ? 15 : 12;
     d.reloadNotification = QStringLiteral("themesFixtureReload-") + QString(clockTypeRow(type).name);
     return d;
