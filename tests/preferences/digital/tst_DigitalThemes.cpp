@@ -24,14 +24,6 @@ using D = DigitalClockPreferences;
 
 namespace {
 
-QStringList uuids(const ThemesCarouselPage &page)
-{
-    QStringList list;
-    for (const ThemesSample &s : page.items())
-        list << s.uuid;
-    return list;
-}
-
 // Rows of a theme table, all or only the user's own.
 int rowsOf(const char *table, bool userOnly)
 {

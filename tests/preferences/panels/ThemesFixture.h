@@ -13,6 +13,7 @@
 #include "platform/UserDefaults.h"
 #include "preferences/digital/DigitalThemes.h"
 #include "preferences/panels/ThemesCarouselDescriptor.h"
+#include "preferences/panels/ThemesCarouselPage.h"
 #include "settings/ThemeRecord.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
@@ -115,6 +116,15 @@ inline QString store(ClockType type, const QString &uuid, bool isDefault, float 
     if (!ObjectDatabase::write([&](QSqlDatabase &db) { return record.add(db); }))
         qWarning("the fixture could not store the theme %s", qPrintable(uuid));
     return record.imageDescription();
+}
+
+// The uuids of a carousel's items, in carousel order.
+inline QStringList uuids(const ThemesCarouselPage &page)
+{
+    QStringList list;
+    for (const ThemesSample &s : page.items())
+        list << s.uuid;
+    return list;
 }
 
 inline QStringList previewFiles()

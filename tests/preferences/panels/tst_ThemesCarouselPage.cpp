@@ -20,14 +20,6 @@ using namespace themes_test;
 
 namespace {
 
-QStringList uuids(const ThemesCarouselPage &page)
-{
-    QStringList list;
-    for (const ThemesSample &s : page.items())
-        list << s.uuid;
-    return list;
-}
-
 double liveOpacity(ClockType type)
 {
     return live(type).number(opacity(type));
