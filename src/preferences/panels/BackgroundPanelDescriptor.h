@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ClockTypes.h"
+
 #include <QString>
 
 #include <array>
@@ -35,4 +37,10 @@ struct BackgroundPanelDescriptor
     // Posted with the check box state as an Int (1 on, 0 off) on every
     // enable evaluation; the fill pages follow it.
     QString enabledNotification;
+
+    // The type's live settings with the background and border settings
+    // found by the names every type gives them ("backgroundIsEnabled"…,
+    // the width as "border" or "borderWidth"); one the type lacks stays -1.
+    // The notifications are left to the caller: each type spells its own.
+    static BackgroundPanelDescriptor withSettingsOf(ClockType type);
 };

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/ClockTypes.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class LiveSettings;
+class PopUpBorderedButton;
+class QAbstractButton;
+class RoundCheckBoxButton;
+class RoundColorWell;
+
+// A clock part's settings page made from a table: each row is one live
+// setting of the type and the control that writes it (a colour well, a font
+// pop-up or a check box). A control's action writes its setting at once;
+// the setting's row posts the part's redraw and saves while loaded. Each
+// appearance reads every value again and writes nothing. A pop-up shows the
+// stored font as its title even when the font is none of its entries.
+class SettingRowsPage : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Control { Colour, Font, Switch };
+
+    struct Row
+    {
+        Control control = Control::Colour;
+        int setting = -1;
+        // Beside a colour or a font; after a check box.
+        QString caption;
+        // The pop-up's entries.
+        QStringList fonts;
+    };
+
+    struct Descriptor
+    {
+        ClockType type = ClockType::Analog;
+        QString title;
+        // In their order on the page.
+        std::vector<Row> rows;
+    };
+
+    explicit SettingRowsPage(Descriptor descriptor, QWidget *parent = nullptr);
+
+    const Descriptor &descriptor() const { return m_d; }
+
+    // The control of a setting; none when no row of that kind writes it.
+    RoundColorWell *colourWell(int setting) const;
+    PopUpBorderedButton *fontButton(int setting) const;
+    RoundCheckBoxButton *switchButton(int setting) const;
+
+    QSize sizeHint() const override { return {860, 330}; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    LiveSettings &live() const;
+    QWidget *makeControl(const Row &row);
+    QWidget *controlOf(int setting, Control kind) const;
+    void viewWillAppear();
+
+    Descriptor m_d;
+    std::vector<QWidget *> m_controls; // by row
+};
