@@ -6,6 +6,7 @@
 #include "preferences/analog/AnalogSettingsPages.h"
 #include "preferences/analog/LoadAnalogThemesController.h"
 #include "preferences/about/AboutController.h"
+#include "preferences/digital/DigitalSettingsPages.h"
 #include "preferences/interface/CustomInterfaceWindow.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/windows/TransparentWindowMovableByBackgroundClosable.h"
@@ -59,6 +60,7 @@ QWidget *makeAboutWindow()
 void PreferencesScenes::registerScenes()
 {
     AnalogSettingsPages::registerPages();
+    DigitalSettingsPages::registerPages();
     LoadAnalogThemesController::registerPage(&PreferencesPages::setPageMaker);
     Storyboard::registerScene(QStringLiteral("preferencesWindow"), makePreferencesWindow);
     Storyboard::registerScene(QStringLiteral("aboutWindow"), makeAboutWindow);
