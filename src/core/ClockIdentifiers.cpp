@@ -16,6 +16,8 @@ template <typename E, std::size_t N> QString textAt(const std::array<const char 
 constexpr std::array<const char *, 10> kAnalogPanels = {
     "analogBorder",  "analogTicks",   "analogDate",       "analogNumbers", "analogHours",
     "analogMinutes", "analogSeconds", "analogBackground", "analogHands",   "analogAlarms"};
+constexpr std::array<const char *, 5> kDigitalPanels = {"digitalBorder", "digitalDate", "digitalTime",
+                                                        "digitalBackground", "digitalAlarms"};
 constexpr std::array<const char *, 7> kBendPanels = {"bendBorder",  "bendTicks",      "bendDate",  "bendHoursAndMinutes",
                                                      "bendSeconds", "bendBackground", "bendAlarms"};
 constexpr std::array<const char *, 9> kFantasyMinutesPanels = {
@@ -49,6 +51,11 @@ QString sketchIdentifier(PanelsDetails p)
 QString rawValue(AnalogPanel p)
 {
     return textAt(kAnalogPanels, p);
+}
+
+QString rawValue(DigitalPanel p)
+{
+    return textAt(kDigitalPanels, p);
 }
 
 QString rawValue(BendPanel p)

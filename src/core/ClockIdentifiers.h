@@ -30,6 +30,7 @@ enum class AnalogPanel {
     analogHands,
     analogAlarms
 };
+enum class DigitalPanel { digitalBorder, digitalDate, digitalTime, digitalBackground, digitalAlarms };
 enum class BendPanel { bendBorder, bendTicks, bendDate, bendHoursAndMinutes, bendSeconds, bendBackground, bendAlarms };
 enum class FantasyMinutesPanel {
     fantasyMinutesBorder,
@@ -79,6 +80,7 @@ template <> inline constexpr int enumCount<HybridItems> = 5;
 template <> inline constexpr int enumCount<BendItems> = 7;
 template <> inline constexpr int enumCount<FantasyItems> = 9;
 template <> inline constexpr int enumCount<AnalogPanel> = 10;
+template <> inline constexpr int enumCount<DigitalPanel> = 5;
 template <> inline constexpr int enumCount<BendPanel> = 7;
 template <> inline constexpr int enumCount<FantasyMinutesPanel> = 9;
 template <> inline constexpr int enumCount<FantasySecondsPanel> = 9;
@@ -102,6 +104,7 @@ template <typename E> constexpr int rawNumber(E e)
 QString rawValue(PanelsDetails p);
 QString sketchIdentifier(PanelsDetails p);
 QString rawValue(AnalogPanel p);
+QString rawValue(DigitalPanel p);
 QString rawValue(BendPanel p);
 QString rawValue(FantasyMinutesPanel p);
 QString rawValue(FantasySecondsPanel p);

@@ -8,6 +8,7 @@
 #include "preferences/digital/DigitalThemes.h"
 #include "preferences/panels/ThemesPage.h"
 #include "preferences/about/AboutController.h"
+#include "preferences/digital/DigitalSettingsPages.h"
 #include "preferences/interface/CustomInterfaceWindow.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/windows/TransparentWindowMovableByBackgroundClosable.h"
@@ -61,6 +62,7 @@ QWidget *makeAboutWindow()
 void PreferencesScenes::registerScenes()
 {
     AnalogSettingsPages::registerPages();
+    DigitalSettingsPages::registerPages();
     LoadAnalogThemesController::registerPage(&PreferencesPages::setPageMaker);
     ThemesPage::registerPage(DigitalThemes::descriptor(), &PreferencesPages::setPageMaker);
     Storyboard::registerScene(QStringLiteral("preferencesWindow"), makePreferencesWindow);

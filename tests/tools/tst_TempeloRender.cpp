@@ -145,6 +145,27 @@ private slots:
         QVERIFY(QImage(picture("digital.png")) != QImage(picture("analog.png")));
     }
 
+    // The digital settings have their page: a part shows its page below the
+    // sketch, a selected part is highlighted on the sketch as well.
+    void preferencesDigitalPartSelectedOnTheSketch()
+    {
+        const QStringList digital{"preferences", "--set", "type=digital"};
+        const Run page = render(digital + QStringList{"--set", "part=2", "--out", picture("page.png")});
+        QVERIFY2(page.exitCode == 0, qPrintable(page.errors));
+        const Run selected = render(digital + QStringList{"--set", "select=2", "--out", picture("selected.png")});
+        QVERIFY2(selected.exitCode == 0, qPrintable(selected.errors));
+        const Run plain = render(digital + QStringList{"--out", picture("plain.png")});
+        QVERIFY2(plain.exitCode == 0, qPrintable(plain.errors));
+        const QImage a(picture("page.png")), b(picture("selected.png")), c(picture("plain.png"));
+        QVERIFY(!a.isNull());
+        QVERIFY(a != b);
+        QVERIFY(a != c);
+
+        const Run refused = render(digital + QStringList{"--set", "select=5", "--out", picture("refused.png")});
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.errors.contains("has no part 5; its parts: 0 1 2 3 4"), qPrintable(refused.errors));
+    }
+
     void preferencesRefusesWhatNoSketchHas_data()
     {
         QTest::addColumn<QStringList>("sets");

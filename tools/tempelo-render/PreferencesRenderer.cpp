@@ -77,15 +77,19 @@ int renderPreferences(const QStringList &args)
     const RendererRegistry::Options o = RendererRegistry::parseOptions(args);
     int page = 0;
     std::optional<int> part;
+    // `select`: the part highlighted on the sketch too, as a click leaves it.
+    bool selectOnSketch = false;
     std::optional<ClockType> type;
     for (const QString &set : o.sets) {
         bool ok = false;
         if (set.startsWith(QLatin1String("page="))) {
             ok = (page = set.mid(5).toInt(&ok), ok && page >= 0 && page <= 10);
-        } else if (set.startsWith(QLatin1String("part="))) {
-            const int number = set.mid(5).toInt(&ok);
+        } else if (set.startsWith(QLatin1String("part=")) || set.startsWith(QLatin1String("select="))) {
+            const qsizetype equals = set.indexOf(QLatin1Char('='));
+            const int number = set.mid(equals + 1).toInt(&ok);
             if (ok)
                 part = number;
+            selectOnSketch = set.startsWith(QLatin1String("select="));
         } else if (set.startsWith(QLatin1String("type="))) {
             type = clockTypeForName(set.mid(5));
             ok = type.has_value();
@@ -98,7 +102,7 @@ int renderPreferences(const QStringList &args)
     if (!o.error.isEmpty() || o.out.isEmpty()) {
         err << (o.error.isEmpty() ? QStringLiteral("--out is required") : o.error) << "\n"
             << "usage: tempelo-render preferences --out window.png [--set page=0..10] [--set type=NAME]"
-               " [--set part=N]\n";
+               " [--set part=N | --set select=N]\n";
         return 2;
     }
     applySelectedInterfaceTheme();
@@ -109,8 +113,9 @@ int renderPreferences(const QStringList &args)
     // A part without a type is an analog one.
     const ClockType shownType = type.value_or(ClockType::Analog);
     if (part) {
-        // The type's part page, as a click on its sketch would choose it.
-        const SketchNavigator *sketch = sketchOfType(*window, shownType);
+        // The type's part page, as a click on its sketch would choose it;
+        // `part` leaves the sketch's own selection as it was.
+        SketchNavigator *sketch = sketchOfType(*window, shownType);
         const QString name = clockTypeRow(shownType).name;
         if (!sketch) {
             err << "the " << name << " settings have no sketch yet, so no part to choose\n";
@@ -121,7 +126,10 @@ int renderPreferences(const QStringList &args)
                 << partNumbers(sketch->descriptor()) << "\n";
             return 2;
         }
-        NotificationCenter::defaultCenter().post(sketch->descriptor().notificationName, *part);
+        if (selectOnSketch)
+            sketch->selectSketchPart(*part);
+        else
+            NotificationCenter::defaultCenter().post(sketch->descriptor().notificationName, *part);
     }
     if (type) {
         // Shown first: each showing of the sketch area goes back to the stored clock type.
@@ -147,8 +155,9 @@ int renderMenu(const QStringList &args)
     return save(menu, o.out, err, QColor(0xe8, 0xea, 0xed)) ? 0 : 1;
 }
 
-const RendererRegistry::Registration preferences(
-    "preferences", "the preferences window (--set page=0..10, --set type=NAME, --set part=N)", renderPreferences);
+const RendererRegistry::Registration
+    preferences("preferences", "the preferences window (--set page=0..10, --set type=NAME, --set part=N or select=N)",
+                renderPreferences);
 const RendererRegistry::Registration menu("menu", "the main menu of the menu-bar item", renderMenu);
 
 } // namespace

@@ -20,12 +20,8 @@ void paintAnalogSketch(QPainter &p, const SketchPaintState &state)
     p.scale(AnalogSketchKit::sketchCanvas / AnalogSketchKit::artworkCanvas,
             AnalogSketchKit::sketchCanvas / AnalogSketchKit::artworkCanvas);
     const int background = number(AnalogItems::background);
-    QColor tint = c.selection;
-    tint.setAlphaF(0.1f);
-    QColor backgroundShade = c.shadow;
-    backgroundShade.setAlphaF(0.7f);
-    AnalogSketchKit::drawBackground(p, tint, backgroundShade, state.isHovered(background),
-                                      state.selected == background);
+    AnalogSketchKit::drawBackground(p, c.backgroundFill(), c.backgroundShade(), state.isHovered(background),
+                                    state.selected == background);
 
     using Draw = void (*)(QPainter &, const QColor &, const QColor &, bool);
     const std::pair<AnalogItems, Draw> parts[] = {

@@ -17,8 +17,8 @@ namespace {
 
 template <class Page> PartTabView::Row analogTab(AnalogPanel panel, const char *part)
 {
-    return {rawValue(panel), [] { return new Page; },
-            QStringLiteral("The analog %1 settings arrive soon.").arg(QString::fromLatin1(part))};
+    return PartTabView::Row::comingSoon(rawValue(panel), QStringLiteral("analog ") + QString::fromLatin1(part),
+                                        [] { return new Page; });
 }
 
 } // namespace

@@ -56,7 +56,7 @@ ClockSettingsPage::ClockSettingsPage(Descriptor descriptor, QWidget *parent)
       m_loadThemeButton(settingsPageThemeButton(QStringLiteral("Load themes"), this))
 {
     setObjectName(QString(clockTypeRow(m_descriptor.type).sketchIdentifier));
-    m_sketch->setFixedSize(260, 260);
+    m_sketch->setFixedSize(m_descriptor.sketchSize);
     m_sketch->setLabelInfo(m_infoLabel);
     m_infoLabel->setObjectName(QStringLiteral("sketchInfoLabel"));
     QFont infoFont = m_infoLabel->font();

@@ -3,6 +3,7 @@
 #include "core/ClockTypes.h"
 #include "preferences/sketch/SketchNavigator.h"
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -36,6 +37,8 @@ public:
         SketchMaker makeSketch;
         // Opens the type's save-theme sheet; empty: the shared sheet of the type.
         std::function<void()> saveTheme;
+        // The sketch's place on the page; a wide face takes a wider one.
+        QSize sketchSize{260, 260};
     };
 
     // A maker of a plain navigator over the sketch.

@@ -4,11 +4,18 @@
 #include "platform/UserDefaults.h"
 #include "preferences/panels/PanelPlaceholder.h"
 
+#include <utility>
+
 namespace {
 
 const char *const partTabIdentifierProperty = "tabIdentifier";
 
 } // namespace
+
+PartTabView::Row PartTabView::Row::comingSoon(QString identifier, const QString &settings, PageMaker make)
+{
+    return {std::move(identifier), std::move(make), QStringLiteral("The %1 settings arrive soon.").arg(settings)};
+}
 
 QStringList PartTabView::Descriptor::tabIdentifiers() const
 {

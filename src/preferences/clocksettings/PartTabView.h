@@ -27,6 +27,10 @@ public:
         // Empty, or making nothing: a placeholder saying `placeholder`.
         PageMaker make;
         QString placeholder;
+
+        // A row whose placeholder says that the settings named (as "analog
+        // border") arrive soon.
+        static Row comingSoon(QString identifier, const QString &settings, PageMaker make = {});
     };
 
     struct Descriptor

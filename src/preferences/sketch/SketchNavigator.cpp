@@ -16,6 +16,20 @@ SketchColors SketchColors::current()
             InterfaceColors::sketchShadowColor()};
 }
 
+QColor SketchColors::backgroundFill() const
+{
+    QColor fill = selection;
+    fill.setAlphaF(0.1f);
+    return fill;
+}
+
+QColor SketchColors::backgroundShade() const
+{
+    QColor shade = shadow;
+    shade.setAlphaF(0.7f);
+    return shade;
+}
+
 SketchNavigator::SketchNavigator(SketchDescriptor descriptor, QWidget *parent)
     : QWidget(parent), m_descriptor(std::move(descriptor)), m_lastSelected(m_descriptor.initialPart),
       m_lastActive(m_descriptor.initialPart)

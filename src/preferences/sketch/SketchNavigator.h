@@ -23,6 +23,11 @@ struct SketchColors
     QColor lines;
     QColor shadow;
 
+    // The background part is a faint wash of the selection colour, its glow a
+    // lighter shadow.
+    QColor backgroundFill() const;
+    QColor backgroundShade() const;
+
     static SketchColors current();
 };
 
