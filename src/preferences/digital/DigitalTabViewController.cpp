@@ -3,20 +3,28 @@
 #include "core/ClockIdentifiers.h"
 #include "core/ClockNotifications.h"
 #include "core/ClockTypes.h"
+#include "preferences/digital/DigitalAlarmsController.h"
+#include "preferences/digital/DigitalBackgroundController.h"
+#include "preferences/digital/DigitalBorderController.h"
+#include "preferences/digital/DigitalDateController.h"
+#include "preferences/digital/DigitalTimeController.h"
 
 PartTabView::Descriptor DigitalTabViewController::digitalTabs()
 {
     using P = DigitalPanel;
     PartTabView::Descriptor d;
-    // A part's page goes in as the row's maker; until then a placeholder
-    // names the part.
     using Row = PartTabView::Row;
     d.rows = {
-        Row::comingSoon(rawValue(P::digitalBorder), QStringLiteral("digital border")),
-        Row::comingSoon(rawValue(P::digitalDate), QStringLiteral("digital date")),
-        Row::comingSoon(rawValue(P::digitalTime), QStringLiteral("digital time")),
-        Row::comingSoon(rawValue(P::digitalBackground), QStringLiteral("digital background")),
-        Row::comingSoon(rawValue(P::digitalAlarms), QStringLiteral("digital alarm indicator")),
+        Row::comingSoon(rawValue(P::digitalBorder), QStringLiteral("digital border"),
+                        [] { return new DigitalBorderController; }),
+        Row::comingSoon(rawValue(P::digitalDate), QStringLiteral("digital date"),
+                        [] { return new DigitalDateController; }),
+        Row::comingSoon(rawValue(P::digitalTime), QStringLiteral("digital time"),
+                        [] { return new DigitalTimeController; }),
+        Row::comingSoon(rawValue(P::digitalBackground), QStringLiteral("digital background"),
+                        [] { return new DigitalBackgroundController; }),
+        Row::comingSoon(rawValue(P::digitalAlarms), QStringLiteral("digital alarm indicator"),
+                        [] { return new DigitalAlarmsController; }),
     };
     // Each part has a tab of its own, numbered alike.
     static_assert(enumCount<DigitalPanel> == enumCount<DigitalItems>);
