@@ -129,8 +129,11 @@ private slots:
         QSqlQuery q(db);
         QVERIFY(q.exec("PRAGMA user_version") && q.next());
         QCOMPARE(q.value(0).toInt(), ObjectDatabase::schemaVersion);
-        // Every factory theme links fourteen colour rows of its own.
-        QCOMPARE(count(db, "ColorComponents"), 14 * count(db, "AnalogPreferencesModel"));
+        // Every factory theme links a colour row of its own for each of its
+        // colours: fourteen for analog, nine for digital.
+        QVERIFY(count(db, "DigitalPreferencesModel") > 0);
+        QCOMPARE(count(db, "ColorComponents"),
+                 14 * count(db, "AnalogPreferencesModel") + 9 * count(db, "DigitalPreferencesModel"));
         QCOMPARE(count(db, "FantasySPreferencesModel"), 0);
         db.close();
     }
