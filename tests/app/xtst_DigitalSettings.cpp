@@ -24,8 +24,6 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTime>
 
 #include <array>
@@ -178,12 +176,9 @@ class TestDigitalSettings : public QObject
         return places;
     }
 
-    static QString screenshot(const QString &name, const QString &window = QStringLiteral("root"))
+    static QString screenshot(const QString &name, const QString &window)
     {
-        const QString path = QDir::temp().filePath("tempelo-digital-settings-" + name + ".png");
-        runTool("import", {"-window", window, path});
-        qInfo().noquote() << "screenshot:" << path;
-        return path;
+        return tempelo_test::screenshotOf(QStringLiteral("digital-settings"), name, window);
     }
 
     // The mean difference of the colour channels of two equal pictures.
@@ -246,29 +241,9 @@ class TestDigitalSettings : public QObject
         return tempelo_test::storedDefaults().value("TPDigitalPreferences").toObject().value("timeFont").toString();
     }
 
-    // The digital themes of that name; -1 when the database cannot be read.
     static int storedThemesNamed(const QString &name, QString *preview)
     {
-        int count = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "digital-themes-check");
-            db.setDatabaseName(DataFolder::path() + "/" + ObjectDatabase::fileName());
-            if (db.open()) {
-                QSqlQuery q(db);
-                q.prepare("SELECT imageDescription FROM DigitalPreferencesModel WHERE name = ?");
-                q.addBindValue(name);
-                if (q.exec()) {
-                    count = 0;
-                    while (q.next()) {
-                        ++count;
-                        *preview = q.value(0).toString();
-                    }
-                }
-                db.close();
-            }
-        }
-        QSqlDatabase::removeDatabase("digital-themes-check");
-        return count;
+        return tempelo_test::storedThemesNamed(QStringLiteral("DigitalPreferencesModel"), name, preview);
     }
 
     // The desktop clock once it shows; empty when it did not.
