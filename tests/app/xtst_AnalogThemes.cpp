@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "PreferencesSteps.h"
 #include "X11Process.h"
 
 #include "app/CustomAppMenu.h"
@@ -110,26 +111,7 @@ class TestAnalogThemes : public QObject
 
     static int storedThemesNamed(const QString &name, QString *preview)
     {
-        int count = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "themes-check");
-            db.setDatabaseName(DataFolder::path() + "/" + ObjectDatabase::fileName());
-            if (db.open()) {
-                QSqlQuery q(db);
-                q.prepare("SELECT imageDescription FROM AnalogPreferencesModel WHERE name = ?");
-                q.addBindValue(name);
-                if (q.exec()) {
-                    count = 0;
-                    while (q.next()) {
-                        ++count;
-                        *preview = q.value(0).toString();
-                    }
-                }
-                db.close();
-            }
-        }
-        QSqlDatabase::removeDatabase("themes-check");
-        return count;
+        return tempelo_test::storedThemesNamed(QStringLiteral("AnalogPreferencesModel"), name, preview);
     }
 
     // How many of the points along a ring through the face differ between two grabs.

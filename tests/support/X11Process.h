@@ -30,6 +30,16 @@ inline QString runTool(const QString &program, const QStringList &args)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
+// Grabs a window (the whole screen by default) into the run's temporary
+// folder as "tempelo-<test>-<name>.png", kept when the run fails; its path.
+inline QString screenshotOf(const QString &test, const QString &name, const QString &window = QStringLiteral("root"))
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("tempelo-%1-%2.png").arg(test, name));
+    runTool("import", {"-window", window, path});
+    qInfo().noquote() << "screenshot:" << path;
+    return path;
+}
+
 // Visible windows whose title matches `title`, anywhere in the tree.
 inline QList<X11Window> visibleWindows(const QRegularExpression &title)
 {

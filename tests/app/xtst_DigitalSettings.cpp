@@ -1,0 +1,408 @@
+#include "TestMain.h"
+#include "PreferencesSteps.h"
+#include "X11Process.h"
+
+#include "clocks/digital/DigitalTimeDrawKit.h"
+#include "core/ClockIdentifiers.h"
+#include "platform/DataFolder.h"
+#include "platform/UserDefaults.h"
+#include "preferences/PreferencesScenes.h"
+#include "preferences/PreferencesWindowContent.h"
+#include "preferences/digital/DigitalController.h"
+#include "preferences/digital/DigitalSketchController.h"
+#include "preferences/digital/DigitalTabViewController.h"
+#include "preferences/digital/DigitalTimeController.h"
+#include "preferences/panels/ThemesCarouselPage.h"
+#include "settings/DigitalClockPreferences.h"
+#include "storage/ObjectDatabase.h"
+#include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/buttons/PopButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RemoveButtonWithImage.h"
+#include "ui/buttons/StandardTextButton.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QTime>
+
+#include <array>
+#include <limits>
+
+namespace xtst_DigitalSettings {
+
+using tempelo_test::centreIn;
+using tempelo_test::click;
+using tempelo_test::clientOrigin;
+using tempelo_test::geometryOf;
+using tempelo_test::quit;
+using tempelo_test::runTool;
+using tempelo_test::seedDefaults;
+using tempelo_test::windowsNamed;
+
+constexpr int partCount = 5;
+// The name of a sketch part's screenshots, by part number.
+const std::array<const char *, partCount> shotOfPart = {"border", "date", "time", "background", "alarms"};
+const QString xirod = QStringLiteral("Xirod-Regular");
+// The style the clock starts in: the list, last entry on top, opens with it
+// on top and Xirod just below.
+const QString firstStyle = QStringLiteral("ZeroHour-Regular");
+const QString themeName = QStringLiteral("Night shift");
+
+// The digital settings of the real program on an X server: the sketch picks
+// the part pages and names the part under the pointer, the time page's font
+// restyles the clock on the desktop, a theme saved from the page goes through
+// the carousel and out again without a trace, and the style outlives a
+// restart.
+class TestDigitalSettings : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_wm;
+    tempelo_test::ProgramRuns m_programs;
+
+    // Where things lie inside the preferences window, and what its info line
+    // looks like for each part, taken from a copy of its content built here.
+    struct Places
+    {
+        std::array<QPoint, partCount> partOnSketch;
+        QRect infoLabel;
+        std::array<QImage, partCount> labelOf;
+        QRect panelArea;
+        QPoint timeFont;
+        QPoint timeFontTopLeft;
+        // From the font button's top left to the Xirod row of its list,
+        // opened on the first style.
+        QPoint xirodRow;
+        QPoint saveTheme;
+        QPoint loadTheme;
+        QPoint removeTheme;
+        QPoint closeThemes;
+    };
+
+    // A point of the part well inside it: of the sketch's points whose
+    // neighbours two pixels away are of the same part, the one nearest to
+    // their middle.
+    static QPoint pointOfPart(SketchNavigator *sketch, int part)
+    {
+        const auto partAtPixel = [sketch](int x, int y) {
+            return sketch->partAt(sketch->toCanvas(QPointF(x + 0.5, y + 0.5)));
+        };
+        QList<QPoint> inside;
+        for (int y = 2; y < sketch->height() - 2; ++y) {
+            for (int x = 2; x < sketch->width() - 2; ++x) {
+                if (partAtPixel(x, y) == part && partAtPixel(x - 2, y) == part && partAtPixel(x + 2, y) == part
+                    && partAtPixel(x, y - 2) == part && partAtPixel(x, y + 2) == part)
+                    inside << QPoint(x, y);
+            }
+        }
+        if (inside.isEmpty())
+            return {};
+        QPointF middle;
+        for (const QPoint &p : inside)
+            middle += p;
+        middle /= inside.size();
+        QPoint best = inside.first();
+        for (const QPoint &p : inside) {
+            if (QLineF(p, middle).length() < QLineF(best, middle).length())
+                best = p;
+        }
+        return best;
+    }
+
+    static Places measure()
+    {
+        UserDefaults::standard().setString(QStringLiteral("kTPCurrentClockWindow"), QStringLiteral("digitalWindow"));
+        DigitalClockPreferences::live().setFlag(DigitalClockPreferences::TimeShortFormatState, true);
+        DigitalClockPreferences::live().setText(DigitalClockPreferences::TimeFont, firstStyle);
+        // The themes page measured here opens the database: the one a first
+        // launch installs, so that the program finds its factory themes.
+        ObjectDatabase::overrideResourceFolder(QStringLiteral(TEMPELO_BIN_DIR));
+        if (!ObjectDatabase::installDefaultDatabase() || !ObjectDatabase::installThemeImages())
+            return {};
+        PreferencesScenes::registerScenes();
+        PreferencesWindowContent content;
+        content.resize(PreferencesWindowContent::preferredSize);
+        content.show();
+        QTest::qWait(100);
+        Places places;
+        auto *root = content.findChild<DigitalController *>();
+        auto *tabs = content.findChild<DigitalTabViewController *>();
+        if (!root || !root->isVisible() || !tabs)
+            return places;
+        SketchNavigator *sketch = root->sketchNavigator();
+        places.infoLabel = QRect(root->infoLabel()->mapTo(&content, QPoint(0, 0)), root->infoLabel()->size());
+        places.panelArea = QRect(tabs->mapTo(&content, QPoint(0, 0)), tabs->size());
+        for (int part = 0; part < partCount; ++part) {
+            const QPoint at = pointOfPart(sketch, part);
+            if (at.isNull())
+                return places;
+            places.partOnSketch[size_t(part)] = sketch->mapTo(&content, at);
+            sketch->hoverSketchPart(sketch->toCanvas(QPointF(at) + QPointF(0.5, 0.5)));
+            QTest::qWait(50);
+            const QImage shown = content.grab().toImage();
+            places.labelOf[size_t(part)] = shown.copy(places.infoLabel);
+        }
+        tabs->selectTab(QStringLiteral("digitalTime"));
+        QTest::qWait(50);
+        auto *timePage = content.findChild<DigitalTimeController *>();
+        PopUpBorderedButton *font = timePage ? timePage->fontButton(DigitalClockPreferences::TimeFont) : nullptr;
+        if (font) {
+            places.timeFont = centreIn(font, &content);
+            places.timeFontTopLeft = font->mapTo(&content, QPoint(0, 0));
+            font->setTitle(DigitalClockPreferences::live().text(DigitalClockPreferences::TimeFont));
+            QTest::mouseClick(font, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            if (CustomPopoverWithButtons *list = font->popupViewWithButtons()) {
+                for (PopButton *row : list->rows()) {
+                    const QPoint middle = row->mapTo(list, row->rect().center());
+                    // Only a row in the list's view can be clicked.
+                    if (row->fullTitle() == xirod && list->rect().contains(middle))
+                        places.xirodRow = QPoint(0, font->height()) + middle;
+                }
+                list->hide();
+            }
+        }
+        places.saveTheme = centreIn(root->saveThemeButton(), &content);
+        places.loadTheme = centreIn(root->loadThemeButton(), &content);
+        root->loadThemeAction();
+        QTest::qWait(100);
+        for (auto *carousel : content.findChildren<ThemesCarouselPage *>()) {
+            if (carousel->isVisible() && carousel->descriptor().type == ClockType::Digital) {
+                places.removeTheme = centreIn(carousel->removeButton(), &content);
+                places.closeThemes = centreIn(carousel->closeButton(), &content);
+            }
+        }
+        return places;
+    }
+
+    static QString screenshot(const QString &name, const QString &window)
+    {
+        return tempelo_test::screenshotOf(QStringLiteral("digital-settings"), name, window);
+    }
+
+    // The mean difference of the colour channels of two equal pictures.
+    static double difference(const QImage &a, const QImage &b)
+    {
+        if (a.size() != b.size() || a.isNull())
+            return std::numeric_limits<double>::max();
+        const QImage x = a.convertToFormat(QImage::Format_RGB32);
+        const QImage y = b.convertToFormat(QImage::Format_RGB32);
+        double sum = 0;
+        for (int row = 0; row < x.height(); ++row) {
+            for (int col = 0; col < x.width(); ++col) {
+                const QRgb p = x.pixel(col, row);
+                const QRgb q = y.pixel(col, row);
+                sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            }
+        }
+        return sum / (3.0 * x.width() * x.height());
+    }
+
+    // The part whose picture `shown` is most like.
+    static int likestOf(const QImage &shown, const std::array<QImage, partCount> &pictures)
+    {
+        int best = -1;
+        double least = std::numeric_limits<double>::max();
+        for (int part = 0; part < partCount; ++part) {
+            const double d = difference(shown, pictures[size_t(part)]);
+            if (d < least) {
+                least = d;
+                best = part;
+            }
+        }
+        return best;
+    }
+
+    // The band of the clock window the hours and minutes take in either
+    // style: the face stretches the time canvas over the window.
+    static QRect timeBand(const QSize &window)
+    {
+        const QRectF frame(QPointF(0, 0), QSizeF(window));
+        QRectF band;
+        for (const DigitalTimeDrawKit::Style style :
+             {DigitalTimeDrawKit::Style::ZeroHour, DigitalTimeDrawKit::Style::Xirod})
+            band |= DigitalTimeDrawKit::slotRectInFrame(DigitalTimeDrawKit::row(style).time, frame, 2);
+        return band.toAlignedRect() & QRect(QPoint(0, 0), window);
+    }
+
+    static int changedPixels(const QImage &before, const QImage &after, const QRect &band)
+    {
+        int changed = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y))
+                    ++changed;
+        return changed;
+    }
+
+    static QString storedTimeFont()
+    {
+        return tempelo_test::storedDefaults().value("TPDigitalPreferences").toObject().value("timeFont").toString();
+    }
+
+    static int storedThemesNamed(const QString &name, QString *preview)
+    {
+        return tempelo_test::storedThemesNamed(QStringLiteral("DigitalPreferencesModel"), name, preview);
+    }
+
+    // The desktop clock once it shows; empty when it did not.
+    static QString clockWindow()
+    {
+        QStringList clocks;
+        tempelo_test::waitUntil([&] { return (clocks = windowsNamed("Tempelo PRO")).size() == 1; }, 20000);
+        return clocks.size() == 1 ? clocks.first() : QString();
+    }
+
+    // Waits for a second of the minute that leaves `seconds` before the next,
+    // so that a comparison of two grabs of the clock is not of two minutes.
+    static void waitForMinuteRoom(int seconds)
+    {
+        while (QTime::currentTime().second() < 1 || QTime::currentTime().second() > 59 - seconds)
+            QTest::qWait(200);
+    }
+
+private slots:
+    void initTestCase() { tempelo_test::startWindowManager(m_wm); }
+    void cleanup() { m_programs.killAll(); }
+    void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
+
+    void sketchPanelsFontThemesAndRestart()
+    {
+        const Places places = measure();
+        for (int part = 0; part < partCount; ++part) {
+            QVERIFY2(!places.partOnSketch[size_t(part)].isNull(), shotOfPart[size_t(part)]);
+            QVERIFY(!places.labelOf[size_t(part)].isNull());
+        }
+        QVERIFY(!places.xirodRow.isNull());
+        QVERIFY(!places.saveTheme.isNull());
+        QVERIFY(!places.loadTheme.isNull());
+        QVERIFY(!places.removeTheme.isNull());
+        QVERIFY(!places.closeThemes.isNull());
+
+        // Short time: the hours and minutes alone, which change once a
+        // minute. No tip over the panels.
+        QVERIFY(seedDefaults({{"kTPCurrentClockWindow", "digitalWindow"},
+                              {"DisplayInfoTipsInApplication", false},
+                              {"TPDigitalPreferences", QJsonObject{{"timeShortFormatState", true}, {"timeFont", firstStyle}}}}));
+        QProcess *program = &m_programs.start();
+        QStringList strip;
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 20000);
+        const QString clock = clockWindow();
+        QVERIFY(!clock.isEmpty());
+        const QRect clockPlace = geometryOf(clock);
+        QVERIFY2(clockPlace.width() > 2 * clockPlace.height(), "the digital clock is on the desktop");
+        const QString preferences = tempelo_test::openPreferences(strip.first());
+        QVERIFY(!preferences.isEmpty());
+        tempelo_test::moveWindow(clock, QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
+        QTest::qWait(600);
+        const QPoint origin = clientOrigin(preferences);
+
+        // Hovering the time names it; a click shows its page. Every part's
+        // page is shown and pictured the same way, each unlike the others.
+        std::array<QImage, partCount> panels;
+        for (const int part : {2, 0, 1, 3, 4}) {
+            const QPoint at = origin + places.partOnSketch[size_t(part)];
+            runTool("xdotool", {"mousemove", QString::number(at.x() - 3), QString::number(at.y())});
+            QTest::qWait(100);
+            runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
+            QTest::qWait(400);
+            const QImage hovered(screenshot(QStringLiteral("hover-") + shotOfPart[size_t(part)], preferences));
+            QCOMPARE(likestOf(hovered.copy(places.infoLabel), places.labelOf), part);
+            click(at);
+            QTest::qWait(700);
+            const QImage shown(screenshot(QStringLiteral("panel-") + shotOfPart[size_t(part)], preferences));
+            panels[size_t(part)] = shown.copy(places.panelArea);
+        }
+        for (int a = 0; a < partCount; ++a)
+            for (int b = a + 1; b < partCount; ++b)
+                QVERIFY2(difference(panels[size_t(a)], panels[size_t(b)]) > 0.5,
+                         qPrintable(QStringLiteral("%1 %2").arg(shotOfPart[size_t(a)], shotOfPart[size_t(b)])));
+
+        // The time page's font restyles the time on the desktop; its list,
+        // the time styles, shows only on the time page.
+        click(origin + places.partOnSketch[2]);
+        QTest::qWait(700);
+        QCOMPARE(storedTimeFont(), firstStyle);
+        waitForMinuteRoom(15);
+        const QImage before(screenshot("clock-first-style", clock));
+        QVERIFY(!before.isNull());
+        QVERIFY(tempelo_test::clickOpening(origin + places.timeFont, origin + places.timeFontTopLeft + places.xirodRow));
+        click(origin + places.timeFontTopLeft + places.xirodRow);
+        QVERIFY(tempelo_test::waitUntil([] { return storedTimeFont() == xirod; }, 5000));
+        QTest::qWait(800);
+        screenshot("panel-time-xirod", preferences);
+        const QImage styled(screenshot("clock-xirod", clock));
+        QCOMPARE(styled.size(), before.size());
+        const QRect band = timeBand(styled.size());
+        const int changed = changedPixels(before, styled, band);
+        QVERIFY2(changed > band.width() * band.height() / 20, qPrintable(QString::number(changed)));
+
+        // Saved, the look becomes a digital theme with its preview.
+        click(origin + places.saveTheme);
+        QTest::qWait(900);
+        runTool("xdotool", {"type", "--delay", "40", themeName});
+        QTest::qWait(300);
+        screenshot("save-sheet", preferences);
+        runTool("xdotool", {"key", "Return"});
+        QString preview;
+        QVERIFY(tempelo_test::waitUntil([&] { return storedThemesNamed(themeName, &preview) == 1; }, 5000));
+        const QString previewFile = DataFolder::path() + "/" + preview;
+        QVERIFY2(QFileInfo(previewFile).isFile(), qPrintable(previewFile));
+        QTest::qWait(1500);
+
+        // The carousel: the current look, the saved theme, then the factory
+        // themes, each applied as it comes to the front.
+        click(origin + places.loadTheme);
+        QTest::qWait(900);
+        runTool("xdotool", {"key", "Right"});
+        QTest::qWait(900);
+        screenshot("carousel-saved-theme", preferences);
+        QCOMPARE(storedTimeFont(), xirod);
+        runTool("xdotool", {"key", "Right"});
+        QVERIFY(tempelo_test::waitUntil([] { return storedTimeFont() != xirod; }, 5000));
+        QTest::qWait(900);
+        screenshot("carousel-factory-theme", preferences);
+        runTool("xdotool", {"key", "Left"});
+        QVERIFY(tempelo_test::waitUntil([] { return storedTimeFont() == xirod; }, 5000));
+        QTest::qWait(900);
+
+        // Removed, the theme leaves neither a record nor a picture behind.
+        click(origin + places.removeTheme);
+        QVERIFY(tempelo_test::waitUntil([&] { return storedThemesNamed(themeName, &preview) == 0; }, 5000));
+        QVERIFY2(!QFileInfo::exists(previewFile), qPrintable(previewFile));
+        QTest::qWait(900);
+        screenshot("carousel-removed", preferences);
+        // Back to the look the page opened on.
+        runTool("xdotool", {"key", "Left"});
+        QVERIFY(tempelo_test::waitUntil([] { return storedTimeFont() == xirod; }, 5000));
+        QTest::qWait(900);
+        click(origin + places.closeThemes);
+        QTest::qWait(900);
+        screenshot("closed-themes", preferences);
+
+        // The style outlives a quit and a new start.
+        waitForMinuteRoom(25);
+        const QImage lastSeen(screenshot("clock-before-quit", clock));
+        CHECKED(quit(*program));
+        QCOMPARE(storedTimeFont(), xirod);
+        program = &m_programs.start();
+        const QString restarted = clockWindow();
+        QVERIFY(!restarted.isEmpty());
+        QTest::qWait(1500);
+        QCOMPARE(storedTimeFont(), xirod);
+        const QImage relaunched(screenshot("clock-restarted", restarted));
+        QCOMPARE(relaunched.size(), lastSeen.size());
+        // Drawn in the restored style: like the last look, not the first.
+        const double toXirod = difference(relaunched.copy(band), lastSeen.copy(band));
+        const double toFirst = difference(relaunched.copy(band), before.copy(band));
+        QVERIFY2(toXirod < toFirst, qPrintable(QStringLiteral("%1 %2").arg(toXirod).arg(toFirst)));
+        CHECKED(quit(*program));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestDigitalSettings)
+
+} // namespace xtst_DigitalSettings
+
+#include "xtst_DigitalSettings.moc"
