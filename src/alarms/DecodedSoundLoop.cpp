@@ -6,6 +6,7 @@
 #include <QAudioDecoder>
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QIODevice>
 #include <QMediaDevices>
@@ -85,6 +86,10 @@ private:
 
 DecodedSoundLoop::DecodedSoundLoop(const QString &path) : m_path(path)
 {
+    // The output belongs to Qt's sound-server connection, which ends with the
+    // application: a sound still ringing at quit closes it first.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { stop(); });
     connect(&m_watch, &QTimer::timeout, this, [this] {
         if (m_state == State::decoding)
             decodeWatch();
@@ -95,6 +100,13 @@ DecodedSoundLoop::DecodedSoundLoop(const QString &path) : m_path(path)
 
 DecodedSoundLoop::~DecodedSoundLoop()
 {
+    // Past the application's end, its sound-server connection is gone too:
+    // what is left open is left to the end of the process.
+    if (!QCoreApplication::instance()) {
+        static_cast<void>(m_sink.release());
+        static_cast<void>(m_decoder.release());
+        return;
+    }
     stop();
 }
 
