@@ -13,18 +13,12 @@ PartTabView::Descriptor DigitalTabViewController::digitalTabs()
 {
     using P = DigitalPanel;
     PartTabView::Descriptor d;
-    using Row = PartTabView::Row;
     d.rows = {
-        Row::comingSoon(rawValue(P::digitalBorder), QStringLiteral("digital border"),
-                        [] { return new DigitalBorderController; }),
-        Row::comingSoon(rawValue(P::digitalDate), QStringLiteral("digital date"),
-                        [] { return new DigitalDateController; }),
-        Row::comingSoon(rawValue(P::digitalTime), QStringLiteral("digital time"),
-                        [] { return new DigitalTimeController; }),
-        Row::comingSoon(rawValue(P::digitalBackground), QStringLiteral("digital background"),
-                        [] { return new DigitalBackgroundController; }),
-        Row::comingSoon(rawValue(P::digitalAlarms), QStringLiteral("digital alarm indicator"),
-                        [] { return new DigitalAlarmsController; }),
+        {rawValue(P::digitalBorder), [] { return new DigitalBorderController; }, {}},
+        {rawValue(P::digitalDate), [] { return new DigitalDateController; }, {}},
+        {rawValue(P::digitalTime), [] { return new DigitalTimeController; }, {}},
+        {rawValue(P::digitalBackground), [] { return new DigitalBackgroundController; }, {}},
+        {rawValue(P::digitalAlarms), [] { return new DigitalAlarmsController; }, {}},
     };
     // Each part has a tab of its own, numbered alike.
     static_assert(enumCount<DigitalPanel> == enumCount<DigitalItems>);
