@@ -18,6 +18,8 @@ constexpr std::array<const char *, 10> kAnalogPanels = {
     "analogMinutes", "analogSeconds", "analogBackground", "analogHands",   "analogAlarms"};
 constexpr std::array<const char *, 5> kDigitalPanels = {"digitalBorder", "digitalDate", "digitalTime",
                                                         "digitalBackground", "digitalAlarms"};
+constexpr std::array<const char *, 5> kHybridPanels = {"hibridBorder", "hibridAlarm", "hibridTime", "hibridDate",
+                                                       "hibridBackground"};
 constexpr std::array<const char *, 7> kBendPanels = {"bendBorder",  "bendTicks",      "bendDate",  "bendHoursAndMinutes",
                                                      "bendSeconds", "bendBackground", "bendAlarms"};
 constexpr std::array<const char *, 9> kFantasyMinutesPanels = {
@@ -56,6 +58,11 @@ QString rawValue(AnalogPanel p)
 QString rawValue(DigitalPanel p)
 {
     return textAt(kDigitalPanels, p);
+}
+
+QString rawValue(HybridPanel p)
+{
+    return textAt(kHybridPanels, p);
 }
 
 QString rawValue(BendPanel p)

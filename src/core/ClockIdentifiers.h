@@ -31,6 +31,7 @@ enum class AnalogPanel {
     analogAlarms
 };
 enum class DigitalPanel { digitalBorder, digitalDate, digitalTime, digitalBackground, digitalAlarms };
+enum class HybridPanel { hybridBorder, hybridAlarm, hybridTime, hybridDate, hybridBackground };
 enum class BendPanel { bendBorder, bendTicks, bendDate, bendHoursAndMinutes, bendSeconds, bendBackground, bendAlarms };
 enum class FantasyMinutesPanel {
     fantasyMinutesBorder,
@@ -81,6 +82,7 @@ template <> inline constexpr int enumCount<BendItems> = 7;
 template <> inline constexpr int enumCount<FantasyItems> = 9;
 template <> inline constexpr int enumCount<AnalogPanel> = 10;
 template <> inline constexpr int enumCount<DigitalPanel> = 5;
+template <> inline constexpr int enumCount<HybridPanel> = 5;
 template <> inline constexpr int enumCount<BendPanel> = 7;
 template <> inline constexpr int enumCount<FantasyMinutesPanel> = 9;
 template <> inline constexpr int enumCount<FantasySecondsPanel> = 9;
@@ -105,6 +107,7 @@ QString rawValue(PanelsDetails p);
 QString sketchIdentifier(PanelsDetails p);
 QString rawValue(AnalogPanel p);
 QString rawValue(DigitalPanel p);
+QString rawValue(HybridPanel p);
 QString rawValue(BendPanel p);
 QString rawValue(FantasyMinutesPanel p);
 QString rawValue(FantasySecondsPanel p);

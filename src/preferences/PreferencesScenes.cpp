@@ -9,6 +9,8 @@
 #include "preferences/panels/ThemesPage.h"
 #include "preferences/about/AboutController.h"
 #include "preferences/digital/DigitalSettingsPages.h"
+#include "preferences/hybrid/HybridSettingsPages.h"
+#include "preferences/hybrid/HybridThemes.h"
 #include "preferences/interface/CustomInterfaceWindow.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/windows/TransparentWindowMovableByBackgroundClosable.h"
@@ -63,8 +65,10 @@ void PreferencesScenes::registerScenes()
 {
     AnalogSettingsPages::registerPages();
     DigitalSettingsPages::registerPages();
+    HybridSettingsPages::registerPages();
     LoadAnalogThemesController::registerPage(&PreferencesPages::setPageMaker);
     ThemesPage::registerPage(DigitalThemes::descriptor(), &PreferencesPages::setPageMaker);
+    ThemesPage::registerPage(HybridThemes::descriptor(), &PreferencesPages::setPageMaker);
     Storyboard::registerScene(QStringLiteral("preferencesWindow"), makePreferencesWindow);
     Storyboard::registerScene(QStringLiteral("aboutWindow"), makeAboutWindow);
     Storyboard::registerScene(QString::fromLatin1(CustomInterfaceWindow::sceneIdentifier),

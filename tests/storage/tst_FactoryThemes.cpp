@@ -6,6 +6,7 @@
 #include "platform/FontResolver.h"
 #include "settings/AnalogClockPreferences.h"
 #include "settings/DigitalClockPreferences.h"
+#include "settings/HybridClockPreferences.h"
 #include "settings/ThemeRecord.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
@@ -24,6 +25,7 @@ namespace {
 
 using A = AnalogClockPreferences;
 using D = DigitalClockPreferences;
+using H = HybridClockPreferences;
 
 const QString kSeed = QStringLiteral(TEMPELO_BIN_DIR "/TempeloPRO.sqlite");
 const QString kPreviews = QStringLiteral(TEMPELO_BIN_DIR "/ThemesImages");
@@ -68,6 +70,13 @@ const std::vector<ShippedType> &shippedTypes()
          {{D::BackgroundType, 2}, {D::GradientStyle, 1}},
          {{D::TimeFont, DigitalTimeDrawKit::timeFonts()},
           {D::DateFont, ClockFontLists::names(ClockFontLists::List::ClockTexts)}}},
+        // Each font names one of the fonts its settings page offers.
+        {ClockType::Hybrid,
+         3,
+         {{H::BackgroundType, 2}, {H::GradientStyle, 1}, {H::CustomInfoContent, 1}},
+         {{H::AlarmFont, ClockFontLists::names(ClockFontLists::List::ClockTexts)},
+          {H::TimeFont, ClockFontLists::names(ClockFontLists::List::ClockTexts)},
+          {H::DateFont, ClockFontLists::names(ClockFontLists::List::Date)}}},
     };
     return types;
 }

@@ -21,16 +21,25 @@ SettingRowsPage::SettingRowsPage(Descriptor descriptor, QWidget *parent)
     for (const Row &row : m_d.rows) {
         QWidget *control = makeControl(row);
         const int line = int(m_controls.size());
-        if (row.control == Control::Switch)
+        UnifiedTextField *caption = nullptr;
+        if (row.control == Control::Switch) {
             grid->addLayout(PanelRows::buttonRow(static_cast<QAbstractButton *>(control), row.caption, this), line,
                             0, 1, 2);
-        else
-            PanelRows::addRow(grid, line, PanelRows::caption(row.caption, this), control);
+        } else {
+            caption = PanelRows::caption(row.caption, this);
+            PanelRows::addRow(grid, line, caption, control);
+        }
         m_controls.push_back(control);
+        m_captions.push_back(caption);
     }
     grid->setColumnStretch(2, 1);
 
     QVBoxLayout *layout = PanelRows::pageColumn(this, m_d.title);
+    // Untitled, the page is part of a larger one and sits flush in it.
+    if (m_d.title.isEmpty()) {
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->itemAt(0)->widget()->hide();
+    }
     layout->addLayout(grid);
     layout->addStretch(1);
 }
@@ -55,7 +64,10 @@ QWidget *SettingRowsPage::makeControl(const Row &row)
         return button;
     }
     auto *box = new RoundCheckBoxButton(this);
-    connect(box, &QAbstractButton::clicked, this, [this, box, setting] { live().setFlag(setting, box->isChecked()); });
+    connect(box, &QAbstractButton::clicked, this, [this, box, row] {
+        live().setFlag(row.setting, box->isChecked());
+        followSwitch(row, box->isChecked());
+    });
     return box;
 }
 
@@ -87,6 +99,22 @@ RoundCheckBoxButton *SettingRowsPage::switchButton(int setting) const
     return static_cast<RoundCheckBoxButton *>(controlOf(setting, Control::Switch));
 }
 
+UnifiedTextField *SettingRowsPage::caption(int setting) const
+{
+    for (size_t i = 0; i < m_d.rows.size(); ++i)
+        if (m_d.rows[i].setting == setting && m_captions[i])
+            return m_captions[i];
+    return nullptr;
+}
+
+void SettingRowsPage::followSwitch(const Row &row, bool on)
+{
+    if (row.governs < 0)
+        return;
+    // A disabled caption dims to 0.3.
+    PanelRows::setEnabled({colourWell(row.governs), caption(row.governs)}, on);
+}
+
 void SettingRowsPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -106,9 +134,14 @@ void SettingRowsPage::viewWillAppear()
         case Control::Font:
             static_cast<PopUpBorderedButton *>(m_controls[i])->setTitle(live().text(setting));
             break;
-        case Control::Switch:
-            PanelRows::setChecked(static_cast<QAbstractButton *>(m_controls[i]), live().flag(setting));
+        case Control::Switch: {
+            const bool on = live().flag(setting);
+            PanelRows::setChecked(static_cast<QAbstractButton *>(m_controls[i]), on);
+            if (m_d.rows[i].writtenOnAppearance)
+                live().setFlag(setting, on);
+            followSwitch(m_d.rows[i], on);
             break;
+        }
         }
     }
 }

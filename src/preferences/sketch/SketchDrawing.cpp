@@ -3,6 +3,7 @@
 #include "platform/FontResolver.h"
 #include "ui/icons/ShadowLayer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QPolygonF>
@@ -126,6 +127,28 @@ QPainterPath SketchDrawing::textInBox(const QString &text, const QRectF &box, co
     // Glyph y runs down: flipped into the box.
     const QTransform toBox(sx, 0, 0, -sy, box.left() - b.left() * sx, box.top() + box.height() + b.top() * sy);
     QPainterPath path = toBox.map(glyphs);
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+
+QPainterPath SketchDrawing::centredText(const QString &text, const QRectF &box, const QString &family,
+                                        qreal pixelSize, qreal lift)
+{
+    QFont font = FontResolver::fontOrDefault(family, pixelSize);
+    // A stand-in face wider than the one the box was made for is made
+    // smaller, not cut.
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
+    if (advance > box.width() && advance > 0)
+        font.setPixelSize(std::max(1, int(pixelSize * box.width() / advance)));
+    const QFontMetricsF metrics(font);
+    QPainterPath glyphs;
+    glyphs.addText(0, 0, font, text);
+    const qreal left = box.left() + (box.width() - metrics.horizontalAdvance(text)) / 2;
+    // The line's box, y up: its top edge less the ascent is the baseline.
+    const qreal lineBottom = box.top() + (box.height() - metrics.height()) / 2 + lift;
+    const qreal baseline = lineBottom + metrics.height() - metrics.ascent();
+    // Glyph y runs down: flipped onto the baseline.
+    QPainterPath path = QTransform(1, 0, 0, -1, left, baseline).map(glyphs);
     path.setFillRule(Qt::WindingFill);
     return path;
 }

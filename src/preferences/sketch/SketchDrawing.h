@@ -52,6 +52,13 @@ public:
     // whose y runs up.
     static QPainterPath textInBox(const QString &text, const QRectF &box,
                                   const QString &family = QStringLiteral("HelveticaNeue"));
+    // Glyph outlines of one line of `text` in `family` at `pixelSize`
+    // (canvas units), centred across `box`; the line's height is centred on
+    // the box and then lifted by `lift`, so a tall face may reach above it.
+    // A line wider than the box is set smaller to fit it. Upright on a
+    // canvas whose y runs up.
+    static QPainterPath centredText(const QString &text, const QRectF &box, const QString &family, qreal pixelSize,
+                                    qreal lift = 0);
     // A small bell with its clapper, stem and knob filling a square box.
     static QPainterPath bell(const QRectF &box);
 

@@ -1,0 +1,473 @@
+#include "TestMain.h"
+#include "PreferencesSteps.h"
+#include "X11Process.h"
+
+#include "clocks/hybrid/HybridSystemInfo.h"
+#include "core/ClockIdentifiers.h"
+#include "platform/DataFolder.h"
+#include "platform/UserDefaults.h"
+#include "preferences/PreferencesScenes.h"
+#include "preferences/PreferencesWindowContent.h"
+#include "preferences/hybrid/HybridController.h"
+#include "preferences/hybrid/HybridDateController.h"
+#include "preferences/hybrid/HybridSketchController.h"
+#include "preferences/hybrid/HybridTabViewController.h"
+#include "preferences/panels/ThemesCarouselPage.h"
+#include "settings/HybridClockPreferences.h"
+#include "settings/LiveSettings.h"
+#include "storage/ObjectDatabase.h"
+#include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/buttons/IconButton.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/buttons/PopButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RemoveButtonWithImage.h"
+#include "ui/buttons/StandardTextButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/navigation/SegmentedView.h"
+#include "ui/controls/navigation/SegmentedViewCell.h"
+
+#include <QAbstractSpinBox>
+#include <QColorDialog>
+#include <QImage>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <array>
+#include <limits>
+
+namespace xtst_HybridSettings {
+
+using tempelo_test::centreIn;
+using tempelo_test::click;
+using tempelo_test::clientOrigin;
+using tempelo_test::geometryOf;
+using tempelo_test::quit;
+using tempelo_test::runTool;
+using tempelo_test::seedDefaults;
+using tempelo_test::windowsNamed;
+
+constexpr int partCount = 5;
+// The name of a sketch part's screenshots, by part number.
+const std::array<const char *, partCount> shotOfPart = {"border", "alarm", "time", "date", "background"};
+const QString themeName = QStringLiteral("Red gauges");
+const QString pickedColour = QStringLiteral("#ff1e1e");
+const std::array<const char *, 3> indicatorKeys = {"ramIndicatorColor", "cpuIndicatorColor", "diskIndicatorColor"};
+
+// The hybrid settings of the real program on an X server: the sketch picks
+// the part pages and names the part under the pointer, the date block's page
+// puts the gauges on the desktop face, the locked gauge colours recolour all
+// three gauges at once, a theme saved from the page goes through the
+// carousel and out again, and the colours outlive a restart.
+class TestHybridSettings : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_wm;
+    tempelo_test::ProgramRuns m_programs;
+
+    // Where things lie inside the preferences window, and what its info line
+    // looks like for each part, taken from a copy of its content built here.
+    struct Places
+    {
+        std::array<QPoint, partCount> partOnSketch;
+        QRect infoLabel;
+        std::array<QImage, partCount> labelOf;
+        QRect panelArea;
+        QPoint content;
+        QPoint contentTopLeft;
+        // From the content choice's top left to its "System info" row.
+        QPoint systemInfoRow;
+        QPoint cpuSegment;
+        QPoint lock;
+        QPoint cpuIndicatorWell;
+        QPoint saveTheme;
+        QPoint loadTheme;
+        QPoint removeTheme;
+        QPoint closeThemes;
+    };
+
+    // A point of the part well inside it: of the sketch's points whose
+    // neighbours two pixels away are of the same part, the one nearest to
+    // their middle.
+    static QPoint pointOfPart(SketchNavigator *sketch, int part)
+    {
+        const auto partAtPixel = [sketch](int x, int y) {
+            return sketch->partAt(sketch->toCanvas(QPointF(x + 0.5, y + 0.5)));
+        };
+        QList<QPoint> inside;
+        for (int y = 2; y < sketch->height() - 2; ++y) {
+            for (int x = 2; x < sketch->width() - 2; ++x) {
+                if (partAtPixel(x, y) == part && partAtPixel(x - 2, y) == part && partAtPixel(x + 2, y) == part
+                    && partAtPixel(x, y - 2) == part && partAtPixel(x, y + 2) == part)
+                    inside << QPoint(x, y);
+            }
+        }
+        if (inside.isEmpty())
+            return {};
+        QPointF middle;
+        for (const QPoint &p : inside)
+            middle += p;
+        middle /= inside.size();
+        QPoint best = inside.first();
+        for (const QPoint &p : inside) {
+            if (QLineF(p, middle).length() < QLineF(best, middle).length())
+                best = p;
+        }
+        return best;
+    }
+
+    static Places measure()
+    {
+        UserDefaults::standard().setString(QStringLiteral("kTPCurrentClockWindow"), QStringLiteral("hibridWindow"));
+        HybridClockPreferences::setCustomInfoContent(0);
+        ObjectDatabase::overrideResourceFolder(QStringLiteral(TEMPELO_BIN_DIR));
+        if (!ObjectDatabase::installDefaultDatabase() || !ObjectDatabase::installThemeImages())
+            return {};
+        PreferencesScenes::registerScenes();
+        PreferencesWindowContent content;
+        content.resize(PreferencesWindowContent::preferredSize);
+        content.show();
+        QTest::qWait(100);
+        Places places;
+        auto *root = content.findChild<HybridController *>();
+        auto *tabs = content.findChild<HybridTabViewController *>();
+        if (!root || !root->isVisible() || !tabs)
+            return places;
+        SketchNavigator *sketch = root->sketchNavigator();
+        places.infoLabel = QRect(root->infoLabel()->mapTo(&content, QPoint(0, 0)), root->infoLabel()->size());
+        places.panelArea = QRect(tabs->mapTo(&content, QPoint(0, 0)), tabs->size());
+        for (int part = 0; part < partCount; ++part) {
+            const QPoint at = pointOfPart(sketch, part);
+            if (at.isNull())
+                return places;
+            places.partOnSketch[size_t(part)] = sketch->mapTo(&content, at);
+            sketch->hoverSketchPart(sketch->toCanvas(QPointF(at) + QPointF(0.5, 0.5)));
+            QTest::qWait(50);
+            places.labelOf[size_t(part)] = content.grab().toImage().copy(places.infoLabel);
+        }
+        tabs->selectTab(QStringLiteral("hibridDate"));
+        QTest::qWait(50);
+        auto *date = content.findChild<HybridDateController *>();
+        if (!date)
+            return places;
+        PopUpBorderedButton *choice = date->currentSelectionItem();
+        places.content = centreIn(choice, &content);
+        places.contentTopLeft = choice->mapTo(&content, QPoint(0, 0));
+        QTest::mouseClick(choice, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (CustomPopoverWithButtons *list = choice->popupViewWithButtons()) {
+            for (PopButton *row : list->rows()) {
+                if (row->fullTitle() == HybridDateController::systemInfoTitle)
+                    places.systemInfoRow = QPoint(0, choice->height()) + row->mapTo(list, row->rect().center());
+            }
+            list->hide();
+        }
+        date->tabView()->setCurrentIndex(1);
+        QTest::qWait(50);
+        if (SegmentedViewCell *cpu = date->segmentedView()->cell(QStringLiteral("CPU")))
+            places.cpuSegment = centreIn(cpu, &content);
+        places.lock = centreIn(date->lockAllColorsButton(), &content);
+        date->systemInfoTabView()->setCurrentIndex(int(HybridDateController::Gauge::cpu));
+        QTest::qWait(50);
+        places.cpuIndicatorWell = centreIn(
+            date->gaugeWell(HybridDateController::Gauge::cpu, HybridDateController::Role::indicator), &content);
+        places.saveTheme = centreIn(root->saveThemeButton(), &content);
+        places.loadTheme = centreIn(root->loadThemeButton(), &content);
+        root->loadThemeAction();
+        QTest::qWait(100);
+        for (auto *carousel : content.findChildren<ThemesCarouselPage *>()) {
+            if (carousel->isVisible() && carousel->descriptor().type == ClockType::Hybrid) {
+                places.removeTheme = centreIn(carousel->removeButton(), &content);
+                places.closeThemes = centreIn(carousel->closeButton(), &content);
+            }
+        }
+        return places;
+    }
+
+    // Where the colour panel's hexadecimal field lies in a panel of that
+    // size, measured on a panel of the same kind built here.
+    static QPoint hexFieldIn(const QSize &panelSize)
+    {
+        QColorDialog panel;
+        panel.setOptions(QColorDialog::ShowAlphaChannel | QColorDialog::DontUseNativeDialog
+                         | QColorDialog::NoButtons);
+        panel.resize(panelSize);
+        panel.show();
+        QTest::qWait(100);
+        QPoint at;
+        for (QLineEdit *field : panel.findChildren<QLineEdit *>()) {
+            if (!qobject_cast<QAbstractSpinBox *>(field->parentWidget()) && field->isVisible())
+                at = field->mapTo(&panel, field->rect().center());
+        }
+        panel.hide();
+        return at;
+    }
+
+    static QString screenshot(const QString &name, const QString &window)
+    {
+        return tempelo_test::screenshotOf(QStringLiteral("hybrid-settings"), name, window);
+    }
+
+    // The mean difference of the colour channels of two equal pictures.
+    static double difference(const QImage &a, const QImage &b)
+    {
+        if (a.size() != b.size() || a.isNull())
+            return std::numeric_limits<double>::max();
+        const QImage x = a.convertToFormat(QImage::Format_RGB32);
+        const QImage y = b.convertToFormat(QImage::Format_RGB32);
+        double sum = 0;
+        for (int row = 0; row < x.height(); ++row) {
+            for (int col = 0; col < x.width(); ++col) {
+                const QRgb p = x.pixel(col, row);
+                const QRgb q = y.pixel(col, row);
+                sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            }
+        }
+        return sum / (3.0 * x.width() * x.height());
+    }
+
+    // The part whose picture `shown` is most like.
+    static int likestOf(const QImage &shown, const std::array<QImage, partCount> &pictures)
+    {
+        int best = -1;
+        double least = std::numeric_limits<double>::max();
+        for (int part = 0; part < partCount; ++part) {
+            const double d = difference(shown, pictures[size_t(part)]);
+            if (d < least) {
+                least = d;
+                best = part;
+            }
+        }
+        return best;
+    }
+
+    // The square of each gauge in the clock window's grab.
+    static QRect gaugeArea(HybridSystemInfo::Gauge gauge, const QSize &window)
+    {
+        return HybridSystemInfo::gaugeRect(gauge, QSizeF(window)).toAlignedRect() & QRect(QPoint(0, 0), window);
+    }
+
+    // Pixels in the area of the picked red: strong red, little green and blue.
+    static int redPixels(const QImage &image, const QRect &area)
+    {
+        int red = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90)
+                    ++red;
+            }
+        }
+        return red;
+    }
+
+    static QJsonObject storedHybrid()
+    {
+        return tempelo_test::storedDefaults().value("TPHibridPreferencesValues").toObject();
+    }
+
+    static QColor storedColour(const char *key)
+    {
+        SettingValue value;
+        if (!LiveSettings::fromStored(SettingKind::Colour, storedHybrid().value(QLatin1String(key)).toArray().toVariantList(),
+                                      &value))
+            return {};
+        return std::get<QColor>(value);
+    }
+
+    // Whether the three indicators are stored in the picked colour.
+    static bool indicatorsPicked()
+    {
+        for (const char *key : indicatorKeys)
+            if (storedColour(key).name() != pickedColour)
+                return false;
+        return true;
+    }
+
+    static int storedThemesNamed(const QString &name, QString *preview)
+    {
+        return tempelo_test::storedThemesNamed(QStringLiteral("HibridPreferencesModel"), name, preview);
+    }
+
+    // The desktop clock once it shows; empty when it did not.
+    static QString clockWindow()
+    {
+        QStringList clocks;
+        tempelo_test::waitUntil([&] { return (clocks = windowsNamed("Tempelo PRO")).size() == 1; }, 20000);
+        return clocks.size() == 1 ? clocks.first() : QString();
+    }
+
+private slots:
+    void initTestCase() { tempelo_test::startWindowManager(m_wm); }
+    void cleanup() { m_programs.killAll(); }
+    void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
+
+    void sketchPanelsGaugesThemesAndRestart()
+    {
+        const Places places = measure();
+        for (int part = 0; part < partCount; ++part) {
+            QVERIFY2(!places.partOnSketch[size_t(part)].isNull(), shotOfPart[size_t(part)]);
+            QVERIFY(!places.labelOf[size_t(part)].isNull());
+        }
+        for (const QPoint &p : {places.systemInfoRow, places.cpuSegment, places.lock, places.cpuIndicatorWell,
+                                places.saveTheme, places.loadTheme, places.removeTheme, places.closeThemes})
+            QVERIFY(!p.isNull());
+        qInfo() << "gauge choice" << places.cpuSegment << "lock" << places.lock << "well" << places.cpuIndicatorWell;
+
+        // The block starts on the date. No tip over the panels.
+        QVERIFY(seedDefaults({{"kTPCurrentClockWindow", "hibridWindow"},
+                              {"DisplayInfoTipsInApplication", false},
+                              {"TPHibridPreferencesValues", QJsonObject{{"customInfoContent", 0}}}}));
+        QProcess *program = &m_programs.start();
+        QStringList strip;
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 20000);
+        const QString clock = clockWindow();
+        QVERIFY(!clock.isEmpty());
+        const QRect clockPlace = geometryOf(clock);
+        QCOMPARE(clockPlace.width(), clockPlace.height());
+        const QString preferences = tempelo_test::openPreferences(strip.first());
+        QVERIFY(!preferences.isEmpty());
+        tempelo_test::moveWindow(clock, QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
+        QTest::qWait(600);
+        const QPoint origin = clientOrigin(preferences);
+
+        // Hovering a part names it; a click shows its page. Every part's page
+        // is shown and pictured, each unlike the others; the date block is
+        // named the same whatever the block shows.
+        std::array<QImage, partCount> panels;
+        for (const int part : {3, 0, 1, 2, 4}) {
+            const QPoint at = origin + places.partOnSketch[size_t(part)];
+            runTool("xdotool", {"mousemove", QString::number(at.x() - 3), QString::number(at.y())});
+            QTest::qWait(100);
+            runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
+            QTest::qWait(400);
+            const QImage hovered(screenshot(QStringLiteral("hover-") + shotOfPart[size_t(part)], preferences));
+            QCOMPARE(likestOf(hovered.copy(places.infoLabel), places.labelOf), part);
+            click(at);
+            QTest::qWait(700);
+            const QImage shown(screenshot(QStringLiteral("panel-") + shotOfPart[size_t(part)], preferences));
+            panels[size_t(part)] = shown.copy(places.panelArea);
+        }
+        for (int a = 0; a < partCount; ++a)
+            for (int b = a + 1; b < partCount; ++b)
+                QVERIFY2(difference(panels[size_t(a)], panels[size_t(b)]) > 0.5,
+                         qPrintable(QStringLiteral("%1 %2").arg(shotOfPart[size_t(a)], shotOfPart[size_t(b)])));
+
+        // "System info" puts the gauges on the desktop face in place of the
+        // date circles.
+        click(origin + places.partOnSketch[3]);
+        QTest::qWait(700);
+        const QImage withDate(screenshot("clock-date", clock));
+        QVERIFY(!withDate.isNull());
+        QVERIFY(tempelo_test::clickOpening(origin + places.content,
+                                           origin + places.contentTopLeft + places.systemInfoRow));
+        click(origin + places.contentTopLeft + places.systemInfoRow);
+        QVERIFY(tempelo_test::waitUntil([] { return storedHybrid().value("customInfoContent").toInt() == 1; }, 5000));
+        QTest::qWait(2500);
+        screenshot("panel-system-info", preferences);
+        const QImage withGauges(screenshot("clock-gauges", clock));
+        QCOMPARE(withGauges.size(), withDate.size());
+        for (const auto gauge : {HybridSystemInfo::Ram, HybridSystemInfo::Cpu, HybridSystemInfo::Disk}) {
+            const QRect area = gaugeArea(gauge, withGauges.size());
+            QVERIFY2(difference(withGauges.copy(area), withDate.copy(area)) > 2, qPrintable(QString::number(gauge)));
+        }
+
+        // Locked, the CPU indicator's colour becomes every gauge's indicator,
+        // on the desktop as well.
+        click(origin + places.cpuSegment);
+        QTest::qWait(400);
+        click(origin + places.lock);
+        QTest::qWait(600);
+        screenshot("panel-locked", preferences);
+        click(origin + places.cpuIndicatorWell);
+        QStringList panel;
+        QVERIFY(tempelo_test::waitUntil([&] { return !(panel = windowsNamed("Select Color")).isEmpty(); }, 5000));
+        QTest::qWait(500);
+        const QRect panelPlace = geometryOf(panel.first());
+        tempelo_test::moveWindow(panel.first(), QPoint(1920 - panelPlace.width() - 10, 0));
+        const QPoint hexField = hexFieldIn(panelPlace.size());
+        QVERIFY(!hexField.isNull());
+        click(clientOrigin(panel.first()) + hexField);
+        QTest::qWait(300);
+        runTool("xdotool", {"key", "ctrl+a"});
+        runTool("xdotool", {"type", "--delay", "60", pickedColour});
+        QVERIFY(tempelo_test::waitUntil([] { return indicatorsPicked(); }, 8000));
+        screenshot("colour-panel", "root");
+        QTest::qWait(2500);
+        const QImage locked(screenshot("clock-locked", clock));
+        for (const auto gauge : {HybridSystemInfo::Ram, HybridSystemInfo::Cpu, HybridSystemInfo::Disk}) {
+            const QRect area = gaugeArea(gauge, locked.size());
+            QVERIFY2(redPixels(locked, area) > 10 + redPixels(withGauges, area), qPrintable(QString::number(gauge)));
+        }
+        runTool("xdotool", {"key", "Escape"});
+        QTest::qWait(300);
+        QVERIFY(indicatorsPicked());
+
+        // Saved, the look becomes a hybrid theme with its preview.
+        click(origin + places.saveTheme);
+        QTest::qWait(900);
+        runTool("xdotool", {"type", "--delay", "40", themeName});
+        QTest::qWait(300);
+        screenshot("save-sheet", preferences);
+        runTool("xdotool", {"key", "Return"});
+        QString preview;
+        QVERIFY(tempelo_test::waitUntil([&] { return storedThemesNamed(themeName, &preview) == 1; }, 5000));
+        const QString previewFile = DataFolder::path() + "/" + preview;
+        QVERIFY2(QFileInfo(previewFile).isFile(), qPrintable(previewFile));
+        QTest::qWait(1500);
+
+        // The carousel: the current look, the saved theme, then the factory
+        // themes, each applied as it comes to the front.
+        click(origin + places.loadTheme);
+        QTest::qWait(900);
+        runTool("xdotool", {"key", "Right"});
+        QTest::qWait(900);
+        screenshot("carousel-saved-theme", preferences);
+        QVERIFY(indicatorsPicked());
+        runTool("xdotool", {"key", "Right"});
+        QVERIFY(tempelo_test::waitUntil([] { return !indicatorsPicked(); }, 5000));
+        QTest::qWait(900);
+        screenshot("carousel-factory-theme", preferences);
+        screenshot("clock-factory-theme", clock);
+        runTool("xdotool", {"key", "Left"});
+        QVERIFY(tempelo_test::waitUntil([] { return indicatorsPicked(); }, 5000));
+        QTest::qWait(900);
+
+        // Removed, the theme leaves neither a record nor a picture behind.
+        click(origin + places.removeTheme);
+        QVERIFY(tempelo_test::waitUntil([&] { return storedThemesNamed(themeName, &preview) == 0; }, 5000));
+        QVERIFY2(!QFileInfo::exists(previewFile), qPrintable(previewFile));
+        QTest::qWait(900);
+        screenshot("carousel-removed", preferences);
+        runTool("xdotool", {"key", "Left"});
+        QVERIFY(tempelo_test::waitUntil([] { return indicatorsPicked(); }, 5000));
+        QTest::qWait(900);
+        click(origin + places.closeThemes);
+        QTest::qWait(900);
+        screenshot("closed-themes", preferences);
+
+        // The colours outlive a quit and a new start.
+        CHECKED(quit(*program));
+        QVERIFY(indicatorsPicked());
+        QCOMPARE(storedHybrid().value("customInfoContent").toInt(), 1);
+        program = &m_programs.start();
+        const QString restarted = clockWindow();
+        QVERIFY(!restarted.isEmpty());
+        QTest::qWait(3000);
+        QVERIFY(indicatorsPicked());
+        const QImage relaunched(screenshot("clock-restarted", restarted));
+        for (const auto gauge : {HybridSystemInfo::Ram, HybridSystemInfo::Cpu, HybridSystemInfo::Disk}) {
+            const QRect area = gaugeArea(gauge, relaunched.size());
+            QVERIFY2(redPixels(relaunched, area) > 10 + redPixels(withGauges, area), qPrintable(QString::number(gauge)));
+        }
+        CHECKED(quit(*program));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestHybridSettings)
+
+} // namespace xtst_HybridSettings
+
+#include "xtst_HybridSettings.moc"
