@@ -8,6 +8,7 @@
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesScenes.h"
 #include "preferences/PreferencesWindowContent.h"
+#include "preferences/customize/PanelsTabsController.h"
 #include "preferences/hybrid/HybridController.h"
 #include "preferences/hybrid/HybridDateController.h"
 #include "preferences/hybrid/HybridSketchController.h"
@@ -147,6 +148,10 @@ class TestHybridSettings : public QObject
             QTest::qWait(50);
             places.labelOf[size_t(part)] = content.grab().toImage().copy(places.infoLabel);
         }
+        // The panel area, as the program shows it: the hybrid panels in front
+        // and laid out.
+        if (auto *panels = content.findChild<PanelsTabsController *>())
+            panels->setCurrentWidget(tabs);
         tabs->selectTab(QStringLiteral("hibridDate"));
         QTest::qWait(50);
         auto *date = content.findChild<HybridDateController *>();
@@ -314,7 +319,6 @@ private slots:
         for (const QPoint &p : {places.systemInfoRow, places.cpuSegment, places.lock, places.cpuIndicatorWell,
                                 places.saveTheme, places.loadTheme, places.removeTheme, places.closeThemes})
             QVERIFY(!p.isNull());
-        qInfo() << "gauge choice" << places.cpuSegment << "lock" << places.lock << "well" << places.cpuIndicatorWell;
 
         // The block starts on the date. No tip over the panels.
         QVERIFY(seedDefaults({{"kTPCurrentClockWindow", "hibridWindow"},
@@ -383,7 +387,7 @@ private slots:
         screenshot("panel-locked", preferences);
         click(origin + places.cpuIndicatorWell);
         QStringList panel;
-        QVERIFY(tempelo_test::waitUntil([&] { return !(panel = windowsNamed("Select Color")).isEmpty(); }, 5000));
+        QVERIFY(tempelo_test::waitUntil([&] { return !(panel = windowsNamed("Colors")).isEmpty(); }, 5000));
         QTest::qWait(500);
         const QRect panelPlace = geometryOf(panel.first());
         tempelo_test::moveWindow(panel.first(), QPoint(1920 - panelPlace.width() - 10, 0));
