@@ -193,27 +193,11 @@ void addDigitalFigure(QPainterPath &path, const QRectF &box, const char *segment
     }
 }
 
-// Every part but the background glows alike when selected.
-void fillDigitalPart(QPainter &p, const QPainterPath &shape, const QColor &color, const QColor &shadeColor,
-                     bool isSelected)
-{
-    SketchDrawing::fillWithGlow(p, shape, color, SketchDrawing::partGlow(shadeColor), isSelected);
-}
-
 QPainterPath digitalSketchRoundedBox(qreal left, qreal right, qreal bottom, qreal top, qreal radius)
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     path.addRoundedRect(SketchDrawing::boxFromEdges(left, right, bottom, top), radius, radius);
-    return path;
-}
-
-QPainterPath digitalSketchBoxes(std::initializer_list<QRectF> boxes)
-{
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const QRectF &box : boxes)
-        path.addRect(box);
     return path;
 }
 
@@ -272,22 +256,22 @@ void DigitalSketchKit::drawBackground(QPainter &p, const QColor &color, const QC
 
 void DigitalSketchKit::drawBorder(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)
 {
-    fillDigitalPart(p, SketchDrawing::stroked(faceShape(), 1), color, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, SketchDrawing::stroked(faceShape(), 1), color, shadeColor, isSelected);
 }
 
 void DigitalSketchKit::drawDate(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)
 {
-    fillDigitalPart(p, dateShape(), color, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, dateShape(), color, shadeColor, isSelected);
 }
 
 void DigitalSketchKit::drawTime(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)
 {
-    fillDigitalPart(p, timeShape(), color, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, timeShape(), color, shadeColor, isSelected);
 }
 
 void DigitalSketchKit::drawAlarms(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)
 {
-    fillDigitalPart(p, bellShape(), color, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, bellShape(), color, shadeColor, isSelected);
 }
 
 QPainterPath DigitalSketchKit::getBorderArea()
@@ -307,12 +291,12 @@ QPainterPath DigitalSketchKit::getTimeArea()
 
 QPainterPath DigitalSketchKit::getAlarmsArea()
 {
-    return digitalSketchBoxes({QRectF(22, 180, 24, 24)});
+    return SketchDrawing::boxes({QRectF(22, 180, 24, 24)});
 }
 
 QPainterPath DigitalSketchKit::getDateArea()
 {
-    return digitalSketchBoxes({SketchDrawing::boxFromEdges(60, 95.5, 209.5, 230.5),
+    return SketchDrawing::boxes({SketchDrawing::boxFromEdges(60, 95.5, 209.5, 230.5),
                                SketchDrawing::boxFromEdges(68, 85.5, 187.5, 209.5),
                                SketchDrawing::boxFromEdges(46, 334.5, 148.5, 169.5)});
 }

@@ -42,21 +42,6 @@ QPainterPath hybridDateCircle(QPointF at, const QString &text, const QString &fo
     return placed;
 }
 
-void fillHybridPart(QPainter &p, const QPainterPath &shape, const QColor &color, const QColor &shadeColor,
-                    bool isSelected)
-{
-    SketchDrawing::fillWithGlow(p, shape, color, SketchDrawing::partGlow(shadeColor), isSelected);
-}
-
-QPainterPath hybridBoxes(std::initializer_list<QRectF> boxes)
-{
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const QRectF &box : boxes)
-        path.addRect(box);
-    return path;
-}
-
 } // namespace
 
 QPainterPath HybridSketchKit::faceShape()
@@ -121,26 +106,26 @@ void HybridSketchKit::drawBackground(QPainter &p, const QColor &color, const QCo
 
 void HybridSketchKit::drawBorder(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)
 {
-    fillHybridPart(p, SketchDrawing::stroked(faceShape(), 1), color, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, SketchDrawing::stroked(faceShape(), 1), color, shadeColor, isSelected);
 }
 
 void HybridSketchKit::drawAlarm(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)
 {
     QPainterPath shape = bellShape();
     shape.addPath(alarmTextShape());
-    fillHybridPart(p, shape, color, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, shape, color, shadeColor, isSelected);
 }
 
 void HybridSketchKit::drawTime(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)
 {
-    fillHybridPart(p, timeShape(), color, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, timeShape(), color, shadeColor, isSelected);
     // Today's marker is red whatever the part's colour; it glows with it.
-    fillHybridPart(p, markerShape(), Qt::red, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, markerShape(), Qt::red, shadeColor, isSelected);
 }
 
 void HybridSketchKit::drawDate(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)
 {
-    fillHybridPart(p, dateShape(), color, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, dateShape(), color, shadeColor, isSelected);
 }
 
 QPainterPath HybridSketchKit::getBorderArea()
@@ -150,7 +135,7 @@ QPainterPath HybridSketchKit::getBorderArea()
 
 QPainterPath HybridSketchKit::getAlarmArea()
 {
-    return hybridBoxes({SketchDrawing::boxFromEdges(172.5, 207, 300, 334.5),
+    return SketchDrawing::boxes({SketchDrawing::boxFromEdges(172.5, 207, 300, 334.5),
                         SketchDrawing::boxFromEdges(86, 293, 262, 279)});
 }
 

@@ -52,6 +52,12 @@ void SketchDrawing::fillWithGlow(QPainter &p, const QPainterPath &shape, const Q
     p.restore();
 }
 
+void SketchDrawing::fillPart(QPainter &p, const QPainterPath &shape, const QColor &color, const QColor &shadeColor,
+                             bool isSelected)
+{
+    fillWithGlow(p, shape, color, partGlow(shadeColor), isSelected);
+}
+
 QPainterPath SketchDrawing::stroked(const QPainterPath &path, qreal width, const QList<qreal> &dashes)
 {
     QPainterPathStroker stroker;
@@ -90,6 +96,15 @@ QPainterPath SketchDrawing::polygon(std::initializer_list<QPointF> points)
     path.setFillRule(Qt::WindingFill);
     path.addPolygon(QPolygonF(points));
     path.closeSubpath();
+    return path;
+}
+
+QPainterPath SketchDrawing::boxes(std::initializer_list<QRectF> boxes)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const QRectF &box : boxes)
+        path.addRect(box);
     return path;
 }
 

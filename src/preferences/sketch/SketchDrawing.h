@@ -38,12 +38,19 @@ public:
     static void fillWithGlow(QPainter &p, const QPainterPath &shape, const QColor &color, const Glow &glow,
                              bool glowing, qreal pointsPerUnit = 1);
 
+    // Fills one shape of a part with the part glow of the shade colour when
+    // selected: what every part but a background draws with.
+    static void fillPart(QPainter &p, const QPainterPath &shape, const QColor &color, const QColor &shadeColor,
+                         bool isSelected);
+
     // The outline of a stroke of `width` with flat caps and mitred joins;
     // dashes are given in canvas units.
     static QPainterPath stroked(const QPainterPath &path, qreal width, const QList<qreal> &dashes = {});
     static QPainterPath ellipse(qreal x, qreal y, qreal w, qreal h);
     static QPainterPath circle(QPointF centre, qreal radius);
     static QPainterPath polygon(std::initializer_list<QPointF> points);
+    // Several boxes in one path, as one hit area.
+    static QPainterPath boxes(std::initializer_list<QRectF> boxes);
     // The band between two circles as one contour, the inner disc left out.
     static QPainterPath ring(QPointF centre, qreal inner, qreal outer);
     // A box (y up) from its four edges.
