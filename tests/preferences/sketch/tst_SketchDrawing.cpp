@@ -160,6 +160,38 @@ private slots:
         QVERIFY(SketchDrawing::textInBox(QString(), box).isEmpty());
     }
 
+    // A line is centred across its box at its own size, upright, higher by
+    // the lift; a line too wide for the box is set smaller to fit it.
+    void centredTextSitsInItsBox_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("size");
+        QTest::addColumn<qreal>("lift");
+        QTest::addColumn<bool>("fitsAtItsSize");
+        QTest::newRow("short line") << "FEB" << qreal(17) << qreal(0) << true;
+        QTest::newRow("short line, lifted") << "FEB" << qreal(17) << qreal(6) << true;
+        QTest::newRow("too wide") << "Next alarm: Today at 17:32" << qreal(40) << qreal(0) << false;
+    }
+    void centredTextSitsInItsBox()
+    {
+        QFETCH(QString, text);
+        QFETCH(qreal, size);
+        QFETCH(qreal, lift);
+        QFETCH(bool, fitsAtItsSize);
+        const QRectF box(30, 50, 150, 40);
+        const QRectF plain = SketchDrawing::centredText(text, box, QStringLiteral("HelveticaNeue"), size).boundingRect();
+        const QRectF bounds =
+            SketchDrawing::centredText(text, box, QStringLiteral("HelveticaNeue"), size, lift).boundingRect();
+        QVERIFY(!bounds.isEmpty());
+        QVERIFY2(qAbs(bounds.center().x() - box.center().x()) < 2, qPrintable(QString::number(bounds.center().x())));
+        QVERIFY(bounds.left() >= box.left() && bounds.right() <= box.right());
+        QVERIFY(qAbs(bounds.top() - plain.top() - lift) < 0.01);
+        // Its glyphs' height is that of the size asked for only when it fits.
+        QCOMPARE(bounds.height() > 0.6 * size, fitsAtItsSize);
+        // Upright: the letters' tops lie above the middle of the box.
+        QVERIFY(plain.bottom() > box.center().y());
+    }
+
     void bellFillsItsBox_data()
     {
         QTest::addColumn<QRectF>("box");
