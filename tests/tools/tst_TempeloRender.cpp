@@ -145,23 +145,31 @@ private slots:
         QVERIFY(QImage(picture("digital.png")) != QImage(picture("analog.png")));
     }
 
-    // The digital settings have their page: a part shows its page below the
-    // sketch, a selected part is highlighted on the sketch as well.
-    void preferencesDigitalPartSelectedOnTheSketch()
+    // The digital and hybrid settings have their pages: a part shows its
+    // page below the sketch, a selected part is highlighted on the sketch as
+    // well.
+    void preferencesPartSelectedOnTheSketch_data()
     {
-        const QStringList digital{"preferences", "--set", "type=digital"};
-        const Run page = render(digital + QStringList{"--set", "part=2", "--out", picture("page.png")});
+        QTest::addColumn<QString>("type");
+        QTest::newRow("digital") << "digital";
+        QTest::newRow("hybrid") << "hibrid";
+    }
+    void preferencesPartSelectedOnTheSketch()
+    {
+        QFETCH(QString, type);
+        const QStringList shown{"preferences", "--set", "type=" + type};
+        const Run page = render(shown + QStringList{"--set", "part=2", "--out", picture("page.png")});
         QVERIFY2(page.exitCode == 0, qPrintable(page.errors));
-        const Run selected = render(digital + QStringList{"--set", "select=2", "--out", picture("selected.png")});
+        const Run selected = render(shown + QStringList{"--set", "select=2", "--out", picture("selected.png")});
         QVERIFY2(selected.exitCode == 0, qPrintable(selected.errors));
-        const Run plain = render(digital + QStringList{"--out", picture("plain.png")});
+        const Run plain = render(shown + QStringList{"--out", picture("plain.png")});
         QVERIFY2(plain.exitCode == 0, qPrintable(plain.errors));
         const QImage a(picture("page.png")), b(picture("selected.png")), c(picture("plain.png"));
         QVERIFY(!a.isNull());
         QVERIFY(a != b);
         QVERIFY(a != c);
 
-        const Run refused = render(digital + QStringList{"--set", "select=5", "--out", picture("refused.png")});
+        const Run refused = render(shown + QStringList{"--set", "select=5", "--out", picture("refused.png")});
         QCOMPARE(refused.exitCode, 2);
         QVERIFY2(refused.errors.contains("has no part 5; its parts: 0 1 2 3 4"), qPrintable(refused.errors));
     }
