@@ -4,7 +4,6 @@
 
 #include "clocks/hybrid/HybridSystemInfo.h"
 #include "core/ClockIdentifiers.h"
-#include "platform/DataFolder.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesScenes.h"
 #include "preferences/PreferencesWindowContent.h"
@@ -45,7 +44,6 @@ using tempelo_test::click;
 using tempelo_test::clientOrigin;
 using tempelo_test::difference;
 using tempelo_test::geometryOf;
-using tempelo_test::likestOf;
 using tempelo_test::pointOfPart;
 using tempelo_test::quit;
 using tempelo_test::runTool;
@@ -73,12 +71,8 @@ class TestHybridSettings : public QObject
 
     // Where things lie inside the preferences window, and what its info line
     // looks like for each part, taken from a copy of its content built here.
-    struct Places
+    struct Places : tempelo_test::SketchPlaces<partCount>, tempelo_test::ThemeButtons
     {
-        std::array<QPoint, partCount> partOnSketch;
-        QRect infoLabel;
-        std::array<QImage, partCount> labelOf;
-        QRect panelArea;
         QPoint content;
         QPoint contentTopLeft;
         // From the content choice's top left to its "System info" row.
@@ -86,10 +80,6 @@ class TestHybridSettings : public QObject
         QPoint cpuSegment;
         QPoint lock;
         QPoint cpuIndicatorWell;
-        QPoint saveTheme;
-        QPoint loadTheme;
-        QPoint removeTheme;
-        QPoint closeThemes;
     };
 
     static Places measure()
@@ -231,11 +221,6 @@ class TestHybridSettings : public QObject
         return true;
     }
 
-    static int storedThemesNamed(const QString &name, QString *preview)
-    {
-        return tempelo_test::storedThemesNamed(QStringLiteral("HibridPreferencesModel"), name, preview);
-    }
-
     // The desktop clock once it shows; empty when it did not.
     static QString clockWindow()
     {
@@ -280,24 +265,7 @@ private slots:
         // Hovering a part names it; a click shows its page. Every part's page
         // is shown and pictured, each unlike the others; the date block is
         // named the same whatever the block shows.
-        std::array<QImage, partCount> panels;
-        for (const int part : {3, 0, 1, 2, 4}) {
-            const QPoint at = origin + places.partOnSketch[size_t(part)];
-            runTool("xdotool", {"mousemove", QString::number(at.x() - 3), QString::number(at.y())});
-            QTest::qWait(100);
-            runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
-            QTest::qWait(400);
-            const QImage hovered(screenshot(QStringLiteral("hover-") + shotOfPart[size_t(part)], preferences));
-            QCOMPARE(likestOf(hovered.copy(places.infoLabel), places.labelOf), part);
-            click(at);
-            QTest::qWait(700);
-            const QImage shown(screenshot(QStringLiteral("panel-") + shotOfPart[size_t(part)], preferences));
-            panels[size_t(part)] = shown.copy(places.panelArea);
-        }
-        for (int a = 0; a < partCount; ++a)
-            for (int b = a + 1; b < partCount; ++b)
-                QVERIFY2(difference(panels[size_t(a)], panels[size_t(b)]) > 0.5,
-                         qPrintable(QStringLiteral("%1 %2").arg(shotOfPart[size_t(a)], shotOfPart[size_t(b)])));
+        CHECKED(tempelo_test::walkSketchParts(preferences, origin, places, shotOfPart, {3, 0, 1, 2, 4}, &screenshot));
 
         // "System info" puts the gauges on the desktop face in place of the
         // date circles.
@@ -349,48 +317,10 @@ private slots:
         QTest::qWait(300);
         QVERIFY(indicatorsPicked());
 
-        // Saved, the look becomes a hybrid theme with its preview.
-        click(origin + places.saveTheme);
-        QTest::qWait(900);
-        runTool("xdotool", {"type", "--delay", "40", themeName});
-        QTest::qWait(300);
-        screenshot("save-sheet", preferences);
-        runTool("xdotool", {"key", "Return"});
-        QString preview;
-        QVERIFY(tempelo_test::waitUntil([&] { return storedThemesNamed(themeName, &preview) == 1; }, 5000));
-        const QString previewFile = DataFolder::path() + "/" + preview;
-        QVERIFY2(QFileInfo(previewFile).isFile(), qPrintable(previewFile));
-        QTest::qWait(1500);
-
-        // The carousel: the current look, the saved theme, then the factory
-        // themes, each applied as it comes to the front.
-        click(origin + places.loadTheme);
-        QTest::qWait(900);
-        runTool("xdotool", {"key", "Right"});
-        QTest::qWait(900);
-        screenshot("carousel-saved-theme", preferences);
-        QVERIFY(indicatorsPicked());
-        runTool("xdotool", {"key", "Right"});
-        QVERIFY(tempelo_test::waitUntil([] { return !indicatorsPicked(); }, 5000));
-        QTest::qWait(900);
-        screenshot("carousel-factory-theme", preferences);
-        screenshot("clock-factory-theme", clock);
-        runTool("xdotool", {"key", "Left"});
-        QVERIFY(tempelo_test::waitUntil([] { return indicatorsPicked(); }, 5000));
-        QTest::qWait(900);
-
-        // Removed, the theme leaves neither a record nor a picture behind.
-        click(origin + places.removeTheme);
-        QVERIFY(tempelo_test::waitUntil([&] { return storedThemesNamed(themeName, &preview) == 0; }, 5000));
-        QVERIFY2(!QFileInfo::exists(previewFile), qPrintable(previewFile));
-        QTest::qWait(900);
-        screenshot("carousel-removed", preferences);
-        runTool("xdotool", {"key", "Left"});
-        QVERIFY(tempelo_test::waitUntil([] { return indicatorsPicked(); }, 5000));
-        QTest::qWait(900);
-        click(origin + places.closeThemes);
-        QTest::qWait(900);
-        screenshot("closed-themes", preferences);
+        // Saved, the look becomes a hybrid theme that goes through the
+        // carousel and out.
+        CHECKED(tempelo_test::themeRoundTrip(preferences, origin, places, QStringLiteral("HibridPreferencesModel"),
+                                             themeName, [] { return indicatorsPicked(); }, &screenshot));
 
         // The colours outlive a quit and a new start.
         CHECKED(quit(*program));
