@@ -9,17 +9,14 @@
 
 #include "core/ClockNotifications.h"
 #include "settings/DigitalClockPreferences.h"
-#include "ui/windows/AppWindows.h"
-#include "ui/windows/SlidingSheet.h"
 
 namespace digital_page_test {
 
 using D = DigitalClockPreferences;
 using panel_test::NotificationLog;
+using panel_test::PreferencesWindow;
 using settings_page_test::pick;
 using settings_page_test::Shown;
-
-inline const QString digitalDefaultsKey = QStringLiteral("TPDigitalPreferences");
 
 inline const QString backgroundRedraw = QString(notificationRedrawBackgroundDigital);
 inline const QString timeRedraw = QString(notificationRedrawDigitalTime4334);
@@ -29,21 +26,17 @@ inline const QString alarmsRedraw = QString(notificationDigitalRedrawAlarms93845
 // Nothing stored and every digital setting at its default.
 inline void resetDigitalSettings(bool loaded = true)
 {
-    UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/digital-pages.json"));
-    UserDefaults::standard().removePersistentDomain();
-    D::live().resetToInitialState();
-    D::loadFromDefaults();
-    D::setIsLoaded(loaded);
+    panel_test::resetSettingsOf(ClockType::Digital, QStringLiteral("digital-pages.json"), loaded);
 }
 
 inline QVariantMap savedDigitalSettings()
 {
-    return UserDefaults::standard().dictionaryForKey(digitalDefaultsKey);
+    return panel_test::savedSettingsOf(ClockType::Digital);
 }
 
 inline void forgetSavedDigitalSettings()
 {
-    UserDefaults::standard().removeObject(digitalDefaultsKey);
+    panel_test::forgetSavedSettingsOf(ClockType::Digital);
 }
 
 // The digital face's redraw names among the posts, in order.
@@ -55,21 +48,5 @@ inline QStringList redraws(const NotificationLog &log)
             out.append(name);
     return out;
 }
-
-// A preferences window for the image editor to slide into, for the life of
-// a test; the slide is short.
-struct PreferencesWindow
-{
-    QWidget window;
-
-    PreferencesWindow()
-    {
-        SlidingSheet::setDuration(40);
-        window.resize(900, 640);
-        window.show();
-        preferencesWindowController() = &window;
-    }
-    ~PreferencesWindow() { preferencesWindowController().clear(); }
-};
 
 } // namespace digital_page_test

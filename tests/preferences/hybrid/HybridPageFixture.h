@@ -10,17 +10,14 @@
 #include "core/ClockNotifications.h"
 #include "settings/HybridClockPreferences.h"
 #include "ui/controls/colour/RoundColorWell.h"
-#include "ui/windows/AppWindows.h"
-#include "ui/windows/SlidingSheet.h"
 
 namespace hybrid_page_test {
 
 using H = HybridClockPreferences;
 using panel_test::NotificationLog;
+using panel_test::PreferencesWindow;
 using settings_page_test::pick;
 using settings_page_test::Shown;
-
-inline const QString hybridDefaultsKey = QStringLiteral("TPHibridPreferencesValues");
 
 inline const QString backgroundRedraw = QString(notificationRedrawHybridBackground948);
 inline const QString alarmRedraw = QString(notificationRedrawHybridAlarm87436);
@@ -32,21 +29,17 @@ inline const QString customInfo = QString(notificationHybridBackgroundPanelChang
 // Nothing stored and every hybrid setting at its default.
 inline void resetHybridSettings(bool loaded = true)
 {
-    UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/hybrid-pages.json"));
-    UserDefaults::standard().removePersistentDomain();
-    H::live().resetToInitialState();
-    H::loadFromDefaults();
-    H::setIsLoaded(loaded);
+    panel_test::resetSettingsOf(ClockType::Hybrid, QStringLiteral("hybrid-pages.json"), loaded);
 }
 
 inline QVariantMap savedHybridSettings()
 {
-    return UserDefaults::standard().dictionaryForKey(hybridDefaultsKey);
+    return panel_test::savedSettingsOf(ClockType::Hybrid);
 }
 
 inline void forgetSavedHybridSettings()
 {
-    UserDefaults::standard().removeObject(hybridDefaultsKey);
+    panel_test::forgetSavedSettingsOf(ClockType::Hybrid);
 }
 
 // The hybrid face's redraw names among the posts, in order.
@@ -81,21 +74,5 @@ inline void takeColour(RoundColorWell *well, const QColor &colour)
     well->setColor(colour);
     emit well->actionSent();
 }
-
-// A preferences window for the image editor to slide into, for the life of
-// a test; the slide is short.
-struct PreferencesWindow
-{
-    QWidget window;
-
-    PreferencesWindow()
-    {
-        SlidingSheet::setDuration(40);
-        window.resize(900, 640);
-        window.show();
-        preferencesWindowController() = &window;
-    }
-    ~PreferencesWindow() { preferencesWindowController().clear(); }
-};
 
 } // namespace hybrid_page_test

@@ -9,6 +9,9 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "settings/AnalogClockPreferences.h"
+#include "settings/ClockTypeSettings.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/SlidingSheet.h"
 
 #include <QObject>
 #include <QStringList>
@@ -39,6 +42,44 @@ inline void forgetSavedAnalogSettings()
 {
     UserDefaults::standard().removeObject(analogDefaultsKey);
 }
+
+// Nothing stored and every setting of the type at its default, in a
+// defaults file of the test's own; loaded (so a write saves) or not.
+inline void resetSettingsOf(ClockType type, const QString &fileName, bool loaded)
+{
+    UserDefaults::resetStandard(tempelo_test::homeDir() + QLatin1Char('/') + fileName);
+    UserDefaults::standard().removePersistentDomain();
+    LiveSettings &live = ClockTypeSettings::live(type);
+    live.resetToInitialState();
+    live.loadFromDefaults();
+    live.setIsLoaded(loaded);
+}
+
+inline QVariantMap savedSettingsOf(ClockType type)
+{
+    return UserDefaults::standard().dictionaryForKey(QString(clockTypeRow(type).defaultsKey));
+}
+
+inline void forgetSavedSettingsOf(ClockType type)
+{
+    UserDefaults::standard().removeObject(QString(clockTypeRow(type).defaultsKey));
+}
+
+// A preferences window for the image editor and the sheets to slide into,
+// for the life of a test; the slide is short.
+struct PreferencesWindow
+{
+    QWidget window;
+
+    PreferencesWindow()
+    {
+        SlidingSheet::setDuration(40);
+        window.resize(900, 640);
+        window.show();
+        preferencesWindowController() = &window;
+    }
+    ~PreferencesWindow() { preferencesWindowController().clear(); }
+};
 
 // Every notification posted while it lives, in order.
 class NotificationLog : public QObject
