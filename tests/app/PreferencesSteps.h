@@ -7,12 +7,14 @@
 #include "app/CustomAppMenu.h"
 #include "platform/DataFolder.h"
 #include "preferences/PreferencesWindowContent.h"
+#include "preferences/clocksettings/ClockSettingsPage.h"
 #include "preferences/sketch/SketchNavigator.h"
 #include "storage/ObjectDatabase.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
 
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineF>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -145,6 +147,27 @@ template <std::size_t N> struct SketchPlaces
     std::array<QImage, N> labelOf;
     QRect panelArea;
 };
+
+// Measures a settings page's sketch and panels in a copy of the preferences
+// window's content: the point of each part, the info line and what it shows
+// for each part, and the panel area. False when a part has no point.
+template <std::size_t N>
+bool measureSketch(QWidget &content, ClockSettingsPage *root, QWidget *panels, SketchPlaces<N> &places)
+{
+    SketchNavigator *sketch = root->sketchNavigator();
+    places.infoLabel = QRect(root->infoLabel()->mapTo(&content, QPoint(0, 0)), root->infoLabel()->size());
+    places.panelArea = QRect(panels->mapTo(&content, QPoint(0, 0)), panels->size());
+    for (std::size_t part = 0; part < N; ++part) {
+        const QPoint at = pointOfPart(sketch, int(part));
+        if (at.isNull())
+            return false;
+        places.partOnSketch[part] = sketch->mapTo(&content, at);
+        sketch->hoverSketchPart(sketch->toCanvas(QPointF(at) + QPointF(0.5, 0.5)));
+        QTest::qWait(50);
+        places.labelOf[part] = content.grab().toImage().copy(places.infoLabel);
+    }
+    return true;
+}
 
 // Takes a screenshot of a window under a name; gives the picture's path.
 using Screenshot = std::function<QString(const QString &name, const QString &window)>;

@@ -35,7 +35,6 @@ using tempelo_test::click;
 using tempelo_test::clientOrigin;
 using tempelo_test::difference;
 using tempelo_test::geometryOf;
-using tempelo_test::pointOfPart;
 using tempelo_test::quit;
 using tempelo_test::runTool;
 using tempelo_test::seedDefaults;
@@ -93,19 +92,8 @@ class TestDigitalSettings : public QObject
         auto *tabs = content.findChild<DigitalTabViewController *>();
         if (!root || !root->isVisible() || !tabs)
             return places;
-        SketchNavigator *sketch = root->sketchNavigator();
-        places.infoLabel = QRect(root->infoLabel()->mapTo(&content, QPoint(0, 0)), root->infoLabel()->size());
-        places.panelArea = QRect(tabs->mapTo(&content, QPoint(0, 0)), tabs->size());
-        for (int part = 0; part < partCount; ++part) {
-            const QPoint at = pointOfPart(sketch, part);
-            if (at.isNull())
-                return places;
-            places.partOnSketch[size_t(part)] = sketch->mapTo(&content, at);
-            sketch->hoverSketchPart(sketch->toCanvas(QPointF(at) + QPointF(0.5, 0.5)));
-            QTest::qWait(50);
-            const QImage shown = content.grab().toImage();
-            places.labelOf[size_t(part)] = shown.copy(places.infoLabel);
-        }
+        if (!tempelo_test::measureSketch(content, root, tabs, places))
+            return places;
         tabs->selectTab(QStringLiteral("digitalTime"));
         QTest::qWait(50);
         auto *timePage = content.findChild<DigitalTimeController *>();

@@ -44,7 +44,6 @@ using tempelo_test::click;
 using tempelo_test::clientOrigin;
 using tempelo_test::difference;
 using tempelo_test::geometryOf;
-using tempelo_test::pointOfPart;
 using tempelo_test::quit;
 using tempelo_test::runTool;
 using tempelo_test::seedDefaults;
@@ -99,18 +98,8 @@ class TestHybridSettings : public QObject
         auto *tabs = content.findChild<HybridTabViewController *>();
         if (!root || !root->isVisible() || !tabs)
             return places;
-        SketchNavigator *sketch = root->sketchNavigator();
-        places.infoLabel = QRect(root->infoLabel()->mapTo(&content, QPoint(0, 0)), root->infoLabel()->size());
-        places.panelArea = QRect(tabs->mapTo(&content, QPoint(0, 0)), tabs->size());
-        for (int part = 0; part < partCount; ++part) {
-            const QPoint at = pointOfPart(sketch, part);
-            if (at.isNull())
-                return places;
-            places.partOnSketch[size_t(part)] = sketch->mapTo(&content, at);
-            sketch->hoverSketchPart(sketch->toCanvas(QPointF(at) + QPointF(0.5, 0.5)));
-            QTest::qWait(50);
-            places.labelOf[size_t(part)] = content.grab().toImage().copy(places.infoLabel);
-        }
+        if (!tempelo_test::measureSketch(content, root, tabs, places))
+            return places;
         // The panel area, as the program shows it: the hybrid panels in front
         // and laid out.
         if (auto *panels = content.findChild<PanelsTabsController *>())
