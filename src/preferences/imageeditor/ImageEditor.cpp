@@ -2,6 +2,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/NotificationCenter.h"
+#include "platform/UserFile.h"
 #include "preferences/imageeditor/ImageEditorDelegate.h"
 #include "preferences/panels/RecentImageHistoryAnalog.h"
 #include "preferences/panels/RecentImageHistoryDigital.h"
@@ -173,9 +174,7 @@ void ImageEditor::refuse(const QString &name)
 bool ImageEditor::openImageWithThisURLInEditor(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    const QImage image = UserFile::readImage(path, QSize(), true);
     if (!takePicture(image, name))
         return false;
     m_imageURl = path;
