@@ -20,6 +20,7 @@
 #include "preferences/menu/PrincipalMenuLogoController.h"
 #include "settings/ClockTypeSettings.h"
 #include "storage/HelpArchive.h"
+#include "storage/HelpArchiveInstall.h"
 #include "storage/ObjectDatabase.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/windows/AppWindows.h"
@@ -235,7 +236,14 @@ void AppDelegate::unpackHelpArchive()
     const QString archive = ObjectDatabase::resourceFolder() + QStringLiteral("/help.zip");
     if (!QFileInfo::exists(archive))
         return;
-    HelpArchive::installShipped(archive, applicationSupportPath());
+    // Unpacked off the GUI thread; the install ends itself once done.
+    const QString dataFolder = applicationSupportPath();
+    auto *install = new HelpArchiveInstall(
+        [archive, dataFolder](const std::atomic_bool &cancel) {
+            return HelpArchive::installShipped(archive, dataFolder, &cancel);
+        },
+        this);
+    connect(install, &HelpArchiveInstall::finished, install, &QObject::deleteLater);
 }
 
 void AppDelegate::setDockIconVisible(bool visible)
