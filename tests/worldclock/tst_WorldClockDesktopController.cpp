@@ -144,6 +144,9 @@ private slots:
         QTest::newRow("one clock") << ClockInfo::archive({city("Oslo")}) << 2;
         QTest::newRow("absent") << QVariant() << 1;
         QTest::newRow("unreadable") << QVariant(QStringLiteral("garbage")) << 1;
+        QVariantMap damaged = ClockInfo::archive({city("Oslo"), city("Lima")}).toMap();
+        damaged.insert("records", damaged.value("records").toList() << QVariant(7));
+        QTest::newRow("two clocks and a damaged record") << QVariant(damaged) << 3;
     }
     void repin()
     {
