@@ -20,6 +20,7 @@
 #include "preferences/menu/PrincipalMenuLogoController.h"
 #include "settings/ClockTypeSettings.h"
 #include "storage/HelpArchive.h"
+#include "storage/InterruptedSaves.h"
 #include "storage/ObjectDatabase.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/windows/AppWindows.h"
@@ -59,6 +60,8 @@ void installDataFiles()
 {
     ObjectDatabase::installDefaultDatabase();
     ObjectDatabase::installThemeImages();
+    // Only one program runs by now, so no save of another is cut into.
+    InterruptedSaves::removeLeftovers();
 }
 
 // Written back at once, so the setting exists from the first launch on.
