@@ -21,6 +21,7 @@
 #include "settings/ClockTypeSettings.h"
 #include "storage/HelpArchive.h"
 #include "storage/HelpArchiveInstall.h"
+#include "storage/InterruptedSaves.h"
 #include "storage/ObjectDatabase.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/windows/AppWindows.h"
@@ -60,6 +61,8 @@ void installDataFiles()
 {
     ObjectDatabase::installDefaultDatabase();
     ObjectDatabase::installThemeImages();
+    // Only one program runs by now, so no save of another is cut into.
+    InterruptedSaves::removeLeftovers();
 }
 
 // Written back at once, so the setting exists from the first launch on.

@@ -35,6 +35,9 @@ std::optional<int> liveCode(qint64 stored, RecordCodeMapping mapping)
     return int(stored);
 }
 
+// What a theme record holds for a picture setting without a picture.
+constexpr const char *noPictureName = "nil";
+
 // The live value a record field gives, or none when the field cannot be used.
 std::optional<SettingValue> fromRecord(const SettingDescriptor &s, const ThemeRecord &record)
 {
@@ -53,6 +56,10 @@ std::optional<SettingValue> fromRecord(const SettingDescriptor &s, const ThemeRe
         return SettingValue(record.text(s.id));
     case SettingKind::ImagePath: {
         const QString name = record.text(s.id);
+        // A theme without a picture says so by "nil" (or nothing): no path,
+        // not a file of that name in the data folder.
+        if (name.isEmpty() || name == QLatin1String(noPictureName))
+            return SettingValue(QString());
         if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..")
             || name.contains(QChar(0)))
             return std::nullopt;
@@ -82,8 +89,10 @@ ThemeRecord::Field toRecord(SettingKind kind, const SettingValue &value)
         return std::get<bool>(value);
     case SettingKind::Text:
         return std::get<QString>(value);
-    case SettingKind::ImagePath:
-        return QFileInfo(std::get<QString>(value)).fileName();
+    case SettingKind::ImagePath: {
+        const QString path = std::get<QString>(value);
+        return path.isEmpty() ? QString::fromLatin1(noPictureName) : QFileInfo(path).fileName();
+    }
     case SettingKind::Colour:
         return ThemeRecord::Colour(ColorComponentsStore::Row::from(makeColorComponents(std::get<QColor>(value))));
     }

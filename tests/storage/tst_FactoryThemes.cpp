@@ -4,6 +4,7 @@
 #include "clocks/digital/DigitalTimeDrawKit.h"
 #include "core/ClockFontLists.h"
 #include "platform/FontResolver.h"
+#include "platform/UserDefaults.h"
 #include "settings/AnalogClockPreferences.h"
 #include "settings/DigitalClockPreferences.h"
 #include "settings/ThemeRecord.h"
@@ -266,6 +267,28 @@ private slots:
             db.close();
         }
         QSqlDatabase::removeDatabase(connection);
+    }
+
+    // A theme without a picture leaves none behind: whatever picture was
+    // chosen before, the live setting and the stored settings hold an empty
+    // path, and a theme made from them again says "no picture".
+    void applyingAThemeWithoutAPictureStoresNoPath_data() { addThemeRows(); }
+    void applyingAThemeWithoutAPictureStoresNoPath()
+    {
+        QFETCH(ClockType, type);
+        QFETCH(QString, uuid);
+        const std::optional<ThemeRecord> m = theme(type, uuid);
+        QVERIFY(m);
+        LiveSettings &settings = live(type);
+        const int picture = settings.indexOfKey(QStringLiteral("backgroundImagePath"));
+        if (m->text(picture) != QStringLiteral("nil"))
+            QSKIP("this theme names a picture");
+        settings.setText(picture, tempelo_test::homeDir() + QStringLiteral("/chosen-before.png"));
+        settings.applyThemeModel(*m);
+        QCOMPARE(settings.text(picture), QString());
+        const QVariantMap stored = UserDefaults::standard().object(settings.descriptor().defaultsKey).toMap();
+        QCOMPARE(stored.value(QStringLiteral("backgroundImagePath")), QVariant(QString()));
+        QCOMPARE(settings.makeThemeModel().text(picture), QStringLiteral("nil"));
     }
 
     // The build draws each preview from the face, shaped like the type's

@@ -232,7 +232,8 @@ void AddImageRoundControl::openFileDialog(std::function<void(const QString &)> d
         m_dialog->activateWindow();
         return;
     }
-    m_dialog = OpenFilePanel::open(window(), tr("Choose a picture"), imageNameFilter(), std::move(done));
+    m_dialog = OpenFilePanel::open(window(), tr("Choose a picture"), imageNameFilter(), QStandardPaths::PicturesLocation,
+                                   std::move(done));
 }
 
 void AddImageRoundControl::useChosenFile(const QString &path)

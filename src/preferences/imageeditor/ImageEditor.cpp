@@ -89,7 +89,8 @@ void fileDialogChooser(QWidget *parent, std::function<void(const QString &)> don
     for (const QByteArray &format : QImageReader::supportedImageFormats())
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
     OpenFilePanel::open(parent, QStringLiteral("Choose a picture"),
-                        QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))), std::move(done));
+                        QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))),
+                        QStandardPaths::PicturesLocation, std::move(done));
 }
 
 BorderedButton *makeButton(const QString &title, QWidget *parent)
