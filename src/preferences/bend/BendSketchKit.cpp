@@ -7,7 +7,6 @@
 #include <QtMath>
 
 #include <cmath>
-#include <initializer_list>
 
 namespace {
 
@@ -60,16 +59,6 @@ const BendSketchText bendSketchDate[] = {
     {"December", {147.5, 118, 75, 15}},
     {"2017", {156, 98, 58, 12}},
 };
-
-QPainterPath bendSketchBoxes(std::initializer_list<QRectF> boxes)
-{
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const QRectF &box : boxes)
-        path.addRect(box);
-    return path;
-}
-
 } // namespace
 
 QPainterPath BendSketchKit::hoursAndMinutesCurve()
@@ -188,9 +177,9 @@ QPainterPath BendSketchKit::getTicksArea()
 QPainterPath BendSketchKit::getDateArea()
 {
     // The day beside the centre, and the month over the year below it.
-    return bendSketchBoxes({SketchDrawing::boxFromEdges(243, 310, 175, 196),
-                            SketchDrawing::boxFromEdges(147.5, 222.5, 114.5, 135.5),
-                            SketchDrawing::boxFromEdges(158.5, 211.5, 94.5, 114.5)});
+    return SketchDrawing::boxes({SketchDrawing::boxFromEdges(243, 310, 175, 196),
+                                 SketchDrawing::boxFromEdges(147.5, 222.5, 114.5, 135.5),
+                                 SketchDrawing::boxFromEdges(158.5, 211.5, 94.5, 114.5)});
 }
 
 QPainterPath BendSketchKit::getHoursAndMinutesArea()

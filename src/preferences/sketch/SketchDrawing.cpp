@@ -111,6 +111,15 @@ QPainterPath SketchDrawing::ring(QPointF centre, qreal inner, qreal outer)
     return path;
 }
 
+QPainterPath SketchDrawing::boxes(std::initializer_list<QRectF> rectangles)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const QRectF &box : rectangles)
+        path.addRect(box);
+    return path;
+}
+
 QRectF SketchDrawing::boxFromEdges(qreal left, qreal right, qreal bottom, qreal top)
 {
     return QRectF(left, bottom, right - left, top - bottom);

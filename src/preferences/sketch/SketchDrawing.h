@@ -48,6 +48,8 @@ public:
     static QPainterPath polygon(std::initializer_list<QPointF> points);
     // The band between two circles as one contour, the inner disc left out.
     static QPainterPath ring(QPointF centre, qreal inner, qreal outer);
+    // Rectangles as one area, overlaps included.
+    static QPainterPath boxes(std::initializer_list<QRectF> rectangles);
     // A box (y up) from its four edges.
     static QRectF boxFromEdges(qreal left, qreal right, qreal bottom, qreal top);
     // Glyph outlines of `text` stretched to fill `box`, upright on a canvas

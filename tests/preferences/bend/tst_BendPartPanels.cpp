@@ -1,3 +1,4 @@
+#include "ClockTypes.h"
 #include "BendPageFixture.h"
 
 #include "preferences/bend/BendAlarmsController.h"
@@ -191,19 +192,14 @@ const std::vector<PanelCase> &panelCases()
     return cases;
 }
 
-// A live bend setting by its key, as a plain value.
 QVariant liveValue(const QString &key)
 {
-    const int id = B::live().indexOfKey(key);
-    if (id < 0)
-        return {};
-    return std::visit([](const auto &v) { return QVariant::fromValue(v); }, B::live().value(id));
+    return tempelo_test::valueOfKey(B::live(), key);
 }
 
 QVariant storedForm(const QString &key)
 {
-    const int id = B::live().indexOfKey(key);
-    return LiveSettings::toStored(B::live().setting(id).kind, B::live().value(id));
+    return tempelo_test::storedFormOfKey(B::live(), key);
 }
 
 } // namespace
