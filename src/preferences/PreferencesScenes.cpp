@@ -8,6 +8,8 @@
 #include "preferences/digital/DigitalThemes.h"
 #include "preferences/panels/ThemesPage.h"
 #include "preferences/about/AboutController.h"
+#include "preferences/bend/BendSettingsPages.h"
+#include "preferences/bend/BendThemes.h"
 #include "preferences/digital/DigitalSettingsPages.h"
 #include "preferences/interface/CustomInterfaceWindow.h"
 #include "ui/controls/views/FilledView.h"
@@ -63,8 +65,10 @@ void PreferencesScenes::registerScenes()
 {
     AnalogSettingsPages::registerPages();
     DigitalSettingsPages::registerPages();
+    BendSettingsPages::registerPages();
     LoadAnalogThemesController::registerPage(&PreferencesPages::setPageMaker);
     ThemesPage::registerPage(DigitalThemes::descriptor(), &PreferencesPages::setPageMaker);
+    ThemesPage::registerPage(BendThemes::descriptor(), &PreferencesPages::setPageMaker);
     Storyboard::registerScene(QStringLiteral("preferencesWindow"), makePreferencesWindow);
     Storyboard::registerScene(QStringLiteral("aboutWindow"), makeAboutWindow);
     Storyboard::registerScene(QString::fromLatin1(CustomInterfaceWindow::sceneIdentifier),

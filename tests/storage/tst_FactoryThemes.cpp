@@ -6,6 +6,7 @@
 #include "platform/FontResolver.h"
 #include "platform/UserDefaults.h"
 #include "settings/AnalogClockPreferences.h"
+#include "settings/BendClockPreferences.h"
 #include "settings/DigitalClockPreferences.h"
 #include "settings/ThemeRecord.h"
 #include "storage/ObjectDatabase.h"
@@ -25,6 +26,7 @@ namespace {
 
 using A = AnalogClockPreferences;
 using D = DigitalClockPreferences;
+using B = BendClockPreferences;
 
 const QString kSeed = QStringLiteral(TEMPELO_BIN_DIR "/TempeloPRO.sqlite");
 const QString kPreviews = QStringLiteral(TEMPELO_BIN_DIR "/ThemesImages");
@@ -69,6 +71,11 @@ const std::vector<ShippedType> &shippedTypes()
          {{D::BackgroundType, 2}, {D::GradientStyle, 1}},
          {{D::TimeFont, DigitalTimeDrawKit::timeFonts()},
           {D::DateFont, ClockFontLists::names(ClockFontLists::List::ClockTexts)}}},
+        // The date's font one of those the bend date page offers.
+        {ClockType::Bend,
+         3,
+         {{B::BackgroundType, 2}, {B::GradientStyle, 1}, {B::TicksStyle, 1}},
+         {{B::DateFont, ClockFontLists::names(ClockFontLists::List::Date)}}},
     };
     return types;
 }
@@ -292,7 +299,7 @@ private slots:
     }
 
     // The build draws each preview from the face, shaped like the type's
-    // clock window: the analog one square, the face opaque and the corners
+    // clock window: the analog and bend ones square, the face opaque and the corners
     // outside the dial clear; the digital one three times as wide as high,
     // its panel opaque.
     void previewIsBuilt_data() { addThemeRows(); }
