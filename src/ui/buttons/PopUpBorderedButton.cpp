@@ -1,5 +1,6 @@
 #include "ui/buttons/PopUpBorderedButton.h"
 
+#include "core/ColorHelpers.h"
 #include "platform/FontResolver.h"
 #include "ui/buttons/AnimatedValue.h"
 #include "ui/buttons/ButtonSupport.h"
@@ -61,12 +62,14 @@ QColor PopUpBorderedButton::menuBackgroundColor() const
 
 QColor PopUpBorderedButton::menuItemsTextColor() const
 {
-    return InterfaceColors::popupItemTextColor();
+    return readableTextColor(InterfaceColors::popupItemTextColor(), menuBackgroundColor());
 }
 
 QColor PopUpBorderedButton::menuSelectedItemTextColor() const
 {
-    return InterfaceColors::popupSelectionColor();
+    // A theme's selection colour is often a light accent: the chosen row
+    // keeps its hue, deepened until it reads on the list.
+    return readableTextColor(InterfaceColors::popupSelectionColor(), menuBackgroundColor());
 }
 
 void PopUpBorderedButton::setNumberOfVisibleItems(int count)
