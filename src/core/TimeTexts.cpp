@@ -79,7 +79,7 @@ HandAngles currentHandAngles()
 QFont fontToFit(const QString &text, const QFont &font, double width, double height)
 {
     constexpr int base = 12;
-    QFont f = font;
+    QFont f = FontResolver::forText(font, text);
     f.setPixelSize(base);
     const QFontMetricsF fm(f);
     const double w = fm.horizontalAdvance(text);

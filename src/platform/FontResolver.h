@@ -32,6 +32,12 @@ public:
     // A usable font in every case: the resolved one, else the system sans at that pixel size.
     static QFont fontOrDefault(const QString &postScriptName, qreal pixelSize);
 
+    // The font to draw this text in. A face that stands in with two (the
+    // segment displays: seven segments for digits, fourteen for letters)
+    // draws a text holding any letter wholly in the second, so no letter is
+    // forced into seven segments; any other font comes back unchanged.
+    static QFont forText(const QFont &font, const QString &text);
+
     static const std::vector<Entry> &table();
 
     // Pixel sizes are whole numbers in Qt; anything below one pixel or not a

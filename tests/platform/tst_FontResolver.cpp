@@ -1,10 +1,13 @@
 #include "TestMain.h"
 
+#include "clocks/digital/DigitalTimeDrawKit.h"
+#include "core/TimeTexts.h"
 #include "platform/FontResolver.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QSet>
 
 namespace tst_FontResolver {
 
@@ -71,6 +74,49 @@ private slots:
     {
         const QFont f = *FontResolver::font("DS-Digital", 30);
         QCOMPARE(f.families(), QStringList({"DSEG7 Classic", "DSEG14 Classic"}));
+    }
+
+    // Seven segments cannot draw letters ("Mon" came out "Non", "PM" "Pn"):
+    // a text with a letter in it is drawn wholly with fourteen segments,
+    // digits alone keep seven; other faces are left as they are. The week
+    // days of the digital and hybrid faces are fitted with "Moor".
+    void lettersDrawWithFourteenSegments_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("families");
+        const QStringList both{"DSEG7 Classic", "DSEG14 Classic"};
+        const QStringList letters{"DSEG14 Classic"};
+        QTest::newRow("week day") << "DS-DIGITAL" << "Moor" << letters;
+        QTest::newRow("month") << "DS-Digital" << "DEC" << letters;
+        QTest::newRow("am/pm mark") << "DS-Digital" << "PM" << letters;
+        QTest::newRow("a letter among digits") << "DS-Digital-Italic" << "09 Dec" << letters;
+        QTest::newRow("digits") << "DS-Digital" << "12:30" << both;
+        QTest::newRow("another face") << "HelveticaNeue" << "Mon" << QStringList{"TeX Gyre Heros"};
+    }
+    void lettersDrawWithFourteenSegments()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QStringList, families);
+        const QFont base = *FontResolver::font(name, 20);
+        QCOMPARE(FontResolver::forText(base, text).families(), families);
+        // The faces fit their texts through the same door.
+        QCOMPARE(fontToFit(text, base, 80, 30).families(), families);
+        const QFont drawn = FontResolver::forText(base, text);
+        QCOMPARE(QFontInfo(drawn).family(), families.first());
+        QCOMPARE(QFontInfo(drawn).italic(), base.italic());
+    }
+
+    void timeStylesLookApart()
+    {
+        QStringList faces;
+        for (const QString &style : DigitalTimeDrawKit::timeFonts()) {
+            const QFontInfo info(FontResolver::fontOrDefault(style, 24));
+            faces << info.family() + QLatin1Char('/') + info.styleName();
+        }
+        QCOMPARE(faces.size(), 19);
+        QCOMPARE(QSet<QString>(faces.cbegin(), faces.cend()).size(), faces.size());
     }
 
     void defaultIsAlwaysUsable_data()
