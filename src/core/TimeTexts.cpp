@@ -90,3 +90,20 @@ QFont fontToFit(const QString &text, const QFont &font, double width, double hei
     f.setPixelSize(FontResolver::pixelSizeFor(base * double(factor)));
     return f;
 }
+
+QString repeatIntervalText(int hours, int minutes)
+{
+    const auto unit = [](int n, const char *one, const char *many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    if (hours > 0 && minutes > 0)
+        return QStringLiteral("Every ") + unit(hours, "hour", "hours") + QLatin1Char(' ')
+               + unit(minutes, "minute", "minutes");
+    if (hours == 1)
+        return QStringLiteral("Every hour");
+    if (hours > 0)
+        return QStringLiteral("Every ") + unit(hours, "hour", "hours");
+    if (minutes == 1)
+        return QStringLiteral("Every minute");
+    return QStringLiteral("Every ") + unit(minutes, "minute", "minutes");
+}

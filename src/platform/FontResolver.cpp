@@ -155,6 +155,19 @@ QFont FontResolver::forText(const QFont &font, const QString &text)
     return f;
 }
 
+QString FontResolver::displayName(const QString &postScriptName)
+{
+    const Entry *e = entryFor(postScriptName);
+    if (!e)
+        return postScriptName;
+    const QString family = QString::fromLatin1(e->family);
+    const QString style = QString::fromLatin1(e->styleName);
+    // Regular cuts go by the family's name alone, as font menus show them.
+    if (style == QLatin1String("Regular") || style == QLatin1String("Book"))
+        return family;
+    return family + QLatin1Char(' ') + style;
+}
+
 bool FontResolver::hasFont(const QString &postScriptName)
 {
     const Entry *e = entryFor(postScriptName);

@@ -38,6 +38,11 @@ public:
     // forced into seven segments; any other font comes back unchanged.
     static QFont forText(const QFont &font, const QString &text);
 
+    // The name a person sees for a stored font name: the face that draws it
+    // ("Lato Thin" for "HelveticaNeue-Thin"); a name we map to nothing stays
+    // as it is.
+    static QString displayName(const QString &postScriptName);
+
     static const std::vector<Entry> &table();
 
     // Pixel sizes are whole numbers in Qt; anything below one pixel or not a

@@ -108,6 +108,22 @@ private slots:
         QCOMPARE(QFontInfo(drawn).italic(), base.italic());
     }
 
+    // People see the face that draws a font, not the name it is stored
+    // under; each of the nineteen time styles shows a face of its own.
+    void displayNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("thin cut") << "HelveticaNeue-Thin" << "Lato Thin";
+        QTest::newRow("regular cut") << "HelveticaNeue" << "TeX Gyre Heros";
+        QTest::newRow("segments") << "DS-DIGITAL" << "DSEG7 Classic";
+        QTest::newRow("no such font") << "Webdings" << "Webdings";
+    }
+    void displayNames()
+    {
+        QFETCH(QString, name);
+        QTEST(FontResolver::displayName(name), "shown");
+    }
     void timeStylesLookApart()
     {
         QStringList faces;

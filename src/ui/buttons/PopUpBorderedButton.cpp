@@ -127,9 +127,16 @@ bool PopUpBorderedButton::isListShown() const
     return m_popup && m_popup->isVisible();
 }
 
+void PopUpBorderedButton::setDisplayNames(std::function<QString(const QString &)> name)
+{
+    m_displayName = std::move(name);
+    resetProperties();
+    resetPopoverProperties();
+}
+
 void PopUpBorderedButton::resetProperties()
 {
-    m_faceText = PopUpTitles::faceText(text(), m_charactersBeforeShrink);
+    m_faceText = PopUpTitles::faceText(m_displayName ? m_displayName(text()) : text(), m_charactersBeforeShrink);
     update();
 }
 
@@ -144,6 +151,8 @@ void PopUpBorderedButton::resetPopoverProperties()
     }
     m_popup = new CustomPopoverWithButtons(m_items, text(), m_popoverWidth, m_numberOfVisibleItems,
                                              m_charactersBeforeShrink);
+    if (m_displayName)
+        m_popup->setDisplayNames(m_displayName);
     m_popup->setItemsBackgroundColor(menuBackgroundColor());
     m_popup->setItemsBackgroundHoverColor(m_menuItemsBackgroundHoverColor);
     m_popup->setItemSelectedTextColor(menuSelectedItemTextColor());
