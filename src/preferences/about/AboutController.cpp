@@ -46,7 +46,8 @@ AboutController::AboutController(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TPAboutController"));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 20, 22, 14);
+    // Clear of the close button in the top left corner.
+    layout->setContentsMargins(34, 22, 22, 14);
     layout->setSpacing(4);
 
     auto *heading = new QHBoxLayout;
