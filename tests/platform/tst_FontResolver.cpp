@@ -7,7 +7,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QSet>
+
+#include <cstdlib>
 
 namespace tst_FontResolver {
 
@@ -124,15 +125,31 @@ private slots:
         QFETCH(QString, name);
         QTEST(FontResolver::displayName(name), "shown");
     }
+    // Two time styles in one family are told apart by weight or slant: a
+    // step of one weight (a hairline beside a thin cut) looks the same.
     void timeStylesLookApart()
     {
-        QStringList faces;
+        struct Face
+        {
+            QString style;
+            QString family;
+            int weight;
+            bool italic;
+        };
+        QList<Face> faces;
         for (const QString &style : DigitalTimeDrawKit::timeFonts()) {
             const QFontInfo info(FontResolver::fontOrDefault(style, 24));
-            faces << info.family() + QLatin1Char('/') + info.styleName();
+            faces.append({style, info.family(), int(info.weight()), info.italic()});
         }
         QCOMPARE(faces.size(), 19);
-        QCOMPARE(QSet<QString>(faces.cbegin(), faces.cend()).size(), faces.size());
+        for (int i = 0; i < faces.size(); ++i)
+            for (int j = i + 1; j < faces.size(); ++j) {
+                const Face &a = faces[i];
+                const Face &b = faces[j];
+                if (a.family == b.family && a.italic == b.italic)
+                    QVERIFY2(std::abs(a.weight - b.weight) >= 200,
+                             qPrintable(a.style + " and " + b.style + " both draw in " + a.family));
+            }
     }
 
     void defaultIsAlwaysUsable_data()
