@@ -8,6 +8,8 @@
 #include "preferences/digital/DigitalThemes.h"
 #include "preferences/panels/ThemesPage.h"
 #include "preferences/about/AboutController.h"
+#include "preferences/bend/BendSettingsPages.h"
+#include "preferences/bend/BendThemes.h"
 #include "preferences/digital/DigitalSettingsPages.h"
 #include "preferences/hybrid/HybridSettingsPages.h"
 #include "preferences/hybrid/HybridThemes.h"
@@ -65,9 +67,11 @@ void PreferencesScenes::registerScenes()
 {
     AnalogSettingsPages::registerPages();
     DigitalSettingsPages::registerPages();
+    BendSettingsPages::registerPages();
     HybridSettingsPages::registerPages();
     LoadAnalogThemesController::registerPage(&PreferencesPages::setPageMaker);
     ThemesPage::registerPage(DigitalThemes::descriptor(), &PreferencesPages::setPageMaker);
+    ThemesPage::registerPage(BendThemes::descriptor(), &PreferencesPages::setPageMaker);
     ThemesPage::registerPage(HybridThemes::descriptor(), &PreferencesPages::setPageMaker);
     Storyboard::registerScene(QStringLiteral("preferencesWindow"), makePreferencesWindow);
     Storyboard::registerScene(QStringLiteral("aboutWindow"), makeAboutWindow);

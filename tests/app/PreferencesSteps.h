@@ -74,9 +74,9 @@ inline int storedThemesNamed(const QString &table, const QString &name, QString 
     return count;
 }
 
-// A point of a sketch part well inside it: of the sketch's points whose
-// neighbours two pixels away are of the same part, the one nearest to their
-// middle; null when the part has no such point.
+// A point of the part well inside it: of the sketch's points whose
+// neighbours two pixels away are of the same part, the one nearest to
+// their middle.
 inline QPoint pointOfPart(SketchNavigator *sketch, int part)
 {
     const auto partAtPixel = [sketch](int x, int y) {
@@ -104,8 +104,7 @@ inline QPoint pointOfPart(SketchNavigator *sketch, int part)
     return best;
 }
 
-// The mean difference of the colour channels of two equal pictures; the
-// largest number for pictures of different sizes.
+// The mean difference of the colour channels of two equal pictures.
 inline double difference(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size() || a.isNull())
@@ -123,16 +122,16 @@ inline double difference(const QImage &a, const QImage &b)
     return sum / (3.0 * x.width() * x.height());
 }
 
-// The index of the picture `shown` is most like.
-template <std::size_t N> int likestOf(const QImage &shown, const std::array<QImage, N> &pictures)
+// The part whose picture `shown` is most like.
+template <size_t count> int likestOf(const QImage &shown, const std::array<QImage, count> &pictures)
 {
     int best = -1;
     double least = std::numeric_limits<double>::max();
-    for (std::size_t i = 0; i < N; ++i) {
-        const double d = difference(shown, pictures[i]);
+    for (int part = 0; part < int(count); ++part) {
+        const double d = difference(shown, pictures[size_t(part)]);
         if (d < least) {
             least = d;
-            best = int(i);
+            best = part;
         }
     }
     return best;

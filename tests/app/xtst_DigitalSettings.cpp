@@ -4,6 +4,7 @@
 
 #include "clocks/digital/DigitalTimeDrawKit.h"
 #include "core/ClockIdentifiers.h"
+#include "platform/DataFolder.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesScenes.h"
 #include "preferences/PreferencesWindowContent.h"
@@ -35,6 +36,7 @@ using tempelo_test::click;
 using tempelo_test::clientOrigin;
 using tempelo_test::difference;
 using tempelo_test::geometryOf;
+using tempelo_test::likestOf;
 using tempelo_test::quit;
 using tempelo_test::runTool;
 using tempelo_test::seedDefaults;
@@ -63,13 +65,21 @@ class TestDigitalSettings : public QObject
 
     // Where things lie inside the preferences window, and what its info line
     // looks like for each part, taken from a copy of its content built here.
-    struct Places : tempelo_test::SketchPlaces<partCount>, tempelo_test::ThemeButtons
+    struct Places
     {
+        std::array<QPoint, partCount> partOnSketch;
+        QRect infoLabel;
+        std::array<QImage, partCount> labelOf;
+        QRect panelArea;
         QPoint timeFont;
         QPoint timeFontTopLeft;
         // From the font button's top left to the Xirod row of its list,
         // opened on the first style.
         QPoint xirodRow;
+        QPoint saveTheme;
+        QPoint loadTheme;
+        QPoint removeTheme;
+        QPoint closeThemes;
     };
 
     static Places measure()
@@ -92,8 +102,19 @@ class TestDigitalSettings : public QObject
         auto *tabs = content.findChild<DigitalTabViewController *>();
         if (!root || !root->isVisible() || !tabs)
             return places;
-        if (!tempelo_test::measureSketch(content, root, tabs, places))
-            return places;
+        SketchNavigator *sketch = root->sketchNavigator();
+        places.infoLabel = QRect(root->infoLabel()->mapTo(&content, QPoint(0, 0)), root->infoLabel()->size());
+        places.panelArea = QRect(tabs->mapTo(&content, QPoint(0, 0)), tabs->size());
+        for (int part = 0; part < partCount; ++part) {
+            const QPoint at = tempelo_test::pointOfPart(sketch, part);
+            if (at.isNull())
+                return places;
+            places.partOnSketch[size_t(part)] = sketch->mapTo(&content, at);
+            sketch->hoverSketchPart(sketch->toCanvas(QPointF(at) + QPointF(0.5, 0.5)));
+            QTest::qWait(50);
+            const QImage shown = content.grab().toImage();
+            places.labelOf[size_t(part)] = shown.copy(places.infoLabel);
+        }
         tabs->selectTab(QStringLiteral("digitalTime"));
         QTest::qWait(50);
         auto *timePage = content.findChild<DigitalTimeController *>();
@@ -159,6 +180,11 @@ class TestDigitalSettings : public QObject
         return tempelo_test::storedDefaults().value("TPDigitalPreferences").toObject().value("timeFont").toString();
     }
 
+    static int storedThemesNamed(const QString &name, QString *preview)
+    {
+        return tempelo_test::storedThemesNamed(QStringLiteral("DigitalPreferencesModel"), name, preview);
+    }
+
     // The desktop clock once it shows; empty when it did not.
     static QString clockWindow()
     {
@@ -213,7 +239,24 @@ private slots:
 
         // Hovering the time names it; a click shows its page. Every part's
         // page is shown and pictured the same way, each unlike the others.
-        CHECKED(tempelo_test::walkSketchParts(preferences, origin, places, shotOfPart, {2, 0, 1, 3, 4}, &screenshot));
+        std::array<QImage, partCount> panels;
+        for (const int part : {2, 0, 1, 3, 4}) {
+            const QPoint at = origin + places.partOnSketch[size_t(part)];
+            runTool("xdotool", {"mousemove", QString::number(at.x() - 3), QString::number(at.y())});
+            QTest::qWait(100);
+            runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
+            QTest::qWait(400);
+            const QImage hovered(screenshot(QStringLiteral("hover-") + shotOfPart[size_t(part)], preferences));
+            QCOMPARE(likestOf(hovered.copy(places.infoLabel), places.labelOf), part);
+            click(at);
+            QTest::qWait(700);
+            const QImage shown(screenshot(QStringLiteral("panel-") + shotOfPart[size_t(part)], preferences));
+            panels[size_t(part)] = shown.copy(places.panelArea);
+        }
+        for (int a = 0; a < partCount; ++a)
+            for (int b = a + 1; b < partCount; ++b)
+                QVERIFY2(difference(panels[size_t(a)], panels[size_t(b)]) > 0.5,
+                         qPrintable(QStringLiteral("%1 %2").arg(shotOfPart[size_t(a)], shotOfPart[size_t(b)])));
 
         // The time page's font restyles the time on the desktop; its list,
         // the time styles, shows only on the time page.
@@ -234,10 +277,48 @@ private slots:
         const int changed = changedPixels(before, styled, band);
         QVERIFY2(changed > band.width() * band.height() / 20, qPrintable(QString::number(changed)));
 
-        // Saved, the look becomes a digital theme that goes through the
-        // carousel and out.
-        CHECKED(tempelo_test::themeRoundTrip(preferences, origin, places, QStringLiteral("DigitalPreferencesModel"),
-                                             themeName, [] { return storedTimeFont() == xirod; }, &screenshot));
+        // Saved, the look becomes a digital theme with its preview.
+        click(origin + places.saveTheme);
+        QTest::qWait(900);
+        runTool("xdotool", {"type", "--delay", "40", themeName});
+        QTest::qWait(300);
+        screenshot("save-sheet", preferences);
+        runTool("xdotool", {"key", "Return"});
+        QString preview;
+        QVERIFY(tempelo_test::waitUntil([&] { return storedThemesNamed(themeName, &preview) == 1; }, 5000));
+        const QString previewFile = DataFolder::path() + "/" + preview;
+        QVERIFY2(QFileInfo(previewFile).isFile(), qPrintable(previewFile));
+        QTest::qWait(1500);
+
+        // The carousel: the current look, the saved theme, then the factory
+        // themes, each applied as it comes to the front.
+        click(origin + places.loadTheme);
+        QTest::qWait(900);
+        runTool("xdotool", {"key", "Right"});
+        QTest::qWait(900);
+        screenshot("carousel-saved-theme", preferences);
+        QCOMPARE(storedTimeFont(), xirod);
+        runTool("xdotool", {"key", "Right"});
+        QVERIFY(tempelo_test::waitUntil([] { return storedTimeFont() != xirod; }, 5000));
+        QTest::qWait(900);
+        screenshot("carousel-factory-theme", preferences);
+        runTool("xdotool", {"key", "Left"});
+        QVERIFY(tempelo_test::waitUntil([] { return storedTimeFont() == xirod; }, 5000));
+        QTest::qWait(900);
+
+        // Removed, the theme leaves neither a record nor a picture behind.
+        click(origin + places.removeTheme);
+        QVERIFY(tempelo_test::waitUntil([&] { return storedThemesNamed(themeName, &preview) == 0; }, 5000));
+        QVERIFY2(!QFileInfo::exists(previewFile), qPrintable(previewFile));
+        QTest::qWait(900);
+        screenshot("carousel-removed", preferences);
+        // Back to the look the page opened on.
+        runTool("xdotool", {"key", "Left"});
+        QVERIFY(tempelo_test::waitUntil([] { return storedTimeFont() == xirod; }, 5000));
+        QTest::qWait(900);
+        click(origin + places.closeThemes);
+        QTest::qWait(900);
+        screenshot("closed-themes", preferences);
 
         // The style outlives a quit and a new start.
         waitForMinuteRoom(25);

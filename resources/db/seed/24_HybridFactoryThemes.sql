@@ -1,6 +1,6 @@
 -- The factory hybrid themes: rows of the seed database, shown after the
 -- user's own themes. Each links colour rows of its own (ids 40n01-40n26 for
--- the n-th theme, clear of the analog and digital themes' ids) and names its
+-- the n-th theme, clear of the other types' themes' ids) and names its
 -- preview, which the build draws from these rows.
 -- Uuids never change: a user's database keeps the rows it was seeded with.
 

@@ -200,7 +200,6 @@ QPainterPath digitalSketchRoundedBox(qreal left, qreal right, qreal bottom, qrea
     path.addRoundedRect(SketchDrawing::boxFromEdges(left, right, bottom, top), radius, radius);
     return path;
 }
-
 } // namespace
 
 QRectF DigitalSketchKit::artworkBounds()
@@ -297,8 +296,8 @@ QPainterPath DigitalSketchKit::getAlarmsArea()
 QPainterPath DigitalSketchKit::getDateArea()
 {
     return SketchDrawing::boxes({SketchDrawing::boxFromEdges(60, 95.5, 209.5, 230.5),
-                               SketchDrawing::boxFromEdges(68, 85.5, 187.5, 209.5),
-                               SketchDrawing::boxFromEdges(46, 334.5, 148.5, 169.5)});
+                                 SketchDrawing::boxFromEdges(68, 85.5, 187.5, 209.5),
+                                 SketchDrawing::boxFromEdges(46, 334.5, 148.5, 169.5)});
 }
 
 QPainterPath DigitalSketchKit::getBackgroundArea()

@@ -36,14 +36,17 @@ SettingRowsPage *hybridDateOptions(QWidget *parent)
     return new SettingRowsPage({ClockType::Hybrid,
                                 none,
                                 {
-                                    {Control::Switch, S::DateShowDay, HybridDateController::tr("Show day"), {},
-                                     S::DateDayColor, true},
+                                    SettingRowsPage::Row(Control::Switch, S::DateShowDay, HybridDateController::tr("Show day"))
+                                        .greying({S::DateDayColor})
+                                        .writtenBack(),
                                     {Control::Colour, S::DateDayColor, HybridDateController::tr("Day"), {}},
-                                    {Control::Switch, S::DateShowMonth, HybridDateController::tr("Show month"), {},
-                                     S::DateMonthColor, true},
+                                    SettingRowsPage::Row(Control::Switch, S::DateShowMonth, HybridDateController::tr("Show month"))
+                                        .greying({S::DateMonthColor})
+                                        .writtenBack(),
                                     {Control::Colour, S::DateMonthColor, HybridDateController::tr("Month"), {}},
-                                    {Control::Switch, S::DateShowYear, HybridDateController::tr("Show year"), {},
-                                     S::DateYearColor, true},
+                                    SettingRowsPage::Row(Control::Switch, S::DateShowYear, HybridDateController::tr("Show year"))
+                                        .greying({S::DateYearColor})
+                                        .writtenBack(),
                                     {Control::Colour, S::DateYearColor, HybridDateController::tr("Year"), {}},
                                     {Control::Font, S::DateFont, HybridDateController::tr("Font"),
                                      HybridDateController::dateFonts()},

@@ -21,8 +21,9 @@ HybridTimeController::HybridTimeController(QWidget *parent)
                            {Control::Colour, HybridTimeSettings::TimeDaysColor, tr("Week days"), {}},
                            {Control::Colour, HybridTimeSettings::TimeWeekendDaysColor, tr("Weekend"), {}},
                            {Control::Colour, HybridTimeSettings::TimeArrowColor, tr("Today's marker"), {}},
-                           {Control::Switch, HybridTimeSettings::TimeBackgroundIsEnabled, tr("Time background"), {},
-                            HybridTimeSettings::TimeTimeBackgroundColor, true},
+                           Row(Control::Switch, HybridTimeSettings::TimeBackgroundIsEnabled, tr("Time background"))
+                               .greying({HybridTimeSettings::TimeTimeBackgroundColor})
+                               .writtenBack(),
                            {Control::Colour, HybridTimeSettings::TimeTimeBackgroundColor, tr("Background color"), {}},
                        }},
                       parent)

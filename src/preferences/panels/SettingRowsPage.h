@@ -11,38 +11,55 @@
 class LiveSettings;
 class PopUpBorderedButton;
 class QAbstractButton;
+class QButtonGroup;
 class RoundCheckBoxButton;
 class RoundColorWell;
-class UnifiedTextField;
+class Slider;
 
 // A clock part's settings page made from a table: each row is one live
 // setting of the type and the control that writes it (a colour well, a font
-// pop-up or a check box). A control's action writes its setting at once;
-// the setting's row posts the part's redraw and saves while loaded. Each
-// appearance reads every value again and writes nothing, but for a check box
-// whose row asks to be written back. A check box may govern a colour row:
-// that well and its caption are enabled only while the box is on. A pop-up
-// shows the stored font as its title even when the font is none of its
-// entries.
+// pop-up, a check box, a slider or a row of radio buttons). A control's
+// action writes its setting at once; the setting's row posts the part's
+// redraw and saves while loaded. Each appearance reads every value again and
+// writes nothing, but for a check box whose row asks to be written back. A
+// pop-up shows the stored font as its title even when the font is none of
+// its entries. A check box may grey the rows that depend on it, and a row may
+// take a check box of its own in place of its caption, which greys the row's
+// control alone.
 class SettingRowsPage : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Control { Colour, Font, Switch };
+    enum class Control { Colour, Font, Switch, Slider, Choice };
 
     struct Row
     {
         Control control = Control::Colour;
         int setting = -1;
-        // Beside a colour or a font; after a check box.
+        // Beside a colour, a font, a slider or the radios; after a check box.
         QString caption;
-        // The pop-up's entries.
-        QStringList fonts;
-        // A check box: the setting of the colour row it enables.
-        int governs = -1;
+        // The pop-up's entries; the radios' captions, whose tags 0, 1, …
+        // are the codes stored (a stray stored code shows the first).
+        QStringList entries;
+        // A slider's range, in the setting's units.
+        int minimum = 0;
+        int maximum = 100;
+        // A check box's dependants: the rows of these settings, captions
+        // and all, grey while it is off.
+        std::vector<int> greys;
+        // A flag whose check box stands in the caption's place, captioned
+        // alike; off, it greys this row's control only.
+        int shownBy = -1;
         // A check box: each appearance writes its value back as a change
         // (posting and saving), so the part is drawn as the page shows it.
         bool writtenOnAppearance = false;
+
+        Row() = default;
+        Row(Control control, int setting, QString caption, QStringList entries = {});
+        Row &within(int minimum, int maximum);
+        Row &greying(std::vector<int> settings);
+        Row &switchedBy(int flag);
+        Row &writtenBack();
     };
 
     struct Descriptor
@@ -62,8 +79,13 @@ public:
     RoundColorWell *colourWell(int setting) const;
     PopUpBorderedButton *fontButton(int setting) const;
     RoundCheckBoxButton *switchButton(int setting) const;
-    // The caption beside a colour well or a pop-up; none for a check box.
-    UnifiedTextField *caption(int setting) const;
+    Slider *slider(int setting) const;
+    QButtonGroup *choice(int setting) const;
+    // The check box standing for the caption of the row of `setting`.
+    RoundCheckBoxButton *rowSwitch(int setting) const;
+    // The caption beside the control of `setting` (none beside a check box),
+    // or the caption of the radio of that tag.
+    QWidget *captionOf(int setting, int tag = -1) const;
 
     QSize sizeHint() const override { return {860, 330}; }
 
@@ -74,10 +96,16 @@ private:
     LiveSettings &live() const;
     QWidget *makeControl(const Row &row);
     QWidget *controlOf(int setting, Control kind) const;
+    int rowOf(int setting) const;
+    // The control, its caption and the radios' captions of a row.
+    QList<QWidget *> partsOf(size_t row) const;
+    void applySwitch(size_t row);
     void viewWillAppear();
-    void followSwitch(const Row &row, bool on);
 
     Descriptor m_d;
-    std::vector<QWidget *> m_controls;          // by row
-    std::vector<UnifiedTextField *> m_captions; // by row; none beside a check box
+    // By row.
+    std::vector<QWidget *> m_controls;
+    std::vector<QList<QWidget *>> m_captions;
+    std::vector<RoundCheckBoxButton *> m_rowSwitches;
+    std::vector<QButtonGroup *> m_groups;
 };

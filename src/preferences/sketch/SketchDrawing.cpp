@@ -58,11 +58,12 @@ void SketchDrawing::fillPart(QPainter &p, const QPainterPath &shape, const QColo
     fillWithGlow(p, shape, color, partGlow(shadeColor), isSelected);
 }
 
-QPainterPath SketchDrawing::stroked(const QPainterPath &path, qreal width, const QList<qreal> &dashes)
+QPainterPath SketchDrawing::stroked(const QPainterPath &path, qreal width, const QList<qreal> &dashes,
+                                    Qt::PenCapStyle cap)
 {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
-    stroker.setCapStyle(Qt::FlatCap);
+    stroker.setCapStyle(cap);
     stroker.setJoinStyle(Qt::MiterJoin);
     stroker.setMiterLimit(4);
     if (!dashes.isEmpty()) {
@@ -99,15 +100,6 @@ QPainterPath SketchDrawing::polygon(std::initializer_list<QPointF> points)
     return path;
 }
 
-QPainterPath SketchDrawing::boxes(std::initializer_list<QRectF> boxes)
-{
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const QRectF &box : boxes)
-        path.addRect(box);
-    return path;
-}
-
 QPainterPath SketchDrawing::ring(QPointF centre, qreal inner, qreal outer)
 {
     // One contour: the inner circle one way, out, the outer circle the other
@@ -122,6 +114,15 @@ QPainterPath SketchDrawing::ring(QPointF centre, qreal inner, qreal outer)
     path.arcTo(outerRect, 0, -360);
     path.lineTo(centre.x() + inner, centre.y());
     path.closeSubpath();
+    return path;
+}
+
+QPainterPath SketchDrawing::boxes(std::initializer_list<QRectF> rectangles)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const QRectF &box : rectangles)
+        path.addRect(box);
     return path;
 }
 
@@ -164,6 +165,22 @@ QPainterPath SketchDrawing::centredText(const QString &text, const QRectF &box, 
     const qreal baseline = lineBottom + metrics.height() - metrics.ascent();
     // Glyph y runs down: flipped onto the baseline.
     QPainterPath path = QTransform(1, 0, 0, -1, left, baseline).map(glyphs);
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+
+QPainterPath SketchDrawing::textLine(const QString &text, const QRectF &box, const QFont &font, Qt::Alignment align)
+{
+    const QFontMetricsF metrics(font);
+    const qreal height = metrics.boundingRect(QRectF(0, 0, box.width(), 1e6), Qt::TextSingleLine, text).height();
+    // QRectF's top is the box's lowest y.
+    const qreal top = box.top() + (box.height() - height) / 2 + 1 + height;
+    const qreal advance = metrics.horizontalAdvance(text);
+    const qreal left = align.testFlag(Qt::AlignHCenter) ? box.left() + (box.width() - advance) / 2 : box.left();
+    QPainterPath glyphs;
+    glyphs.addText(QPointF(left, metrics.ascent()), font, text);
+    // Laid out downwards from the text's top edge, flipped onto the canvas.
+    QPainterPath path = QTransform(1, 0, 0, -1, 0, top).map(glyphs);
     path.setFillRule(Qt::WindingFill);
     return path;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
@@ -43,16 +44,17 @@ public:
     static void fillPart(QPainter &p, const QPainterPath &shape, const QColor &color, const QColor &shadeColor,
                          bool isSelected);
 
-    // The outline of a stroke of `width` with flat caps and mitred joins;
-    // dashes are given in canvas units.
-    static QPainterPath stroked(const QPainterPath &path, qreal width, const QList<qreal> &dashes = {});
+    // The outline of a stroke of `width` with mitred joins and flat caps
+    // unless told; dashes are given in canvas units.
+    static QPainterPath stroked(const QPainterPath &path, qreal width, const QList<qreal> &dashes = {},
+                                Qt::PenCapStyle cap = Qt::FlatCap);
     static QPainterPath ellipse(qreal x, qreal y, qreal w, qreal h);
     static QPainterPath circle(QPointF centre, qreal radius);
     static QPainterPath polygon(std::initializer_list<QPointF> points);
-    // Several boxes in one path, as one hit area.
-    static QPainterPath boxes(std::initializer_list<QRectF> boxes);
     // The band between two circles as one contour, the inner disc left out.
     static QPainterPath ring(QPointF centre, qreal inner, qreal outer);
+    // Rectangles as one area, overlaps included.
+    static QPainterPath boxes(std::initializer_list<QRectF> rectangles);
     // A box (y up) from its four edges.
     static QRectF boxFromEdges(qreal left, qreal right, qreal bottom, qreal top);
     // Glyph outlines of `text` stretched to fill `box`, upright on a canvas
@@ -66,6 +68,13 @@ public:
     // canvas whose y runs up.
     static QPainterPath centredText(const QString &text, const QRectF &box, const QString &family, qreal pixelSize,
                                     qreal lift = 0);
+    // One line of `text` at the font's pixel size, upright on a canvas whose
+    // y runs up, placed in `box` the sketches' way: left or centred across,
+    // centred on the line's height, then one point higher. Never wrapped
+    // (a wider stand-in font would push a wrapped line out of its box); not
+    // clipped to the box.
+    static QPainterPath textLine(const QString &text, const QRectF &box, const QFont &font,
+                                 Qt::Alignment align = Qt::AlignHCenter);
     // A small bell with its clapper, stem and knob filling a square box.
     static QPainterPath bell(const QRectF &box);
 

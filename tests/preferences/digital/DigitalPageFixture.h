@@ -14,9 +14,11 @@ namespace digital_page_test {
 
 using D = DigitalClockPreferences;
 using panel_test::NotificationLog;
-using panel_test::PreferencesWindow;
 using settings_page_test::pick;
+using settings_page_test::PreferencesWindow;
 using settings_page_test::Shown;
+
+inline const QString digitalDefaultsKey = QStringLiteral("TPDigitalPreferences");
 
 inline const QString backgroundRedraw = QString(notificationRedrawBackgroundDigital);
 inline const QString timeRedraw = QString(notificationRedrawDigitalTime4334);
@@ -26,17 +28,21 @@ inline const QString alarmsRedraw = QString(notificationDigitalRedrawAlarms93845
 // Nothing stored and every digital setting at its default.
 inline void resetDigitalSettings(bool loaded = true)
 {
-    panel_test::resetSettingsOf(ClockType::Digital, QStringLiteral("digital-pages.json"), loaded);
+    UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/digital-pages.json"));
+    UserDefaults::standard().removePersistentDomain();
+    D::live().resetToInitialState();
+    D::loadFromDefaults();
+    D::setIsLoaded(loaded);
 }
 
 inline QVariantMap savedDigitalSettings()
 {
-    return panel_test::savedSettingsOf(ClockType::Digital);
+    return UserDefaults::standard().dictionaryForKey(digitalDefaultsKey);
 }
 
 inline void forgetSavedDigitalSettings()
 {
-    panel_test::forgetSavedSettingsOf(ClockType::Digital);
+    UserDefaults::standard().removeObject(digitalDefaultsKey);
 }
 
 // The digital face's redraw names among the posts, in order.

@@ -8,15 +8,17 @@
 #include "SettingsPageGestures.h"
 
 #include "core/ClockNotifications.h"
+#include "preferences/panels/SettingRowsPage.h"
 #include "settings/HybridClockPreferences.h"
 #include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/text/UnifiedTextField.h"
 
 namespace hybrid_page_test {
 
 using H = HybridClockPreferences;
 using panel_test::NotificationLog;
-using panel_test::PreferencesWindow;
 using settings_page_test::pick;
+using settings_page_test::PreferencesWindow;
 using settings_page_test::Shown;
 
 inline const QString backgroundRedraw = QString(notificationRedrawHybridBackground948);
@@ -66,6 +68,12 @@ inline QVariant storedForm(const QString &key)
 {
     const int id = H::live().indexOfKey(key);
     return LiveSettings::toStored(H::live().setting(id).kind, H::live().value(id));
+}
+
+// How opaque the caption beside the control of `setting` is drawn.
+inline qreal captionAlpha(const SettingRowsPage *page, int setting)
+{
+    return qobject_cast<UnifiedTextField *>(page->captionOf(setting))->alphaValue();
 }
 
 // Straight to the well, as the colour panel's last step sends it.

@@ -10,8 +10,6 @@
 #include "platform/UserDefaults.h"
 #include "settings/AnalogClockPreferences.h"
 #include "settings/ClockTypeSettings.h"
-#include "ui/windows/AppWindows.h"
-#include "ui/windows/SlidingSheet.h"
 
 #include <QObject>
 #include <QStringList>
@@ -64,22 +62,6 @@ inline void forgetSavedSettingsOf(ClockType type)
 {
     UserDefaults::standard().removeObject(QString(clockTypeRow(type).defaultsKey));
 }
-
-// A preferences window for the image editor and the sheets to slide into,
-// for the life of a test; the slide is short.
-struct PreferencesWindow
-{
-    QWidget window;
-
-    PreferencesWindow()
-    {
-        SlidingSheet::setDuration(40);
-        window.resize(900, 640);
-        window.show();
-        preferencesWindowController() = &window;
-    }
-    ~PreferencesWindow() { preferencesWindowController().clear(); }
-};
 
 // Every notification posted while it lives, in order.
 class NotificationLog : public QObject
