@@ -9,6 +9,9 @@
 #include "preferences/panels/ThemesPage.h"
 #include "preferences/about/AboutController.h"
 #include "preferences/digital/DigitalSettingsPages.h"
+#include "preferences/fantasy/FantasySettingsPages.h"
+#include "preferences/fantasy/FantasySettingsVariant.h"
+#include "preferences/fantasy/FantasyThemes.h"
 #include "preferences/interface/CustomInterfaceWindow.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/windows/TransparentWindowMovableByBackgroundClosable.h"
@@ -63,8 +66,11 @@ void PreferencesScenes::registerScenes()
 {
     AnalogSettingsPages::registerPages();
     DigitalSettingsPages::registerPages();
+    FantasySettingsPages::registerPages();
     LoadAnalogThemesController::registerPage(&PreferencesPages::setPageMaker);
     ThemesPage::registerPage(DigitalThemes::descriptor(), &PreferencesPages::setPageMaker);
+    for (const FantasySettingsVariant *v : {&FantasySettingsVariant::minutes(), &FantasySettingsVariant::seconds()})
+        ThemesPage::registerPage(FantasyThemes::descriptor(*v), &PreferencesPages::setPageMaker);
     Storyboard::registerScene(QStringLiteral("preferencesWindow"), makePreferencesWindow);
     Storyboard::registerScene(QStringLiteral("aboutWindow"), makeAboutWindow);
     Storyboard::registerScene(QString::fromLatin1(CustomInterfaceWindow::sceneIdentifier),
