@@ -6,6 +6,8 @@
 #include "platform/FontResolver.h"
 #include "settings/AnalogClockPreferences.h"
 #include "settings/DigitalClockPreferences.h"
+#include "settings/FantasyMinutesPreferences.h"
+#include "settings/FantasySecondsPreferences.h"
 #include "settings/ThemeRecord.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
@@ -24,6 +26,8 @@ namespace {
 
 using A = AnalogClockPreferences;
 using D = DigitalClockPreferences;
+using FM = FantasyMinutesPreferences;
+using FS = FantasySecondsPreferences;
 
 const QString kSeed = QStringLiteral(TEMPELO_BIN_DIR "/TempeloPRO.sqlite");
 const QString kPreviews = QStringLiteral(TEMPELO_BIN_DIR "/ThemesImages");
@@ -68,6 +72,14 @@ const std::vector<ShippedType> &shippedTypes()
          {{D::BackgroundType, 2}, {D::GradientStyle, 1}},
          {{D::TimeFont, DigitalTimeDrawKit::timeFonts()},
           {D::DateFont, ClockFontLists::names(ClockFontLists::List::ClockTexts)}}},
+        {ClockType::FantasyMinutes,
+         3,
+         {{FM::BackgroundType, 2}, {FM::GradientStyle, 1}, {FM::TicksStyle, 1}, {FM::TicksCount, 2}},
+         {{FM::HourNumbersFont, resolvableFonts()}}},
+        {ClockType::FantasySeconds,
+         3,
+         {{FS::BackgroundType, 2}, {FS::GradientStyle, 1}, {FS::TicksStyle, 1}, {FS::TicksCount, 2}},
+         {{FS::HourNumbersFont, resolvableFonts()}}},
     };
     return types;
 }

@@ -12,6 +12,8 @@
 #include "core/Globals.h"
 #include "platform/UserDefaults.h"
 #include "preferences/digital/DigitalThemes.h"
+#include "preferences/fantasy/FantasySettingsVariant.h"
+#include "preferences/fantasy/FantasyThemes.h"
 #include "preferences/panels/ThemesCarouselDescriptor.h"
 #include "preferences/panels/ThemesCarouselPage.h"
 #include "settings/ThemeRecord.h"
@@ -63,13 +65,15 @@ inline void addTypeRows()
         QTest::newRow(t.name) << t.type;
 }
 
-// The digital page's own descriptor: wide items, its reload name. For the
-// other types square items, the visible-item counts of their pages, and a
-// reload name of the fixture's own.
+// The digital and fantasy pages' own descriptors: their items, their reload
+// names. For the other types square items, the visible-item counts of their
+// pages, and a reload name of the fixture's own.
 inline ThemesCarouselDescriptor descriptorFor(ClockType type)
 {
     if (type == ClockType::Digital)
         return DigitalThemes::descriptor();
+    if (type == ClockType::FantasyMinutes || type == ClockType::FantasySeconds)
+        return FantasyThemes::descriptor(FantasySettingsVariant::of(type));
     ThemesCarouselDescriptor d;
     d.type = type;
     d.pictureSize = QSize(120, 120);
