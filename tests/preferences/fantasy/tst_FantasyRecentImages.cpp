@@ -2,16 +2,23 @@
 #include "ButtonEvents.h"
 #include "FantasyPageFixture.h"
 
+#include "platform/DataFolder.h"
 #include "preferences/clocksettings/BackgroundPicturePage.h"
 #include "preferences/fantasy/FantasyBackgroundPanel.h"
 #include "preferences/fantasy/FantasyDialPanel.h"
 #include "preferences/fantasy/FantasyTabViewController.h"
+#include "preferences/imageeditor/ImageEditor.h"
+#include "preferences/imageeditor/ImageEditorController.h"
 #include "preferences/panels/FillTypeTabView.h"
 #include "preferences/panels/RecentImageGrid.h"
 #include "preferences/panels/RecentImageHistoryAnalog.h"
 #include "preferences/panels/RecentImagesHost.h"
+#include "ui/buttons/BorderedButton.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/SlidingSheet.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace tst_FantasyRecentImages {
 
@@ -65,16 +72,39 @@ struct Slot
     FantasyItems part;
     int path;
     QString redraw;
+    ImageEditorCropType crop;
 };
 
 std::vector<Slot> slotsOf(const FantasySettingsVariant &v)
 {
     const FantasyVariant &f = v.face;
-    return {{FantasyItems::hours, f.hourImagePath, QString(f.hoursRedraw)},
-            {v.valueDialPart, f.dialImagePath, QString(f.valueDialRedraw)},
-            {FantasyItems::weekDays, f.weekImagePath, QString(f.weekDaysRedraw)},
+    return {{FantasyItems::hours, f.hourImagePath, QString(f.hoursRedraw), v.hoursCrop},
+            {v.valueDialPart, f.dialImagePath, QString(f.valueDialRedraw), v.valueDialCrop},
+            {FantasyItems::weekDays, f.weekImagePath, QString(f.weekDaysRedraw), v.weekDaysCrop},
             {FantasyItems::background, f.live().indexOfKey(QStringLiteral("backgroundImagePath")),
-             QString(clockTypeRow(v.type()).redrawBackground)}};
+             QString(clockTypeRow(v.type()).redrawBackground), v.backgroundCrop}};
+}
+
+// The slot's picture on, so that its strip and button show.
+void showPictureOf(const FantasySettingsVariant &v, FantasyItems part)
+{
+    const LiveSettings &live = v.face.live();
+    if (part == FantasyItems::background)
+        v.face.live().setCode(live.indexOfKey(QStringLiteral("backgroundType")), 2);
+    else
+        v.face.live().setFlag(part == FantasyItems::hours      ? v.face.hourImageState
+                              : part == FantasyItems::weekDays ? v.face.weekImageState
+                                                               : v.face.dialImageState,
+                              true);
+}
+
+void addSlotRows()
+{
+    addFaceColumn();
+    QTest::addColumn<int>("slot");
+    for (int face : {fm, fs})
+        for (int slot = 0; slot < 4; ++slot)
+            QTest::addRow("%s slot %d", face == fm ? "FM" : "FS", slot) << face << slot;
 }
 
 } // namespace
@@ -88,29 +118,14 @@ private slots:
     // A pick in any of the four strips becomes that slot's picture, posts the
     // slot's redraw once and the shared pick name with the path, and stores
     // the shared list with the pick first.
-    void pickingTheThirdWritesTheSlot_data()
-    {
-        addFaceColumn();
-        QTest::addColumn<int>("slot");
-        for (int face : {fm, fs})
-            for (int slot = 0; slot < 4; ++slot)
-                QTest::addRow("%s slot %d", face == fm ? "FM" : "FS", slot) << face << slot;
-    }
+    void pickingTheThirdWritesTheSlot_data() { addSlotRows(); }
     void pickingTheThirdWritesTheSlot()
     {
         QFETCH(int, face);
         QFETCH(int, slot);
         const FantasySettingsVariant &v = faceOf(face);
         const Slot s = slotsOf(v)[size_t(slot)];
-        // The picture on, so that the dial's strip shows.
-        if (s.part != FantasyItems::background) {
-            const int state = s.part == FantasyItems::hours      ? v.face.hourImageState
-                              : s.part == FantasyItems::weekDays ? v.face.weekImageState
-                                                                 : v.face.dialImageState;
-            v.face.live().setFlag(state, true);
-        } else {
-            v.face.live().setCode(v.face.live().indexOfKey(QStringLiteral("backgroundType")), 2);
-        }
+        showPictureOf(v, s.part);
         Pictures pictures;
         const QStringList paths = pictures.make(4);
         Shared::saveRecentImages(pathsOf("ABCD", paths));
@@ -127,6 +142,44 @@ private slots:
         QCOMPARE(log.count(s.redraw), 1);
         QCOMPARE(log.objects(QString(notificationImageHistoryAnalogHasSelected)), QVariantList{paths[2]});
         QCOMPARE(Shared::loadRecentImages(), pathsOf("CABD", paths));
+    }
+
+    // A slot's button opens the image editor with the slot's crop; the crop
+    // becomes the slot's picture and heads the shared list.
+    void croppingForASlotWritesItsPicture_data() { addSlotRows(); }
+    void croppingForASlotWritesItsPicture()
+    {
+        QFETCH(int, face);
+        QFETCH(int, slot);
+        const FantasySettingsVariant &v = faceOf(face);
+        const Slot s = slotsOf(v)[size_t(slot)];
+        DataFolder::overridePath(tempelo_test::homeDir() + QStringLiteral("/fantasy-crops/Tempelo_PRO"));
+        SlidingSheet::setDuration(40);
+        QWidget window;
+        window.resize(900, 640);
+        window.show();
+        preferencesWindowController() = &window;
+        showPictureOf(v, s.part);
+        FaceTabs tabs(v);
+        tabs.grid(s.part);
+        QWidget *page = tabs.tabs.currentWidget();
+        auto *dial = qobject_cast<FantasyDialPanel *>(page);
+        BorderedButton *select = dial ? dial->selectImageButton() : page->findChild<BorderedButton *>();
+        QVERIFY(select && select->isEnabled());
+
+        select->click();
+        QPointer<ImageEditorController> editor = window.findChild<ImageEditorController *>();
+        QVERIFY(editor);
+        QTRY_COMPARE(editor->imageEditor()->cropType(), s.crop);
+        QImage original(400, 400, QImage::Format_RGB32);
+        original.fill(Qt::darkCyan);
+        QVERIFY(editor->imageEditor()->openImageInEditorWithImage(original));
+        editor->imageEditor()->cropAndSave();
+        preferencesWindowController().clear();
+
+        const QString cropped = v.face.live().text(s.path);
+        QVERIFY2(QFile::exists(cropped), qPrintable(cropped));
+        QCOMPARE(Shared::loadRecentImages().value(0), cropped);
     }
 
     // A picture the editor adds shows at once in every strip built so far,
