@@ -1,6 +1,7 @@
 #include "alarms/AlarmPictureView.h"
 
 #include "alarms/AlarmIconKit.h"
+#include "platform/UserFile.h"
 #include "ui/controls/ViewAlpha.h"
 
 #include <QPainter>
@@ -51,7 +52,7 @@ void AlarmPictureView::paintEvent(QPaintEvent *)
     }
     // Read when first shown, not when the row is built.
     if (!m_fileLoaded) {
-        m_file.load(m_path);
+        m_file = UserFile::readImage(m_path);
         m_fileLoaded = true;
     }
     QPainterPath frame;

@@ -6,6 +6,9 @@
 #include <QTimeZone>
 #include <QVariant>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Columns in stored order; values are bound by these names.
@@ -19,6 +22,61 @@ const QStringList &columns()
         "voiceMessage", "allowSnooze", "stopAfterSeconds", "closeWindowAfterStop"};
     return names;
 }
+
+// What is read of each field at most. A damaged or foreign database may hold
+// megabytes in any field, and a whole list of such rows took the program's
+// memory and its GUI. Texts are cut to far more than the program shows or
+// speaks; a path longer than any path can be names nothing and reads as the
+// field's empty value; a number as long as no number is reads as missing.
+struct AlarmStoreFieldCap
+{
+    const char *column;
+    int maxChars;
+    const char *whenLonger; // nullptr: cut to maxChars
+};
+
+constexpr int alarmStoreNumberChars = 32;
+
+constexpr AlarmStoreFieldCap alarmStoreTextCaps[] = {
+    {"uuid", 64, nullptr},
+    {"name", 1024, nullptr},
+    {"imageName", 4096, "''"},
+    {"descriptionMessage", 10000, nullptr},
+    {"repeatInterval", 64, nullptr},
+    {"weekDaysToRepeat", 256, nullptr},
+    {"soundName", 1024, nullptr},
+    {"soundPath", 4096, "'nil'"},
+    {"voiceMessage", 10000, nullptr},
+};
+
+// The SELECT list: every column under its own name, each within its cap.
+// The database measures and cuts each value itself, so nothing oversized
+// reaches the program.
+const QString &cappedColumns()
+{
+    static const QString list = [] {
+        QStringList read;
+        for (const QString &c : columns()) {
+            const auto *cap = std::find_if(std::begin(alarmStoreTextCaps), std::end(alarmStoreTextCaps),
+                                           [&c](const AlarmStoreFieldCap &t) { return c == QLatin1String(t.column); });
+            if (cap == std::end(alarmStoreTextCaps))
+                read << QStringLiteral("CASE WHEN length(%1) <= %2 THEN %1 END AS %1").arg(c).arg(alarmStoreNumberChars);
+            else if (cap->whenLonger)
+                read << QStringLiteral("CASE WHEN length(%1) <= %2 THEN %1 ELSE %3 END AS %1")
+                            .arg(c)
+                            .arg(cap->maxChars)
+                            .arg(QLatin1String(cap->whenLonger));
+            else
+                read << QStringLiteral("substr(%1, 1, %2) AS %1").arg(c).arg(cap->maxChars);
+        }
+        return read.join(u',');
+    }();
+    return list;
+}
+
+// A row whose key is empty or longer than any key cannot be told apart or
+// written back: it is skipped, and the other rows are read.
+const QLatin1String alarmStoreReadableRow("length(uuid) BETWEEN 1 AND 64");
 
 QVariant dateValue(const QDateTime &date)
 {
@@ -112,7 +170,8 @@ QList<AlarmObject> AlarmStore::allAlarms(QSqlDatabase &db, bool *ok, QString *er
 {
     QList<AlarmObject> alarms;
     QSqlQuery q(db);
-    const bool ran = q.exec(QStringLiteral("SELECT %1 FROM AlarmObject ORDER BY rowid").arg(columns().join(u',')));
+    const bool ran = q.exec(
+        QStringLiteral("SELECT %1 FROM AlarmObject WHERE %2 ORDER BY rowid").arg(cappedColumns(), alarmStoreReadableRow));
     if (!ran)
         setError(error, q);
     while (ran && q.next())
@@ -125,7 +184,7 @@ QList<AlarmObject> AlarmStore::allAlarms(QSqlDatabase &db, bool *ok, QString *er
 std::optional<AlarmObject> AlarmStore::find(QSqlDatabase &db, const QString &uuid)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT %1 FROM AlarmObject WHERE uuid = ?").arg(columns().join(u',')));
+    q.prepare(QStringLiteral("SELECT %1 FROM AlarmObject WHERE uuid = ? AND %2").arg(cappedColumns(), alarmStoreReadableRow));
     q.addBindValue(uuid);
     if (!q.exec() || !q.next())
         return std::nullopt;

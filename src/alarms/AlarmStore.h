@@ -16,7 +16,10 @@ class AlarmStore
 {
 public:
     // All rows in database order (insertion order, an updated row keeping its
-    // place); *ok is false when the query fails.
+    // place); *ok is false when the query fails. Each field is read up to a
+    // cap (texts cut, an overlong path or number read as empty), and a row
+    // without a usable uuid is skipped, so a damaged row costs neither the
+    // memory nor the other rows.
     static QList<AlarmObject> allAlarms(QSqlDatabase &db, bool *ok = nullptr, QString *error = nullptr);
     // The row of one uuid, or none.
     static std::optional<AlarmObject> find(QSqlDatabase &db, const QString &uuid);

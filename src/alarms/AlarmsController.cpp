@@ -86,6 +86,25 @@ AlarmsController::StopHandler &stopHandler()
     return handler;
 }
 
+// The soonest upcoming alarms as the last reschedule found them, for the
+// bell's popover: it lists a few, and walking thousands of alarms at every
+// click froze the GUI. The copy of the list it was taken from shares the
+// list's data, so any later change of allAlarms shows as other data.
+struct SoonestUpcoming
+{
+    static constexpr qsizetype kept = 8;
+    QList<AlarmObject> alarms; // alarmDate set, soonest first
+    QList<AlarmObject> takenFrom;
+    QByteArray zone;
+    bool valid = false;
+};
+
+SoonestUpcoming &soonestUpcoming()
+{
+    static SoonestUpcoming soonest;
+    return soonest;
+}
+
 std::optional<QSqlDatabase> &databaseOverride()
 {
     static std::optional<QSqlDatabase> db;
@@ -225,6 +244,7 @@ void AlarmsController::invalidateAllAlarmTimers()
 {
     alarmTimers().clear();
     ringingTimers().clear();
+    soonestUpcoming() = SoonestUpcoming();
 }
 
 bool AlarmsController::updateAlarm(const AlarmObject &alarm, QString *error)
@@ -329,6 +349,22 @@ QList<AlarmObject> AlarmsController::upcomingAlarms()
     return upcoming;
 }
 
+QList<AlarmObject> AlarmsController::upcomingAlarms(int count)
+{
+    const SoonestUpcoming &soonest = soonestUpcoming();
+    const AlarmCalendar calendar = AlarmCalendar::current();
+    // Kept dates move on only once they have passed, and then a timer has
+    // rescheduled; until that has run, or after any change of the list or
+    // the zone, the list is walked as before.
+    const bool fresh = soonest.valid && count <= SoonestUpcoming::kept
+                       && soonest.takenFrom.constData() == allAlarms.constData()
+                       && soonest.takenFrom.size() == allAlarms.size() && soonest.zone == calendar.zone().id()
+                       && std::all_of(soonest.alarms.cbegin(), soonest.alarms.cend(),
+                                      [&calendar](const AlarmObject &a) { return calendar.isFuture(a.alarmDate); });
+    const QList<AlarmObject> upcoming = fresh ? soonest.alarms : upcomingAlarms();
+    return upcoming.first(std::min<qsizetype>(std::max(count, 0), upcoming.size()));
+}
+
 QString AlarmsController::createRingtonesFolder()
 {
     const QString folder = applicationSupportPath() + QStringLiteral("/Ringtones");
@@ -340,6 +376,7 @@ QString AlarmsController::createRingtonesFolder()
 void AlarmsController::clearAllAlarms()
 {
     allAlarms.clear();
+    soonestUpcoming() = SoonestUpcoming();
 }
 
 bool AlarmsController::loadAlarms(QSqlDatabase &db)
@@ -362,13 +399,31 @@ void AlarmsController::updateNextAlarmText()
     hasActiveAlarms = true;
     postRedrawAlarmsNotifications();
     std::optional<QDateTime> earliest;
+    // The same walk keeps the soonest few for the bell's popover, in the
+    // order upcomingAlarms() gives: by date, equal dates in list order.
+    SoonestUpcoming soonest;
     for (const AlarmObject &alarm : std::as_const(allAlarms)) {
         if (!alarm.isEnabled)
             continue;
         const QDateTime next = alarm.nextAlarmDate(calendar);
-        if (calendar.isFuture(next) && (!earliest || next < *earliest))
+        if (!calendar.isFuture(next))
+            continue;
+        if (!earliest || next < *earliest)
             earliest = next;
+        if (soonest.alarms.size() < SoonestUpcoming::kept || next < soonest.alarms.constLast().alarmDate) {
+            const auto at = std::upper_bound(soonest.alarms.cbegin(), soonest.alarms.cend(), next,
+                                             [](const QDateTime &d, const AlarmObject &a) { return d < a.alarmDate; });
+            AlarmObject kept = alarm;
+            kept.alarmDate = next;
+            soonest.alarms.insert(at - soonest.alarms.cbegin(), kept);
+            if (soonest.alarms.size() > SoonestUpcoming::kept)
+                soonest.alarms.removeLast();
+        }
     }
+    soonest.takenFrom = allAlarms;
+    soonest.zone = calendar.zone().id();
+    soonest.valid = true;
+    soonestUpcoming() = std::move(soonest);
     if (earliest) {
         nextAlarmText = nextAlarmTextFor(*earliest, calendar);
     } else {

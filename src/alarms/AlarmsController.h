@@ -82,6 +82,10 @@ public:
     // Enabled alarms whose next date is in the future, ascending by that date;
     // equal dates keep list order. alarmDate is set on each.
     static QList<AlarmObject> upcomingAlarms();
+    // The first `count` of them. The last reschedule keeps the soonest few,
+    // so a small count (the bell's popover) costs the same for ten alarms or
+    // ten thousand; the list is walked only when it changed since.
+    static QList<AlarmObject> upcomingAlarms(int count);
 
     // The folder of the user's sound files, ending in "/"; "nil" when it
     // cannot be made.

@@ -2,6 +2,7 @@
 
 #include "alarms/DecodedSoundLoop.h"
 #include "platform/SystemVolumeManager.h"
+#include "platform/UserFile.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -486,9 +487,10 @@ bool MediaPlayer::outputAvailable()
 
 bool MediaPlayer::load(const QString &path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || !info.isReadable())
+    // The decoder opens the file by name: only a plain file of sane size.
+    if (!UserFile::isRegularWithin(path, UserFile::soundLimit))
         return false;
+    const QFileInfo info(path);
     release();
     const QString file = info.absoluteFilePath();
     m_stream = m_sharing == Sharing::shared ? Stream::sharedFor(file) : Stream::ownFor(file);

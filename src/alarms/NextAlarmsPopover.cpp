@@ -111,7 +111,7 @@ QWidget *NextAlarmsPopover::makeNextAlarmsView(const QList<AlarmObject> &upcomin
 
 QWidget *NextAlarmsPopover::makeNextAlarmsViewController()
 {
-    return makeNextAlarmsView(AlarmsController::upcomingAlarms());
+    return makeNextAlarmsView(AlarmsController::upcomingAlarms(maxLines));
 }
 
 void NextAlarmsPopover::showNextAlarmsPopover(QWidget *view, const QRectF &rect)

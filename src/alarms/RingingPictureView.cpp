@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmIconKit.h"
 #include "alarms/pictures/AlarmPictures.h"
+#include "platform/UserFile.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QPainter>
@@ -21,7 +22,7 @@ QString RingingPictureView::shippedPicturePath(const QString &imageName)
 void RingingPictureView::showAlarm(const QString &imageName, int hour, int minute)
 {
     const QString path = shippedPicturePath(imageName);
-    m_picture = path.isEmpty() ? QImage() : QImage(path);
+    m_picture = UserFile::readImage(path);
     // Colours as they are when the window shows.
     m_drawn = AlarmIconKit::alarmIconImage(InterfaceColors::alarmTableIconBorderColor(),
                                             InterfaceColors::alarmTableIconHandsColor(), hour, minute,

@@ -20,6 +20,8 @@
 #include "preferences/menu/PrincipalMenuLogoController.h"
 #include "settings/ClockTypeSettings.h"
 #include "storage/HelpArchive.h"
+#include "storage/HelpArchiveInstall.h"
+#include "storage/InterruptedSaves.h"
 #include "storage/ObjectDatabase.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/windows/AppWindows.h"
@@ -59,6 +61,8 @@ void installDataFiles()
 {
     ObjectDatabase::installDefaultDatabase();
     ObjectDatabase::installThemeImages();
+    // Only one program runs by now, so no save of another is cut into.
+    InterruptedSaves::removeLeftovers();
 }
 
 // Written back at once, so the setting exists from the first launch on.
@@ -235,7 +239,14 @@ void AppDelegate::unpackHelpArchive()
     const QString archive = ObjectDatabase::resourceFolder() + QStringLiteral("/help.zip");
     if (!QFileInfo::exists(archive))
         return;
-    HelpArchive::installShipped(archive, applicationSupportPath());
+    // Unpacked off the GUI thread; the install ends itself once done.
+    const QString dataFolder = applicationSupportPath();
+    auto *install = new HelpArchiveInstall(
+        [archive, dataFolder](const std::atomic_bool &cancel) {
+            return HelpArchive::installShipped(archive, dataFolder, &cancel);
+        },
+        this);
+    connect(install, &HelpArchiveInstall::finished, install, &QObject::deleteLater);
 }
 
 void AppDelegate::setDockIconVisible(bool visible)

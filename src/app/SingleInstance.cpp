@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
 #include "platform/DataFolder.h"
+#include "platform/UserNotifications.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -21,6 +22,7 @@ const QByteArray activateMessage = QByteArrayLiteral("activate\n");
 SingleInstance::SingleInstance(const QString &folder, QObject *parent) : QObject(parent)
 {
     const QString base = folder.isEmpty() ? DataFolder::path() : folder;
+    m_folder = base;
     QDir().mkpath(base);
     m_lock = std::make_unique<QLockFile>(QDir(base).filePath(QStringLiteral("Tempelo_PRO.lock")));
     m_lock->setStaleLockTime(0);
@@ -45,16 +47,33 @@ bool SingleInstance::claim()
 {
     // The lock decides who is first; a dead holder's lock is taken over.
     if (!m_lock->tryLock(0)) {
-        if (askRunningInstance())
+        if (m_lock->error() == QLockFile::LockFailedError) {
+            // The holder is alive, answering or not: still starting, or
+            // stuck; either way a second program must not run beside it.
+            askRunningInstance();
             return false;
-        // The holder is alive but not answering: it is still starting, or
-        // stuck; either way a second program must not run beside it.
-        return false;
+        }
+        // No lock can be made there at all (a read-only folder, a full disk):
+        // that is no other program. The socket name, which only one process
+        // can listen on, decides instead.
+        if (!listen()) {
+            askRunningInstance();
+            return false;
+        }
+        m_filesKept = false;
+        tellNothingIsSaved();
+        return true;
     }
+    listen();
+    return true;
+}
+
+bool SingleInstance::listen()
+{
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
     if (!m_server->listen(m_socketName))
-        return true;
+        return false;
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
@@ -76,6 +95,16 @@ bool SingleInstance::claim()
         }
     });
     return true;
+}
+
+void SingleInstance::tellNothingIsSaved() const
+{
+    qWarning("No lock can be made in %s; this program runs, but nothing will be saved.", qPrintable(m_folder));
+    UserNotifications::deliverOnce(
+        QStringLiteral("data-folder-unwritable:") + m_folder, QStringLiteral("Nothing will be saved"),
+        QStringLiteral("Tempelo PRO cannot write to %1: it is read-only or the disk is full. The clocks run, but "
+                       "settings, themes and alarms changed now are lost when you quit.")
+            .arg(QDir::toNativeSeparators(m_folder)));
 }
 
 bool SingleInstance::askRunningInstance()

@@ -13,7 +13,9 @@ class QLockFile;
 // folder of those files and listens on a local socket named after the user
 // and that folder; a later start, from this session or any other of the same
 // home, finds the lock, asks the first to come forward and steps back. Only
-// processes of the same user are heard or asked.
+// processes of the same user are heard or asked. A folder where no lock can
+// be made (read-only, a full disk) is no sign of another program: the socket
+// alone decides then, and the user is told once that nothing will be saved.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -26,16 +28,23 @@ public:
     // True when this process is the first and now listens; false when another
     // instance runs (it has been asked to activate).
     bool claim();
+    // False when this program runs without its lock: its files cannot be written.
+    bool filesAreKept() const { return m_filesKept; }
 
 signals:
     // A later start asked this instance to come forward.
     void activationRequested();
 
 private:
+    // Listens on the socket name; false when another process does already.
+    bool listen();
+    void tellNothingIsSaved() const;
     bool askRunningInstance();
     static bool peerIsThisUser(const QLocalSocket &socket);
 
+    QString m_folder;
     QString m_socketName;
+    bool m_filesKept = true;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
 };

@@ -1,8 +1,10 @@
-// tempelo-fetch URL MAX_BYTES TIMEOUT_MS
+// tempelo-fetch URL MAX_BYTES TIMEOUT_MS [DEADLINE_MS]
 //
 // Downloads one address to standard output and exits 0 when the whole body
 // arrived: no more than MAX_BYTES, a success status, no transfer stalled
-// longer than TIMEOUT_MS. The clock program runs its downloads through this
+// longer than TIMEOUT_MS, and all of it within DEADLINE_MS (ten minutes when
+// not given), so a server that drips a byte now and then cannot keep the
+// process for the session. The clock program runs its downloads through this
 // short-lived process so that the network and TLS libraries never settle in
 // its own all-day memory.
 #include <QCoreApplication>
@@ -10,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -18,12 +21,15 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    bool sizeOk = false, timeoutOk = false;
-    const QUrl url = args.size() == 4 ? QUrl(args[1], QUrl::StrictMode) : QUrl();
-    const qint64 maxBytes = args.size() == 4 ? args[2].toLongLong(&sizeOk) : 0;
-    const int timeoutMs = args.size() == 4 ? args[3].toInt(&timeoutOk) : 0;
-    if (!url.isValid() || url.isRelative() || !sizeOk || maxBytes < 0 || !timeoutOk || timeoutMs <= 0) {
-        std::fputs("usage: tempelo-fetch URL MAX_BYTES TIMEOUT_MS\n", stderr);
+    bool sizeOk = false, timeoutOk = false, deadlineOk = true;
+    const bool wellFormed = args.size() == 4 || args.size() == 5;
+    const QUrl url = wellFormed ? QUrl(args[1], QUrl::StrictMode) : QUrl();
+    const qint64 maxBytes = wellFormed ? args[2].toLongLong(&sizeOk) : 0;
+    const int timeoutMs = wellFormed ? args[3].toInt(&timeoutOk) : 0;
+    const int deadlineMs = args.size() == 5 ? args[4].toInt(&deadlineOk) : 10 * 60 * 1000;
+    if (!url.isValid() || url.isRelative() || !sizeOk || maxBytes < 0 || !timeoutOk || timeoutMs <= 0
+        || !deadlineOk || deadlineMs <= 0) {
+        std::fputs("usage: tempelo-fetch URL MAX_BYTES TIMEOUT_MS [DEADLINE_MS]\n", stderr);
         return 2;
     }
 
@@ -47,6 +53,8 @@ int main(int argc, char **argv)
             written = written && out.write(data) == data.size();
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+    // Aborting finishes the reply with an error, which fails the download.
+    QTimer::singleShot(deadlineMs, reply, [reply] { reply->abort(); });
     QObject::connect(reply, &QNetworkReply::finished, &app, [&] {
         take();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

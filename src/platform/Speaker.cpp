@@ -23,10 +23,38 @@ public:
                 if (!m_speaking || state == QTextToSpeech::Speaking || state == QTextToSpeech::Paused)
                     return;
                 m_speaking = false;
-                if (didFinishSpeaking)
+                // Some engines fail some texts (Qt 6.4's flite reports a
+                // backend error): the speaker then speaks it another way.
+                if (state == QTextToSpeech::Error && !m_stopped && didFail)
+                    didFail();
+                else if (didFinishSpeaking)
                     didFinishSpeaking(state == QTextToSpeech::Ready && !m_stopped);
             },
             Qt::QueuedConnection);
+    }
+
+    void setEngine(const QString &engine) override
+    {
+        if (!engine.isEmpty() && engine != m_speech.engine())
+            m_speech.setEngine(engine);
+    }
+
+    QList<Route> fallbacks(const QString &voiceName) const override
+    {
+        QList<Route> routes;
+        const QList<QVoice> voices = m_speech.availableVoices();
+        const QString failed = voiceName.isEmpty() ? m_speech.voice().name() : voiceName;
+        const auto at = std::find_if(voices.cbegin(), voices.cend(), [&](const QVoice &v) {
+            return v.name().compare(failed, Qt::CaseInsensitive) == 0;
+        });
+        if (voices.size() > 1) {
+            const qsizetype next = at == voices.cend() ? 0 : (at - voices.cbegin() + 1) % voices.size();
+            routes.append({m_speech.engine(), voices.at(next).name()});
+        }
+        for (const QString &engine : QTextToSpeech::availableEngines())
+            if (engine != m_speech.engine())
+                routes.append({engine, QString()});
+        return routes;
     }
 
     void speak(const QString &text, const QString &voiceName, double rate) override
@@ -85,8 +113,11 @@ void Speaker::setVoice(const QString &shortName)
 void Speaker::setVolume(float volume)
 {
     m_volume = volume;
-    if (m_synth)
+    if (m_synth) {
         m_synth->setVolume(volume);
+        // Kept for the synthesizers that take over this utterance.
+        m_volumeHeld = true;
+    }
 }
 
 void Speaker::play()
@@ -102,17 +133,44 @@ void Speaker::playWithDefaultVoice()
 
 void Speaker::start(const QString &voiceName)
 {
+    // A text the engine fails is asked for once more before it is spoken
+    // another way.
+    m_routes = {{QString(), voiceName}, {QString(), voiceName}};
+    m_route = 0;
+    m_volumeHeld = false;
+    speakRoute();
+}
+
+void Speaker::speakRoute()
+{
     // The synthesizer before is not stopped, and it stays alive until the next
     // play so that a report it is still delivering finds it whole; its reports
     // are no longer passed on.
     m_previous = std::move(m_synth);
     m_synth = makeSynthesizer();
     Synthesizer *synth = m_synth.get();
+    const Synthesizer::Route route = m_routes.at(m_route);
     synth->didFinishSpeaking = [this, synth](bool finished) {
         if (synth == m_synth.get() && m_delegate)
             m_delegate->speakerWithController(this, finished);
     };
-    synth->speak(m_text, voiceName, rateForWordsPerMinute(wordsPerMinute));
+    synth->didFail = [this, synth] {
+        if (synth != m_synth.get())
+            return;
+        // The retry failed too: the other voices and engines, asked once.
+        if (m_route == 1)
+            m_routes += synth->fallbacks(m_routes.at(0).voiceName);
+        if (++m_route < m_routes.size()) {
+            speakRoute();
+            return;
+        }
+        if (m_delegate)
+            m_delegate->speakerWithController(this, false);
+    };
+    synth->setEngine(route.engine);
+    if (m_volumeHeld)
+        synth->setVolume(m_volume);
+    synth->speak(m_text, route.voiceName, rateForWordsPerMinute(wordsPerMinute));
 }
 
 void Speaker::stop()

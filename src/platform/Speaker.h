@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -28,7 +29,9 @@ public:
 
 // The program's one voice: it holds the text to speak and a voice, speaks at
 // about 160 words a minute and passes the end of each utterance to one
-// delegate. Every play makes a new synthesizer, so at any moment one text is
+// delegate. A text the engine cannot speak is asked for once more, then
+// spoken by the engine's next voice, then by the other engines installed;
+// the delegate hears one end, unfinished only when none could speak it. Every play makes a new synthesizer, so at any moment one text is
 // spoken program-wide and the last user to install itself hears the reports.
 // Main thread only.
 class Speaker : public QObject
@@ -46,8 +49,28 @@ public:
         virtual void stop() = 0;
         virtual bool isSpeaking() const = 0;
         virtual void setVolume(double volume) = 0;
+
+        // Another way to speak: an engine by name and one of its voices
+        // (empty: the default engine, the engine's default voice).
+        struct Route
+        {
+            QString engine;
+            QString voiceName;
+        };
+        // Speaks through the named engine from then on; set before speak().
+        virtual void setEngine(const QString &engine) { Q_UNUSED(engine); }
+        // Where to turn, in order, when the engine cannot speak a text with
+        // this voice: its next voice, then the other engines installed.
+        virtual QList<Route> fallbacks(const QString &voiceName) const
+        {
+            Q_UNUSED(voiceName);
+            return {};
+        }
+
         // Called once per utterance with true when it ran to its end.
         std::function<void(bool finished)> didFinishSpeaking;
+        // Called instead when the engine could not speak the text.
+        std::function<void()> didFail;
     };
     using SynthesizerFactory = std::function<std::unique_ptr<Synthesizer>()>;
 
@@ -85,6 +108,7 @@ public:
 
 private:
     void start(const QString &voiceName);
+    void speakRoute();
 
     std::unique_ptr<Synthesizer> m_synth;
     std::unique_ptr<Synthesizer> m_previous;
@@ -92,6 +116,10 @@ private:
     QString m_text = QStringLiteral("Anna has apples.");
     SpeakerDelegate *m_delegate = nullptr;
     float m_volume = 100;
+    // How the text of this play is tried, and which try speaks it now.
+    QList<Synthesizer::Route> m_routes;
+    qsizetype m_route = 0;
+    bool m_volumeHeld = false;
 };
 
 // The program's speaker, made on first use.

@@ -8,6 +8,8 @@
 #include "preferences/digital/DigitalThemes.h"
 #include "preferences/panels/ThemesPage.h"
 #include "preferences/about/AboutController.h"
+#include "preferences/bend/BendSettingsPages.h"
+#include "preferences/bend/BendThemes.h"
 #include "preferences/digital/DigitalSettingsPages.h"
 #include "preferences/fantasy/FantasySettingsPages.h"
 #include "preferences/fantasy/FantasySettingsVariant.h"
@@ -66,9 +68,11 @@ void PreferencesScenes::registerScenes()
 {
     AnalogSettingsPages::registerPages();
     DigitalSettingsPages::registerPages();
+    BendSettingsPages::registerPages();
     FantasySettingsPages::registerPages();
     LoadAnalogThemesController::registerPage(&PreferencesPages::setPageMaker);
     ThemesPage::registerPage(DigitalThemes::descriptor(), &PreferencesPages::setPageMaker);
+    ThemesPage::registerPage(BendThemes::descriptor(), &PreferencesPages::setPageMaker);
     for (const FantasySettingsVariant *v : {&FantasySettingsVariant::minutes(), &FantasySettingsVariant::seconds()})
         ThemesPage::registerPage(FantasyThemes::descriptor(*v), &PreferencesPages::setPageMaker);
     Storyboard::registerScene(QStringLiteral("preferencesWindow"), makePreferencesWindow);

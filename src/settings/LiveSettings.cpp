@@ -4,19 +4,14 @@
 #include "core/Globals.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "platform/UserFile.h"
 #include "settings/ThemeRecord.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <limits>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -40,6 +35,9 @@ std::optional<int> liveCode(qint64 stored, RecordCodeMapping mapping)
     return int(stored);
 }
 
+// What a theme record holds for a picture setting without a picture.
+constexpr const char *noPictureName = "nil";
+
 // The live value a record field gives, or none when the field cannot be used.
 std::optional<SettingValue> fromRecord(const SettingDescriptor &s, const ThemeRecord &record)
 {
@@ -58,6 +56,10 @@ std::optional<SettingValue> fromRecord(const SettingDescriptor &s, const ThemeRe
         return SettingValue(record.text(s.id));
     case SettingKind::ImagePath: {
         const QString name = record.text(s.id);
+        // A theme without a picture says so by "nil" (or nothing): no path,
+        // not a file of that name in the data folder.
+        if (name.isEmpty() || name == QLatin1String(noPictureName))
+            return SettingValue(QString());
         if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..")
             || name.contains(QChar(0)))
             return std::nullopt;
@@ -87,8 +89,10 @@ ThemeRecord::Field toRecord(SettingKind kind, const SettingValue &value)
         return std::get<bool>(value);
     case SettingKind::Text:
         return std::get<QString>(value);
-    case SettingKind::ImagePath:
-        return QFileInfo(std::get<QString>(value)).fileName();
+    case SettingKind::ImagePath: {
+        const QString path = std::get<QString>(value);
+        return path.isEmpty() ? QString::fromLatin1(noPictureName) : QFileInfo(path).fileName();
+    }
     case SettingKind::Colour:
         return ThemeRecord::Colour(ColorComponentsStore::Row::from(makeColorComponents(std::get<QColor>(value))));
     }
@@ -112,41 +116,6 @@ bool clampToRange(const SettingDescriptor &s, SettingValue *value)
     default:
         return false;
     }
-}
-
-// Largest picture file read; it is read whole.
-constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
-
-// The picture at a path, or none. A path may name anything: only a regular
-// file is read. The open never waits (a named pipe would hold the face for
-// good), and the type is checked on the opened file, so nothing can be
-// swapped in between.
-QImage readPicture(const QString &path)
-{
-    if (path.isEmpty())
-        return {};
-    if (path.startsWith(QLatin1Char(':'))) // built into the program
-        return QImage(path);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return {};
-    QByteArray bytes;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxPictureBytes) {
-        bytes.resize(qsizetype(st.st_size));
-        qsizetype got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        bytes.truncate(got);
-    }
-    ::close(fd);
-    return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
 }
 
 bool matchesKind(SettingKind kind, const SettingValue &v)
@@ -375,7 +344,7 @@ void LiveSettings::reloadImage()
 {
     const QString path = text(m_d.backgroundImageSetting);
     if (m_d.imageReading == ImageReading::WholeFile) {
-        m_image = readPicture(path);
+        m_image = UserFile::readImage(path);
         m_imagePending = false;
     } else {
         m_image = QImage();
@@ -391,7 +360,7 @@ void LiveSettings::reloadImage()
 QImage LiveSettings::backgroundImage() const
 {
     if (m_imagePending) {
-        m_image = readPicture(m_pendingImagePath);
+        m_image = UserFile::readImage(m_pendingImagePath);
         m_imagePending = false;
     }
     return m_image;

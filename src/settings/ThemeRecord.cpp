@@ -130,6 +130,19 @@ std::vector<ThemeRecord> ThemeRecord::fetch(const ClockTypeDescriptor &descripto
     return records;
 }
 
+std::vector<ThemeRecord::Head> ThemeRecord::fetchHeads(const ClockTypeDescriptor &descriptor, QSqlDatabase &db)
+{
+    std::vector<Head> heads;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT uuid, name, imageDescription, isDefault FROM %1 ORDER BY id")
+                    .arg(descriptor.recordTable)))
+        return heads;
+    while (q.next())
+        heads.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                         q.value(3).toLongLong() != 0});
+    return heads;
+}
+
 bool ThemeRecord::remove(const ClockTypeDescriptor &descriptor, QSqlDatabase &db, const QString &uuid)
 {
     QStringList colourColumns;

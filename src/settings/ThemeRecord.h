@@ -50,6 +50,17 @@ public:
     // The records of the type, all of them or those with the uuid.
     static std::vector<ThemeRecord> fetch(const ClockTypeDescriptor &descriptor, QSqlDatabase &db,
                                           const std::optional<QString> &uuid = std::nullopt);
+    // A record's head alone: what a list of many themes shows.
+    struct Head
+    {
+        QString uuid;
+        QString name;
+        QString imageDescription;
+        bool isDefault = false;
+    };
+    // The heads of the type's records in stored order, their fields and
+    // colours not read.
+    static std::vector<Head> fetchHeads(const ClockTypeDescriptor &descriptor, QSqlDatabase &db);
     // Deletes the one record with the uuid, its colour rows and its preview
     // picture; nothing when no record or several match. Inside the caller's
     // write transaction. False when nothing was deleted or a statement failed.

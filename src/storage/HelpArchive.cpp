@@ -1,5 +1,7 @@
 #include "storage/HelpArchive.h"
 
+#include "platform/UserFile.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -10,7 +12,10 @@
 #include <zip.h>
 
 #include <memory>
+#include <mutex>
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -52,26 +57,35 @@ struct Entry
     QString name;
 };
 
-// Every entry's name when all are safe; nothing when one is not.
-std::optional<QList<Entry>> checkedEntries(zip_t *archive)
+// Every entry's name when all are safe and the archive keeps within the
+// limits by what it declares; nothing otherwise.
+std::optional<QList<Entry>> checkedEntries(zip_t *archive, const HelpArchive::Limits &limits)
 {
     QList<Entry> entries;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
-    if (count <= 0)
+    if (count <= 0 || count > limits.maxEntries)
         return std::nullopt;
+    qint64 declared = 0;
     for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
         zip_stat_t stat;
-        if (zip_stat_index(archive, i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+        if (zip_stat_index(archive, i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)
+            || !(stat.valid & ZIP_STAT_SIZE))
             return std::nullopt;
         const QString name = QString::fromUtf8(stat.name);
         if (!isSafeEntryName(name) || !isPlainEntry(archive, i))
             return std::nullopt;
+        if (stat.size > zip_uint64_t(limits.maxUnpackedBytes - declared))
+            return std::nullopt;
+        declared += qint64(stat.size);
         entries.append({i, name});
     }
     return entries;
 }
 
-bool extract(zip_t *archive, const Entry &entry, const QString &target)
+// Writes one entry, counting what it unpacks against what is left of the
+// limit (a declared size may lie); false past the limit or when cancelled.
+bool extract(zip_t *archive, const Entry &entry, const QString &target, qint64 *left,
+             const std::atomic_bool *cancel)
 {
     if (entry.name.endsWith(QLatin1Char('/')))
         return QDir().mkpath(target);
@@ -84,10 +98,19 @@ bool extract(zip_t *archive, const Entry &entry, const QString &target)
     char buffer[16384];
     zip_int64_t n = 0;
     while ((n = zip_fread(in.get(), buffer, sizeof buffer)) > 0) {
-        if (out.write(buffer, n) != n)
+        *left -= n;
+        if (*left < 0 || (cancel && *cancel) || out.write(buffer, n) != n)
             return false;
     }
     return n == 0 && out.commit();
+}
+
+// Two installs (the shipped pages at launch, a download) take turns; the
+// shipped one holds its turn from its check to its stamp.
+std::recursive_mutex &helpInstallTurn()
+{
+    static std::recursive_mutex turn;
+    return turn;
 }
 
 QString shippedStampPath(const QString &dataFolder)
@@ -97,9 +120,13 @@ QString shippedStampPath(const QString &dataFolder)
 
 QByteArray fileDigest(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = UserFile::openRegular(path, UserFile::archiveLimit);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return {};
+    }
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file))
         return {};
@@ -113,25 +140,41 @@ QString HelpArchive::helpFolder(const QString &dataFolder)
     return QDir(dataFolder).filePath(QStringLiteral("help"));
 }
 
-bool HelpArchive::install(const QString &archivePath, const QString &dataFolder)
+bool HelpArchive::install(const QString &archivePath, const QString &dataFolder, const std::atomic_bool *cancel)
 {
-    int error = 0;
-    ZipArchive archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &error), &zip_discard);
-    if (!archive)
+    return install(archivePath, dataFolder, Limits(), cancel);
+}
+
+bool HelpArchive::install(const QString &archivePath, const QString &dataFolder, const Limits &limits,
+                          const std::atomic_bool *cancel)
+{
+    const std::lock_guard turn(helpInstallTurn());
+    // Opened as every file the user hands the program is: a pipe or a device
+    // is refused without waiting, and so is an archive past the cap.
+    const int fd = UserFile::openRegular(archivePath, UserFile::archiveLimit);
+    if (fd < 0)
         return false;
-    const std::optional<QList<Entry>> entries = checkedEntries(archive.get());
+    int error = 0;
+    ZipArchive archive(zip_fdopen(fd, 0, &error), &zip_discard);
+    if (!archive) {
+        ::close(fd);
+        return false;
+    }
+    const std::optional<QList<Entry>> entries = checkedEntries(archive.get(), limits);
     if (!entries || !QDir().mkpath(dataFolder))
         return false;
 
-    // Staged beside the pages, on the same file system, so the swap is a rename.
+    // Staged beside the pages, on the same file system, so the swap is a
+    // rename; a partial unpack goes with the staging folder.
     QTemporaryDir staging(QDir(dataFolder).filePath(QStringLiteral(".help-staging-XXXXXX")));
     if (!staging.isValid())
         return false;
     bool hasPages = false;
+    qint64 left = limits.maxUnpackedBytes;
     for (const Entry &entry : *entries) {
         if (!entry.name.startsWith(helpPrefix))
             continue;
-        if (!extract(archive.get(), entry, staging.filePath(entry.name)))
+        if (!extract(archive.get(), entry, staging.filePath(entry.name), &left, cancel))
             return false;
         hasPages |= !entry.name.endsWith(QLatin1Char('/'));
     }
@@ -153,8 +196,10 @@ bool HelpArchive::install(const QString &archivePath, const QString &dataFolder)
     return true;
 }
 
-bool HelpArchive::installShipped(const QString &archivePath, const QString &dataFolder)
+bool HelpArchive::installShipped(const QString &archivePath, const QString &dataFolder,
+                                 const std::atomic_bool *cancel)
 {
+    const std::lock_guard turn(helpInstallTurn());
     const QByteArray digest = fileDigest(archivePath);
     if (digest.isEmpty())
         return false;
@@ -164,7 +209,7 @@ bool HelpArchive::installShipped(const QString &archivePath, const QString &data
     if (pagesPresent && stamp.open(QIODevice::ReadOnly) && stamp.readAll().trimmed() == digest)
         return false;
     stamp.close();
-    if (!install(archivePath, dataFolder))
+    if (!install(archivePath, dataFolder, cancel))
         return false;
     QDir().mkpath(QFileInfo(stampPath).absolutePath());
     QSaveFile out(stampPath);

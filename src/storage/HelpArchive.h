@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 // Installs the user guide from a zip archive into the data folder. One rule
 // serves the archive that ships with the program and the one downloaded
 // later: the archive is checked whole before anything is written, so an
@@ -9,20 +11,35 @@
 // path, a ".." part, a link) or that cannot be read is refused whole and the
 // pages already there stay. A good archive is unpacked into a staging folder
 // beside the pages and then takes the place of "help/" in one rename; other
-// folders of the data folder are never touched.
+// folders of the data folder are never touched. An archive of more entries,
+// or that unpacks to more bytes, than the limits is refused the same way,
+// whatever its entries declare, and a partial unpack is removed. Installs
+// take turns, so one may run on a thread of its own (HelpArchiveInstall).
 class HelpArchive
 {
 public:
+    struct Limits
+    {
+        // Far above the guide's few hundred files and few megabytes.
+        qint64 maxEntries = 10000;
+        qint64 maxUnpackedBytes = 256 * 1024 * 1024;
+    };
+
     // The folder the archive's "help/" entries replace, under `dataFolder`.
     static QString helpFolder(const QString &dataFolder);
 
     // Replaces `dataFolder`/help with the archive's "help/" tree; false, with
     // nothing changed, when the archive is refused or cannot be staged.
-    static bool install(const QString &archivePath, const QString &dataFolder);
+    // Stops, changing nothing, once *cancel is set.
+    static bool install(const QString &archivePath, const QString &dataFolder,
+                        const std::atomic_bool *cancel = nullptr);
+    static bool install(const QString &archivePath, const QString &dataFolder, const Limits &limits,
+                        const std::atomic_bool *cancel = nullptr);
 
     // The launch's step: installs the shipped archive when the pages are
     // missing or the shipped archive differs from the one installed from it
     // last, so a newer program brings its pages while an unchanged archive
     // leaves pages downloaded since then alone. True when it installed.
-    static bool installShipped(const QString &archivePath, const QString &dataFolder);
+    static bool installShipped(const QString &archivePath, const QString &dataFolder,
+                               const std::atomic_bool *cancel = nullptr);
 };

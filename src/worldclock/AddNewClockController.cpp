@@ -39,19 +39,35 @@ constexpr int panelTop = 84; // below the page's top bar
 const char *const selectLocationText = "To add a new clock please select a location.";
 const char *const enterValidNameText = "To add a new clock you must to enter a valid name.";
 
+// Lower case, with the capital dotted I as a plain "i": its lower case is
+// "i" and a combining dot, which would keep "ist" from finding İstanbul.
+QChar citySearchFoldedLetter(QChar letter)
+{
+    return letter == QChar(0x0130) ? QChar(u'i') : letter.toLower();
+}
+
+QString citySearchFolded(const QString &text)
+{
+    QString folded = text.toLower();
+    folded.replace(QStringLiteral("i\u0307"), QStringLiteral("i"));
+    return folded;
+}
 
 } // namespace
 
 QList<city_timezone> AddNewClockController::filterCities(const QString &text, const QList<city_timezone> &cities)
 {
-    const QString prefix = text.toLower();
+    const QString prefix = citySearchFolded(text);
+    if (prefix.isEmpty())
+        return cities;
+    const QChar first = prefix.front();
     QList<city_timezone> found;
     for (const city_timezone &record : cities) {
-        // Most names differ from the prefix at once; lowercasing them all is
-        // the cost of a search, so the cheap case-blind test goes first.
-        if (!record.city.startsWith(prefix.left(1), Qt::CaseInsensitive))
+        // Most names differ from the prefix at once; folding them all is the
+        // cost of a search, so the first letter, folded alone, goes first.
+        if (!first.isSurrogate() && !record.city.isEmpty() && citySearchFoldedLetter(record.city.front()) != first)
             continue;
-        if (record.city.toLower().startsWith(prefix))
+        if (citySearchFolded(record.city).startsWith(prefix))
             found.append(record);
     }
     return found;

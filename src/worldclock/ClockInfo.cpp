@@ -112,12 +112,16 @@ std::optional<QList<QVariantMap>> ClockInfo::unarchiveRecords(const QVariant &st
     const QVariant records = archive.value(recordsField);
     if (!UserDefaults::isList(records))
         return std::nullopt;
+    // One damaged record must not cost the others: a save after a load
+    // writes back only what was read.
+    const QVariantList storedRecords = records.toList();
     QList<QVariantMap> list;
-    for (const QVariant &record : records.toList()) {
-        if (!UserDefaults::isMap(record))
-            return std::nullopt;
-        list.append(record.toMap());
+    for (const QVariant &record : storedRecords) {
+        if (UserDefaults::isMap(record))
+            list.append(record.toMap());
     }
+    if (list.isEmpty() && !storedRecords.isEmpty())
+        return std::nullopt;
     return list;
 }
 

@@ -16,7 +16,9 @@
 // Lists of clocks are kept in user defaults as keyed archives: a versioned
 // record whose entries carry the names "clockName", "clockCity", "timeZone",
 // "identifier", "minuteDecale", "kLongitude", "kLatitude" and "kIdUnic".
-// A missing number reads as 0; a list that is not ours reads as nothing.
+// A missing number reads as 0; a record that is not an entry map is dropped,
+// the others kept; a list that is not ours, or holds no record of ours, reads
+// as nothing.
 class ClockInfo
 {
 public:
@@ -61,7 +63,7 @@ public:
 protected:
     void decodeInto(const QVariantMap &entries);
     // The record's entries in a versioned list, and the entries of each
-    // record of such a list; nullopt when the list is not ours.
+    // readable record of such a list; nullopt when the list is not ours.
     static QVariant archiveRecords(const QList<QVariantMap> &records);
     static std::optional<QList<QVariantMap>> unarchiveRecords(const QVariant &stored);
 };

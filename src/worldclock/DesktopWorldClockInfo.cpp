@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 QString DesktopWorldClockInfo::pointText(const QPointF &point)
 {
     return QStringLiteral("{%1, %2}").arg(point.x()).arg(point.y());
@@ -19,7 +21,9 @@ std::optional<QPointF> DesktopWorldClockInfo::pointFromText(const QString &text)
     bool okY = false;
     const double x = m.captured(1).toDouble(&okX);
     const double y = m.captured(2).toDouble(&okY);
-    if (!okX || !okY)
+    // A number past a double's range reads as infinite: an origin off every
+    // screen, which is placed again, rather than none at all.
+    if ((!okX && !std::isinf(x)) || (!okY && !std::isinf(y)))
         return std::nullopt;
     return QPointF(x, y);
 }

@@ -32,6 +32,7 @@ public:
     static QString desktopKey() { return QStringLiteral("WorldClocksAvailableOnDesktop"); }
 
     // The point form of keyed archives, and back; nullopt when unreadable.
+    // A number too large for a double reads as infinite.
     static QString pointText(const QPointF &point);
     static std::optional<QPointF> pointFromText(const QString &text);
 

@@ -10,6 +10,8 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 
+#include <cmath>
+
 namespace {
 
 struct DesktopState
@@ -36,20 +38,44 @@ QList<TransparentWorldClockWindow *> liveWindows()
     return windows;
 }
 
-QPoint placeFor(const QPointF &origin)
-{
-    const QPoint wanted = origin.toPoint();
-    const int side = WorldClockDesktopController::clockSize;
-    if (WorldClockDesktopController::existScreenForRect(QRect(wanted, QSize(side, side))))
-        return wanted;
-    return WorldClockDesktopController::cornerOrigin(state().addedInCorner++);
-}
-
 void show(TransparentWorldClockWindow *window, const QPoint &origin)
 {
     window->move(origin);
     window->show();
     window->raise();
+}
+
+// Past any desktop, yet far enough from the integer limits that a clock's
+// square there is still a valid rectangle.
+constexpr double desktopClockCoordinateLimit = 1 << 24;
+
+QPoint placeFor(const QPointF &origin)
+{
+    // A stored origin may be anything: one no screen point can hold counts
+    // as off every screen rather than being converted.
+    const auto usable = [](double v) { return std::isfinite(v) && std::abs(v) <= desktopClockCoordinateLimit; };
+    const int side = WorldClockDesktopController::clockSize;
+    if (usable(origin.x()) && usable(origin.y())) {
+        const QPoint wanted = origin.toPoint();
+        if (WorldClockDesktopController::existScreenForRect(QRect(wanted, QSize(side, side))))
+            return wanted;
+    }
+    return WorldClockDesktopController::cornerOrigin(state().addedInCorner++);
+}
+
+TransparentWorldClockWindow *addClockAt(const QPointF &origin, const ClockInfo &clock)
+{
+    const QPoint place = placeFor(origin);
+    auto *window = new TransparentWorldClockWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(clock.clockName);
+    window->face()->setClockInfo(clock);
+    window->face()->updateDayNightState();
+    window->face()->startMinuteUpdates();
+    window->setClockInfo(DesktopWorldClockInfo(clock, place));
+    show(window, place);
+    state().windows.append(window);
+    return window;
 }
 
 } // namespace
@@ -88,17 +114,7 @@ QPoint WorldClockDesktopController::cornerOrigin(int index)
 
 TransparentWorldClockWindow *WorldClockDesktopController::addAClockOnDesktopAt(const QPoint &origin, const ClockInfo &clock)
 {
-    const QPoint place = placeFor(origin);
-    auto *window = new TransparentWorldClockWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(clock.clockName);
-    window->face()->setClockInfo(clock);
-    window->face()->updateDayNightState();
-    window->face()->startMinuteUpdates();
-    window->setClockInfo(DesktopWorldClockInfo(clock, place));
-    show(window, place);
-    state().windows.append(window);
-    return window;
+    return addClockAt(origin, clock);
 }
 
 void WorldClockDesktopController::dropClockOnDesktop(const QPoint &origin, const ClockInfo &clock)
@@ -111,7 +127,7 @@ void WorldClockDesktopController::dropClockOnDesktop(const QPoint &origin, const
 void WorldClockDesktopController::restoreLastClocks()
 {
     for (const DesktopWorldClockInfo &record : availableClocksInfo())
-        addAClockOnDesktopAt(record.relativeOrigin.toPoint(), static_cast<const ClockInfo &>(record));
+        addClockAt(record.relativeOrigin, static_cast<const ClockInfo &>(record));
     updateLocations();
 }
 

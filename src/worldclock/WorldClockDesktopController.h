@@ -14,9 +14,10 @@ class TransparentWorldClockWindow;
 // The world clocks pinned on the desktop: one borderless 200 x 200 window
 // each, in creation order, which is the order of the stored list
 // "WorldClocksAvailableOnDesktop". A clock whose square lies on no screen
-// joins a row along the bottom left of the primary screen. The list is
-// written at the end of a restore, after a removal, on every move of a
-// clock, when one is dropped on the desktop and at quit.
+// joins a row along the bottom left of the primary screen, as does one whose
+// stored origin no screen point can hold (not finite, or past any desktop).
+// The list is written at the end of a restore, after a removal, on every
+// move of a clock, when one is dropped on the desktop and at quit.
 //
 // Class state only; main thread only.
 class WorldClockDesktopController

@@ -2,6 +2,7 @@
 
 #include "ButtonEvents.h"
 #include "FileFixtures.h"
+#include "NamedPipe.h"
 #include "alarms/pictures/AddImageRoundControl.h"
 #include "alarms/pictures/AlarmImagesCollection.h"
 #include "alarms/pictures/AlarmPictures.h"
@@ -10,6 +11,7 @@
 #include "ui/buttons/LightButton.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -270,6 +272,40 @@ private slots:
         QVERIFY(!page.control->selectIconsPopover()->isShown());
         // The user's file stays where it was.
         QVERIFY(QFile::exists(source));
+    }
+
+    // A pipe where a picture should be froze the program for good: one
+    // chosen in the dialog, or one under a stored picture name. Both are
+    // refused at once; nothing is copied and no picture shows.
+    void pipeForAPictureIsRefusedWithoutWaiting_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("chosen in the dialog") << true;
+        QTest::newRow("under a stored name") << false;
+    }
+    void pipeForAPictureIsRefusedWithoutWaiting()
+    {
+        QFETCH(bool, chosen);
+        QVERIFY(QDir().mkpath(applicationSupportPath()));
+        const QString path = chosen ? tempelo_test::homeDir() + QStringLiteral("/picked/pipe.png")
+                                    : applicationSupportPath() + QStringLiteral("/customPipe.png");
+        tempelo_test::NamedPipe pipe(path);
+        QVERIFY(pipe.made());
+        const QStringList before = QDir(applicationSupportPath()).entryList(QDir::Files);
+        Page page;
+        AddImageRoundControl::setFileChooser(
+            [&path](QWidget *, std::function<void(const QString &)> done) { done(path); });
+
+        QElapsedTimer timer;
+        timer.start();
+        if (chosen)
+            page.control->selectCustomImageForAlarm();
+        else
+            page.control->setImageName(QStringLiteral("customPipe.png"));
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(page.control->shownImage().isNull());
+        QCOMPARE(QDir(applicationSupportPath()).entryList(QDir::Files), before);
+        QVERIFY(AlarmPictures::imageFor(QStringLiteral("customPipe.png")).isNull());
     }
 
     // Giving up in the dialog changes nothing.

@@ -4,6 +4,7 @@
 #include "alarms/AlarmStore.h"
 #include "storage/ObjectDatabase.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace tst_AlarmStore {
@@ -94,6 +95,52 @@ private slots:
         QVERIFY(AlarmStore::remove(m_db, "no such uuid"));
         QCOMPARE(AlarmStore::allAlarms(m_db), (QList<AlarmObject>{first, third}));
         QVERIFY(!AlarmStore::find(m_db, second.uuid));
+    }
+
+    // Rows from a damaged or foreign database: megabytes in every field took
+    // the program's memory and froze it. Each field is read up to its cap,
+    // a row without a usable uuid is skipped, and the other rows are read
+    // as stored.
+    void oversizedFieldsAreCappedAndUnreadableRowsSkipped()
+    {
+        AlarmObject good;
+        good.name = "good";
+        QVERIFY(AlarmStore::addOrUpdate(m_db, good));
+        const QString blob(5 * 1024 * 1024, u'x');
+        QSqlQuery q(m_db);
+        QVERIFY(q.prepare("INSERT INTO AlarmObject (uuid, name, imageName, descriptionMessage, repeatInterval, "
+                          "weekDaysToRepeat, soundName, soundPath, voiceMessage, alarmTimeHour, specificDate) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (const QString &uuid : {QStringLiteral("HUGE"), QString(), QString(65, u'K'), blob}) {
+            q.addBindValue(uuid.isNull() ? QStringLiteral("") : uuid);
+            for (int field = 0; field < 10; ++field)
+                q.addBindValue(blob);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        AlarmObject later;
+        later.name = "later";
+        QVERIFY(AlarmStore::addOrUpdate(m_db, later));
+
+        bool ok = false;
+        const QList<AlarmObject> read = AlarmStore::allAlarms(m_db, &ok);
+        QVERIFY(ok);
+        QCOMPARE(read.size(), 3);
+        QCOMPARE(read[0], good);
+        QCOMPARE(read[2], later);
+        for (const AlarmObject &huge : {read[1], AlarmStore::find(m_db, "HUGE").value_or(AlarmObject())}) {
+            QCOMPARE(huge.uuid, QStringLiteral("HUGE"));
+            QCOMPARE(huge.name, blob.left(1024));
+            QCOMPARE(huge.descriptionMessage.size(), 10000);
+            QCOMPARE(huge.voiceMessage.size(), 10000);
+            QCOMPARE(huge.repeatInterval.size(), 64);
+            QCOMPARE(huge.weekDaysToRepeat.size(), 256);
+            QCOMPARE(huge.soundName.size(), 1024);
+            // A path cut short would name another file: it names none.
+            QCOMPARE(huge.imageName, QString(""));
+            QCOMPARE(huge.soundPath, QStringLiteral("nil"));
+            QCOMPARE(huge.alarmTimeHour, std::int64_t(0));
+            QVERIFY(!huge.specificDate);
+        }
     }
 
     // A database without the table fails every call and says why.

@@ -18,6 +18,41 @@ QRect designFrame(QWidget *view, const QString &name)
     const QRect g = label->geometry();
     return {g.x(), view->height() - g.y() - g.height(), g.width(), g.height()};
 }
+
+// The fixture's clock, counting its readings: every next date computed
+// reads it.
+class CountingClock final : public Clock
+{
+public:
+    explicit CountingClock(const Clock &inner) : m_inner(inner) {}
+    WallTime wallTime() const override
+    {
+        ++reads;
+        return m_inner.wallTime();
+    }
+    std::int64_t steadyNanoseconds() const override { return m_inner.steadyNanoseconds(); }
+    mutable int reads = 0;
+
+private:
+    const Clock &m_inner;
+};
+
+QStringList popoverLines(QWidget *view)
+{
+    QStringList lines;
+    for (int k = 1; k <= NextAlarmsPopover::maxLines; ++k)
+        if (auto *label = view->findChild<QLabel *>(QStringLiteral("line%1").arg(k)))
+            lines << label->text();
+    return lines;
+}
+
+QStringList upcomingNames(const QList<AlarmObject> &alarms)
+{
+    QStringList names;
+    for (const AlarmObject &a : alarms)
+        names << a.name;
+    return names;
+}
 } // namespace
 
 class TestNextAlarmsPopover : public QObject
@@ -67,6 +102,63 @@ private slots:
             QCOMPARE(view->findChild<QLabel *>(line)->text(), QString::asprintf("Today at %02d:00", 10 + k));
         }
         QVERIFY(!view->findChild<QLabel *>(QStringLiteral("line%1").arg(n + 1)));
+    }
+
+    // A click on the bell with 10,000 alarms blocked the GUI for seconds:
+    // the popover computed every alarm's next date. It now costs the same
+    // for a few alarms as for many.
+    void popoverCostDoesNotGrowWithTheAlarms()
+    {
+        int readsFor[2] = {0, 0};
+        for (int round = 0; round < 2; ++round) {
+            AlarmsController::clearAllAlarms();
+            const int count = round == 0 ? 12 : 600;
+            for (int i = 0; i < count; ++i)
+                allAlarms << AlarmsFixture::alarm(QStringLiteral("a%1").arg(i), i < 5 ? 11 + i : 17 + i % 6, i % 60);
+            AlarmsController::rescheduleAllAlarms();
+            CountingClock counting(m_fixture->clock);
+            Clock::setCurrent(&counting);
+            std::unique_ptr<QWidget> view(NextAlarmsPopover::makeNextAlarmsViewController());
+            Clock::setCurrent(&m_fixture->clock);
+            readsFor[round] = counting.reads;
+            QCOMPARE(popoverLines(view.get()), (QStringList{"Today at 11:00", "Today at 12:01", "Today at 13:02"}));
+        }
+        QCOMPARE(readsFor[1], readsFor[0]);
+    }
+
+    // What the popover lists is what a walk of every alarm finds, whatever
+    // happened since the last reschedule.
+    void soonestFollowTheList_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing") << "nothing";
+        QTest::newRow("the soonest passed, not yet rescheduled") << "time";
+        QTest::newRow("one disabled in the list") << "disable";
+        QTest::newRow("one added to the list") << "add";
+        QTest::newRow("list emptied") << "clear";
+        QTest::newRow("timers dropped") << "invalidate";
+    }
+    void soonestFollowTheList()
+    {
+        QFETCH(QString, change);
+        for (int i = 0; i < 12; ++i)
+            allAlarms << AlarmsFixture::alarm(QStringLiteral("a%1").arg(i), 10 + i, 30);
+        AlarmsController::rescheduleAllAlarms();
+        if (change == QLatin1String("time"))
+            m_fixture->clock.setWall(QDateTime(AlarmsFixture::start().date(), QTime(11, 45), QTimeZone::utc()));
+        else if (change == QLatin1String("disable"))
+            allAlarms[1].isEnabled = false;
+        else if (change == QLatin1String("add"))
+            allAlarms << AlarmsFixture::alarm(QStringLiteral("soonest"), 10, 15);
+        else if (change == QLatin1String("clear"))
+            AlarmsController::clearAllAlarms();
+        else if (change == QLatin1String("invalidate"))
+            AlarmsController::invalidateAllAlarmTimers();
+
+        for (int count : {1, 3, 9})
+            QCOMPARE(upcomingNames(AlarmsController::upcomingAlarms(count)),
+                     upcomingNames(AlarmsController::upcomingAlarms().first(
+                         std::min<qsizetype>(count, AlarmsController::upcomingAlarms().size()))));
     }
 
     // Now is Wednesday 5 March 2025, 10:00; weeks start on Sunday.

@@ -1,8 +1,11 @@
 #include "TestMain.h"
 
 #include "app/SingleInstance.h"
+#include "platform/UserNotifications.h"
 
 #include <QSignalSpy>
+
+#include <unistd.h>
 
 namespace tst_SingleInstance {
 
@@ -58,6 +61,45 @@ private slots:
         QVERIFY(!later.claim());
         QTRY_COMPARE(otherAsked.count(), 1);
         QCOMPARE(firstAsked.count(), 0);
+    }
+
+    // A folder that cannot hold the lock (read-only, a full disk, a file in
+    // its place) is no other program: this one runs and tells the user once
+    // that nothing will be saved; a later start still finds it and steps back.
+    void aFolderThatCannotHoldTheLockIsNoOtherProgram_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("a file in its place") << false;
+        QTest::newRow("read-only") << true;
+    }
+    void aFolderThatCannotHoldTheLockIsNoOtherProgram()
+    {
+        QFETCH(bool, readOnly);
+        const QString folder = tempelo_test::homeDir() + QStringLiteral("/unwritable-") + QTest::currentDataTag();
+        if (readOnly) {
+            if (::geteuid() == 0)
+                QSKIP("every folder is writable to root");
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        } else {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QStringList told;
+        UserNotifications::setSender([&told](const QString &title, const QString &) {
+            told << title;
+            return true;
+        });
+        SingleInstance first(folder);
+        QVERIFY(first.claim());
+        QCOMPARE(told.size(), 1);
+        QSignalSpy activations(&first, &SingleInstance::activationRequested);
+        SingleInstance later(folder);
+        QVERIFY(!later.claim());
+        QTRY_COMPARE(activations.count(), 1);
+        QCOMPARE(told.size(), 1);
+        UserNotifications::setSender({});
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     // The guard ends with its program: the next start is the first again.

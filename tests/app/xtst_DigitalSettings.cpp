@@ -34,7 +34,9 @@ namespace xtst_DigitalSettings {
 using tempelo_test::centreIn;
 using tempelo_test::click;
 using tempelo_test::clientOrigin;
+using tempelo_test::difference;
 using tempelo_test::geometryOf;
+using tempelo_test::likestOf;
 using tempelo_test::quit;
 using tempelo_test::runTool;
 using tempelo_test::seedDefaults;
@@ -80,36 +82,6 @@ class TestDigitalSettings : public QObject
         QPoint closeThemes;
     };
 
-    // A point of the part well inside it: of the sketch's points whose
-    // neighbours two pixels away are of the same part, the one nearest to
-    // their middle.
-    static QPoint pointOfPart(SketchNavigator *sketch, int part)
-    {
-        const auto partAtPixel = [sketch](int x, int y) {
-            return sketch->partAt(sketch->toCanvas(QPointF(x + 0.5, y + 0.5)));
-        };
-        QList<QPoint> inside;
-        for (int y = 2; y < sketch->height() - 2; ++y) {
-            for (int x = 2; x < sketch->width() - 2; ++x) {
-                if (partAtPixel(x, y) == part && partAtPixel(x - 2, y) == part && partAtPixel(x + 2, y) == part
-                    && partAtPixel(x, y - 2) == part && partAtPixel(x, y + 2) == part)
-                    inside << QPoint(x, y);
-            }
-        }
-        if (inside.isEmpty())
-            return {};
-        QPointF middle;
-        for (const QPoint &p : inside)
-            middle += p;
-        middle /= inside.size();
-        QPoint best = inside.first();
-        for (const QPoint &p : inside) {
-            if (QLineF(p, middle).length() < QLineF(best, middle).length())
-                best = p;
-        }
-        return best;
-    }
-
     static Places measure()
     {
         UserDefaults::standard().setString(QStringLiteral("kTPCurrentClockWindow"), QStringLiteral("digitalWindow"));
@@ -134,7 +106,7 @@ class TestDigitalSettings : public QObject
         places.infoLabel = QRect(root->infoLabel()->mapTo(&content, QPoint(0, 0)), root->infoLabel()->size());
         places.panelArea = QRect(tabs->mapTo(&content, QPoint(0, 0)), tabs->size());
         for (int part = 0; part < partCount; ++part) {
-            const QPoint at = pointOfPart(sketch, part);
+            const QPoint at = tempelo_test::pointOfPart(sketch, part);
             if (at.isNull())
                 return places;
             places.partOnSketch[size_t(part)] = sketch->mapTo(&content, at);
@@ -179,39 +151,6 @@ class TestDigitalSettings : public QObject
     static QString screenshot(const QString &name, const QString &window)
     {
         return tempelo_test::screenshotOf(QStringLiteral("digital-settings"), name, window);
-    }
-
-    // The mean difference of the colour channels of two equal pictures.
-    static double difference(const QImage &a, const QImage &b)
-    {
-        if (a.size() != b.size() || a.isNull())
-            return std::numeric_limits<double>::max();
-        const QImage x = a.convertToFormat(QImage::Format_RGB32);
-        const QImage y = b.convertToFormat(QImage::Format_RGB32);
-        double sum = 0;
-        for (int row = 0; row < x.height(); ++row) {
-            for (int col = 0; col < x.width(); ++col) {
-                const QRgb p = x.pixel(col, row);
-                const QRgb q = y.pixel(col, row);
-                sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-            }
-        }
-        return sum / (3.0 * x.width() * x.height());
-    }
-
-    // The part whose picture `shown` is most like.
-    static int likestOf(const QImage &shown, const std::array<QImage, partCount> &pictures)
-    {
-        int best = -1;
-        double least = std::numeric_limits<double>::max();
-        for (int part = 0; part < partCount; ++part) {
-            const double d = difference(shown, pictures[size_t(part)]);
-            if (d < least) {
-                least = d;
-                best = part;
-            }
-        }
-        return best;
     }
 
     // The band of the clock window the hours and minutes take in either

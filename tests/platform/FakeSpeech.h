@@ -15,6 +15,7 @@ public:
         QString text;
         QString voiceName;
         double rate = 0;
+        QString engine; // empty: the default engine
     };
 
     class Engine final : public Speaker::Synthesizer
@@ -38,7 +39,12 @@ public:
         {
             m_speaking = true;
             if (m_owner)
-                m_owner->spoken.append({text, voiceName, rate});
+                m_owner->spoken.append({text, voiceName, rate, m_engine});
+        }
+        void setEngine(const QString &engine) override { m_engine = engine; }
+        QList<Route> fallbacks(const QString &) const override
+        {
+            return m_owner ? m_owner->fallbacks : QList<Route>();
         }
         // As the engines do: stopping reports an unfinished end.
         void stop() override { end(false); }
@@ -56,11 +62,23 @@ public:
             if (didFinishSpeaking)
                 didFinishSpeaking(finished);
         }
+        // As an engine does that cannot speak the text.
+        void fail()
+        {
+            if (!m_speaking)
+                return;
+            m_speaking = false;
+            if (didFail)
+                didFail();
+            else if (didFinishSpeaking)
+                didFinishSpeaking(false);
+        }
 
     private:
         friend class FakeSpeech;
         FakeSpeech *m_owner;
         bool m_speaking = false;
+        QString m_engine;
     };
 
     FakeSpeech()
@@ -81,6 +99,8 @@ public:
 
     QList<Utterance> spoken;
     QList<double> volumes;
+    // What each engine offers when a text fails.
+    QList<Speaker::Synthesizer::Route> fallbacks;
 
 private:
     Engine *m_live = nullptr;

@@ -88,6 +88,49 @@ private slots:
         QVERIFY(delegate.ends.isEmpty());
     }
 
+    // An engine that fails a text is asked once more, then the next voice,
+    // then the other engines speak it; the delegate hears one end, unfinished
+    // only when nothing could speak it.
+    void aFailedTextIsSpokenAnotherWay_data()
+    {
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<QStringList>("routes"); // engine/voice of each attempt
+        QTest::addColumn<bool>("finished");
+        const QStringList tries{"/Alex", "/Alex", "/kal16", "speechd/"};
+        QTest::newRow("spoken at once") << 0 << tries.mid(0, 1) << true;
+        QTest::newRow("spoken when asked again") << 1 << tries.mid(0, 2) << true;
+        QTest::newRow("spoken by the next voice") << 2 << tries.mid(0, 3) << true;
+        QTest::newRow("spoken by another engine") << 3 << tries << true;
+        QTest::newRow("spoken by none") << 4 << tries << false;
+    }
+    void aFailedTextIsSpokenAnotherWay()
+    {
+        QFETCH(int, failures);
+        QFETCH(QStringList, routes);
+        QFETCH(bool, finished);
+        FakeSpeech speech;
+        speech.fallbacks = {{QString(), QStringLiteral("kal16")}, {QStringLiteral("speechd"), QString()}};
+        Speaker speaker;
+        RecordingDelegate delegate;
+        speaker.setDelegate(&delegate);
+        speaker.setText(QStringLiteral("Quote of the hour."));
+        speaker.play();
+        for (int i = 0; i < failures; ++i) {
+            speech.live()->fail();
+            QVERIFY(delegate.ends.isEmpty() || i == failures - 1);
+        }
+        if (speaker.isSpeaking())
+            speech.live()->end(true);
+        QStringList spoken;
+        for (const FakeSpeech::Utterance &u : speech.spoken) {
+            spoken << u.engine + QLatin1Char('/') + u.voiceName;
+            QCOMPARE(u.text, QStringLiteral("Quote of the hour."));
+        }
+        QCOMPARE(spoken, routes);
+        QCOMPARE(delegate.ends, QList<bool>{finished});
+        QVERIFY(!speaker.isSpeaking());
+    }
+
     void volumeAppliesToTheHeldSynthesizerOnly()
     {
         FakeSpeech speech;

@@ -186,7 +186,7 @@ private slots:
         QTest::newRow("stray code kept for the face") << "analog" << "handsStyle" << QVariant(qint64(25))
                                                       << QVariant(25);
         QTest::newRow("nil picture") << "digital" << "backgroundImagePath" << QVariant(QStringLiteral("nil"))
-                                     << QVariant(applicationSupportPath() + QStringLiteral("/nil"));
+                                     << QVariant(QString());
         QTest::newRow("picture outside the folder refused")
             << "analog" << "backgroundImagePath" << QVariant(QStringLiteral("../../secret.png")) << QVariant(QString());
     }

@@ -4,7 +4,9 @@
 #include "clocks/digital/DigitalTimeDrawKit.h"
 #include "core/ClockFontLists.h"
 #include "platform/FontResolver.h"
+#include "platform/UserDefaults.h"
 #include "settings/AnalogClockPreferences.h"
+#include "settings/BendClockPreferences.h"
 #include "settings/DigitalClockPreferences.h"
 #include "settings/FantasyMinutesPreferences.h"
 #include "settings/FantasySecondsPreferences.h"
@@ -26,6 +28,7 @@ namespace {
 
 using A = AnalogClockPreferences;
 using D = DigitalClockPreferences;
+using B = BendClockPreferences;
 using FM = FantasyMinutesPreferences;
 using FS = FantasySecondsPreferences;
 
@@ -72,6 +75,11 @@ const std::vector<ShippedType> &shippedTypes()
          {{D::BackgroundType, 2}, {D::GradientStyle, 1}},
          {{D::TimeFont, DigitalTimeDrawKit::timeFonts()},
           {D::DateFont, ClockFontLists::names(ClockFontLists::List::ClockTexts)}}},
+        // The date's font one of those the bend date page offers.
+        {ClockType::Bend,
+         3,
+         {{B::BackgroundType, 2}, {B::GradientStyle, 1}, {B::TicksStyle, 1}},
+         {{B::DateFont, ClockFontLists::names(ClockFontLists::List::Date)}}},
         {ClockType::FantasyMinutes,
          3,
          {{FM::BackgroundType, 2}, {FM::GradientStyle, 1}, {FM::TicksStyle, 1}, {FM::TicksCount, 2}},
@@ -280,8 +288,30 @@ private slots:
         QSqlDatabase::removeDatabase(connection);
     }
 
+    // A theme without a picture leaves none behind: whatever picture was
+    // chosen before, the live setting and the stored settings hold an empty
+    // path, and a theme made from them again says "no picture".
+    void applyingAThemeWithoutAPictureStoresNoPath_data() { addThemeRows(); }
+    void applyingAThemeWithoutAPictureStoresNoPath()
+    {
+        QFETCH(ClockType, type);
+        QFETCH(QString, uuid);
+        const std::optional<ThemeRecord> m = theme(type, uuid);
+        QVERIFY(m);
+        LiveSettings &settings = live(type);
+        const int picture = settings.indexOfKey(QStringLiteral("backgroundImagePath"));
+        if (m->text(picture) != QStringLiteral("nil"))
+            QSKIP("this theme names a picture");
+        settings.setText(picture, tempelo_test::homeDir() + QStringLiteral("/chosen-before.png"));
+        settings.applyThemeModel(*m);
+        QCOMPARE(settings.text(picture), QString());
+        const QVariantMap stored = UserDefaults::standard().object(settings.descriptor().defaultsKey).toMap();
+        QCOMPARE(stored.value(QStringLiteral("backgroundImagePath")), QVariant(QString()));
+        QCOMPARE(settings.makeThemeModel().text(picture), QStringLiteral("nil"));
+    }
+
     // The build draws each preview from the face, shaped like the type's
-    // clock window: the analog one square, the face opaque and the corners
+    // clock window: the analog and bend ones square, the face opaque and the corners
     // outside the dial clear; the digital one three times as wide as high,
     // its panel opaque.
     void previewIsBuilt_data() { addThemeRows(); }

@@ -1,8 +1,13 @@
 #include "FileFixtures.h"
+#include "NamedPipe.h"
 #include "TestMain.h"
 #include "ZipFixture.h"
 
 #include "storage/HelpArchive.h"
+
+#include <QElapsedTimer>
+
+#include <optional>
 
 namespace tst_HelpArchive {
 
@@ -58,11 +63,66 @@ private slots:
         QCOMPARE(topLevel(), QStringList({QStringLiteral("help"), QStringLiteral("ThemesImages")}));
     }
 
+    // An archive that would unpack past the limits (a small zip held a
+    // 1.6 GB entry) is refused whole: the pages stay and nothing of a partial
+    // unpack is left. So is an unpack that is cancelled.
+    void archivePastTheLimitsIsRefusedWhole_data()
+    {
+        QTest::addColumn<qint64>("maxEntries");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("more entries than allowed") << qint64(2) << qint64(1000) << false;
+        QTest::newRow("unpacks to more bytes than allowed") << qint64(10) << qint64(15) << false;
+        QTest::newRow("cancelled") << qint64(10) << qint64(1000) << true;
+        QTest::newRow("within the limits") << qint64(3) << qint64(16) << false;
+    }
+    void archivePastTheLimitsIsRefusedWhole()
+    {
+        QFETCH(qint64, maxEntries);
+        QFETCH(qint64, maxBytes);
+        QFETCH(bool, cancelled);
+        QVERIFY(tempelo_test::writeZip(archive(), {{QStringLiteral("help/HoroluxHelp/index.html"), "new page"},
+                                                   {QStringLiteral("help/HoroluxHelp/more.html"), "more one"},
+                                                   {QStringLiteral("help/HoroluxHelp/"), ""}}));
+        const std::atomic_bool cancel(cancelled);
+        const bool fits = !cancelled && maxEntries >= 3 && maxBytes >= 16;
+
+        QCOMPARE(HelpArchive::install(archive(), data(), HelpArchive::Limits{maxEntries, maxBytes}, &cancel), fits);
+        QCOMPARE(readFile(index()), fits ? QByteArray("new page") : QByteArray("old"));
+        QCOMPARE(QFileInfo::exists(data() + QStringLiteral("/help/HoroluxHelp/gone.html")), !fits);
+        QCOMPARE(topLevel(), QStringList({QStringLiteral("help"), QStringLiteral("ThemesImages")}));
+    }
+
     void unreadableArchiveIsRefused()
     {
         writeFile(archive(), "not a zip archive");
         QVERIFY(!HelpArchive::install(archive(), data()));
         QVERIFY(!HelpArchive::install(m_dir->filePath(QStringLiteral("missing.zip")), data()));
+        QCOMPARE(readFile(index()), QByteArray("old"));
+    }
+
+    // A pipe or a device named as the archive is refused at once; the
+    // pages stay.
+    void archiveThatIsNoFileIsRefusedWithoutWaiting_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("named pipe") << QString();
+        QTest::newRow("device") << QStringLiteral("/dev/zero");
+    }
+    void archiveThatIsNoFileIsRefusedWithoutWaiting()
+    {
+        QFETCH(QString, path);
+        std::optional<tempelo_test::NamedPipe> pipe;
+        if (path.isEmpty()) {
+            path = archive();
+            pipe.emplace(path);
+            QVERIFY(pipe->made());
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!HelpArchive::install(path, data()));
+        QVERIFY(!HelpArchive::installShipped(path, data()));
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(readFile(index()), QByteArray("old"));
     }
 

@@ -130,15 +130,16 @@ private slots:
         QVERIFY(q.exec("PRAGMA user_version") && q.next());
         QCOMPARE(q.value(0).toInt(), ObjectDatabase::schemaVersion);
         // Every factory theme links a colour row of its own for each of its
-        // colours: fourteen for analog, nine for digital, twenty-two for
-        // either fantasy face.
+        // colours: fourteen for analog, nine for digital, twelve for bend,
+        // twenty-two for either fantasy face.
         QVERIFY(count(db, "DigitalPreferencesModel") > 0);
+        QVERIFY(count(db, "BendPreferencesModel") > 0);
         QVERIFY(count(db, "FantasyMPreferencesModel") > 0);
         QVERIFY(count(db, "FantasySPreferencesModel") > 0);
         QCOMPARE(count(db, "ColorComponents"),
                  14 * count(db, "AnalogPreferencesModel") + 9 * count(db, "DigitalPreferencesModel")
+                     + 12 * count(db, "BendPreferencesModel")
                      + 22 * (count(db, "FantasyMPreferencesModel") + count(db, "FantasySPreferencesModel")));
-        QCOMPARE(count(db, "BendPreferencesModel"), 0);
         db.close();
     }
 

@@ -9,7 +9,9 @@
 
 #include <QColor>
 #include <QString>
+#include <QVariant>
 
+#include <variant>
 #include <vector>
 
 namespace tempelo_test {
@@ -73,6 +75,23 @@ inline SettingValue otherValue(const SettingDescriptor &s, double numberStep)
         return QColor::fromRgbF(0.25f, 0.5f, 0.75f, 0.5f);
     }
     return {};
+}
+
+// A live setting by its key, as a plain value; none for a key the type
+// lacks.
+inline QVariant valueOfKey(const LiveSettings &live, const QString &key)
+{
+    const int id = live.indexOfKey(key);
+    if (id < 0)
+        return {};
+    return std::visit([](const auto &v) { return QVariant::fromValue(v); }, live.value(id));
+}
+
+// The live setting of that key as the defaults file stores it.
+inline QVariant storedFormOfKey(const LiveSettings &live, const QString &key)
+{
+    const int id = live.indexOfKey(key);
+    return LiveSettings::toStored(live.setting(id).kind, live.value(id));
 }
 
 } // namespace tempelo_test

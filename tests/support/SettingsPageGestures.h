@@ -2,13 +2,16 @@
 
 // The user's ways of working a settings page in tests: the page shown as the
 // panel area holds it, a colour picked in the shared colour panel, an entry
-// picked from a pop-up's list.
+// picked from a pop-up's list, and a preferences window for the sheets and
+// the image editor to slide into.
 
 #include "ui/buttons/CustomPopoverWithButtons.h"
 #include "ui/buttons/PopButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/controls/colour/RoundColorWell.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/SlidingSheet.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -82,5 +85,21 @@ inline bool pick(PopUpBorderedButton *button, const QString &entry)
     list->hide();
     return false;
 }
+
+// A preferences window for the image editor to slide into, for the life of
+// a test; the slide is short.
+struct PreferencesWindow
+{
+    QWidget window;
+
+    PreferencesWindow()
+    {
+        SlidingSheet::setDuration(40);
+        window.resize(900, 640);
+        window.show();
+        preferencesWindowController() = &window;
+    }
+    ~PreferencesWindow() { preferencesWindowController().clear(); }
+};
 
 } // namespace settings_page_test

@@ -1,12 +1,14 @@
 #pragma once
 
 // A loopback HTTP server that answers every request with one canned reply,
-// or never (an empty reply).
+// or never (an empty reply); all at once, or a byte at a time as a server on
+// a dying line would.
 
 #include <QByteArray>
 #include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 namespace tempelo_test {
@@ -21,6 +23,10 @@ public:
                 socket->setParent(this);
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                     socket->readAll();
+                    if (m_dripMs > 0) {
+                        drip(socket);
+                        return;
+                    }
                     if (!m_reply.isEmpty())
                         socket->write(m_reply);
                     socket->flush();
@@ -29,6 +35,8 @@ public:
         });
     }
     bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    // Sends the reply one byte every `ms` milliseconds.
+    void dripEvery(int ms) { m_dripMs = ms; }
     QUrl url(const QString &path) const
     {
         return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()) + path);
@@ -41,8 +49,26 @@ public:
     }
 
 private:
+    void drip(QTcpSocket *socket)
+    {
+        if (socket->property("dripping").toBool())
+            return;
+        socket->setProperty("dripping", true);
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [this, socket, timer, sent = qsizetype(0)]() mutable {
+            if (sent >= m_reply.size() || socket->state() != QAbstractSocket::ConnectedState) {
+                timer->stop();
+                return;
+            }
+            socket->write(m_reply.mid(sent++, 1));
+            socket->flush();
+        });
+        timer->start(m_dripMs);
+    }
+
     QTcpServer m_server;
     QByteArray m_reply;
+    int m_dripMs = 0;
 };
 
 } // namespace tempelo_test

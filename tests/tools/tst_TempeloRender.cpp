@@ -173,6 +173,8 @@ private slots:
         QTest::newRow("unknown type") << QStringList{"type=analogue"} << "unknown setting type=analogue";
         QTest::newRow("part past the analog ones") << QStringList{"part=9"} << "has no part 9; its parts: 0 1 2";
         QTest::newRow("negative part") << QStringList{"type=analog", "part=-1"} << "has no part -1";
+        QTest::newRow("part past the bend ones") << QStringList{"type=bend", "part=7"}
+                                                 << "has no part 7; its parts: 0 1 2 3 4 5 6";
     }
     void preferencesRefusesWhatNoSketchHas()
     {

@@ -112,6 +112,34 @@ private slots:
         QCOMPARE(names(AddNewClockController::filterCities(text, fixtureCities())), expected);
     }
 
+    // The capital dotted I lowers to "i" and a combining dot: it compares
+    // as "i", so names that start with it are found by a plain "i" in any
+    // case and by the letter itself; the dotless "ı" stays a letter apart.
+    void dottedCapitalIStartsANameLikeI_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("İstanbul, typed plainly") << "ist" << QStringList{"İstanbul/Turkey"};
+        QTest::newRow("İstanbul, in capitals") << "IST" << QStringList{"İstanbul/Turkey"};
+        QTest::newRow("İstanbul, with its own letter") << "İst" << QStringList{"İstanbul/Turkey"};
+        QTest::newRow("İstanbul, its letter lowered") << QString::fromUtf8("i\u0307st")
+                                                       << QStringList{"İstanbul/Turkey"};
+        QTest::newRow("İzmir and Izmail") << "iz" << QStringList{"İzmir/Turkey", "Izmail/Ukraine"};
+        QTest::newRow("the letter alone")
+            << "İ" << QStringList{"İstanbul/Turkey", "İzmir/Turkey", "Izmail/Ukraine"};
+        QTest::newRow("dotless i is another letter") << "ıst" << QStringList{};
+    }
+    void dottedCapitalIStartsANameLikeI()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        QList<city_timezone> list = fixtureCities();
+        list << city(745044, "İstanbul", "Turkey", "Europe/Istanbul", 41.01, 28.95)
+             << city(311046, "İzmir", "Turkey", "Europe/Istanbul", 38.41, 27.14)
+             << city(707292, "Izmail", "Ukraine", "Europe/Kyiv", 45.35, 28.84);
+        QCOMPARE(names(AddNewClockController::filterCities(text, list)), expected);
+    }
+
     void resultAreaHeight_data()
     {
         QTest::addColumn<int>("count");

@@ -233,6 +233,24 @@ private slots:
         QCOMPARE(grid.faces().size(), 5);
     }
 
+    // A damaged record among good ones: the grid shows the good ones, and
+    // the next save keeps them all.
+    void aDamagedRecordCostsOnlyItself()
+    {
+        QVariantMap archive = ClockInfo::archive(fiveCities()).toMap();
+        QVariantList records = archive.value(QStringLiteral("records")).toList();
+        records.insert(2, QStringLiteral("damaged"));
+        archive.insert(QStringLiteral("records"), records);
+        UserDefaults::standard().setObject(ClockInfo::gridKey(), archive);
+
+        ClockCollection grid;
+        QCOMPARE(names(grid.clocksInfo()), names(fiveCities()));
+        QCOMPARE(grid.faces().size(), 5);
+        const ClockInfo quito = city(QStringLiteral("Quito"), QStringLiteral("America/Guayaquil"));
+        grid.addClock(quito);
+        QCOMPARE(names(storedGrid()), names(fiveCities() << quito));
+    }
+
     void reloadsWhenAskedToRecreateItsClocks()
     {
         ClockCollection grid;

@@ -103,6 +103,40 @@ private slots:
         QCOMPARE(partial.id, 0);
     }
 
+    // A record that is not an entry map costs only itself, wherever it sits
+    // and whatever it is; the grid's and the desktop's lists alike.
+    void damagedRecordsAreDropped_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QVariant>("damaged");
+        QTest::newRow("text first") << 0 << QVariant(QStringLiteral("x"));
+        QTest::newRow("number between") << 1 << QVariant(42);
+        QTest::newRow("list last") << 2 << QVariant(QVariantList{1, 2});
+        QTest::newRow("null between") << 1 << QVariant::fromValue(nullptr);
+    }
+    void damagedRecordsAreDropped()
+    {
+        QFETCH(int, at);
+        QFETCH(QVariant, damaged);
+        const auto withDamage = [&](QVariant archive) {
+            QVariantMap map = archive.toMap();
+            QVariantList records = map.value("records").toList();
+            records.insert(at, damaged);
+            map.insert("records", records);
+            return QVariant(map);
+        };
+        const QList<ClockInfo> grid{bucharest(), ClockInfo()};
+        UserDefaults::standard().setObject(ClockInfo::gridKey(), withDamage(ClockInfo::archive(grid)));
+        QCOMPARE(ClockInfo::load(ClockInfo::gridKey()), grid);
+
+        const QList<DesktopWorldClockInfo> desktop{DesktopWorldClockInfo(bucharest(), QPointF(10, 20)),
+                                                   DesktopWorldClockInfo(ClockInfo(), QPointF(300, 40))};
+        const std::optional<QList<DesktopWorldClockInfo>> back =
+            DesktopWorldClockInfo::unarchive(withDamage(DesktopWorldClockInfo::archive(desktop)));
+        QVERIFY(back);
+        QCOMPARE(*back, desktop);
+    }
+
     void pointForm_data()
     {
         QTest::addColumn<QString>("text");

@@ -101,6 +101,39 @@ private slots:
         QVERIFY(DesktopWorldClockInfo::unarchive(UserDefaults::standard().object(DesktopWorldClockInfo::desktopKey())));
     }
 
+    // An origin no screen point can hold (not finite, or past any desktop)
+    // is an off-screen one: restored into the corner row, and the corner
+    // place is what is stored back.
+    void unusableOriginsJoinTheCornerRow_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::newRow("huge both ways") << "{1e300, -1e300}";
+        QTest::newRow("huge negative x") << "{-1e300, 100}";
+        QTest::newRow("past the integers") << "{-3e9, 40}";
+        QTest::newRow("overflowing") << "{1e999, 40}";
+    }
+    void unusableOriginsJoinTheCornerRow()
+    {
+        QFETCH(QString, origin);
+        QVariantMap entries = DesktopWorldClockInfo(city("Paris")).encode();
+        entries.insert("relativeOrigin", origin);
+        QVariantMap archive = DesktopWorldClockInfo::archive({}).toMap();
+        archive.insert("records", QVariantList{entries});
+        UserDefaults::standard().setObject(DesktopWorldClockInfo::desktopKey(), archive);
+        Desktop::restoreLastClocks();
+        QCOMPARE(Desktop::displayedClocksWindows().size(), 1);
+        QCOMPARE(Desktop::displayedClocksWindows().first()->pos(), Desktop::cornerOrigin(0));
+        QCOMPARE(storedOrigins(), QList<QPointF>{QPointF(Desktop::cornerOrigin(0))});
+
+        // The same for an origin a rearrangement meets.
+        TransparentWorldClockWindow *window = Desktop::displayedClocksWindows().first();
+        for (const QPointF &lost : {QPointF(qQNaN(), 50), QPointF(-qInf(), 50), QPointF(-1e300, 50)}) {
+            window->setRelativeOrigin(lost);
+            Desktop::rearangeAllWorldClocks();
+            QCOMPARE(window->pos(), Desktop::cornerOrigin(0));
+        }
+    }
+
     // After a screen change only clocks now off every screen move, and their
     // stored origin stays for a later return.
     void rearrange()
@@ -144,6 +177,9 @@ private slots:
         QTest::newRow("one clock") << ClockInfo::archive({city("Oslo")}) << 2;
         QTest::newRow("absent") << QVariant() << 1;
         QTest::newRow("unreadable") << QVariant(QStringLiteral("garbage")) << 1;
+        QVariantMap damaged = ClockInfo::archive({city("Oslo"), city("Lima")}).toMap();
+        damaged.insert("records", damaged.value("records").toList() << QVariant(7));
+        QTest::newRow("two clocks and a damaged record") << QVariant(damaged) << 3;
     }
     void repin()
     {

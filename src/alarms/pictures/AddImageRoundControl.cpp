@@ -4,6 +4,7 @@
 #include "alarms/pictures/AlarmPictures.h"
 #include "core/Globals.h"
 #include "platform/FontResolver.h"
+#include "platform/UserFile.h"
 #include "ui/Popover.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/controls/views/FilledView.h"
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -230,18 +232,26 @@ void AddImageRoundControl::openFileDialog(std::function<void(const QString &)> d
         m_dialog->activateWindow();
         return;
     }
-    m_dialog = OpenFilePanel::open(window(), tr("Choose a picture"), imageNameFilter(), std::move(done));
+    m_dialog = OpenFilePanel::open(window(), tr("Choose a picture"), imageNameFilter(), QStandardPaths::PicturesLocation,
+                                   std::move(done));
 }
 
 void AddImageRoundControl::useChosenFile(const QString &path)
 {
-    showImage(QImage(path));
+    // Read once, so the picture shown and the copy kept are the same bytes;
+    // a pipe or a device chosen here is refused without waiting.
+    const std::optional<QByteArray> bytes = UserFile::read(path, UserFile::pictureLimit);
+    showImage(bytes ? QImage::fromData(*bytes) : QImage());
     setState(0);
     const QString name = AlarmPictures::newCustomName(path);
     // A failed copy is not reported: the picker then shows nothing, and the
     // name still says which picture was meant.
     QDir().mkpath(applicationSupportPath());
-    QFile::copy(path, applicationSupportPath() + QLatin1Char('/') + name);
+    if (bytes) {
+        QSaveFile copy(applicationSupportPath() + QLatin1Char('/') + name);
+        if (copy.open(QIODevice::WriteOnly) && copy.write(*bytes) == bytes->size())
+            copy.commit();
+    }
     setImageName(name);
     closePopover();
 }

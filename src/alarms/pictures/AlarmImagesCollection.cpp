@@ -2,6 +2,7 @@
 
 #include "alarms/pictures/AlarmImagesCollectionDelegate.h"
 #include "alarms/pictures/AlarmPictures.h"
+#include "platform/UserFile.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,7 +90,7 @@ void AlarmImagesCollection::initImages()
             continue;
         ShownCell shown;
         shown.cell = {name, QRectF((k % m_columns) * side, m_titleHeight + (k / m_columns) * side, side, side)};
-        shown.image = QImage(path);
+        shown.image = UserFile::readImage(path);
         // Scaled once here rather than in every paint of a scrolled grid.
         const int pixels = std::max(1, int(std::ceil(side * dpr)));
         shown.scaled = QPixmap::fromImage(

@@ -1,6 +1,7 @@
 #include "alarms/pictures/AlarmPictures.h"
 
 #include "core/Globals.h"
+#include "platform/UserFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -58,15 +59,15 @@ QImage AlarmPictures::imageFor(const QString &name)
         return {};
     if (isCustom(name)) {
         const QString path = pathFor(name);
-        return path.isEmpty() ? QImage() : QImage(path);
+        return UserFile::readImage(path);
     }
     const QString path = shippedPath(name);
-    return path.isEmpty() ? defaultImage() : QImage(path);
+    return path.isEmpty() ? defaultImage() : UserFile::readImage(path);
 }
 
 QImage AlarmPictures::defaultImage()
 {
-    return QImage(defaultPath());
+    return UserFile::readImage(defaultPath());
 }
 
 QString AlarmPictures::newCustomName(const QString &sourceFile)

@@ -51,7 +51,7 @@ void fileDialogChooser(QWidget *parent, std::function<void(const QString &)> don
     OpenFilePanel::open(parent, QObject::tr("Choose a sound"),
                         QObject::tr("Sound files (%1)")
                             .arg(AlarmCustomSoundTable::soundFilePatterns().join(QLatin1Char(' '))),
-                        std::move(done));
+                        QStandardPaths::MusicLocation, std::move(done));
 }
 
 void messageBoxAlert(QWidget *parent, const QString &message)

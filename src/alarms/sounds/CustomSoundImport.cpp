@@ -2,6 +2,7 @@
 
 #include "alarms/MediaPlayer.h"
 #include "alarms/RingingAlarm.h"
+#include "platform/UserFile.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
@@ -13,6 +14,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+
+#include <unistd.h>
 
 namespace {
 
@@ -70,8 +73,12 @@ CustomSoundImport::Outcome CustomSoundImport::run(const QString &source, const Q
     if (!decodes(source, cancel))
         return cancel ? Outcome::Cancelled : Outcome::NotASound;
 
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
+    // Opened as the shared reader opens: what was checked is what is copied.
+    const int fd = UserFile::openRegular(source, maximumBytes);
+    QFile in;
+    if (fd < 0 || !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         qWarning().noquote() << "Sound not readable:" << source << in.errorString();
         return Outcome::CopyFailed;
     }

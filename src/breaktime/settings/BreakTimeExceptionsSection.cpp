@@ -142,7 +142,7 @@ void BreakTimeExceptionsSection::addANewExceptionApp()
     setAddButtonsEnabled(false);
     m_refusalLabel->hide();
     m_openPanel = OpenFilePanel::open(this, QStringLiteral("Choose an Application"),
-                                      QStringLiteral("Applications (*.desktop)"),
+                                      QStringLiteral("Applications (*.desktop)"), QStandardPaths::ApplicationsLocation,
                                       [this](const QString &path) { openPanelDidEnd(path); });
     for (const QString &folder : std::as_const(m_applicationFolders)) {
         if (QFileInfo(folder).isDir()) {

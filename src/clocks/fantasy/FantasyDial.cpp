@@ -8,6 +8,7 @@
 #include "clocks/fantasy/FantasyTime.h"
 #include "clocks/fantasy/FantasyVariant.h"
 #include "platform/FontResolver.h"
+#include "platform/UserFile.h"
 #include "settings/LiveSettings.h"
 
 #include <QPainter>
@@ -183,7 +184,7 @@ void FantasyDial::drawPicture(QPainter &p) const
     const QString path = live.text(pathId);
     if (path != m_picturePath) {
         m_picturePath = path;
-        m_picture = path.isEmpty() ? QImage() : QImage(path);
+        m_picture = UserFile::readImage(path);
     }
     if (m_picture.isNull())
         return; // an unreadable picture shows nothing

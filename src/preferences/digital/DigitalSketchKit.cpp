@@ -207,16 +207,6 @@ QPainterPath digitalSketchRoundedBox(qreal left, qreal right, qreal bottom, qrea
     path.addRoundedRect(SketchDrawing::boxFromEdges(left, right, bottom, top), radius, radius);
     return path;
 }
-
-QPainterPath digitalSketchBoxes(std::initializer_list<QRectF> boxes)
-{
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const QRectF &box : boxes)
-        path.addRect(box);
-    return path;
-}
-
 } // namespace
 
 QRectF DigitalSketchKit::artworkBounds()
@@ -307,14 +297,14 @@ QPainterPath DigitalSketchKit::getTimeArea()
 
 QPainterPath DigitalSketchKit::getAlarmsArea()
 {
-    return digitalSketchBoxes({QRectF(22, 180, 24, 24)});
+    return SketchDrawing::boxes({QRectF(22, 180, 24, 24)});
 }
 
 QPainterPath DigitalSketchKit::getDateArea()
 {
-    return digitalSketchBoxes({SketchDrawing::boxFromEdges(60, 95.5, 209.5, 230.5),
-                               SketchDrawing::boxFromEdges(68, 85.5, 187.5, 209.5),
-                               SketchDrawing::boxFromEdges(46, 334.5, 148.5, 169.5)});
+    return SketchDrawing::boxes({SketchDrawing::boxFromEdges(60, 95.5, 209.5, 230.5),
+                                 SketchDrawing::boxFromEdges(68, 85.5, 187.5, 209.5),
+                                 SketchDrawing::boxFromEdges(46, 334.5, 148.5, 169.5)});
 }
 
 QPainterPath DigitalSketchKit::getBackgroundArea()

@@ -76,8 +76,8 @@ void FantasyDialPanel::updateCurrentValues()
     SettingRowsPage::updateCurrentValues();
     // No font stored yet: the face draws in its own, the list's first.
     for (const Row &row : descriptor().rows)
-        if (row.control == Control::Font && live().text(row.setting).isEmpty() && !row.fonts.isEmpty())
-            fontButton(row.setting)->setTitle(row.fonts.first());
+        if (row.control == Control::Font && live().text(row.setting).isEmpty() && !row.entries.isEmpty())
+            fontButton(row.setting)->setTitle(row.entries.first());
     if (!m_picture)
         return;
     PanelRows::setChecked(m_pictureSwitch, live().flag(m_picture->state));

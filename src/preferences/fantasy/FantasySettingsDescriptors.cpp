@@ -16,6 +16,7 @@ namespace FantasySettingsDescriptors {
 namespace {
 
 using Control = SettingRowsPage::Control;
+using Row = SettingRowsPage::Row;
 
 QString fantasyText(const char *text)
 {
@@ -59,13 +60,15 @@ SettingRowsPage::Descriptor ticksRows(const FantasySettingsVariant &v)
     return fantasyRows(v, "Ticks",
                        {
                            {Control::Colour, f.ticksColor, fantasyText("Color"), {}},
-                           {Control::Choice, f.ticksStyle, fantasyText("Style"),
-                            {fantasyText("Lines"), fantasyText("Dots")}},
-                           {Control::Choice, f.ticksCount, fantasyText("Count"),
-                            {QStringLiteral("12"), QStringLiteral("60"), QStringLiteral("360")}},
-                           {Control::Switch, f.ticksAnimateState, fantasyText("Animate the ticks"), {}},
-                           {Control::Colour, f.ticksAnimationsColor, fantasyText("Animation color"), {},
-                            f.ticksAnimateState},
+                           Row(Control::Choice, f.ticksStyle, fantasyText("Style"),
+                               {fantasyText("Lines"), fantasyText("Dots")})
+                               .storingShown(),
+                           Row(Control::Choice, f.ticksCount, fantasyText("Count"),
+                               {QStringLiteral("12"), QStringLiteral("60"), QStringLiteral("360")})
+                               .storingShown(),
+                           Row(Control::Switch, f.ticksAnimateState, fantasyText("Animate the ticks"))
+                               .greying({f.ticksAnimationsColor}),
+                           {Control::Colour, f.ticksAnimationsColor, fantasyText("Animation color"), {}},
                        });
 }
 
@@ -88,9 +91,9 @@ SettingRowsPage::Descriptor hoursRows(const FantasySettingsVariant &v)
                            {Control::Colour, f.hourCircleColor, fantasyText("Circle"), {}},
                            {Control::Colour, f.hourNumbersColor, fantasyText("Numbers"), {}},
                            {Control::Font, f.hourNumbersFont, fantasyText("Numbers font"), hourNumberFonts()},
-                           {Control::Switch, f.hoursAnimateState, fantasyText("Animate the hour arc"), {}},
-                           {Control::Colour, f.hoursAnimationColor, fantasyText("Animation color"), {},
-                            f.hoursAnimateState},
+                           Row(Control::Switch, f.hoursAnimateState, fantasyText("Animate the hour arc"))
+                               .greying({f.hoursAnimationColor}),
+                           {Control::Colour, f.hoursAnimationColor, fantasyText("Animation color"), {}},
                        });
 }
 
@@ -104,9 +107,9 @@ SettingRowsPage::Descriptor valueDialRows(const FantasySettingsVariant &v)
                            {Control::Colour, f.dialCircleColor, fantasyText("Circle"), {}},
                            {Control::Colour, f.dialTicksColor, fantasyText("Ticks"), {}},
                            {Control::Colour, f.dialNumbersColor, fantasyText("Numbers"), {}},
-                           {Control::Switch, f.dialAnimationState, fantasyText("Animate the dial's arc"), {}},
-                           {Control::Colour, f.dialAnimationColor, fantasyText("Animation color"), {},
-                            f.dialAnimationState},
+                           Row(Control::Switch, f.dialAnimationState, fantasyText("Animate the dial's arc"))
+                               .greying({f.dialAnimationColor}),
+                           {Control::Colour, f.dialAnimationColor, fantasyText("Animation color"), {}},
                        });
 }
 

@@ -4,12 +4,16 @@
 #include "platform/UserDefaults.h"
 #include "preferences/help/HelpDownload.h"
 #include "storage/HelpArchive.h"
+#include "storage/HelpArchiveInstall.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 constexpr qint64 maxArchiveBytes = 64 * 1024 * 1024;
@@ -47,18 +51,30 @@ void HelpAutoUpdate::installDownloaded(bool ok, const QByteArray &data)
         emit finished(false);
         return;
     }
-    // Written whole over any archive an earlier run left behind.
+    // Written and unpacked off the GUI thread: an archive may be large.
     const QString path = archivePath();
-    QSaveFile file(path);
-    bool installed = QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
-                     && file.write(data) == data.size() && file.commit();
-    installed = installed && HelpArchive::install(path, m_dataFolder);
-    const bool removed = !QFileInfo::exists(path) || QFile::remove(path);
-    if (installed) {
-        UserDefaults::standard().setString(QStringLiteral("LastHelpVersion"), m_version);
-        UserDefaults::standard().synchronize();
-    }
-    if (!installed || !removed)
-        qWarning().noquote() << "Error. Help arhive coudn't be unarchived, or archive coudn't be removed.";
-    emit finished(installed);
+    const QString dataFolder = m_dataFolder;
+    auto removed = std::make_shared<std::atomic_bool>(false);
+    m_install = new HelpArchiveInstall(
+        [path, dataFolder, data, removed](const std::atomic_bool &cancel) {
+            // Written whole over any archive an earlier run left behind.
+            QSaveFile file(path);
+            bool installed = QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+                             && file.write(data) == data.size() && file.commit();
+            installed = installed && HelpArchive::install(path, dataFolder, &cancel);
+            *removed = !QFileInfo::exists(path) || QFile::remove(path);
+            return installed;
+        },
+        this);
+    connect(m_install, &HelpArchiveInstall::finished, this, [this, removed](bool installed) {
+        m_install->deleteLater();
+        m_install = nullptr;
+        if (installed) {
+            UserDefaults::standard().setString(QStringLiteral("LastHelpVersion"), m_version);
+            UserDefaults::standard().synchronize();
+        }
+        if (!installed || !*removed)
+            qWarning().noquote() << "Error. Help arhive coudn't be unarchived, or archive coudn't be removed.";
+        emit finished(installed);
+    });
 }

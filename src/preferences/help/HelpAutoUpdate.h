@@ -4,12 +4,13 @@
 #include <QString>
 #include <QUrl>
 
+class HelpArchiveInstall;
 class HelpDownload;
 
 // Downloads the help site's archive and installs its pages. The version it
 // was started for is recorded under "LastHelpVersion" only once the pages
 // are in place, so a failed download or a refused archive is tried again at
-// the next launch.
+// the next launch. The archive is written and unpacked off the GUI thread.
 class HelpAutoUpdate : public QObject
 {
     Q_OBJECT
@@ -34,4 +35,5 @@ private:
     QString m_dataFolder;
     QString m_version;
     HelpDownload *m_downloadTask = nullptr;
+    HelpArchiveInstall *m_install = nullptr;
 };

@@ -9,6 +9,10 @@
 
 namespace {
 constexpr int transferTimeoutMs = 30000;
+// The whole transfer: the largest archive at a slow line's pace.
+constexpr int transferDeadlineMs = 10 * 60 * 1000;
+// What the fetch program is given past its own deadline before it is killed.
+constexpr int fetchExitGraceMs = 2000;
 const QString kFetchName = QStringLiteral("tempelo-fetch");
 } // namespace
 
@@ -76,8 +80,11 @@ bool HelpDownload::start()
         QTimer::singleShot(0, this, [this] { complete(false); });
         return true;
     }
+    const int deadline = m_deadlineMs > 0 ? m_deadlineMs : transferDeadlineMs;
     m_process->start(program, {QString::fromUtf8(m_url.toEncoded()), QString::number(m_maxBytes),
-                               QString::number(transferTimeoutMs)});
+                               QString::number(transferTimeoutMs), QString::number(deadline)});
+    // Should the fetch program itself hang, the deadline still holds.
+    QTimer::singleShot(deadline + fetchExitGraceMs, m_process, [process = m_process] { process->kill(); });
     return true;
 }
 

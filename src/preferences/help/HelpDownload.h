@@ -7,8 +7,8 @@
 class QProcess;
 
 // One download of a file the help site serves. Replies are untrusted: a
-// transfer that stalls times out, and one that grows past its cap is cut off
-// and counts as failed. The transfer runs in a short-lived tempelo-fetch
+// transfer that stalls times out, one that outlasts its deadline (ten minutes
+// unless set) or grows past its cap is cut off, and each counts as failed. The transfer runs in a short-lived tempelo-fetch
 // process, as a background session would, so the network and TLS libraries
 // never stay in the clock's own memory.
 class HelpDownload : public QObject
@@ -17,6 +17,10 @@ class HelpDownload : public QObject
 public:
     HelpDownload(const QUrl &url, qint64 maxBytes, QObject *parent = nullptr);
     ~HelpDownload() override;
+
+    // The longest the whole transfer may take, however steadily bytes come;
+    // set before start().
+    void setDeadline(int ms) { m_deadlineMs = ms; }
 
     // Starts nothing when the address is not a valid URL; false then.
     bool start();
@@ -38,4 +42,5 @@ private:
     QProcess *m_process = nullptr;
     QByteArray m_data;
     bool m_tooLarge = false;
+    int m_deadlineMs = 0;
 };

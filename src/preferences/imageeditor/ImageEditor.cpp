@@ -2,6 +2,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/NotificationCenter.h"
+#include "platform/UserFile.h"
 #include "preferences/imageeditor/ImageEditorDelegate.h"
 #include "preferences/panels/RecentImageHistoryAnalog.h"
 #include "preferences/panels/RecentImageHistoryDigital.h"
@@ -88,7 +89,8 @@ void fileDialogChooser(QWidget *parent, std::function<void(const QString &)> don
     for (const QByteArray &format : QImageReader::supportedImageFormats())
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
     OpenFilePanel::open(parent, QStringLiteral("Choose a picture"),
-                        QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))), std::move(done));
+                        QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))),
+                        QStandardPaths::PicturesLocation, std::move(done));
 }
 
 BorderedButton *makeButton(const QString &title, QWidget *parent)
@@ -173,9 +175,7 @@ void ImageEditor::refuse(const QString &name)
 bool ImageEditor::openImageWithThisURLInEditor(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    const QImage image = UserFile::readImage(path, QSize(), true);
     if (!takePicture(image, name))
         return false;
     m_imageURl = path;

@@ -2,6 +2,8 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "preferences/panels/BackgroundColorPage.h"
+#include "preferences/panels/BackgroundGradientPage.h"
 
 FillTypeTabView::FillTypeTabView(const BackgroundPanelDescriptor &descriptor, QWidget *parent)
     : QStackedWidget(parent), m_descriptor(descriptor)
@@ -15,6 +17,14 @@ void FillTypeTabView::addTab(const QString &identifier, QWidget *page)
     page->setObjectName(identifier);
     m_identifiers.append(identifier);
     addWidget(page);
+}
+
+void FillTypeTabView::addFillPages(QWidget *picturePage)
+{
+    addTab(colorTab, new BackgroundColorPage(m_descriptor, this));
+    addTab(gradientTab, new BackgroundGradientPage(m_descriptor, this));
+    addTab(imageTab, picturePage);
+    selectTab(gradientTab);
 }
 
 void FillTypeTabView::selectTab(const QString &identifier)

@@ -23,6 +23,10 @@ public:
     FillTypeTabView(const BackgroundPanelDescriptor &descriptor, QWidget *parent = nullptr);
 
     void addTab(const QString &identifier, QWidget *page);
+    // The shared colour and gradient pages over the descriptor's settings,
+    // then the type's picture page; the gradient page stays in front until
+    // the background page first shows.
+    void addFillPages(QWidget *picturePage);
     void selectTab(const QString &identifier);
     QString selectedIdentifier() const;
     QWidget *page(const QString &identifier) const;

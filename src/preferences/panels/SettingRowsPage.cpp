@@ -7,38 +7,81 @@
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/colour/RoundColorWell.h"
 #include "ui/controls/layout/PanelRows.h"
+#include "ui/controls/sliders/Slider.h"
 #include "ui/controls/text/UnifiedTextField.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
-namespace {
+SettingRowsPage::Row::Row(Control control, int setting, QString caption, QStringList entries)
+    : control(control), setting(setting), caption(std::move(caption)), entries(std::move(entries))
+{
+}
 
-const char *const settingRowsGroupProperty = "settingRowsGroup";
+SettingRowsPage::Row &SettingRowsPage::Row::within(int lowest, int highest)
+{
+    minimum = lowest;
+    maximum = highest;
+    return *this;
+}
 
-} // namespace
+SettingRowsPage::Row &SettingRowsPage::Row::greying(std::vector<int> settings)
+{
+    greys = std::move(settings);
+    return *this;
+}
+
+SettingRowsPage::Row &SettingRowsPage::Row::switchedBy(int flag)
+{
+    shownBy = flag;
+    return *this;
+}
+
+SettingRowsPage::Row &SettingRowsPage::Row::storingShown()
+{
+    storesShown = true;
+    return *this;
+}
 
 SettingRowsPage::SettingRowsPage(Descriptor descriptor, QWidget *parent)
     : QWidget(parent), m_d(std::move(descriptor)), m_grid(PanelRows::captionGrid())
 {
     for (const Row &row : m_d.rows) {
-        QWidget *control = makeControl(row);
         const int line = int(m_controls.size());
-        QWidget *rowCaption = nullptr;
+        QWidget *control = makeControl(row);
+        // The row's own caption first (none beside a check box), then the radios'.
+        QList<QWidget *> captions{nullptr};
+        RoundCheckBoxButton *rowSwitch = nullptr;
         if (row.control == Control::Switch) {
             m_grid->addLayout(PanelRows::buttonRow(static_cast<QAbstractButton *>(control), row.caption, this), line,
                               0, 1, 2);
+        } else if (row.shownBy >= 0) {
+            rowSwitch = new RoundCheckBoxButton(this);
+            const int flag = row.shownBy;
+            connect(rowSwitch, &QAbstractButton::clicked, this, [this, rowSwitch, flag, line] {
+                live().setFlag(flag, rowSwitch->isChecked());
+                applySwitch(size_t(line));
+            });
+            PanelRows::addRow(m_grid, line, PanelRows::buttonRow(rowSwitch, row.caption, this), control);
         } else {
-            rowCaption = PanelRows::caption(row.caption, this);
-            PanelRows::addRow(m_grid, line, rowCaption, control);
+            UnifiedTextField *caption = PanelRows::caption(row.caption, this);
+            captions[0] = caption;
+            PanelRows::addRow(m_grid, line, caption, control);
         }
+        if (row.control == Control::Choice)
+            for (UnifiedTextField *radioCaption : control->findChildren<UnifiedTextField *>(Qt::FindDirectChildrenOnly))
+                captions.append(radioCaption);
         m_controls.push_back(control);
-        m_captions.push_back(rowCaption);
+        m_captions.push_back(captions);
+        m_rowSwitches.push_back(rowSwitch);
     }
     m_grid->setColumnStretch(2, 1);
 
@@ -50,42 +93,59 @@ SettingRowsPage::SettingRowsPage(Descriptor descriptor, QWidget *parent)
 QWidget *SettingRowsPage::makeControl(const Row &row)
 {
     const int setting = row.setting;
-    if (row.control == Control::Colour) {
+    const size_t line = m_controls.size();
+    m_groups.push_back(nullptr);
+    switch (row.control) {
+    case Control::Colour: {
         auto *well = new RoundColorWell(this);
         connect(well, &RoundColorWell::actionSent, this, [this, well, setting] {
             live().setColour(setting, well->color());
         });
         return well;
     }
-    if (row.control == Control::Font) {
+    case Control::Font: {
         auto *button = new PopUpBorderedButton(this);
-        button->setItems(row.fonts);
+        button->setItems(row.entries);
         button->setFixedWidth(200);
         connect(button, &QAbstractButton::clicked, this, [this, button, setting] {
             live().setText(setting, button->title());
         });
         return button;
     }
-    if (row.control == Control::Choice) {
-        auto *radios = new QWidget(this);
-        auto *line = new QHBoxLayout(radios);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(18);
-        auto *group = new QButtonGroup(radios);
-        for (int code = 0; code < row.fonts.size(); ++code) {
-            auto *radio = new RadioButton(radios);
-            group->addButton(radio, code);
-            line->addLayout(PanelRows::buttonRow(radio, row.fonts.at(code), radios));
+    case Control::Slider: {
+        auto *slider = new Slider(this);
+        slider->setOrientation(Qt::Horizontal);
+        slider->setRange(row.minimum, row.maximum);
+        slider->setFixedWidth(200);
+        connect(slider, &QSlider::valueChanged, this, [this, setting](int value) {
+            live().setNumber(setting, double(value));
+        });
+        return slider;
+    }
+    case Control::Choice: {
+        // The radios with their captions in one holder, so that greying the
+        // holder greys them all.
+        auto *holder = new QWidget(this);
+        auto *radios = new QHBoxLayout(holder);
+        radios->setContentsMargins(0, 0, 0, 0);
+        radios->setSpacing(24);
+        auto *group = new QButtonGroup(holder);
+        for (int tag = 0; tag < row.entries.size(); ++tag) {
+            auto *radio = new RadioButton(holder);
+            group->addButton(radio, tag);
+            radios->addLayout(PanelRows::buttonRow(radio, PanelRows::caption(row.entries[tag], holder)));
         }
-        line->addStretch(1);
-        radios->setProperty(settingRowsGroupProperty, QVariant::fromValue<QObject *>(group));
-        connect(group, &QButtonGroup::idClicked, this, [this, setting](int code) { live().setCode(setting, code); });
-        return radios;
+        connect(group, &QButtonGroup::idClicked, this, [this, setting](int tag) { live().setCode(setting, tag); });
+        m_groups[line] = group;
+        return holder;
+    }
+    case Control::Switch:
+        break;
     }
     auto *box = new RoundCheckBoxButton(this);
-    connect(box, &QAbstractButton::clicked, this, [this, box, setting] {
+    connect(box, &QAbstractButton::clicked, this, [this, box, setting, line] {
         live().setFlag(setting, box->isChecked());
-        applyEnabledStates();
+        applySwitch(line);
     });
     return box;
 }
@@ -95,12 +155,45 @@ LiveSettings &SettingRowsPage::live() const
     return ClockTypeSettings::live(m_d.type);
 }
 
+int SettingRowsPage::rowOf(int setting) const
+{
+    for (size_t i = 0; i < m_d.rows.size(); ++i)
+        if (m_d.rows[i].setting == setting)
+            return int(i);
+    return -1;
+}
+
 QWidget *SettingRowsPage::controlOf(int setting, Control kind) const
 {
     for (size_t i = 0; i < m_d.rows.size(); ++i)
         if (m_d.rows[i].setting == setting && m_d.rows[i].control == kind)
             return m_controls[i];
     return nullptr;
+}
+
+QList<QWidget *> SettingRowsPage::partsOf(size_t row) const
+{
+    QList<QWidget *> parts{m_controls[row]};
+    for (QWidget *caption : m_captions[row])
+        if (caption)
+            parts.append(caption);
+    if (m_rowSwitches[row])
+        parts.append(m_rowSwitches[row]);
+    return parts;
+}
+
+void SettingRowsPage::applySwitch(size_t row)
+{
+    if (RoundCheckBoxButton *own = m_rowSwitches[row]) {
+        m_controls[row]->setEnabled(own->isChecked());
+        return;
+    }
+    const bool on = static_cast<QAbstractButton *>(m_controls[row])->isChecked();
+    for (int dependant : m_d.rows[row].greys) {
+        const int line = rowOf(dependant);
+        if (line >= 0)
+            PanelRows::setEnabled(partsOf(size_t(line)), on);
+    }
 }
 
 RoundColorWell *SettingRowsPage::colourWell(int setting) const
@@ -118,19 +211,33 @@ RoundCheckBoxButton *SettingRowsPage::switchButton(int setting) const
     return static_cast<RoundCheckBoxButton *>(controlOf(setting, Control::Switch));
 }
 
-QButtonGroup *SettingRowsPage::choiceGroup(int setting) const
+Slider *SettingRowsPage::slider(int setting) const
 {
-    const QWidget *radios = controlOf(setting, Control::Choice);
-    return radios ? static_cast<QButtonGroup *>(radios->property(settingRowsGroupProperty).value<QObject *>())
-                  : nullptr;
+    return static_cast<Slider *>(controlOf(setting, Control::Slider));
 }
 
-QWidget *SettingRowsPage::captionOf(int setting) const
+QButtonGroup *SettingRowsPage::choice(int setting) const
+{
+    const int line = rowOf(setting);
+    return line >= 0 ? m_groups[size_t(line)] : nullptr;
+}
+
+RoundCheckBoxButton *SettingRowsPage::rowSwitch(int flag) const
 {
     for (size_t i = 0; i < m_d.rows.size(); ++i)
-        if (m_d.rows[i].setting == setting && m_captions[i])
-            return m_captions[i];
+        if (m_d.rows[i].shownBy == flag)
+            return m_rowSwitches[i];
     return nullptr;
+}
+
+QWidget *SettingRowsPage::captionOf(int setting, int tag) const
+{
+    const int line = rowOf(setting);
+    if (line < 0)
+        return nullptr;
+    const QList<QWidget *> &captions = m_captions[size_t(line)];
+    const qsizetype at = tag < 0 ? 0 : qsizetype(tag) + 1;
+    return at < captions.size() ? captions[at] : nullptr;
 }
 
 void SettingRowsPage::showEvent(QShowEvent *event)
@@ -144,8 +251,9 @@ void SettingRowsPage::showEvent(QShowEvent *event)
 void SettingRowsPage::updateCurrentValues()
 {
     for (size_t i = 0; i < m_d.rows.size(); ++i) {
-        const int setting = m_d.rows[i].setting;
-        switch (m_d.rows[i].control) {
+        const Row &row = m_d.rows[i];
+        const int setting = row.setting;
+        switch (row.control) {
         case Control::Colour:
             static_cast<RoundColorWell *>(m_controls[i])->setColor(live().colour(setting));
             break;
@@ -155,32 +263,30 @@ void SettingRowsPage::updateCurrentValues()
         case Control::Switch:
             PanelRows::setChecked(static_cast<QAbstractButton *>(m_controls[i]), live().flag(setting));
             break;
+        case Control::Slider: {
+            auto *slider = static_cast<Slider *>(m_controls[i]);
+            const double value = live().number(setting);
+            const QSignalBlocker quiet(slider);
+            slider->setValue(std::isfinite(value) ? int(std::lround(std::clamp(
+                                                        value, double(slider->minimum()), double(slider->maximum()))))
+                                                  : slider->minimum());
+            break;
+        }
         case Control::Choice: {
-            // A stray code shows, and stores, the first choice.
-            QButtonGroup *group = choiceGroup(setting);
-            const int stored = live().code(setting);
-            const int code = group->button(stored) ? stored : 0;
-            if (QAbstractButton *radio = group->button(code)) {
-                radio->setChecked(true);
-                live().setCode(setting, code);
+            const qint64 code = live().code(setting);
+            QAbstractButton *shown = m_groups[i]->button(code >= 0 && code < row.entries.size() ? int(code) : 0);
+            if (shown) {
+                PanelRows::setChecked(shown, true);
+                if (row.storesShown)
+                    live().setCode(setting, m_groups[i]->id(shown));
             }
             break;
         }
         }
+        if (m_rowSwitches[i])
+            PanelRows::setChecked(m_rowSwitches[i], live().flag(row.shownBy));
     }
-    applyEnabledStates();
-}
-
-void SettingRowsPage::applyEnabledStates()
-{
-    for (size_t i = 0; i < m_d.rows.size(); ++i) {
-        const int box = m_d.rows[i].enabledBy;
-        if (box < 0)
-            continue;
-        const RoundCheckBoxButton *on = switchButton(box);
-        QList<QWidget *> controls{m_controls[i]};
-        if (m_captions[i])
-            controls.append(m_captions[i]);
-        PanelRows::setEnabled(controls, on && on->isChecked());
-    }
+    for (size_t i = 0; i < m_d.rows.size(); ++i)
+        if (m_rowSwitches[i] || !m_d.rows[i].greys.empty())
+            applySwitch(i);
 }

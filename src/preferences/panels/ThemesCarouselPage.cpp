@@ -110,20 +110,22 @@ LiveSettings &ThemesCarouselPage::live() const
 int ThemesCarouselPage::loadThemeItems()
 {
     m_items.clear();
-    std::vector<ThemeRecord> records;
+    // Only the heads: a theme's fields are read when it comes to the front.
+    std::vector<ThemeRecord::Head> heads;
     ObjectDatabase::write([&](QSqlDatabase &db) {
-        records = ThemeRecord::fetch(live().descriptor(), db);
+        heads = ThemeRecord::fetchHeads(live().descriptor(), db);
         return true;
     });
-    std::stable_sort(records.begin(), records.end(), [](const ThemeRecord &a, const ThemeRecord &b) {
-        return int(a.isDefault()) < int(b.isDefault());
+    std::stable_sort(heads.begin(), heads.end(), [](const ThemeRecord::Head &a, const ThemeRecord::Head &b) {
+        return int(a.isDefault) < int(b.isDefault);
     });
-    for (const ThemeRecord &record : records) {
+    m_items.reserve(heads.size() + 1);
+    for (const ThemeRecord::Head &head : heads) {
         ThemesSample sample;
-        sample.uuid = record.uuid();
-        sample.name = record.name();
-        sample.isDefault = record.isDefault();
-        sample.imagePath = themesCarouselPicturePath(record.imageDescription());
+        sample.uuid = head.uuid;
+        sample.name = head.name;
+        sample.isDefault = head.isDefault;
+        sample.imagePath = themesCarouselPicturePath(head.imageDescription);
         m_items.push_back(sample);
     }
     return int(m_items.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/UserFile.h"
+
 #include <QImage>
 #include <QString>
 
@@ -13,5 +15,5 @@ public:
     bool isDefault = true;
     QString imagePath; // empty: no picture
 
-    QImage image() const { return imagePath.isEmpty() ? QImage() : QImage(imagePath); }
+    QImage image() const { return UserFile::readImage(imagePath); }
 };

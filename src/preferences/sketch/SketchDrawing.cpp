@@ -3,6 +3,7 @@
 #include "platform/FontResolver.h"
 #include "ui/icons/ShadowLayer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QPolygonF>
@@ -51,11 +52,12 @@ void SketchDrawing::fillWithGlow(QPainter &p, const QPainterPath &shape, const Q
     p.restore();
 }
 
-QPainterPath SketchDrawing::stroked(const QPainterPath &path, qreal width, const QList<qreal> &dashes)
+QPainterPath SketchDrawing::stroked(const QPainterPath &path, qreal width, const QList<qreal> &dashes,
+                                    Qt::PenCapStyle cap)
 {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
-    stroker.setCapStyle(Qt::FlatCap);
+    stroker.setCapStyle(cap);
     stroker.setJoinStyle(Qt::MiterJoin);
     stroker.setMiterLimit(4);
     if (!dashes.isEmpty()) {
@@ -109,6 +111,15 @@ QPainterPath SketchDrawing::ring(QPointF centre, qreal inner, qreal outer)
     return path;
 }
 
+QPainterPath SketchDrawing::boxes(std::initializer_list<QRectF> rectangles)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const QRectF &box : rectangles)
+        path.addRect(box);
+    return path;
+}
+
 QPainterPath SketchDrawing::roundBorderArea()
 {
     return ring(QPointF(190, 190), 175.5, 187.5);
@@ -131,6 +142,22 @@ QPainterPath SketchDrawing::textInBox(const QString &text, const QRectF &box, co
     // Glyph y runs down: flipped into the box.
     const QTransform toBox(sx, 0, 0, -sy, box.left() - b.left() * sx, box.top() + box.height() + b.top() * sy);
     QPainterPath path = toBox.map(glyphs);
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+
+QPainterPath SketchDrawing::textLine(const QString &text, const QRectF &box, const QFont &font, Qt::Alignment align)
+{
+    const QFontMetricsF metrics(font);
+    const qreal height = metrics.boundingRect(QRectF(0, 0, box.width(), 1e6), Qt::TextSingleLine, text).height();
+    // QRectF's top is the box's lowest y.
+    const qreal top = box.top() + (box.height() - height) / 2 + 1 + height;
+    const qreal advance = metrics.horizontalAdvance(text);
+    const qreal left = align.testFlag(Qt::AlignHCenter) ? box.left() + (box.width() - advance) / 2 : box.left();
+    QPainterPath glyphs;
+    glyphs.addText(QPointF(left, metrics.ascent()), font, text);
+    // Laid out downwards from the text's top edge, flipped onto the canvas.
+    QPainterPath path = QTransform(1, 0, 0, -1, 0, top).map(glyphs);
     path.setFillRule(Qt::WindingFill);
     return path;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
@@ -38,14 +39,17 @@ public:
     static void fillWithGlow(QPainter &p, const QPainterPath &shape, const QColor &color, const Glow &glow,
                              bool glowing, qreal pointsPerUnit = 1);
 
-    // The outline of a stroke of `width` with flat caps and mitred joins;
-    // dashes are given in canvas units.
-    static QPainterPath stroked(const QPainterPath &path, qreal width, const QList<qreal> &dashes = {});
+    // The outline of a stroke of `width` with mitred joins and flat caps
+    // unless told; dashes are given in canvas units.
+    static QPainterPath stroked(const QPainterPath &path, qreal width, const QList<qreal> &dashes = {},
+                                Qt::PenCapStyle cap = Qt::FlatCap);
     static QPainterPath ellipse(qreal x, qreal y, qreal w, qreal h);
     static QPainterPath circle(QPointF centre, qreal radius);
     static QPainterPath polygon(std::initializer_list<QPointF> points);
     // The band between two circles as one contour, the inner disc left out.
     static QPainterPath ring(QPointF centre, qreal inner, qreal outer);
+    // Rectangles as one area, overlaps included.
+    static QPainterPath boxes(std::initializer_list<QRectF> rectangles);
     // The border's hit area on the round faces' 380-point sketches: a band
     // 12 wide round the face's outline about (190, 190), wider than the
     // drawn line so that the rim is easy to hit.
@@ -56,6 +60,13 @@ public:
     // whose y runs up.
     static QPainterPath textInBox(const QString &text, const QRectF &box,
                                   const QString &family = QStringLiteral("HelveticaNeue"));
+    // One line of `text` at the font's pixel size, upright on a canvas whose
+    // y runs up, placed in `box` the sketches' way: left or centred across,
+    // centred on the line's height, then one point higher. Never wrapped
+    // (a wider stand-in font would push a wrapped line out of its box); not
+    // clipped to the box.
+    static QPainterPath textLine(const QString &text, const QRectF &box, const QFont &font,
+                                 Qt::Alignment align = Qt::AlignHCenter);
     // A small bell with its clapper, stem and knob filling a square box.
     static QPainterPath bell(const QRectF &box);
 

@@ -1,6 +1,7 @@
 #include "ui/theme/PropertyList.h"
 
-#include <QFile>
+#include "platform/UserFile.h"
+
 #include <QSaveFile>
 #include <QVariantList>
 #include <QVariantMap>
@@ -394,18 +395,17 @@ std::optional<QVariant> propertyListFromData(const QByteArray &data, PropertyLis
 
 std::optional<QVariant> readPropertyListFile(const QString &path, PropertyListFailure *failure)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read without waiting: a pipe or a device is unreadable like a folder,
+    // only an oversized file is refused.
+    UserFile::Refusal why = UserFile::Refusal::None;
+    const std::optional<QByteArray> bytes = UserFile::read(path, propertyListMaxBytes, &why);
+    if (!bytes) {
         if (failure)
-            *failure = PropertyListFailure::Unreadable;
+            *failure = why == UserFile::Refusal::TooLarge ? PropertyListFailure::Refused
+                                                          : PropertyListFailure::Unreadable;
         return std::nullopt;
     }
-    if (file.size() > propertyListMaxBytes) {
-        if (failure)
-            *failure = PropertyListFailure::Refused;
-        return std::nullopt;
-    }
-    return propertyListFromData(file.readAll(), failure);
+    return propertyListFromData(*bytes, failure);
 }
 
 QByteArray propertyListXml(const QVariant &value)

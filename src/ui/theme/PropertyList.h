@@ -29,7 +29,8 @@ enum class PropertyListFailure { Unreadable, Refused };
 
 // Parses XML or binary property-list data; nothing when it is not one.
 std::optional<QVariant> propertyListFromData(const QByteArray &data, PropertyListFailure *failure = nullptr);
-// Reads a property-list file; nothing when it is missing, too large or unreadable.
+// Reads a property-list file; nothing when it is missing, too large, not a
+// plain file or unreadable. It never waits on a pipe or a device.
 std::optional<QVariant> readPropertyListFile(const QString &path, PropertyListFailure *failure = nullptr);
 
 // XML property list of the value; empty when the value holds a kind that has

@@ -1,13 +1,19 @@
 #include "ui/windows/OpenFilePanel.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include <memory>
 
 QFileDialog *OpenFilePanel::open(QWidget *parent, const QString &title, const QString &nameFilter,
-                                 std::function<void(const QString &)> done)
+                                 QStandardPaths::StandardLocation startIn, std::function<void(const QString &)> done)
 {
-    auto *dialog = new QFileDialog(parent, title);
+    // Never the program's working folder, which means nothing to the user.
+    const QString usersFolder = QStandardPaths::writableLocation(startIn);
+    auto *dialog = new QFileDialog(parent, title,
+                                   !usersFolder.isEmpty() && QFileInfo(usersFolder).isDir() ? usersFolder
+                                                                                           : QDir::homePath());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStandardPaths>
 #include <QString>
 
 #include <functional>
@@ -17,7 +18,8 @@ public:
     OpenFilePanel() = delete;
 
     // nameFilter in QFileDialog's form ("Sound files (*.wav *.ogg)"); empty
-    // offers every file.
+    // offers every file. The dialog starts in the user's folder of startIn
+    // (their Pictures, their Music), or in their home when there is none.
     static QFileDialog *open(QWidget *parent, const QString &title, const QString &nameFilter,
-                             std::function<void(const QString &)> done);
+                             QStandardPaths::StandardLocation startIn, std::function<void(const QString &)> done);
 };

@@ -9,14 +9,13 @@
 
 #include "core/ClockNotifications.h"
 #include "settings/DigitalClockPreferences.h"
-#include "ui/windows/AppWindows.h"
-#include "ui/windows/SlidingSheet.h"
 
 namespace digital_page_test {
 
 using D = DigitalClockPreferences;
 using panel_test::NotificationLog;
 using settings_page_test::pick;
+using settings_page_test::PreferencesWindow;
 using settings_page_test::Shown;
 
 inline const QString digitalDefaultsKey = QStringLiteral("TPDigitalPreferences");
@@ -55,21 +54,5 @@ inline QStringList redraws(const NotificationLog &log)
             out.append(name);
     return out;
 }
-
-// A preferences window for the image editor to slide into, for the life of
-// a test; the slide is short.
-struct PreferencesWindow
-{
-    QWidget window;
-
-    PreferencesWindow()
-    {
-        SlidingSheet::setDuration(40);
-        window.resize(900, 640);
-        window.show();
-        preferencesWindowController() = &window;
-    }
-    ~PreferencesWindow() { preferencesWindowController().clear(); }
-};
 
 } // namespace digital_page_test

@@ -1,3 +1,4 @@
+#include "ClockTypes.h"
 #include "DigitalPageFixture.h"
 
 #include "clocks/digital/DigitalTimeDrawKit.h"
@@ -124,19 +125,14 @@ const std::vector<PanelCase> &panelCases()
     return cases;
 }
 
-// A live digital setting by its key, as a plain value.
 QVariant liveValue(const QString &key)
 {
-    const int id = D::live().indexOfKey(key);
-    if (id < 0)
-        return {};
-    return std::visit([](const auto &v) { return QVariant::fromValue(v); }, D::live().value(id));
+    return tempelo_test::valueOfKey(D::live(), key);
 }
 
 QVariant storedForm(const QString &key)
 {
-    const int id = D::live().indexOfKey(key);
-    return LiveSettings::toStored(D::live().setting(id).kind, D::live().value(id));
+    return tempelo_test::storedFormOfKey(D::live(), key);
 }
 
 } // namespace

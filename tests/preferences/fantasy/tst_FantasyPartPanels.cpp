@@ -63,7 +63,7 @@ template <class Page> Act on(std::function<bool(Page *, const FantasyVariant &)>
 Act radio(int FantasyVariant::*setting, int code)
 {
     return on<SettingRowsPage>([setting, code](SettingRowsPage *p, const FantasyVariant &f) {
-        p->choiceGroup(f.*setting)->button(code)->click();
+        p->choice(f.*setting)->button(code)->click();
         return true;
     });
 }
@@ -230,8 +230,8 @@ private slots:
         ShownTabs shown(v);
         NotificationLog log;
         auto *page = static_cast<SettingRowsPage *>(shown.show(FantasyItems::ticks));
-        QVERIFY(page->choiceGroup(v.face.ticksStyle)->button(1)->isChecked());
-        QVERIFY(page->choiceGroup(v.face.ticksCount)->button(2)->isChecked());
+        QVERIFY(page->choice(v.face.ticksStyle)->button(1)->isChecked());
+        QVERIFY(page->choice(v.face.ticksCount)->button(2)->isChecked());
         QCOMPARE(log.count(QString(v.face.ticksRedraw)), 2);
     }
 

@@ -4,6 +4,7 @@
 
 #include "preferences/help/HelpDownload.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -104,6 +105,43 @@ private slots:
         delete download;
         QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
         QCOMPARE(finished.count(), 0);
+    }
+
+    // A server that sends a byte now and then never trips the wait between
+    // bytes; the transfer as a whole still ends at its deadline, in the
+    // fetch program and in the download that runs it, and no process stays.
+    void aSlowDripEndsAtTheDeadline()
+    {
+        StubHttpServer drip(StubHttpServer::response("200 OK", QByteArray(400, 'x')));
+        drip.dripEvery(20);
+        QVERIFY(drip.listen());
+        const QUrl url = drip.url(QStringLiteral("/help/horoluxpro/help.zip"));
+
+        QProcess fetch;
+        QElapsedTimer clock;
+        clock.start();
+        fetch.start(HelpDownload::fetchProgram(QCoreApplication::applicationDirPath()),
+                    {QString::fromUtf8(url.toEncoded()), QStringLiteral("100000"), QStringLiteral("30000"),
+                     QStringLiteral("800")});
+        QVERIFY(fetch.waitForFinished(6000));
+        QCOMPARE(fetch.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(fetch.exitCode(), 1); // failed, not refused as a wrong call (2)
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+
+        HelpDownload download(url, 100000);
+        download.setDeadline(800);
+        QSignalSpy finished(&download, &HelpDownload::finished);
+        clock.restart();
+        QVERIFY(download.start());
+        QTest::qWait(200);
+        const QList<QProcess *> processes = download.findChildren<QProcess *>();
+        QCOMPARE(processes.size(), 1);
+        const qint64 pid = processes[0]->processId();
+        QVERIFY(finished.wait(6000));
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(finished[0][0].toBool(), false);
+        QCOMPARE(finished[0][1].toByteArray(), QByteArray());
+        QTRY_VERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
     }
 
     void fetchProgramIsFoundByLayout_data()

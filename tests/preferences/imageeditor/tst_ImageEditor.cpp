@@ -1,10 +1,12 @@
 #include "ImageEditorFixture.h"
+#include "NamedPipe.h"
 
 #include "preferences/imageeditor/ImageEditor.h"
 #include "ui/buttons/BorderedButton.h"
 #include "ui/controls/sliders/Slider.h"
 #include "ui/controls/views/CropFrameView.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -273,6 +275,22 @@ private slots:
         // The next good picture clears the message.
         QVERIFY(editor.openImageWithThisURLInEditor(good));
         QVERIFY(editor.message().isEmpty());
+    }
+
+    // A pipe chosen as the picture held the program for good: it is refused
+    // at once, like any file that is no picture.
+    void pipeIsRefusedWithoutWaiting()
+    {
+        QTemporaryDir dir;
+        const QString pipePath = dir.filePath(QStringLiteral("pipe.png"));
+        tempelo_test::NamedPipe pipe(pipePath);
+        QVERIFY(pipe.made());
+        ImageEditor editor;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!editor.openImageWithThisURLInEditor(pipePath));
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(editor.message(), QStringLiteral("Current selected file is not supported.[pipe.png]"));
     }
 
     // The chooser greys its button while it is open and opens what it gives.

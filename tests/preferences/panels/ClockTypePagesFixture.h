@@ -9,6 +9,7 @@
 #include "PanelFixture.h"
 
 #include "core/ClockNotifications.h"
+#include "preferences/bend/BendSettingsDescriptors.h"
 #include "preferences/panels/AlarmIndicatorDescriptor.h"
 #include "preferences/panels/BackgroundPanelDescriptor.h"
 #include "preferences/panels/RecentImageHistoryDigital.h"
@@ -69,10 +70,12 @@ inline RecentImagesDescriptor recentImages(ClockType type, const char *pathKey =
 }
 
 // The border of each type: the analog and digital pages offer a radius; the
-// bend and hybrid pages offer none though the settings hold one; the fantasy
-// faces have none at all.
+// bend page (its own descriptor) and the hybrid page offer none though the
+// settings hold one; the fantasy faces have none at all.
 inline BackgroundPanelDescriptor border(ClockType type)
 {
+    if (type == ClockType::Bend)
+        return BendSettingsDescriptors::border();
     BackgroundPanelDescriptor d;
     d.settings = [type]() -> LiveSettings & { return ClockTypeSettings::live(type); };
     d.borderColor = settingId(type, "borderColor");

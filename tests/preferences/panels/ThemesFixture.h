@@ -3,14 +3,15 @@
 // What the theme sheet and carousel tests share: a database of their own,
 // a stand-in clock window, the stored themes of each clock type told apart
 // by their background opacity, a carousel descriptor per type (the digital
-// page's own, the others shaped like the ones their pages use), the preview
-// files, and a table that refuses writes.
+// and bend pages' own, the others shaped like the ones their pages use), the
+// preview files, and a table that refuses writes.
 
 #include "ClockTypes.h"
 #include "TestMain.h"
 
 #include "core/Globals.h"
 #include "platform/UserDefaults.h"
+#include "preferences/bend/BendThemes.h"
 #include "preferences/digital/DigitalThemes.h"
 #include "preferences/fantasy/FantasySettingsVariant.h"
 #include "preferences/fantasy/FantasyThemes.h"
@@ -65,13 +66,15 @@ inline void addTypeRows()
         QTest::newRow(t.name) << t.type;
 }
 
-// The digital and fantasy pages' own descriptors: their items, their reload
-// names. For the other types square items, the visible-item counts of their
-// pages, and a reload name of the fixture's own.
+// The digital, bend and fantasy pages' own descriptors: wide items or square
+// ones, their reload names. For the other types square items, the visible-item
+// counts of their pages, and a reload name of the fixture's own.
 inline ThemesCarouselDescriptor descriptorFor(ClockType type)
 {
     if (type == ClockType::Digital)
         return DigitalThemes::descriptor();
+    if (type == ClockType::Bend)
+        return BendThemes::descriptor();
     if (type == ClockType::FantasyMinutes || type == ClockType::FantasySeconds)
         return FantasyThemes::descriptor(FantasySettingsVariant::of(type));
     ThemesCarouselDescriptor d;

@@ -81,6 +81,31 @@ private slots:
         QCOMPARE(uuids(page), QStringList({"U1", "U2", "F1", "F2"}));
     }
 
+    // Ten thousand saved themes froze the page for most of a minute: every
+    // item and its preview was made up front. Only the items in sight are
+    // made, and the ring lets go of those it has turned well past.
+    void makesItemsOnlyForWhatItShows()
+    {
+        const ClockType type = ClockType::Analog;
+        for (int i = 0; i < 60; ++i)
+            store(type, QStringLiteral("U%1").arg(i, 2, 10, QLatin1Char('0')), false, 0.75f, i % 20 == 0);
+        const ThemesCarouselDescriptor d = descriptorFor(type);
+        ThemesCarouselPage page(d);
+        page.show();
+        Carousel *carousel = page.carousel();
+        QCOMPARE(carousel->numberOfItems(), 61);
+        static_cast<void>(carousel->grab());
+        QVERIFY2(carousel->madeItemViews() <= d.visibleItems, qPrintable(QString::number(carousel->madeItemViews())));
+        QVERIFY(!carousel->itemRect(60).isEmpty()); // wrapped round, left of the front
+
+        carousel->scrollToItemAtIndex(30, false);
+        static_cast<void>(carousel->grab());
+        QVERIFY2(carousel->madeItemViews() <= d.visibleItems, qPrintable(QString::number(carousel->madeItemViews())));
+        QVERIFY(carousel->itemRect(30).contains(QRectF(carousel->rect()).center()));
+        QCOMPARE(page.items()[30].uuid, QStringLiteral("U29"));
+        QCOMPARE(liveOpacity(type), 0.75);
+    }
+
     // The front item is applied to the type's live settings at once; the
     // first item brings back the look of when the page was shown.
     void appliesTheFrontItem_data() { addTypeRows(); }

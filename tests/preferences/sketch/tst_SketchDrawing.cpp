@@ -2,6 +2,7 @@
 
 #include "preferences/sketch/SketchDrawing.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -158,6 +159,38 @@ private slots:
         QVERIFY(!text.contains(QPointF(38, 58)));
         QVERIFY(text.contains(QPointF(12, 58)));
         QVERIFY(SketchDrawing::textInBox(QString(), box).isEmpty());
+    }
+
+    // A text line keeps its font's size, sits upright on the y-up canvas,
+    // left or centred across its box and centred on the height it measures,
+    // one point higher.
+    void textLineSitsInItsBox_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::newRow("centred") << int(Qt::AlignHCenter);
+        QTest::newRow("left") << int(Qt::AlignLeft);
+    }
+    void textLineSitsInItsBox()
+    {
+        QFETCH(int, align);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(20);
+        const QRectF box(100, 50, 120, 30);
+        const QPainterPath text = SketchDrawing::textLine(QStringLiteral("L"), box, font, Qt::Alignment(align));
+        const QRectF bounds = text.boundingRect();
+        const QFontMetricsF metrics(font);
+        const QRectF glyph = metrics.tightBoundingRect(QStringLiteral("L"));
+        QVERIFY2(qAbs(bounds.height() - glyph.height()) < 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(bounds.height()).arg(glyph.height())));
+        const qreal lineBottom = box.top() + (box.height() - metrics.height()) / 2 + 1;
+        // The baseline lies the descent above the line's bottom.
+        QVERIFY2(qAbs(bounds.top() - (lineBottom + metrics.descent())) < 0.5, qPrintable(QString::number(bounds.top())));
+        const qreal left = align == Qt::AlignLeft ? box.left() : box.center().x() - metrics.horizontalAdvance("L") / 2;
+        QVERIFY(qAbs(bounds.left() - (left + glyph.left())) < 1);
+        // y runs up: the foot of the L lies at its bottom, the stem on the left.
+        QVERIFY(text.contains(QPointF(bounds.right() - 1, bounds.top() + 1)));
+        QVERIFY(!text.contains(QPointF(bounds.right() - 1, bounds.bottom() - 1)));
+        QVERIFY(text.contains(QPointF(bounds.left() + 1, bounds.bottom() - 1)));
     }
 
     void bellFillsItsBox_data()

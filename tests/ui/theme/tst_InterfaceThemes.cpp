@@ -1,3 +1,4 @@
+#include "NamedPipe.h"
 #include "TestMain.h"
 #include "ThemeResource.h"
 
@@ -10,6 +11,7 @@
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/theme/PropertyList.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -159,6 +161,24 @@ private slots:
         QCOMPARE(QDir(m_folder).entryList(QDir::Files),
                  (QStringList{"InterfaceColorsThemes.plist", "InterfaceColorsThemes.plist.broken"}));
         UserNotifications::setSender({});
+    }
+
+    // A pipe in the file's place held the program for good at start-up: it
+    // is read as unreadable at once and stays, like a folder there.
+    void namedPipeIsUnreadableWithoutWaiting()
+    {
+        QVERIFY(QDir().mkpath(m_folder));
+        tempelo_test::NamedPipe pipe(themesFile());
+        QVERIFY(pipe.made());
+
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(loadInterfaceThemes().isEmpty());
+        QVERIFY(!applySelectedInterfaceTheme());
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(InterfaceColors::themeName(), QString("Default"));
+        const QFileInfo stays(themesFile());
+        QVERIFY(stays.exists() && !stays.isFile());
     }
 
     // No usable data folder: nothing to read, and a save says it failed.

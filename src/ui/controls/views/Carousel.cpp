@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -29,6 +30,7 @@ Carousel::Carousel(QWidget *parent) : QWidget(parent)
     });
     connect(m_animation, &QVariantAnimation::finished, this, [this] {
         m_offset = m_current;
+        dropFarViews();
         update();
     });
 }
@@ -42,24 +44,66 @@ void Carousel::setDataSource(CountProvider count, ViewMaker maker)
 
 QWidget *Carousel::itemViewAtIndex(int index) const
 {
-    return index >= 0 && index < numberOfItems() ? m_views[size_t(index)] : nullptr;
+    return index >= 0 && index < numberOfItems() ? viewAt(index) : nullptr;
 }
 
-QWidget *Carousel::makeView(int index)
+int Carousel::madeItemViews() const
 {
-    QWidget *view = m_maker ? m_maker(index, this) : nullptr;
+    return int(std::count_if(m_views.cbegin(), m_views.cend(), [](const QWidget *v) { return v != nullptr; }));
+}
+
+QWidget *Carousel::viewAt(int index) const
+{
+    QWidget *&view = m_views[size_t(index)];
+    if (view)
+        return view;
+    // The views are the carousel's children; only their making needs it
+    // as a parent.
+    auto *self = const_cast<Carousel *>(this);
+    view = m_maker ? m_maker(index, self) : nullptr;
     if (!view)
-        view = new QWidget(this);
-    view->setParent(this);
+        view = new QWidget(self);
+    view->setParent(self);
     view->hide();
+    view->ensurePolished();
+    m_pictures[size_t(index)] = view->grab(QRect(QPoint(), view->size()));
     return view;
 }
 
-void Carousel::refreshPicture(int index)
+const QPixmap &Carousel::pictureAt(int index) const
 {
-    QWidget *view = m_views[size_t(index)];
-    view->ensurePolished();
-    m_pictures[size_t(index)] = view->grab(QRect(QPoint(), view->size()));
+    viewAt(index);
+    return m_pictures[size_t(index)];
+}
+
+void Carousel::dropView(int index)
+{
+    delete std::exchange(m_views[size_t(index)], nullptr);
+    m_pictures[size_t(index)] = QPixmap();
+}
+
+void Carousel::dropFarViews()
+{
+    // Kept up to a whole ring's width from the front, so a step back and
+    // forth remakes nothing.
+    const qreal keep = std::max<qreal>(m_visibleItems, 4);
+    for (int i = 0; i < numberOfItems(); ++i)
+        if (m_views[size_t(i)] && std::abs(offsetOf(i)) > keep)
+            dropView(i);
+}
+
+qreal Carousel::offsetOf(int index) const
+{
+    const int n = numberOfItems();
+    qreal off = index - m_offset;
+    if (m_wrap && n > 0) {
+        off = std::fmod(off, qreal(n));
+        if (off > n / 2.0)
+            off -= n;
+        else if (off < -n / 2.0)
+            off += n;
+    }
+    return off;
 }
 
 int Carousel::clamped(int index) const
@@ -101,6 +145,7 @@ void Carousel::animateTo(qreal offset, bool animated)
         m_animation->start();
     } else {
         m_offset = m_current;
+        dropFarViews();
     }
     update();
 }
@@ -120,9 +165,8 @@ void Carousel::scrollByNumberOfItems(int step, bool animated)
 void Carousel::insertItemAtIndex(int index, bool animated)
 {
     index = std::clamp(index, 0, numberOfItems());
-    m_views.insert(m_views.begin() + index, makeView(index));
+    m_views.insert(m_views.begin() + index, nullptr);
     m_pictures.insert(m_pictures.begin() + index, QPixmap());
-    refreshPicture(index);
     m_current = clamped(m_current);
     animateTo(m_current, animated);
 }
@@ -131,7 +175,7 @@ void Carousel::removeItemAtIndex(int index, bool animated)
 {
     if (index < 0 || index >= numberOfItems())
         return;
-    delete m_views[size_t(index)];
+    dropView(index);
     m_views.erase(m_views.begin() + index);
     m_pictures.erase(m_pictures.begin() + index);
     const int previous = m_current;
@@ -145,9 +189,7 @@ void Carousel::reloadItemAtIndex(int index, bool animated)
 {
     if (index < 0 || index >= numberOfItems())
         return;
-    delete m_views[size_t(index)];
-    m_views[size_t(index)] = makeView(index);
-    refreshPicture(index);
+    dropView(index);
     animateTo(m_current, animated);
 }
 
@@ -155,15 +197,9 @@ void Carousel::reloadData()
 {
     for (QWidget *view : m_views)
         delete view;
-    m_views.clear();
-    m_pictures.clear();
     const int n = m_count ? std::max(0, m_count()) : 0;
-    m_views.reserve(size_t(n));
-    m_pictures.resize(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        m_views.push_back(makeView(i));
-        refreshPicture(i);
-    }
+    m_views.assign(size_t(n), nullptr);
+    m_pictures.assign(size_t(n), QPixmap());
     const int previous = m_current;
     m_current = clamped(m_current);
     animateTo(m_current, false);
@@ -186,6 +222,7 @@ void Carousel::setItemWidth(qreal w)
 void Carousel::setVisibleItems(int n)
 {
     m_visibleItems = std::max(1, n);
+    dropFarViews();
     update();
 }
 
@@ -213,15 +250,19 @@ std::vector<Carousel::Placed> Carousel::placedItems() const
     const qreal halfGap = m_itemWidth * m_spacing / 2;
     const qreal radius = step < std::numbers::pi ? halfGap / std::tan(step / 2) : halfGap;
     const QPointF centre(width() / 2.0, height() / 2.0);
-    for (int i = 0; i < n; ++i) {
-        qreal off = i - m_offset;
-        if (m_wrap) {
-            off = std::fmod(off, qreal(n));
-            if (off > n / 2.0)
-                off -= n;
-            else if (off < -n / 2.0)
-                off += n;
-        }
+    // Only the indices within half the visible count of the front can be
+    // in sight: those are visited, not every item.
+    const int reach = m_visibleItems / 2 + 1;
+    const int front = int(std::floor(m_offset));
+    std::vector<int> near;
+    for (int k = front - reach; k <= front + reach + 1; ++k) {
+        const int i = m_wrap ? ((k % n) + n) % n : k;
+        if (i >= 0 && i < n && std::find(near.cbegin(), near.cend(), i) == near.cend())
+            near.push_back(i);
+    }
+    std::sort(near.begin(), near.end());
+    for (int i : near) {
+        const qreal off = offsetOf(i);
         if (std::abs(off) > m_visibleItems / 2.0)
             continue;
         const qreal angle = off * step;
@@ -230,7 +271,7 @@ std::vector<Carousel::Placed> Carousel::placedItems() const
         const qreal x = radius * std::sin(angle);
         const qreal z = radius * std::cos(angle) - radius;
         const qreal scale = perspective / (perspective - z);
-        const QSizeF size = QSizeF(m_views[size_t(i)]->size()) * scale;
+        const QSizeF size = QSizeF(viewAt(i)->size()) * scale;
         const QPointF middle(centre.x() + x * scale, centre.y());
         placed.push_back({i, QRectF(middle - QPointF(size.width() / 2, size.height() / 2), size), scale});
     }
@@ -262,7 +303,8 @@ void Carousel::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const Placed &item : placedItems()) {
         p.setOpacity(std::clamp(item.depth * item.depth, 0.25, 1.0));
-        p.drawPixmap(item.rect, m_pictures[size_t(item.index)], QRectF(m_pictures[size_t(item.index)].rect()));
+        const QPixmap &picture = pictureAt(item.index);
+        p.drawPixmap(item.rect, picture, QRectF(picture.rect()));
     }
 }
 

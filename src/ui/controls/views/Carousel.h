@@ -11,10 +11,13 @@ class QVariantAnimation;
 // A ring of item views seen from the front, the current item in the middle.
 // The owner supplies the count and a view per index; the carousel keeps the
 // views as hidden children and paints their pictures, farther ones smaller
-// and behind. The current index changes at once on every move (arrow keys,
-// a click on an item, the wheel, scrollToItemAtIndex); the picture follows
-// with a short animation. Insert and remove keep the current index as a
-// number, clamped to the new count.
+// and behind. Views and their pictures are made only for the items in sight
+// (or asked for by index) and let go once the ring has turned well past
+// them, so ten thousand items cost what the few shown cost. The current
+// index changes at once on every move (arrow keys, a click on an item, the
+// wheel, scrollToItemAtIndex); the picture follows with a short animation.
+// Insert and remove keep the current index as a number, clamped to the new
+// count.
 class Carousel : public QWidget
 {
     Q_OBJECT
@@ -25,12 +28,15 @@ public:
 
     explicit Carousel(QWidget *parent = nullptr);
 
-    // Asks for the count and every view at once.
+    // Asks for the count; views are asked for as they come into sight.
     void setDataSource(CountProvider count, ViewMaker maker);
 
     int numberOfItems() const { return int(m_views.size()); }
     int currentItemIndex() const { return m_current; }
+    // The item's view, made now if it is not yet.
     QWidget *itemViewAtIndex(int index) const;
+    // How many item views exist now.
+    int madeItemViews() const;
 
     // Brings the item to the front; with wrap on, a stray index wraps round.
     void scrollToItemAtIndex(int index, bool animated);
@@ -86,16 +92,23 @@ private:
         qreal depth; // 1 at the front, smaller behind
     };
     std::vector<Placed> placedItems() const;
-    QWidget *makeView(int index);
-    void refreshPicture(int index);
+    // The item's distance from the front, the short way round when wrapping.
+    qreal offsetOf(int index) const;
+    QWidget *viewAt(int index) const;
+    const QPixmap &pictureAt(int index) const;
+    void dropView(int index);
+    // Lets go of the views the ring has turned well past.
+    void dropFarViews();
     int clamped(int index) const;
     void setCurrent(int index, bool animated);
     void animateTo(qreal offset, bool animated);
 
     CountProvider m_count;
     ViewMaker m_maker;
-    std::vector<QWidget *> m_views;
-    std::vector<QPixmap> m_pictures;
+    // One slot per item; empty until the item is in sight. Filled from const
+    // look-ups, as painting and hit tests are what bring an item into sight.
+    mutable std::vector<QWidget *> m_views;
+    mutable std::vector<QPixmap> m_pictures;
     int m_current = 0;
     qreal m_offset = 0; // the index drawn at the front, fractional while moving
     QVariantAnimation *m_animation = nullptr;

@@ -1,7 +1,8 @@
 #include "ui/controls/views/LastImageCollection.h"
 
+#include "platform/UserFile.h"
+
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -50,14 +51,12 @@ void LastImageCollection::reloadCells()
             continue;
         }
         // Read no more pixels than the cell shows: the pictures are full size.
-        QImageReader reader(path);
-        if (!pixels.isEmpty())
-            reader.setScaledSize(pixels);
+        const QImage picture = UserFile::readImage(path, pixels);
         auto *label = new QLabel(this);
         label->setScaledContents(true);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->setProperty("imagePath", path);
-        label->setPixmap(QPixmap::fromImage(reader.read()));
+        label->setPixmap(QPixmap::fromImage(picture));
         const QRectF frame(cell.width() * (i % m_numbersOfCols), cell.height() * (i / m_numbersOfCols), cell.width(),
                            cell.height());
         label->setGeometry(frame.toRect());

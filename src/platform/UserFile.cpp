@@ -1,0 +1,117 @@
+#include "platform/UserFile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void setUserFileRefusal(UserFile::Refusal *why, UserFile::Refusal value)
+{
+    if (why)
+        *why = value;
+}
+
+} // namespace
+
+int UserFile::openRegular(const QString &path, qint64 limit, Refusal *why)
+{
+    setUserFileRefusal(why, Refusal::Unreadable);
+    if (path.isEmpty())
+        return -1;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        setUserFileRefusal(why, Refusal::NotRegular);
+        ::close(fd);
+        return -1;
+    }
+    if (st.st_size > limit) {
+        setUserFileRefusal(why, Refusal::TooLarge);
+        ::close(fd);
+        return -1;
+    }
+    setUserFileRefusal(why, Refusal::None);
+    return fd;
+}
+
+bool UserFile::isRegularWithin(const QString &path, qint64 limit, Refusal *why)
+{
+    const int fd = openRegular(path, limit, why);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+std::optional<QByteArray> UserFile::read(const QString &path, qint64 limit, Refusal *why)
+{
+    const int fd = openRegular(path, limit, why);
+    if (fd < 0)
+        return std::nullopt;
+    // Read up to one byte past the cap: a file that grew since it was
+    // measured is not the file that was checked.
+    QByteArray bytes;
+    qsizetype got = 0;
+    bool failed = false;
+    for (;;) {
+        if (got == bytes.size())
+            bytes.resize(std::min<qsizetype>(std::max<qsizetype>(2 * got, 64 * 1024), qsizetype(limit) + 1));
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failed = true;
+        if (n <= 0)
+            break;
+        got += n;
+        if (got > limit)
+            break;
+    }
+    ::close(fd);
+    if (failed) {
+        setUserFileRefusal(why, Refusal::Unreadable);
+        return std::nullopt;
+    }
+    if (got > limit) {
+        setUserFileRefusal(why, Refusal::TooLarge);
+        return std::nullopt;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
+QImage UserFile::readImage(const QString &path, const QSize &scaledSize, bool autoTransform, qint64 limit)
+{
+    if (path.isEmpty())
+        return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QImageReader reader;
+    if (path.startsWith(QLatin1Char(':'))) { // built into the program
+        reader.setFileName(path);
+    } else {
+        std::optional<QByteArray> read = UserFile::read(path, limit);
+        if (!read || read->isEmpty())
+            return {};
+        bytes = std::move(*read);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+    }
+    if (!scaledSize.isEmpty())
+        reader.setScaledSize(scaledSize);
+    reader.setAutoTransform(autoTransform);
+    return reader.read();
+}

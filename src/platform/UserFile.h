@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+// The one way the program reads a file the user named or handed it: alarm
+// pictures and sounds, background and recent pictures, theme previews, the
+// help archives, the interface colours, a picture opened in the image
+// editor. Such a path may name anything, so only a regular file within a
+// size cap is read. The open never waits (a named pipe without a writer or
+// a device would hold the caller for good, deaf even to SIGTERM), and the
+// type and size are checked on the opened descriptor, so nothing can be
+// swapped in between. A regular file of capped size is read in moments, so
+// none of this blocks the thread that asks.
+class UserFile
+{
+public:
+    // Caps per kind of file: far above any real one, far below what would
+    // take the machine's memory.
+    static constexpr qint64 pictureLimit = 64 * 1024 * 1024;
+    static constexpr qint64 soundLimit = 256 * 1024 * 1024;
+    static constexpr qint64 archiveLimit = 64 * 1024 * 1024;
+
+    enum class Refusal { None, Unreadable, NotRegular, TooLarge };
+
+    // An open descriptor (close-on-exec) of the regular file at the path when
+    // its size is within the limit; -1 otherwise, with the reason. The
+    // caller owns and closes it.
+    static int openRegular(const QString &path, qint64 limit, Refusal *why = nullptr);
+    // True when openRegular would succeed; for files a library must open by
+    // name, such as a sound the decoder streams.
+    static bool isRegularWithin(const QString &path, qint64 limit, Refusal *why = nullptr);
+    // The whole file, or nothing with the reason.
+    static std::optional<QByteArray> read(const QString &path, qint64 limit, Refusal *why = nullptr);
+    // The picture at the path (one built into the program, ":/...", too);
+    // null when refused or not a picture. A non-empty scaledSize decodes no
+    // more pixels than that; autoTransform turns it as its camera recorded.
+    static QImage readImage(const QString &path, const QSize &scaledSize = QSize(), bool autoTransform = false,
+                            qint64 limit = pictureLimit);
+};

@@ -1,0 +1,376 @@
+#include "TestMain.h"
+#include "PreferencesSteps.h"
+#include "X11Process.h"
+
+#include "core/ClockIdentifiers.h"
+#include "platform/DataFolder.h"
+#include "platform/UserDefaults.h"
+#include "preferences/PreferencesScenes.h"
+#include "preferences/PreferencesWindowContent.h"
+#include "preferences/bend/BendController.h"
+#include "preferences/bend/BendHandController.h"
+#include "preferences/bend/BendTabViewController.h"
+#include "preferences/bend/BendTicksAndNumbersController.h"
+#include "preferences/panels/ThemesCarouselPage.h"
+#include "settings/BendClockPreferences.h"
+#include "storage/ObjectDatabase.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/buttons/RemoveButtonWithImage.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/buttons/StandardTextButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+
+#include <QAbstractSpinBox>
+#include <QButtonGroup>
+#include <QColorDialog>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <array>
+
+namespace xtst_BendSettings {
+
+using tempelo_test::centreIn;
+using tempelo_test::click;
+using tempelo_test::clientOrigin;
+using tempelo_test::difference;
+using tempelo_test::geometryOf;
+using tempelo_test::likestOf;
+using tempelo_test::quit;
+using tempelo_test::runTool;
+using tempelo_test::seedDefaults;
+using tempelo_test::windowsNamed;
+using B = BendClockPreferences;
+
+constexpr int partCount = 7;
+// The name of a sketch part's screenshots, by part number.
+const std::array<const char *, partCount> shotOfPart = {"border",  "ticks",      "date",  "hours-and-minutes",
+                                                        "seconds", "background", "alarms"};
+const int ticksPart = rawNumber(BendItems::ticks);
+const int secondsPart = rawNumber(BendItems::seconds);
+const QString themeName = QStringLiteral("Green seconds");
+
+// The bend settings of the real program on an X server: the sketch picks the
+// part pages and names the part under the pointer, dots replace the tick
+// lines on the desktop face, a new seconds colour shows on the face at its
+// next frames with no redraw asked, a theme saved from the page goes through
+// the carousel and out again without a trace, and the settings outlive a
+// restart.
+class TestBendSettings : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_wm;
+    tempelo_test::ProgramRuns m_programs;
+
+    // Where things lie inside the preferences window, and what its info line
+    // looks like for each part, taken from a copy of its content built here.
+    struct Places
+    {
+        std::array<QPoint, partCount> partOnSketch;
+        QRect infoLabel;
+        std::array<QImage, partCount> labelOf;
+        QRect panelArea;
+        QPoint dots;
+        QPoint showSeconds;
+        QPoint secondsColour;
+        QPoint htmlField; // in the colour panel
+        QPoint saveTheme;
+        QPoint loadTheme;
+        QPoint removeTheme;
+        QPoint closeThemes;
+    };
+
+    static Places measure()
+    {
+        UserDefaults::standard().setString(QStringLiteral("kTPCurrentClockWindow"), QStringLiteral("bendWindow"));
+        // The themes page measured here opens the database: the one a first
+        // launch installs, so that the program finds its factory themes.
+        ObjectDatabase::overrideResourceFolder(QStringLiteral(TEMPELO_BIN_DIR));
+        if (!ObjectDatabase::installDefaultDatabase() || !ObjectDatabase::installThemeImages())
+            return {};
+        PreferencesScenes::registerScenes();
+        PreferencesWindowContent content;
+        content.resize(PreferencesWindowContent::preferredSize);
+        content.show();
+        QTest::qWait(100);
+        Places places;
+        auto *root = content.findChild<BendController *>();
+        auto *tabs = content.findChild<BendTabViewController *>();
+        if (!root || !root->isVisible() || !tabs)
+            return places;
+        SketchNavigator *sketch = root->sketchNavigator();
+        places.infoLabel = QRect(root->infoLabel()->mapTo(&content, QPoint(0, 0)), root->infoLabel()->size());
+        places.panelArea = QRect(tabs->mapTo(&content, QPoint(0, 0)), tabs->size());
+        for (int part = 0; part < partCount; ++part) {
+            const QPoint at = tempelo_test::pointOfPart(sketch, part);
+            if (at.isNull())
+                return places;
+            places.partOnSketch[size_t(part)] = sketch->mapTo(&content, at);
+            sketch->hoverSketchPart(sketch->toCanvas(QPointF(at) + QPointF(0.5, 0.5)));
+            QTest::qWait(50);
+            places.labelOf[size_t(part)] = content.grab().toImage().copy(places.infoLabel);
+        }
+        tabs->selectTab(QStringLiteral("bendTicks"));
+        QTest::qWait(50);
+        if (auto *ticks = content.findChild<BendTicksAndNumbersController *>())
+            places.dots = centreIn(ticks->choice(B::TicksStyle)->button(1), &content);
+        tabs->selectTab(QStringLiteral("bendSeconds"));
+        QTest::qWait(50);
+        for (auto *hand : content.findChildren<BendHandController *>()) {
+            if (hand->hand() == BendHandController::Hand::Seconds) {
+                places.showSeconds = centreIn(hand->switchButton(B::SecondsShow), &content);
+                places.secondsColour = centreIn(hand->colourWell(B::SecondsColor), &content);
+            }
+        }
+        // The panel's hexadecimal field is its only plain line edit.
+        QColorDialog *panel = RoundColorWellBase::sharedColorPanel();
+        panel->show();
+        QCoreApplication::processEvents();
+        for (QLineEdit *field : panel->findChildren<QLineEdit *>()) {
+            if (!qobject_cast<QAbstractSpinBox *>(field->parentWidget()) && field->isVisible())
+                places.htmlField = field->mapTo(panel, field->rect().center());
+        }
+        panel->hide();
+        places.saveTheme = centreIn(root->saveThemeButton(), &content);
+        places.loadTheme = centreIn(root->loadThemeButton(), &content);
+        root->loadThemeAction();
+        QTest::qWait(100);
+        for (auto *carousel : content.findChildren<ThemesCarouselPage *>()) {
+            if (carousel->isVisible() && carousel->descriptor().type == ClockType::Bend) {
+                places.removeTheme = centreIn(carousel->removeButton(), &content);
+                places.closeThemes = centreIn(carousel->closeButton(), &content);
+            }
+        }
+        return places;
+    }
+
+    static QString screenshot(const QString &name, const QString &window)
+    {
+        return tempelo_test::screenshotOf(QStringLiteral("bend-settings"), name, window);
+    }
+
+    static QJsonValue stored(const char *key)
+    {
+        return tempelo_test::storedDefaults().value("TPBendPreferencesValues").toObject().value(key);
+    }
+
+    // The stored seconds colour is pure green.
+    static bool greenSeconds()
+    {
+        const QJsonArray c = stored("secondsColor").toArray();
+        return c.size() == 4 && c[0].toDouble() < 0.05 && c[1].toDouble() > 0.95 && c[2].toDouble() < 0.05;
+    }
+
+    static int greenPixels(const QImage &image)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.green() > 180 && c.red() < 90 && c.blue() < 90)
+                    ++count;
+            }
+        }
+        return count;
+    }
+
+    static int changedPixels(const QImage &before, const QImage &after)
+    {
+        if (before.size() != after.size())
+            return -1;
+        int changed = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y))
+                    ++changed;
+        return changed;
+    }
+
+    static int storedThemesNamed(const QString &name, QString *preview)
+    {
+        return tempelo_test::storedThemesNamed(QStringLiteral("BendPreferencesModel"), name, preview);
+    }
+
+    // The desktop clock once it shows; empty when it did not.
+    static QString clockWindow()
+    {
+        QStringList clocks;
+        tempelo_test::waitUntil([&] { return (clocks = windowsNamed("Tempelo PRO")).size() == 1; }, 20000);
+        return clocks.size() == 1 ? clocks.first() : QString();
+    }
+
+private slots:
+    void initTestCase() { tempelo_test::startWindowManager(m_wm); }
+    void cleanup() { m_programs.killAll(); }
+    void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
+
+    void sketchPanelsTicksSecondsThemesAndRestart()
+    {
+        const Places places = measure();
+        for (int part = 0; part < partCount; ++part) {
+            QVERIFY2(!places.partOnSketch[size_t(part)].isNull(), shotOfPart[size_t(part)]);
+            QVERIFY(!places.labelOf[size_t(part)].isNull());
+        }
+        for (const QPoint &at : {places.dots, places.showSeconds, places.secondsColour, places.htmlField,
+                                 places.saveTheme, places.loadTheme, places.removeTheme, places.closeThemes})
+            QVERIFY(!at.isNull());
+
+        // The seconds hand hidden, so that only the dial changes with the
+        // tick style; no tip over the panels.
+        QVERIFY(seedDefaults({{"kTPCurrentClockWindow", "bendWindow"},
+                              {"DisplayInfoTipsInApplication", false},
+                              {"TPBendPreferencesValues",
+                               QJsonObject{{"ticksStyle", 0}, {"secondsShow", false}, {"secondsWidth", 100.0}}}}));
+        QProcess *program = &m_programs.start();
+        QStringList strip;
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 20000);
+        const QString clock = clockWindow();
+        QVERIFY(!clock.isEmpty());
+        const QRect clockPlace = geometryOf(clock);
+        QCOMPARE(clockPlace.width(), clockPlace.height());
+        const QString preferences = tempelo_test::openPreferences(strip.first());
+        QVERIFY(!preferences.isEmpty());
+        tempelo_test::moveWindow(clock, QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
+        QTest::qWait(600);
+        const QPoint origin = clientOrigin(preferences);
+
+        // Hovering the ticks names them; a click shows their page. Every
+        // part's page is shown and pictured the same way, each unlike the
+        // others.
+        std::array<QImage, partCount> panels;
+        for (const int part : {1, 0, 2, 3, 4, 5, 6}) {
+            const QPoint at = origin + places.partOnSketch[size_t(part)];
+            runTool("xdotool", {"mousemove", QString::number(at.x() - 3), QString::number(at.y())});
+            QTest::qWait(100);
+            runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
+            QTest::qWait(400);
+            const QImage hovered(screenshot(QStringLiteral("hover-") + shotOfPart[size_t(part)], preferences));
+            QCOMPARE(likestOf(hovered.copy(places.infoLabel), places.labelOf), part);
+            click(at);
+            QTest::qWait(700);
+            const QImage shown(screenshot(QStringLiteral("panel-") + shotOfPart[size_t(part)], preferences));
+            panels[size_t(part)] = shown.copy(places.panelArea);
+        }
+        for (int a = 0; a < partCount; ++a)
+            for (int b = a + 1; b < partCount; ++b)
+                QVERIFY2(difference(panels[size_t(a)], panels[size_t(b)]) > 0.1,
+                         qPrintable(QStringLiteral("%1 %2").arg(shotOfPart[size_t(a)], shotOfPart[size_t(b)])));
+
+        // Dots in place of the lines change the face along its tick ring,
+        // and nothing else moves meanwhile.
+        click(origin + places.partOnSketch[size_t(ticksPart)]);
+        QTest::qWait(700);
+        const QImage lines(screenshot("clock-lines", clock));
+        QTest::qWait(500);
+        const QImage stillLines(screenshot("clock-lines-again", clock));
+        click(origin + places.dots);
+        QVERIFY(tempelo_test::waitUntil([] { return stored("ticksStyle").toInt() == 1; }, 5000));
+        QTest::qWait(800);
+        screenshot("panel-ticks-dots", preferences);
+        const QImage dots(screenshot("clock-dots", clock));
+        QCOMPARE(dots.size(), lines.size());
+        const int moved = changedPixels(lines, stillLines);
+        const int changed = changedPixels(lines, dots);
+        QVERIFY2(changed > 48 * 4 && changed > 4 * moved, qPrintable(QStringLiteral("%1 %2").arg(changed).arg(moved)));
+        // The centre of the face, inside the ring, stays as it was.
+        const QRect middle(dots.width() * 3 / 8, dots.height() * 3 / 8, dots.width() / 4, dots.height() / 8);
+        QVERIFY(difference(lines.copy(middle), dots.copy(middle)) < 1);
+
+        // The seconds hand shown, then green: the face shows it at its next
+        // frames; the hands view is never told.
+        click(origin + places.partOnSketch[size_t(secondsPart)]);
+        QTest::qWait(700);
+        click(origin + places.showSeconds);
+        QVERIFY(tempelo_test::waitUntil([] { return stored("secondsShow").toBool(); }, 5000));
+        QTest::qWait(500);
+        QCOMPARE(greenPixels(QImage(screenshot("clock-seconds-red", clock))), 0);
+        click(origin + places.secondsColour);
+        QStringList colourPanels;
+        QTRY_COMPARE_WITH_TIMEOUT((colourPanels = windowsNamed("Colors")).size(), 1, 5000);
+        const QString colourPanel = colourPanels.first();
+        // Clear of the preferences window and the clock; it stays open,
+        // since closing it may take the colour back.
+        runTool("xdotool", {"windowmove", colourPanel, "1200", "40"});
+        QTest::qWait(500);
+        click(clientOrigin(colourPanel) + places.htmlField);
+        QTest::qWait(200);
+        runTool("xdotool", {"key", "ctrl+a"});
+        runTool("xdotool", {"type", "--delay", "40", "#00ff00"});
+        runTool("xdotool", {"key", "Return"});
+        QVERIFY(tempelo_test::waitUntil([] { return greenSeconds(); }, 5000));
+        QTest::qWait(1000);
+        const QImage green(screenshot("clock-seconds-green", clock));
+        QVERIFY2(greenPixels(green) > 20, qPrintable(QString::number(greenPixels(green))));
+
+        // Saved, the look becomes a bend theme with its preview.
+        click(origin + places.saveTheme);
+        QTest::qWait(900);
+        runTool("xdotool", {"type", "--delay", "40", themeName});
+        QTest::qWait(300);
+        screenshot("save-sheet", preferences);
+        runTool("xdotool", {"key", "Return"});
+        QString preview;
+        QVERIFY(tempelo_test::waitUntil([&] { return storedThemesNamed(themeName, &preview) == 1; }, 5000));
+        const QString previewFile = DataFolder::path() + "/" + preview;
+        QVERIFY2(QFileInfo(previewFile).isFile(), qPrintable(previewFile));
+        QTest::qWait(1500);
+
+        // The carousel: the current look, the saved theme, then the factory
+        // themes, each applied as it comes to the front.
+        click(origin + places.loadTheme);
+        QTest::qWait(900);
+        runTool("xdotool", {"key", "Right"});
+        QTest::qWait(900);
+        screenshot("carousel-saved-theme", preferences);
+        QVERIFY(greenSeconds());
+        runTool("xdotool", {"key", "Right"});
+        QVERIFY(tempelo_test::waitUntil([] { return !greenSeconds(); }, 5000));
+        QTest::qWait(900);
+        screenshot("carousel-factory-theme", preferences);
+        screenshot("clock-factory-theme", clock);
+        runTool("xdotool", {"key", "Left"});
+        QVERIFY(tempelo_test::waitUntil([] { return greenSeconds(); }, 5000));
+        QTest::qWait(900);
+
+        // Removed, the theme leaves neither a record nor a picture behind.
+        click(origin + places.removeTheme);
+        QVERIFY(tempelo_test::waitUntil([&] { return storedThemesNamed(themeName, &preview) == 0; }, 5000));
+        QVERIFY2(!QFileInfo::exists(previewFile), qPrintable(previewFile));
+        QTest::qWait(900);
+        screenshot("carousel-removed", preferences);
+        // Back to the look the page opened on.
+        runTool("xdotool", {"key", "Left"});
+        QVERIFY(tempelo_test::waitUntil([] { return greenSeconds() && stored("ticksStyle").toInt() == 1; }, 5000));
+        QTest::qWait(900);
+        click(origin + places.closeThemes);
+        QTest::qWait(900);
+        screenshot("closed-themes", preferences);
+
+        // The settings outlive a quit and a new start: dots, green seconds.
+        const QImage lastSeen(screenshot("clock-before-quit", clock));
+        CHECKED(quit(*program));
+        QCOMPARE(stored("ticksStyle").toInt(), 1);
+        QVERIFY(greenSeconds());
+        program = &m_programs.start();
+        const QString restarted = clockWindow();
+        QVERIFY(!restarted.isEmpty());
+        QTest::qWait(1500);
+        QCOMPARE(stored("ticksStyle").toInt(), 1);
+        QVERIFY(greenSeconds());
+        const QImage relaunched(screenshot("clock-restarted", restarted));
+        QCOMPARE(relaunched.size(), lastSeen.size());
+        QVERIFY(greenPixels(relaunched) > 20);
+        const double toDots = difference(relaunched, lastSeen);
+        const double toLines = difference(relaunched, lines);
+        QVERIFY2(toDots < toLines, qPrintable(QStringLiteral("%1 %2").arg(toDots).arg(toLines)));
+        CHECKED(quit(*program));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestBendSettings)
+
+} // namespace xtst_BendSettings
+
+#include "xtst_BendSettings.moc"
