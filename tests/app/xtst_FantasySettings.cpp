@@ -39,7 +39,9 @@ namespace xtst_FantasySettings {
 using tempelo_test::centreIn;
 using tempelo_test::click;
 using tempelo_test::clientOrigin;
+using tempelo_test::difference;
 using tempelo_test::geometryOf;
+using tempelo_test::pointOfPart;
 using tempelo_test::quit;
 using tempelo_test::runTool;
 using tempelo_test::seedDefaults;
@@ -75,32 +77,6 @@ class TestFantasySettings : public QObject
         QPoint saveTheme, loadTheme, removeTheme, closeThemes;
         QJsonValue recentPictures;
     };
-
-    // A point well inside the part: of the sketch's pixels whose neighbours
-    // two pixels away are of the same part, the one nearest to their middle.
-    static QPoint pointOfPart(SketchNavigator *sketch, int part)
-    {
-        const auto partAtPixel = [sketch](int x, int y) {
-            return sketch->partAt(sketch->toCanvas(QPointF(x + 0.5, y + 0.5)));
-        };
-        QList<QPoint> inside;
-        for (int y = 2; y < sketch->height() - 2; ++y)
-            for (int x = 2; x < sketch->width() - 2; ++x)
-                if (partAtPixel(x, y) == part && partAtPixel(x - 2, y) == part && partAtPixel(x + 2, y) == part
-                    && partAtPixel(x, y - 2) == part && partAtPixel(x, y + 2) == part)
-                    inside << QPoint(x, y);
-        if (inside.isEmpty())
-            return {};
-        QPointF middle;
-        for (const QPoint &p : inside)
-            middle += p;
-        middle /= inside.size();
-        QPoint best = inside.first();
-        for (const QPoint &p : inside)
-            if (QLineF(p, middle).length() < QLineF(best, middle).length())
-                best = p;
-        return best;
-    }
 
     static QPoint centreOf(QWidget *w, QWidget *content) { return w ? centreIn(w, content) : QPoint(); }
 
@@ -182,22 +158,6 @@ class TestFantasySettings : public QObject
     {
         return tempelo_test::screenshotOf(QStringLiteral("fantasy-settings"),
                                           QString(clockTypeRow(v.type()).name) + QLatin1Char('-') + name, window);
-    }
-
-    static double difference(const QImage &a, const QImage &b)
-    {
-        if (a.size() != b.size() || a.isNull())
-            return 1e9;
-        const QImage x = a.convertToFormat(QImage::Format_RGB32);
-        const QImage y = b.convertToFormat(QImage::Format_RGB32);
-        double sum = 0;
-        for (int row = 0; row < x.height(); ++row)
-            for (int col = 0; col < x.width(); ++col) {
-                const QRgb p = x.pixel(col, row);
-                const QRgb q = y.pixel(col, row);
-                sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-            }
-        return sum / (3.0 * x.width() * x.height());
     }
 
     // Pixels that are clearly of one colour channel: red or green.
