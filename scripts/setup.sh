@@ -1,34 +1,67 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs; quick when everything is present.
+# Usage: setup.sh            what the program needs to build and run
+#        setup.sh --tests    that, and the tools the tests drive
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config mold
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-multimedia-dev qt6-speech-dev
   qt6-speech-flite-plugin qt6-svg-dev libqt6svg6 qt6-declarative-dev libxkbcommon-dev
-  libplist-dev libplist-utils libzip-dev libpulse-dev libglib2.0-dev sqlite3 dbus
+  libplist-dev libzip-dev libpulse-dev libglib2.0-dev dbus
   fonts-lato fonts-dseg fonts-texgyre fonts-urw-base35 fonts-dotgothic16 fonts-opendin
   fonts-bebas-neue fonts-dejavu fontconfig
   fonts-quattrocento fonts-klaudia-berenika fonts-blankenburg fonts-fantasma fonts-ferrite-core
   fonts-jura fonts-sixtyfour fonts-kristi fonts-dancingscript fonts-leckerli-one fonts-tomsontalks
   fonts-comfortaa fonts-yanone-kaffeesatz
-  libxcb1-dev libxcb-xfixes0-dev openbox libtimezonemap-data appstream desktop-file-utils
-  sound-theme-freedesktop pulseaudio pulseaudio-utils
-  python3 xvfb xauth tint2 xcompmgr xdotool x11-utils x11-apps imagemagick libxml2-utils
+  libxcb1-dev libxcb-xfixes0-dev libtimezonemap-data
+  sound-theme-freedesktop python3
 )
+
+# Test tools stay off a user's desktop unless asked for: an X server of the
+# tests' own with a window manager, tray and compositor, the tools that drive
+# and grab it, and the validators.
+TEST_PACKAGES=(
+  openbox appstream desktop-file-utils libplist-utils sqlite3 pulseaudio-utils
+  xvfb xauth tint2 xcompmgr xdotool x11-utils x11-apps imagemagick libxml2-utils
+)
+
+with_tests=0
+if [ "${1:-}" = "--tests" ]; then with_tests=1; fi
+if ((with_tests)); then PACKAGES+=("${TEST_PACKAGES[@]}"); fi
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+updated=0
+apt_install() {
+  if ((!updated)); then $SUDO apt-get update -qq; updated=1; fi
+  $SUDO apt-get install -y -qq --no-install-recommends "$@"
+}
 
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  if ! installed "$p"; then missing+=("$p"); fi
 done
-
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt_install "${missing[@]}"
+fi
+
+# The sound tests start a PulseAudio server of their own in a private runtime
+# folder. Installing pulseaudio would take the place of a desktop's sound
+# server (PipeWire's pipewire-pulse), so it comes only where none is
+# installed or running, and never at the cost of removing a package; without
+# it those tests skip.
+if ((with_tests)) && ! installed pulseaudio; then
+  runtime=${XDG_RUNTIME_DIR:-/run/user/$(id -u)}
+  if installed pipewire-pulse || [ -S "$runtime/pulse/native" ]; then
+    echo "Not installing pulseaudio: a sound server is installed or running; the sound tests skip."
+  elif ! apt_install --no-remove pulseaudio; then
+    echo "Not installing pulseaudio: it would remove another package; the sound tests skip."
+  fi
 fi

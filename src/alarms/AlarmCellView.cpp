@@ -4,6 +4,7 @@
 #include "alarms/AlarmsController.h"
 #include "alarms/RoundCheckBoxAlarmButton.h"
 #include "alarms/pictures/AlarmPictures.h"
+#include "core/TimeTexts.h"
 #include "ui/controls/ViewAlpha.h"
 
 #include <QGridLayout>
@@ -105,7 +106,7 @@ std::optional<QString> AlarmCellView::repeatText(const AlarmObject &alarm, const
         return calendar.locale().toString(alarm.specificDate->toTimeZone(calendar.zone()), QLocale::ShortFormat);
     }
     if (mode == QLatin1String("Specific interval"))
-        return QStringLiteral("Intervals of %1:%2").arg(alarm.specificIntervalHour).arg(alarm.specificIntervalMinute);
+        return repeatIntervalText(int(alarm.specificIntervalHour), int(alarm.specificIntervalMinute));
     return std::nullopt;
 }
 

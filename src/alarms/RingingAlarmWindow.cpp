@@ -6,7 +6,7 @@
 #include "alarms/RingingAlarm.h"
 #include "alarms/RingingPictureView.h"
 #include "alarms/TopAlarmGradientView.h"
-#include "ui/buttons/LightButton.h"
+#include "ui/buttons/LightButtonStandard.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -73,15 +73,24 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     m_bell->hide();
 
     const int buttonY = topHeight + (bottomHeight - buttonSize.height()) / 2;
-    m_snooze = new LightButton(this);
+    m_snooze = new LightButtonStandard(this);
     m_snooze->setTitle(QStringLiteral("Snooze"));
     m_snooze->setGeometry(windowSize.width() - margin - 2 * buttonSize.width() - 12, buttonY, buttonSize.width(),
                           buttonSize.height());
-    m_stop = new LightButton(this);
+    m_stop = new LightButtonStandard(this);
     // "Close (10)" is longer than "Stop": one size for both titles.
-    for (LightButton *button : {m_snooze, m_stop}) {
+    for (LightButtonStandard *button : {m_snooze, m_stop}) {
         button->setFitTitleInControl(false);
         button->setFontSize(14);
+        // The panel is the same deep blue in every interface style, so the
+        // buttons keep white titles over a faint white fill, readable on it.
+        button->setColor(Qt::white);
+        button->setColorText(Qt::white);
+        button->setHoverTextColor(Qt::white);
+        button->setBgOpacity(0.1);
+        button->setBgOpacityOnHover(0.15);
+        button->setBgOpacityOnMouseDown(0.2);
+        button->resetLayersProperties();
     }
     m_stop->setGeometry(windowSize.width() - margin - buttonSize.width(), buttonY, buttonSize.width(),
                         buttonSize.height());

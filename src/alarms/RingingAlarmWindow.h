@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/buttons/LightButtonStandard.h"
+
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -8,7 +10,6 @@ class QLabel;
 class RingBellAnimation;
 class RingingAlarm;
 class RingingPictureView;
-class LightButton;
 
 // The window of one ringing alarm: its picture, name, time and description
 // (or the ringing bell when it has none), Snooze and Stop. It shows what the
@@ -28,8 +29,8 @@ public:
     QString nameText() const;
     QString timeText() const;
     QString descriptionText() const;
-    LightButton *snoozeButton() const { return m_snooze; }
-    LightButton *stopButton() const { return m_stop; }
+    LightButtonStandard *snoozeButton() const { return m_snooze; }
+    LightButtonStandard *stopButton() const { return m_stop; }
     RingBellAnimation *bellAnimation() const { return m_bell; }
     RingingPictureView *pictureView() const { return m_picture; }
     // The line that says the alarm rings without sound.
@@ -52,6 +53,6 @@ private:
     QLabel *m_description;
     QLabel *m_outputNotice;
     RingBellAnimation *m_bell;
-    LightButton *m_snooze;
-    LightButton *m_stop;
+    LightButtonStandard *m_snooze;
+    LightButtonStandard *m_stop;
 };

@@ -142,3 +142,51 @@ QString hexString(const QColor &color)
     const unsigned rgb = (to8(c.red()) << 16) | (to8(c.green()) << 8) | to8(c.blue());
     return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
 }
+
+double relativeLuminance(const QColor &color)
+{
+    const QColor c = color.toRgb();
+    const auto linear = [](float v) {
+        return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+QColor composedOver(const QColor &top, const QColor &below)
+{
+    const QColor t = top.toRgb();
+    const QColor b = below.toRgb();
+    const float a = t.alphaF();
+    return QColor::fromRgbF(t.redF() * a + b.redF() * (1 - a), t.greenF() * a + b.greenF() * (1 - a),
+                            t.blueF() * a + b.blueF() * (1 - a));
+}
+
+double contrastRatio(const QColor &text, const QColor &background)
+{
+    QColor below = background.toRgb();
+    below.setAlphaF(1);
+    const double l1 = relativeLuminance(composedOver(text, below));
+    const double l2 = relativeLuminance(below);
+    return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
+}
+
+QColor readableTextColor(const QColor &preferred, const QColor &background)
+{
+    if (contrastRatio(preferred, background) >= readableContrast)
+        return preferred;
+    QColor below = background.toRgb();
+    below.setAlphaF(1);
+    const QColor start = composedOver(preferred, below);
+    // Towards whichever end reads better on this background.
+    const QColor end = contrastRatio(Qt::black, below) >= contrastRatio(Qt::white, below) ? QColor(Qt::black)
+                                                                                            : QColor(Qt::white);
+    for (int step = 1; step <= 20; ++step) {
+        const float t = step / 20.0f;
+        const QColor mixed = QColor::fromRgbF(start.redF() + (end.redF() - start.redF()) * t,
+                                              start.greenF() + (end.greenF() - start.greenF()) * t,
+                                              start.blueF() + (end.blueF() - start.blueF()) * t);
+        if (contrastRatio(mixed, below) >= readableContrast)
+            return mixed;
+    }
+    return end;
+}

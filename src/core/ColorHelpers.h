@@ -30,3 +30,16 @@ std::optional<QColor> colorFromHexValue(std::int64_t value, float alpha);
 
 // "#rrggbb" in lower case, each component truncated to 0..255.
 QString hexString(const QColor &color);
+
+// Readability of text by the WCAG measure: relative luminance of an opaque
+// colour, and the contrast ratio of two (1 to 21). A translucent colour is
+// measured as laid over the one below it.
+double relativeLuminance(const QColor &color);
+double contrastRatio(const QColor &text, const QColor &background);
+QColor composedOver(const QColor &top, const QColor &below);
+// Normal text reads at 4.5:1 (WCAG AA).
+inline constexpr double readableContrast = 4.5;
+// The preferred colour when it reads on the background; else the same hue
+// taken towards black or white, just far enough to read. The background is
+// taken as opaque.
+QColor readableTextColor(const QColor &preferred, const QColor &background);

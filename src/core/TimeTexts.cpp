@@ -79,7 +79,7 @@ HandAngles currentHandAngles()
 QFont fontToFit(const QString &text, const QFont &font, double width, double height)
 {
     constexpr int base = 12;
-    QFont f = font;
+    QFont f = FontResolver::forText(font, text);
     f.setPixelSize(base);
     const QFontMetricsF fm(f);
     const double w = fm.horizontalAdvance(text);
@@ -89,4 +89,21 @@ QFont fontToFit(const QString &text, const QFont &font, double width, double hei
     const float factor = float(std::min((width - 3) / w, (height - 3) / h));
     f.setPixelSize(FontResolver::pixelSizeFor(base * double(factor)));
     return f;
+}
+
+QString repeatIntervalText(int hours, int minutes)
+{
+    const auto unit = [](int n, const char *one, const char *many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    if (hours > 0 && minutes > 0)
+        return QStringLiteral("Every ") + unit(hours, "hour", "hours") + QLatin1Char(' ')
+               + unit(minutes, "minute", "minutes");
+    if (hours == 1)
+        return QStringLiteral("Every hour");
+    if (hours > 0)
+        return QStringLiteral("Every ") + unit(hours, "hour", "hours");
+    if (minutes == 1)
+        return QStringLiteral("Every minute");
+    return QStringLiteral("Every ") + unit(minutes, "minute", "minutes");
 }

@@ -28,3 +28,7 @@ HandAngles currentHandAngles();
 // 3-pixel margin each way. An empty text keeps size 12; a box with no room
 // left gives the smallest usable size.
 QFont fontToFit(const QString &text, const QFont &font, double width, double height);
+
+// An alarm's repeat interval for people: "Every 2 minutes", "Every hour",
+// "Every 1 hour 5 minutes".
+QString repeatIntervalText(int hours, int minutes);

@@ -85,6 +85,11 @@ bool DesktopEntries::read(const QString &path, const QString &id, Entry &entry)
         entry.startupWMClass = takeString(g_key_file_get_string(file, group, "StartupWMClass", nullptr));
         entry.hidden = flag(file, "Hidden");
         entry.noDisplay = flag(file, "NoDisplay");
+        if (gchar **types = g_key_file_get_string_list(file, group, "MimeType", nullptr, nullptr)) {
+            for (gchar **type = types; *type; ++type)
+                entry.mimeTypes.append(QString::fromUtf8(*type));
+            g_strfreev(types);
+        }
     }
     g_key_file_free(file);
     return application;

@@ -22,6 +22,7 @@ public:
         QString startupWMClass; // "StartupWMClass=", empty when absent
         bool hidden = false;    // "Hidden=true": the entry counts as deleted
         bool noDisplay = false; // "NoDisplay=true": not for menus
+        QStringList mimeTypes;  // "MimeType=": what the application opens
     };
 
     DesktopEntries() = delete;

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -27,7 +28,9 @@ const std::vector<FontResolver::Entry> kTable = {
     {"HelveticaNeue-CondensedBold", "TeX Gyre Heros Cn", "Bold", QFont::Bold, false, kUnstretched, nullptr},
     {"HelveticaNeue-CondensedBlack", "TeX Gyre Heros Cn", "Bold", QFont::Bold, false, kUnstretched, nullptr},
     // Geometric humanist sans
-    {"AvenirNext-UltraLight", "Lato", "Hairline", QFont::Thin, false, kUnstretched, nullptr},
+    // A geometric face of its own: in Lato's hairline it looked just like
+    // HelveticaNeue-Thin among the time styles.
+    {"AvenirNext-UltraLight", "Comfortaa", "Light", QFont::Light, false, kUnstretched, nullptr},
     {"AvenirNext-Regular", "Lato", "Regular", QFont::Normal, false, kUnstretched, nullptr},
     {"AvenirNext-Medium", "Lato", "Medium", QFont::Medium, false, kUnstretched, nullptr},
     {"AvenirNext-DemiBold", "Lato", "Semibold", QFont::DemiBold, false, kUnstretched, nullptr},
@@ -140,6 +143,29 @@ std::optional<QFont> FontResolver::font(const QString &postScriptName, qreal pix
     f.setStretch(e->stretch);
     f.setPixelSize(pixelSizeFor(pixelSize));
     return f;
+}
+
+QFont FontResolver::forText(const QFont &font, const QString &text)
+{
+    const QStringList families = font.families();
+    if (families.size() < 2 || std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }))
+        return font;
+    QFont f = font;
+    f.setFamilies({families.at(1)});
+    return f;
+}
+
+QString FontResolver::displayName(const QString &postScriptName)
+{
+    const Entry *e = entryFor(postScriptName);
+    if (!e)
+        return postScriptName;
+    const QString family = QString::fromLatin1(e->family);
+    const QString style = QString::fromLatin1(e->styleName);
+    // Regular cuts go by the family's name alone, as font menus show them.
+    if (style == QLatin1String("Regular") || style == QLatin1String("Book"))
+        return family;
+    return family + QLatin1Char(' ') + style;
 }
 
 bool FontResolver::hasFont(const QString &postScriptName)

@@ -32,6 +32,17 @@ public:
     // A usable font in every case: the resolved one, else the system sans at that pixel size.
     static QFont fontOrDefault(const QString &postScriptName, qreal pixelSize);
 
+    // The font to draw this text in. A face that stands in with two (the
+    // segment displays: seven segments for digits, fourteen for letters)
+    // draws a text holding any letter wholly in the second, so no letter is
+    // forced into seven segments; any other font comes back unchanged.
+    static QFont forText(const QFont &font, const QString &text);
+
+    // The name a person sees for a stored font name: the face that draws it
+    // ("Lato Thin" for "HelveticaNeue-Thin"); a name we map to nothing stays
+    // as it is.
+    static QString displayName(const QString &postScriptName);
+
     static const std::vector<Entry> &table();
 
     // Pixel sizes are whole numbers in Qt; anything below one pixel or not a

@@ -67,6 +67,11 @@ QPoint Popover::placement(const QSize &size, const QRect &anchor, const QRect &s
 
 void Popover::showRelativeToRect(const QRect &anchor)
 {
+    showRelativeToRect(anchor, QRect());
+}
+
+void Popover::showRelativeToRect(const QRect &anchor, const QRect &bounds)
+{
     QScreen *screen = QGuiApplication::screenAt(anchor.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -74,8 +79,11 @@ void Popover::showRelativeToRect(const QRect &anchor)
     layout()->activate();
     const QSize size = contentSize();
     resize(size);
-    if (screen)
-        move(placement(size, anchor, screen->geometry()));
+    QRect area = screen ? screen->geometry() : bounds;
+    if (bounds.isValid() && area.isValid())
+        area = area.intersected(bounds);
+    if (area.isValid())
+        move(placement(size, anchor, area));
     show();
     raise();
     activateWindow();

@@ -28,6 +28,9 @@ public:
     // Below the anchor (global coordinates), or above it when the screen has
     // no room below, kept on the anchor's screen.
     void showRelativeToRect(const QRect &anchor);
+    // The same, kept inside `bounds` too (a window's area, global
+    // coordinates) as far as the popover fits in it.
+    void showRelativeToRect(const QRect &anchor, const QRect &bounds);
     bool isShown() const { return isVisible(); }
 
     // Where showRelativeToRect puts a popover of this size for the anchor

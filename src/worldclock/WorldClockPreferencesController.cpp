@@ -86,7 +86,7 @@ WorldClockPreferencesController::WorldClockPreferencesController(QWidget *parent
         column->addLayout(row);
     };
     switchRow(m_use24HoursTimeFormatButton, QStringLiteral("Use the 24-hour format"));
-    switchRow(m_placeWorldClockOnStatusBar, QStringLiteral("Show world clocks in the menu bar"));
+    switchRow(m_placeWorldClockOnStatusBar, QStringLiteral("Show world clocks in the tray"));
     column->addStretch(1);
 
     connect(m_clockStyle, &QAbstractButton::clicked, this, [this] { changeClockStyleAction(m_clockStyle); });

@@ -1,5 +1,6 @@
 #include "worldclock/WorldClockViewController.h"
 
+#include "core/ColorHelpers.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "ui/Popover.h"
@@ -263,16 +264,28 @@ void WorldClockViewController::showWorldClockDifferencesAction()
 
 void WorldClockViewController::settingWorldClockAction()
 {
-    const QRect anchor(m_settingsButton->mapToGlobal(QPoint(0, 0)), m_settingsButton->size());
-    if (m_settingsPopover) {
-        if (m_settingsPopover->isShown())
-            m_settingsPopover->close();
-        else
-            m_settingsPopover->showRelativeToRect(anchor);
+    if (m_settingsPopover && m_settingsPopover->isShown()) {
+        m_settingsPopover->close();
         return;
     }
-    m_settingsPopover = new Popover(QStringLiteral("settingWorldClock"), this);
-    if (settingsPageMaker())
-        m_settingsPopover->setContentViewController(settingsPageMaker()());
-    m_settingsPopover->showRelativeToRect(anchor);
+    if (!m_settingsPopover) {
+        m_settingsPopover = new Popover(QStringLiteral("settingWorldClock"), this);
+        if (settingsPageMaker())
+            m_settingsPopover->setContentViewController(settingsPageMaker()());
+    }
+    // The settings' labels take the panels' label colour: the popover's own
+    // background where they read on it, else the preferences' side panel.
+    QColor background = InterfaceColors::worldClockPopoverBackgroundColor();
+    if (contrastRatio(InterfaceColors::allLabelsColors(), background) < readableContrast) {
+        background = InterfaceColors::preferencesLeftBackground();
+        background.setAlpha(255);
+    }
+    m_settingsPopover->setBackgroundColor(background);
+    // The radios' captions draw in the palette's text colour.
+    QPalette palette = m_settingsPopover->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, readableTextColor(InterfaceColors::allLabelsColors(), background));
+    m_settingsPopover->setPalette(palette);
+    const QRect anchor(m_settingsButton->mapToGlobal(QPoint(0, 0)), m_settingsButton->size());
+    m_settingsPopover->showRelativeToRect(anchor, window()->geometry());
 }

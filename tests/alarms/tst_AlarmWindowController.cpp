@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimeEdit>
 
 namespace tst_AlarmWindowController {
@@ -229,6 +230,42 @@ private slots:
         QCOMPARE(page->specificDatePicker()->date(), QDate(2025, 12, 25));
     }
 
+    // The interval field reads what is typed into it: the part the click
+    // lands in is typed over, not typed in front of.
+    void intervalFieldReadsWhatIsTyped_data()
+    {
+        QTest::addColumn<int>("clickX");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("interval");
+        QTest::newRow("two minutes, click before the hour") << 2 << "0:02" << QTime(0, 2);
+        QTest::newRow("hours and minutes, click before the hour") << 2 << "2:30" << QTime(2, 30);
+        QTest::newRow("minutes only, click after the text") << 200 << "45" << QTime(1, 45);
+    }
+    void intervalFieldReadsWhatIsTyped()
+    {
+        QFETCH(int, clickX);
+        QFETCH(QString, typed);
+        QFETCH(QTime, interval);
+        EditorWorld w;
+        AlarmWindowController *editor = w.open();
+        FirstAlarmView *page = editor->view1();
+        page->repeatTime()->setTitle(QStringLiteral("Specific interval"));
+        page->repeatTimeAction();
+        QTimeEdit *field = page->specificIntervalPicker();
+        QVERIFY(field->isVisible());
+        field->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(field->window()));
+        QCOMPARE(field->time(), QTime(1, 0));
+        auto *text = field->findChild<QLineEdit *>();
+        QVERIFY(text);
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(std::min(clickX, text->width() - 2), text->height() / 2));
+        QCoreApplication::processEvents();
+        QVERIFY(field->hasFocus());
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(field->time(), interval);
+    }
+
     // The overview reads the pages as they are when the user comes forward.
     void overviewTexts_data()
     {
@@ -240,7 +277,7 @@ private slots:
         QTest::newRow("daily") << "Daily" << 6 << "Daily";
         QTest::newRow("weekly") << "Weekly" << 6 << "Mo, Fr";
         QTest::newRow("monthly") << "Monthly" << 6 << "Monthly on 15";
-        QTest::newRow("interval") << "Specific interval" << 6 << "Intervals of 1:5";
+        QTest::newRow("interval") << "Specific interval" << 6 << "Every 1 hour 5 minutes";
     }
     void overviewTexts()
     {

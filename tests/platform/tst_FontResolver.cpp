@@ -1,10 +1,14 @@
 #include "TestMain.h"
 
+#include "clocks/digital/DigitalTimeDrawKit.h"
+#include "core/TimeTexts.h"
 #include "platform/FontResolver.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+
+#include <cstdlib>
 
 namespace tst_FontResolver {
 
@@ -71,6 +75,81 @@ private slots:
     {
         const QFont f = *FontResolver::font("DS-Digital", 30);
         QCOMPARE(f.families(), QStringList({"DSEG7 Classic", "DSEG14 Classic"}));
+    }
+
+    // Seven segments cannot draw letters ("Mon" came out "Non", "PM" "Pn"):
+    // a text with a letter in it is drawn wholly with fourteen segments,
+    // digits alone keep seven; other faces are left as they are. The week
+    // days of the digital and hybrid faces are fitted with "Moor".
+    void lettersDrawWithFourteenSegments_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("families");
+        const QStringList both{"DSEG7 Classic", "DSEG14 Classic"};
+        const QStringList letters{"DSEG14 Classic"};
+        QTest::newRow("week day") << "DS-DIGITAL" << "Moor" << letters;
+        QTest::newRow("month") << "DS-Digital" << "DEC" << letters;
+        QTest::newRow("am/pm mark") << "DS-Digital" << "PM" << letters;
+        QTest::newRow("a letter among digits") << "DS-Digital-Italic" << "09 Dec" << letters;
+        QTest::newRow("digits") << "DS-Digital" << "12:30" << both;
+        QTest::newRow("another face") << "HelveticaNeue" << "Mon" << QStringList{"TeX Gyre Heros"};
+    }
+    void lettersDrawWithFourteenSegments()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QStringList, families);
+        const QFont base = *FontResolver::font(name, 20);
+        QCOMPARE(FontResolver::forText(base, text).families(), families);
+        // The faces fit their texts through the same door.
+        QCOMPARE(fontToFit(text, base, 80, 30).families(), families);
+        const QFont drawn = FontResolver::forText(base, text);
+        QCOMPARE(QFontInfo(drawn).family(), families.first());
+        QCOMPARE(QFontInfo(drawn).italic(), base.italic());
+    }
+
+    // People see the face that draws a font, not the name it is stored
+    // under; each of the nineteen time styles shows a face of its own.
+    void displayNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("thin cut") << "HelveticaNeue-Thin" << "Lato Thin";
+        QTest::newRow("regular cut") << "HelveticaNeue" << "TeX Gyre Heros";
+        QTest::newRow("segments") << "DS-DIGITAL" << "DSEG7 Classic";
+        QTest::newRow("no such font") << "Webdings" << "Webdings";
+    }
+    void displayNames()
+    {
+        QFETCH(QString, name);
+        QTEST(FontResolver::displayName(name), "shown");
+    }
+    // Two time styles in one family are told apart by weight or slant: a
+    // step of one weight (a hairline beside a thin cut) looks the same.
+    void timeStylesLookApart()
+    {
+        struct Face
+        {
+            QString style;
+            QString family;
+            int weight;
+            bool italic;
+        };
+        QList<Face> faces;
+        for (const QString &style : DigitalTimeDrawKit::timeFonts()) {
+            const QFontInfo info(FontResolver::fontOrDefault(style, 24));
+            faces.append({style, info.family(), int(info.weight()), info.italic()});
+        }
+        QCOMPARE(faces.size(), 19);
+        for (int i = 0; i < faces.size(); ++i)
+            for (int j = i + 1; j < faces.size(); ++j) {
+                const Face &a = faces[i];
+                const Face &b = faces[j];
+                if (a.family == b.family && a.italic == b.italic)
+                    QVERIFY2(std::abs(a.weight - b.weight) >= 200,
+                             qPrintable(a.style + " and " + b.style + " both draw in " + a.family));
+            }
     }
 
     void defaultIsAlwaysUsable_data()

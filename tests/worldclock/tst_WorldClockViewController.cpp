@@ -1,16 +1,24 @@
 #include "TestMain.h"
+#include "ThemeResource.h"
 
+#include "core/ColorHelpers.h"
 #include "core/Notifications.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "ui/Popover.h"
+#include "ui/buttons/RadioButton.h"
+#include "ui/controls/text/ThemedLabelBase.h"
 #include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/theme/InterfaceThemes.h"
 #include "worldclock/ClockCollection.h"
 #include "worldclock/ClockFace.h"
 #include "worldclock/WorldClockPopoverInfoController.h"
+#include "worldclock/WorldClockPreferencesController.h"
 #include "worldclock/WorldClockViewController.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTimeZone>
 #include <QTimer>
@@ -111,6 +119,50 @@ private slots:
         page.settingWorldClockAction();
         QCOMPARE(page.settingsClockPopover(), popover);
         QVERIFY(popover->isShown());
+    }
+
+    // The settings open inside the page's window, above the button at its
+    // foot, and their labels read on the popover in every shipped style.
+    void settingsPopoverReadsInsideTheWindow_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("Daylight") << QStringLiteral("Daylight");
+        QTest::newRow("Default") << QStringLiteral("Default");
+        QTest::newRow("Midnight") << QStringLiteral("Midnight");
+    }
+    void settingsPopoverReadsInsideTheWindow()
+    {
+        QFETCH(QString, style);
+        initThemeResource();
+        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
+        WorldClockViewController::setSettingsPageMaker([] { return new WorldClockPreferencesController; });
+        WorldClockViewController page;
+        page.setGeometry(40, 30, 700, 520);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.settingWorldClockAction();
+        Popover *popover = page.settingsClockPopover();
+        QVERIFY(popover && popover->isShown());
+        QVERIFY2(page.geometry().contains(popover->geometry()),
+                 qPrintable(QStringLiteral("popover at %1,%2 %3x%4")
+                                .arg(popover->x())
+                                .arg(popover->y())
+                                .arg(popover->width())
+                                .arg(popover->height())));
+        const QColor background = popover->backgroundColor().value_or(popover->palette().color(QPalette::Window));
+        const QList<ThemedLabelBase *> labels = popover->findChildren<ThemedLabelBase *>();
+        QVERIFY(labels.size() >= 4);
+        for (ThemedLabelBase *label : labels)
+            QVERIFY2(contrastRatio(label->shownTextColor(), background) >= readableContrast, qPrintable(label->text()));
+        // The day/night radios caption themselves in the palette's text colour.
+        auto *settings = popover->findChild<WorldClockPreferencesController *>();
+        QVERIFY(settings);
+        for (QAbstractButton *radio : {static_cast<QAbstractButton *>(settings->dayNightIndicatorString()),
+                                       static_cast<QAbstractButton *>(settings->dayNightIndicatorIcon())})
+            QVERIFY2(contrastRatio(radio->palette().color(QPalette::WindowText), background) >= readableContrast,
+                     qPrintable(radio->text()));
+        popover->close();
+        InterfaceColors::restoreDefaults();
     }
 
     void redrawsOnlyWhileShown()

@@ -13,6 +13,7 @@
 #include "alarms/sounds/CustomSound.h"
 #include "core/Notifications.h"
 #include "core/ShakeView.h"
+#include "core/TimeTexts.h"
 #include "platform/NotificationCenter.h"
 #include "ui/buttons/NavigationButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
@@ -430,8 +431,7 @@ void AlarmWindowController::updateOverviewInformations()
     }
     case FirstAlarmView::SpecificInterval: {
         const QTime interval = m_view1->specificIntervalPicker()->time();
-        repeat = tr("Intervals of") + QLatin1Char(' ') + QString::number(interval.hour()) + QLatin1Char(':')
-                 + QString::number(interval.minute());
+        repeat = repeatIntervalText(interval.hour(), interval.minute());
         break;
     }
     default:

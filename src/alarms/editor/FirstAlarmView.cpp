@@ -5,6 +5,7 @@
 #include "alarms/calendar/CalendarView.h"
 #include "alarms/editor/AlarmWindowController.h"
 #include "alarms/editor/CustomAlarmTextField.h"
+#include "alarms/editor/IntervalTimeEdit.h"
 #include "alarms/editor/UnifiedAlarmLabel.h"
 #include "alarms/pictures/AddImageRoundControl.h"
 #include "ui/Popover.h"
@@ -49,7 +50,7 @@ FirstAlarmView::FirstAlarmView(QWidget *parent)
       m_openCalendar(new LightButton(this)),
       m_datePicker(new QDateEdit(this)),
       m_labelSpecificInterval(optionLabel(tr("Every"), this)),
-      m_intervalPicker(new QTimeEdit(this))
+      m_intervalPicker(new IntervalTimeEdit(this))
 {
     setObjectName(QStringLiteral("view1"));
     m_image->setObjectName(QStringLiteral("alarmImage"));

@@ -6,6 +6,8 @@
 #include "settings/DigitalClockPreferences.h"
 
 #include <QFontMetricsF>
+
+#include <algorithm>
 #include <QPainter>
 
 using D = DigitalClockPreferences;
@@ -33,6 +35,33 @@ void drawDateText(QPainter &p, const QString &text, QFont font, const QColor &co
     p.setFont(font);
     p.setPen(colour);
     p.drawText(rect, flags, text);
+    p.restore();
+}
+
+// The text as large as its ink fits the part less a margin, the ink centred
+// in it. Line boxes are no guide here: a stand-in face's ascent and descent
+// run far past its glyphs, so two texts fitted by them overlap.
+void drawDateTextByInk(QPainter &p, const QString &text, const QFont &base, const QColor &colour,
+                       const QRectF &part)
+{
+    if (text.isEmpty() || part.isEmpty())
+        return;
+    constexpr double probe = 100;
+    QFont font = FontResolver::forText(base, text);
+    font.setPixelSize(int(probe));
+    const QRectF probeInk = QFontMetricsF(font).tightBoundingRect(text);
+    if (!(probeInk.width() > 0) || !(probeInk.height() > 0))
+        return;
+    const QRectF room = part.adjusted(part.width() * 0.05, part.height() * 0.1, -part.width() * 0.05,
+                                      -part.height() * 0.1);
+    const double k = std::min(room.width() / probeInk.width(), room.height() / probeInk.height());
+    font.setPixelSize(FontResolver::pixelSizeFor(probe * k));
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+    p.save();
+    p.setClipRect(part, Qt::IntersectClip);
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(room.center() - ink.center(), text);
     p.restore();
 }
 
@@ -102,16 +131,16 @@ void DigitalClockDate::draw(QPainter &p, const QSizeF &size)
     const QDate date = dateToShow();
     const QLocale locale;
     const QColor dateColor = D::dateColor();
-    if (D::dateShowDay()) {
-        const QRectF box = dayBox(size);
-        const QString text = dayText(date);
-        drawDateText(p, text, fontToFit(text, *base, box.width(), box.height()), dateColor, box, false);
-    }
-    if (D::dateShowMonth()) {
-        const QRectF box = monthBox(size);
-        const QString text = monthText(date, locale);
-        drawDateText(p, text, fontToFit(text, *base, box.width(), box.height()), dateColor, box, false);
-    }
+    // The month's and the day's boxes overlap: each text keeps to its own
+    // side of the middle of the overlap.
+    const QRectF day = dayBox(size);
+    const QRectF month = monthBox(size);
+    const double split = (std::max(day.top(), month.top()) + std::min(day.bottom(), month.bottom())) / 2;
+    if (D::dateShowDay())
+        drawDateTextByInk(p, dayText(date), *base, dateColor, QRectF(day.left(), split, day.width(), day.bottom() - split));
+    if (D::dateShowMonth())
+        drawDateTextByInk(p, monthText(date, locale), *base, dateColor,
+                          QRectF(month.left(), month.top(), month.width(), split - month.top()));
     const QRectF first = cellBox(size, 0);
     const QFont cellFont = fontToFit(QStringLiteral("Moor"), *base, first.width(), first.height());
     const QColor weekendColor = D::weekDaysColor();

@@ -151,7 +151,7 @@ void drawSlot(QPainter &p, const Slot &s, SlotKind kind, qreal usualWidth, const
     if (text.isEmpty())
         return;
     const QRectF r = fromTop(s.rect);
-    const QFont font = slotFont(fontName, s.fontSize);
+    const QFont font = FontResolver::forText(slotFont(fontName, s.fontSize), text);
     const QFontMetricsF fm(font);
     const Reference ref = referenceFor(fm, kind);
     // Glyphs kept this far from the slot's top and bottom, where the clip

@@ -141,12 +141,28 @@ void HybridKit::drawDate(QPainter &p, DateValue value, const QRectF &frame, Resi
     p.setPen(QPen(colour, 1.0));
     p.drawEllipse(circle);
 
-    QFont font = FontResolver::font(fontName, fontSize).value_or(FontResolver::fontOrDefault(QString(), fallbackSize));
+    QFont font = FontResolver::forText(
+        FontResolver::font(fontName, fontSize).value_or(FontResolver::fontOrDefault(QString(), fallbackSize)), text);
     // Our stand-ins for some designed faces run wider: a text never spills
     // out of its circle.
     const double room = kCircle - 6;
     if (const double width = QFontMetricsF(font).horizontalAdvance(text); width > room)
         font.setPixelSize(FontResolver::pixelSizeFor(font.pixelSize() * room / width));
+    // Nor do the corners of its ink reach the ring, where the clip would cut
+    // them and they would run into the line.
+    const double reach = kCircle / 2 - 3;
+    for (int attempt = 0; attempt < 4 && font.pixelSize() > 1; ++attempt) {
+        const QFontMetricsF fm(font);
+        const QRectF ink = fm.tightBoundingRect(text).translated(
+            circle.x() + (kCircle - fm.horizontalAdvance(text)) / 2,
+            circle.y() + (kCircle - fm.height()) / 2 - lift + fm.ascent());
+        double farthest = 0;
+        for (const QPointF &corner : {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()})
+            farthest = std::max(farthest, QLineF(circle.center(), corner).length());
+        if (farthest <= reach)
+            break;
+        font.setPixelSize(std::min(font.pixelSize() - 1, FontResolver::pixelSizeFor(font.pixelSize() * reach / farthest)));
+    }
     const double height = QFontMetricsF(font).height();
     const QRectF textRect(circle.x(), circle.y() + (kCircle - height) / 2 - lift, kCircle, height);
     p.setClipRect(circle, Qt::IntersectClip);

@@ -2,35 +2,89 @@
 
 #include "core/VersionChecks.h"
 #include "core/WebAddresses.h"
+#include "platform/WebBrowser.h"
 #include "ui/buttons/StandardTextButton.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int aboutIconSide = 56;
+
+QPixmap programIcon(qreal pixelRatio)
+{
+    QSvgRenderer svg(QStringLiteral(":/linux/com.quenford.TempeloPRO.svg"));
+    QPixmap pixmap(QSize(aboutIconSide, aboutIconSide) * pixelRatio);
+    pixmap.fill(Qt::transparent);
+    if (svg.isValid()) {
+        QPainter p(&pixmap);
+        svg.render(&p);
+    }
+    pixmap.setDevicePixelRatio(pixelRatio);
+    return pixmap;
+}
+
+QLabel *aboutText(const QString &text, int pixelSize, const QString &colour, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+    return label;
+}
+
+} // namespace
 
 AboutController::AboutController(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TPAboutController"));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 28, 24, 20);
-    layout->setSpacing(6);
+    // Clear of the close button in the top left corner.
+    layout->setContentsMargins(34, 22, 22, 14);
+    layout->setSpacing(4);
 
+    auto *heading = new QHBoxLayout;
+    heading->setSpacing(12);
+    m_iconView = new QLabel(this);
+    m_iconView->setObjectName(QStringLiteral("programIcon"));
+    m_iconView->setFixedSize(aboutIconSide, aboutIconSide);
+    m_iconView->setPixmap(programIcon(devicePixelRatioF()));
+    heading->addWidget(m_iconView);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(0);
     auto *name = new QLabel(QStringLiteral("Tempelo PRO"), this);
     QFont font = name->font();
     font.setPixelSize(26);
     font.setWeight(QFont::Light);
     name->setFont(font);
-    layout->addWidget(name, 0, Qt::AlignHCenter);
-
-    m_versionNumberLabel = new QLabel(this);
+    name->setStyleSheet(QStringLiteral("color: #1e1e1e;"));
+    names->addWidget(name);
+    m_versionNumberLabel = aboutText(QString(), 12, QStringLiteral("#5e5e5e"), this);
     m_versionNumberLabel->setObjectName(QStringLiteral("versionNumberLabel"));
-    m_versionNumberLabel->setStyleSheet(QStringLiteral("color: #6e6e6e;"));
-    layout->addWidget(m_versionNumberLabel, 0, Qt::AlignHCenter);
+    names->addWidget(m_versionNumberLabel);
+    names->addWidget(aboutText(QStringLiteral("A clock suite for the desktop."), 12, QStringLiteral("#5e5e5e"), this));
+    heading->addLayout(names, 1);
+    layout->addLayout(heading);
+    layout->addSpacing(6);
 
-    auto *tagline = new QLabel(QStringLiteral("A clock suite for the desktop."), this);
-    tagline->setStyleSheet(QStringLiteral("color: #8a8a8a;"));
-    layout->addWidget(tagline, 0, Qt::AlignHCenter);
+    m_creditsLabel = aboutText(
+        QStringLiteral("Made with Qt. City and country data from <a href=\"https://www.geonames.org/\">GeoNames</a>, "
+                       "licensed <a href=\"https://creativecommons.org/licenses/by/4.0/\">CC BY 4.0</a>. Ringtones "
+                       "from the freedesktop sound theme; fonts from Debian's free font packages."),
+        11, QStringLiteral("#5e5e5e"), this);
+    m_creditsLabel->setObjectName(QStringLiteral("creditsLabel"));
+    m_creditsLabel->setWordWrap(true);
+    m_creditsLabel->setTextFormat(Qt::RichText);
+    // The credits' links go the same way as the buttons'.
+    connect(m_creditsLabel, &QLabel::linkActivated, this, [this](const QString &link) { openLink(QUrl(link)); });
+    layout->addWidget(m_creditsLabel);
     layout->addStretch(1);
 
     auto *links = new QHBoxLayout;
@@ -46,6 +100,13 @@ AboutController::AboutController(QWidget *parent) : QWidget(parent)
     addLink("productWebPageButton", QStringLiteral("Product page"), &AboutController::openProductWebPage);
     addLink("supportPageButton", QStringLiteral("Support"), &AboutController::openSupportPage);
     layout->addLayout(links);
+
+    m_linkNoteLabel = aboutText(QString(), 11, QStringLiteral("#a02a1c"), this);
+    m_linkNoteLabel->setObjectName(QStringLiteral("linkNoteLabel"));
+    m_linkNoteLabel->setWordWrap(true);
+    m_linkNoteLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_linkNoteLabel->hide();
+    layout->addWidget(m_linkNoteLabel);
 }
 
 void AboutController::showEvent(QShowEvent *event)
@@ -59,17 +120,30 @@ void AboutController::viewWillAppear()
     m_versionNumberLabel->setText(QStringLiteral("Version: ") + currentAppVersion());
 }
 
+void AboutController::openLink(const QUrl &url)
+{
+    // The desktop reports only that it handed the address on: without a
+    // browser, xdg-open gives up where no one sees it.
+    if (QDesktopServices::openUrl(url) && WebBrowser::isInstalled()) {
+        m_linkNoteLabel->hide();
+        return;
+    }
+    m_linkNoteLabel->setText(
+        QStringLiteral("No web browser is installed to open the page. Its address: %1").arg(url.toString()));
+    m_linkNoteLabel->show();
+}
+
 void AboutController::openMainWebSite()
 {
-    QDesktopServices::openUrl(WebAddresses::quenfordHome());
+    openLink(WebAddresses::quenfordHome());
 }
 
 void AboutController::openProductWebPage()
 {
-    QDesktopServices::openUrl(WebAddresses::appPage());
+    openLink(WebAddresses::appPage());
 }
 
 void AboutController::openSupportPage()
 {
-    QDesktopServices::openUrl(WebAddresses::appHelpPage());
+    openLink(WebAddresses::appHelpPage());
 }

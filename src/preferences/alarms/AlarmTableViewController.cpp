@@ -3,6 +3,7 @@
 #include "alarms/AlarmCellView.h"
 #include "alarms/AlarmRowsView.h"
 #include "alarms/AlarmsController.h"
+#include "core/ColorHelpers.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/alarms/AlarmPageCellView.h"
@@ -54,7 +55,6 @@ AlarmTableViewController::AlarmTableViewController(QWidget *parent)
     m_edit->setTitle(QStringLiteral("Edit"));
     m_noAlarms->setObjectName(QStringLiteral("noAlarmsInfoView"));
     m_noAlarms->setAlignment(Qt::AlignCenter);
-    m_noAlarms->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 160);"));
     m_error->setObjectName(QStringLiteral("errorLabel"));
     m_error->setWordWrap(true);
     m_error->setStyleSheet(QStringLiteral("color: #ff6b5a;"));
@@ -148,6 +148,10 @@ void AlarmTableViewController::updateTableColors()
     m_add->setColor(buttons);
     m_remove->setColor(buttons);
     m_edit->setTextColor(buttons);
+    // The hint is as quiet as an inactive alarm's labels, but never too faint to read.
+    const QColor hint = readableTextColor(InterfaceColors::alarmTableInactiveAlarmLabelsColor(),
+                                          InterfaceColors::preferencesCenterBackground());
+    m_noAlarms->setStyleSheet(QStringLiteral("color: %1;").arg(hint.name(QColor::HexArgb)));
 }
 
 void AlarmTableViewController::selectionChanged(int row)

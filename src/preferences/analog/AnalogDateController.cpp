@@ -1,5 +1,6 @@
 #include "preferences/analog/AnalogDateController.h"
 
+#include "platform/FontResolver.h"
 #include "core/ClockFontLists.h"
 #include "ui/controls/layout/PanelRows.h"
 #include "settings/AnalogClockPreferences.h"
@@ -39,6 +40,7 @@ AnalogDateController::AnalogDateController(QWidget *parent)
     setObjectName(QStringLiteral("analogDate"));
 
     m_fontPopupButton->setButtonTitles(availableFonts);
+    m_fontPopupButton->setDisplayNames(&FontResolver::displayName);
     m_fontPopupButton->setTitle(availableFonts.section(QLatin1Char('|'), 0, 0));
     m_fontPopupButton->setFixedWidth(200);
 

@@ -1,5 +1,6 @@
 #include "preferences/analog/AnalogNumbersController.h"
 
+#include "platform/FontResolver.h"
 #include "core/ClockFontLists.h"
 #include "ui/controls/layout/PanelRows.h"
 #include "settings/AnalogClockPreferences.h"
@@ -51,6 +52,7 @@ AnalogNumbersController::AnalogNumbersController(QWidget *parent)
     setObjectName(QStringLiteral("analogNumbers"));
 
     m_fontButton->setButtonTitles(availableFonts);
+    m_fontButton->setDisplayNames(&FontResolver::displayName);
     m_typeButton->setButtonTitles(arab + QLatin1Char('|') + roman);
     m_fontButton->setFixedWidth(200);
     m_typeButton->setFixedWidth(200);

@@ -11,7 +11,7 @@ using P = AnalogClockPreferences;
 
 namespace {
 // Entry i is the stored motion code i.
-const QString kMotionTitles = QStringLiteral("Ticking|Continous");
+const QString kMotionTitles = QStringLiteral("Ticking|Continuous");
 } // namespace
 
 AnalogSecondsHandsController::AnalogSecondsHandsController(QWidget *parent)

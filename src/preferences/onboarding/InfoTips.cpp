@@ -20,26 +20,25 @@ const std::vector<InfoTips> &infoTipsTable()
                            "interior circle?"},
             {C::customize, "For any fantasy clock you can choose an individual background image for any small "
                            "interior circle?"},
-            {C::customize, "You can use pinch gesture to resize the clock."},
-            {C::customize, "If you hover on alarm icon from the main clock for a few moments you will see a list "
-                           "with all active alarms?"},
-            {C::worldClock, "You can get the direct distance between two cities? Go to World clock differences and "
-                            "add two cities."},
-            {C::worldClock, "You can display world clock in  status bar. Go to World clock, click on settings icon "
-                            "and check 'Display world clock in status bar.'"},
-            {C::breakTime, "You can schedule break time to be active only on your work hours. Go to Break time under "
-                           "schedule submenu to choose your preferences."},
-            {C::worldClock, "You can rearrange world clocks by draging and dropping them at a desired position."},
-            {C::worldClock, "You can see more info about a world clock by right clicking on a world clock."},
-            {C::worldClock, "You can place a world clock on destop by draging and dropping it outside the window."},
-            {C::worldClock, "You can remove a world clock from desktop by hover with mouse over and wait until close "
-                            "button appear on the upper left conrner"},
-            {C::worldClock, "You can set Tempelo PRO to tell you a quote every hour. Go to setting and under Quotes "
-                            "check Enable quotes."},
-            {C::other, "You can change the colors of the preferences panel. Go to settings, in the General section "
-                       "and select the desired Interface style theme."},
-            {C::quotes, "You can set Tempelo PRO to use system voice to tell a quote every hour?Go to setting and "
-                        "under Quotes check Enable quotes. "},
+            {C::customize, "You can resize the clock with a pinch, or with Ctrl and the mouse wheel over it."},
+            {C::customize, "Rest the pointer on the bell of the clock to see the next alarms that will ring."},
+            {C::worldClock, "You can see how far apart two cities are and the hours between them. On the World clock "
+                            "page, click Time converter and add the two cities."},
+            {C::worldClock, "You can keep your world clocks in the panel's tray. On the World clock page, click the "
+                            "settings button and turn on \"Show world clocks in the tray\"."},
+            {C::breakTime, "You can keep break time to your working hours. On the Break time page, choose Schedule and set "
+                           "the days and hours."},
+            {C::worldClock, "You can reorder world clocks by dragging them to another place in the grid."},
+            {C::worldClock, "Right-click a world clock to see more about its city."},
+            {C::worldClock, "You can place a world clock on the desktop by dragging it out of the window."},
+            {C::worldClock, "To remove a world clock from the desktop, rest the pointer on it until a close button "
+                            "appears at its top left, and click it."},
+            {C::worldClock, "You can set Tempelo PRO to tell you a quote every hour. In Settings, under Quotes, turn "
+                            "on \"Speak a quote every full hour\"."},
+            {C::other, "You can change the colours of the preferences window. In Settings, under General, choose "
+                       "an Interface style."},
+            {C::quotes, "You can set Tempelo PRO to use system voices to read the hourly quote aloud. In Settings, under "
+                        "Quotes, turn on \"Speak a quote every full hour\" and pick a voice."},
         };
         std::vector<InfoTips> tips;
         for (const auto &[category, text] : rows)

@@ -23,9 +23,9 @@ struct PanelText
 // Panels from the top down, as they arrive.
 constexpr PanelText panelTexts[4] = {
     {"Start at login", "Tempelo PRO starts with your desktop session."},
-    {"Hide the taskbar entry", "Keep only the menu-bar icon; the clock stays on the desktop."},
-    {"Black and white icons", "Menu-bar icons without colour, to match a monochrome panel."},
-    {"World clocks in the menu bar", "An icon that lists your world clocks in a click."},
+    {"Hide the taskbar entry", "Keep only the tray icons; the clock stays on the desktop."},
+    {"Black and white icons", "Tray icons without colour, to match a monochrome panel."},
+    {"World clocks in the tray", "An icon that lists your world clocks in a click."},
 };
 constexpr int panelRestY[4] = {300, 224, 148, 72};
 constexpr int panelHeight = 66;

@@ -77,7 +77,7 @@ WelcomeThirdViewController::WelcomeThirdViewController(QWidget *parent)
     setObjectName(QStringLiteral("WelcomeThirdViewController"));
     resize(WelcomeWindow::pageSize);
 
-    auto *title = new QLabel(QStringLiteral("All set: Tempelo PRO lives in your menu bar"), this);
+    auto *title = new QLabel(QStringLiteral("All set: Tempelo PRO lives in your panel's tray"), this);
     QFont font = title->font();
     font.setPixelSize(24);
     font.setBold(true);

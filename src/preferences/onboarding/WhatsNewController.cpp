@@ -131,7 +131,7 @@ QWidget *WhatsNewController::makeIntroPage()
     layout->addWidget(new IconRow(w), 1);
     auto *text = new OnboardingLabel(QStringLiteral("A clock for your desktop with six faces to choose from, alarms, world "
                                           "clocks and break-time reminders. Everything lives behind the icon in "
-                                          "the menu bar."),
+                                          "the panel's tray."),
                            15, false, w);
     text->setAlignment(Qt::AlignHCenter);
     layout->addWidget(text);
@@ -147,7 +147,7 @@ QWidget *WhatsNewController::makeFeaturesPage()
         "• Pick analog, digital, hybrid, bend or one of two fantasy faces, and style every part of it.",
         "• Save a look as a theme and come back to it from the themes pages.",
         "• Set alarms with their own sounds; the clock face shows when the next one rings.",
-        "• Keep world clocks in the menu bar or on the desktop.",
+        "• Keep world clocks in the tray or on the desktop.",
         "• Let break time remind you to rest your eyes, and hear a quote every hour.",
     };
     for (const char *line : lines)
@@ -160,7 +160,7 @@ QWidget *WhatsNewController::makeSettingsPage()
 {
     QVBoxLayout *layout = nullptr;
     QWidget *w = page(m_tabs, &layout);
-    layout->addWidget(new OnboardingLabel(QStringLiteral("Start-up and menu bar"), 22, true, w));
+    layout->addWidget(new OnboardingLabel(QStringLiteral("Start-up and tray"), 22, true, w));
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(14);
     auto addRow = [&](SwitchButton *&button, const QString &title, void (WhatsNewController::*action)()) {
@@ -174,10 +174,10 @@ QWidget *WhatsNewController::makeSettingsPage()
     addRow(m_launchOnStartup, QStringLiteral("Start Tempelo PRO at login"),
            &WhatsNewController::launchOnStartupAction);
     addRow(m_hideDockIcon, QStringLiteral("Hide the taskbar entry"), &WhatsNewController::hideDockIconAction);
-    addRow(m_blackAndWhite, QStringLiteral("Black and white menu-bar icons"),
+    addRow(m_blackAndWhite, QStringLiteral("Black and white tray icons"),
            &WhatsNewController::useBlackAndWhiteIconAction);
-    addRow(m_alarms, QStringLiteral("Alarms in the menu bar"), &WhatsNewController::showAlarmsOnStatusBarAction);
-    addRow(m_worldClock, QStringLiteral("World clocks in the menu bar"),
+    addRow(m_alarms, QStringLiteral("Alarms in the tray"), &WhatsNewController::showAlarmsOnStatusBarAction);
+    addRow(m_worldClock, QStringLiteral("World clocks in the tray"),
            &WhatsNewController::placeWorldClockInStatusBarAction);
     layout->addLayout(grid);
     layout->addStretch(1);

@@ -1,5 +1,6 @@
 #include "preferences/panels/SettingRowsPage.h"
 
+#include "platform/FontResolver.h"
 #include "settings/ClockTypeSettings.h"
 #include "ui/buttons/CustomPopoverWithButtons.h" // the pop-up header only declares its list
 #include "ui/buttons/PopUpBorderedButton.h"
@@ -106,6 +107,7 @@ QWidget *SettingRowsPage::makeControl(const Row &row)
     case Control::Font: {
         auto *button = new PopUpBorderedButton(this);
         button->setItems(row.entries);
+        button->setDisplayNames(&FontResolver::displayName);
         button->setFixedWidth(200);
         connect(button, &QAbstractButton::clicked, this, [this, button, setting] {
             live().setText(setting, button->title());

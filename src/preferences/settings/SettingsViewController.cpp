@@ -124,10 +124,10 @@ QWidget *SettingsViewController::makeGeneralTab()
     m_genealShowAlarmsOnStaturBarButton =
         switchWithAction(tab, this, &SettingsViewController::showAlarmsOnStatusBarAction);
     column->addLayout(PanelRows::buttonRow(m_genealShowAlarmsOnStaturBarButton,
-                                           QStringLiteral("Show the alarms icon in the menu bar"), tab));
+                                           QStringLiteral("Show the alarms icon in the tray"), tab));
     m_generalBlackAndWhiteIconButton = switchWithAction(tab, this, &SettingsViewController::blackAndWhiteStatusAction);
     column->addLayout(PanelRows::buttonRow(m_generalBlackAndWhiteIconButton,
-                                           QStringLiteral("Black and white menu bar icons"), tab));
+                                           QStringLiteral("Black and white tray icons"), tab));
     m_generalShowTextUndeIconButton = switchWithAction(tab, this, &SettingsViewController::showTextUnderIconsAction);
     column->addLayout(PanelRows::buttonRow(m_generalShowTextUndeIconButton,
                                            QStringLiteral("Show labels under the menu icons"), tab));

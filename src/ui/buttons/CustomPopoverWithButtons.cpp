@@ -31,6 +31,12 @@ void CustomPopoverWithButtons::setButtonTitles(const QStringList &titles)
     setupButtons();
 }
 
+void CustomPopoverWithButtons::setDisplayNames(std::function<QString(const QString &)> name)
+{
+    m_displayName = std::move(name);
+    setupButtons();
+}
+
 void CustomPopoverWithButtons::setTitleOfSelectedItem(const QString &title)
 {
     m_titleOfSelectedItem = title;
@@ -88,7 +94,7 @@ void CustomPopoverWithButtons::setupButtons()
         auto *row = new PopButton(container);
         // Position 0 is the bottom row.
         row->setGeometry(0, (n - 1 - i) * rowHeight, w, rowHeight);
-        row->setTitle(PopUpTitles::rowText(full, m_charactersBeforeShrink));
+        row->setTitle(PopUpTitles::rowText(m_displayName ? m_displayName(full) : full, m_charactersBeforeShrink));
         row->setFullTitle(full);
         row->setBackgroundHoverColor(m_itemsBackgroundHoverColor);
         row->setBackgroundColor(m_itemsBackgroundColor);

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QScrollArea;
 class PopButton;
 
@@ -37,6 +39,8 @@ public:
     void setNumberOfVisibleItems(int count);
     int charactersBeforeShrink() const { return m_charactersBeforeShrink; }
     void setCharactersBeforeShrink(int count) { m_charactersBeforeShrink = count; }
+    // What each row shows for its title; the row still reports the title.
+    void setDisplayNames(std::function<QString(const QString &)> name);
 
     QScrollArea *scroller() const { return m_scroller; }
     QList<PopButton *> rows() const;
@@ -58,6 +62,7 @@ protected:
 private:
     qreal m_viewWidth = 100;
     QStringList m_buttonTitles;
+    std::function<QString(const QString &)> m_displayName;
     QString m_titleOfSelectedItem;
     bool m_hasSelection = false;
     QColor m_itemsBackgroundColor = Qt::lightGray;

@@ -22,7 +22,8 @@ void PopButton::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), m_hover ? m_backgroundHoverColor : m_backgroundColor);
-    const QFont font = rowFont(m_title);
+    // A font's row shows in that font, whatever name the row shows.
+    const QFont font = rowFont(m_fullTitle.isEmpty() ? m_title : m_fullTitle);
     const QRectF area(leftSpaceWidth(), 0, width() - leftSpaceWidth(), height());
     const qreal th = QFontMetricsF(font).boundingRect(QRectF(0, 0, area.width(), 1e6), Qt::TextWordWrap, m_title).height();
     // Centred vertically, one point up.

@@ -1,5 +1,6 @@
 #include "ui/buttons/PopUpBorderedButton.h"
 
+#include "core/ColorHelpers.h"
 #include "platform/FontResolver.h"
 #include "ui/buttons/AnimatedValue.h"
 #include "ui/buttons/ButtonSupport.h"
@@ -61,12 +62,14 @@ QColor PopUpBorderedButton::menuBackgroundColor() const
 
 QColor PopUpBorderedButton::menuItemsTextColor() const
 {
-    return InterfaceColors::popupItemTextColor();
+    return readableTextColor(InterfaceColors::popupItemTextColor(), menuBackgroundColor());
 }
 
 QColor PopUpBorderedButton::menuSelectedItemTextColor() const
 {
-    return InterfaceColors::popupSelectionColor();
+    // A theme's selection colour is often a light accent: the chosen row
+    // keeps its hue, deepened until it reads on the list.
+    return readableTextColor(InterfaceColors::popupSelectionColor(), menuBackgroundColor());
 }
 
 void PopUpBorderedButton::setNumberOfVisibleItems(int count)
@@ -124,9 +127,16 @@ bool PopUpBorderedButton::isListShown() const
     return m_popup && m_popup->isVisible();
 }
 
+void PopUpBorderedButton::setDisplayNames(std::function<QString(const QString &)> name)
+{
+    m_displayName = std::move(name);
+    resetProperties();
+    resetPopoverProperties();
+}
+
 void PopUpBorderedButton::resetProperties()
 {
-    m_faceText = PopUpTitles::faceText(text(), m_charactersBeforeShrink);
+    m_faceText = PopUpTitles::faceText(m_displayName ? m_displayName(text()) : text(), m_charactersBeforeShrink);
     update();
 }
 
@@ -141,6 +151,8 @@ void PopUpBorderedButton::resetPopoverProperties()
     }
     m_popup = new CustomPopoverWithButtons(m_items, text(), m_popoverWidth, m_numberOfVisibleItems,
                                              m_charactersBeforeShrink);
+    if (m_displayName)
+        m_popup->setDisplayNames(m_displayName);
     m_popup->setItemsBackgroundColor(menuBackgroundColor());
     m_popup->setItemsBackgroundHoverColor(m_menuItemsBackgroundHoverColor);
     m_popup->setItemSelectedTextColor(menuSelectedItemTextColor());

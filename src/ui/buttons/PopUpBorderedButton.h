@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class AnimatedValue;
 
 // The settings pages' choice control: a rounded, bordered button showing the
@@ -36,6 +38,10 @@ public:
     void setTransparent(bool transparent);
     QColor menuItemsBackgroundHoverColor() const { return m_menuItemsBackgroundHoverColor; }
     void setMenuItemsBackgroundHoverColor(const QColor &color);
+
+    // What the face and the list show for a title, when it is not the title
+    // itself (fonts show their face's name); title() stays the stored title.
+    void setDisplayNames(std::function<QString(const QString &)> name);
 
     QString title() const { return text(); }
     void setTitle(const QString &title);
@@ -95,6 +101,7 @@ private:
     QPointer<CustomPopoverWithButtons> m_popup;
     bool m_popoverHasBeenClosed = false;
     QString m_faceText;
+    std::function<QString(const QString &)> m_displayName;
     qreal m_chevronOpacity = 1.0;
 
     AnimatedValue *m_fill;

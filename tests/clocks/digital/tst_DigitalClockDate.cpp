@@ -39,6 +39,17 @@ int maxAlpha(const QImage &image, const QRectF &box, bool (*test)(QRgb) = nullpt
     return best;
 }
 
+// The smallest rectangle holding every pixel with any ink.
+QRect inkRect(const QImage &image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 bool reddish(QRgb c) { return qRed(c) > qGreen(c) + 30 && qRed(c) > qBlue(c) + 30; }
 bool whitish(QRgb c) { return qRed(c) > 100 && std::abs(qRed(c) - qBlue(c)) < 20; }
 } // namespace
@@ -184,6 +195,51 @@ private slots:
         D::setDateShowDay(true);
         D::setDateFont(QStringLiteral("NoSuchFont"));
         QCOMPARE(maxAlpha(render(date), QRectF(QPointF(0, 0), face)), 0);
+    }
+
+    // The month and the day of the month each keep to their own part of the
+    // box, whatever their glyphs: their inks never touch.
+    void monthAndDayKeepApart_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("font");
+        QTest::newRow("default font, December") << QDate(2025, 12, 9) << QStringLiteral("DS-DIGITAL");
+        QTest::newRow("default font, September") << QDate(2025, 9, 30) << QStringLiteral("DS-DIGITAL");
+        QTest::newRow("thin face, June") << QDate(2025, 6, 18) << QStringLiteral("HelveticaNeue-Thin");
+        QTest::newRow("tall display face") << QDate(2025, 8, 27) << QStringLiteral("Starlight");
+    }
+    void monthAndDayKeepApart()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, font);
+        m_clock.setWall(QDateTime(date, QTime(10, 8, 15)));
+        m_time.refresh();
+        D::setDateFont(font);
+        D::setDateBackgroundColor(Qt::transparent);
+        DigitalClockDate drawn(&m_time, nullptr);
+        const QRectF cells = DigitalClockDate::cellBox(QSizeF(kFace), 0).united(DigitalClockDate::cellBox(QSizeF(kFace), 6));
+        const auto inkOfOne = [&](bool day) {
+            D::setDateShowDay(day);
+            D::setDateShowMonth(!day);
+            QImage image = render(drawn);
+            // Only the day and the month: the week-day row is cleared away.
+            QPainter p(&image);
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            p.fillRect(cells.toAlignedRect().adjusted(-1, -1, 1, 1), Qt::transparent);
+            p.end();
+            return inkRect(image);
+        };
+        const QRect day = inkOfOne(true);
+        const QRect month = inkOfOne(false);
+        QVERIFY(!day.isEmpty() && !month.isEmpty());
+        QVERIFY2(month.bottom() < day.top(), qPrintable(QStringLiteral("month ink rows %1-%2, day %3-%4")
+                                                             .arg(month.top())
+                                                             .arg(month.bottom())
+                                                             .arg(day.top())
+                                                             .arg(day.bottom())));
+        // Each whole, not cut at its box.
+        QVERIFY(DigitalClockDate::dayBox(QSizeF(kFace)).toAlignedRect().contains(day));
+        QVERIFY(DigitalClockDate::monthBox(QSizeF(kFace)).toAlignedRect().contains(month));
     }
 
     // The stored default spells the font in capitals.

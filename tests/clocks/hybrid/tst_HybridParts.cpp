@@ -15,6 +15,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
+
 namespace tst_HybridParts {
 
 using H = HybridClockPreferences;
@@ -172,6 +174,57 @@ private slots:
         QCOMPARE(count(HybridKit::dateCircle(HybridKit::DateValue::Day).adjusted(8, 8, -8, -8), any), 0);
         QVERIFY(count(HybridKit::dateCircle(HybridKit::DateValue::Month), green) > 30);
         QVERIFY(count(HybridKit::dateCircle(HybridKit::DateValue::Year), [](QRgb c) { return qBlue(c) > 100; }) > 30);
+    }
+
+    // Each of the date's texts stays clear of its ring, whole: nothing of
+    // it is cut by the circle or runs into the line round it.
+    void dateTextsKeepInsideTheirRings_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("font");
+        for (const char *font : {"DS-Digital", "HelveticaNeue-Thin", "Xirod-Regular"}) {
+            QTest::newRow(qPrintable(QStringLiteral("day, %1").arg(QLatin1String(font))))
+                << int(HybridKit::DateValue::Day) << QString::fromLatin1(font);
+            QTest::newRow(qPrintable(QStringLiteral("month, %1").arg(QLatin1String(font))))
+                << int(HybridKit::DateValue::Month) << QString::fromLatin1(font);
+            QTest::newRow(qPrintable(QStringLiteral("year, %1").arg(QLatin1String(font))))
+                << int(HybridKit::DateValue::Year) << QString::fromLatin1(font);
+        }
+    }
+    void dateTextsKeepInsideTheirRings()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, font);
+        const auto which = HybridKit::DateValue(value);
+        H::setDateFont(font);
+        H::setDateShowDay(which == HybridKit::DateValue::Day);
+        H::setDateShowMonth(which == HybridKit::DateValue::Month);
+        H::setDateShowYear(which == HybridKit::DateValue::Year);
+        QLocale::setDefault(QLocale(QLocale::English));
+        FaceTime time;
+        HybridDateView date(&time, nullptr);
+        QImage image(370, 370, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        date.draw(p, QSizeF(370, 370));
+        p.end();
+        QLocale::setDefault(QLocale::c());
+        const QRectF circle = HybridKit::dateCircle(which);
+        const double radius = circle.width() / 2;
+        double farthest = 0;
+        int inked = 0;
+        for (int y = int(circle.top()); y <= int(circle.bottom()); ++y)
+            for (int x = int(circle.left()); x <= int(circle.right()); ++x) {
+                const double d = std::hypot(x + 0.5 - circle.center().x(), y + 0.5 - circle.center().y());
+                if (d < radius - 1.5 && qAlpha(image.pixel(x, y)) > 0) {
+                    farthest = std::max(farthest, d);
+                    ++inked;
+                }
+            }
+        QVERIFY(inked > 30);
+        QVERIFY2(farthest <= radius - 2.5, qPrintable(QStringLiteral("ink %1 from the centre of a ring of %2")
+                                                          .arg(farthest)
+                                                          .arg(radius)));
     }
 
     void alarmLine()

@@ -80,8 +80,12 @@ private slots:
         QTest::newRow("weekly, as stored") << "Weekly" << 8 << 0 << "mo|We|fr" << "mo, We, fr";
         QTest::newRow("weekly, no days") << "Weekly" << 8 << 0 << "" << "";
         QTest::newRow("monthly") << "Monthly" << 8 << 0 << "7" << "Monthly on 7";
-        QTest::newRow("interval, unpadded") << "Specific interval" << 8 << 0 << "1:5" << "Intervals of 1:5";
-        QTest::newRow("interval under an hour") << "Specific interval" << 8 << 0 << "0:30" << "Intervals of 0:30";
+        QTest::newRow("interval, hours and minutes") << "Specific interval" << 8 << 0 << "1:5" << "Every 1 hour 5 minutes";
+        QTest::newRow("interval under an hour") << "Specific interval" << 8 << 0 << "0:30" << "Every 30 minutes";
+        QTest::newRow("interval of two minutes") << "Specific interval" << 8 << 0 << "0:2" << "Every 2 minutes";
+        QTest::newRow("interval of one minute") << "Specific interval" << 8 << 0 << "0:1" << "Every minute";
+        QTest::newRow("interval of whole hours") << "Specific interval" << 8 << 0 << "3:0" << "Every 3 hours";
+        QTest::newRow("interval of an hour") << "Specific interval" << 8 << 0 << "1:0" << "Every hour";
     }
     void repeatTexts()
     {

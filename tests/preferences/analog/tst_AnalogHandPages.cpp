@@ -176,7 +176,7 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("title");
         QTest::newRow("ticking") << 0 << QStringLiteral("Ticking");
-        QTest::newRow("continuous") << 1 << QStringLiteral("Continous");
+        QTest::newRow("continuous") << 1 << QStringLiteral("Continuous");
         QTest::newRow("unknown code") << 4 << QStringLiteral("Ticking");
     }
     void storedMotionShowsItsTitle()
@@ -186,7 +186,7 @@ private slots:
         P::setHandsSecondAnimation(stored);
         AnalogSecondsHandsController page;
         page.show();
-        QCOMPARE(page.secondsAnimationPopupButton()->buttonTitles(), QStringLiteral("Ticking|Continous"));
+        QCOMPARE(page.secondsAnimationPopupButton()->buttonTitles(), QStringLiteral("Ticking|Continuous"));
         QCOMPARE(page.secondsAnimationPopupButton()->title(), title);
     }
 
@@ -196,7 +196,7 @@ private slots:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<int>("code");
         QTest::newRow("ticking") << 1 << QStringLiteral("Ticking") << 0;
-        QTest::newRow("continuous") << 0 << QStringLiteral("Continous") << 1;
+        QTest::newRow("continuous") << 0 << QStringLiteral("Continuous") << 1;
     }
     void choosingMotionStoresItsCode()
     {

@@ -4,12 +4,16 @@
 #include "platform/UserDefaults.h"
 #include "preferences/onboarding/InfoTips.h"
 #include "preferences/onboarding/InfoTipsViewController.h"
+#include "preferences/settings/SettingsViewController.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/text/UnifiedTextField.h"
+#include "worldclock/WorldClockPreferencesController.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace tst_InfoTips {
 
@@ -35,6 +39,30 @@ private slots:
         QVERIFY(!infoTipsCategory(6).has_value());
         QVERIFY(!infoTipsCategory(-1).has_value());
         QCOMPARE(infoTipsCategory(2), InfoTipsCategories::worldClock);
+    }
+
+    // A tip that names a control in double quotes names one the program has: the
+    // settings page's and the world clocks' switches as they read today.
+    void quotedControlsExist()
+    {
+        SettingsViewController settings;
+        WorldClockPreferencesController worldClocks;
+        QStringList captions;
+        for (QWidget *page : {static_cast<QWidget *>(&settings), static_cast<QWidget *>(&worldClocks)}) {
+            for (QLabel *label : page->findChildren<QLabel *>())
+                captions << label->text();
+            for (QAbstractButton *button : page->findChildren<QAbstractButton *>())
+                captions << button->text();
+        }
+        const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+        int named = 0;
+        for (const InfoTips &tip : infoTipsTable()) {
+            for (const QRegularExpressionMatch &m : quoted.globalMatch(tip.description)) {
+                ++named;
+                QVERIFY2(captions.contains(m.captured(1)), qPrintable(m.captured(1)));
+            }
+        }
+        QVERIFY(named >= 3);
     }
 
     void panelShowsAndStoresTheNextTip_data()

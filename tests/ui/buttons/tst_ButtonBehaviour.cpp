@@ -3,6 +3,7 @@
 #include "ButtonEvents.h"
 #include "FakeTimers.h"
 
+#include "platform/FontResolver.h"
 #include "ui/CustomizeObjects.h"
 #include "ui/buttons/AddButton.h"
 #include "ui/buttons/AnimatedValue.h"
@@ -376,6 +377,35 @@ private slots:
         QCOMPARE(b->indexOfSelectedItem(), 0);
         QVERIFY(!b->isListShown());
         QCOMPARE(b->titleColor(), InterfaceColors::standardButtonsBorderColor());
+    }
+
+    // A font pop-up shows each face's own name, on its face and in its list,
+    // and still stores and reports the name it keeps.
+    void popUpShowsFontsByTheirFaces()
+    {
+        auto *b = make<PopUpBorderedButton>();
+        b->setButtonTitles("HelveticaNeue-Thin|DS-Digital|Webdings");
+        b->setDisplayNames(&FontResolver::displayName);
+        b->setTitle("HelveticaNeue-Thin");
+        QCOMPARE(b->faceText(), QString("Lato Thin"));
+        QCOMPARE(b->title(), QString("HelveticaNeue-Thin"));
+        QStringList shown, reported;
+        for (PopButton *row : b->popupViewWithButtons()->rows()) {
+            shown << row->title();
+            reported << row->fullTitle();
+        }
+        shown.sort();
+        reported.sort();
+        QCOMPARE(shown, QStringList({"DSEG7 Classic", "Lato Thin", "Webdings"}));
+        QCOMPARE(reported, QStringList({"DS-Digital", "HelveticaNeue-Thin", "Webdings"}));
+        click(b);
+        QSignalSpy spy(b, &QAbstractButton::clicked);
+        for (PopButton *row : b->popupViewWithButtons()->rows())
+            if (row->fullTitle() == "DS-Digital")
+                press(row);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(b->title(), QString("DS-Digital"));
+        QCOMPARE(b->faceText(), QString("DSEG7 Classic"));
     }
 
     void popUpRowReportsFullTitle()

@@ -4,8 +4,11 @@
 
 #include "platform/NotificationCenter.h"
 
-UnifiedTextFieldTitle::UnifiedTextFieldTitle(QWidget *parent) : ThemedLabelBase(1, parent)
+UnifiedTextFieldTitle::UnifiedTextFieldTitle(QWidget *parent)
+    : ThemedLabelBase(1, parent), m_txtColor(InterfaceColors::titleLabelColor())
 {
+    // Starts in the theme's colour: a page made after the theme was applied
+    // hears no notification.
     resetProperties();
     NotificationCenter::defaultCenter().addObserver(this, QString::fromUtf8(InterfaceColorNotification::titleLabelText),
                                                     [this](const Notification &n) { updateColor(n.object); });

@@ -18,5 +18,5 @@ public:
     void updateColor(const QVariant &object);
 
 private:
-    QColor m_txtColor = Qt::white;
+    QColor m_txtColor;
 };

@@ -1,0 +1,190 @@
+#include "TestMain.h"
+#include "ThemeResource.h"
+
+#include "alarms/AlarmsController.h"
+#include "alarms/RingingAlarm.h"
+#include "alarms/RingingAlarmWindow.h"
+#include "core/ColorHelpers.h"
+#include "preferences/alarms/AlarmTableViewController.h"
+#include "preferences/interface/InterfaceColorActions.h"
+#include "preferences/interface/InterfaceColorsPage.h"
+#include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/buttons/LightButtonStandard.h"
+#include "ui/buttons/PopButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/controls/text/UnifiedTextFieldTitle.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/theme/InterfaceThemes.h"
+
+#include <QEnterEvent>
+#include <QHash>
+#include <QLabel>
+
+#include <functional>
+#include <memory>
+
+namespace tst_ReadableInterfaceStyles {
+
+namespace {
+
+// How well the text in `area` of a picture reads: its commonest colour is
+// the background, and the text's colour is the one that stands out most from
+// it (the cores of the glyphs, drawn at full strength).
+double contrastIn(const QImage &picture, const QRect &area)
+{
+    const QRect r = area.intersected(picture.rect());
+    QHash<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[picture.pixel(x, y) | 0xff000000u];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrastRatio(QColor(it.key()), QColor(background)));
+    return best;
+}
+
+// A widget on the colour the window paints under it, as a grab shows it.
+struct Host
+{
+    std::unique_ptr<QWidget> widget = std::make_unique<QWidget>();
+
+    explicit Host(const QColor &under, const QSize &size)
+    {
+        QColor opaque = under;
+        opaque.setAlpha(255);
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, opaque);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+        widget->resize(size);
+    }
+    QImage grab()
+    {
+        widget->show();
+        return widget->grab().toImage();
+    }
+    QRect areaOf(const QWidget *child) const { return QRect(child->mapTo(widget.get(), QPoint(0, 0)), child->size()); }
+};
+
+using Measure = std::function<double()>;
+
+} // namespace
+
+class TestReadableInterfaceStyles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        initThemeResource();
+        QVERIFY(loadInterfaceThemes().contains(QStringLiteral("Daylight")));
+    }
+
+    void cleanup()
+    {
+        InterfaceColors::restoreDefaults();
+        allAlarms.clear();
+    }
+
+    // Every text the light style lost, and the ringing window's buttons, read
+    // at 4.5:1 against what is behind them in each shipped style.
+    void textsReadInEveryStyle_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("text");
+        for (const char *style : {"Daylight", "Default", "Midnight"})
+            for (const char *text :
+                 {"empty alarm list", "heading", "chosen pop-up item", "Snooze", "Stop", "Snooze under the pointer"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(style), QLatin1String(text))))
+                    << QString::fromLatin1(style) << QString::fromLatin1(text);
+    }
+    void textsReadInEveryStyle()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, text);
+        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
+
+        double contrast = 0;
+        if (text == QLatin1String("empty alarm list")) {
+            allAlarms.clear();
+            Host host(InterfaceColors::preferencesCenterBackground(), QSize(600, 400));
+            auto *page = new AlarmTableViewController(host.widget.get());
+            page->resize(host.widget->size());
+            const QImage picture = host.grab();
+            QVERIFY(page->noAlarmsInfoView()->isVisible());
+            contrast = contrastIn(picture, host.areaOf(page->noAlarmsInfoView()));
+        } else if (text == QLatin1String("heading")) {
+            // The interface colours' window: its pages on the side panel's colour.
+            Host host(InterfaceColors::preferencesLeftBackground(), QSize(520, 600));
+            auto *page = new InterfaceColorsPage(InterfaceColorActions::pages().first(), host.widget.get());
+            page->resize(host.widget->size());
+            const QImage picture = host.grab();
+            auto *heading = page->findChild<UnifiedTextFieldTitle *>();
+            QVERIFY(heading);
+            contrast = contrastIn(picture, host.areaOf(heading));
+        } else if (text == QLatin1String("chosen pop-up item")) {
+            PopUpBorderedButton button;
+            button.setButtonTitles(QStringLiteral("Ticking|Continuous"));
+            button.setTitle(QStringLiteral("Continuous"));
+            button.resetPopoverProperties();
+            PopButton *chosen = nullptr;
+            for (PopButton *row : button.popupViewWithButtons()->rows())
+                if (row->fullTitle() == QLatin1String("Continuous"))
+                    chosen = row;
+            QVERIFY(chosen && chosen->isSelected());
+            contrast = contrastIn(chosen->grab().toImage(), chosen->rect());
+        } else {
+            RingingAlarmWindow window(nullptr);
+            window.show();
+            LightButtonStandard *button = text.startsWith(QLatin1String("Snooze")) ? window.snoozeButton()
+                                                                                    : window.stopButton();
+            if (text.endsWith(QLatin1String("pointer"))) {
+                QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+                QCoreApplication::sendEvent(button, &enter);
+            }
+            const QImage picture = window.grab().toImage();
+            const QRect title = button->currentTitleRect().toAlignedRect().translated(button->pos());
+            contrast = contrastIn(picture, title);
+        }
+        QVERIFY2(contrast >= readableContrast, qPrintable(QStringLiteral("contrast %1").arg(contrast)));
+    }
+
+    // The rule the fixes share: a colour that reads is kept; one that does not
+    // keeps its hue and goes darker on light ground, lighter on dark.
+    void readableColourKeepsWhatReads_data()
+    {
+        QTest::addColumn<QColor>("preferred");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("dark on light") << QColor(30, 30, 35) << QColor(242, 242, 245) << true;
+        QTest::newRow("light accent on white") << QColor::fromRgbF(0.8f, 0.89f, 1.0f) << QColor(Qt::white) << false;
+        QTest::newRow("white on white") << QColor(Qt::white) << QColor(Qt::white) << false;
+        QTest::newRow("faint white on black") << QColor(255, 255, 255, 60) << QColor(Qt::black) << false;
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << true;
+    }
+    void readableColourKeepsWhatReads()
+    {
+        QFETCH(QColor, preferred);
+        QFETCH(QColor, background);
+        QFETCH(bool, kept);
+        const QColor shown = readableTextColor(preferred, background);
+        QVERIFY(contrastRatio(shown, background) >= readableContrast);
+        QCOMPARE(shown == preferred, kept);
+        if (!kept && preferred.alpha() == 255 && preferred.hsvSaturation() > 0)
+            QVERIFY(std::abs(shown.hsvHue() - preferred.hsvHue()) <= 4);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestReadableInterfaceStyles)
+
+} // namespace tst_ReadableInterfaceStyles
+
+#include "tst_ReadableInterfaceStyles.moc"
