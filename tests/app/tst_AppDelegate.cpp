@@ -449,6 +449,31 @@ private slots:
         QCOMPARE(addSheets, addWorldClock ? 2 : 0);
     }
 
+    // The tray's "Preferences…" and "Open Alarms" bring a minimised window back.
+    void minimisedPreferencesComeBack_data()
+    {
+        QTest::addColumn<bool>("onAlarmsPage");
+        QTest::newRow("preferences") << false;
+        QTest::newRow("open alarms") << true;
+    }
+    void minimisedPreferencesComeBack()
+    {
+        QFETCH(bool, onAlarmsPage);
+        const auto restore = qScopeGuard([] { delete preferencesWindowController().data(); });
+        m_delegate->openPreferencesOnAlarmsPage();
+        QPointer<QWidget> window = preferencesWindowController().data();
+        QVERIFY(window);
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        if (onAlarmsPage)
+            m_delegate->openPreferencesOnAlarmsPage();
+        else
+            m_delegate->showPreferencesWindow();
+        QCOMPARE(preferencesWindowController().data(), window.data());
+        QTRY_VERIFY(!window->isMinimized());
+        QVERIFY(window->isVisible());
+    }
+
     void tipIsOfferedOncePerRun()
     {
         // Tips are on by default: the first preferences window gets one after a few seconds.
