@@ -154,9 +154,18 @@ QPainterPath FilledView::fillPath(const QRectF &r) const
     return path;
 }
 
+void FilledView::setWindowBackdrop(bool on)
+{
+    m_windowBackdrop = on;
+    update();
+}
+
 void FilledView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(fillPath(QRectF(rect())), m_backgroundColor);
+    QColor fill = m_backgroundColor;
+    if (m_windowBackdrop && fill.alpha() > 0)
+        fill.setAlpha(255);
+    p.fillPath(fillPath(QRectF(rect())), fill);
 }
