@@ -572,6 +572,29 @@ private slots:
         QVERIFY(m_log.contains("clockWindow"));
         QCOMPARE(currentClockWindowController()->objectName(), QString("analogWindow"));
     }
+
+    // The world clocks on the desktop and in the tray come back in their
+    // stored look, before any preferences window has read it.
+    void launchReadsTheWorldClockLook()
+    {
+        defaults().setInteger("clockStyleForWorldClock", 2);
+        defaults().setInteger("dayNightIndicatorWorldClock", 1);
+        defaults().setInteger("use24HourFormatForWorldClock", 1);
+        const auto restore = qScopeGuard([this] {
+            defaults().removeObject("clockStyleForWorldClock");
+            defaults().removeObject("dayNightIndicatorWorldClock");
+            defaults().removeObject("use24HourFormatForWorldClock");
+        });
+        worldClockStyle = 0;
+        worldClockDayNightAsIcon = false;
+        worldClockUses12HourFormat = true;
+        AppDelegate other;
+        other.setStatusItemHost(std::make_unique<FakeStatusItemHost>());
+        other.launchSequence();
+        QCOMPARE(worldClockStyle, 2);
+        QVERIFY(worldClockDayNightAsIcon);
+        QVERIFY(!worldClockUses12HourFormat);
+    }
 };
 
 TEMPELO_TEST_MAIN(TestAppDelegate)
