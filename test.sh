@@ -3,7 +3,8 @@
 # TEMPELO_SANITIZE=1 ./test.sh builds with AddressSanitizer and UBSan into build-asan/.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/setup.sh
+# The Wayland session test runs a headless compositor with XWayland.
+./scripts/setup.sh weston xwayland
 if [ "${TEMPELO_SANITIZE:-0}" = "1" ]; then export TEMPELO_BUILD_DIR="${TEMPELO_BUILD_DIR:-build-asan}"; fi
 ./scripts/build.sh
 export QT_QPA_PLATFORM=offscreen

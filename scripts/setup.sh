@@ -16,6 +16,8 @@ PACKAGES=(
   sound-theme-freedesktop pulseaudio pulseaudio-utils
   python3 xvfb xauth tint2 xcompmgr xdotool x11-utils x11-apps imagemagick libxml2-utils
 )
+# Packages a caller needs besides (the tests' own tools).
+PACKAGES+=("$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do
