@@ -165,7 +165,9 @@ void FilledView::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QColor fill = m_backgroundColor;
-    if (m_windowBackdrop && fill.alpha() > 0)
+    // Beneath a translucent window's backdrop lies only the desktop; in an
+    // opaque window the window's own ground shows through as before.
+    if (m_windowBackdrop && fill.alpha() > 0 && window()->testAttribute(Qt::WA_TranslucentBackground))
         fill.setAlpha(255);
     p.fillPath(fillPath(QRectF(rect())), fill);
 }

@@ -45,9 +45,9 @@ public:
     int materialView() const { return m_material; }
     void setMaterialView(int material) { m_material = material; }
 
-    // A window's own backdrop: the background colour is drawn without its
-    // transparency, as no desktop here blurs what lies behind a window and
-    // the face or wallpaper would show through the text.
+    // A window's own backdrop: in a translucent window the background colour
+    // is drawn without its transparency, as no desktop here blurs what lies
+    // behind a window and the face or wallpaper would show through the text.
     bool isWindowBackdrop() const { return m_windowBackdrop; }
     void setWindowBackdrop(bool on);
 
