@@ -69,11 +69,11 @@ class TestEnforcedBreak : public QObject
 private slots:
     void initTestCase()
     {
-        UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/x.json"));
+        tempelo_test::startWindowManager(m_wm);
+        // The break's own options as a first start leaves them.
+        UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/enforced.json"));
         registerDefaultSettings();
         BreakTimeOptions::loadBreakTimeOptions();
-        BreakTimeOptions::enableBreakTime = true;
-        tempelo_test::startWindowManager(m_wm);
     }
     void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
 
