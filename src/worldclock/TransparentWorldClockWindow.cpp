@@ -19,11 +19,16 @@ TransparentWorldClockWindow::TransparentWorldClockWindow(QWidget *parent)
     m_face->setGeometry(0, 0, side, side);
     m_overlay->setGeometry(0, 0, side, side);
     m_overlay->raise();
-    // Cut to the face while no compositor runs; the close badge shows under
-    // the pointer, so its place stays in.
-    (new ContentShape(this))->setAlwaysShown(QRegion(DesktopWorldClockMoreInfoButton::badgeFrame()));
+    // Cut to the face while no compositor runs.
+    m_shape = new ContentShape(this);
     // A clock on the desktop is no task of its own: no taskbar or pager entry.
     X11WindowState::setSkipTaskbar(this, true);
+}
+
+void TransparentWorldClockWindow::overlayChanged()
+{
+    if (m_shape)
+        m_shape->updateSoon();
 }
 
 void TransparentWorldClockWindow::setRelativeOrigin(const QPointF &origin)

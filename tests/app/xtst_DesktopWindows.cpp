@@ -3,6 +3,7 @@
 #include "X11Process.h"
 
 #include "worldclock/ClockInfo.h"
+#include "worldclock/DesktopWorldClockMoreInfoButton.h"
 #include "worldclock/DesktopWorldClockInfo.h"
 
 #include <QImage>
@@ -93,8 +94,16 @@ private slots:
     void initTestCase()
     {
         tempelo_test::startWindowManager(m_wm);
-        paintWallpaper();
-        QVERIFY2(isWallpaper(screen(QStringLiteral("wallpaper")).pixelColor(10, 10)), "no wallpaper");
+        // Painted again until it shows: a manager just started may still
+        // clear the root as it sets up.
+        QVERIFY2(tempelo_test::waitUntil(
+                     [] {
+                         paintWallpaper();
+                         QTest::qWait(200);
+                         return isWallpaper(screen(QStringLiteral("wallpaper")).pixelColor(10, 10));
+                     },
+                     15000),
+                 "no wallpaper");
     }
     void cleanup() { m_programs.killAll(); }
     void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
@@ -125,6 +134,19 @@ private slots:
         };
         QVERIFY2(cut(clock, "clock-opaque"), qPrintable(seen));
         QVERIFY2(cut(worldClock, "world-clock-opaque"), qPrintable(seen));
+        // The world clock's close badge, shown under the pointer, joins the
+        // shape while it shows.
+        const QRect worldPlace(tempelo_test::clientOrigin(worldClock), geometryOf(worldClock).size());
+        // On the white disc, clear of its cross.
+        const QPoint badge = worldPlace.topLeft() + DesktopWorldClockMoreInfoButton::badgeFrame().center() + QPoint(0, -5);
+        QVERIFY(isWallpaper(screen(QStringLiteral("world-clock-no-badge")).pixelColor(badge)));
+        runTool("xdotool", {"mousemove", QString::number(worldPlace.center().x()),
+                            QString::number(worldPlace.center().y())});
+        QVERIFY2(tempelo_test::waitUntil(
+                     [&] { return screen(QStringLiteral("world-clock-badge")).pixelColor(badge).lightness() > 200; },
+                     8000),
+                 "no badge");
+        runTool("xdotool", {"mousemove", "20", "1060"});
 
         // A compositor starts: the clock is made translucent, whole again.
         QProcess compositor;

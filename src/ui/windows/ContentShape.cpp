@@ -64,7 +64,7 @@ void ContentShape::update()
     const QBitmap mask = contentMask(m_window);
     if (mask.isNull())
         return;
-    m_window->setMask(QRegion(mask) + m_alwaysShown);
+    m_window->setMask(mask);
     m_shaped = true;
 }
 

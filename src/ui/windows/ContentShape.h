@@ -3,7 +3,6 @@
 #include <QBitmap>
 #include <QObject>
 #include <QPointer>
-#include <QRegion>
 
 class QWidget;
 class SelectionOwnerWatcher;
@@ -26,9 +25,7 @@ public:
     // The same once the events in hand have been handled (a redraw that
     // several parts follow).
     void updateSoon();
-    // Kept in the shape even where the window draws nothing yet (a badge
-    // that shows under the pointer).
-    void setAlwaysShown(const QRegion &region) { m_alwaysShown = region; }
+
     bool isShaped() const { return m_shaped; }
 
     // The pixels of `window` that it draws at least half covered, over
@@ -42,7 +39,6 @@ private:
     bool shapes() const;
 
     QPointer<QWidget> m_window;
-    QRegion m_alwaysShown;
     SelectionOwnerWatcher *m_compositor;
     bool m_shaped = false;
     bool m_pending = false;
