@@ -48,6 +48,7 @@ QWidget *makeAboutWindow()
     window->setFixedSize(380, 230);
     auto *panel = new FilledView(window);
     panel->setBackgroundColor(Qt::white);
+    panel->setWindowBackdrop(true);
     panel->setCornerRadius(10);
     panel->setGeometry(window->rect());
     auto *layout = new QVBoxLayout(panel);
