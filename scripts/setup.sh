@@ -17,13 +17,14 @@ PACKAGES=(
   libxcb1-dev libxcb-xfixes0-dev libtimezonemap-data
   sound-theme-freedesktop python3
 )
-
 # Test tools stay off a user's desktop unless asked for: an X server of the
 # tests' own with a window manager, tray and compositor, the tools that drive
-# and grab it, and the validators.
+# and grab it, the validators, and a headless Wayland compositor with
+# XWayland for the Wayland session test.
 TEST_PACKAGES=(
   openbox appstream desktop-file-utils libplist-utils sqlite3 pulseaudio-utils
   xvfb xauth tint2 xcompmgr xdotool x11-utils x11-apps imagemagick libxml2-utils
+  weston xwayland
 )
 
 with_tests=0

@@ -6,7 +6,11 @@
 #include "ui/windows/AppWindows.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QLabel>
+#include <QPointer>
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -49,6 +53,43 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
     }
     label->setGeometry(frame);
     return label;
+}
+
+// The bell the open popover belongs to, on the screen.
+QRect &nextAlarmsAnchor()
+{
+    static QRect anchor;
+    return anchor;
+}
+
+// Where the pointer keeps the popover open: the bell, the popover and the
+// strip between the two that the pointer crosses on its way.
+QRegion nextAlarmsHoverRegion(const Popover &popover)
+{
+    const QRect anchor = nextAlarmsAnchor();
+    const QRect shown = popover.geometry();
+    const QRect between(QPoint(anchor.left(), std::min(anchor.top(), shown.top())),
+                        QPoint(anchor.right(), std::max(anchor.bottom(), shown.bottom())));
+    return QRegion(anchor.adjusted(-2, -2, 2, 2)) + QRegion(shown) + QRegion(between);
+}
+
+// Closes the popover once the pointer has left both the bell and the popover.
+QTimer &nextAlarmsLeaveWatch()
+{
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(&alarmsHoverPopover());
+        timer->setInterval(100);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            Popover &popover = alarmsHoverPopover();
+            if (!popover.isShown() || !nextAlarmsHoverRegion(popover).contains(QCursor::pos())) {
+                nextAlarmsLeaveWatch().stop();
+                if (popover.isShown())
+                    popover.close();
+            }
+        });
+    }
+    return *timer;
 }
 
 } // namespace
@@ -124,13 +165,20 @@ void NextAlarmsPopover::showNextAlarmsPopover(QWidget *view, const QRectF &rect)
     popover.setContentSize(content ? content->size() : QSize(width, 30));
     const QRect anchor = view ? QRect(view->mapToGlobal(rect.topLeft().toPoint()), rect.size().toSize())
                               : rect.toRect();
+    nextAlarmsAnchor() = anchor;
+    nextAlarmsLeaveWatch().stop();
     popover.showRelativeToRect(anchor);
 }
 
 void NextAlarmsPopover::closeNextAlarmsPopover()
 {
     Popover &popover = alarmsHoverPopover();
-    if (popover.isShown())
+    if (!popover.isShown())
+        return;
+    // The bell says the pointer left it, on its way to the popover perhaps.
+    if (nextAlarmsHoverRegion(popover).contains(QCursor::pos()))
+        nextAlarmsLeaveWatch().start();
+    else
         popover.close();
 }
 

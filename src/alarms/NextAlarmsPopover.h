@@ -23,7 +23,10 @@ public:
     static constexpr int heightFor(int lines) { return 20 * lines + 44; }
 
     // Fills the program's hover popover and opens it below `rect` of `view`.
+    // It takes neither pointer nor focus, so the face goes on tracking.
     static void showNextAlarmsPopover(QWidget *view, const QRectF &rect);
+    // Closes it once the pointer is on neither the bell nor the popover: the
+    // face says the pointer left the bell also on its way to the popover.
     static void closeNextAlarmsPopover();
     // Puts the two operations into the faces' hooks.
     static void install();

@@ -165,6 +165,8 @@ void AppDelegate::launchSequence()
     applyStoredTaskbarSetting();
     callHook(&NeighbourServices::setupQuotes);
     applyStoredWindowLevel();
+    // The tray's world clocks and the desktop ones are drawn in the stored style.
+    loadWorldClockDisplayDefaults();
     setUpMenuBar();
     restoreDesktopWorldClocksSoon();
     titleClockWindow();

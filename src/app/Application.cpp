@@ -12,6 +12,7 @@
 #include "ui/windows/AppWindows.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -69,8 +70,20 @@ void Application::installQuitSignalHandlers()
     sigaction(SIGTERM, &sa, nullptr);
 }
 
+QByteArray Application::platformFor(const QProcessEnvironment &environment)
+{
+    if (!environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty())
+        return {};
+    const bool wayland = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty()
+                         || environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
+    const bool xwayland = !environment.value(QStringLiteral("DISPLAY")).isEmpty();
+    return wayland && xwayland ? QByteArrayLiteral("xcb") : QByteArray();
+}
+
 int Application::run(int argc, char **argv)
 {
+    if (const QByteArray platform = platformFor(QProcessEnvironment::systemEnvironment()); !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     // The clock sends a few small strips many times a second. Through shared
     // memory each costs the X server a round trip and the program two more
     // wake-ups, far more than sending the pixels themselves; the user's own

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+
 class AppDelegate;
+class QProcessEnvironment;
 
 // Program start: creates the Qt application, runs the launch steps and the
 // event loop, and ends cleanly on the quit action, SIGINT and SIGTERM.
@@ -10,6 +13,11 @@ public:
     static int run(int argc, char **argv);
     // Turns SIGINT/SIGTERM into an orderly quit of the running event loop.
     static void installQuitSignalHandlers();
+    // The Qt platform the program asks for in this environment; empty: Qt's
+    // own choice. In a Wayland session with XWayland it runs through X11,
+    // where the clock can place itself, keep below other windows and take
+    // the shape of its face; a platform the user named stands.
+    static QByteArray platformFor(const QProcessEnvironment &environment);
 
 private:
     // The launch sequence, run once the application object exists.

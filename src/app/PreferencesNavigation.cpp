@@ -51,7 +51,7 @@ void PreferencesNavigation::showPreferencesWindow()
 {
     loadWorldClockDisplayDefaults();
     if (QWidget *open = preferencesWindowController(); open && open->isVisible()) {
-        open->raise();
+        bringToFront(open);
         return;
     }
     applySelectedInterfaceTheme();
@@ -84,7 +84,7 @@ void PreferencesNavigation::openPreferences(bool addWorldClock)
             selectAlarmsMenuItem();
     };
     if (QWidget *open = preferencesWindowController(); open && open->isVisible()) {
-        open->raise();
+        bringToFront(open);
         select();
         return;
     }

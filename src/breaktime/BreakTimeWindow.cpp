@@ -4,11 +4,17 @@
 #include "breaktime/BreakTimeOptions.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
+#include "platform/X11WindowState.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+constexpr int breakWindowGrabRetryMs = 100;
+} // namespace
 
 BreakTimeWindow::BreakTimeWindow(BreakTimeActiveWindowMainScreen *content)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_content(content)
@@ -18,6 +24,8 @@ BreakTimeWindow::BreakTimeWindow(BreakTimeActiveWindowMainScreen *content)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
+    m_grabRetry.setInterval(breakWindowGrabRetryMs);
+    connect(&m_grabRetry, &QTimer::timeout, this, &BreakTimeWindow::tryKeyboardGrab);
 }
 
 BreakTimeWindow *BreakTimeWindow::openBreak(Enforcement enforcement)
@@ -29,12 +37,56 @@ BreakTimeWindow *BreakTimeWindow::openBreak(Enforcement enforcement)
         window->setGeometry(screen->geometry());
     }
     window->m_content->viewWillAppear();
+    // On every workspace, so no switch of workspace leaves the break behind:
+    // read by the window manager as it maps the window, and asked again
+    // once it shows (managers differ in what they read when).
+    if (enforced)
+        X11WindowState::setOnAllWorkspaces(window, true);
     window->showFullScreen();
     window->raise();
     window->activateWindow();
     if (enforced)
-        window->grabKeyboard();
+        window->holdKeyboard();
     return window;
+}
+
+void BreakTimeWindow::holdKeyboard()
+{
+    // Key events go to this window whichever child has the focus.
+    grabKeyboard();
+    if (QWindow *handle = windowHandle())
+        handle->installEventFilter(this);
+    tryKeyboardGrab();
+}
+
+void BreakTimeWindow::tryKeyboardGrab()
+{
+    QWindow *handle = windowHandle();
+    if (!handle || !isVisible() || m_content->isEnded()) {
+        m_grabRetry.stop();
+        return;
+    }
+    m_keyboardHeld = handle->isExposed() && handle->setKeyboardGrabEnabled(true);
+    if (m_keyboardHeld)
+        m_grabRetry.stop();
+    else
+        m_grabRetry.start();
+}
+
+bool BreakTimeWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A grab lapses when the window is unmapped (a workspace or screen
+    // change); it is taken again as the window comes back.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        if (windowHandle()->isExposed()) {
+            if (!m_keyboardHeld)
+                X11WindowState::setOnAllWorkspaces(this, true);
+            tryKeyboardGrab();
+        } else {
+            m_keyboardHeld = false;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void BreakTimeWindow::closeEvent(QCloseEvent *event)
@@ -43,6 +95,7 @@ void BreakTimeWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    m_grabRetry.stop();
     releaseKeyboard();
     NotificationCenter::defaultCenter().post(QString(breakTimeWindowWillCloseNotification));
     event->accept();

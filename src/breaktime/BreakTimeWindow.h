@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 class BreakTimeActiveWindowMainScreen;
@@ -7,8 +8,11 @@ class BreakTimeActiveWindowMainScreen;
 // The window a break shows in: borderless, above other windows, covering the
 // primary screen. It goes away when the break ends (and deletes itself); a
 // close from outside (the window manager) skips the break unless breaks are
-// enforced, when it is refused. Keeping a user at the break is best effort
-// on Linux: the keyboard is grabbed, but the desktop may still switch away.
+// enforced, when it is refused. An enforced break holds the keyboard, so the
+// window manager's keys reach nobody else, and shows on every workspace.
+// Under a window manager the window becomes viewable some time after it is
+// shown, and only a viewable window can take the keyboard: the grab is tried
+// again until it holds, and again whenever the window is exposed anew.
 class BreakTimeWindow : public QWidget
 {
     Q_OBJECT
@@ -22,9 +26,18 @@ public:
     enum class Enforcement { asSet, unenforced };
     static BreakTimeWindow *openBreak(Enforcement enforcement = Enforcement::asSet);
 
+    // True once an enforced break's keyboard grab has held.
+    bool holdsKeyboard() const { return m_keyboardHeld; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void holdKeyboard();
+    void tryKeyboardGrab();
+
     BreakTimeActiveWindowMainScreen *m_content;
+    QTimer m_grabRetry;
+    bool m_keyboardHeld = false;
 };

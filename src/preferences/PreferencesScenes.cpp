@@ -11,6 +11,9 @@
 #include "preferences/bend/BendSettingsPages.h"
 #include "preferences/bend/BendThemes.h"
 #include "preferences/digital/DigitalSettingsPages.h"
+#include "preferences/fantasy/FantasySettingsPages.h"
+#include "preferences/fantasy/FantasySettingsVariant.h"
+#include "preferences/fantasy/FantasyThemes.h"
 #include "preferences/hybrid/HybridSettingsPages.h"
 #include "preferences/hybrid/HybridThemes.h"
 #include "preferences/interface/CustomInterfaceWindow.h"
@@ -47,6 +50,7 @@ QWidget *makeAboutWindow()
     window->setFixedSize(380, 230);
     auto *panel = new FilledView(window);
     panel->setBackgroundColor(Qt::white);
+    panel->setWindowBackdrop(true);
     panel->setCornerRadius(10);
     panel->setGeometry(window->rect());
     auto *layout = new QVBoxLayout(panel);
@@ -68,10 +72,13 @@ void PreferencesScenes::registerScenes()
     AnalogSettingsPages::registerPages();
     DigitalSettingsPages::registerPages();
     BendSettingsPages::registerPages();
+    FantasySettingsPages::registerPages();
     HybridSettingsPages::registerPages();
     LoadAnalogThemesController::registerPage(&PreferencesPages::setPageMaker);
     ThemesPage::registerPage(DigitalThemes::descriptor(), &PreferencesPages::setPageMaker);
     ThemesPage::registerPage(BendThemes::descriptor(), &PreferencesPages::setPageMaker);
+    for (const FantasySettingsVariant *v : {&FantasySettingsVariant::minutes(), &FantasySettingsVariant::seconds()})
+        ThemesPage::registerPage(FantasyThemes::descriptor(*v), &PreferencesPages::setPageMaker);
     ThemesPage::registerPage(HybridThemes::descriptor(), &PreferencesPages::setPageMaker);
     Storyboard::registerScene(QStringLiteral("preferencesWindow"), makePreferencesWindow);
     Storyboard::registerScene(QStringLiteral("aboutWindow"), makeAboutWindow);

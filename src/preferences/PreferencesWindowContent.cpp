@@ -26,6 +26,7 @@ PreferencesWindowContent::PreferencesWindowContent(QWidget *parent) : QWidget(pa
     left->setCornerRadius(cornerRadius);
     left->setRadiusTopRight(false);
     left->setRadiusBottomRight(false);
+    left->setWindowBackdrop(true);
     auto *column = new QVBoxLayout(m_leftPanel);
     column->setContentsMargins(0, dragBandHeight, 0, 16);
     column->setSpacing(18);
@@ -40,6 +41,7 @@ PreferencesWindowContent::PreferencesWindowContent(QWidget *parent) : QWidget(pa
     centre->setCornerRadius(cornerRadius);
     centre->setRadiusTopLeft(false);
     centre->setRadiusBottomLeft(false);
+    centre->setWindowBackdrop(true);
     m_mainArea->setBackgroundView(centre);
     auto *mainLayout = new QVBoxLayout(centre);
     mainLayout->setContentsMargins(0, 0, 0, 0);

@@ -20,12 +20,18 @@ bool isBareName(const QString &name)
 
 std::optional<QImage> windowImage(QWidget *window)
 {
-    if (!window)
+    if (!window || window->size().isEmpty())
         return std::nullopt;
-    const QPixmap pixmap = window->grab();
-    if (pixmap.isNull())
-        return std::nullopt;
-    return pixmap.toImage();
+    // Drawn over nothing: an opaque window (no compositor runs) has a
+    // background that is no part of the face, and it must not fill the
+    // picture's corners.
+    const qreal ratio = window->devicePixelRatioF();
+    QImage image(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    // Whole, though the window may be shaped to its last picture.
+    window->render(&image, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
+    return image;
 }
 
 std::optional<QString> saveThemeSnapshot(const QImage &picture, const QString &name)

@@ -11,8 +11,9 @@ class QWidget;
 // them. A preview lives in the data folder as "description_" + name + ".png";
 // a theme record keeps only that bare file name, or "nil" when it has none.
 
-// The window's pixels at its device pixel ratio, alpha kept; none when there
-// is no window or nothing to grab.
+// What the window draws, at its device pixel ratio, over a transparent
+// ground whether or not the window itself is translucent; none when there
+// is no window or it has no size.
 std::optional<QImage> windowImage(QWidget *window);
 
 // Writes picture as the preview file of name (a theme's new UUID, or

@@ -5,7 +5,17 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-Popover::Popover(const QString &name, QWidget *parent) : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
+namespace {
+Qt::WindowFlags popoverFlags(Popover::Kind kind)
+{
+    if (kind == Popover::Kind::hover)
+        return Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+    return Qt::Popup | Qt::FramelessWindowHint;
+}
+} // namespace
+
+Popover::Popover(const QString &name, QWidget *parent, Kind kind)
+    : QWidget(parent, popoverFlags(kind)), m_kind(kind)
 {
     setObjectName(name);
     setWindowTitle(name);
@@ -86,7 +96,8 @@ void Popover::showRelativeToRect(const QRect &anchor, const QRect &bounds)
         move(placement(size, anchor, area));
     show();
     raise();
-    activateWindow();
+    if (m_kind == Kind::popup)
+        activateWindow();
 }
 
 void Popover::paintEvent(QPaintEvent *)

@@ -8,12 +8,18 @@
 
 // A transient panel shown under an anchor (a menu-bar item or a button): a
 // frameless popup that closes on any click outside it, painted in its
-// background colour inside a 1-pixel border.
+// background colour inside a 1-pixel border. A hover popover takes neither
+// the pointer nor the focus: whatever opened it goes on seeing the pointer
+// (a popup's grab reads to the window below as the pointer leaving), and it
+// is closed by whoever opened it.
 class Popover : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Popover(const QString &name, QWidget *parent = nullptr);
+    enum class Kind { popup, hover };
+    explicit Popover(const QString &name, QWidget *parent = nullptr, Kind kind = Kind::popup);
+
+    Kind kind() const { return m_kind; }
 
     // Takes ownership of the content, replacing (and deleting) the previous one.
     void setContentViewController(QWidget *content);
@@ -43,6 +49,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    Kind m_kind;
     QPointer<QWidget> m_content;
     std::optional<QColor> m_background;
 };

@@ -20,6 +20,8 @@ void DesktopWorldClockMoreInfoButton::showClose()
 {
     m_badgeShown = true;
     update(badgeFrame());
+    if (m_delegate)
+        m_delegate->overlayChanged();
 }
 
 void DesktopWorldClockMoreInfoButton::hideClose()
@@ -27,6 +29,8 @@ void DesktopWorldClockMoreInfoButton::hideClose()
     m_timerToActivateButton.stop();
     m_badgeShown = false;
     update(badgeFrame());
+    if (m_delegate)
+        m_delegate->overlayChanged();
 }
 
 void DesktopWorldClockMoreInfoButton::enterEvent(QEnterEvent *event)

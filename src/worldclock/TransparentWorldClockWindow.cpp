@@ -4,6 +4,9 @@
 #include "worldclock/DesktopWorldClockMoreInfoButton.h"
 #include "worldclock/WorldClockDesktopController.h"
 
+#include "platform/X11WindowState.h"
+#include "ui/windows/ContentShape.h"
+
 TransparentWorldClockWindow::TransparentWorldClockWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
       m_face(new worldclock::ClockFace(this)),
@@ -16,6 +19,16 @@ TransparentWorldClockWindow::TransparentWorldClockWindow(QWidget *parent)
     m_face->setGeometry(0, 0, side, side);
     m_overlay->setGeometry(0, 0, side, side);
     m_overlay->raise();
+    // Cut to the face while no compositor runs.
+    m_shape = new ContentShape(this);
+    // A clock on the desktop is no task of its own: no taskbar or pager entry.
+    X11WindowState::setSkipTaskbar(this, true);
+}
+
+void TransparentWorldClockWindow::overlayChanged()
+{
+    if (m_shape)
+        m_shape->updateSoon();
 }
 
 void TransparentWorldClockWindow::setRelativeOrigin(const QPointF &origin)

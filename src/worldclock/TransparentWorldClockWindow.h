@@ -2,10 +2,12 @@
 
 #include "worldclock/DesktopWorldClockInfo.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
+class ContentShape;
 class DesktopWorldClockMoreInfoButton;
 
 namespace worldclock {
@@ -37,10 +39,13 @@ public:
     void pressAt(const QPoint &globalPos);
     void dragTo(const QPoint &globalPos);
     void rightMouseDown(const QPoint &localPos);
+    // The overlay's close badge came or went: the window's shape follows.
+    void overlayChanged();
 
 private:
     std::optional<DesktopWorldClockInfo> m_clockInfo;
     worldclock::ClockFace *m_face;
     DesktopWorldClockMoreInfoButton *m_overlay;
+    QPointer<ContentShape> m_shape;
     QPoint m_grabOffset;
 };

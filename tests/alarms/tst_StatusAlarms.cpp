@@ -8,6 +8,8 @@
 #include "alarms/RoundCheckBoxAlarmButton.h"
 #include "alarms/RoundCheckBoxStatusAlarmButton.h"
 #include "alarms/StatusAlarms.h"
+#include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/ViewAlpha.h"
 
 #include <QLabel>
@@ -41,6 +43,35 @@ private slots:
         QCOMPARE(row->alarmName()->text(), QStringLiteral("Wake"));
         QCOMPARE(row->alarmRepeat()->text(), QStringLiteral("Every day"));
         QCOMPARE(row->alarmName()->palette().color(QPalette::WindowText), QColor::fromRgbF(0.03f, 0.03f, 0.03f));
+    }
+
+    // The tray's link under the list has room for its whole title on one
+    // line, at the popover's sizes for no, one and three alarms.
+    void openAlarmsLinkIsWhole_data()
+    {
+        QTest::addColumn<int>("alarms");
+        QTest::addColumn<int>("height");
+        QTest::newRow("none") << 0 << 136;
+        QTest::newRow("one") << 1 << 136;
+        QTest::newRow("three") << 3 << 256;
+    }
+    void openAlarmsLinkIsWhole()
+    {
+        QFETCH(int, alarms);
+        QFETCH(int, height);
+        for (int i = 0; i < alarms; ++i)
+            m_fixture->add(AlarmsFixture::alarm(QStringLiteral("Wake %1").arg(i), 7, i));
+        StatusAlarms list;
+        list.resize(349, height);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        auto *link = list.findChild<SampleTextButton *>(QStringLiteral("openAlarms"));
+        QVERIFY(link && link->isVisible());
+        const QFontMetricsF metrics(ButtonSupport::systemFont(link->fontSize()));
+        QVERIFY2(link->width() >= metrics.horizontalAdvance(link->title()),
+                 qPrintable(QStringLiteral("%1 wide for %2").arg(link->width()).arg(metrics.horizontalAdvance(link->title()))));
+        QVERIFY2(link->height() >= metrics.height(), qPrintable(QString::number(link->height())));
+        QVERIFY(list.rect().contains(link->geometry()));
     }
 
     void switchOffStoresAndGreysTheRow()

@@ -449,6 +449,31 @@ private slots:
         QCOMPARE(addSheets, addWorldClock ? 2 : 0);
     }
 
+    // The tray's "Preferences…" and "Open Alarms" bring a minimised window back.
+    void minimisedPreferencesComeBack_data()
+    {
+        QTest::addColumn<bool>("onAlarmsPage");
+        QTest::newRow("preferences") << false;
+        QTest::newRow("open alarms") << true;
+    }
+    void minimisedPreferencesComeBack()
+    {
+        QFETCH(bool, onAlarmsPage);
+        const auto restore = qScopeGuard([] { delete preferencesWindowController().data(); });
+        m_delegate->openPreferencesOnAlarmsPage();
+        QPointer<QWidget> window = preferencesWindowController().data();
+        QVERIFY(window);
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        if (onAlarmsPage)
+            m_delegate->openPreferencesOnAlarmsPage();
+        else
+            m_delegate->showPreferencesWindow();
+        QCOMPARE(preferencesWindowController().data(), window.data());
+        QTRY_VERIFY(!window->isMinimized());
+        QVERIFY(window->isVisible());
+    }
+
     void tipIsOfferedOncePerRun()
     {
         // Tips are on by default: the first preferences window gets one after a few seconds.
@@ -546,6 +571,29 @@ private slots:
         QCOMPARE(currentClockType, 0);
         QVERIFY(m_log.contains("clockWindow"));
         QCOMPARE(currentClockWindowController()->objectName(), QString("analogWindow"));
+    }
+
+    // The world clocks on the desktop and in the tray come back in their
+    // stored look, before any preferences window has read it.
+    void launchReadsTheWorldClockLook()
+    {
+        defaults().setInteger("clockStyleForWorldClock", 2);
+        defaults().setInteger("dayNightIndicatorWorldClock", 1);
+        defaults().setInteger("use24HourFormatForWorldClock", 1);
+        const auto restore = qScopeGuard([this] {
+            defaults().removeObject("clockStyleForWorldClock");
+            defaults().removeObject("dayNightIndicatorWorldClock");
+            defaults().removeObject("use24HourFormatForWorldClock");
+        });
+        worldClockStyle = 0;
+        worldClockDayNightAsIcon = false;
+        worldClockUses12HourFormat = true;
+        AppDelegate other;
+        other.setStatusItemHost(std::make_unique<FakeStatusItemHost>());
+        other.launchSequence();
+        QCOMPARE(worldClockStyle, 2);
+        QVERIFY(worldClockDayNightAsIcon);
+        QVERIFY(!worldClockUses12HourFormat);
     }
 };
 

@@ -8,6 +8,8 @@
 #include "settings/AnalogClockPreferences.h"
 #include "settings/BendClockPreferences.h"
 #include "settings/DigitalClockPreferences.h"
+#include "settings/FantasyMinutesPreferences.h"
+#include "settings/FantasySecondsPreferences.h"
 #include "settings/HybridClockPreferences.h"
 #include "settings/ThemeRecord.h"
 #include "storage/ObjectDatabase.h"
@@ -28,6 +30,8 @@ namespace {
 using A = AnalogClockPreferences;
 using D = DigitalClockPreferences;
 using B = BendClockPreferences;
+using FM = FantasyMinutesPreferences;
+using FS = FantasySecondsPreferences;
 using H = HybridClockPreferences;
 
 const QString kSeed = QStringLiteral(TEMPELO_BIN_DIR "/TempeloPRO.sqlite");
@@ -78,6 +82,14 @@ const std::vector<ShippedType> &shippedTypes()
          3,
          {{B::BackgroundType, 2}, {B::GradientStyle, 1}, {B::TicksStyle, 1}},
          {{B::DateFont, ClockFontLists::names(ClockFontLists::List::Date)}}},
+        {ClockType::FantasyMinutes,
+         3,
+         {{FM::BackgroundType, 2}, {FM::GradientStyle, 1}, {FM::TicksStyle, 1}, {FM::TicksCount, 2}},
+         {{FM::HourNumbersFont, resolvableFonts()}}},
+        {ClockType::FantasySeconds,
+         3,
+         {{FS::BackgroundType, 2}, {FS::GradientStyle, 1}, {FS::TicksStyle, 1}, {FS::TicksCount, 2}},
+         {{FS::HourNumbersFont, resolvableFonts()}}},
         // Each font names one of the fonts its settings page offers.
         {ClockType::Hybrid,
          3,

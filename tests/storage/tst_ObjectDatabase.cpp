@@ -131,15 +131,17 @@ private slots:
         QCOMPARE(q.value(0).toInt(), ObjectDatabase::schemaVersion);
         // Every factory theme links a colour row of its own for each of its
         // colours: fourteen for analog, nine for digital, twelve for bend,
-        // twenty-six for hybrid.
+        // twenty-two for either fantasy face, twenty-six for hybrid.
         QVERIFY(count(db, "DigitalPreferencesModel") > 0);
         QVERIFY(count(db, "BendPreferencesModel") > 0);
+        QVERIFY(count(db, "FantasyMPreferencesModel") > 0);
+        QVERIFY(count(db, "FantasySPreferencesModel") > 0);
         QVERIFY(count(db, "HibridPreferencesModel") > 0);
-        QCOMPARE(count(db, "ColorComponents"), 14 * count(db, "AnalogPreferencesModel")
-                                                   + 9 * count(db, "DigitalPreferencesModel")
-                                                   + 12 * count(db, "BendPreferencesModel")
-                                                   + 26 * count(db, "HibridPreferencesModel"));
-        QCOMPARE(count(db, "FantasySPreferencesModel"), 0);
+        QCOMPARE(count(db, "ColorComponents"),
+                 14 * count(db, "AnalogPreferencesModel") + 9 * count(db, "DigitalPreferencesModel")
+                     + 12 * count(db, "BendPreferencesModel")
+                     + 22 * (count(db, "FantasyMPreferencesModel") + count(db, "FantasySPreferencesModel"))
+                     + 26 * count(db, "HibridPreferencesModel"));
         db.close();
     }
 

@@ -23,6 +23,23 @@ class Painted : public QWidget
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(0, 128, 255)); }
 };
+
+// A round face as a clock window holds it.
+class RoundFace : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 30, 30));
+        p.drawEllipse(QRectF(rect()));
+    }
+};
 } // namespace
 
 class TestWindowSnapshot : public QObject
@@ -99,6 +116,33 @@ private slots:
         QCOMPARE(image->size(), QSize(120, 80) * w.devicePixelRatioF());
         QCOMPARE(image->pixelColor(60, 40), QColor(0, 128, 255));
         QVERIFY(!windowImage(nullptr));
+    }
+
+    // Without a compositor the clock window is opaque, its background filled:
+    // the picture still has clear corners, as the factory previews do.
+    void snapshotCornersStayClear_data()
+    {
+        QTest::addColumn<bool>("translucent");
+        QTest::newRow("opaque window") << false;
+        QTest::newRow("translucent window") << true;
+    }
+    void snapshotCornersStayClear()
+    {
+        QFETCH(bool, translucent);
+        QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        window.setAttribute(Qt::WA_TranslucentBackground, translucent);
+        window.setPalette(QPalette(Qt::black));
+        window.resize(100, 100);
+        auto *face = new RoundFace(&window);
+        face->setGeometry(0, 0, 100, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const std::optional<QImage> image = windowImage(&window);
+        QVERIFY(image);
+        const qreal ratio = window.devicePixelRatioF();
+        for (const QPoint corner : {QPoint(1, 1), QPoint(98, 1), QPoint(1, 98), QPoint(98, 98)})
+            QCOMPARE(image->pixelColor(corner * ratio).alpha(), 0);
+        QCOMPARE(image->pixelColor(QPoint(50, 50) * ratio), QColor(200, 30, 30));
     }
 
     void storedNamesBecomePathsOnlyWhenBare_data()

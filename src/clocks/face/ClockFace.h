@@ -39,9 +39,10 @@ public:
     // followed; -1 when nothing is armed.
     int offsetChangeDue() const;
 
-protected:
     // The face's bell, if it has one.
     virtual AlarmIndicator *alarmIndicator() { return nullptr; }
+
+protected:
 
     // While running, a face restarts itself at the zone's next change of
     // offset, as after a clock set; it arms anew each time it starts or

@@ -10,6 +10,7 @@
 #include "platform/SystemEvents.h"
 #include "platform/WindowVisibilityWatcher.h"
 #include "settings/ClockTypeSettings.h"
+#include "ui/windows/ContentShape.h"
 #include "ui/windows/TaskbarPolicy.h"
 
 #include <QGridLayout>
@@ -28,6 +29,10 @@ ClockWindow::ClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     m_compositor = new SelectionOwnerWatcher("_NET_WM_CM_S", this);
     connect(m_compositor, &SelectionOwnerWatcher::ownedChanged, this, &ClockWindow::followCompositor);
     setAttribute(Qt::WA_TranslucentBackground, wantsTranslucency());
+    // Without a compositor the opaque window is cut to the face.
+    m_shape = new ContentShape(this);
+    NotificationCenter::defaultCenter().addObserver(this, QString(clockTypeRow(type).redrawBackground),
+                                                    [this](const Notification &) { m_shape->updateSoon(); });
     m_visibility = new WindowVisibilityWatcher(this);
     connect(m_visibility, &WindowVisibilityWatcher::fullyObscuredChanged, this, &ClockWindow::followExposure);
     auto *layout = new QGridLayout(this);

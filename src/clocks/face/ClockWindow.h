@@ -7,6 +7,7 @@
 
 class ClockFace;
 class ClockViewController;
+class ContentShape;
 class SelectionOwnerWatcher;
 class WindowVisibilityWatcher;
 
@@ -17,7 +18,8 @@ class WindowVisibilityWatcher;
 // (from the window manager) only hides the clock, which stops while hidden,
 // while its window is off the screen (unmapped, minimised) and while it is
 // fully covered; the window is translucent only while a compositor runs (an
-// opaque one costs the X server no blending and can be seen covered);
+// opaque one costs the X server no blending and can be seen covered, and it
+// is shaped to the face, so no square of black surrounds it);
 // whoever made the window deletes it. The window knows nothing of the
 // program around it: it says what happened through its signals.
 class ClockWindow : public QWidget
@@ -69,6 +71,7 @@ private:
     ClockViewController *m_controller;
     bool m_followsExposure = false;
     SelectionOwnerWatcher *m_compositor = nullptr;
+    ContentShape *m_shape = nullptr;
     WindowVisibilityWatcher *m_visibility = nullptr;
     bool m_shouldMove = false;
     QPointF m_mouseLoc;

@@ -228,7 +228,10 @@ void FantasyDial::drawContent(QPainter &p) const
     p.setBrush(Qt::NoBrush);
     switch (m_kind) {
     case Hours: {
-        const QFont font = FontResolver::fontOrDefault(QStringLiteral("HelveticaNeue-Light"), std::max(1.0, w / 21));
+        // The chosen font when it is one we have, else the dial's own.
+        const QString chosen = live.text(m_v.hourNumbersFont);
+        const QString family = FontResolver::hasFont(chosen) ? chosen : QStringLiteral("HelveticaNeue-Light");
+        const QFont font = FontResolver::fontOrDefault(family, std::max(1.0, w / 21));
         p.setFont(font);
         p.setPen(live.colour(m_v.hourNumbersColor));
         for (const Place &n : kHourNumbers) {

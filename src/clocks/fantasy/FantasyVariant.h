@@ -24,7 +24,7 @@ struct FantasyVariant
     int ticksColor, ticksStyle, ticksCount, ticksAnimateState, ticksAnimationsColor;
     int dateColor, alarmsColor, alarmsShow;
     int hourHandColor, hourCircleColor, hourNumbersColor, hoursAnimateState, hoursAnimationColor, hourImageState,
-        hourImagePath, hourImageOpacity;
+        hourImagePath, hourImageOpacity, hourNumbersFont;
     int bigHandColor, bigCircleColor;
     int dialHandColor, dialCircleColor, dialTicksColor, dialNumbersColor, dialImageState, dialImagePath,
         dialImageOpacity, dialAnimationState, dialAnimationColor;

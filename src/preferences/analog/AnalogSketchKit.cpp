@@ -137,7 +137,7 @@ void AnalogSketchKit::drawAlarms(QPainter &p, const QColor &color, const QColor 
 
 QPainterPath AnalogSketchKit::getBorderArea()
 {
-    return SketchDrawing::ring(QPointF(190, 190), 175.5, 187.5);
+    return SketchDrawing::roundBorderArea();
 }
 
 QPainterPath AnalogSketchKit::getTicksArea()

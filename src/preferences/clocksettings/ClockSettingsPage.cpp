@@ -126,9 +126,13 @@ void ClockSettingsPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     endPinchObservation();
-    m_observer = NotificationCenter::defaultCenter().addObserver(
-        this, TheCurrentClockSizeHasBeenChangedByPinchGesture,
-        [this](const Notification &) { updateClockSizeSliderValue(); });
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    m_observer = center.addObserver(this, TheCurrentClockSizeHasBeenChangedByPinchGesture,
+                                    [this](const Notification &) { updateClockSizeSliderValue(); });
+    // A switch of clock type shows this page before it loads the type's
+    // settings; the redraw that follows the load brings the stored size.
+    m_loadObserver = center.addObserver(this, QString(clockTypeRow(m_descriptor.type).redrawBackground),
+                                        [this](const Notification &) { updateClockSizeSliderValue(); });
     NotificationCenter::defaultCenter().post(notificationChangeCustomizePanelsSet,
                                              QString(clockTypeRow(m_descriptor.type).panelSetIdentifier));
     m_sketch->setSketchEnabled(true);
@@ -146,9 +150,11 @@ void ClockSettingsPage::hideEvent(QHideEvent *event)
 
 void ClockSettingsPage::endPinchObservation()
 {
-    if (m_observer != 0)
-        NotificationCenter::defaultCenter().removeObservation(m_observer);
-    m_observer = 0;
+    for (quint64 *observer : {&m_observer, &m_loadObserver}) {
+        if (*observer != 0)
+            NotificationCenter::defaultCenter().removeObservation(*observer);
+        *observer = 0;
+    }
 }
 
 void ClockSettingsPage::changeClockSize()

@@ -82,4 +82,5 @@ private:
     LightButton *m_saveThemeButton;
     LightButton *m_loadThemeButton;
     quint64 m_observer = 0; // the pinch observation while shown
+    quint64 m_loadObserver = 0; // the type's redraw after its settings load, while shown
 };

@@ -38,15 +38,15 @@ SettingRowsPage *hybridDateOptions(QWidget *parent)
                                 {
                                     SettingRowsPage::Row(Control::Switch, S::DateShowDay, HybridDateController::tr("Show day"))
                                         .greying({S::DateDayColor})
-                                        .writtenBack(),
+                                        .storingShown(),
                                     {Control::Colour, S::DateDayColor, HybridDateController::tr("Day"), {}},
                                     SettingRowsPage::Row(Control::Switch, S::DateShowMonth, HybridDateController::tr("Show month"))
                                         .greying({S::DateMonthColor})
-                                        .writtenBack(),
+                                        .storingShown(),
                                     {Control::Colour, S::DateMonthColor, HybridDateController::tr("Month"), {}},
                                     SettingRowsPage::Row(Control::Switch, S::DateShowYear, HybridDateController::tr("Show year"))
                                         .greying({S::DateYearColor})
-                                        .writtenBack(),
+                                        .storingShown(),
                                     {Control::Colour, S::DateYearColor, HybridDateController::tr("Year"), {}},
                                     {Control::Font, S::DateFont, HybridDateController::tr("Font"),
                                      HybridDateController::dateFonts()},

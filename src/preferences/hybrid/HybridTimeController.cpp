@@ -23,7 +23,7 @@ HybridTimeController::HybridTimeController(QWidget *parent)
                            {Control::Colour, HybridTimeSettings::TimeArrowColor, tr("Today's marker"), {}},
                            Row(Control::Switch, HybridTimeSettings::TimeBackgroundIsEnabled, tr("Time background"))
                                .greying({HybridTimeSettings::TimeTimeBackgroundColor})
-                               .writtenBack(),
+                               .storingShown(),
                            {Control::Colour, HybridTimeSettings::TimeTimeBackgroundColor, tr("Background color"), {}},
                        }},
                       parent)

@@ -65,8 +65,12 @@ void AlarmIndicatorPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // A window brought back from the taskbar is no new appearance.
-    if (event->spontaneous())
-        return;
+    if (!event->spontaneous())
+        updateCurrentValues();
+}
+
+void AlarmIndicatorPage::updateCurrentValues()
+{
     m_showButton->setChecked(live().flag(m_d.show));
     m_color->setColor(live().colour(m_d.color));
     applyShownState();

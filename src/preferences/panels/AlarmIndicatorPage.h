@@ -22,6 +22,8 @@ public:
 
     void showHideAlarmAction();
     void changeAlarmColorAction();
+    // Shows the stored values, as each appearance does.
+    void updateCurrentValues();
 
     RoundCheckBoxButton *showButton() const { return m_showButton; }
     RoundColorWell *color() const { return m_color; }

@@ -44,6 +44,8 @@ public:
     void changeEnableDisabledState();
     void changeBackgroundFillType();
     void changeOpacityValue();
+    // Brings the controls to the stored values, as each appearance does.
+    void viewWillAppear();
 
 protected:
     // Places the fill-type tab view beside the controls; the page owns it.
@@ -53,7 +55,6 @@ protected:
 
 private:
     void viewDidLoad();
-    void viewWillAppear();
     LiveSettings &live() const { return m_d.settings(); }
 
     BackgroundPanelDescriptor m_d;

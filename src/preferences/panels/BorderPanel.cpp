@@ -65,6 +65,11 @@ BorderPanel::BorderPanel(const BackgroundPanelDescriptor &descriptor, QWidget *p
 void BorderPanel::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    updateCurrentValues();
+}
+
+void BorderPanel::updateCurrentValues()
+{
     LiveSettings &live = m_d.settings();
     m_colorButton->setColor(live.colour(m_d.borderColor));
     const QSignalBlocker quietRadius(m_radiusSlider);

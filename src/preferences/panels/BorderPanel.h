@@ -33,6 +33,9 @@ public:
 
     bool hasRadius() const { return m_d.borderRadius >= 0; }
 
+    // Copies the live values into the controls, as each appearance does.
+    void updateCurrentValues();
+
 protected:
     void showEvent(QShowEvent *event) override;
 

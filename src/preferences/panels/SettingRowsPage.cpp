@@ -46,16 +46,15 @@ SettingRowsPage::Row &SettingRowsPage::Row::switchedBy(int flag)
     return *this;
 }
 
-SettingRowsPage::Row &SettingRowsPage::Row::writtenBack()
+SettingRowsPage::Row &SettingRowsPage::Row::storingShown()
 {
-    writtenOnAppearance = true;
+    storesShown = true;
     return *this;
 }
 
 SettingRowsPage::SettingRowsPage(Descriptor descriptor, QWidget *parent)
-    : QWidget(parent), m_d(std::move(descriptor))
+    : QWidget(parent), m_d(std::move(descriptor)), m_grid(PanelRows::captionGrid())
 {
-    QGridLayout *grid = PanelRows::captionGrid();
     for (const Row &row : m_d.rows) {
         const int line = int(m_controls.size());
         QWidget *control = makeControl(row);
@@ -63,8 +62,8 @@ SettingRowsPage::SettingRowsPage(Descriptor descriptor, QWidget *parent)
         QList<QWidget *> captions{nullptr};
         RoundCheckBoxButton *rowSwitch = nullptr;
         if (row.control == Control::Switch) {
-            grid->addLayout(PanelRows::buttonRow(static_cast<QAbstractButton *>(control), row.caption, this), line,
-                            0, 1, 2);
+            m_grid->addLayout(PanelRows::buttonRow(static_cast<QAbstractButton *>(control), row.caption, this), line,
+                              0, 1, 2);
         } else if (row.shownBy >= 0) {
             rowSwitch = new RoundCheckBoxButton(this);
             const int flag = row.shownBy;
@@ -72,11 +71,11 @@ SettingRowsPage::SettingRowsPage(Descriptor descriptor, QWidget *parent)
                 live().setFlag(flag, rowSwitch->isChecked());
                 applySwitch(size_t(line));
             });
-            PanelRows::addRow(grid, line, PanelRows::buttonRow(rowSwitch, row.caption, this), control);
+            PanelRows::addRow(m_grid, line, PanelRows::buttonRow(rowSwitch, row.caption, this), control);
         } else {
             UnifiedTextField *caption = PanelRows::caption(row.caption, this);
             captions[0] = caption;
-            PanelRows::addRow(grid, line, caption, control);
+            PanelRows::addRow(m_grid, line, caption, control);
         }
         if (row.control == Control::Choice)
             for (UnifiedTextField *radioCaption : control->findChildren<UnifiedTextField *>(Qt::FindDirectChildrenOnly))
@@ -85,7 +84,7 @@ SettingRowsPage::SettingRowsPage(Descriptor descriptor, QWidget *parent)
         m_captions.push_back(captions);
         m_rowSwitches.push_back(rowSwitch);
     }
-    grid->setColumnStretch(2, 1);
+    m_grid->setColumnStretch(2, 1);
 
     QVBoxLayout *layout = PanelRows::pageColumn(this, m_d.title);
     // Untitled, the page is part of a larger one and sits flush in it.
@@ -93,7 +92,7 @@ SettingRowsPage::SettingRowsPage(Descriptor descriptor, QWidget *parent)
         layout->setContentsMargins(0, 0, 0, 0);
         layout->itemAt(0)->widget()->hide();
     }
-    layout->addLayout(grid);
+    layout->addLayout(m_grid);
     layout->addStretch(1);
 }
 
@@ -253,10 +252,10 @@ void SettingRowsPage::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // A window brought back from the taskbar is no new appearance.
     if (!event->spontaneous())
-        viewWillAppear();
+        updateCurrentValues();
 }
 
-void SettingRowsPage::viewWillAppear()
+void SettingRowsPage::updateCurrentValues()
 {
     for (size_t i = 0; i < m_d.rows.size(); ++i) {
         const Row &row = m_d.rows[i];
@@ -270,7 +269,7 @@ void SettingRowsPage::viewWillAppear()
             break;
         case Control::Switch:
             PanelRows::setChecked(static_cast<QAbstractButton *>(m_controls[i]), live().flag(setting));
-            if (row.writtenOnAppearance)
+            if (row.storesShown)
                 live().setFlag(setting, live().flag(setting));
             break;
         case Control::Slider: {
@@ -285,8 +284,11 @@ void SettingRowsPage::viewWillAppear()
         case Control::Choice: {
             const qint64 code = live().code(setting);
             QAbstractButton *shown = m_groups[i]->button(code >= 0 && code < row.entries.size() ? int(code) : 0);
-            if (shown)
+            if (shown) {
                 PanelRows::setChecked(shown, true);
+                if (row.storesShown)
+                    live().setCode(setting, m_groups[i]->id(shown));
+            }
             break;
         }
         }

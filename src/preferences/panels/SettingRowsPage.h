@@ -12,6 +12,7 @@ class LiveSettings;
 class PopUpBorderedButton;
 class QAbstractButton;
 class QButtonGroup;
+class QGridLayout;
 class RoundCheckBoxButton;
 class RoundColorWell;
 class Slider;
@@ -21,11 +22,11 @@ class Slider;
 // pop-up, a check box, a slider or a row of radio buttons). A control's
 // action writes its setting at once; the setting's row posts the part's
 // redraw and saves while loaded. Each appearance reads every value again and
-// writes nothing, but for a check box whose row asks to be written back. A
-// pop-up shows the stored font as its title even when the font is none of
-// its entries. A check box may grey the rows that depend on it, and a row may
-// take a check box of its own in place of its caption, which greys the row's
-// control alone.
+// writes nothing, but for radios or a check box that store their shown value
+// again when asked to. A pop-up shows the stored font as its title even when
+// the font is none of its entries. A check box may grey the rows that depend
+// on it, and a row may take a check box of its own in place of its caption,
+// which greys the row's control alone.
 class SettingRowsPage : public QWidget
 {
     Q_OBJECT
@@ -50,16 +51,17 @@ public:
         // A flag whose check box stands in the caption's place, captioned
         // alike; off, it greys this row's control only.
         int shownBy = -1;
-        // A check box: each appearance writes its value back as a change
-        // (posting and saving), so the part is drawn as the page shows it.
-        bool writtenOnAppearance = false;
+        // Radios or a check box whose shown value each appearance stores
+        // again, as a click would, so the part redraws from what the page
+        // shows.
+        bool storesShown = false;
 
         Row() = default;
         Row(Control control, int setting, QString caption, QStringList entries = {});
         Row &within(int minimum, int maximum);
         Row &greying(std::vector<int> settings);
         Row &switchedBy(int flag);
-        Row &writtenBack();
+        Row &storingShown();
     };
 
     struct Descriptor
@@ -87,22 +89,28 @@ public:
     // or the caption of the radio of that tag.
     QWidget *captionOf(int setting, int tag = -1) const;
 
+    // Shows every stored value, as each appearance does.
+    virtual void updateCurrentValues();
+
     QSize sizeHint() const override { return {860, 330}; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The rows' grid: captions in column 0, controls from column 1; a
+    // subclass may lay more beside them from column 5.
+    QGridLayout *grid() const { return m_grid; }
+    LiveSettings &live() const;
 
 private:
-    LiveSettings &live() const;
     QWidget *makeControl(const Row &row);
     QWidget *controlOf(int setting, Control kind) const;
     int rowOf(int setting) const;
     // The control, its caption and the radios' captions of a row.
     QList<QWidget *> partsOf(size_t row) const;
     void applySwitch(size_t row);
-    void viewWillAppear();
 
     Descriptor m_d;
+    QGridLayout *m_grid;
     // By row.
     std::vector<QWidget *> m_controls;
     std::vector<QList<QWidget *>> m_captions;

@@ -126,6 +126,11 @@ QPainterPath SketchDrawing::boxes(std::initializer_list<QRectF> rectangles)
     return path;
 }
 
+QPainterPath SketchDrawing::roundBorderArea()
+{
+    return ring(QPointF(190, 190), 175.5, 187.5);
+}
+
 QRectF SketchDrawing::boxFromEdges(qreal left, qreal right, qreal bottom, qreal top)
 {
     return QRectF(left, bottom, right - left, top - bottom);

@@ -55,6 +55,10 @@ public:
     static QPainterPath ring(QPointF centre, qreal inner, qreal outer);
     // Rectangles as one area, overlaps included.
     static QPainterPath boxes(std::initializer_list<QRectF> rectangles);
+    // The border's hit area on the round faces' 380-point sketches: a band
+    // 12 wide round the face's outline about (190, 190), wider than the
+    // drawn line so that the rim is easy to hit.
+    static QPainterPath roundBorderArea();
     // A box (y up) from its four edges.
     static QRectF boxFromEdges(qreal left, qreal right, qreal bottom, qreal top);
     // Glyph outlines of `text` stretched to fill `box`, upright on a canvas

@@ -1,12 +1,17 @@
 #include "ui/buttons/SampleTextButton.h"
 
 #include "ui/buttons/AnimatedValue.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/OneShotTimer.h"
 #include "ui/buttons/SampleTextButtonKit.h"
 
+#include <QFontMetricsF>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 SampleTextButton::SampleTextButton(QWidget *parent)
     : QWidget(parent), m_alpha(new AnimatedValue(1.0, this))
@@ -17,13 +22,21 @@ SampleTextButton::SampleTextButton(QWidget *parent)
 void SampleTextButton::setTitle(const QString &title)
 {
     m_title = title;
+    updateGeometry();
     update();
 }
 
 void SampleTextButton::setFontSize(qreal size)
 {
     m_fontSize = size;
+    updateGeometry();
     update();
+}
+
+QSize SampleTextButton::sizeHint() const
+{
+    const QFontMetricsF metrics(ButtonSupport::systemFont(m_fontSize));
+    return {std::max(90, int(std::ceil(metrics.horizontalAdvance(m_title))) + 2), 26};
 }
 
 void SampleTextButton::setTextColor(const QColor &color)

@@ -31,7 +31,9 @@ public:
 
     qreal alphaValue() const;
 
-    QSize sizeHint() const override { return {90, 26}; }
+    // At least the designed 90 x 26, and wide enough for the title on one
+    // line: a title wrapped in the one-line box shows cut in half.
+    QSize sizeHint() const override;
 
 signals:
     void actionSent();

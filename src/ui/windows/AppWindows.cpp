@@ -41,9 +41,9 @@ T &owned(QPointer<T> &slot, const std::function<T *()> &make)
     return *slot;
 }
 
-Popover &popover(QPointer<Popover> &slot, const char *name)
+Popover &popover(QPointer<Popover> &slot, const char *name, Popover::Kind kind = Popover::Kind::popup)
 {
-    return owned<Popover>(slot, [name] { return new Popover(QString::fromLatin1(name)); });
+    return owned<Popover>(slot, [name, kind] { return new Popover(QString::fromLatin1(name), nullptr, kind); });
 }
 } // namespace
 
@@ -114,7 +114,7 @@ Popover &alarmsPopover()
 Popover &alarmsHoverPopover()
 {
     static QPointer<Popover> p;
-    return popover(p, "alarmsHoverPopover");
+    return popover(p, "alarmsHoverPopover", Popover::Kind::hover);
 }
 
 Popover &desktopClockInfoPopover()

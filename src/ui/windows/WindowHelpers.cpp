@@ -12,6 +12,9 @@ const QString &programTitle()
 
 void bringToFront(QWidget *window)
 {
+    // A minimised window stays visible to Qt: raising alone leaves it an icon.
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

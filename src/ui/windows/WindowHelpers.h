@@ -10,7 +10,7 @@ class QWidget;
 // The program's name as its windows and menu-bar item show it.
 const QString &programTitle();
 
-// Shows, raises and activates a window.
+// Shows (un-minimised), raises and activates a window.
 void bringToFront(QWidget *window);
 // Moves a window to the middle of its screen's usable area (the primary
 // screen's when it has none yet).

@@ -294,6 +294,33 @@ private slots:
         QVERIFY(blue > 20);
     }
 
+    // The hour numbers take the chosen font when we have it; a name we do
+    // not know draws them in the dial's own font, as nothing stored does.
+    void hourNumbersFollowTheChosenFont_data()
+    {
+        QTest::addColumn<bool>("seconds");
+        QTest::newRow("Fantasy Minutes") << false;
+        QTest::newRow("Fantasy Seconds") << true;
+    }
+    void hourNumbersFollowTheChosenFont()
+    {
+        QFETCH(bool, seconds);
+        const FantasyVariant &v = seconds ? FantasyVariant::seconds() : FantasyVariant::minutes();
+        auto face = makeFace(seconds);
+        face->setActive(true);
+        const auto hoursDial = [&] {
+            const QRect r = face->dial(FantasyDial::Hours).dialRectAt(face->time().now()).toAlignedRect();
+            return render(*face, face->time().now()).copy(r);
+        };
+        const QImage own = hoursDial();
+        v.live().setText(v.hourNumbersFont, QStringLiteral("Impact"));
+        QVERIFY(hoursDial() != own);
+        v.live().setText(v.hourNumbersFont, QStringLiteral("Sample 23"));
+        QCOMPARE(hoursDial(), own);
+        v.live().setText(v.hourNumbersFont, QStringLiteral("HelveticaNeue-Light"));
+        QCOMPARE(hoursDial(), own);
+    }
+
     // A closed face takes its revolution and observers with it: the
     // notifications it followed find nobody.
     void closedFaceLeavesNothing()

@@ -2,7 +2,11 @@
 
 #include "ClockTypes.h"
 #include "CustomizeFixture.h"
+#include "preferences/analog/AnalogSettingsPages.h"
+#include "preferences/clocksettings/ClockSettingsPage.h"
 #include "preferences/customize/SketchesTabsController.h"
+#include "preferences/digital/DigitalSettingsPages.h"
+#include "ui/controls/sliders/Slider.h"
 #include "ui/windows/WindowPlacement.h"
 
 #include <memory>
@@ -438,6 +442,47 @@ private slots:
         QCOMPARE(NotificationCenter::defaultCenter().observerCount(nextArrowCustomizeAction), before);
         NotificationCenter::defaultCenter().post(nextArrowCustomizeAction);
         QVERIFY(m_steps.isEmpty());
+    }
+
+    // Runs last: it puts the real sketch pages in. A switch shows the new
+    // type's page before it loads the type's settings: the size slider then
+    // shows the stored size, not what the settings held before.
+    void sizeSliderShowsTheSizeOfTheTypeSwitchedTo_data()
+    {
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<ClockType>("from");
+        QTest::addColumn<ClockType>("to");
+        QTest::newRow("next: analog to digital") << true << ClockType::Analog << ClockType::Digital;
+        QTest::newRow("back: digital to analog") << false << ClockType::Digital << ClockType::Analog;
+    }
+    void sizeSliderShowsTheSizeOfTheTypeSwitchedTo()
+    {
+        QFETCH(bool, next);
+        QFETCH(ClockType, from);
+        QFETCH(ClockType, to);
+        AnalogSettingsPages::registerPages();
+        DigitalSettingsPages::registerPages();
+        setLanded({ClockType::Analog, ClockType::Digital});
+        ClockTypeSettings::setClockSize(to, 70);
+        ClockTypeSettings::live(to).saveToDefaults();
+        ClockTypeSettings::live(to).setIsLoaded(false);
+        ClockTypeSettings::setClockSize(to, 30);
+        openClock(from, QPoint(300, 200), clockWindowLevelNormal);
+        auto tabs = makeTabs();
+        tabs->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tabs.get()));
+
+        NotificationCenter::defaultCenter().post(next ? nextArrowCustomizeAction : backArrowCustomizeAction);
+
+        QCOMPARE(tabs->currentIndex(), clockTypeIndex(to));
+        ClockSettingsPage *page = nullptr;
+        for (ClockSettingsPage *p : tabs->findChildren<ClockSettingsPage *>())
+            if (p->type() == to)
+                page = p;
+        QVERIFY(page);
+        QTRY_VERIFY(page->isVisible());
+        QCOMPARE(ClockTypeSettings::clockSize(to), 70.0);
+        QCOMPARE(page->clockSizeSlider()->value(), 70);
     }
 };
 

@@ -3,8 +3,8 @@
 // What the theme sheet and carousel tests share: a database of their own,
 // a stand-in clock window, the stored themes of each clock type told apart
 // by their background opacity, a carousel descriptor per type (the digital,
-// bend and hybrid pages' own, the others shaped like the ones their pages
-// use), the preview files, and a table that refuses writes.
+// bend, fantasy and hybrid pages' own, the others shaped like the ones their
+// pages use), the preview files, and a table that refuses writes.
 
 #include "ClockTypes.h"
 #include "TestMain.h"
@@ -13,6 +13,8 @@
 #include "platform/UserDefaults.h"
 #include "preferences/bend/BendThemes.h"
 #include "preferences/digital/DigitalThemes.h"
+#include "preferences/fantasy/FantasySettingsVariant.h"
+#include "preferences/fantasy/FantasyThemes.h"
 #include "preferences/hybrid/HybridThemes.h"
 #include "preferences/panels/ThemesCarouselDescriptor.h"
 #include "preferences/panels/ThemesCarouselPage.h"
@@ -65,8 +67,8 @@ inline void addTypeRows()
         QTest::newRow(t.name) << t.type;
 }
 
-// The digital, bend and hybrid pages' own descriptors: wide items or square
-// ones, their reload names. For the other types square items, the
+// The digital, bend, fantasy and hybrid pages' own descriptors: wide items or
+// square ones, their reload names. For the other types square items, the
 // visible-item counts of their pages, and a reload name of the fixture's own.
 inline ThemesCarouselDescriptor descriptorFor(ClockType type)
 {
@@ -74,6 +76,8 @@ inline ThemesCarouselDescriptor descriptorFor(ClockType type)
         return DigitalThemes::descriptor();
     if (type == ClockType::Bend)
         return BendThemes::descriptor();
+    if (type == ClockType::FantasyMinutes || type == ClockType::FantasySeconds)
+        return FantasyThemes::descriptor(FantasySettingsVariant::of(type));
     if (type == ClockType::Hybrid)
         return HybridThemes::descriptor();
     ThemesCarouselDescriptor d;

@@ -114,11 +114,14 @@ private slots:
         QFETCH(ClockType, type);
         store(type, QStringLiteral("U1"), false, 0.75f);
         store(type, QStringLiteral("F1"), true, 0.25f);
+        // Themes never carry the clock's size.
+        ClockTypeSettings::setClockSize(type, 77);
         ThemesCarouselPage page(descriptorFor(type));
         page.show();
 
         page.carousel()->scrollToItemAtIndex(1, false);
         QCOMPARE(liveOpacity(type), 0.75);
+        QCOMPARE(ClockTypeSettings::clockSize(type), 77.0);
         QCOMPARE(page.themeNameLabel()->text(), QStringLiteral("1"));
         QVERIFY(page.removeButton()->isEnabled());
 

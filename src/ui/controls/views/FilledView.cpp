@@ -154,9 +154,20 @@ QPainterPath FilledView::fillPath(const QRectF &r) const
     return path;
 }
 
+void FilledView::setWindowBackdrop(bool on)
+{
+    m_windowBackdrop = on;
+    update();
+}
+
 void FilledView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(fillPath(QRectF(rect())), m_backgroundColor);
+    QColor fill = m_backgroundColor;
+    // Beneath a translucent window's backdrop lies only the desktop; in an
+    // opaque window the window's own ground shows through as before.
+    if (m_windowBackdrop && fill.alpha() > 0 && window()->testAttribute(Qt::WA_TranslucentBackground))
+        fill.setAlpha(255);
+    p.fillPath(fillPath(QRectF(rect())), fill);
 }

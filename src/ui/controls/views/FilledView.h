@@ -45,6 +45,12 @@ public:
     int materialView() const { return m_material; }
     void setMaterialView(int material) { m_material = material; }
 
+    // A window's own backdrop: in a translucent window the background colour
+    // is drawn without its transparency, as no desktop here blurs what lies
+    // behind a window and the face or wallpaper would show through the text.
+    bool isWindowBackdrop() const { return m_windowBackdrop; }
+    void setWindowBackdrop(bool on);
+
     // Installs the material view when it is switched on and none is in place,
     // removes every one when it is off.
     void setupLayers();
@@ -71,6 +77,7 @@ private:
     int m_xShadow = 2;
     int m_yShadow = 1;
     bool m_hasMaterial = false;
+    bool m_windowBackdrop = false;
     int m_material = 9;
     QGraphicsDropShadowEffect *m_shadow = nullptr;
 };

@@ -1,0 +1,187 @@
+#include "TestMain.h"
+#include "PreferencesSteps.h"
+#include "X11Process.h"
+
+#include "worldclock/ClockInfo.h"
+#include "worldclock/DesktopWorldClockMoreInfoButton.h"
+#include "worldclock/DesktopWorldClockInfo.h"
+
+#include <QImage>
+#include <QJsonArray>
+
+#include <xcb/xcb.h>
+
+namespace xtst_DesktopWindows {
+
+using tempelo_test::geometryOf;
+using tempelo_test::runTool;
+using tempelo_test::seedDefaults;
+using tempelo_test::windowsNamed;
+
+// The program's windows on an X desktop with openbox: without a compositor
+// the round clock and a pinned world clock are cut to their faces, so the
+// wallpaper shows around them, not black; with one they are translucent
+// again. A pinned world clock lists in no taskbar or pager. A minimised
+// preferences window comes back from the menu.
+class TestDesktopWindows : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_wm;
+    tempelo_test::ProgramRuns m_programs;
+    static inline const QColor wallpaper{42, 111, 151};
+
+    // The root window's own colour stands in for a wallpaper.
+    static void paintWallpaper()
+    {
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const uint32_t pixel = (uint32_t(wallpaper.red()) << 16) | (uint32_t(wallpaper.green()) << 8)
+                               | uint32_t(wallpaper.blue());
+        xcb_change_window_attributes(c, screen->root, XCB_CW_BACK_PIXEL, &pixel);
+        xcb_clear_area(c, 0, screen->root, 0, 0, 0, 0);
+        xcb_flush(c);
+        xcb_disconnect(c);
+    }
+
+    static QImage screen(const QString &name)
+    {
+        return QImage(tempelo_test::screenshotOf(QStringLiteral("desktopwindows"), name));
+    }
+
+    static bool isWallpaper(const QColor &c, const QColor &desktop = wallpaper)
+    {
+        return std::abs(c.red() - desktop.red()) + std::abs(c.green() - desktop.green())
+                   + std::abs(c.blue() - desktop.blue())
+               < 12;
+    }
+
+    // The desktop in the corners of `place` and in its middle, as a text for
+    // failure messages; true when the corners show the desktop (the
+    // wallpaper, or what a compositor paints for it, seen far from any
+    // window) and the middle does not.
+    static bool cutToTheFace(const QImage &shot, const QRect &place, QString *seen)
+    {
+        const QColor desktop = shot.pixelColor(5, shot.height() - 5);
+        const QList<QPoint> corners{place.topLeft() + QPoint(3, 3), place.topRight() + QPoint(-3, 3),
+                                    place.bottomLeft() + QPoint(3, -3), place.bottomRight() + QPoint(-3, -3)};
+        bool clear = true;
+        *seen = QStringLiteral("desktop ") + desktop.name() + QStringLiteral(", corners ");
+        for (const QPoint &p : corners) {
+            const QColor c = shot.pixelColor(p);
+            *seen += c.name() + QLatin1Char(' ');
+            clear = clear && isWallpaper(c, desktop);
+        }
+        const QColor middle = shot.pixelColor(place.center());
+        *seen += QStringLiteral("middle ") + middle.name();
+        return clear && !isWallpaper(middle, desktop);
+    }
+
+    static int depthOf(const QString &window)
+    {
+        const QString out = runTool("xwininfo", {"-id", window});
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Depth:\\s*(\\d+)")).match(out);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    }
+
+    static QString onlyWindowNamed(const QString &name)
+    {
+        const QStringList shown = windowsNamed(name);
+        return shown.size() == 1 ? shown.first() : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        tempelo_test::startWindowManager(m_wm);
+        // Painted again until it shows: a manager just started may still
+        // clear the root as it sets up.
+        QVERIFY2(tempelo_test::waitUntil(
+                     [] {
+                         paintWallpaper();
+                         QTest::qWait(200);
+                         return isWallpaper(screen(QStringLiteral("wallpaper")).pixelColor(10, 10));
+                     },
+                     15000),
+                 "no wallpaper");
+    }
+    void cleanup() { m_programs.killAll(); }
+    void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
+
+    void clocksAreCutToTheirFacesWithoutACompositor()
+    {
+        const ClockInfo tokyo("Tokyo", "Tokyo", "Asia/Tokyo", 0, 1850147, 139.69171, 35.6895);
+        const QJsonValue pinned = QJsonValue::fromVariant(
+            DesktopWorldClockInfo::archive({DesktopWorldClockInfo(tokyo, QPointF(1300, 500))}));
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false},
+                              {"HoroluxWindowPosition", QJsonArray{400, 200}},
+                              {DesktopWorldClockInfo::desktopKey(), pinned}}));
+        m_programs.start();
+        QString clock, worldClock;
+        QTRY_VERIFY_WITH_TIMEOUT(!(clock = onlyWindowNamed("Tempelo PRO")).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(worldClock = onlyWindowNamed("Tokyo")).isEmpty(), 15000);
+
+        // No taskbar or pager entry for a clock pinned on the desktop.
+        const QString state = runTool("xprop", {"-id", worldClock, "_NET_WM_STATE"});
+        QVERIFY2(state.contains("_NET_WM_STATE_SKIP_TASKBAR") && state.contains("_NET_WM_STATE_SKIP_PAGER"),
+                 qPrintable(state));
+
+        // No compositor: both are cut to their round faces.
+        QString seen;
+        const auto cut = [&](const QString &window, const QString &name) {
+            const QRect place(tempelo_test::clientOrigin(window), geometryOf(window).size());
+            return tempelo_test::waitUntil([&] { return cutToTheFace(screen(name), place, &seen); }, 8000);
+        };
+        QVERIFY2(cut(clock, "clock-opaque"), qPrintable(seen));
+        QVERIFY2(cut(worldClock, "world-clock-opaque"), qPrintable(seen));
+        // The world clock's close badge, shown under the pointer, joins the
+        // shape while it shows.
+        const QRect worldPlace(tempelo_test::clientOrigin(worldClock), geometryOf(worldClock).size());
+        // On the white disc, clear of its cross.
+        const QPoint badge = worldPlace.topLeft() + DesktopWorldClockMoreInfoButton::badgeFrame().center() + QPoint(0, -5);
+        QVERIFY(isWallpaper(screen(QStringLiteral("world-clock-no-badge")).pixelColor(badge)));
+        runTool("xdotool", {"mousemove", QString::number(worldPlace.center().x()),
+                            QString::number(worldPlace.center().y())});
+        QVERIFY2(tempelo_test::waitUntil(
+                     [&] { return screen(QStringLiteral("world-clock-badge")).pixelColor(badge).lightness() > 200; },
+                     8000),
+                 "no badge");
+        runTool("xdotool", {"mousemove", "20", "1060"});
+
+        // A compositor starts: the clock is made translucent, whole again.
+        QProcess compositor;
+        compositor.start("xcompmgr", {});
+        QVERIFY(compositor.waitForStarted(5000));
+        QVERIFY(tempelo_test::waitUntil(
+            [&] { return depthOf(clock = onlyWindowNamed("Tempelo PRO")) == 32; }, 20000));
+        QVERIFY2(cut(clock, "clock-translucent"), qPrintable(seen));
+
+        // And stops: cut again.
+        tempelo_test::stopHelper(compositor);
+        QVERIFY(tempelo_test::waitUntil([&] { return depthOf(clock = onlyWindowNamed("Tempelo PRO")) == 24; },
+                                        20000));
+        QVERIFY2(cut(clock, "clock-opaque-again"), qPrintable(seen));
+    }
+
+    // The menu's "Preferences…" brings a minimised preferences window back.
+    void minimisedPreferencesComeBack()
+    {
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
+        m_programs.start();
+        QStringList strip;
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 15000);
+        const QString preferences = tempelo_test::openPreferences(strip.first());
+        QVERIFY(!preferences.isEmpty());
+        runTool("xdotool", {"windowminimize", "--sync", preferences});
+        QTRY_VERIFY_WITH_TIMEOUT(!runTool("xwininfo", {"-id", preferences}).contains("IsViewable"), 5000);
+        QVERIFY(!tempelo_test::openPreferences(strip.first()).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(runTool("xwininfo", {"-id", preferences}).contains("IsViewable"), 5000);
+        tempelo_test::screenshotOf(QStringLiteral("desktopwindows"), QStringLiteral("preferences-back"));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestDesktopWindows)
+
+} // namespace xtst_DesktopWindows
+
+#include "xtst_DesktopWindows.moc"

@@ -1,0 +1,181 @@
+#include "TestMain.h"
+#include "X11Process.h"
+
+#include "app/Application.h"
+
+#include <QJsonArray>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+namespace xtst_WaylandSession {
+
+using tempelo_test::seedDefaults;
+
+// In a Wayland session the program runs through XWayland unless the user
+// named a platform: there the clock window can place itself (it asks for its
+// stored place), keep below and take its face's shape. The session is a
+// headless Wayland compositor with XWayland of the test's own.
+class TestWaylandSession : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_compositor;
+    QString m_socket;
+    QString m_xDisplay;
+
+    QProcessEnvironment sessionEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), m_socket);
+        env.insert(QStringLiteral("DISPLAY"), m_xDisplay);
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        return env;
+    }
+
+    // A tool run against the session's X server.
+    QString sessionTool(const QString &program, const QStringList &args) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(sessionEnvironment());
+        p.start(program, args);
+        p.waitForFinished(10000);
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+
+    // The compositor's own picture of its screen (X coordinates under
+    // XWayland say nothing of where a window shows).
+    QImage sessionScreen() const
+    {
+        QDir folder(QDir::temp().filePath(QStringLiteral("session-shots")));
+        folder.removeRecursively();
+        QDir().mkpath(folder.path());
+        QProcess shooter;
+        shooter.setProcessEnvironment(sessionEnvironment());
+        shooter.setWorkingDirectory(folder.path());
+        shooter.start(QStringLiteral("weston-screenshooter"), {});
+        shooter.waitForFinished(10000);
+        const QStringList shots = folder.entryList({QStringLiteral("*.png")}, QDir::Files);
+        return shots.isEmpty() ? QImage() : QImage(folder.filePath(shots.first()));
+    }
+
+private slots:
+    void platformFollowsTheSession_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::newRow("Wayland with XWayland") << "" << "wayland-0" << "wayland" << ":0" << QByteArray("xcb");
+        QTest::newRow("session type alone") << "" << "" << "wayland" << ":1" << QByteArray("xcb");
+        QTest::newRow("Wayland without XWayland") << "" << "wayland-0" << "wayland" << "" << QByteArray();
+        QTest::newRow("the user's platform") << "wayland" << "wayland-0" << "wayland" << ":0" << QByteArray();
+        QTest::newRow("X11 session") << "" << "" << "x11" << ":0" << QByteArray();
+    }
+    void platformFollowsTheSession()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, wayland);
+        QFETCH(QString, session);
+        QFETCH(QString, display);
+        QFETCH(QByteArray, chosen);
+        QProcessEnvironment env;
+        const auto set = [&env](const char *name, const QString &value) {
+            if (!value.isEmpty())
+                env.insert(QString::fromLatin1(name), value);
+        };
+        set("QT_QPA_PLATFORM", platform);
+        set("WAYLAND_DISPLAY", wayland);
+        set("XDG_SESSION_TYPE", session);
+        set("DISPLAY", display);
+        QCOMPARE(Application::platformFor(env), chosen);
+    }
+
+    void runsThroughXWaylandAskingForItsPlace()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
+            QSKIP("weston is not installed");
+        m_socket = QStringLiteral("tempelo-test-%1").arg(QCoreApplication::applicationPid());
+        const QString log = QDir::temp().filePath(QStringLiteral("weston.log"));
+        m_compositor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_compositor.start(QStringLiteral("weston"),
+                           {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+                            // The screenshooter is a debug client.
+                            QStringLiteral("--debug"), QStringLiteral("--xwayland"),
+                            QStringLiteral("--socket=") + m_socket, QStringLiteral("--width=1280"),
+                            QStringLiteral("--height=800"), QStringLiteral("--idle-time=0"),
+                            QStringLiteral("--log=") + log});
+        QVERIFY(m_compositor.waitForStarted(5000));
+        const QRegularExpression listening(QStringLiteral("xserver listening on display (:\\d+)"));
+        QVERIFY2(tempelo_test::waitUntil(
+                     [&] {
+                         QFile f(log);
+                         if (!f.open(QIODevice::ReadOnly))
+                             return false;
+                         const QRegularExpressionMatch m = listening.match(QString::fromUtf8(f.readAll()));
+                         if (m.hasMatch())
+                             m_xDisplay = m.captured(1);
+                         return m.hasMatch();
+                     },
+                     20000),
+                 "the compositor did not start XWayland");
+
+        const QPoint stored(300, 180);
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false},
+                              {"HoroluxWindowPosition", QJsonArray{stored.x(), stored.y()}}}));
+        QProcess session;
+        QProcessEnvironment env = sessionEnvironment();
+        // The program's web site is an empty folder here: a run never goes online.
+        env.insert(QStringLiteral("TEMPELO_URL_BASE"),
+                   QUrl::fromLocalFile(QDir::home().filePath(QStringLiteral("site"))).toString());
+        session.setProcessEnvironment(env);
+        session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        session.start(tempelo_test::programPath(), {});
+        QVERIFY(session.waitForStarted(5000));
+
+        QString window;
+        QVERIFY2(tempelo_test::waitUntil(
+                     [&] {
+                         window = sessionTool(QStringLiteral("xdotool"),
+                                              {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                               QStringLiteral("--name"), QStringLiteral("^Tempelo PRO$")})
+                                      .section(QLatin1Char('\n'), 0, 0);
+                         return !window.isEmpty() || session.state() != QProcess::Running;
+                     },
+                     30000),
+                 "no clock window on the session's X server");
+        QVERIFY2(!window.isEmpty(), "the program ended without an X window");
+        // It asks for its stored place, as it does on an X desktop. Where the
+        // compositor then shows it is the compositor's choice (weston's
+        // desktop shell puts it at its own spot): the picture is kept.
+        QVERIFY(sessionTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).contains("IsViewable"));
+        QString hints;
+        QVERIFY2(tempelo_test::waitUntil(
+                     [&] {
+                         hints = sessionTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window,
+                                                                       QStringLiteral("WM_NORMAL_HINTS")});
+                         return hints.contains(QStringLiteral("user specified location: %1, %2")
+                                                   .arg(stored.x())
+                                                   .arg(stored.y()));
+                     },
+                     10000),
+                 qPrintable(hints));
+        const QString shot = QDir::temp().filePath(QStringLiteral("tempelo-wayland-session.png"));
+        sessionScreen().save(shot);
+        qInfo().noquote() << "screenshot:" << shot;
+
+        session.terminate();
+        QVERIFY(session.waitForFinished(10000));
+        QCOMPARE(session.exitCode(), 0);
+        tempelo_test::stopHelper(m_compositor);
+    }
+
+    void cleanupTestCase() { tempelo_test::stopHelper(m_compositor); }
+};
+
+TEMPELO_TEST_MAIN(TestWaylandSession)
+
+} // namespace xtst_WaylandSession
+
+#include "xtst_WaylandSession.moc"

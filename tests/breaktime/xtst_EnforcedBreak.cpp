@@ -1,0 +1,144 @@
+#include "FakeOneShots.h"
+#include "TestMain.h"
+#include "X11Process.h"
+
+#include "breaktime/BreakTimeActiveWindowMainScreen.h"
+#include "breaktime/BreakTimeMechanism.h"
+#include "breaktime/BreakTimeOptions.h"
+#include "breaktime/BreakTimeWindow.h"
+#include "core/Globals.h"
+#include "core/LaunchDefaults.h"
+#include "platform/UserDefaults.h"
+
+#include <QPointer>
+
+#include <xcb/xcb.h>
+
+namespace xtst_EnforcedBreak {
+
+using tempelo_test::runTool;
+
+// An enforced break under a window manager: once its window is up no other
+// client can take the keyboard, so the manager's keys (Ctrl+Alt+Right to the
+// next workspace) do nothing, and a workspace switched to some other way
+// still shows the break. After the break the keyboard is free again.
+class TestEnforcedBreak : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_wm;
+
+    // Whether another client could grab the keyboard now; it lets go at once.
+    static bool anotherClientGrabsKeyboard()
+    {
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return false;
+        }
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(
+            c, xcb_grab_keyboard(c, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+        const bool grabbed = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+        std::free(reply);
+        if (grabbed)
+            xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+        xcb_flush(c);
+        xcb_disconnect(c);
+        return grabbed;
+    }
+
+    static QString rootProperty(const QString &name)
+    {
+        return runTool("xprop", {"-root", name});
+    }
+
+    // As the window manager keeps it: sticky, or on the "all desktops" desktop.
+    static bool onEveryWorkspace(QWidget *window)
+    {
+        const QString id = QString::number(window->winId());
+        return runTool("xprop", {"-id", id, "_NET_WM_STATE"}).contains("_NET_WM_STATE_STICKY")
+               || runTool("xprop", {"-id", id, "_NET_WM_DESKTOP"}).endsWith("= 4294967295");
+    }
+
+    static bool isViewable(QWidget *window)
+    {
+        return runTool("xwininfo", {"-id", QString::number(window->winId())}).contains("IsViewable");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        tempelo_test::startWindowManager(m_wm);
+        // The break's own options as a first start leaves them.
+        UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/enforced.json"));
+        registerDefaultSettings();
+        BreakTimeOptions::loadBreakTimeOptions();
+    }
+    void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
+
+    // A failed case ends its break, so the next one starts with the keyboard free.
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *window = qobject_cast<BreakTimeWindow *>(w); window && !window->content()->isEnded())
+                window->content()->endBreak(true);
+        }
+        QTest::qWait(100);
+    }
+
+    void holdsTheKeyboardOnEveryWorkspace()
+    {
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        BreakTimeOptions::infoContent = 0;
+        BreakTimeOptions::enforceBreakTime = true;
+        isBreakScreenShowing = true;
+        QVERIFY(anotherClientGrabsKeyboard());
+        QTRY_VERIFY_WITH_TIMEOUT(rootProperty("_NET_CURRENT_DESKTOP").endsWith("= 0"), 5000);
+
+        QPointer<BreakTimeWindow> window = BreakTimeWindow::openBreak();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(tempelo_test::waitUntil([] { return !anotherClientGrabsKeyboard(); }, 5000));
+        QTest::qWait(500);
+        QVERIFY2(!anotherClientGrabsKeyboard(), "the grab did not last");
+        QVERIFY(window->holdsKeyboard());
+        QTRY_VERIFY_WITH_TIMEOUT(onEveryWorkspace(window), 5000);
+
+        // The manager's key for the next workspace reaches the break instead.
+        runTool("xdotool", {"key", "ctrl+alt+Right"});
+        QTest::qWait(500);
+        QVERIFY(rootProperty("_NET_CURRENT_DESKTOP").endsWith("= 0"));
+        // Switched by a message to the manager: the break is there too.
+        runTool("xdotool", {"set_desktop", "2"});
+        QTRY_VERIFY_WITH_TIMEOUT(rootProperty("_NET_CURRENT_DESKTOP").endsWith("= 2"), 5000);
+        QTest::qWait(300);
+        QVERIFY(isViewable(window));
+        QVERIFY(!anotherClientGrabsKeyboard());
+        runTool("xdotool", {"set_desktop", "0"});
+
+        window->content()->endBreak(true);
+        QTRY_VERIFY(!window);
+        QVERIFY(tempelo_test::waitUntil([] { return anotherClientGrabsKeyboard(); }, 5000));
+    }
+
+    // A break that can be skipped leaves the keyboard to everyone.
+    void unenforcedLeavesTheKeyboard()
+    {
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        BreakTimeOptions::enforceBreakTime = false;
+        isBreakScreenShowing = true;
+        QPointer<BreakTimeWindow> window = BreakTimeWindow::openBreak();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(500);
+        QVERIFY(anotherClientGrabsKeyboard());
+        QVERIFY(!onEveryWorkspace(window));
+        window->content()->endBreak(true);
+        QTRY_VERIFY(!window);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestEnforcedBreak)
+
+} // namespace xtst_EnforcedBreak
+
+#include "xtst_EnforcedBreak.moc"
