@@ -11,7 +11,11 @@
 // refreshed. Texts that repeat across rows (countries, regions, zones) share
 // one string, so the 23,000 shipped cities stay small in memory.
 //
-// Main thread only.
+// Reading the table takes longer than a frame, so the world-clock page
+// starts it on a thread of its own when it opens (loadInBackground); the
+// first use of the list waits only for what is left of that read.
+//
+// Main thread only, but for the read itself.
 class CityTable
 {
 public:
@@ -20,8 +24,13 @@ public:
     // failure are kept.
     static void loadAllCities(QSqlDatabase &db, QList<city_timezone> &target);
 
-    // The program-wide list, loaded from the shared database on first use.
+    // The program-wide list, loaded from the shared database on first use
+    // (or taken from the background read, waiting for it to end).
     static const QList<city_timezone> &allCitiesList();
+    // Starts reading the list on another thread, unless it is loaded or
+    // being read.
+    static void loadInBackground();
+    static bool isLoaded();
     // Installs a list in place of the database's (tests).
     static void setAllCitiesList(QList<city_timezone> cities);
 };

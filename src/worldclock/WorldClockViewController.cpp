@@ -11,6 +11,7 @@
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/views/TopTableFadeLine.h"
 #include "ui/theme/InterfaceColors.h"
+#include "worldclock/CityTable.h"
 #include "worldclock/ClockCollection.h"
 #include "worldclock/ZoneTimeArithmetic.h"
 
@@ -186,6 +187,8 @@ void WorldClockViewController::updateUTCTimeValue()
 void WorldClockViewController::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The add-clock view searches the cities: read them while the page shows.
+    CityTable::loadInBackground();
     m_grid->goToTop();
     NotificationCenter &center = NotificationCenter::defaultCenter();
     center.removeObserver(this, wrldClockNotificationRedrawAllClocks);
