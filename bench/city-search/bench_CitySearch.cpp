@@ -129,8 +129,8 @@ private slots:
         }
     }
 
-    // Once a process: the program reads its list once. Its data folder is
-    // new, so the read falls back to the seed beside the program.
+    // Once a process: the program reads its list once, here from a new data
+    // folder made from the seed beside the program, as at a first start.
     void guiThreadLoad_data()
     {
         QTest::addColumn<int>("askAfterMs");
@@ -146,7 +146,6 @@ private slots:
             QSKIP("the program's list is read once a process: run the benchmark again for the other row");
         used = true;
         DataFolder::overridePath(home.filePath(QStringLiteral("data")));
-        ObjectDatabase::overrideResourceFolder(home.filePath(QStringLiteral("resources")));
         QVERIFY(ObjectDatabase::shared().isOpen());
         QElapsedTimer timer;
         timer.start();

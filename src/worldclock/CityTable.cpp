@@ -18,6 +18,9 @@ std::optional<QList<city_timezone>> &sharedList()
     return list;
 }
 
+// A list installed by hand (tests) is kept by release().
+bool cityTableInstalled = false;
+
 std::future<QList<city_timezone>> &cityTableRead()
 {
     static std::future<QList<city_timezone>> read;
@@ -131,10 +134,21 @@ bool CityTable::isLoaded()
     return sharedList().has_value();
 }
 
+void CityTable::release()
+{
+    if (cityTableInstalled)
+        return;
+    if (cityTableRead().valid())
+        cityTableRead().wait();
+    cityTableRead() = {};
+    sharedList().reset();
+}
+
 void CityTable::setAllCitiesList(QList<city_timezone> cities)
 {
     if (cityTableRead().valid())
         cityTableRead().wait();
     cityTableRead() = {};
     sharedList() = std::move(cities);
+    cityTableInstalled = true;
 }

@@ -12,8 +12,9 @@
 // one string, so the 23,000 shipped cities stay small in memory.
 //
 // Reading the table takes longer than a frame, so the world-clock page
-// starts it on a thread of its own when it opens (loadInBackground); the
-// first use of the list waits only for what is left of that read.
+// starts it on a thread of its own when it shows (loadInBackground); the
+// first use of the list waits only for what is left of that read. The page
+// drops the list when it goes (release).
 //
 // Main thread only, but for the read itself.
 class CityTable
@@ -31,6 +32,10 @@ public:
     // being read.
     static void loadInBackground();
     static bool isLoaded();
+    // Drops the program's list (after a read under way ends), so a closed
+    // world-clock page leaves no city in memory; the next use reads again.
+    // Lists taken from it stay as they are; an installed list stays.
+    static void release();
     // Installs a list in place of the database's (tests).
     static void setAllCitiesList(QList<city_timezone> cities);
 };

@@ -169,6 +169,8 @@ WorldClockViewController::WorldClockViewController(QWidget *parent)
 WorldClockViewController::~WorldClockViewController()
 {
     NotificationCenter::defaultCenter().removeObserver(this);
+    // The cities are read again, in the background, the next time it shows.
+    CityTable::release();
 }
 
 QString WorldClockViewController::utcTimeText()

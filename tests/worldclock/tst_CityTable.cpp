@@ -174,6 +174,15 @@ private slots:
             QCOMPARE(cities.at(i).timezone, m_cities.at(i).timezone);
         }
         QCOMPARE(&CityTable::allCitiesList(), &cities);
+
+        // Released, it is gone until the next read, which finds it again.
+        const QList<city_timezone> kept = cities;
+        CityTable::release();
+        QVERIFY(!CityTable::isLoaded());
+        QCOMPARE(kept.size(), m_cities.size());
+        CityTable::loadInBackground();
+        QCOMPARE(CityTable::allCitiesList().size(), m_cities.size());
+        CityTable::release();
     }
 
     void missingOrEmptyTableAppendsNothing()
