@@ -101,6 +101,23 @@ double largeListMegabytes(qint64 bytes)
     return double(bytes) / (1024.0 * 1024.0);
 }
 
+// A fresh list of daily alarms; every other one shows a shipped picture, of
+// `pictures` distinct ones (none when 0).
+void largeListFillAlarms(int count, int pictures)
+{
+    AlarmsController::clearAllAlarms();
+    for (int i = 0; i < count; ++i) {
+        AlarmObject alarm;
+        alarm.name = QStringLiteral("alarm %1").arg(i);
+        alarm.repeatInterval = QStringLiteral("Daily");
+        alarm.alarmTimeHour = i % 24;
+        alarm.alarmTimeMinute = i % 60;
+        if (pictures > 0 && i % 2 == 0)
+            alarm.imageName = QStringLiteral("alarm%1").arg(i / 2 % pictures + 1);
+        allAlarms << alarm;
+    }
+}
+
 // Lets queued deletions and deferred work run, as the event loop would
 // between the user's actions.
 void largeListSettle()
@@ -183,20 +200,10 @@ private slots:
         installWorldClockServices();
     }
 
-    // Twenty shipped pictures over a thousand alarms; the rest draw the clock.
+    // Twenty shipped pictures over a thousand alarms; the others draw the clock.
     void alarmList()
     {
-        AlarmsController::clearAllAlarms();
-        for (int i = 0; i < largeListAlarms; ++i) {
-            AlarmObject alarm;
-            alarm.name = QStringLiteral("alarm %1").arg(i);
-            alarm.repeatInterval = QStringLiteral("Daily");
-            alarm.alarmTimeHour = i % 24;
-            alarm.alarmTimeMinute = i % 60;
-            if (i % 2 == 0)
-                alarm.imageName = QStringLiteral("alarm%1").arg(i / 2 % largeListPictures + 1);
-            allAlarms << alarm;
-        }
+        largeListFillAlarms(largeListAlarms, largeListPictures);
         for (int run = 1; run <= 2; ++run) {
             const QByteArray what = QStringLiteral("%1 alarms, run %2").arg(largeListAlarms).arg(run).toUtf8();
             largeListReport(what.constData(),
@@ -227,13 +234,7 @@ private slots:
     // clocks as a user has them.
     void onePassThroughPreferences()
     {
-        for (int i = 0; i < 5; ++i) {
-            AlarmObject alarm;
-            alarm.name = QStringLiteral("alarm %1").arg(i);
-            alarm.repeatInterval = QStringLiteral("Daily");
-            alarm.imageName = QStringLiteral("alarm%1").arg(i + 1);
-            allAlarms << alarm;
-        }
+        largeListFillAlarms(5, 5);
         QList<ClockInfo> clocks;
         for (int i = 0; i < 6; ++i)
             clocks << ClockInfo(QStringLiteral("clock %1").arg(i), QStringLiteral("City %1").arg(i),
@@ -269,15 +270,7 @@ private slots:
 
     void nextAlarmsPopover()
     {
-        AlarmsController::clearAllAlarms();
-        for (int i = 0; i < largeListCount; ++i) {
-            AlarmObject alarm;
-            alarm.name = QStringLiteral("alarm %1").arg(i);
-            alarm.repeatInterval = QStringLiteral("Daily");
-            alarm.alarmTimeHour = i % 24;
-            alarm.alarmTimeMinute = i % 60;
-            allAlarms << alarm;
-        }
+        largeListFillAlarms(largeListCount, 0);
         AlarmsController::rescheduleAllAlarms();
         const double popover = largeListMedianMs(11, [] { delete NextAlarmsPopover::makeNextAlarmsViewController(); });
         const double walk = largeListMedianMs(3, [] { AlarmsController::upcomingAlarms(); });
