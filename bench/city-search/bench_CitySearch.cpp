@@ -3,8 +3,14 @@
 // the resident memory the list adds and the time of one search, each against
 // its target:
 //   load <= 150 ms, list <= 15 MB, one search <= 5 ms.
+// Last, the program's own list as the world-clock page gets it, read on a
+// thread of its own: the time the GUI thread spends starting the read and
+// waiting for what is left when the add-clock view asks for the list, at
+// once and a quarter of a second later (target <= 100 ms).
 // Run it by hand: bin/city-search-bench [-iterations N]
 
+#include "platform/DataFolder.h"
+#include "storage/ObjectDatabase.h"
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/CityTable.h"
 
@@ -12,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <unistd.h>
@@ -119,6 +127,37 @@ private slots:
         QBENCHMARK {
             AddNewClockController::filterCities(text, m_cities);
         }
+    }
+
+    // Once a process: the program reads its list once, here from a new data
+    // folder made from the seed beside the program, as at a first start.
+    void guiThreadLoad_data()
+    {
+        QTest::addColumn<int>("askAfterMs");
+        QTest::newRow("asked at once") << 0;
+        QTest::newRow("asked after 250 ms") << 250;
+    }
+    void guiThreadLoad()
+    {
+        QFETCH(int, askAfterMs);
+        static QTemporaryDir home;
+        static bool used = false;
+        if (used)
+            QSKIP("the program's list is read once a process: run the benchmark again for the other row");
+        used = true;
+        DataFolder::overridePath(home.filePath(QStringLiteral("data")));
+        QVERIFY(ObjectDatabase::shared().isOpen());
+        QElapsedTimer timer;
+        timer.start();
+        CityTable::loadInBackground();
+        double onGuiThread = double(timer.nsecsElapsed()) / 1e6;
+        QThread::msleep(askAfterMs);
+        timer.restart();
+        const qsizetype count = CityTable::allCitiesList().size();
+        onGuiThread += double(timer.nsecsElapsed()) / 1e6;
+        qInfo("program list of %lld cities, asked for %d ms after the read began: %.1f ms on the GUI thread "
+              "(target <= 100 ms: %s)",
+              qlonglong(count), askAfterMs, onGuiThread, verdict(onGuiThread <= 100.0));
     }
 };
 

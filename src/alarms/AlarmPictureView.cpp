@@ -1,7 +1,6 @@
 #include "alarms/AlarmPictureView.h"
 
 #include "alarms/AlarmIconKit.h"
-#include "platform/UserFile.h"
 #include "ui/controls/ViewAlpha.h"
 
 #include <QPainter>
@@ -20,8 +19,7 @@ void AlarmPictureView::showDrawnClock(const QColor &body, const QColor &hands, i
     m_hour = hour;
     m_minute = minute;
     m_path.clear();
-    m_file = QImage();
-    m_fileLoaded = false;
+    m_file.reset();
     update();
 }
 
@@ -31,8 +29,7 @@ void AlarmPictureView::showFile(const QString &path, const QColor &borderColor)
     m_border = borderColor;
     if (path != m_path) {
         m_path = path;
-        m_file = QImage();
-        m_fileLoaded = false;
+        m_file.reset();
     }
     update();
 }
@@ -50,18 +47,20 @@ void AlarmPictureView::paintEvent(QPaintEvent *)
         AlarmIconKit::drawAlarmIcon(p, m_body, m_hands, m_minute, m_hour);
         return;
     }
-    // Read when first shown, not when the row is built.
-    if (!m_fileLoaded) {
-        m_file = UserFile::readImage(m_path);
-        m_fileLoaded = true;
+    // Read when first shown, not when the row is built; scaled for this
+    // cell's pixels once, whoever shows it.
+    const QSize pixels = (r.size() * devicePixelRatioF()).toSize();
+    if (!m_file || m_fileSize != pixels) {
+        m_file = AlarmPictureCache::picture(m_path, pixels);
+        m_fileSize = pixels;
     }
     QPainterPath frame;
     frame.addRoundedRect(r, cornerRadius, cornerRadius);
-    if (!m_file.isNull()) {
+    if (!m_file->isNull()) {
         p.save();
         p.setClipPath(frame);
-        const QSizeF filled = QSizeF(m_file.size()).scaled(r.size(), Qt::KeepAspectRatioByExpanding);
-        p.drawImage(QRectF(r.center() - QPointF(filled.width() / 2, filled.height() / 2), filled), m_file);
+        const QSizeF filled = QSizeF(m_file->size()).scaled(r.size(), Qt::KeepAspectRatioByExpanding);
+        p.drawImage(QRectF(r.center() - QPointF(filled.width() / 2, filled.height() / 2), filled), *m_file);
         p.restore();
     }
     p.setPen(QPen(m_border, borderWidth));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarms/AlarmPictureCache.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -9,7 +11,9 @@ class ViewAlpha;
 // The picture at the head of an alarm row: either the drawn alarm clock, or
 // a picture file shown aspect-filled in a frame with rounded corners and a
 // thin border. A file that cannot be read keeps its frame and shows nothing
-// in it (the row still says the alarm has a picture).
+// in it (the row still says the alarm has a picture). The file is read when
+// first painted and shared through AlarmPictureCache with every row that
+// shows it at the same size.
 class AlarmPictureView : public QWidget
 {
     Q_OBJECT
@@ -27,6 +31,9 @@ public:
     static constexpr qreal borderWidth = 1;
 
     ViewAlpha *alpha() const { return m_alpha; }
+    // The scaled picture painted last; null before the first paint and for
+    // the drawn clock.
+    const QImage *shownPicture() const { return m_file.get(); }
 
     QSize sizeHint() const override { return {46, 46}; }
 
@@ -38,7 +45,7 @@ private:
     QColor m_body, m_hands, m_border;
     int m_hour = 0, m_minute = 0;
     QString m_path;
-    QImage m_file;
-    bool m_fileLoaded = false;
+    AlarmPictureCache::Picture m_file;
+    QSize m_fileSize;
     ViewAlpha *m_alpha;
 };

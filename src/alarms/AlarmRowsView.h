@@ -1,32 +1,45 @@
 #pragma once
 
+#include "alarms/AlarmObject.h"
+
 #include <QList>
+#include <QMap>
 #include <QScrollArea>
 
 #include <functional>
 
 class AlarmCellView;
-class QVBoxLayout;
 
 // The scrolling column of alarm rows both alarm lists show, with at most one
 // selected row. Row i shows element i of the list it was filled from; a
 // click on a row selects it.
+//
+// Rows are made as they scroll into view and released as they leave it, so a
+// list of a thousand alarms holds a screenful of row widgets. A row keeps
+// what its check box stored when it is released: it comes back as it left.
 class AlarmRowsView : public QScrollArea
 {
     Q_OBJECT
 public:
     using CellMaker = std::function<AlarmCellView *()>;
+    // Called once for each row made, after it was filled.
+    using CellPrepare = std::function<void(AlarmCellView *)>;
 
     explicit AlarmRowsView(CellMaker makeCell, QWidget *parent = nullptr);
 
-    // Rebuilds every row from `count` new cells, each filled by `fill`; the
-    // selection stays on the same index when it still exists.
-    void reload(int count, const std::function<void(AlarmCellView *, int)> &fill);
+    // Replaces every row by the alarms; the selection stays on the same index
+    // when it still exists.
+    void reload(const QList<AlarmObject> &alarms, CellPrepare prepare = {});
     void removeRow(int row);
 
-    int count() const { return int(m_cells.size()); }
-    AlarmCellView *cell(int row) const;
-    const QList<AlarmCellView *> &cells() const { return m_cells; }
+    int count() const { return int(m_alarms.size()); }
+    // The row's widget, made now if it is out of view (it goes again at the
+    // next scroll); null out of range.
+    AlarmCellView *cell(int row);
+    // Every row's widget, in order; makes the rows that are out of view.
+    QList<AlarmCellView *> cells();
+    // The widgets that exist now, in row order.
+    QList<AlarmCellView *> madeCells() const { return m_made.values(); }
 
     // -1 for no selection; an index out of range clears it.
     int selectedRow() const { return m_selected; }
@@ -35,10 +48,21 @@ public:
 signals:
     void selectionChanged(int row);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    AlarmCellView *makeCell(int row);
+    void releaseCell(int row);
+    void placeCell(int row, AlarmCellView *cell) const;
+    void sizeContent();
+    // Makes the rows in view (and one either side) and releases the others.
+    void followView();
+
     CellMaker m_makeCell;
+    CellPrepare m_prepare;
     QWidget *m_content;
-    QVBoxLayout *m_column;
-    QList<AlarmCellView *> m_cells;
+    QList<AlarmObject> m_alarms;
+    QMap<int, AlarmCellView *> m_made;
     int m_selected = -1;
 };

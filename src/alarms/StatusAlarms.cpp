@@ -46,8 +46,7 @@ void StatusAlarms::reloadData()
     m_noAlarms->hide();
     m_error->hide();
     const QList<AlarmObject> alarms = allAlarms;
-    m_table->reload(int(alarms.size()), [this, &alarms](AlarmCellView *cell, int row) {
-        cell->setAlarm(alarms.at(row));
+    m_table->reload(alarms, [this](AlarmCellView *cell) {
         connect(cell, &AlarmCellView::storeFailed, this, &StatusAlarms::showError);
     });
     m_table->setVisible(!alarms.isEmpty());

@@ -1,5 +1,7 @@
 #include "preferences/TransparentWindowPreferences.h"
 
+#include "platform/FreedMemory.h"
+
 #include <QCloseEvent>
 
 namespace {
@@ -15,6 +17,8 @@ TransparentWindowPreferences::TransparentWindowPreferences(const QRect &contentR
     : TransparentWindow(contentRect, styleMask, true, parent)
 {
     // No window-manager close button: Qt would bring the frame back with it.
+    // Closed, it is deleted: what its pages held goes back to the system.
+    FreedMemory::giveBackWhenGone(this);
 }
 
 void TransparentWindowPreferences::setDismissPreferences(DismissPreferences dismiss)

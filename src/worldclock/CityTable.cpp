@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include <QAtomicInt>
+
+#include <future>
 #include <optional>
 
 namespace {
@@ -13,6 +16,43 @@ std::optional<QList<city_timezone>> &sharedList()
 {
     static std::optional<QList<city_timezone>> list;
     return list;
+}
+
+// A list installed by hand (tests) is kept by release().
+bool cityTableInstalled = false;
+
+std::future<QList<city_timezone>> &cityTableRead()
+{
+    static std::future<QList<city_timezone>> read;
+    return read;
+}
+
+// Reads the cities over connections of the calling thread's own.
+QList<city_timezone> cityTableReadAll(const QString &dataFile, const QString &seedFile)
+{
+    static QAtomicInt cityTableConnections;
+    QList<city_timezone> cities;
+    const auto readFrom = [&cities](const QString &file, const QString &options) {
+        const QString connection =
+            QStringLiteral("city-table-%1").arg(cityTableConnections.fetchAndAddRelaxed(1));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(file);
+            db.setConnectOptions(options);
+            if (db.open()) {
+                CityTable::loadAllCities(db, cities);
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+    };
+    if (!dataFile.isEmpty())
+        readFrom(dataFile, QString());
+    // A data file made before the cities shipped has their table empty;
+    // the cities are read-only, so the copy beside the program serves.
+    if (cities.isEmpty() && QFileInfo::exists(seedFile))
+        readFrom(seedFile, QStringLiteral("QSQLITE_OPEN_READONLY"));
+    return cities;
 }
 
 // Hands out one shared copy of each distinct text.
@@ -64,30 +104,51 @@ void CityTable::loadAllCities(QSqlDatabase &db, QList<city_timezone> &target)
 const QList<city_timezone> &CityTable::allCitiesList()
 {
     auto &list = sharedList();
-    if (!list) {
-        list.emplace();
-        QSqlDatabase db = ObjectDatabase::shared();
-        loadAllCities(db, *list);
-        // A data file made before the cities shipped has their table empty;
-        // the cities are read-only, so the copy beside the program serves.
-        if (list->isEmpty() && QFileInfo::exists(ObjectDatabase::seedPath())) {
-            const QString connection = QStringLiteral("shipped-cities");
-            {
-                QSqlDatabase seed = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-                seed.setDatabaseName(ObjectDatabase::seedPath());
-                seed.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-                if (seed.open()) {
-                    loadAllCities(seed, *list);
-                    seed.close();
-                }
-            }
-            QSqlDatabase::removeDatabase(connection);
-        }
+    if (list)
+        return *list;
+    if (cityTableRead().valid()) {
+        list = cityTableRead().get();
+        return *list;
     }
+    list.emplace();
+    QSqlDatabase db = ObjectDatabase::shared();
+    loadAllCities(db, *list);
+    if (list->isEmpty())
+        *list = cityTableReadAll(QString(), ObjectDatabase::seedPath());
     return *list;
+}
+
+void CityTable::loadInBackground()
+{
+    if (sharedList() || cityTableRead().valid())
+        return;
+    const QString dataFile = ObjectDatabase::shared().databaseName();
+    // A session on an in-memory copy is read where it lives, on first use.
+    if (!QFileInfo(dataFile).isFile())
+        return;
+    cityTableRead() = std::async(std::launch::async, cityTableReadAll, dataFile, ObjectDatabase::seedPath());
+}
+
+bool CityTable::isLoaded()
+{
+    return sharedList().has_value();
+}
+
+void CityTable::release()
+{
+    if (cityTableInstalled)
+        return;
+    if (cityTableRead().valid())
+        cityTableRead().wait();
+    cityTableRead() = {};
+    sharedList().reset();
 }
 
 void CityTable::setAllCitiesList(QList<city_timezone> cities)
 {
+    if (cityTableRead().valid())
+        cityTableRead().wait();
+    cityTableRead() = {};
     sharedList() = std::move(cities);
+    cityTableInstalled = true;
 }

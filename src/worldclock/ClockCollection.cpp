@@ -29,6 +29,8 @@ ClockCollection::DropHandler &dropHandler()
 }
 
 constexpr int fadeInMs = 250;
+// Rows of faces kept beyond each edge of the scroll view.
+constexpr int clockCollectionOverscanRows = 1;
 
 } // namespace
 
@@ -67,13 +69,17 @@ void ClockCollection::setScroller(QScrollArea *scroller)
     if (m_scroller) {
         m_scroller->removeEventFilter(this);
         m_scroller->viewport()->removeEventFilter(this);
+        disconnect(m_scroller->verticalScrollBar(), nullptr, this, nullptr);
     }
     m_scroller = scroller;
     if (m_scroller) {
         m_scroller->installEventFilter(this);
         m_scroller->viewport()->installEventFilter(this);
+        connect(m_scroller->verticalScrollBar(), &QScrollBar::valueChanged, this, &ClockCollection::followView,
+                Qt::UniqueConnection);
         followScroller();
     }
+    followView();
 }
 
 void ClockCollection::setDeleteMesage(QWidget *label)
@@ -118,13 +124,49 @@ void ClockCollection::createViews()
     m_moves.clear();
     loadList();
     m_clockSize = width() / double(columns);
-    for (int i = 0; i < m_clocksInfo.size(); ++i) {
-        ClockFace *face = makeFace(m_clocksInfo.at(i));
-        face->move(cellRect(i).topLeft());
-        face->show();
-    }
     sizeGrid();
+    followView();
     layOut(false);
+}
+
+ClockFace *ClockCollection::showFace(int index)
+{
+    ClockFace *face = makeFace(m_clocksInfo.at(index));
+    face->move(cellRect(index).topLeft());
+    face->show();
+    if (m_refreshing)
+        face->startMinuteUpdates();
+    return face;
+}
+
+std::pair<int, int> ClockCollection::indicesInView() const
+{
+    const int count = int(m_clocksInfo.size());
+    const int side = int(m_clockSize);
+    if (!m_scroller || side <= 0)
+        return {0, count - 1};
+    const int top = m_scroller->verticalScrollBar()->value();
+    const int bottom = top + m_scroller->viewport()->height() - 1;
+    const int firstRow = std::max(0, top / side - clockCollectionOverscanRows);
+    const int lastRow = std::max(0, bottom) / side + clockCollectionOverscanRows;
+    return {firstRow * columns, std::min(count, (lastRow + 1) * columns) - 1};
+}
+
+void ClockCollection::followView()
+{
+    const auto [first, last] = indicesInView();
+    QHash<QString, int> wanted;
+    for (int i = std::max(0, first); i <= last; ++i)
+        wanted.insert(m_clocksInfo.at(i).identifier, i);
+    for (ClockFace *face : findChildren<ClockFace *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString identifier = face->objectName();
+        if (wanted.remove(identifier) || (m_dragging && identifier == m_selectedClock))
+            continue;
+        m_moves.remove(face);
+        delete face;
+    }
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+        showFace(it.value());
 }
 
 void ClockCollection::addClock(const ClockInfo &clock)
@@ -132,10 +174,10 @@ void ClockCollection::addClock(const ClockInfo &clock)
     m_clocksInfo.append(clock);
     emit colectionDidChange();
     const int index = int(m_clocksInfo.size()) - 1;
-    ClockFace *face = makeFace(clock);
-    face->move(cellRect(index).topLeft());
-    face->show();
-    if (isVisible()) {
+    sizeGrid();
+    const auto [first, last] = indicesInView();
+    ClockFace *face = first <= index && index <= last ? showFace(index) : nullptr;
+    if (face && isVisible()) {
         // Fades in at its cell; the effect goes once the face is opaque.
         auto *effect = new QGraphicsOpacityEffect(face);
         effect->setOpacity(0);
@@ -151,9 +193,8 @@ void ClockCollection::addClock(const ClockInfo &clock)
         });
         fade->start(QAbstractAnimation::DeleteWhenStopped);
     }
-    if (isVisible())
+    if (face && isVisible() && !face->minuteUpdatesStarted())
         face->startMinuteUpdates();
-    sizeGrid();
     layOut();
     saveList();
 }
@@ -199,6 +240,7 @@ QList<ClockFace *> ClockCollection::faces() const
 
 void ClockCollection::startRefreshTimers()
 {
+    m_refreshing = true;
     for (ClockFace *face : findChildren<ClockFace *>(QString(), Qt::FindDirectChildrenOnly)) {
         face->stopMinuteUpdates();
         face->startMinuteUpdates();
@@ -207,6 +249,7 @@ void ClockCollection::startRefreshTimers()
 
 void ClockCollection::stopRefreshTimers()
 {
+    m_refreshing = false;
     for (ClockFace *face : findChildren<ClockFace *>(QString(), Qt::FindDirectChildrenOnly))
         face->stopMinuteUpdates();
 }
@@ -294,6 +337,7 @@ void ClockCollection::layOut(bool animated)
             move->start(QAbstractAnimation::DeleteWhenStopped);
         }
     }
+    followView();
 }
 
 void ClockCollection::resizeEvent(QResizeEvent *event)
@@ -324,6 +368,7 @@ bool ClockCollection::eventFilter(QObject *watched, QEvent *event)
             followScroller();
         else if (watched == m_scroller->viewport())
             sizeGrid();
+        followView();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -465,6 +510,7 @@ void ClockCollection::endDrag(const QPoint &globalPos)
         face->show();
     setDeleteMesageVisible(false);
     saveList();
+    followView();
 }
 
 // --- Info popover -----------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class Popover;
 class QPropertyAnimation;
@@ -35,6 +36,11 @@ class ClockFace;
 //
 // The drag is made by hand: the grid keeps the pointer from the press to the
 // release and a frameless window with the face's picture follows it.
+//
+// In a scroll view, faces are made for the rows in view (and one row either
+// side) and dropped as they scroll away, so a hundred clocks cost a
+// screenful of faces; the face being dragged stays while the drag lasts.
+// Without a scroll view every clock has its face.
 class ClockCollection : public QWidget
 {
     Q_OBJECT
@@ -79,8 +85,9 @@ public:
     void redrawClocks();
     void goToTop();
 
+    // The clock's face; null when it has none now (out of view).
     worldclock::ClockFace *faceWithIdentifier(const QString &identifier) const;
-    // In list order.
+    // The faces there are, in list order.
     QList<worldclock::ClockFace *> faces() const;
 
     // Geometry, in the grid's coordinates (y down).
@@ -117,6 +124,13 @@ private:
     void loadList();
     void saveList();
     worldclock::ClockFace *makeFace(const ClockInfo &clock);
+    // Makes the face of the clock at the index in its cell.
+    worldclock::ClockFace *showFace(int index);
+    // The first and last index of the clocks in view (or all without a
+    // scroll view); last < first when none.
+    std::pair<int, int> indicesInView() const;
+    // Makes the faces that came into view and drops the others.
+    void followView();
     void sizeGrid();
     void followScroller();
     void layOut(bool animated = true);
@@ -139,4 +153,5 @@ private:
     Popover *m_infoPopover = nullptr;
     WorldClockPopoverInfoController *m_infoController = nullptr;
     QHash<QWidget *, QPointer<QPropertyAnimation>> m_moves;
+    bool m_refreshing = false;
 };

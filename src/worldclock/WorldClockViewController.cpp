@@ -11,6 +11,7 @@
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/views/TopTableFadeLine.h"
 #include "ui/theme/InterfaceColors.h"
+#include "worldclock/CityTable.h"
 #include "worldclock/ClockCollection.h"
 #include "worldclock/ZoneTimeArithmetic.h"
 
@@ -168,6 +169,8 @@ WorldClockViewController::WorldClockViewController(QWidget *parent)
 WorldClockViewController::~WorldClockViewController()
 {
     NotificationCenter::defaultCenter().removeObserver(this);
+    // The cities are read again, in the background, the next time it shows.
+    CityTable::release();
 }
 
 QString WorldClockViewController::utcTimeText()
@@ -186,6 +189,8 @@ void WorldClockViewController::updateUTCTimeValue()
 void WorldClockViewController::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The add-clock view searches the cities: read them while the page shows.
+    CityTable::loadInBackground();
     m_grid->goToTop();
     NotificationCenter &center = NotificationCenter::defaultCenter();
     center.removeObserver(this, wrldClockNotificationRedrawAllClocks);

@@ -34,6 +34,7 @@ namespace xtst_BendSettings {
 using tempelo_test::centreIn;
 using tempelo_test::click;
 using tempelo_test::clientOrigin;
+using tempelo_test::typeColour;
 using tempelo_test::difference;
 using tempelo_test::geometryOf;
 using tempelo_test::likestOf;
@@ -292,14 +293,7 @@ private slots:
         const QString colourPanel = colourPanels.first();
         // Clear of the preferences window and the clock; it stays open,
         // since closing it may take the colour back.
-        runTool("xdotool", {"windowmove", colourPanel, "1200", "40"});
-        QTest::qWait(500);
-        click(clientOrigin(colourPanel) + places.htmlField);
-        QTest::qWait(200);
-        runTool("xdotool", {"key", "ctrl+a"});
-        runTool("xdotool", {"type", "--delay", "40", "#00ff00"});
-        runTool("xdotool", {"key", "Return"});
-        QVERIFY(tempelo_test::waitUntil([] { return greenSeconds(); }, 5000));
+        QVERIFY(typeColour(colourPanel, QPoint(1200, 40), places.htmlField, "#00ff00", [] { return greenSeconds(); }));
         QTest::qWait(1000);
         const QImage green(screenshot("clock-seconds-green", clock));
         QVERIFY2(greenPixels(green) > 20, qPrintable(QString::number(greenPixels(green))));

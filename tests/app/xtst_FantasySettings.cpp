@@ -39,6 +39,7 @@ namespace xtst_FantasySettings {
 using tempelo_test::centreIn;
 using tempelo_test::click;
 using tempelo_test::clientOrigin;
+using tempelo_test::typeColour;
 using tempelo_test::difference;
 using tempelo_test::geometryOf;
 using tempelo_test::pointOfPart;
@@ -267,14 +268,8 @@ private slots:
         click(origin + places.weekHandWell);
         QStringList colourPanels;
         QTRY_COMPARE_WITH_TIMEOUT((colourPanels = windowsNamed("Colors")).size(), 1, 5000);
-        runTool("xdotool", {"windowmove", colourPanels.first(), "890", "560"});
-        QTest::qWait(500);
-        click(clientOrigin(colourPanels.first()) + places.htmlField);
-        QTest::qWait(200);
-        runTool("xdotool", {"key", "ctrl+a"});
-        runTool("xdotool", {"type", "--delay", "40", "#ff0000"});
-        runTool("xdotool", {"key", "Return"});
-        QVERIFY(tempelo_test::waitUntil([&] { return stored(v, v.face.weekHandColor) != handBefore; }, 5000));
+        QVERIFY(typeColour(colourPanels.first(), QPoint(890, 560), places.htmlField, "#ff0000",
+                           [&] { return stored(v, v.face.weekHandColor) != handBefore; }));
         const QJsonValue red = stored(v, v.face.weekHandColor);
         QImage reddened;
         QVERIFY(tempelo_test::waitUntil(

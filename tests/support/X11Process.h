@@ -183,6 +183,26 @@ inline void click(const QPoint &at)
     runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
+// Types a colour into the colour panel's text field, moved to `to` first, until
+// `taken` holds; true when it did. A busy machine may let the first click land
+// before the panel has its place or the field its focus, so it tries again.
+inline bool typeColour(const QString &panel, const QPoint &to, const QPoint &field, const QString &colour,
+                       const std::function<bool()> &taken)
+{
+    moveWindow(panel, to);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QTest::qWait(300);
+        click(clientOrigin(panel) + field);
+        QTest::qWait(300);
+        runTool("xdotool", {"key", "ctrl+a"});
+        runTool("xdotool", {"type", "--delay", "40", colour});
+        runTool("xdotool", {"key", "Return"});
+        if (waitUntil(taken, 5000))
+            return true;
+    }
+    return false;
+}
+
 // Clicks the main item of the menu-bar strip (its rightmost button) and
 // gives the main menu popover that opens; empty when none opened.
 inline QString openStripMenu(const QRect &strip)

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "storage/DatabaseSchema.h"
+#include "storage/ObjectDatabase.h"
 #include "storage/SqlScript.h"
 #include "worldclock/CityTable.h"
 
@@ -63,11 +64,13 @@ class TestCityTable : public QObject
     }
 
     QList<city_timezone> m_cities;
+    QString m_rows;
 
 private slots:
     void initTestCase()
     {
         const QString rows = tempelo_test::homeDir() + QStringLiteral("/city_rows.sql");
+        m_rows = rows;
         QString errors;
         QCOMPARE(generate(fixture(QStringLiteral("cities.txt")), rows, &errors), 0);
         QVERIFY2(errors.isEmpty(), qPrintable(errors));
@@ -145,6 +148,41 @@ private slots:
         // Every country of the fixture but the dissolved one, which has no id.
         QVERIFY(q.exec("SELECT count(*) FROM Country") && q.next());
         QCOMPARE(q.value(0).toInt(), 12);
+    }
+
+    // The program's list read on a thread of its own, over a connection of
+    // its own to the data file, is the list the table holds; the GUI thread
+    // reads nothing until it asks.
+    void backgroundReadServesTheProgramList()
+    {
+        QSqlDatabase shared = ObjectDatabase::shared();
+        QVERIFY(shared.isOpen());
+        QSqlQuery q(shared);
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM city_timezone")));
+        QString error;
+        QVERIFY2(SqlScript::runFile(shared, m_rows, &error), qPrintable(error));
+        QVERIFY(!CityTable::isLoaded());
+        CityTable::loadInBackground();
+        QVERIFY(!CityTable::isLoaded());
+        CityTable::loadInBackground();
+        const QList<city_timezone> &cities = CityTable::allCitiesList();
+        QVERIFY(CityTable::isLoaded());
+        QCOMPARE(cities.size(), m_cities.size());
+        for (int i = 0; i < cities.size(); ++i) {
+            QCOMPARE(cities.at(i).locID, m_cities.at(i).locID);
+            QCOMPARE(cities.at(i).city, m_cities.at(i).city);
+            QCOMPARE(cities.at(i).timezone, m_cities.at(i).timezone);
+        }
+        QCOMPARE(&CityTable::allCitiesList(), &cities);
+
+        // Released, it is gone until the next read, which finds it again.
+        const QList<city_timezone> kept = cities;
+        CityTable::release();
+        QVERIFY(!CityTable::isLoaded());
+        QCOMPARE(kept.size(), m_cities.size());
+        CityTable::loadInBackground();
+        QCOMPARE(CityTable::allCitiesList().size(), m_cities.size());
+        CityTable::release();
     }
 
     void missingOrEmptyTableAppendsNothing()

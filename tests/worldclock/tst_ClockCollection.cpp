@@ -436,6 +436,55 @@ private slots:
         QVERIFY(!storedGrid().contains(cities.at(2)));
         QCOMPARE(grid->clocksInfo().size(), 4);
     }
+
+    // A hundred clocks in the scroll view: faces for the rows in view and a
+    // row either side, wherever it is scrolled, each in its own cell and
+    // ticking while the grid refreshes. A clock added out of view gets its
+    // face when it scrolls in.
+    void facesOnlyForTheRowsInView_data()
+    {
+        QTest::addColumn<int>("scrolledTo");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        // Cells of 175 in a view 400 high.
+        QTest::newRow("top") << 0 << 0 << 15;
+        QTest::newRow("middle") << 10 * 175 << 36 << 55;
+        QTest::newRow("bottom") << -1 << 84 << 99;
+    }
+    void facesOnlyForTheRowsInView()
+    {
+        QFETCH(int, scrolledTo);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QList<ClockInfo> clocks;
+        for (int i = 0; i < 100; ++i)
+            clocks << city(QStringLiteral("City %1").arg(i), QStringLiteral("Europe/Paris"));
+        ClockInfo::save(ClockInfo::gridKey(), clocks);
+        GridOnScreen screen;
+        ClockCollection *grid = screen.grid;
+        grid->startRefreshTimers();
+        QScrollBar *bar = screen.scroller->verticalScrollBar();
+        bar->setValue(scrolledTo < 0 ? bar->maximum() : scrolledTo);
+        const QList<ClockFace *> faces = grid->faces();
+        QCOMPARE(faces.size(), last - first + 1);
+        QCOMPARE(grid->findChildren<ClockFace *>().size(), faces.size());
+        for (int i = first; i <= last; ++i) {
+            ClockFace *face = faces.at(i - first);
+            QCOMPARE(face->clockInfo().clockName, clocks.at(i).clockName);
+            QCOMPARE(face->geometry(), grid->cellRect(i));
+            QVERIFY(face->minuteUpdatesStarted());
+        }
+
+        bar->setValue(0);
+        const ClockInfo added = city(QStringLiteral("Added"), QStringLiteral("Asia/Tokyo"));
+        grid->addClock(added);
+        QVERIFY(!grid->faceWithIdentifier(added.identifier));
+        bar->setValue(bar->maximum());
+        ClockFace *face = grid->faceWithIdentifier(added.identifier);
+        QVERIFY(face);
+        QCOMPARE(face->geometry(), grid->cellRect(100));
+        grid->stopRefreshTimers();
+    }
 };
 
 TEMPELO_TEST_MAIN(tst_ClockCollection)

@@ -14,6 +14,7 @@
 #include "core/Notifications.h"
 #include "core/ShakeView.h"
 #include "core/TimeTexts.h"
+#include "platform/FreedMemory.h"
 #include "platform/NotificationCenter.h"
 #include "ui/buttons/NavigationButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
@@ -83,6 +84,7 @@ AlarmWindowController::AlarmWindowController(QWidget *preferencesWindow)
 {
     setObjectName(QStringLiteral("alarmEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
+    FreedMemory::giveBackWhenGone(this);
     setWindowTitle(tr("Alarm"));
     setFixedSize(tabWidth, windowHeight);
     m_background->setObjectName(QStringLiteral("alarmWindowBackgroundFilledView"));

@@ -107,7 +107,7 @@ AlarmTableViewController::AlarmTableViewController(QWidget *parent)
                        [this](const Notification &) { updateTableColors(); });
     center.addObserver(this, QString::fromLatin1(InterfaceColorNotification::alarmsSeparators),
                        [this](const Notification &) {
-                           for (AlarmCellView *cell : m_table->cells())
+                           for (AlarmCellView *cell : m_table->madeCells())
                                cell->update();
                        });
     center.addObserver(this, notificationUpdateAllAlarmsTable, [this](const Notification &) { reloadTable(); });
@@ -125,9 +125,7 @@ void AlarmTableViewController::showEvent(QShowEvent *event)
 
 void AlarmTableViewController::reloadTable()
 {
-    const QList<AlarmObject> alarms = allAlarms;
-    m_table->reload(int(alarms.size()), [this, &alarms](AlarmCellView *cell, int row) {
-        cell->setAlarm(alarms.at(row));
+    m_table->reload(allAlarms, [this](AlarmCellView *cell) {
         connect(cell, &AlarmCellView::storeFailed, this, &AlarmTableViewController::showError);
     });
     refreshNoAlarmsHint();
