@@ -142,11 +142,11 @@ PY
     awk -v a="$appcpu" -v b="$xccpu" -v xa="$xcpu" -v xb="$xcx" 'BEGIN {
       printf "ratio Tempelo_PRO / xclock: program %.2f, X server %.2f\n", (b > 0 ? a / b : 0), (xb > 0 ? xa / xb : 0) }'
     floorlog="$home/floor-frames"
-    TEMPELO_FRAME_LOG="$floorlog" "$BIN/face-floor-bench" "$side" $((SECS + 5)) >/dev/null 2>&1 & fl=$!
+    TEMPELO_FRAME_LOG="$floorlog" "$BIN/face-floor-bench" "$side" >/dev/null 2>&1 & fl=$!
     sleep 3
     read -r flcpu flx flwake flns ft0 ft1 flxns flcompns < <(measure "$fl" "$SECS")
     flpeak=$(awk '/VmHWM/ {print $2}' "/proc/$fl/status")
-    wait "$fl" 2>/dev/null || true
+    kill "$fl"; wait "$fl" 2>/dev/null || true
     fn=$(frames_in "$floorlog" "$ft0" "$ft1")
     awk -v n="$fn" -v t0="$ft0" -v t1="$ft1" -v c="$flcpu" -v x="$flx" -v p=$((flpeak / 1024)) -v w="$flwake" 'BEGIN {
       printf "Qt floor     cpu %6.2f %%   X server %6.2f %%   peak RSS %d MB   wake-ups %s/s   frames %.1f/s\n",

@@ -3,7 +3,7 @@
 // costs a frame, program and X server, is the floor a face is held to.
 // With TEMPELO_FRAME_LOG set it writes the monotonic time of every paint
 // there as it quits, one a line, as the program does.
-// Usage: face-floor-bench [side in pixels] [seconds to live]
+// Usage: face-floor-bench [side in pixels]; SIGTERM ends it.
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
@@ -11,10 +11,15 @@
 #include <QWidget>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <vector>
 
 namespace {
+
+// The benchmark ends the floor with SIGTERM; the next tick quits, so the
+// frames are written and no wake-up is added to watch for it.
+volatile std::sig_atomic_t floorTerminated = 0;
 
 class FloorWidget : public QWidget
 {
@@ -26,6 +31,10 @@ public:
         m_times.reserve(1 << 20);
         // The whole window each frame, as a widget does that nobody tuned.
         connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (floorTerminated) {
+                QCoreApplication::quit();
+                return;
+            }
             m_step = (m_step + 1) % 360;
             update();
         });
@@ -70,11 +79,9 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    std::signal(SIGTERM, [](int) { floorTerminated = 1; });
     FloorWidget floor;
     const int side = argc > 1 ? QByteArray(argv[1]).toInt() : 500;
-    // It quits by itself after so many seconds, so the frames get written.
-    if (argc > 2)
-        QTimer::singleShot(std::chrono::seconds(QByteArray(argv[2]).toInt()), &app, &QCoreApplication::quit);
     floor.setGeometry(0, 0, side, side);
     floor.show();
     const int rc = app.exec();
