@@ -8,6 +8,7 @@
 #include "app/SettingsServices.h"
 #include "app/BreakTimeServices.h"
 #include "app/SingleInstance.h"
+#include "platform/SharedMemoryTransfer.h"
 #include "platform/UserDefaults.h"
 #include "ui/windows/AppWindows.h"
 
@@ -75,8 +76,7 @@ int Application::run(int argc, char **argv)
     // memory each costs the X server a round trip and the program two more
     // wake-ups, far more than sending the pixels themselves; the user's own
     // choice stands.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    SharedMemoryTransfer::applyBeforeConnecting(false);
     ShellApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tempelo"));
     QCoreApplication::setApplicationName(QStringLiteral("Tempelo_PRO"));
