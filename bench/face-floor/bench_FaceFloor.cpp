@@ -1,19 +1,16 @@
 // A bare Qt widget: a frameless translucent window that repaints a small
 // moving line 25 times a second from a QTimer, and nothing else. What it
 // costs a frame, program and X server, is the floor a face is held to.
-// With TEMPELO_FRAME_LOG set it writes the monotonic time of every paint
-// there as it quits, one a line, as the program does.
+// Its paints are logged as the faces' are (TEMPELO_FRAME_LOG).
 // Usage: face-floor-bench [side in pixels]; SIGTERM ends it.
+#include "clocks/face/FrameLog.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
-#include <chrono>
 #include <csignal>
-#include <cstdint>
-#include <vector>
 
 namespace {
 
@@ -28,7 +25,6 @@ public:
     {
         setWindowFlags(Qt::FramelessWindowHint);
         setAttribute(Qt::WA_TranslucentBackground);
-        m_times.reserve(1 << 20);
         // The whole window each frame, as a widget does that nobody tuned.
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (floorTerminated) {
@@ -41,37 +37,19 @@ public:
         m_timer.start(40);
     }
 
-    void writeFrames(const QString &path) const
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            return;
-        QByteArray text;
-        for (std::int64_t t : m_times)
-            text += QByteArray::number(qlonglong(t)) + '\n';
-        file.write(text);
-    }
-
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        if (m_times.size() < m_times.capacity())
-            m_times.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                  std::chrono::steady_clock::now().time_since_epoch())
-                                  .count());
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Qt::black, 2));
-        const QPoint at = lineAt();
+        const QPoint at(20 + m_step, height() / 2);
         painter.drawLine(at, at + QPoint(0, 20));
     }
 
 private:
-    QPoint lineAt() const { return {20 + m_step, height() / 2}; }
-
     QTimer m_timer;
     int m_step = 0;
-    std::vector<std::int64_t> m_times;
 };
 
 } // namespace
@@ -83,10 +61,7 @@ int main(int argc, char **argv)
     FloorWidget floor;
     const int side = argc > 1 ? QByteArray(argv[1]).toInt() : 500;
     floor.setGeometry(0, 0, side, side);
+    FrameLog::installIfAsked(&floor);
     floor.show();
-    const int rc = app.exec();
-    const QString path = qEnvironmentVariable("TEMPELO_FRAME_LOG");
-    if (!path.isEmpty())
-        floor.writeFrames(path);
-    return rc;
+    return app.exec();
 }
