@@ -5,7 +5,10 @@
 # ticks of /proc/PID/stat miss short bursts), its peak resident memory, how
 # often its threads woke (context switches a second, all threads), how many
 # frames it painted a second and the CPU time of one frame.
-# --compare runs `xclock -update 1` at the same size too, in the same run.
+# --compare runs `xclock -update 1` at the same size too, and the floor: a bare
+# Qt widget repainting a small moving line 25 times a second (face-floor-bench,
+# built with the benchmarks), in the same run. Each face's program, X server
+# and compositor CPU a frame is given as a ratio to the floor's.
 # --type all measures every type that has a face, one after the other.
 # --no-compositor runs without a compositing manager.
 # --state covered puts another window over the clock, --state unmapped
@@ -63,14 +66,22 @@ mono_ns() { python3 -c 'import time; print(time.monotonic_ns())'; }
 # This run's own server: other runs may have theirs on the same machine.
 xpid=$(pgrep -f "^Xvfb ${DISPLAY%.*}( |$)" | head -n 1)
 xpid=${xpid:-$(pgrep -n Xvfb)}
-measure() { # pid seconds -> "app% x% wakeups/s app-ns t0 t1"
+# The compositor composes every frame a program sends: its CPU is the frame's too.
+comp_ns() { if [ -n "$comp" ]; then cpu_ns "$comp"; else echo 0; fi; }
+measure() { # pid seconds -> "app% x% wakeups/s app-ns t0 t1 x-ns compositor-ns"
   local pid=$1 secs=$2
-  local a0 x0 w0 t0 a1 x1 w1 t1
-  t0=$(mono_ns); a0=$(cpu_ns "$pid"); x0=$(cpu_ns "$xpid"); w0=$(switches "$pid")
+  local a0 x0 c0 w0 t0 a1 x1 c1 w1 t1
+  t0=$(mono_ns); a0=$(cpu_ns "$pid"); x0=$(cpu_ns "$xpid"); c0=$(comp_ns); w0=$(switches "$pid")
   sleep "$secs"
-  a1=$(cpu_ns "$pid"); x1=$(cpu_ns "$xpid"); w1=$(switches "$pid"); t1=$(mono_ns)
-  awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) -v t=$((t1 - t0)) -v t0="$t0" -v t1="$t1" \
-    'BEGIN { if (w < 0) w = 0; printf "%.2f %.2f %.0f %.0f %s %s\n", 100 * a / t, 100 * x / t, w * 1e9 / t, a, t0, t1 }'
+  a1=$(cpu_ns "$pid"); x1=$(cpu_ns "$xpid"); c1=$(comp_ns); w1=$(switches "$pid"); t1=$(mono_ns)
+  awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v c=$((c1 - c0)) -v w=$((w1 - w0)) -v t=$((t1 - t0)) -v t0="$t0" -v t1="$t1" \
+    'BEGIN { if (w < 0) w = 0; printf "%.2f %.2f %.0f %.0f %s %s %.0f %.0f\n", 100 * a / t, 100 * x / t, w * 1e9 / t, a, t0, t1, x, c }'
+}
+frames_in() { # log t0 t1 -> frames painted between the two instants
+  awk -v a="$2" -v b="$3" '$1 >= a && $1 < b { n++ } END { print n + 0 }' "$1" 2>/dev/null || echo 0
+}
+per_frame() { # ns frames -> microseconds a frame, or - without frames
+  awk -v ns="$1" -v n="$2" 'BEGIN { if (n > 0) printf "%.0f", ns / 1000 / n; else printf "-" }'
 }
 export QT_QPA_PLATFORM=xcb
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
@@ -111,15 +122,17 @@ PY
     fi
     sleep 2
   fi
-  read -r appcpu xcpu appwake appns t0 t1 < <(measure "$app" "$SECS")
+  read -r appcpu xcpu appwake appns t0 t1 xns compns < <(measure "$app" "$SECS")
   peak=$(awk '/VmHWM/ {print $2}' "/proc/$app/status")
   [ -z "$cover" ] || kill "$cover"
   kill "$app"; wait "$app" 2>/dev/null || true
-  n=$(awk -v a="$t0" -v b="$t1" '$1 >= a && $1 < b { n++ } END { print n + 0 }' "$frames" 2>/dev/null || echo 0)
+  n=$(frames_in "$frames" "$t0" "$t1")
   printf "clock %s (window %s, %s)\n" "$TYPE" "$WINDOW" "$STATE"
   awk -v n="$n" -v ns="$appns" -v t0="$t0" -v t1="$t1" -v c="$appcpu" -v x="$xcpu" -v p=$((peak / 1024)) -v w="$appwake" 'BEGIN {
     printf "Tempelo_PRO  cpu %6.2f %%   X server %6.2f %%   peak RSS %d MB   wake-ups %s/s   frames %.1f/s   %s us/frame\n",
       c, x, p, w, n * 1e9 / (t1 - t0), (n > 0 ? sprintf("%.0f", ns / 1000 / n) : "-") }'
+  printf '             a frame: program %s us   X server %s us   compositor %s us\n' \
+    "$(per_frame "$appns" "$n")" "$(per_frame "$xns" "$n")" "$(per_frame "$compns" "$n")"
   if [ "$COMPARE" = 1 ]; then
     xclock -update 1 -geometry "${side}x${side}+0+0" >/dev/null 2>&1 & xc=$!
     sleep 3
@@ -128,6 +141,26 @@ PY
     printf 'xclock       cpu %6s %%   X server %6s %%                  wake-ups %s/s\n' "$xccpu" "$xcx" "$xcwake"
     awk -v a="$appcpu" -v b="$xccpu" -v xa="$xcpu" -v xb="$xcx" 'BEGIN {
       printf "ratio Tempelo_PRO / xclock: program %.2f, X server %.2f\n", (b > 0 ? a / b : 0), (xb > 0 ? xa / xb : 0) }'
+    floorlog="$home/floor-frames"
+    TEMPELO_FRAME_LOG="$floorlog" "$BIN/face-floor-bench" "$side" >/dev/null 2>&1 & fl=$!
+    sleep 3
+    read -r flcpu flx flwake flns ft0 ft1 flxns flcompns < <(measure "$fl" "$SECS")
+    flpeak=$(awk '/VmHWM/ {print $2}' "/proc/$fl/status")
+    kill "$fl"; wait "$fl" 2>/dev/null || true
+    fn=$(frames_in "$floorlog" "$ft0" "$ft1")
+    awk -v n="$fn" -v t0="$ft0" -v t1="$ft1" -v c="$flcpu" -v x="$flx" -v p=$((flpeak / 1024)) -v w="$flwake" 'BEGIN {
+      printf "Qt floor     cpu %6.2f %%   X server %6.2f %%   peak RSS %d MB   wake-ups %s/s   frames %.1f/s\n",
+        c, x, p, w, n * 1e9 / (t1 - t0) }'
+    printf '             a frame: program %s us   X server %s us   compositor %s us\n' \
+      "$(per_frame "$flns" "$fn")" "$(per_frame "$flxns" "$fn")" "$(per_frame "$flcompns" "$fn")"
+    awk -v a="$appns" -v n="$n" -v x="$xns" -v c="$compns" -v fa="$flns" -v fn="$fn" -v fx="$flxns" -v fc="$flcompns" 'BEGIN {
+      r = "-"; rx = "-"; rc = "-"
+      if (n > 0 && fn > 0) {
+        if (fa > 0) r = sprintf("%.2f", (a / n) / (fa / fn))
+        if (fx > 0) rx = sprintf("%.2f", (x / n) / (fx / fn))
+        if (fx + fc > 0) rc = sprintf("%.2f", ((x + c) / n) / ((fx + fc) / fn))
+      }
+      printf "ratio a frame, Tempelo_PRO / Qt floor: program %s, X server %s, X server with compositor %s\n", r, rx, rc }'
   fi
   rm -rf "$home" "$runtime"
 done <<<"$ROWS"

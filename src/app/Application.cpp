@@ -8,6 +8,8 @@
 #include "app/SettingsServices.h"
 #include "app/BreakTimeServices.h"
 #include "app/SingleInstance.h"
+#include "clocks/ClockFaces.h"
+#include "platform/SharedMemoryTransfer.h"
 #include "platform/UserDefaults.h"
 #include "ui/windows/AppWindows.h"
 
@@ -84,15 +86,16 @@ int Application::run(int argc, char **argv)
 {
     if (const QByteArray platform = platformFor(QProcessEnvironment::systemEnvironment()); !platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
-    // The clock sends a few small strips many times a second. Through shared
-    // memory each costs the X server a round trip and the program two more
-    // wake-ups, far more than sending the pixels themselves; the user's own
-    // choice stands.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    ShellApplication app(argc, argv);
+    // Named first: the stored face is read before the application exists.
     QCoreApplication::setOrganizationName(QStringLiteral("Tempelo"));
     QCoreApplication::setApplicationName(QStringLiteral("Tempelo_PRO"));
+    // Most faces send a few small strips many times a second. Through shared
+    // memory each costs the X server a round trip and the program two more
+    // wake-ups, far more than sending the pixels themselves; a face sending
+    // large areas gains by it. The user's own choice stands.
+    SharedMemoryTransfer::applyBeforeConnecting(
+        ClockFaces::sharedMemoryPaysForStoredFace(UserDefaults::standardFilePath()));
+    ShellApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TEMPELO_VERSION));
     // Lets desktop shells match the windows to the installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quenford.TempeloPRO"));

@@ -8,6 +8,10 @@
 #include "clocks/fantasy/FantasySecondsClockFace.h"
 #include "clocks/hybrid/HybridClockFace.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <array>
 
 namespace {
@@ -29,7 +33,35 @@ constexpr std::array<FaceMaker, clockTypeCount> kFaces{
     &make<BendClockFace>,   // Bend
 };
 
+// The fantasy faces send whole orbiting dials every frame: shared memory
+// saves the X server about half of it. The others send a few small strips,
+// which shared memory makes dearer by a round trip each.
+constexpr std::array<bool, clockTypeCount> kSharedMemoryPays{
+    false, // Analog
+    false, // Digital
+    true,  // FantasySeconds
+    true,  // FantasyMinutes
+    false, // Hybrid
+    false, // Bend
+};
+
 } // namespace
+
+bool ClockFaces::sharedMemoryPays(ClockType type)
+{
+    return kSharedMemoryPays[std::size_t(clockTypeIndex(type))];
+}
+
+bool ClockFaces::sharedMemoryPaysForStoredFace(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
+    const std::optional<ClockType> type
+        = clockTypeForWindowIdentifier(stored.value(QStringLiteral("kTPCurrentClockWindow")).toString());
+    return type && sharedMemoryPays(*type);
+}
 
 bool ClockFaces::hasFace(ClockType type)
 {

@@ -6,6 +6,9 @@
 #include "clocks/face/ClockFace.h"
 #include "clocks/face/ClockWindow.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <memory>
 
 namespace tst_ClockFaces {
@@ -77,6 +80,35 @@ private slots:
     {
         QFETCH(QString, identifier);
         QVERIFY(!MainStoryboard::isClockFace(identifier));
+    }
+
+    // How frames travel is read from the stored face before the program
+    // starts: the faces sending whole dials take shared memory; any other
+    // face, and a file that names none, does not.
+    void sharedMemoryFollowsTheStoredFace_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("pays");
+        QTest::newRow("fantasy seconds") << QByteArray("{\"kTPCurrentClockWindow\": \"fantasySWindow\"}") << true;
+        QTest::newRow("fantasy minutes") << QByteArray("{\"kTPCurrentClockWindow\": \"fantasyMWindow\"}") << true;
+        QTest::newRow("analog") << QByteArray("{\"kTPCurrentClockWindow\": \"analogWindow\"}") << false;
+        QTest::newRow("digital") << QByteArray("{\"kTPCurrentClockWindow\": \"digitalWindow\"}") << false;
+        QTest::newRow("no face stored") << QByteArray("{\"LastAppVersion\": \"2.4\"}") << false;
+        QTest::newRow("damaged file") << QByteArray("{\"kTPCurrentClockWindow\": \"fantasySWi") << false;
+        QTest::newRow("no file") << QByteArray() << false;
+    }
+    void sharedMemoryFollowsTheStoredFace()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, pays);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("defaults.json"));
+        if (!contents.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        QCOMPARE(ClockFaces::sharedMemoryPaysForStoredFace(path), pays);
     }
 };
 

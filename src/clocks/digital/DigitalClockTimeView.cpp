@@ -90,6 +90,6 @@ void DigitalClockTimeView::paint(QPainter &p, std::int64_t localNs) const
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     Kit::drawStyle(p, Kit::styleFor(D::timeFont()), QRectF(QPointF(0, 0), m_size), kStretch, texts.time, texts.amPm,
-                   texts.seconds, D::timeColor());
+                   texts.seconds, D::timeColor(), m_slots);
     p.restore();
 }

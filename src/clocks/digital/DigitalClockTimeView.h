@@ -33,6 +33,8 @@ public:
     void setSize(const QSizeF &size) { m_size = size; }
     // Draws the line as it is at `localNs`, from the live settings.
     void paint(QPainter &p, std::int64_t localNs) const;
+    // Times a slot was laid out since the view was made.
+    int slotLayouts() const { return m_slots.layouts; }
 
     bool isMoving() const override { return true; }
     std::int64_t nextChangeAfter(std::int64_t drawnNs) const override;
@@ -47,4 +49,7 @@ private:
     QRectF slotRect(const DigitalTimeDrawKit::Slot &slot) const;
 
     QSizeF m_size;
+    // Painting draws, it does not lay out: a slot's glyphs are laid out once
+    // per change of its text or font.
+    mutable DigitalTimeDrawKit::SlotCache m_slots;
 };

@@ -100,7 +100,8 @@ QFont slotFont(const char *fontName, qreal size)
 
 // What a slot is laid out for: the widest two-digit hours and minutes, the
 // seconds, or either marker.
-enum class SlotKind { Time, Seconds, AmPm };
+// In the order of a SlotCache's slots.
+enum class SlotKind { Seconds, Time, AmPm };
 
 struct Reference
 {
@@ -145,11 +146,17 @@ Reference referenceFor(const QFontMetricsF &fm, SlotKind kind)
 // from the slot's usual text, not from the text drawn, so a time never
 // changes size or place from one minute to the next, and a text longer than
 // usual still wraps and is cut at the slot's edges.
-void drawSlot(QPainter &p, const Slot &s, SlotKind kind, qreal usualWidth, const char *fontName,
-              const QString &text)
+DigitalTimeDrawKit::LaidOutSlot layOutSlot(const Slot &s, SlotKind kind, qreal usualWidth, const char *fontName,
+                                           const QString &text)
 {
+    DigitalTimeDrawKit::LaidOutSlot laid;
+    laid.text = text;
+    laid.fontName = fontName;
+    laid.slotRect = s.rect;
+    laid.fontSize = s.fontSize;
+    laid.usualWidth = usualWidth;
     if (text.isEmpty())
-        return;
+        return laid;
     const QRectF r = fromTop(s.rect);
     const QFont font = FontResolver::forText(slotFont(fontName, s.fontSize), text);
     const QFontMetricsF fm(font);
@@ -188,12 +195,61 @@ void drawSlot(QPainter &p, const Slot &s, SlotKind kind, qreal usualWidth, const
     else if (inkBottom > room.bottom())
         top -= inkBottom - room.bottom();
 
+    laid.clip = r;
+    laid.top = top;
+    laid.scale = k;
+    laid.runs = layout.glyphRuns();
+    return laid;
+}
+
+void drawLaidOut(QPainter &p, const DigitalTimeDrawKit::LaidOutSlot &laid)
+{
+    if (laid.runs.isEmpty())
+        return;
     p.save();
-    p.setClipRect(r, Qt::IntersectClip);
-    p.translate(r.x(), top);
-    p.scale(k, k);
-    layout.draw(&p, QPointF(0, 0));
+    p.setClipRect(laid.clip, Qt::IntersectClip);
+    p.translate(laid.clip.x(), laid.top);
+    p.scale(laid.scale, laid.scale);
+    for (const QGlyphRun &run : laid.runs)
+        p.drawGlyphRun(QPointF(0, 0), run);
     p.restore();
+}
+
+bool laidOutFor(const DigitalTimeDrawKit::LaidOutSlot &laid, const Slot &s, qreal usualWidth, const char *fontName,
+                const QString &text)
+{
+    return laid.fontName == fontName && laid.text == text && laid.slotRect == s.rect && laid.fontSize == s.fontSize &&
+           laid.usualWidth == usualWidth;
+}
+
+// The slots were laid out for faces we do not have. The stand-in for a face
+// is drawn smaller where its usual text would not fit the slot, and moved
+// (never past its centred place plus the raise more than needed) where its
+// glyphs would stick out of the slot: a time in the stand-ins then looks
+// like the designed one instead of wrapping, running into the seconds or
+// losing its top. Both follow
+// from the slot's usual text, not from the text drawn, so a time never
+// changes size or place from one minute to the next, and a text longer than
+// usual still wraps and is cut at the slot's edges. With a cache, a slot is
+// laid out again only when what it is laid out for changed, and a slot the
+// clip leaves out is not drawn at all.
+void drawSlot(QPainter &p, const Slot &s, SlotKind kind, qreal usualWidth, const char *fontName,
+              const QString &text, DigitalTimeDrawKit::SlotCache *cache)
+{
+    if (text.isEmpty())
+        return;
+    if (!cache) {
+        drawLaidOut(p, layOutSlot(s, kind, usualWidth, fontName, text));
+        return;
+    }
+    if (p.hasClipping() && !p.clipBoundingRect().intersects(fromTop(s.rect)))
+        return;
+    DigitalTimeDrawKit::LaidOutSlot &laid = cache->laidOut[size_t(kind)];
+    if (!laidOutFor(laid, s, usualWidth, fontName, text)) {
+        laid = layOutSlot(s, kind, usualWidth, fontName, text);
+        ++cache->layouts;
+    }
+    drawLaidOut(p, laid);
 }
 
 // The time slots reach under the seconds and the marker; the designed faces
@@ -211,7 +267,8 @@ qreal timeWidth(const DigitalTimeDrawKit::StyleRow &row)
 }
 
 void drawRow(QPainter &p, const DigitalTimeDrawKit::StyleRow &row, const QRectF &frame, qint64 resizing,
-             const QString &time, const QString &amPm, const QString &seconds, const QColor &textColor)
+             const QString &time, const QString &amPm, const QString &seconds, const QColor &textColor,
+             DigitalTimeDrawKit::SlotCache *cache)
 {
     p.save();
     const QRectF target = fitted(frame, resizing);
@@ -219,9 +276,9 @@ void drawRow(QPainter &p, const DigitalTimeDrawKit::StyleRow &row, const QRectF 
     p.scale(target.width() / DigitalTimeDrawKit::canvasWidth, target.height() / DigitalTimeDrawKit::canvasHeight);
     p.setPen(textColor);
     p.setBrush(Qt::NoBrush);
-    drawSlot(p, row.seconds, SlotKind::Seconds, row.seconds.rect.width(), row.fontName, seconds);
-    drawSlot(p, row.time, SlotKind::Time, timeWidth(row), row.fontName, time);
-    drawSlot(p, row.amPm, SlotKind::AmPm, row.amPm.rect.width(), row.fontName, amPm);
+    drawSlot(p, row.seconds, SlotKind::Seconds, row.seconds.rect.width(), row.fontName, seconds, cache);
+    drawSlot(p, row.time, SlotKind::Time, timeWidth(row), row.fontName, time, cache);
+    drawSlot(p, row.amPm, SlotKind::AmPm, row.amPm.rect.width(), row.fontName, amPm, cache);
     p.restore();
 }
 
@@ -275,7 +332,14 @@ void DigitalTimeDrawKit::drawStyle(QPainter &p, Style style, const QRectF &frame
                                      const QString &time, const QString &amPm, const QString &seconds,
                                      const QColor &textColor)
 {
-    drawRow(p, row(style), frame, resizing, time, amPm, seconds, textColor);
+    drawRow(p, row(style), frame, resizing, time, amPm, seconds, textColor, nullptr);
+}
+
+void DigitalTimeDrawKit::drawStyle(QPainter &p, Style style, const QRectF &frame, qint64 resizing,
+                                     const QString &time, const QString &amPm, const QString &seconds,
+                                     const QColor &textColor, SlotCache &cache)
+{
+    drawRow(p, row(style), frame, resizing, time, amPm, seconds, textColor, &cache);
 }
 
 #define TP_DIGITAL_STYLE_METHOD(Word)                                                                            \

@@ -3,6 +3,8 @@
 #include "ui/DrawingKitFit.h"
 
 #include <QColor>
+#include <QGlyphRun>
+#include <QList>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -21,8 +23,10 @@ class QPainter;
 // the slot's usual text (the widest hours and minutes, the seconds, AM or
 // PM) once per face, never to the text drawn, so a time keeps its size from
 // minute to minute. A text longer than usual wraps, is centred on the slot
-// as a block and is clipped to the slot. The kit formats nothing, keeps
-// nothing and gives the painter back as it found it.
+// as a block and is clipped to the slot. The kit formats nothing and gives
+// the painter back as it found it; it keeps nothing, unless the caller hands
+// it a SlotCache, which keeps each slot's laid-out glyph runs until its text
+// or font changes, and it then skips slots wholly outside the painter's clip.
 class DigitalTimeDrawKit
 {
 public:
@@ -61,6 +65,28 @@ public:
         Slot time;
         Slot seconds;
         Slot amPm;
+    };
+
+    // One slot as last laid out: what it was laid out for, and its glyph runs
+    // with the scale and place they are drawn at.
+    struct LaidOutSlot
+    {
+        QString text;
+        const char *fontName = nullptr;
+        QRectF slotRect;
+        qreal fontSize = 0;
+        qreal usualWidth = 0;
+        QRectF clip;
+        qreal top = 0;
+        qreal scale = 1;
+        QList<QGlyphRun> runs;
+    };
+
+    // A moving time line's memory between frames: seconds, time and marker.
+    struct SlotCache
+    {
+        std::array<LaidOutSlot, 3> laidOut;
+        int layouts = 0; // times a slot was laid out, for tests
     };
 
     static const std::array<StyleRow, styleCount> &styles();
@@ -120,6 +146,9 @@ public:
     // The method of `style`, for callers that pick the style from a setting.
     static void drawStyle(QPainter &p, Style style, const QRectF &frame, qint64 resizing, const QString &time,
                           const QString &amPm, const QString &seconds, const QColor &textColor);
+    // The same, laying a slot out again only when its text or font changed.
+    static void drawStyle(QPainter &p, Style style, const QRectF &frame, qint64 resizing, const QString &time,
+                          const QString &amPm, const QString &seconds, const QColor &textColor, SlotCache &cache);
 
     // Where the canvas lies in the frame's coordinates: centred on the target
     // and not clipped to it.

@@ -34,6 +34,7 @@ HybridClockFace::HybridClockFace(QWidget *parent) : LayeredClockFace(parent)
             m_scheduler->partJumped(m_systemInfo, m_time.now());
     });
     connect(m_systemInfo, &HybridSystemInfo::shownChanged, this, &HybridClockFace::blockSwitched);
+    connect(m_systemInfo, &HybridSystemInfo::tracksChanged, this, &HybridClockFace::markLayerDirty);
     for (StaticPart *part : std::initializer_list<StaticPart *>{m_background, m_weekDays, m_alarm})
         addLayerPart(part);
     connect(m_date, &StaticPart::needsDisplay, this, &HybridClockFace::markLayerDirty);
@@ -70,7 +71,7 @@ void HybridClockFace::paintFace(QPainter &p, const QRegion &region, std::int64_t
         if (band.intersects(timeArea))
             m_timeView->paint(p, timeNs);
         if (m_systemInfo->isShown())
-            m_systemInfo->paint(p, gaugesNs, band);
+            m_systemInfo->paintOverTracks(p, gaugesNs, band);
     });
 }
 
@@ -90,6 +91,9 @@ void HybridClockFace::composeLayer(QPainter &p, const QSize &size, qreal dpr)
     LayeredClockFace::composeLayer(p, size, dpr);
     if (!m_systemInfo->isShown())
         m_date->paint(p, size, dpr);
+    else
+        // The gauges' tracks never move: a frame draws only what a value moves.
+        m_systemInfo->paintTracks(p);
 }
 
 void HybridClockFace::startParts()

@@ -1,5 +1,6 @@
 #include "clocks/hybrid/HybridSystemInfo.h"
 
+#include "clocks/face/DeviceBands.h"
 #include "clocks/face/FaceTime.h"
 #include "clocks/hybrid/ProgressView.h"
 #include "core/ClockNotifications.h"
@@ -63,6 +64,7 @@ HybridSystemInfo::HybridSystemInfo(FaceTime *time, QWidget *face)
     center.addObserver(this, QString(notificationRedrawHybridSystemInfo78346), [this](const Notification &) {
         resetProperties();
         m_pending = (1u << GaugeCount) - 1;
+        emit tracksChanged();
         emit changed();
     });
     center.addObserver(this, QString(notificationHybridBackgroundPanelChangeCustomInfo), [this](const Notification &) {
@@ -210,6 +212,28 @@ void HybridSystemInfo::paint(QPainter &p, std::int64_t localNs, const QRectF &ar
         const QRectF rect = gaugeRect(Gauge(i), m_faceSize);
         if (area.isNull() || area.intersects(rect.adjusted(-1, -1, 1, 1)))
             m_gauges[std::size_t(i)]->paint(p, rect, arcShareAt(Gauge(i), localNs));
+    }
+}
+
+void HybridSystemInfo::paintTracks(QPainter &p) const
+{
+    for (int i = 0; i < GaugeCount; ++i)
+        m_gauges[std::size_t(i)]->paintTrack(p, gaugeRect(Gauge(i), m_faceSize));
+}
+
+void HybridSystemInfo::paintOverTracks(QPainter &p, std::int64_t localNs, const QRectF &area) const
+{
+    for (int i = 0; i < GaugeCount; ++i) {
+        const QRectF rect = gaugeRect(Gauge(i), m_faceSize);
+        const QRectF shown = area & rect.adjusted(-1, -1, 1, 1);
+        if (shown.isEmpty())
+            continue;
+        p.save();
+        m_gauges[std::size_t(i)]->paintOverTrack(p, rect, arcShareAt(Gauge(i), localNs),
+                                                 [&](const std::function<void()> &strokes) {
+                                                     DeviceBands::drawInStrips(p, shown, m_pixelRatio, strokes);
+                                                 });
+        p.restore();
     }
 }
 

@@ -57,6 +57,12 @@ public:
     // Draws the gauges as they are at `localNs`, those within `area` only
     // when one is given.
     void paint(QPainter &p, std::int64_t localNs, const QRectF &area = QRectF()) const;
+    // The same in two halves: the gauges' grey tracks, which a face keeps in
+    // its cached layer, and the rest over them. The stroked lines of the
+    // rest go in strips of device rows, so the raster engine keeps them on
+    // this thread; the painter's transform must be the identity.
+    void paintTracks(QPainter &p) const;
+    void paintOverTracks(QPainter &p, std::int64_t localNs, const QRectF &area) const;
 
     // Where the values come from; tests hand in their own.
     using Reading = std::function<double(Gauge)>;
@@ -71,6 +77,8 @@ signals:
     void shownChanged(bool shown);
     // Gauges changed outside the frame rhythm (new values, new colours).
     void changed();
+    // The tracks' colours changed: a layer that holds them is stale.
+    void tracksChanged();
 
 private:
     void follow();

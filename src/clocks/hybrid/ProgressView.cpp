@@ -167,35 +167,62 @@ void ProgressView::paint(QPainter &p, const QRectF &rect) const
 
 void ProgressView::paint(QPainter &p, const QRectF &rect, double arcShare) const
 {
+    paintTrack(p, rect);
+    paintOverTrack(p, rect, arcShare);
+}
+
+void ProgressView::paintTrack(QPainter &p, const QRectF &rect) const
+{
+    if (rect.isEmpty())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(strokePen(m_baseBackgroundColor, rect.width() / m_strokeWidth));
+    p.drawEllipse(ringRect(rect));
+    p.restore();
+}
+
+void ProgressView::paintOverTrack(QPainter &p, const QRectF &rect, double arcShare) const
+{
+    paintOverTrack(p, rect, arcShare, [](const std::function<void()> &draw) { draw(); });
+}
+
+void ProgressView::paintOverTrack(QPainter &p, const QRectF &rect, double arcShare,
+                                  const std::function<void(const std::function<void()> &)> &strokes) const
+{
     if (rect.isEmpty())
         return;
     const double w = rect.width();
     const QRectF ring = ringRect(rect);
     const double lineWidth = w / m_strokeWidth;
     const QColor valueColour = showsAlert() ? m_alertColor : m_indicatorColor;
+    const QRectF inner = ring.adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth);
+
+    const double share = std::clamp(arcShare, 0.0, 1.0);
+    QPainterPath arc;
+    if (share > 0.0) {
+        const double radius = ring.width() / 2;
+        const QRectF circle(ring.center() - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+        arc.arcMoveTo(circle, kStartAngle);
+        arc.arcTo(circle, kStartAngle, -kSweep * share);
+    }
+    strokes([&] {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        if (!arc.isEmpty()) {
+            p.setPen(strokePen(valueColour, lineWidth));
+            p.drawPath(arc);
+        }
+        p.setPen(strokePen(valueColour, 1.0));
+        p.drawEllipse(inner);
+        p.restore();
+    });
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setBrush(Qt::NoBrush);
-
-    p.setPen(strokePen(m_baseBackgroundColor, lineWidth));
-    p.drawEllipse(ring);
-
-    const double share = std::clamp(arcShare, 0.0, 1.0);
-    if (share > 0.0) {
-        const double radius = ring.width() / 2;
-        const QRectF circle(ring.center() - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
-        QPainterPath arc;
-        arc.arcMoveTo(circle, kStartAngle);
-        arc.arcTo(circle, kStartAngle, -kSweep * share);
-        p.setPen(strokePen(valueColour, lineWidth));
-        p.drawPath(arc);
-    }
-
-    const QRectF inner = ring.adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth);
-    p.setPen(strokePen(valueColour, 1.0));
-    p.drawEllipse(inner);
 
     // The number and its smaller percent sign share one baseline and are
     // centred together; the line is placed a little above the middle.

@@ -78,6 +78,17 @@ public:
     // its own frame draws what this view does. The painter is left as found.
     void paint(QPainter &p, const QRectF &rect) const;
     void paint(QPainter &p, const QRectF &rect, double arcShare) const;
+    // The two halves of that paint, in its order: the grey track, which
+    // changes only with its colour and size, so a face may keep it in a
+    // cached layer; and what a value moves (the arc, the inner circle, the
+    // number) with the caption, drawn over it.
+    void paintTrack(QPainter &p, const QRectF &rect) const;
+    void paintOverTrack(QPainter &p, const QRectF &rect, double arcShare) const;
+    // The same, handing the stroked lines to `strokes` (the arc and the inner
+    // circle, run within it) so a caller can cut them into strips, then the
+    // texts after it.
+    void paintOverTrack(QPainter &p, const QRectF &rect, double arcShare,
+                        const std::function<void(const std::function<void()> &)> &strokes) const;
 
     // Copies `reading` into the value at once and then every 1.1 s, each
     // copy arming the next; following again replaces the reading and the chain.

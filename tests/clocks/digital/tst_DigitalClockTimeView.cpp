@@ -6,6 +6,7 @@
 #include "platform/NotificationCenter.h"
 #include "settings/DigitalClockPreferences.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 
 namespace tst_DigitalClockTimeView {
@@ -125,6 +126,31 @@ private slots:
         D::setTimeShortFormatState(true);
         QCOMPARE(view.changedRects(at(10, 15, 42), at(10, 15, 43), rects), 0);
         QCOMPARE(view.changedRects(at(10, 15, 59), at(10, 16, 0), rects), 3);
+    }
+
+    // A frame draws glyphs laid out before: a new second lays out the seconds
+    // alone, a new minute the time too, a new font every slot.
+    void laysOutOnlyTheSlotsWhoseTextChanged()
+    {
+        D::setTimeShortFormatState(false);
+        D::setAmPmTime(true);
+        D::setTimeFont(QStringLiteral("DS-Digital"));
+        DigitalClockTimeView view(nullptr);
+        view.setSize(QSizeF(654, 218));
+        QImage image(654, 218, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        view.paint(p, at(10, 15, 42));
+        QCOMPARE(view.slotLayouts(), 3);
+        view.paint(p, at(10, 15, 42, 600));
+        QCOMPARE(view.slotLayouts(), 3);
+        view.paint(p, at(10, 15, 43));
+        QCOMPARE(view.slotLayouts(), 4);
+        view.paint(p, at(10, 16, 0));
+        QCOMPARE(view.slotLayouts(), 6);
+        D::setTimeFont(QStringLiteral("Impact"));
+        view.paint(p, at(10, 16, 0));
+        QCOMPARE(view.slotLayouts(), 9);
     }
 
     // The time settings (font, colour, seconds, AM/PM) all post one

@@ -324,6 +324,59 @@ private slots:
                 != drawn(second, Kit::canvas(), 2, kTime, kAmPm, kSeconds));
     }
 
+    // A slot cache draws what the kit draws without one, and lays a slot out
+    // again only when its text changed.
+    void cachedSlotsDrawAlikeAndLayOutOncePerText_data() { addStyleRows(); }
+    void cachedSlotsDrawAlikeAndLayOutOncePerText()
+    {
+        QFETCH(Style, style);
+        const QRectF frame(0, 0, 506, 166);
+        Kit::SlotCache cache;
+        const auto cached = [&](const QString &seconds) {
+            QImage image = blankImage(int(frame.right()) + kMargin, int(frame.bottom()) + kMargin);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            Kit::drawStyle(p, style, frame, 2, kTime, kAmPm, seconds, Qt::white, cache);
+            return image;
+        };
+        QVERIFY(cached(kSeconds) == drawn(style, frame, 2, kTime, kAmPm, kSeconds));
+        QCOMPARE(cache.layouts, 3);
+        QVERIFY(cached(kSeconds) == drawn(style, frame, 2, kTime, kAmPm, kSeconds));
+        QCOMPARE(cache.layouts, 3);
+        const QString next = QStringLiteral("43");
+        QVERIFY(cached(next) == drawn(style, frame, 2, kTime, kAmPm, next));
+        QCOMPARE(cache.layouts, 4);
+    }
+
+    // With a cache, a slot the clip leaves out is neither laid out nor drawn,
+    // and the slots inside come out as without a clip; another style lays
+    // every slot out again.
+    void cachedSlotsOutsideTheClipAreSkipped()
+    {
+        const QRectF frame = Kit::canvas();
+        const QImage whole = drawn(Style::HelveticaNeue, frame, 2, kTime, kAmPm, kSeconds);
+        // Left of the seconds and the marker: the time's slot alone.
+        const QRect timeOnly(75, 0, 104, 83);
+        Kit::SlotCache cache;
+        const auto clipped = [&](Style style, const QRect &clip) {
+            QImage image = blankImage(whole.width(), whole.height());
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (!clip.isNull())
+                p.setClipRect(clip);
+            Kit::drawStyle(p, style, frame, 2, kTime, kAmPm, kSeconds, Qt::white, cache);
+            return image;
+        };
+        QCOMPARE(clipped(Style::HelveticaNeue, QRect(260, 90, 20, 20)), blankImage(whole.width(), whole.height()));
+        QCOMPARE(cache.layouts, 0);
+        QVERIFY(clipped(Style::HelveticaNeue, timeOnly).copy(timeOnly) == whole.copy(timeOnly));
+        QCOMPARE(cache.layouts, 1);
+        QVERIFY(clipped(Style::HelveticaNeue, QRect()) == whole);
+        QCOMPARE(cache.layouts, 3);
+        QVERIFY(clipped(Style::Impact, QRect()) == drawn(Style::Impact, frame, 2, kTime, kAmPm, kSeconds));
+        QCOMPARE(cache.layouts, 6);
+    }
+
     // The named methods are the table's styles.
     void namedMethodsDrawTheirStyle()
     {

@@ -318,6 +318,31 @@ private slots:
         face.setActive(false);
     }
 
+    // The gauges' tracks are kept in the layer: new values leave it alone, a
+    // new track colour composes it again and shows.
+    void gaugeTracksLiveInTheLayer()
+    {
+        HybridClockFace face;
+        face.resize(400, 400);
+        face.systemInfo().setReading([](HybridSystemInfo::Gauge) { return 0.0; });
+        face.setActive(true);
+        face.systemInfo().refresh();
+        render(face);
+        const int renders = face.layerRenders();
+        face.systemInfo().setReading([](HybridSystemInfo::Gauge) { return 0.0; });
+        face.systemInfo().refresh();
+        render(face);
+        QCOMPARE(face.layerRenders(), renders);
+        H::setCpuBaseColor(Qt::green);
+        const QImage image = render(face);
+        QCOMPARE(face.layerRenders(), renders + 1);
+        // The top of the CPU gauge's ring, where an empty arc leaves the track.
+        const QRectF gauge = HybridSystemInfo::gaugeRect(HybridSystemInfo::Cpu, face.size());
+        const QPointF top(gauge.center().x(), gauge.y() + 0.05996 * gauge.height());
+        QVERIFY(countPixels(image, QRectF(top - QPointF(2, 2), QSizeF(4, 4)), greenish) > 4);
+        face.setActive(false);
+    }
+
     void drawsEveryPart()
     {
         H::setBackgroundColor(Qt::blue);

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace tst_ProgressView {
@@ -254,6 +255,50 @@ private slots:
         saveForViewing(grabbed, QStringLiteral("gauge-view-42"));
         QCOMPARE(grabbed.size(), drawn.size());
         QCOMPARE(grabbed, drawn);
+    }
+
+    // A face keeps the track in its layer and draws the rest over it, the
+    // strokes cut into strips of rows: the gauge comes out as one paint draws
+    // it, over a background too.
+    void trackAndRestDrawTheWholeGauge_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("stripRows");
+        QTest::newRow("empty, whole") << 0.0 << kSide;
+        QTest::newRow("part, strips of 16") << 42.0 << 16;
+        QTest::newRow("full, strips of 7") << 100.0 << 7;
+        QTest::newRow("alert, strips of 16") << 150.0 << 16;
+    }
+    void trackAndRestDrawTheWholeGauge()
+    {
+        QFETCH(double, value);
+        QFETCH(int, stripRows);
+        Gauge g;
+        g.view.setAlertValue(70);
+        g.view.setDoubleValue(value);
+        g.now += ProgressView::kValueAnimationNs;
+        const QRectF rect(3.5, 2, kSide - 8, kSide - 8);
+        QImage whole(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(QColor(20, 40, 60, 200));
+        QImage split = whole;
+        // Twice: the first paint of a number fills the glyph cache, and a
+        // glyph drawn from it comes out a shade apart from its first drawing.
+        for (int i = 0; i < 2; ++i) {
+            whole = split;
+            QPainter p(&whole);
+            g.view.paint(p, rect);
+        }
+        QPainter p(&split);
+        g.view.paintTrack(p, rect);
+        g.view.paintOverTrack(p, rect, g.view.shownFractionAt(g.now), [&](const std::function<void()> &strokes) {
+            for (int top = 0; top < kSide; top += stripRows) {
+                p.setClipRect(QRect(0, top, kSide, stripRows));
+                strokes();
+            }
+            p.setClipping(false);
+        });
+        p.end();
+        QVERIFY(split == whole);
     }
 
     // The chain copies the reading at once and then on a 1.1 s one-shot that
