@@ -155,7 +155,8 @@ QPainterPath SketchDrawing::textInBox(const QString &text, const QRectF &box, co
 QPainterPath SketchDrawing::centredText(const QString &text, const QRectF &box, const QString &family,
                                         qreal pixelSize, qreal lift)
 {
-    QFont font = FontResolver::fontOrDefault(family, pixelSize);
+    // Letters in a segment face take fourteen segments, as on the clocks.
+    QFont font = FontResolver::forText(FontResolver::fontOrDefault(family, pixelSize), text);
     // A stand-in face wider than the one the box was made for is made
     // smaller, not cut.
     const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
