@@ -193,13 +193,21 @@ inline bool typeColour(const QString &panel, const QPoint &to, const QPoint &fie
     for (int attempt = 0; attempt < 3; ++attempt) {
         QTest::qWait(300);
         click(clientOrigin(panel) + field);
-        QTest::qWait(300);
+        // Keys typed before the panel has the focus go to another window.
+        if (!waitUntil([&] { return runTool("xdotool", {"getwindowfocus"}).trimmed() == panel; }, 3000))
+            continue;
+        QTest::qWait(200);
         runTool("xdotool", {"key", "ctrl+a"});
         runTool("xdotool", {"type", "--delay", "40", colour});
         runTool("xdotool", {"key", "Return"});
         if (waitUntil(taken, 5000))
             return true;
     }
+    const QString shot = QDir::temp().filePath(QStringLiteral("type-colour-failed.png"));
+    runTool("import", {"-window", "root", shot});
+    qWarning().noquote() << "the colour" << colour << "was not taken; focus:"
+                         << runTool("xdotool", {"getwindowfocus"}).trimmed() << "panel:" << panel
+                         << "screen:" << shot;
     return false;
 }
 
