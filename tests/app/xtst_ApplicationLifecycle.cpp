@@ -180,6 +180,9 @@ private slots:
         QProcess *first = nullptr;
         QString window;
         CHECKED(startWithWindow(first, &window));
+        // Settled first: without a compositor the clock is cut to its face
+        // just after it shows, and a minimise racing that first cut is undone.
+        QTest::qWait(1500);
         runTool("xdotool", {"windowminimize", window});
         QTRY_VERIFY_WITH_TIMEOUT(clockWindows().isEmpty(), 5000);
 
