@@ -87,7 +87,7 @@ void applyStoredWindowLevel()
 void titleClockWindow()
 {
     if (QWidget *window = currentClockWindowController())
-        window->setWindowTitle(programTitle());
+        window->setWindowTitle(clockWindowTitle());
 }
 } // namespace
 

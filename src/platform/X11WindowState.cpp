@@ -11,6 +11,8 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <functional>
+#include <utility>
 #include <vector>
 #endif
 
@@ -39,9 +41,61 @@ xcb_window_t rootOf(xcb_connection_t *c)
     return xcb_setup_roots_iterator(setup).data->root;
 }
 
+// Changes kept for a window that has no native window yet, made in order
+// once it is about to be mapped: its native window exists then, made where
+// the window was moved to. Made earlier, at the origin, a later move is only
+// a request, and a manager may map the window where that request left it
+// (XWayland's under weston keeps it at its own spot).
+class StateOnShow : public QObject
+{
+public:
+    // Whether a change to the window waits: it has no native window yet, or
+    // changes kept from before it had one are still to be made.
+    static bool waits(const QWidget *window)
+    {
+        return !window->testAttribute(Qt::WA_WState_Created) || pendingFor(window);
+    }
+
+    static void add(QWidget *window, std::function<void()> change)
+    {
+        StateOnShow *pending = pendingFor(window);
+        if (!pending)
+            pending = new StateOnShow(window);
+        pending->m_changes.push_back(std::move(change));
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // Sent before the window is mapped.
+        if (event->type() == QEvent::Show && !m_changes.empty()) {
+            const std::vector<std::function<void()>> changes = std::exchange(m_changes, {});
+            for (const auto &change : changes)
+                change();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    static StateOnShow *pendingFor(const QWidget *window)
+    {
+        for (QObject *child : window->children()) {
+            auto *pending = dynamic_cast<StateOnShow *>(child);
+            if (pending && !pending->m_changes.empty())
+                return pending;
+        }
+        return nullptr;
+    }
+
+    explicit StateOnShow(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+    std::vector<std::function<void()>> m_changes;
+};
+
 // A mapped window asks the window manager; an unmapped one carries the
 // state in its property, which the manager reads when it maps the window.
-void changeState(QWidget *window, const char *first, const char *second, bool on)
+void changeState(QWidget *window, const char *first, const char *second, bool on, bool mapped)
 {
     xcb_connection_t *c = connection();
     if (!c || !window)
@@ -50,7 +104,7 @@ void changeState(QWidget *window, const char *first, const char *second, bool on
     const xcb_atom_t netWmState = atom(c, "_NET_WM_STATE");
     const xcb_atom_t a1 = atom(c, first);
     const xcb_atom_t a2 = second ? atom(c, second) : xcb_atom_t(XCB_ATOM_NONE);
-    if (window->isVisible()) {
+    if (mapped) {
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
@@ -84,6 +138,17 @@ void changeState(QWidget *window, const char *first, const char *second, bool on
     xcb_flush(c);
 }
 
+void changeState(QWidget *window, const char *first, const char *second, bool on)
+{
+    if (!connection() || !window)
+        return;
+    if (StateOnShow::waits(window)) {
+        StateOnShow::add(window, [window, first, second, on] { changeState(window, first, second, on, false); });
+        return;
+    }
+    changeState(window, first, second, on, window->isVisible());
+}
+
 } // namespace
 
 bool available()
@@ -91,16 +156,14 @@ bool available()
     return connection() != nullptr;
 }
 
-void setOnAllWorkspaces(QWidget *window, bool on)
+namespace {
+void putOnAllDesktops(QWidget *window, bool mapped)
 {
-    changeState(window, "_NET_WM_STATE_STICKY", nullptr, on);
     xcb_connection_t *c = connection();
-    if (!c || !window || !on)
-        return;
     // Managers that place windows by desktop number read this one instead.
     const uint32_t allDesktops = 0xFFFFFFFFu;
     const xcb_window_t id = xcb_window_t(window->winId());
-    if (window->isVisible()) {
+    if (mapped) {
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
@@ -116,6 +179,18 @@ void setOnAllWorkspaces(QWidget *window, bool on)
                             32, 1, &allDesktops);
     }
     xcb_flush(c);
+}
+} // namespace
+
+void setOnAllWorkspaces(QWidget *window, bool on)
+{
+    changeState(window, "_NET_WM_STATE_STICKY", nullptr, on);
+    if (!connection() || !window || !on)
+        return;
+    if (StateOnShow::waits(window))
+        StateOnShow::add(window, [window] { putOnAllDesktops(window, false); });
+    else
+        putOnAllDesktops(window, window->isVisible());
 }
 
 void setSkipTaskbar(QWidget *window, bool skip)

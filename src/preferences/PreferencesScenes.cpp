@@ -33,7 +33,7 @@ QWidget *makePreferencesWindow()
     auto *window = new TransparentWindowPreferences(
         QRect(QPoint(0, 0), PreferencesWindowContent::preferredSize));
     window->setObjectName(QStringLiteral("preferencesWindow"));
-    window->setWindowTitle(programTitle());
+    window->setWindowTitle(preferencesWindowTitle());
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new PreferencesWindowContent(window));

@@ -39,7 +39,7 @@ inline QString openPreferences(const QString &strip)
     QString preferences;
     for (int i = 0; i < 50 && preferences.isEmpty(); ++i) {
         QTest::qWait(100);
-        preferences = windowOfSize("Tempelo PRO", PreferencesWindowContent::preferredSize);
+        preferences = windowOfSize("Tempelo PRO Preferences", PreferencesWindowContent::preferredSize);
     }
     if (!preferences.isEmpty())
         moveWindow(preferences, QPoint(0, 40));

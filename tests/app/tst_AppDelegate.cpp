@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(currentClockType, 0);
         QWidget *window = currentClockWindowController();
         QVERIFY(window && window->isVisible());
-        QCOMPARE(window->windowTitle(), QString("Tempelo PRO"));
+        QCOMPARE(window->windowTitle(), QString("Tempelo PRO clock"));
         // No place stored yet: the middle of the primary screen.
         const QRect primary = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(window->pos(), primary.topLeft() + QPoint((primary.width() - window->width()) / 2,

@@ -93,7 +93,7 @@ private slots:
         QStringList strip;
         QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO clock")).size(), 1, 10000);
         const QString clock = clocks.first();
         const QRect clockPlace = geometryOf(clock);
         // The preferences window goes beside the clock, so neither hides the other.
@@ -104,7 +104,7 @@ private slots:
         click(geometryOf(popover).topLeft() + menu.row("preferencesRow")->geometry().center() + QPoint(1, 1));
         QString preferences;
         const QSize preferencesSize = PreferencesWindowContent::preferredSize;
-        QTRY_VERIFY_WITH_TIMEOUT(!(preferences = windowOfSize("Tempelo PRO", preferencesSize)).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(preferences = windowOfSize("Tempelo PRO Preferences", preferencesSize)).isEmpty(), 5000);
         runTool("xdotool", {"windowmove", preferences, "0", "40"});
         runTool("xdotool", {"windowmove", clock, QString::number(1920 - clockPlace.width()),
                             QString::number(1080 - clockPlace.height())});

@@ -159,7 +159,7 @@ private slots:
         QStringList strip;
         QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO clock")).size(), 1, 10000);
         const QString clock = clocks.first();
         const QRect clockPlace = geometryOf(clock);
         const QString popover = tempelo_test::openStripMenu(geometryOf(strip.first()));
@@ -168,7 +168,7 @@ private slots:
         click(geometryOf(popover).topLeft() + menu.row("preferencesRow")->geometry().center() + QPoint(1, 1));
         QString preferences;
         QTRY_VERIFY_WITH_TIMEOUT(
-            !(preferences = windowOfSize("Tempelo PRO", PreferencesWindowContent::preferredSize)).isEmpty(), 5000);
+            !(preferences = windowOfSize("Tempelo PRO Preferences", PreferencesWindowContent::preferredSize)).isEmpty(), 5000);
         runTool("xdotool", {"windowmove", preferences, "0", "40"});
         runTool("xdotool", {"windowmove", clock, QString::number(1920 - clockPlace.width()),
                             QString::number(1080 - clockPlace.height())});

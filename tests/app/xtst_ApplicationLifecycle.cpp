@@ -23,11 +23,10 @@ class TestApplicationLifecycle : public QObject
     tempelo_test::ProgramRuns m_programs;
     static constexpr QSize screenSize{1920, 1080};
 
-    // The visible clock window (the only one titled so while no what's-new
-    // page is due).
+    // The visible clock window.
     static QStringList clockWindows()
     {
-        return windowsNamed("Tempelo PRO");
+        return windowsNamed("Tempelo PRO clock");
     }
 
     static QJsonValue storedPosition()

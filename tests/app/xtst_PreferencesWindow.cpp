@@ -73,6 +73,35 @@ private slots:
     void cleanup() { m_programs.killAll(); }
     void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
 
+    // A taskbar or window list tells the clock face from the preferences
+    // window by their titles.
+    void windowsAreTitledByWhatTheyAre()
+    {
+        QVERIFY(seedDefaults());
+        QProcess &program = m_programs.start();
+        QStringList strip;
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
+        openMenuAndClick(geometryOf(strip.first()), "preferencesRow");
+        const QSize preferencesSize = PreferencesWindowContent::preferredSize;
+        QList<tempelo_test::X11Window> shown;
+        QVERIFY(tempelo_test::waitUntil(
+            [&] {
+                shown = tempelo_test::visibleWindows(QRegularExpression("Tempelo PRO"));
+                return std::any_of(shown.cbegin(), shown.cend(),
+                                   [&](const auto &w) { return w.geometry.size() == preferencesSize; });
+            },
+            5000));
+        QStringList titles;
+        for (const tempelo_test::X11Window &w : shown) {
+            QVERIFY2(!titles.contains(w.name), qPrintable("two windows titled " + w.name));
+            titles << w.name;
+            if (w.geometry.size() == preferencesSize)
+                QCOMPARE(w.name, QString("Tempelo PRO Preferences"));
+        }
+        QVERIFY2(titles.contains("Tempelo PRO clock"), qPrintable(titles.join(", ")));
+        CHECKED(quit(program));
+    }
+
     void nextArrowReplacesTheClockInPlace()
     {
         const QPoint arrow = nextArrowCentre();
@@ -82,7 +111,7 @@ private slots:
         QStringList strip;
         QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO clock")).size(), 1, 10000);
         const QRect before = geometryOf(clocks.first());
         const QRect stripPlace = geometryOf(strip.first());
 
@@ -93,20 +122,20 @@ private slots:
         click(geometryOf(windowsNamed("statusMenuPopover").first()).topLeft() + menuRowCentre("levelOnTopRow"));
         QString oldClock;
         QTRY_VERIFY_WITH_TIMEOUT(
-            !(oldClock = windowOfSize("Tempelo PRO", before.size())).isEmpty() && isAbove(oldClock), 5000);
+            !(oldClock = windowOfSize("Tempelo PRO clock", before.size())).isEmpty() && isAbove(oldClock), 5000);
         QCOMPARE(geometryOf(oldClock).topLeft(), before.topLeft());
 
         openMenuAndClick(stripPlace, "preferencesRow");
         QString preferences;
         const QSize preferencesSize = PreferencesWindowContent::preferredSize;
-        QTRY_VERIFY_WITH_TIMEOUT(!(preferences = windowOfSize("Tempelo PRO", preferencesSize)).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(preferences = windowOfSize("Tempelo PRO Preferences", preferencesSize)).isEmpty(), 5000);
         QTest::qWait(500);
         screenshot("window");
 
         click(geometryOf(preferences).topLeft() + arrow);
         // The next type is the digital clock: a strip three times as wide as high.
         const auto digitalClock = [&] {
-            for (const QString &id : windowsNamed("Tempelo PRO")) {
+            for (const QString &id : windowsNamed("Tempelo PRO clock")) {
                 const QSize size = geometryOf(id).size();
                 if (id != oldClock && id != preferences && size.width() == 3 * size.height())
                     return id;
@@ -120,7 +149,8 @@ private slots:
         QCOMPARE(geometryOf(newClock).topLeft(), before.topLeft());
         QVERIFY(isAbove(newClock));
         // The old window is gone, and the preferences window is in front again.
-        QCOMPARE(windowsNamed("Tempelo PRO").size(), 2);
+        QCOMPARE(windowsNamed("Tempelo PRO clock").size(), 1);
+        QCOMPARE(windowsNamed("Tempelo PRO Preferences").size(), 1);
         CHECKED(quit(program));
     }
 };

@@ -115,19 +115,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
         // The clock floats above everything: out of the way to the lower right.
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO clock")).size(), 1, 10000);
         const QRect clockPlace = geometryOf(clocks.first());
         runTool("xdotool", {"windowmove", clocks.first(), QString::number(1920 - clockPlace.width()),
                             QString::number(1080 - clockPlace.height())});
         QString whatsNew;
-        QTRY_VERIFY_WITH_TIMEOUT(!(whatsNew = windowOfSize("Tempelo PRO", places.whatsNewSize)).isEmpty(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(whatsNew = windowOfSize("What's new in Tempelo PRO", places.whatsNewSize)).isEmpty(), 8000);
         QTest::qWait(600);
         screenshot("whats-new");
         runTool("xdotool", {"key", "Right"});
         QTest::qWait(800);
         screenshot("whats-new-second-page");
         click(tempelo_test::clientOrigin(whatsNew) + places.whatsNewSkip);
-        QTRY_VERIFY_WITH_TIMEOUT(windowOfSize("Tempelo PRO", places.whatsNewSize).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(windowOfSize("What's new in Tempelo PRO", places.whatsNewSize).isEmpty(), 5000);
 
         // Closing it opens the main menu, where the preferences are.
         QStringList popovers;
@@ -140,7 +140,7 @@ private slots:
         click(geometryOf(popover).topLeft() + menu.row("preferencesRow")->geometry().center() + QPoint(1, 1));
         QString preferences;
         QTRY_VERIFY_WITH_TIMEOUT(
-            !(preferences = windowOfSize("Tempelo PRO", PreferencesWindowContent::preferredSize)).isEmpty(), 5000);
+            !(preferences = windowOfSize("Tempelo PRO Preferences", PreferencesWindowContent::preferredSize)).isEmpty(), 5000);
         runTool("xdotool", {"windowmove", preferences, "0", "40"});
         QTest::qWait(4500);
         screenshot("tip");

@@ -59,6 +59,23 @@ class TestWaylandSession : public QObject
         return shots.isEmpty() ? QImage() : QImage(folder.filePath(shots.first()));
     }
 
+    // The share of `area` the screen shows dark: the face is black, weston's
+    // desktop a light grey.
+    static double darkShare(const QImage &screen, const QRect &area)
+    {
+        int dark = 0;
+        int looked = 0;
+        for (int y = area.top(); y <= area.bottom(); y += 2) {
+            for (int x = area.left(); x <= area.right(); x += 2) {
+                ++looked;
+                const QColor c = screen.valid(x, y) ? screen.pixelColor(x, y) : QColor(Qt::white);
+                if (c.red() + c.green() + c.blue() < 150)
+                    ++dark;
+            }
+        }
+        return looked ? double(dark) / looked : 0.0;
+    }
+
 private slots:
     void platformFollowsTheSession_data()
     {
@@ -139,16 +156,15 @@ private slots:
                      [&] {
                          window = sessionTool(QStringLiteral("xdotool"),
                                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                               QStringLiteral("--name"), QStringLiteral("^Tempelo PRO$")})
+                                               QStringLiteral("--name"), QStringLiteral("^Tempelo PRO clock$")})
                                       .section(QLatin1Char('\n'), 0, 0);
                          return !window.isEmpty() || session.state() != QProcess::Running;
                      },
                      30000),
                  "no clock window on the session's X server");
         QVERIFY2(!window.isEmpty(), "the program ended without an X window");
-        // It asks for its stored place, as it does on an X desktop. Where the
-        // compositor then shows it is the compositor's choice (weston's
-        // desktop shell puts it at its own spot): the picture is kept.
+        // It asks for its stored place, as it does on an X desktop, and the
+        // compositor shows it there.
         QVERIFY(sessionTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).contains("IsViewable"));
         QString hints;
         QVERIFY2(tempelo_test::waitUntil(
@@ -162,8 +178,33 @@ private slots:
                      10000),
                  qPrintable(hints));
         const QString shot = QDir::temp().filePath(QStringLiteral("tempelo-wayland-session.png"));
-        sessionScreen().save(shot);
+        const QString info = sessionTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+        const auto number = [&info](const QString &label) {
+            const QRegularExpressionMatch m = QRegularExpression(label + QStringLiteral(":\\s+(\\d+)")).match(info);
+            return m.hasMatch() ? m.captured(1).toInt() : 0;
+        };
+        const QRect place(stored, QSize(number(QStringLiteral("Width")), number(QStringLiteral("Height"))));
+        QVERIFY2(place.width() > 100 && place.height() > 100, qPrintable(info));
+        // The middle of the round face, and bands just outside the window's
+        // place on each side: dark where the face is, light around it.
+        const int inset = place.width() * 3 / 10;
+        const QRect face = place.adjusted(inset, inset, -inset, -inset);
+        const QList<QRect> around{QRect(place.left() - 30, place.top(), 20, place.height()),
+                                  QRect(place.right() + 10, place.top(), 20, place.height()),
+                                  QRect(place.left(), place.top() - 30, place.width(), 20),
+                                  QRect(place.left(), place.bottom() + 10, place.width(), 20)};
+        QImage screen;
+        const auto shownThere = [&] {
+            screen = sessionScreen();
+            if (darkShare(screen, face) < 0.8)
+                return false;
+            return std::all_of(around.cbegin(), around.cend(),
+                               [&](const QRect &band) { return darkShare(screen, band) < 0.2; });
+        };
+        const bool shown = tempelo_test::waitUntil(shownThere, 10000);
+        screen.save(shot);
         qInfo().noquote() << "screenshot:" << shot;
+        QVERIFY2(shown, qPrintable(QStringLiteral("the face's middle shows %1 dark").arg(darkShare(screen, face))));
 
         session.terminate();
         QVERIFY(session.waitForFinished(10000));

@@ -202,7 +202,7 @@ void SketchesTabsController::changeClockWindowsOnScreenWithSender(const QString 
 
     if (QWidget *window = currentClockWindowController().data()) {
         setClockWindowLevel(window, level);
-        window->setWindowTitle(programTitle());
+        window->setWindowTitle(clockWindowTitle());
     }
     // Showing the new clock took the focus; the preferences stay in front.
     if (QWidget *preferences = preferencesWindowController().data())

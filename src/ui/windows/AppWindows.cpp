@@ -2,6 +2,7 @@
 
 #include "ui/EventMonitor.h"
 #include "ui/Popover.h"
+#include "ui/windows/WindowHelpers.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -88,7 +89,7 @@ QWidget &whatsNewWindow()
     return owned<QWidget>(window, [] {
         auto *w = new QWidget(nullptr, Qt::Window);
         w->setObjectName(QStringLiteral("whatsNewWindow"));
-        w->setWindowTitle(QStringLiteral("Tempelo PRO"));
+        w->setWindowTitle(whatsNewWindowTitle());
         return w;
     });
 }

@@ -10,6 +10,24 @@ const QString &programTitle()
     return title;
 }
 
+const QString &clockWindowTitle()
+{
+    static const QString title = programTitle() + QStringLiteral(" clock");
+    return title;
+}
+
+const QString &preferencesWindowTitle()
+{
+    static const QString title = programTitle() + QStringLiteral(" Preferences");
+    return title;
+}
+
+const QString &whatsNewWindowTitle()
+{
+    static const QString title = QStringLiteral("What's new in ") + programTitle();
+    return title;
+}
+
 void bringToFront(QWidget *window)
 {
     // A minimised window stays visible to Qt: raising alone leaves it an icon.

@@ -7,8 +7,12 @@
 
 class QWidget;
 
-// The program's name as its windows and menu-bar item show it.
+// The program's name as its menu-bar item shows it.
 const QString &programTitle();
+// Titles that tell the program's windows apart in a taskbar or window list.
+const QString &clockWindowTitle();
+const QString &preferencesWindowTitle();
+const QString &whatsNewWindowTitle();
 
 // Shows (un-minimised), raises and activates a window.
 void bringToFront(QWidget *window);
