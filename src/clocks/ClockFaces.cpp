@@ -7,14 +7,17 @@
 #include "clocks/fantasy/FantasyMinutesClockFace.h"
 #include "clocks/fantasy/FantasySecondsClockFace.h"
 #include "clocks/hybrid/HybridClockFace.h"
+#include "platform/UserFile.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <array>
 
 namespace {
+
+// Far above any real settings file.
+constexpr qint64 storedFaceReadLimit = 16 * 1024 * 1024;
 
 using FaceMaker = ClockFace *(*)();
 
@@ -54,10 +57,12 @@ bool ClockFaces::sharedMemoryPays(ClockType type)
 
 bool ClockFaces::sharedMemoryPaysForStoredFace(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read before anything else runs: a pipe or a huge file in the settings'
+    // place must not hold the start.
+    const std::optional<QByteArray> bytes = UserFile::read(path, storedFaceReadLimit);
+    if (!bytes)
         return false;
-    const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject stored = QJsonDocument::fromJson(*bytes).object();
     const std::optional<ClockType> type
         = clockTypeForWindowIdentifier(stored.value(QStringLiteral("kTPCurrentClockWindow")).toString());
     return type && sharedMemoryPays(*type);
