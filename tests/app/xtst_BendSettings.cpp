@@ -260,7 +260,9 @@ private slots:
                          qPrintable(QStringLiteral("%1 %2").arg(shotOfPart[size_t(a)], shotOfPart[size_t(b)])));
 
         // Dots in place of the lines change the face along its tick ring,
-        // and nothing else moves meanwhile.
+        // and nothing else moves meanwhile: all in one minute, so the hands
+        // stand still.
+        tempelo_test::waitForMinuteRoom(12);
         click(origin + places.partOnSketch[size_t(ticksPart)]);
         QTest::qWait(700);
         const QImage lines(screenshot("clock-lines", clock));

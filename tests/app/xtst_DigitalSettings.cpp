@@ -193,14 +193,6 @@ class TestDigitalSettings : public QObject
         return clocks.size() == 1 ? clocks.first() : QString();
     }
 
-    // Waits for a second of the minute that leaves `seconds` before the next,
-    // so that a comparison of two grabs of the clock is not of two minutes.
-    static void waitForMinuteRoom(int seconds)
-    {
-        while (QTime::currentTime().second() < 1 || QTime::currentTime().second() > 59 - seconds)
-            QTest::qWait(200);
-    }
-
 private slots:
     void initTestCase() { tempelo_test::startWindowManager(m_wm); }
     void cleanup() { m_programs.killAll(); }
@@ -263,7 +255,7 @@ private slots:
         click(origin + places.partOnSketch[2]);
         QTest::qWait(700);
         QCOMPARE(storedTimeFont(), firstStyle);
-        waitForMinuteRoom(15);
+        tempelo_test::waitForMinuteRoom(15);
         const QImage before(screenshot("clock-first-style", clock));
         QVERIFY(!before.isNull());
         QVERIFY(tempelo_test::clickOpening(origin + places.timeFont, origin + places.timeFontTopLeft + places.xirodRow));
@@ -321,7 +313,7 @@ private slots:
         screenshot("closed-themes", preferences);
 
         // The style outlives a quit and a new start.
-        waitForMinuteRoom(25);
+        tempelo_test::waitForMinuteRoom(25);
         const QImage lastSeen(screenshot("clock-before-quit", clock));
         CHECKED(quit(*program));
         QCOMPARE(storedTimeFont(), xirod);

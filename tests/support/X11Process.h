@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
+#include <QTime>
 #include <QPoint>
 #include <QRect>
 #include <QRegularExpression>
@@ -133,6 +134,14 @@ inline bool waitUntil(const std::function<bool()> &done, int milliseconds)
         QTest::qWait(50);
     }
     return true;
+}
+
+// Waits for a second of the minute that leaves `seconds` before the next,
+// so that two grabs of a clock compared are not of two minutes.
+inline void waitForMinuteRoom(int seconds)
+{
+    while (QTime::currentTime().second() < 1 || QTime::currentTime().second() > 59 - seconds)
+        QTest::qWait(200);
 }
 
 // Clicks what opens a window of its own (a popup list, a popover) and waits
