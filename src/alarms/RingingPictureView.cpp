@@ -2,11 +2,33 @@
 
 #include "alarms/AlarmIconKit.h"
 #include "alarms/pictures/AlarmPictures.h"
-#include "platform/UserFile.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+namespace {
+
+// Alarms that ring together mostly ring at one time: the last drawn clock
+// is kept, and a window asking for the same one takes a shallow copy.
+QImage ringingDrawnClock(const QColor &border, const QColor &hands, int hour, int minute, qreal ratio)
+{
+    static struct
+    {
+        QColor border, hands;
+        int hour = -1, minute = -1;
+        qreal ratio = 0;
+        QImage image;
+    } last;
+    if (last.image.isNull() || last.border != border || last.hands != hands || last.hour != hour
+        || last.minute != minute || last.ratio != ratio) {
+        last = {border, hands, hour, minute, ratio,
+                AlarmIconKit::alarmIconImage(border, hands, hour, minute, ratio)};
+    }
+    return last.image;
+}
+
+} // namespace
 
 RingingPictureView::RingingPictureView(QWidget *parent)
     : QWidget(parent)
@@ -22,11 +44,12 @@ QString RingingPictureView::shippedPicturePath(const QString &imageName)
 void RingingPictureView::showAlarm(const QString &imageName, int hour, int minute)
 {
     const QString path = shippedPicturePath(imageName);
-    m_picture = UserFile::readImage(path);
+    const qreal ratio = devicePixelRatioF();
+    m_picture = path.isEmpty() ? nullptr : AlarmPictureCache::picture(path, (QSizeF(sizeHint()) * ratio).toSize());
     // Colours as they are when the window shows.
-    m_drawn = AlarmIconKit::alarmIconImage(InterfaceColors::alarmTableIconBorderColor(),
-                                            InterfaceColors::alarmTableIconHandsColor(), hour, minute,
-                                            devicePixelRatioF());
+    m_drawn = isDrawnClock() ? ringingDrawnClock(InterfaceColors::alarmTableIconBorderColor(),
+                                                  InterfaceColors::alarmTableIconHandsColor(), hour, minute, ratio)
+                             : QImage();
     update();
 }
 
@@ -44,8 +67,8 @@ void RingingPictureView::paintEvent(QPaintEvent *)
     clip.addRoundedRect(r, cornerRadius(), cornerRadius());
     p.setClipPath(clip);
     // Aspect fill, centred.
-    const QSizeF scaled = QSizeF(m_picture.size()).scaled(r.size(), Qt::KeepAspectRatioByExpanding);
-    p.drawImage(QRectF(r.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled), m_picture);
+    const QSizeF scaled = QSizeF(m_picture->size()).scaled(r.size(), Qt::KeepAspectRatioByExpanding);
+    p.drawImage(QRectF(r.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled), *m_picture);
     p.setClipping(false);
     p.setPen(QPen(Qt::white, borderWidth()));
     p.setBrush(Qt::NoBrush);

@@ -4,6 +4,7 @@
 #include "AlarmsFixture.h"
 #include "ButtonEvents.h"
 #include "RingingFakes.h"
+#include "alarms/AlarmPictureCache.h"
 #include "alarms/RingBellAnimation.h"
 #include "alarms/RingingAlarmWindow.h"
 #include "alarms/RingingPictureView.h"
@@ -36,9 +37,10 @@ struct RingWorld
         speaker().setDelegate(nullptr);
     }
 
-    AlarmObject stored(const QString &description, bool closeAfterStop)
+    AlarmObject stored(const QString &description, bool closeAfterStop, const QString &image = {}, int minute = 5)
     {
-        AlarmObject a = AlarmsFixture::alarm(QStringLiteral("Wake up"), 7, 5);
+        AlarmObject a = AlarmsFixture::alarm(QStringLiteral("Wake up"), 7, minute);
+        a.imageName = image;
         a.soundType = 0;
         a.soundName = Ringtones::names().value(0);
         a.volume = 50;
@@ -95,6 +97,43 @@ private slots:
         QVERIFY(window->pictureView()->isDrawnClock());
         QCOMPARE(window->pictureView()->cornerRadius(), 0.0);
         QCOMPARE(window->stopButton()->title(), QStringLiteral("Stop"));
+    }
+
+    // Alarms ringing at once share their picture, read and scaled once, and
+    // their drawn clock when they ring at one time: two hundred windows do
+    // not hold two hundred copies. A shipped picture has the bordered round
+    // corners; a clock at another time is drawn apart.
+    void windowsShareTheirPictures_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<int>("otherMinute");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("shipped picture") << QStringLiteral("alarm3") << 6 << true;
+        QTest::newRow("drawn clock, same time") << QString() << 5 << true;
+        QTest::newRow("drawn clock, another time") << QString() << 6 << false;
+    }
+    void windowsShareTheirPictures()
+    {
+        QFETCH(QString, image);
+        QFETCH(int, otherMinute);
+        QFETCH(bool, shared);
+        RingWorld w;
+        const int decodes = AlarmPictureCache::decodeCount();
+        RingingAlarm first(w.stored(QString(), false, image, 5));
+        RingingAlarm second(w.stored(QString(), false, image, otherMinute));
+        first.runAlarm();
+        second.runAlarm();
+        RingingAlarmWindow *a = present(&first);
+        RingingAlarmWindow *b = present(&second);
+        const QImage one = a->pictureView()->shownImage();
+        const QImage two = b->pictureView()->shownImage();
+        QVERIFY(!one.isNull());
+        QCOMPARE(a->pictureView()->isDrawnClock(), image.isEmpty());
+        QCOMPARE(a->pictureView()->cornerRadius(), image.isEmpty() ? 0.0 : 37.0);
+        QCOMPARE(one.constBits() == two.constBits(), shared);
+        QCOMPARE(AlarmPictureCache::decodeCount() - decodes, image.isEmpty() ? 0 : 1);
+        // Scaled to the view, not kept at the file's size.
+        QVERIFY(one.width() <= 106 * a->devicePixelRatioF() + 1);
     }
 
     // Stop silences the alarm and turns the button into Close; with
