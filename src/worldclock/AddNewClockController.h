@@ -25,6 +25,10 @@ class TableViewWithReturnKeyAction;
 // starts with the last text that matched nothing) is known to match nothing.
 // Results keep the city list's descending order; none is selected until the
 // user clicks one or presses the Down arrow in the field.
+//
+// The view opens at once, whether the city list is read yet or not: until
+// it arrives the view says it is loading and the field takes typing, which
+// is searched when the list comes.
 class AddNewClockController : public QWidget
 {
     Q_OBJECT
@@ -71,6 +75,9 @@ public:
 
     AddNewClockFilledView *backgroundView() const { return m_backgroundView; }
     QLabel *errorLabel() const { return m_errorLabel; }
+    // Shown while the city list is being read.
+    QLabel *loadingLabel() const { return m_loadingLabel; }
+    bool citiesLoaded() const { return m_citiesLoaded; }
     QLineEdit *searchTextField() const { return m_searchTextField; }
     TableViewWithReturnKeyAction *table() const { return m_table; }
     QWidget *tableContent() const { return m_tableContent; }
@@ -94,6 +101,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void citiesArrived(const QList<city_timezone> &cities);
     void searchTextDidChange();
     void reloadTable();
     void highlightSelectedRow();
@@ -105,6 +113,7 @@ private:
     QPointer<WorldClockViewController> m_delegate;
     AddNewClockFilledView *m_backgroundView;
     QLabel *m_errorLabel;
+    QLabel *m_loadingLabel;
     QLineEdit *m_searchTextField;
     SampleTextButton *m_addButton;
     SampleTextButton *m_cancelButton;
@@ -112,5 +121,8 @@ private:
     TableViewWithReturnKeyAction *m_table;
     int m_heightConstant = 42;
     SearchState m_search;
+    // The program's list as it came; the search's own state is m_search.
+    QList<city_timezone> m_cities;
+    bool m_citiesLoaded = false;
     bool m_closing = false;
 };
