@@ -195,7 +195,7 @@ AddNewClockController::AddNewClockController(QWidget *parent)
         parent->installEventFilter(this);
 
     CityTable::whenLoaded(this, [this](const QList<city_timezone> &cities) { citiesArrived(cities); });
-    m_loadingLabel->setVisible(!m_citiesLoaded);
+    m_loadingLabel->setVisible(!m_cities);
 }
 
 AddNewClockController::~AddNewClockController() = default;
@@ -274,28 +274,32 @@ bool AddNewClockController::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool AddNewClockController::takeCities(SearchState &state, std::optional<QList<city_timezone>> &held,
+                                      const QList<city_timezone> &cities, QLabel *loadingLabel)
+{
+    const bool late = !loadingLabel->isHidden();
+    held = cities;
+    loadingLabel->hide();
+    if (!late) {
+        state.allCityes = cities;
+        return false;
+    }
+    state = SearchState();
+    return true;
+}
+
 void AddNewClockController::citiesArrived(const QList<city_timezone> &cities)
 {
-    const bool late = m_loadingLabel->isVisibleTo(this);
-    m_cities = cities;
-    m_citiesLoaded = true;
-    m_loadingLabel->hide();
-    if (!late) {
-        m_search.allCityes = m_cities;
-        return;
-    }
-    // What was typed meanwhile is searched as if typed now.
-    m_search = SearchState();
-    if (!m_searchTextField->text().isEmpty())
+    if (takeCities(m_search, m_cities, cities, m_loadingLabel) && !m_searchTextField->text().isEmpty())
         searchTextDidChange();
     placePanel();
 }
 
 void AddNewClockController::searchTextDidChange()
 {
-    if (!m_citiesLoaded)
+    if (!m_cities)
         return;
-    const SearchOutcome outcome = searchTextDidChange(m_search, m_searchTextField->text(), m_cities);
+    const SearchOutcome outcome = searchTextDidChange(m_search, m_searchTextField->text(), *m_cities);
     if (outcome == SearchOutcome::Skipped)
         return;
     if (outcome == SearchOutcome::Reloaded)
@@ -371,7 +375,7 @@ void AddNewClockController::showError(const QString &key)
 void AddNewClockController::addSelectedCity()
 {
     // Nothing can be chosen before the cities come.
-    if (m_closing || !m_citiesLoaded)
+    if (m_closing || !m_cities)
         return;
     const QModelIndexList selected = m_table->selectionModel()->selectedRows();
     const int row = selected.isEmpty() ? -1 : selected.first().row();

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class AddNewClockFilledView;
 class QLabel;
 class QLineEdit;
@@ -58,6 +60,12 @@ public:
                                              const QList<city_timezone> &cities);
     // Height of the result area for that many results (0 hides it).
     static int resultListHeight(qsizetype count);
+    // Holds the city list a view asked for. A view that was up before it
+    // came (its loading label showing) starts its search afresh and gets
+    // true: the text typed meanwhile is to be searched now. A view made
+    // with the list at hand starts from the whole list.
+    static bool takeCities(SearchState &state, std::optional<QList<city_timezone>> &held,
+                           const QList<city_timezone> &cities, QLabel *loadingLabel);
 
     explicit AddNewClockController(QWidget *parent = nullptr);
     ~AddNewClockController() override;
@@ -77,7 +85,7 @@ public:
     QLabel *errorLabel() const { return m_errorLabel; }
     // Shown while the city list is being read.
     QLabel *loadingLabel() const { return m_loadingLabel; }
-    bool citiesLoaded() const { return m_citiesLoaded; }
+    bool citiesLoaded() const { return m_cities.has_value(); }
     QLineEdit *searchTextField() const { return m_searchTextField; }
     TableViewWithReturnKeyAction *table() const { return m_table; }
     QWidget *tableContent() const { return m_tableContent; }
@@ -121,8 +129,7 @@ private:
     TableViewWithReturnKeyAction *m_table;
     int m_heightConstant = 42;
     SearchState m_search;
-    // The program's list as it came; the search's own state is m_search.
-    QList<city_timezone> m_cities;
-    bool m_citiesLoaded = false;
+    // The program's list once it came; the search's own state is m_search.
+    std::optional<QList<city_timezone>> m_cities;
     bool m_closing = false;
 };

@@ -131,7 +131,7 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
     // listen to the field.
     m_loadingLabel->hide();
     CityTable::whenLoaded(this, [this](const QList<city_timezone> &cities) { citiesArrived(cities); });
-    m_loadingLabel->setVisible(!m_citiesLoaded);
+    m_loadingLabel->setVisible(!m_cities);
     // Only the user's edits search: emptying the field for the second city
     // leaves what the search remembers as it was.
     connect(m_field, &QLineEdit::textEdited, this, &AddNewWorldClockController::searchTextDidChange);
@@ -175,26 +175,16 @@ void AddNewWorldClockController::viewDidAppear()
 
 void AddNewWorldClockController::citiesArrived(const QList<city_timezone> &cities)
 {
-    const bool late = m_loadingLabel->isVisibleTo(this);
-    m_cities = cities;
-    m_citiesLoaded = true;
-    m_loadingLabel->hide();
-    if (!late) {
-        m_search.allCityes = m_cities;
-        return;
-    }
-    // What was typed meanwhile is searched as if typed now.
-    m_search = AddNewClockController::SearchState();
-    if (!m_field->text().isEmpty())
+    if (AddNewClockController::takeCities(m_search, m_cities, cities, m_loadingLabel) && !m_field->text().isEmpty())
         searchTextDidChange();
 }
 
 void AddNewWorldClockController::searchTextDidChange()
 {
-    if (!m_citiesLoaded)
+    if (!m_cities)
         return;
     const AddNewClockController::SearchOutcome outcome =
-        AddNewClockController::searchTextDidChange(m_search, m_field->text(), m_cities);
+        AddNewClockController::searchTextDidChange(m_search, m_field->text(), *m_cities);
     if (outcome == AddNewClockController::SearchOutcome::Skipped)
         return;
     if (outcome == AddNewClockController::SearchOutcome::Reloaded)
@@ -237,7 +227,7 @@ void AddNewWorldClockController::selectPickerCity()
 void AddNewWorldClockController::nextOrAddPickerCity()
 {
     // Nothing can be chosen before the cities come.
-    if (m_closing || !m_citiesLoaded)
+    if (m_closing || !m_cities)
         return;
     if (m_table->selectionModel()->selectedRows().isEmpty()) {
         const bool nothingToChoose = m_field->text().isEmpty() || m_search.allCityes.isEmpty();

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class AddNewWorldClockControllerProtocol;
 class QLabel;
 class QLineEdit;
@@ -43,7 +45,7 @@ public:
     QLabel *errorLabel() const { return m_errorLabel; }
     // Shown while the city list is being read.
     QLabel *loadingLabel() const { return m_loadingLabel; }
-    bool citiesLoaded() const { return m_citiesLoaded; }
+    bool citiesLoaded() const { return m_cities.has_value(); }
     QLineEdit *searchTextField() const { return m_field; }
     QWidget *tableContent() const { return m_tableContent; }
     TableViewWithReturnKeyAction *table() const { return m_table; }
@@ -94,8 +96,7 @@ private:
     int m_heightConstant = 42;
 
     AddNewClockController::SearchState m_search;
-    QList<city_timezone> m_cities;
-    bool m_citiesLoaded = false;
+    std::optional<QList<city_timezone>> m_cities;
     bool m_shouldSelectSecondCity = false;
     bool m_closing = false;
     ClockInfo m_firstCity;

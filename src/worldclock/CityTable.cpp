@@ -50,6 +50,14 @@ struct CityTableState
     CityTable::Reader reader;
     // Every thread started, read or dropped, joined before the program ends.
     std::vector<std::pair<std::thread, std::shared_ptr<CityTableRead>>> threads;
+
+    // Without an application to join them at its end.
+    ~CityTableState()
+    {
+        for (auto &[thread, read] : threads)
+            if (thread.joinable())
+                thread.join();
+    }
 };
 
 CityTableState &cityTableState()
