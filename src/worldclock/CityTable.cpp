@@ -1,5 +1,6 @@
 #include "worldclock/CityTable.h"
 
+#include "platform/FreedMemory.h"
 #include "storage/ObjectDatabase.h"
 
 #include <QFileInfo>
@@ -125,8 +126,13 @@ void cityTableArrived(const std::shared_ptr<CityTableRead> &read)
     state.waiters.removeIf([](const CityTableWaiter &waiter) { return !waiter.context; });
     const bool wanted = !state.releasedDuringRead || !state.waiters.isEmpty();
     state.releasedDuringRead = false;
-    if (!wanted)
+    if (!wanted) {
+        // The page that wanted it closed, and gave back its memory, before
+        // the read ended.
+        cities = {};
+        FreedMemory::giveBackSoon();
         return;
+    }
     state.list = std::move(cities);
     cityTableDeliver();
 }
