@@ -3,10 +3,11 @@
 // the resident memory the list adds and the time of one search, each against
 // its target:
 //   load <= 150 ms, list <= 15 MB, one search <= 5 ms.
-// Last, the program's own list as the world-clock page gets it, read on a
-// thread of its own: the time the GUI thread spends starting the read and
-// waiting for what is left when the add-clock view asks for the list, at
-// once and a quarter of a second later (target <= 100 ms).
+// Last, the program's own list as the world-clock page and its pickers get
+// it, read on a thread of its own: the time the GUI thread spends starting
+// the read, asking for the list (at once, or a quarter of a second later)
+// and in its longest turn of the event loop until the list is handed over
+// (target <= 100 ms each).
 // Run it by hand: bin/city-search-bench [-iterations N]
 
 #include "platform/DataFolder.h"
@@ -147,17 +148,32 @@ private slots:
         used = true;
         DataFolder::overridePath(home.filePath(QStringLiteral("data")));
         QVERIFY(ObjectDatabase::shared().isOpen());
+        const auto msSince = [](const QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e6; };
+        QElapsedTimer sinceStart;
+        sinceStart.start();
         QElapsedTimer timer;
         timer.start();
         CityTable::loadInBackground();
-        double onGuiThread = double(timer.nsecsElapsed()) / 1e6;
+        const double start = msSince(timer);
         QThread::msleep(askAfterMs);
+        qsizetype count = -1;
+        QObject picker;
         timer.restart();
-        const qsizetype count = CityTable::allCitiesList().size();
-        onGuiThread += double(timer.nsecsElapsed()) / 1e6;
-        qInfo("program list of %lld cities, asked for %d ms after the read began: %.1f ms on the GUI thread "
-              "(target <= 100 ms: %s)",
-              qlonglong(count), askAfterMs, onGuiThread, verdict(onGuiThread <= 100.0));
+        CityTable::whenLoaded(&picker, [&count](const QList<city_timezone> &cities) { count = cities.size(); });
+        const double ask = msSince(timer);
+        double longestTurn = 0;
+        while (count < 0 && sinceStart.elapsed() < 10000) {
+            timer.restart();
+            QCoreApplication::processEvents();
+            longestTurn = std::max(longestTurn, msSince(timer));
+            QThread::msleep(1);
+        }
+        QVERIFY(count > 0);
+        const double held = std::max({start, ask, longestTurn});
+        qInfo("program list of %lld cities, asked for %d ms after the read began, handed over after %lld ms: on the "
+              "GUI thread %.1f ms to start, %.1f ms to ask, %.1f ms the longest turn (target <= 100 ms: %s)",
+              qlonglong(count), askAfterMs, qlonglong(sinceStart.elapsed()), start, ask, longestTurn,
+              verdict(held <= 100.0));
     }
 };
 

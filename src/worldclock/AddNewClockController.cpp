@@ -38,6 +38,7 @@ constexpr int panelTop = 84; // below the page's top bar
 
 const char *const selectLocationText = "To add a new clock please select a location.";
 const char *const enterValidNameText = "To add a new clock you must to enter a valid name.";
+const char *const loadingCitiesText = "Loading cities...";
 
 // Lower case, with the capital dotted I as a plain "i": its lower case is
 // "i" and a combining dot, which would keep "ist" from finding İstanbul.
@@ -122,6 +123,7 @@ AddNewClockController::AddNewClockController(QWidget *parent)
     : QWidget(parent)
     , m_backgroundView(new AddNewClockFilledView(this))
     , m_errorLabel(new QLabel(m_backgroundView))
+    , m_loadingLabel(new QLabel(m_backgroundView))
     , m_searchTextField(new QLineEdit(m_backgroundView))
     , m_addButton(new SampleTextButton(m_backgroundView))
     , m_cancelButton(new SampleTextButton(m_backgroundView))
@@ -129,7 +131,6 @@ AddNewClockController::AddNewClockController(QWidget *parent)
     , m_table(new TableViewWithReturnKeyAction(m_tableContent))
 {
     setObjectName(QLatin1String(identifier));
-    m_search.allCityes = CityTable::allCitiesList();
 
     m_backgroundView->setCornerRadius(6);
 
@@ -146,6 +147,10 @@ AddNewClockController::AddNewClockController(QWidget *parent)
 
     m_errorLabel->setStyleSheet(QStringLiteral("font-size: 12px; color: #ff6b5e;"));
     m_errorLabel->hide();
+    m_loadingLabel->setObjectName(QStringLiteral("citiesLoading"));
+    m_loadingLabel->setText(QCoreApplication::translate("AddNewClockController", loadingCitiesText));
+    m_loadingLabel->setStyleSheet(QStringLiteral("font-size: 12px; color: gray;"));
+    m_loadingLabel->hide();
 
     m_addButton->setTitle(QCoreApplication::translate("AddNewClockController", "Add"));
     m_cancelButton->setTitle(QCoreApplication::translate("AddNewClockController", "Cancel"));
@@ -188,6 +193,9 @@ AddNewClockController::AddNewClockController(QWidget *parent)
 
     if (parent)
         parent->installEventFilter(this);
+
+    CityTable::whenLoaded(this, [this](const QList<city_timezone> &cities) { citiesArrived(cities); });
+    m_loadingLabel->setVisible(!m_cities);
 }
 
 AddNewClockController::~AddNewClockController() = default;
@@ -266,10 +274,32 @@ bool AddNewClockController::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool AddNewClockController::takeCities(SearchState &state, std::optional<QList<city_timezone>> &held,
+                                      const QList<city_timezone> &cities, QLabel *loadingLabel)
+{
+    const bool late = !loadingLabel->isHidden();
+    held = cities;
+    loadingLabel->hide();
+    if (!late) {
+        state.allCityes = cities;
+        return false;
+    }
+    state = SearchState();
+    return true;
+}
+
+void AddNewClockController::citiesArrived(const QList<city_timezone> &cities)
+{
+    if (takeCities(m_search, m_cities, cities, m_loadingLabel) && !m_searchTextField->text().isEmpty())
+        searchTextDidChange();
+    placePanel();
+}
+
 void AddNewClockController::searchTextDidChange()
 {
-    const SearchOutcome outcome =
-        searchTextDidChange(m_search, m_searchTextField->text(), CityTable::allCitiesList());
+    if (!m_cities)
+        return;
+    const SearchOutcome outcome = searchTextDidChange(m_search, m_searchTextField->text(), *m_cities);
     if (outcome == SearchOutcome::Skipped)
         return;
     if (outcome == SearchOutcome::Reloaded)
@@ -309,8 +339,10 @@ void AddNewClockController::placePanel()
     m_addButton->setGeometry(margin + fieldWidth + 8, y, buttonWidth, fieldHeight);
     m_cancelButton->setGeometry(margin + fieldWidth + 8 + buttonWidth + 8, y, buttonWidth, fieldHeight);
     y += fieldHeight + 6;
-    if (!m_errorLabel->isHidden()) {
-        m_errorLabel->setGeometry(margin, y, width - 2 * margin, errorHeight);
+    for (QLabel *line : {m_loadingLabel, m_errorLabel}) {
+        if (line->isHidden())
+            continue;
+        line->setGeometry(margin, y, width - 2 * margin, errorHeight);
         y += errorHeight + 4;
     }
     if (!m_tableContent->isHidden()) {
@@ -342,7 +374,8 @@ void AddNewClockController::showError(const QString &key)
 
 void AddNewClockController::addSelectedCity()
 {
-    if (m_closing)
+    // Nothing can be chosen before the cities come.
+    if (m_closing || !m_cities)
         return;
     const QModelIndexList selected = m_table->selectionModel()->selectedRows();
     const int row = selected.isEmpty() ? -1 : selected.first().row();

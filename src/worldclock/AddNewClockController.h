@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class AddNewClockFilledView;
 class QLabel;
 class QLineEdit;
@@ -25,6 +27,10 @@ class TableViewWithReturnKeyAction;
 // starts with the last text that matched nothing) is known to match nothing.
 // Results keep the city list's descending order; none is selected until the
 // user clicks one or presses the Down arrow in the field.
+//
+// The view opens at once, whether the city list is read yet or not: until
+// it arrives the view says it is loading and the field takes typing, which
+// is searched when the list comes.
 class AddNewClockController : public QWidget
 {
     Q_OBJECT
@@ -54,6 +60,12 @@ public:
                                              const QList<city_timezone> &cities);
     // Height of the result area for that many results (0 hides it).
     static int resultListHeight(qsizetype count);
+    // Holds the city list a view asked for. A view that was up before it
+    // came (its loading label showing) starts its search afresh and gets
+    // true: the text typed meanwhile is to be searched now. A view made
+    // with the list at hand starts from the whole list.
+    static bool takeCities(SearchState &state, std::optional<QList<city_timezone>> &held,
+                           const QList<city_timezone> &cities, QLabel *loadingLabel);
 
     explicit AddNewClockController(QWidget *parent = nullptr);
     ~AddNewClockController() override;
@@ -71,6 +83,9 @@ public:
 
     AddNewClockFilledView *backgroundView() const { return m_backgroundView; }
     QLabel *errorLabel() const { return m_errorLabel; }
+    // Shown while the city list is being read.
+    QLabel *loadingLabel() const { return m_loadingLabel; }
+    bool citiesLoaded() const { return m_cities.has_value(); }
     QLineEdit *searchTextField() const { return m_searchTextField; }
     TableViewWithReturnKeyAction *table() const { return m_table; }
     QWidget *tableContent() const { return m_tableContent; }
@@ -94,6 +109,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void citiesArrived(const QList<city_timezone> &cities);
     void searchTextDidChange();
     void reloadTable();
     void highlightSelectedRow();
@@ -105,6 +121,7 @@ private:
     QPointer<WorldClockViewController> m_delegate;
     AddNewClockFilledView *m_backgroundView;
     QLabel *m_errorLabel;
+    QLabel *m_loadingLabel;
     QLineEdit *m_searchTextField;
     SampleTextButton *m_addButton;
     SampleTextButton *m_cancelButton;
@@ -112,5 +129,7 @@ private:
     TableViewWithReturnKeyAction *m_table;
     int m_heightConstant = 42;
     SearchState m_search;
+    // The program's list once it came; the search's own state is m_search.
+    std::optional<QList<city_timezone>> m_cities;
     bool m_closing = false;
 };

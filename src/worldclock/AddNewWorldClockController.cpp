@@ -51,6 +51,7 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
       m_background(new AddNewClockFilledView(this)),
       m_title(makeLabel(this, 18, QColor(235, 235, 235))),
       m_errorLabel(makeLabel(this, 12, QColor(255, 110, 100))),
+      m_loadingLabel(makeLabel(this, 12, QColor(160, 160, 160))),
       m_field(new QLineEdit(this)),
       m_tableContent(new QWidget(this)),
       m_table(new TableViewWithReturnKeyAction(m_tableContent)),
@@ -70,6 +71,8 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
     m_cancel->setTitle(localized("Cancel"));
     m_cancel->setFixedSize(90, 30);
     m_errorLabel->setWordWrap(true);
+    m_loadingLabel->setObjectName(QStringLiteral("citiesLoading"));
+    m_loadingLabel->setText(localized("Loading cities..."));
 
     auto *contentLayout = new QVBoxLayout(m_tableContent);
     contentLayout->setContentsMargins(0, 6, 0, 6);
@@ -107,6 +110,7 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
     column->addWidget(m_title);
     column->addLayout(chosen);
     column->addWidget(m_field);
+    column->addWidget(m_loadingLabel);
     column->addWidget(m_tableContent);
     column->addWidget(m_errorLabel);
     column->addLayout(buttons);
@@ -123,8 +127,11 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
     m_tableContent->setFixedWidth(columnWidth);
     m_errorLabel->setFixedWidth(columnWidth);
 
-    // What loading the view does: take the city list and listen to the field.
-    m_search.allCityes = CityTable::allCitiesList();
+    // What loading the view does: take the city list (when it comes) and
+    // listen to the field.
+    m_loadingLabel->hide();
+    CityTable::whenLoaded(this, [this](const QList<city_timezone> &cities) { citiesArrived(cities); });
+    m_loadingLabel->setVisible(!m_cities);
     // Only the user's edits search: emptying the field for the second city
     // leaves what the search remembers as it was.
     connect(m_field, &QLineEdit::textEdited, this, &AddNewWorldClockController::searchTextDidChange);
@@ -166,10 +173,18 @@ void AddNewWorldClockController::viewDidAppear()
     m_field->deselect();
 }
 
+void AddNewWorldClockController::citiesArrived(const QList<city_timezone> &cities)
+{
+    if (AddNewClockController::takeCities(m_search, m_cities, cities, m_loadingLabel) && !m_field->text().isEmpty())
+        searchTextDidChange();
+}
+
 void AddNewWorldClockController::searchTextDidChange()
 {
+    if (!m_cities)
+        return;
     const AddNewClockController::SearchOutcome outcome =
-        AddNewClockController::searchTextDidChange(m_search, m_field->text(), CityTable::allCitiesList());
+        AddNewClockController::searchTextDidChange(m_search, m_field->text(), *m_cities);
     if (outcome == AddNewClockController::SearchOutcome::Skipped)
         return;
     if (outcome == AddNewClockController::SearchOutcome::Reloaded)
@@ -211,7 +226,8 @@ void AddNewWorldClockController::selectPickerCity()
 
 void AddNewWorldClockController::nextOrAddPickerCity()
 {
-    if (m_closing)
+    // Nothing can be chosen before the cities come.
+    if (m_closing || !m_cities)
         return;
     if (m_table->selectionModel()->selectedRows().isEmpty()) {
         const bool nothingToChoose = m_field->text().isEmpty() || m_search.allCityes.isEmpty();

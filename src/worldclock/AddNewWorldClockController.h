@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class AddNewWorldClockControllerProtocol;
 class QLabel;
 class QLineEdit;
@@ -24,7 +26,9 @@ class TableViewWithReturnKeyAction;
 // cities to its delegate and removes itself; Cancel slides it out to the
 // right and hands over nothing. The search, its result rows and the
 // Return key are the add-clock view's; moving to the second city keeps what
-// the search remembers about texts that matched nothing.
+// the search remembers about texts that matched nothing. As there, the
+// picker opens before the city list is read, says it is loading and
+// searches what was typed once the list comes.
 class AddNewWorldClockController : public QWidget
 {
     Q_OBJECT
@@ -39,6 +43,9 @@ public:
 
     AddNewClockFilledView *backgroundView() const { return m_background; }
     QLabel *errorLabel() const { return m_errorLabel; }
+    // Shown while the city list is being read.
+    QLabel *loadingLabel() const { return m_loadingLabel; }
+    bool citiesLoaded() const { return m_cities.has_value(); }
     QLineEdit *searchTextField() const { return m_field; }
     QWidget *tableContent() const { return m_tableContent; }
     TableViewWithReturnKeyAction *table() const { return m_table; }
@@ -71,12 +78,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void citiesArrived(const QList<city_timezone> &cities);
     void reloadTable();
     void closeAndRemove();
 
     AddNewClockFilledView *m_background;
     QLabel *m_title;
     QLabel *m_errorLabel;
+    QLabel *m_loadingLabel;
     QLineEdit *m_field;
     QWidget *m_tableContent;
     TableViewWithReturnKeyAction *m_table;
@@ -87,6 +96,7 @@ private:
     int m_heightConstant = 42;
 
     AddNewClockController::SearchState m_search;
+    std::optional<QList<city_timezone>> m_cities;
     bool m_shouldSelectSecondCity = false;
     bool m_closing = false;
     ClockInfo m_firstCity;

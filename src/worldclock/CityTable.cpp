@@ -1,5 +1,6 @@
 #include "worldclock/CityTable.h"
 
+#include "platform/FreedMemory.h"
 #include "storage/ObjectDatabase.h"
 
 #include <QFileInfo>
@@ -7,24 +8,133 @@
 #include <QSqlQuery>
 
 #include <QAtomicInt>
+#include <QCoreApplication>
+#include <QPointer>
 
-#include <future>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
-std::optional<QList<city_timezone>> &sharedList()
+
+// One read on a thread of its own; the thread fills it and the main
+// thread takes it.
+struct CityTableRead
 {
-    static std::optional<QList<city_timezone>> list;
-    return list;
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    QList<city_timezone> cities;
+};
+
+struct CityTableWaiter
+{
+    QPointer<QObject> context;
+    CityTable::Receiver receiver;
+};
+
+struct CityTableState
+{
+    std::optional<QList<city_timezone>> list;
+    // A list installed by hand (tests) is kept by release().
+    bool installed = false;
+    // The read whose list the program will take, if any.
+    std::shared_ptr<CityTableRead> read;
+    // The list was released while the read ran: it is kept only if a
+    // picker still waits for it.
+    bool releasedDuringRead = false;
+    QList<CityTableWaiter> waiters;
+    CityTable::Reader reader;
+    // Every thread started, read or dropped, joined before the program ends.
+    std::vector<std::pair<std::thread, std::shared_ptr<CityTableRead>>> threads;
+
+    // Without an application to join them at its end.
+    ~CityTableState()
+    {
+        for (auto &[thread, read] : threads)
+            if (thread.joinable())
+                thread.join();
+    }
+};
+
+CityTableState &cityTableState()
+{
+    static CityTableState state;
+    return state;
 }
 
-// A list installed by hand (tests) is kept by release().
-bool cityTableInstalled = false;
-
-std::future<QList<city_timezone>> &cityTableRead()
+void cityTableJoinThreads(bool finishedOnly)
 {
-    static std::future<QList<city_timezone>> read;
-    return read;
+    auto &threads = cityTableState().threads;
+    for (auto it = threads.begin(); it != threads.end();) {
+        bool done = true;
+        if (finishedOnly) {
+            const std::lock_guard<std::mutex> lock(it->second->mutex);
+            done = it->second->done;
+        }
+        if (!done) {
+            ++it;
+            continue;
+        }
+        if (it->first.joinable())
+            it->first.join();
+        it = threads.erase(it);
+    }
+}
+
+// The application's end, before static objects go: a thread still reading
+// must not outlive the database driver it uses.
+void cityTableJoinAllThreads()
+{
+    cityTableJoinThreads(false);
+}
+
+// Hands the loaded list to every picker still there.
+void cityTableDeliver()
+{
+    CityTableState &state = cityTableState();
+    if (!state.list)
+        return;
+    const QList<CityTableWaiter> waiters = std::exchange(state.waiters, {});
+    // A copy: a receiver may release the program's list.
+    const QList<city_timezone> cities = *state.list;
+    for (const CityTableWaiter &waiter : waiters)
+        if (waiter.context)
+            waiter.receiver(cities);
+}
+
+QList<city_timezone> cityTableTake(CityTableRead &read)
+{
+    std::unique_lock<std::mutex> lock(read.mutex);
+    read.ended.wait(lock, [&read] { return read.done; });
+    return std::move(read.cities);
+}
+
+// On the main thread, once the read ended.
+void cityTableArrived(const std::shared_ptr<CityTableRead> &read)
+{
+    CityTableState &state = cityTableState();
+    cityTableJoinThreads(true);
+    if (state.read != read)
+        return; // taken already, or dropped
+    state.read.reset();
+    QList<city_timezone> cities = cityTableTake(*read);
+    state.waiters.removeIf([](const CityTableWaiter &waiter) { return !waiter.context; });
+    const bool wanted = !state.releasedDuringRead || !state.waiters.isEmpty();
+    state.releasedDuringRead = false;
+    if (!wanted) {
+        // The page that wanted it closed, and gave back its memory, before
+        // the read ended.
+        cities = {};
+        FreedMemory::giveBackSoon();
+        return;
+    }
+    state.list = std::move(cities);
+    cityTableDeliver();
 }
 
 // Reads the cities over connections of the calling thread's own.
@@ -103,52 +213,110 @@ void CityTable::loadAllCities(QSqlDatabase &db, QList<city_timezone> &target)
 
 const QList<city_timezone> &CityTable::allCitiesList()
 {
-    auto &list = sharedList();
-    if (list)
-        return *list;
-    if (cityTableRead().valid()) {
-        list = cityTableRead().get();
-        return *list;
+    CityTableState &state = cityTableState();
+    if (state.list)
+        return *state.list;
+    if (const std::shared_ptr<CityTableRead> read = std::exchange(state.read, {})) {
+        state.releasedDuringRead = false;
+        state.list = cityTableTake(*read);
+    } else {
+        state.list.emplace();
+        QSqlDatabase db = ObjectDatabase::shared();
+        loadAllCities(db, *state.list);
+        if (state.list->isEmpty())
+            *state.list = cityTableReadAll(QString(), ObjectDatabase::seedPath());
     }
-    list.emplace();
-    QSqlDatabase db = ObjectDatabase::shared();
-    loadAllCities(db, *list);
-    if (list->isEmpty())
-        *list = cityTableReadAll(QString(), ObjectDatabase::seedPath());
-    return *list;
+    cityTableDeliver();
+    return *state.list;
+}
+
+void CityTable::whenLoaded(QObject *context, Receiver receiver)
+{
+    CityTableState &state = cityTableState();
+    if (!state.list) {
+        loadInBackground();
+        state.waiters.append({QPointer<QObject>(context), std::move(receiver)});
+        if (state.read)
+            return;
+        // An in-memory data file is read where it lives.
+        allCitiesList();
+        return;
+    }
+    const QList<city_timezone> cities = *state.list;
+    receiver(cities);
 }
 
 void CityTable::loadInBackground()
 {
-    if (sharedList() || cityTableRead().valid())
+    CityTableState &state = cityTableState();
+    if (state.list)
         return;
-    const QString dataFile = ObjectDatabase::shared().databaseName();
-    // A session on an in-memory copy is read where it lives, on first use.
-    if (!QFileInfo(dataFile).isFile())
+    if (state.read) {
+        // Wanted again after a release.
+        state.releasedDuringRead = false;
         return;
-    cityTableRead() = std::async(std::launch::async, cityTableReadAll, dataFile, ObjectDatabase::seedPath());
+    }
+    Reader reader = state.reader;
+    if (!reader) {
+        const QString dataFile = ObjectDatabase::shared().databaseName();
+        // A session on an in-memory copy is read where it lives, on first use.
+        if (!QFileInfo(dataFile).isFile())
+            return;
+        reader = [dataFile, seedFile = ObjectDatabase::seedPath()] { return cityTableReadAll(dataFile, seedFile); };
+    }
+    static const bool joinedAtExit = [] {
+        qAddPostRoutine(cityTableJoinAllThreads);
+        return true;
+    }();
+    static_cast<void>(joinedAtExit);
+    cityTableJoinThreads(true);
+    auto read = std::make_shared<CityTableRead>();
+    state.read = read;
+    std::thread thread([read, reader = std::move(reader)] {
+        QList<city_timezone> cities = reader();
+        {
+            const std::lock_guard<std::mutex> lock(read->mutex);
+            read->cities = std::move(cities);
+            read->done = true;
+        }
+        read->ended.notify_all();
+        if (QCoreApplication *application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(application, [read] { cityTableArrived(read); }, Qt::QueuedConnection);
+    });
+    state.threads.emplace_back(std::move(thread), read);
 }
 
 bool CityTable::isLoaded()
 {
-    return sharedList().has_value();
+    return cityTableState().list.has_value();
 }
 
 void CityTable::release()
 {
-    if (cityTableInstalled)
+    CityTableState &state = cityTableState();
+    if (state.installed)
         return;
-    if (cityTableRead().valid())
-        cityTableRead().wait();
-    cityTableRead() = {};
-    sharedList().reset();
+    state.list.reset();
+    if (state.read)
+        state.releasedDuringRead = true;
 }
 
 void CityTable::setAllCitiesList(QList<city_timezone> cities)
 {
-    if (cityTableRead().valid())
-        cityTableRead().wait();
-    cityTableRead() = {};
-    sharedList() = std::move(cities);
-    cityTableInstalled = true;
+    CityTableState &state = cityTableState();
+    state.read.reset();
+    state.releasedDuringRead = false;
+    state.list = std::move(cities);
+    state.installed = true;
+    cityTableDeliver();
+}
+
+void CityTable::setBackgroundReader(Reader reader)
+{
+    CityTableState &state = cityTableState();
+    state.reader = std::move(reader);
+    state.read.reset();
+    state.releasedDuringRead = false;
+    state.list.reset();
+    state.installed = false;
 }

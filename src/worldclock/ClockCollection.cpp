@@ -41,12 +41,25 @@ void ClockCollection::setDropOnDesktopHandler(DropHandler handler)
 
 ClockCollection::ClockCollection(QWidget *parent) : QWidget(parent)
 {
+    setUp();
+    createViews();
+}
+
+ClockCollection::ClockCollection(QScrollArea *scroller) : QWidget(nullptr)
+{
+    setUp();
+    scroller->setWidget(this);
+    setScroller(scroller);
+    createViews();
+}
+
+void ClockCollection::setUp()
+{
     setObjectName(QStringLiteral("worldClockCollection"));
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::ClickFocus);
     resize(700, 150);
     m_clockSize = width() / double(columns);
-    createViews();
 
     NotificationCenter &center = NotificationCenter::defaultCenter();
     center.addObserver(this, worldClockNotificationRemovaClockForSpecificIdentifier32, [this](const Notification &n) {
@@ -110,6 +123,7 @@ void ClockCollection::saveList()
 ClockFace *ClockCollection::makeFace(const ClockInfo &clock)
 {
     auto *face = new ClockFace(clock, this);
+    ++m_facesMade;
     face->setObjectName(clock.identifier);
     // The grid handles every press, drag and right click of its faces.
     face->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -143,8 +157,10 @@ std::pair<int, int> ClockCollection::indicesInView() const
 {
     const int count = int(m_clocksInfo.size());
     const int side = int(m_clockSize);
-    if (!m_scroller || side <= 0)
+    if (!m_scroller)
         return {0, count - 1};
+    if (side <= 0 || !isVisible())
+        return {0, -1};
     const int top = m_scroller->verticalScrollBar()->value();
     const int bottom = top + m_scroller->viewport()->height() - 1;
     const int firstRow = std::max(0, top / side - clockCollectionOverscanRows);
@@ -427,6 +443,12 @@ void ClockCollection::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ClockCollection::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    followView();
 }
 
 void ClockCollection::hideEvent(QHideEvent *event)

@@ -40,7 +40,9 @@ class ClockFace;
 // In a scroll view, faces are made for the rows in view (and one row either
 // side) and dropped as they scroll away, so a hundred clocks cost a
 // screenful of faces; the face being dragged stays while the drag lasts.
-// Without a scroll view every clock has its face.
+// A grid that does not show has none: the scroll view's size before the
+// first show is not the one the user sees. Without a scroll view every
+// clock has its face.
 class ClockCollection : public QWidget
 {
     Q_OBJECT
@@ -52,6 +54,9 @@ public:
     static constexpr int desktopDropOffset = 100;
 
     explicit ClockCollection(QWidget *parent = nullptr);
+    // The grid as the content of the scroll view from the start, so the
+    // first load makes no face the view will not show.
+    explicit ClockCollection(QScrollArea *scroller);
     ~ClockCollection() override;
 
     const QList<ClockInfo> &clocksInfo() const { return m_clocksInfo; }
@@ -89,6 +94,8 @@ public:
     worldclock::ClockFace *faceWithIdentifier(const QString &identifier) const;
     // The faces there are, in list order.
     QList<worldclock::ClockFace *> faces() const;
+    // How many faces the grid has made in its life.
+    int facesMade() const { return m_facesMade; }
 
     // Geometry, in the grid's coordinates (y down).
     QRect cellRect(int index) const;
@@ -117,10 +124,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setUp();
     void loadList();
     void saveList();
     worldclock::ClockFace *makeFace(const ClockInfo &clock);
@@ -154,4 +163,5 @@ private:
     WorldClockPopoverInfoController *m_infoController = nullptr;
     QHash<QWidget *, QPointer<QPropertyAnimation>> m_moves;
     bool m_refreshing = false;
+    int m_facesMade = 0;
 };

@@ -66,7 +66,7 @@ void WorldClockViewController::setSettingsPageMaker(std::function<QWidget *()> m
 WorldClockViewController::WorldClockViewController(QWidget *parent)
     : QWidget(parent),
       m_scroller(new QScrollArea(this)),
-      m_grid(new ClockCollection),
+      m_grid(new ClockCollection(m_scroller)),
       m_deleteLabel(new QLabel(QStringLiteral("Release outside the list to pin the clock on the desktop"), this)),
       m_noClocks(new FilledView(this)),
       m_addFirst(new SampleTextButton(m_noClocks)),
@@ -101,8 +101,6 @@ WorldClockViewController::WorldClockViewController(QWidget *parent)
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     m_scroller->viewport()->setAutoFillBackground(false);
     m_scroller->setMaximumWidth(gridWidth + m_scroller->verticalScrollBar()->sizeHint().width());
-    m_scroller->setWidget(m_grid);
-    m_grid->setScroller(m_scroller);
     m_grid->setDeleteMesage(m_deleteLabel);
     QSizePolicy keepRoom = m_deleteLabel->sizePolicy();
     keepRoom.setRetainSizeWhenHidden(true);

@@ -9,6 +9,7 @@
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/AddNewClockFilledView.h"
 #include "worldclock/AddNewClockTableRow.h"
+#include "worldclock/AddNewWorldClockController.h"
 #include "worldclock/AddWorldClockTableCellView.h"
 #include "worldclock/CityTable.h"
 #include "worldclock/ClockCollection.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QSemaphore>
 
 #include <memory>
 
@@ -57,6 +59,44 @@ QList<city_timezone> manySanCities(int count)
 }
 
 using Outcome = AddNewClockController::SearchOutcome;
+
+// Stands in for the table read, held back until letGo() (or five seconds,
+// so a picker that waits for the read fails the test rather than hangs it).
+// The program's list is dropped, so the next use reads.
+class HeldBackCityRead
+{
+public:
+    HeldBackCityRead()
+    {
+        CityTable::setBackgroundReader([state = m_state] {
+            state->started.fetchAndAddRelaxed(1);
+            state->gate.tryAcquire(1, 5000);
+            state->finished.fetchAndAddRelaxed(1);
+            return fixtureCities();
+        });
+    }
+    ~HeldBackCityRead()
+    {
+        letGo();
+        CityTable::setBackgroundReader({});
+        CityTable::setAllCitiesList(fixtureCities());
+    }
+    HeldBackCityRead(const HeldBackCityRead &) = delete;
+    HeldBackCityRead &operator=(const HeldBackCityRead &) = delete;
+
+    void letGo() { m_state->gate.release(100); }
+    int started() const { return m_state->started.loadRelaxed(); }
+    int finished() const { return m_state->finished.loadRelaxed(); }
+
+private:
+    struct State
+    {
+        QSemaphore gate;
+        QAtomicInt started;
+        QAtomicInt finished;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
 
 } // namespace
 
@@ -441,6 +481,114 @@ private slots:
         auto *second = qobject_cast<AddWorldClockTableCellView *>(view->table()->cellWidget(1, 0));
         QVERIFY(first->isHighlighted() && !second->isHighlighted());
         QVERIFY(page.grab().save(QDir::tempPath() + QStringLiteral("/add-clock-par.png")));
+    }
+
+    // The pickers open while the city list is still being read (the read
+    // is held back here): they wait for nothing, say they are loading, and
+    // search what was typed meanwhile once the list comes, as if typed then.
+    // The page's read is the one they take.
+    void pickersOpenBeforeTheCitiesCome_data()
+    {
+        QTest::addColumn<bool>("converter");
+        QTest::addColumn<QString>("typedWhileLoading");
+        QTest::addColumn<QString>("typedAfter");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList par{"Parma/Italy", "Paris/France", "Paris/United States"};
+        const QStringList paris{"Paris/France", "Paris/United States"};
+        QTest::newRow("add clock, three letters") << false << "par" << "" << par;
+        QTest::newRow("add clock, too short") << false << "pa" << "" << QStringList{};
+        QTest::newRow("add clock, short then more") << false << "pa" << "ri" << paris;
+        QTest::newRow("add clock, more after the list") << false << "par" << "i" << paris;
+        QTest::newRow("add clock, no match then fixed") << false << "parz" << QString(QChar(Qt::Key_Backspace)) << par;
+        QTest::newRow("converter, three letters") << true << "san"
+                                                  << ""
+                                                  << QStringList{"Santiago/Chile", "San José/Costa Rica",
+                                                                 "San Francisco/United States"};
+        QTest::newRow("converter, more after the list") << true << "par" << "is" << paris;
+    }
+    void pickersOpenBeforeTheCitiesCome()
+    {
+        QFETCH(bool, converter);
+        QFETCH(QString, typedWhileLoading);
+        QFETCH(QString, typedAfter);
+        QFETCH(QStringList, expected);
+        HeldBackCityRead read;
+        WorldClockViewController page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        QPointer<QWidget> view;
+        if (converter)
+            view = new AddNewWorldClockController(&page);
+        else
+            view = AddNewClockController::open(&page);
+        QVERIFY(view);
+        view->setGeometry(page.rect());
+        view->show();
+        const auto field = [&] {
+            return converter ? static_cast<AddNewWorldClockController *>(view.data())->searchTextField()
+                             : static_cast<AddNewClockController *>(view.data())->searchTextField();
+        };
+        const auto loading = [&] {
+            return converter ? static_cast<AddNewWorldClockController *>(view.data())->loadingLabel()
+                             : static_cast<AddNewClockController *>(view.data())->loadingLabel();
+        };
+        const auto found = [&] {
+            return names(converter ? static_cast<AddNewWorldClockController *>(view.data())->allCityes()
+                                   : static_cast<AddNewClockController *>(view.data())->allCityes());
+        };
+        QVERIFY(loading()->isVisible());
+        typeInto(field(), typedWhileLoading);
+        QVERIFY(found().isEmpty());
+        // Nobody waited for the read: it is still held back.
+        QCOMPARE(read.finished(), 0);
+
+        read.letGo();
+        QTRY_VERIFY(!loading()->isVisible());
+        QCOMPARE(read.finished(), 1);
+        QCOMPARE(read.started(), 1);
+        QCOMPARE(field()->text(), typedWhileLoading);
+        for (QChar key : typedAfter) {
+            if (key == QChar(Qt::Key_Backspace))
+                QTest::keyClick(field(), Qt::Key_Backspace);
+            else
+                QTest::keyClicks(field(), QString(key));
+        }
+        QCOMPARE(found(), expected);
+    }
+
+    // The page closed while the read runs waits for nothing; the list that
+    // comes is kept only for a picker still waiting for it.
+    void closingThePageKeepsTheCitiesOnlyForAWaitingPicker_data()
+    {
+        QTest::addColumn<bool>("pickerWaits");
+        QTest::newRow("nobody waits") << false;
+        QTest::newRow("a picker waits") << true;
+    }
+    void closingThePageKeepsTheCitiesOnlyForAWaitingPicker()
+    {
+        QFETCH(bool, pickerWaits);
+        HeldBackCityRead read;
+        QWidget converterWindow;
+        auto *page = new WorldClockViewController;
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        AddNewWorldClockController *picker = pickerWaits ? new AddNewWorldClockController(&converterWindow) : nullptr;
+        delete page;
+        QCOMPARE(read.finished(), 0);
+        QVERIFY(!CityTable::isLoaded());
+
+        read.letGo();
+        QTRY_COMPARE(read.finished(), 1);
+        if (pickerWaits) {
+            QTRY_VERIFY(picker->citiesLoaded());
+            typeInto(picker->searchTextField(), QStringLiteral("san"));
+            QCOMPARE(picker->allCityes().size(), 3);
+        }
+        // The list's hand-over is queued behind the read's end.
+        QCoreApplication::processEvents();
+        QCOMPARE(CityTable::isLoaded(), pickerWaits);
+        QCOMPARE(read.started(), 1);
     }
 };
 

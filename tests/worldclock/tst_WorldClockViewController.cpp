@@ -19,7 +19,10 @@
 #include "worldclock/WorldClockViewController.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -215,6 +218,74 @@ private slots:
             Popover *info = page->worldClockCollection()->infoPopover();
             QVERIFY(info->grab().save(out + QStringLiteral("/worldclock-info.png")));
         }
+    }
+
+    // A hundred clocks on the page as the program builds it: opening makes
+    // a face only for each clock of the rows in view (and a row either side),
+    // none made and dropped on the way, and a scroll makes only the faces
+    // that came into view.
+    void hundredClocksMakeOnlyTheFacesInView_data()
+    {
+        QTest::addColumn<int>("scrollRows");
+        QTest::newRow("opened") << 0;
+        QTest::newRow("scrolled a row") << 1;
+        QTest::newRow("scrolled to the middle") << 12;
+        QTest::newRow("scrolled to the end") << 100;
+    }
+    void hundredClocksMakeOnlyTheFacesInView()
+    {
+        QFETCH(int, scrollRows);
+        QList<ClockInfo> clocks;
+        for (int i = 0; i < 100; ++i)
+            clocks << ClockInfo(QStringLiteral("City %1").arg(i), QStringLiteral("City %1").arg(i),
+                                QStringLiteral("Europe/Paris"), 0, i, 2.35, 48.85);
+        ClockInfo::save(ClockInfo::gridKey(), clocks);
+        QHash<QString, int> indexOf;
+        for (int i = 0; i < clocks.size(); ++i)
+            indexOf.insert(clocks.at(i).identifier, i);
+        QWidget window;
+        window.resize(930, 700);
+        auto *page = new WorldClockViewController(&window);
+        page->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ClockCollection *grid = page->worldClockCollection();
+        QScrollArea *scroller = page->scroller();
+        const int side = int(grid->clockSize());
+        QVERIFY(side > 0);
+
+        // The faces there are: every cell that meets the view widened by a
+        // row each way, each cell's own clock, and nothing else.
+        const auto checkFacesInView = [&](QStringList &present) {
+            const QRect view(0, scroller->verticalScrollBar()->value() - side, grid->width(),
+                             scroller->viewport()->height() + 2 * side);
+            QStringList expected;
+            for (int i = 0; i < clocks.size(); ++i)
+                if (grid->cellRect(i).intersects(view))
+                    expected << clocks.at(i).identifier;
+            for (worldclock::ClockFace *face : grid->faces()) {
+                present << face->clockInfo().identifier;
+                QCOMPARE(face->geometry(), grid->cellRect(indexOf.value(face->clockInfo().identifier, -1)));
+            }
+            QCOMPARE(present, expected);
+            QCOMPARE(grid->findChildren<worldclock::ClockFace *>().size(), present.size());
+        };
+        QStringList opened;
+        checkFacesInView(opened);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(opened.size() < 40);
+        QCOMPARE(grid->facesMade(), opened.size());
+
+        scroller->verticalScrollBar()->setValue(scrollRows * side);
+        QStringList scrolled;
+        checkFacesInView(scrolled);
+        if (QTest::currentTestFailed())
+            return;
+        int newlyInView = 0;
+        for (const QString &identifier : scrolled)
+            newlyInView += opened.contains(identifier) ? 0 : 1;
+        QCOMPARE(grid->facesMade(), opened.size() + newlyInView);
     }
 };
 
