@@ -392,14 +392,9 @@ bool FantasyDial::isMoving() const
     return m_revolution->isRunning() && m_side > 0;
 }
 
-std::int64_t FantasyDial::nextChangeAfter(std::int64_t drawnNs) const
+double FantasyDial::pixelsPerSecond(bool resting) const
 {
-    const std::int64_t end = m_revolution->endNs();
-    if (!isMoving() || drawnNs >= end)
-        return kNever;
     const double toRad = M_PI / 180;
-    const bool resting = FantasyTime::minuteElapsed(FantasyTime::fields(drawnNs)) >= 59;
-    // Device pixels a second at the dial's centre, and at its hand and arc.
     const QPointF off = restingOffset();
     const double slow = resting ? 0 : 0.1;
     double px = (m_v.fastBigRing ? 6 : slow) * toRad * std::hypot(off.x(), off.y());
@@ -407,8 +402,16 @@ std::int64_t FantasyDial::nextChangeAfter(std::int64_t drawnNs) const
         const double inner = m_v.valueDialShowsSeconds ? 6 : slow;
         px += inner * toRad * dialSize().width() / 2;
     }
-    px *= m_dpr;
+    return px * m_dpr;
+}
+
+std::int64_t FantasyDial::nextChangeAfter(std::int64_t drawnNs) const
+{
+    const std::int64_t end = m_revolution->endNs();
+    if (!isMoving() || drawnNs >= end)
+        return kNever;
+    const double px = pixelsPerSecond(FantasyTime::minuteElapsed(FantasyTime::fields(drawnNs)) >= 59);
     if (px <= 0)
         return end;
-    return std::min(end, FantasyTime::onFrameGrid(drawnNs + std::max<std::int64_t>(1, std::int64_t(1e9 / px))));
+    return std::min(end, drawnNs + std::max<std::int64_t>(1, std::int64_t(1e9 / px)));
 }

@@ -40,6 +40,9 @@ public:
     double handAngleAt(std::int64_t ns) const;
     // Start of the progress arc (its end is 1); negative: the dial has none.
     double strokeStartAt(std::int64_t ns) const;
+    // Device pixels a second its fastest point travels, round the centre and
+    // at its own hand and arc; `resting`: through the slow ring's last second.
+    double pixelsPerSecond(bool resting = false) const;
 
     void paint(QPainter &p, const QRectF &area) const;
 
