@@ -355,7 +355,7 @@ void FantasyDial::paint(QPainter &p, const QRectF &area) const
     if (m_dirty || m_key != cacheKey(drawnNs))
         buildCache(drawnNs);
     // Whole device pixels: the cached dial is copied, not resampled.
-    const QPointF at(std::round(r.left() * m_dpr) / m_dpr, std::round(r.top() * m_dpr) / m_dpr);
+    const QPointF at = QPointF(devicePlaceAt(drawnNs)) / m_dpr;
     p.drawImage(at, m_cache);
     if (!drawsLive())
         return;
@@ -372,9 +372,19 @@ void FantasyDial::paint(QPainter &p, const QRectF &area) const
     p.restore();
 }
 
+QPoint FantasyDial::devicePlaceAt(std::int64_t ns) const
+{
+    const QRectF r = dialRectAt(ns);
+    return {int(std::round(r.left() * m_dpr)), int(std::round(r.top() * m_dpr))};
+}
+
 int FantasyDial::changedRects(std::int64_t fromNs, std::int64_t toNs, QRectF *out) const
 {
     if (m_side <= 0)
+        return 0;
+    // A cached dial still on the same device pixel, showing the same
+    // picture, looks exactly as it did: nothing to repaint.
+    if (!m_dirty && !drawsLive() && cacheKey(fromNs) == cacheKey(toNs) && devicePlaceAt(fromNs) == devicePlaceAt(toNs))
         return 0;
     const QRectF a = dialRectAt(fromNs).adjusted(-1, -1, 1, 1);
     const QRectF b = dialRectAt(toNs).adjusted(-1, -1, 1, 1);

@@ -54,6 +54,8 @@ private:
     QSizeF dialSize() const;
     QPointF restingOffset() const;
     std::int64_t cacheKey(std::int64_t ns) const;
+    // Where the cached dial is copied: the device pixel of its top left.
+    QPoint devicePlaceAt(std::int64_t ns) const;
     void buildCache(std::int64_t ns) const;
     QImage newImage() const;
     void drawPicture(QPainter &p) const;

@@ -293,6 +293,47 @@ private slots:
         face->setActive(false);
     }
 
+    // A dial copied from its cache is repainted once it reaches another
+    // device pixel, shows another picture or was told to redraw; a dial
+    // with a live seconds hand at every step.
+    void dialRepaintsWhatChanged_data()
+    {
+        QTest::addColumn<bool>("seconds");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("msBefore"); // the dial was shown this long before
+        QTest::addColumn<bool>("redraw");
+        QTest::addColumn<bool>("repaints");
+        QTest::newRow("still on its pixel") << true << int(FantasyDial::Hours) << 15 << 0 << false << false;
+        QTest::newRow("a pixel on") << true << int(FantasyDial::Hours) << 15 << 200 << false << true;
+        QTest::newRow("told to redraw") << true << int(FantasyDial::Hours) << 15 << 0 << true << true;
+        QTest::newRow("a new minute's picture") << true << int(FantasyDial::Hours) << 0 << 0 << false << true;
+        QTest::newRow("week days still") << true << int(FantasyDial::WeekDays) << 15 << 0 << false << false;
+        QTest::newRow("live seconds hand") << false << int(FantasyDial::Value) << 15 << 0 << false << true;
+    }
+    void dialRepaintsWhatChanged()
+    {
+        QFETCH(bool, seconds);
+        QFETCH(int, kind);
+        QFETCH(int, second);
+        QFETCH(int, msBefore);
+        QFETCH(bool, redraw);
+        QFETCH(bool, repaints);
+        setTime(10, 8, second);
+        auto face = makeFace(seconds);
+        face->setActive(true);
+        const std::int64_t now = face->time().now();
+        // Shown a moment (or the given time) before now, a microsecond at least.
+        const std::int64_t shown = now - std::max<std::int64_t>(1000, std::int64_t(msBefore) * 1'000'000);
+        render(*face, shown);
+        if (redraw)
+            NotificationCenter::defaultCenter().post(QString(face->variant().hoursRedraw));
+        QRectF rects[FramePart::kMaxRects];
+        const int n = face->dial(kind).changedRects(shown, now, rects);
+        QCOMPARE(n > 0, repaints);
+        face->setActive(false);
+    }
+
     // A redraw notification recolours a dial without restarting the minute.
     void redrawKeepsTheRevolution()
     {
