@@ -17,6 +17,13 @@ LayeredClockFace::LayeredClockFace(QWidget *parent) : ClockFace(parent)
     setMouseTracking(true);
     m_scheduler = new FrameScheduler([this] { return m_time.now(); },
                                      [this](const QRectF &r) { update(r.toAlignedRect()); }, this);
+    m_displayIntervalNs = m_scheduler->minimumInterval();
+}
+
+void LayeredClockFace::setFrameInterval(std::int64_t ns)
+{
+    m_frameIntervalNs = ns;
+    m_scheduler->setMinimumInterval(std::max(m_displayIntervalNs, ns));
 }
 
 void LayeredClockFace::addLayerPart(StaticPart *part)
@@ -43,10 +50,9 @@ void LayeredClockFace::setActive(bool active)
         cancelHover();
         return;
     }
-    std::int64_t interval = m_scheduler->minimumInterval();
     if (const QScreen *s = screen(); s && s->refreshRate() > 1)
-        interval = std::int64_t(1e9 / s->refreshRate());
-    m_scheduler->setMinimumInterval(std::max(interval, m_frameGridNs));
+        m_displayIntervalNs = std::int64_t(1e9 / s->refreshRate());
+    m_scheduler->setMinimumInterval(std::max(m_displayIntervalNs, m_frameIntervalNs));
     m_time.refresh();
     layoutParts();
     startParts();

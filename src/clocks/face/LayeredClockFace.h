@@ -51,9 +51,11 @@ protected:
 
     void resizeEvent(QResizeEvent *event) override;
 
-    // A face whose parts all move on a frame grid of its own never needs
-    // frames closer together than the grid, whatever the display's rate.
-    void setFrameGrid(std::int64_t ns) { m_frameGridNs = ns; }
+    // A face whose fastest part moves a device pixel only every so often
+    // never needs frames closer together than that, whatever the display's
+    // rate; its slower parts are drawn in the same frames. Takes effect at
+    // once, so a face can say it again whenever its size changes.
+    void setFrameInterval(std::int64_t ns);
 
     FrameScheduler *m_scheduler = nullptr;
 
@@ -62,6 +64,7 @@ private:
     QPixmap m_layer;
     bool m_layerDirty = true;
     int m_layerRenders = 0;
-    std::int64_t m_frameGridNs = 0;
+    std::int64_t m_displayIntervalNs = 0;
+    std::int64_t m_frameIntervalNs = 0;
     bool m_active = false;
 };

@@ -106,22 +106,23 @@ bool FantasyBigHand::isMoving() const
     return m_revolution->isRunning() && !m_image.isNull();
 }
 
+double FantasyBigHand::pixelsPerSecond() const
+{
+    const double radiusPx = 0.40197 * m_side * m_dpr;
+    const double degreesPerSecond = m_v.fastBigRing ? 6 : 0.1;
+    return degreesPerSecond * M_PI / 180 * radiusPx;
+}
+
 std::int64_t FantasyBigHand::nextChangeAfter(std::int64_t drawnNs) const
 {
     const std::int64_t end = m_revolution->endNs();
     if (!isMoving() || drawnNs >= end)
         return kNever; // the next revolution plans anew
-    // The tip's radius in device pixels: a step of one pixel there.
-    const double radiusPx = 0.40197 * m_side * m_dpr;
-    if (radiusPx <= 0)
+    if (!m_v.fastBigRing && FantasyTime::minuteElapsed(FantasyTime::fields(drawnNs)) >= 59)
+        return end; // resting until the boundary step
+    const double px = pixelsPerSecond();
+    if (px <= 0)
         return end;
-    const double degPerPx = 180 / M_PI / radiusPx;
-    double rate = 6; // degrees a second
-    if (!m_v.fastBigRing) {
-        const FantasyTime::Fields f = FantasyTime::fields(drawnNs);
-        if (FantasyTime::minuteElapsed(f) >= 59)
-            return end; // resting until the boundary step
-        rate = 0.1;
-    }
-    return std::min(end, FantasyTime::onFrameGrid(drawnNs + std::max<std::int64_t>(1, std::int64_t(degPerPx / rate * 1e9))));
+    // A step of one pixel at the tip.
+    return std::min(end, drawnNs + std::max<std::int64_t>(1, std::int64_t(1e9 / px)));
 }

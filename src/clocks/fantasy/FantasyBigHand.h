@@ -24,6 +24,8 @@ public:
     void layout(int side, qreal dpr);
     void invalidate() { m_side = 0; }
     double angleAt(std::int64_t ns) const;
+    // Device pixels a second the tip travels while the ring turns.
+    double pixelsPerSecond() const;
 
     void paint(QPainter &p, const QRectF &area) const;
 

@@ -9,7 +9,6 @@
 #include "clocks/fantasy/FantasyKit.h"
 #include "clocks/fantasy/FantasyRevolution.h"
 #include "clocks/fantasy/FantasyTicks.h"
-#include "clocks/fantasy/FantasyTime.h"
 #include "clocks/fantasy/FantasyVariant.h"
 #include "platform/NotificationCenter.h"
 #include "settings/LiveSettings.h"
@@ -18,12 +17,11 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 FantasyClockFace::FantasyClockFace(const FantasyVariant &variant, QWidget *parent)
     : LayeredClockFace(parent), m_v(variant)
 {
-    // Every moving part steps on the 25-a-second grid: parts due at the
-    // next grid point are drawn with this frame rather than in their own.
-    setFrameGrid(FantasyTime::kSecond / FantasyTime::framesPerSecond);
     m_revolution = new FantasyRevolution(m_v, &m_time, this);
     m_background = new ClockBackground(m_v.type, this);
     m_ticks = new FantasyTicks(m_v, this);
@@ -83,15 +81,20 @@ void FantasyClockFace::revolutionStarted()
         m_scheduler->partJumped(d, now);
 }
 
-
-
 void FantasyClockFace::layoutParts()
 {
     const int s = side();
     const qreal dpr = devicePixelRatioF();
     m_bigHand->layout(s, dpr);
-    for (FantasyDial *d : m_dials)
+    double fastest = m_bigHand->pixelsPerSecond();
+    for (FantasyDial *d : m_dials) {
         d->layout(s, dpr);
+        fastest = std::max(fastest, d->pixelsPerSecond());
+    }
+    // A frame each time the fastest point has moved a pixel: the slower
+    // parts are drawn in those frames, a little early, rather than in frames
+    // of their own.
+    setFrameInterval(fastest > 0 ? std::int64_t(1e9 / fastest) : 0);
 }
 
 void FantasyClockFace::paintFace(QPainter &p, const QRegion &region)

@@ -355,7 +355,7 @@ void FantasyDial::paint(QPainter &p, const QRectF &area) const
     if (m_dirty || m_key != cacheKey(drawnNs))
         buildCache(drawnNs);
     // Whole device pixels: the cached dial is copied, not resampled.
-    const QPointF at(std::round(r.left() * m_dpr) / m_dpr, std::round(r.top() * m_dpr) / m_dpr);
+    const QPointF at = QPointF(devicePlaceAt(drawnNs)) / m_dpr;
     p.drawImage(at, m_cache);
     if (!drawsLive())
         return;
@@ -372,9 +372,19 @@ void FantasyDial::paint(QPainter &p, const QRectF &area) const
     p.restore();
 }
 
+QPoint FantasyDial::devicePlaceAt(std::int64_t ns) const
+{
+    const QRectF r = dialRectAt(ns);
+    return {int(std::round(r.left() * m_dpr)), int(std::round(r.top() * m_dpr))};
+}
+
 int FantasyDial::changedRects(std::int64_t fromNs, std::int64_t toNs, QRectF *out) const
 {
     if (m_side <= 0)
+        return 0;
+    // A cached dial still on the same device pixel, showing the same
+    // picture, looks exactly as it did: nothing to repaint.
+    if (!m_dirty && !drawsLive() && cacheKey(fromNs) == cacheKey(toNs) && devicePlaceAt(fromNs) == devicePlaceAt(toNs))
         return 0;
     const QRectF a = dialRectAt(fromNs).adjusted(-1, -1, 1, 1);
     const QRectF b = dialRectAt(toNs).adjusted(-1, -1, 1, 1);
@@ -392,14 +402,9 @@ bool FantasyDial::isMoving() const
     return m_revolution->isRunning() && m_side > 0;
 }
 
-std::int64_t FantasyDial::nextChangeAfter(std::int64_t drawnNs) const
+double FantasyDial::pixelsPerSecond(bool resting) const
 {
-    const std::int64_t end = m_revolution->endNs();
-    if (!isMoving() || drawnNs >= end)
-        return kNever;
     const double toRad = M_PI / 180;
-    const bool resting = FantasyTime::minuteElapsed(FantasyTime::fields(drawnNs)) >= 59;
-    // Device pixels a second at the dial's centre, and at its hand and arc.
     const QPointF off = restingOffset();
     const double slow = resting ? 0 : 0.1;
     double px = (m_v.fastBigRing ? 6 : slow) * toRad * std::hypot(off.x(), off.y());
@@ -407,8 +412,16 @@ std::int64_t FantasyDial::nextChangeAfter(std::int64_t drawnNs) const
         const double inner = m_v.valueDialShowsSeconds ? 6 : slow;
         px += inner * toRad * dialSize().width() / 2;
     }
-    px *= m_dpr;
+    return px * m_dpr;
+}
+
+std::int64_t FantasyDial::nextChangeAfter(std::int64_t drawnNs) const
+{
+    const std::int64_t end = m_revolution->endNs();
+    if (!isMoving() || drawnNs >= end)
+        return kNever;
+    const double px = pixelsPerSecond(FantasyTime::minuteElapsed(FantasyTime::fields(drawnNs)) >= 59);
     if (px <= 0)
         return end;
-    return std::min(end, FantasyTime::onFrameGrid(drawnNs + std::max<std::int64_t>(1, std::int64_t(1e9 / px))));
+    return std::min(end, drawnNs + std::max<std::int64_t>(1, std::int64_t(1e9 / px)));
 }

@@ -40,6 +40,9 @@ public:
     double handAngleAt(std::int64_t ns) const;
     // Start of the progress arc (its end is 1); negative: the dial has none.
     double strokeStartAt(std::int64_t ns) const;
+    // Device pixels a second its fastest point travels, round the centre and
+    // at its own hand and arc; `resting`: through the slow ring's last second.
+    double pixelsPerSecond(bool resting = false) const;
 
     void paint(QPainter &p, const QRectF &area) const;
 
@@ -51,6 +54,8 @@ private:
     QSizeF dialSize() const;
     QPointF restingOffset() const;
     std::int64_t cacheKey(std::int64_t ns) const;
+    // Where the cached dial is copied: the device pixel of its top left.
+    QPoint devicePlaceAt(std::int64_t ns) const;
     void buildCache(std::int64_t ns) const;
     QImage newImage() const;
     void drawPicture(QPainter &p) const;

@@ -67,15 +67,6 @@ double fastAngle(std::int64_t localNs)
     return -6 * minuteElapsed(fields(localNs));
 }
 
-std::int64_t onFrameGrid(std::int64_t localNs)
-{
-    constexpr std::int64_t frame = kSecond / framesPerSecond;
-    const std::int64_t slot = floorDiv(localNs, frame) * frame;
-    if (slot == localNs || slot > INT64_MAX - frame)
-        return localNs;
-    return slot + frame;
-}
-
 double hourHandAngle(int hour, int minute)
 {
     return -(30.0 * (hour % 12) + 0.5 * minute);

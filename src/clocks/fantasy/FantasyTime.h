@@ -32,12 +32,6 @@ double slowAngle(std::int64_t localNs);
 // The fast turn: −6x, one clockwise turn a minute.
 double fastAngle(std::int64_t localNs);
 
-// The first instant of a shared 1/25 s grid at or after `localNs`: the
-// turning parts of a face wake on it, so parts due in the same display frame
-// are drawn in one. 25 a second is the most any face draws.
-inline constexpr int framesPerSecond = 25;
-std::int64_t onFrameGrid(std::int64_t localNs);
-
 // The hour hand: −(30 × (h mod 12) + 0.5 × m).
 double hourHandAngle(int hour, int minute);
 // Start of the twelve-hour arc (its end stays 1): the seconds left until the

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace tst_FantasyClockFace {
 
@@ -210,8 +211,8 @@ private slots:
         }
     }
 
-    // The scheduler wakes when a part has moved by about a device pixel, on
-    // a shared frame grid, and never while hidden.
+    // The scheduler wakes when a part has moved by a device pixel, not a
+    // moment later, and never while hidden.
     void wakesByThePixel_data()
     {
         QTest::addColumn<bool>("seconds");
@@ -228,10 +229,7 @@ private slots:
         face->setActive(true);
         const std::int64_t now = face->time().now();
         const double step = double(face->bigHand().nextChangeAfter(now) - now) / kSecond;
-        // On the faces' shared frame grid: at most one frame later.
-        QVERIFY2(step >= handStep - 1e-9 && step <= handStep + 1.0 / FantasyTime::framesPerSecond,
-                 qPrintable(QString::number(step)));
-        QCOMPARE(face->bigHand().nextChangeAfter(now) % (kSecond / FantasyTime::framesPerSecond), 0);
+        QVERIFY2(qAbs(step - handStep) < 1e-6, qPrintable(QString::number(step)));
         QVERIFY(face->scheduler().nextWakeNs() <= face->revolution().endNs());
         // Through the last second the slow frame rests until the boundary.
         if (!seconds)
@@ -241,39 +239,98 @@ private slots:
         QCOMPARE(face->scheduler().nextWakeNs(), std::numeric_limits<std::int64_t>::max());
     }
 
-    // The hand and the dials step on the same grid but at their own paces,
-    // from whatever moment the face starts: they fall into shared frames
-    // rather than taking turns, and frames never come closer than the grid.
+    // A frame comes each time the fastest point (the large hand's tip on
+    // Fantasy Seconds, the seconds arc of the value dial on Fantasy Minutes)
+    // has moved a device pixel, from whatever moment the face starts and at
+    // whatever size it was given while shown. The other parts are drawn in
+    // those frames, never later than they moved a pixel, rather than taking
+    // turns; frames never come closer together than that pixel step.
     void partsShareFrames_data()
     {
         QTest::addColumn<bool>("seconds");
-        QTest::addColumn<int>("startMs"); // past the second, off the grid or on it
-        QTest::addColumn<int>("mostFrames");
-        QTest::newRow("seconds, on the grid") << true << 0 << 26;
-        QTest::newRow("seconds, 30 ms past") << true << 30 << 26;
-        QTest::newRow("seconds, 75 ms past") << true << 75 << 26;
-        QTest::newRow("minutes, 30 ms past") << false << 30 << 26;
+        QTest::addColumn<int>("startMs"); // past the second
+        QTest::addColumn<int>("side");    // given while shown
+        QTest::addColumn<double>("pace"); // ms for a pixel at the fastest point
+        const double toRad = M_PI / 180;
+        const auto handPace = [&](int side) { return 1000 / (6 * toRad * 0.40197 * side); };
+        const double dialPace = 1000 / (0.1 * toRad * std::hypot(0.21, 0.18) * kSide + 6 * toRad * 0.12 * kSide);
+        QTest::newRow("seconds, on the second") << true << 0 << kSide << handPace(kSide);
+        QTest::newRow("seconds, 30 ms past") << true << 30 << kSide << handPace(kSide);
+        QTest::newRow("seconds, 75 ms past") << true << 75 << kSide << handPace(kSide);
+        QTest::newRow("seconds, grown to 520 while shown") << true << 30 << 520 << handPace(520);
+        QTest::newRow("minutes, 30 ms past") << false << 30 << kSide << dialPace;
     }
     void partsShareFrames()
     {
         QFETCH(bool, seconds);
         QFETCH(int, startMs);
-        QFETCH(int, mostFrames);
+        QFETCH(int, side);
+        QFETCH(double, pace);
         setTime(10, 8, 15, startMs * 1'000'000);
         auto face = makeFace(seconds);
         face->setActive(true);
+        if (side != kSide) {
+            face->show();
+            face->resize(side, side);
+        }
         FrameScheduler &scheduler = face->scheduler();
+        const std::vector<FramePart *> parts{&face->bigHand(), &face->dial(FantasyDial::Hours), &face->dial(FantasyDial::Value),
+                                             &face->dial(FantasyDial::WeekDays)};
         const std::int64_t start = face->time().now();
-        const std::int64_t grid = kSecond / FantasyTime::framesPerSecond;
+        const auto paceNs = std::int64_t(pace * 1e6);
         int frames = 0;
         std::int64_t last = start;
         for (std::int64_t at = scheduler.nextWakeNs(); at <= start + 2 * kSecond; at = scheduler.nextWakeNs()) {
-            QVERIFY(at - last >= grid || last == start);
+            QVERIFY2(at - last >= paceNs - 1000, qPrintable(QString::number(double(at - last) / 1e6)));
+            for (const FramePart *part : parts)
+                QVERIFY2(at <= part->nextChangeAfter(part->drawnNs), "a part drawn after it moved a pixel");
             scheduler.wake(at);
             last = at;
             ++frames;
         }
-        QVERIFY2(frames <= mostFrames, qPrintable(QString::number(frames)));
+        const int paced = int(2 * kSecond / paceNs);
+        QVERIFY2(frames >= paced && frames <= paced + 1, qPrintable(QString::number(frames)));
+        face->setActive(false);
+    }
+
+    // A dial copied from its cache is repainted once it reaches another
+    // device pixel, shows another picture or was told to redraw; a dial
+    // with a live seconds hand at every step.
+    void dialRepaintsWhatChanged_data()
+    {
+        QTest::addColumn<bool>("seconds");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("msBefore"); // the dial was shown this long before
+        QTest::addColumn<bool>("redraw");
+        QTest::addColumn<bool>("repaints");
+        QTest::newRow("still on its pixel") << true << int(FantasyDial::Hours) << 15 << 0 << false << false;
+        QTest::newRow("a pixel on") << true << int(FantasyDial::Hours) << 15 << 200 << false << true;
+        QTest::newRow("told to redraw") << true << int(FantasyDial::Hours) << 15 << 0 << true << true;
+        QTest::newRow("a new minute's picture") << true << int(FantasyDial::Hours) << 0 << 0 << false << true;
+        QTest::newRow("week days still") << true << int(FantasyDial::WeekDays) << 15 << 0 << false << false;
+        QTest::newRow("live seconds hand") << false << int(FantasyDial::Value) << 15 << 0 << false << true;
+    }
+    void dialRepaintsWhatChanged()
+    {
+        QFETCH(bool, seconds);
+        QFETCH(int, kind);
+        QFETCH(int, second);
+        QFETCH(int, msBefore);
+        QFETCH(bool, redraw);
+        QFETCH(bool, repaints);
+        setTime(10, 8, second);
+        auto face = makeFace(seconds);
+        face->setActive(true);
+        const std::int64_t now = face->time().now();
+        // Shown a moment (or the given time) before now, a microsecond at least.
+        const std::int64_t shown = now - std::max<std::int64_t>(1000, std::int64_t(msBefore) * 1'000'000);
+        render(*face, shown);
+        if (redraw)
+            NotificationCenter::defaultCenter().post(QString(face->variant().hoursRedraw));
+        QRectF rects[FramePart::kMaxRects];
+        const int n = face->dial(kind).changedRects(shown, now, rects);
+        QCOMPARE(n > 0, repaints);
         face->setActive(false);
     }
 
