@@ -1,5 +1,6 @@
 #include "platform/FreedMemory.h"
 
+#include <QFont>
 #include <QObject>
 #include <QThreadPool>
 #include <QTimer>
@@ -9,6 +10,7 @@
 namespace {
 bool freedMemoryPending = false;
 bool freedMemoryAgainPending = false;
+bool freedMemoryCachesDropped = false;
 // A closed window's last memory goes a moment after its own deletion: the
 // deletions it queued while going, and what the pictures' threads freed.
 constexpr int freedMemoryAgainAfterMs = 1000;
@@ -26,13 +28,20 @@ void FreedMemory::giveBack()
     malloc_trim(0);
 }
 
-void FreedMemory::giveBackSoon()
+void FreedMemory::giveBackSoon(Caches caches)
 {
+    freedMemoryCachesDropped = freedMemoryCachesDropped || caches == Caches::dropped;
     // Zero delay runs after the deferred deletions posted before it.
     if (!freedMemoryPending) {
         freedMemoryPending = true;
         QTimer::singleShot(0, [] {
             freedMemoryPending = false;
+            if (freedMemoryCachesDropped) {
+                freedMemoryCachesDropped = false;
+                // The GUI thread's font cache; Qt makes a new one on the next
+                // look-up, and engines a font still holds live on.
+                QFont::cleanup();
+            }
             giveBack();
         });
     }
@@ -45,7 +54,7 @@ void FreedMemory::giveBackSoon()
     }
 }
 
-void FreedMemory::giveBackWhenGone(QObject *object)
+void FreedMemory::giveBackWhenGone(QObject *object, Caches caches)
 {
-    QObject::connect(object, &QObject::destroyed, [] { giveBackSoon(); });
+    QObject::connect(object, &QObject::destroyed, [caches] { giveBackSoon(caches); });
 }

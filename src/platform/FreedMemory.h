@@ -9,6 +9,16 @@ class QObject;
 class FreedMemory
 {
 public:
+    // What goes with a closed window besides its freed memory.
+    enum class Caches {
+        kept,
+        // Qt's font engines and their glyphs (and the font files they map),
+        // which Qt keeps for good while they cost under a few megabytes: a
+        // window of many fonts (the preferences) leaves them all behind.
+        // Fonts still in use stay; the others load again when next drawn.
+        dropped,
+    };
+
     // Makes every thread allocate from the one heap giveBack() can shrink.
     // By default a worker thread gets a heap of its own, whose free top the
     // system never gets back once a large picture has raised the allocator's
@@ -22,7 +32,7 @@ public:
     // Gives back once the event loop runs again, after every deletion already
     // queued, and once more a second later; several calls before then give
     // back once each time.
-    static void giveBackSoon();
+    static void giveBackSoon(Caches caches = Caches::kept);
     // Calls giveBackSoon() when the object is destroyed (a window on close).
-    static void giveBackWhenGone(QObject *object);
+    static void giveBackWhenGone(QObject *object, Caches caches = Caches::kept);
 };

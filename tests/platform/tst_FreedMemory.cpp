@@ -2,7 +2,12 @@
 
 #include "platform/FreedMemory.h"
 
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
+#include <QRawFont>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -31,6 +36,22 @@ QPointer<QThread> freedMemoryRunOnPool()
     while (QThreadPool::globalInstance()->activeThreadCount() > 0)
         QThread::msleep(1);
     return worker;
+}
+
+// A font made anew, so it looks its engine up again.
+QFont freedMemoryFreshFont()
+{
+    return QFont(QGuiApplication::font().family(), 13);
+}
+
+QImage freedMemoryTextPicture(const QFont &font)
+{
+    QImage picture(120, 30, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("12:34 Mon"));
+    return picture;
 }
 
 // Bytes the allocator holds from the system for its heaps (large blocks
@@ -100,6 +121,35 @@ private slots:
         QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 1);
         release.release();
         QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+    }
+
+    // The preferences window drops Qt's cached font engines when it goes; the
+    // alarm editor, closed in front of it, keeps them.
+    void dropsCachedFontsOnlyWhenAsked_data()
+    {
+        QTest::addColumn<FreedMemory::Caches>("caches");
+        QTest::addColumn<bool>("sameEngine");
+        QTest::newRow("kept") << FreedMemory::Caches::kept << true;
+        QTest::newRow("dropped") << FreedMemory::Caches::dropped << false;
+    }
+
+    void dropsCachedFontsOnlyWhenAsked()
+    {
+        QFETCH(FreedMemory::Caches, caches);
+        QFETCH(bool, sameEngine);
+        const QFont inUse = freedMemoryFreshFont();
+        const QRawFont before = QRawFont::fromFont(inUse);
+        QVERIFY(before.isValid());
+        const QImage drawn = freedMemoryTextPicture(inUse);
+        QCOMPARE(QRawFont::fromFont(freedMemoryFreshFont()) == before, true);
+        auto *window = new QObject;
+        FreedMemory::giveBackWhenGone(window, caches);
+        delete window;
+        QCoreApplication::processEvents();
+        QCOMPARE(QRawFont::fromFont(freedMemoryFreshFont()) == before, sameEngine);
+        // A font held across the drop, and one made after it, draw as before.
+        QCOMPARE(freedMemoryTextPicture(inUse), drawn);
+        QCOMPARE(freedMemoryTextPicture(freedMemoryFreshFont()), drawn);
     }
 
     // Several windows closing at once give back once now and once more later.
