@@ -22,6 +22,7 @@
 #include "core/ClockIdentifiers.h"
 #include "core/Notifications.h"
 #include "platform/DataFolder.h"
+#include "platform/FreedMemory.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesScenes.h"
@@ -119,10 +120,13 @@ void largeListFillAlarms(int count, int pictures)
 }
 
 // Lets queued deletions and deferred work run, as the event loop would
-// between the user's actions.
+// between the user's actions; a closed window gives its memory back within
+// a second or so.
 void largeListSettle()
 {
-    for (int i = 0; i < 5; ++i) {
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 1500) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
@@ -190,6 +194,9 @@ class bench_LargeLists : public QObject
 private slots:
     void initTestCase()
     {
+        // As the program does first thing (no thread has started here yet
+        // but Qt's own).
+        FreedMemory::keepOneHeap();
         QVERIFY(m_home.isValid());
         DataFolder::overridePath(m_home.filePath(QStringLiteral("data")));
         ObjectDatabase::overrideResourceFolder(m_home.filePath(QStringLiteral("resources")));

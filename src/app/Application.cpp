@@ -9,6 +9,7 @@
 #include "app/BreakTimeServices.h"
 #include "app/SingleInstance.h"
 #include "clocks/ClockFaces.h"
+#include "platform/FreedMemory.h"
 #include "platform/SharedMemoryTransfer.h"
 #include "platform/UserDefaults.h"
 #include "ui/windows/AppWindows.h"
@@ -84,6 +85,7 @@ QByteArray Application::platformFor(const QProcessEnvironment &environment)
 
 int Application::run(int argc, char **argv)
 {
+    FreedMemory::keepOneHeap();
     if (const QByteArray platform = platformFor(QProcessEnvironment::systemEnvironment()); !platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
     // Named first: the stored face is read before the application exists.

@@ -17,8 +17,9 @@ TransparentWindowPreferences::TransparentWindowPreferences(const QRect &contentR
     : TransparentWindow(contentRect, styleMask, true, parent)
 {
     // No window-manager close button: Qt would bring the frame back with it.
-    // Closed, it is deleted: what its pages held goes back to the system.
-    FreedMemory::giveBackWhenGone(this);
+    // Closed, it is deleted: what its pages held goes back to the system,
+    // with the fonts only its pages draw in.
+    FreedMemory::giveBackWhenGone(this, FreedMemory::Caches::dropped);
 }
 
 void TransparentWindowPreferences::setDismissPreferences(DismissPreferences dismiss)
