@@ -70,11 +70,23 @@ QRectF DigitalClockTimeView::slotRect(const Kit::Slot &slot) const
 
 int DigitalClockTimeView::changedRects(std::int64_t fromNs, std::int64_t toNs, QRectF *out) const
 {
-    const Kit::StyleRow &row = Kit::row(Kit::styleFor(D::timeFont()));
+    const Kit::Style style = Kit::styleFor(D::timeFont());
+    const Kit::StyleRow &row = Kit::row(style);
     if (floorDiv(fromNs, kMinute) == floorDiv(toNs, kMinute)) {
         if (D::timeShortFormatState() || floorDiv(fromNs, kSecond) == floorDiv(toNs, kSecond))
             return 0;
-        out[0] = slotRect(row.seconds);
+        // Only the glyphs that changed, mostly the last digit: less to
+        // draw, to send to the display and for a compositor to compose.
+        const bool amPm = D::amPmTime();
+        const QString from = textsAt(timeOfDay(fromNs), amPm, false).seconds;
+        const QString to = textsAt(timeOfDay(toNs), amPm, false).seconds;
+        const QRectF ink =
+            Kit::changedInk(style, Kit::SlotKind::Seconds, QRectF(QPointF(0, 0), m_size), kStretch, from, to, m_slots);
+        if (ink.isEmpty())
+            return 0;
+        // Two pixels more all round for the glyphs' antialiased edges, never
+        // past the slot's clip.
+        out[0] = ink.adjusted(-2, -2, 2, 2).intersected(slotRect(row.seconds));
         return 1;
     }
     out[0] = slotRect(row.time);
