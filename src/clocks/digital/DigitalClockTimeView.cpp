@@ -19,9 +19,13 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
+// Formatting through QString::arg would cost each frame more than its glyphs.
 QString twoDigits(int v)
 {
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    if (v < 0 || v > 99)
+        return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    const QChar digits[2] = {QLatin1Char(char('0' + v / 10)), QLatin1Char(char('0' + v % 10))};
+    return QString(digits, 2);
 }
 
 // Stretch: the design canvas fills the face in both directions.

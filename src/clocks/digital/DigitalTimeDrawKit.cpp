@@ -200,6 +200,16 @@ DigitalTimeDrawKit::LaidOutSlot layOutSlot(const Slot &s, SlotKind kind, qreal u
     laid.top = top;
     laid.scale = k;
     laid.runs = layout.glyphRuns();
+    QTransform toCanvas;
+    toCanvas.translate(laid.clip.x(), laid.top);
+    toCanvas.scale(laid.scale, laid.scale);
+    for (const QGlyphRun &run : laid.runs) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i)
+            laid.glyphInk.append(toCanvas.mapRect(raw.boundingRect(indexes[i]).translated(positions.value(i))));
+    }
     return laid;
 }
 
@@ -302,49 +312,40 @@ qreal usualWidthOf(const DigitalTimeDrawKit::StyleRow &row, SlotKind kind)
     return kind == SlotKind::Time ? timeWidth(row) : slotOf(row, kind).rect.width();
 }
 
-// One glyph as a laid-out slot draws it: which glyph of which font, where,
-// and the outline's extent in the canvas.
-struct TimeKitGlyph
-{
-    QRawFont font;
-    quint32 index;
-    QPointF position;
-    QRectF ink;
-};
-
-std::vector<TimeKitGlyph> glyphsOf(const DigitalTimeDrawKit::LaidOutSlot &laid)
-{
-    std::vector<TimeKitGlyph> glyphs;
-    QTransform toCanvas;
-    toCanvas.translate(laid.clip.x(), laid.top);
-    toCanvas.scale(laid.scale, laid.scale);
-    for (const QGlyphRun &run : laid.runs) {
-        const QRawFont font = run.rawFont();
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
-            const QRectF outline = font.boundingRect(indexes[i]).translated(positions[i]);
-            glyphs.push_back({font, indexes[i], positions[i], toCanvas.mapRect(outline)});
-        }
-    }
-    return glyphs;
-}
-
-QRectF differingInk(const std::vector<TimeKitGlyph> &a, const std::vector<TimeKitGlyph> &b)
+// The ink of the glyphs that are not the same glyph of the same font at the
+// same place in both slots; all of both where their runs differ in number
+// or font.
+QRectF differingInk(const DigitalTimeDrawKit::LaidOutSlot &a, const DigitalTimeDrawKit::LaidOutSlot &b)
 {
     QRectF ink;
-    const auto add = [&ink](const TimeKitGlyph &g) {
-        if (!g.ink.isEmpty())
-            ink = ink.isNull() ? g.ink : ink.united(g.ink);
+    const auto add = [&ink](const QRectF &glyph) {
+        if (!glyph.isEmpty())
+            ink = ink.isNull() ? glyph : ink.united(glyph);
     };
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        if (i < a.size() && i < b.size() && a[i].index == b[i].index && a[i].position == b[i].position &&
-            a[i].font == b[i].font)
-            continue;
-        if (i < a.size())
-            add(a[i]);
-        if (i < b.size())
-            add(b[i]);
+    bool sameRuns = a.runs.size() == b.runs.size();
+    for (qsizetype r = 0; sameRuns && r < a.runs.size(); ++r)
+        sameRuns = a.runs[r].rawFont() == b.runs[r].rawFont();
+    if (!sameRuns) {
+        for (const QRectF &glyph : a.glyphInk)
+            add(glyph);
+        for (const QRectF &glyph : b.glyphInk)
+            add(glyph);
+        return ink;
+    }
+    qsizetype firstA = 0, firstB = 0;
+    for (qsizetype r = 0; r < a.runs.size(); ++r) {
+        const QList<quint32> ai = a.runs[r].glyphIndexes(), bi = b.runs[r].glyphIndexes();
+        const QList<QPointF> ap = a.runs[r].positions(), bp = b.runs[r].positions();
+        for (qsizetype i = 0; i < std::max(ai.size(), bi.size()); ++i) {
+            if (i < ai.size() && i < bi.size() && ai[i] == bi[i] && ap.value(i) == bp.value(i))
+                continue;
+            if (i < ai.size())
+                add(a.glyphInk.value(firstA + i));
+            if (i < bi.size())
+                add(b.glyphInk.value(firstB + i));
+        }
+        firstA += ai.size();
+        firstB += bi.size();
     }
     return ink;
 }
@@ -421,10 +422,10 @@ QRectF DigitalTimeDrawKit::changedInk(Style style, SlotKind kind, const QRectF &
     const qreal usualWidth = usualWidthOf(r, kind);
     // Both are drawn as often as they are compared: laying them out here
     // costs the frame nothing more.
-    const LaidOutSlot &before = cachedLayout(s, kind, usualWidth, r.fontName, from, cache);
-    const std::vector<TimeKitGlyph> beforeGlyphs = glyphsOf(before);
+    // A copy: laying the other text out may move the cache's entries.
+    const LaidOutSlot before = cachedLayout(s, kind, usualWidth, r.fontName, from, cache);
     const LaidOutSlot &after = cachedLayout(s, kind, usualWidth, r.fontName, to, cache);
-    const QRectF ink = differingInk(beforeGlyphs, glyphsOf(after)).intersected(fromTop(s.rect));
+    const QRectF ink = differingInk(before, after).intersected(fromTop(s.rect));
     if (ink.isEmpty())
         return {};
     const QRectF target = fitted(frame, resizing);

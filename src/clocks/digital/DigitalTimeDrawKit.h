@@ -82,6 +82,8 @@ public:
         qreal top = 0;
         qreal scale = 1;
         QList<QGlyphRun> runs;
+        // Each glyph's outline in the canvas, the runs' glyphs in order.
+        QList<QRectF> glyphInk;
     };
 
     // The slots of a style, in the order of a SlotCache's slots.

@@ -220,6 +220,30 @@ private slots:
         QCOMPARE(view.slotLayouts(), 9);
     }
 
+    // The seconds come round every minute: once each of the sixty is laid
+    // out, the next minute lays out only its new time.
+    void secondsAreLaidOutOncePerText()
+    {
+        D::setTimeFont(QStringLiteral("Impact"));
+        D::setTimeShortFormatState(false);
+        DigitalClockTimeView view(nullptr);
+        view.setSize(QSizeF(654, 218));
+        // Drawn where nothing shows: the laying out is what counts.
+        QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&nowhere);
+        const auto aMinute = [&](int minute) {
+            QRectF rects[FramePart::kMaxRects];
+            for (int s = 0; s < 60; ++s) {
+                view.changedRects(at(10, minute, s), at(10, minute, s + 1), rects);
+                view.paint(p, at(10, minute, s));
+            }
+            return view.slotLayouts();
+        };
+        const int firstMinute = aMinute(15);
+        QVERIFY(firstMinute >= 62);
+        QCOMPARE(aMinute(16), firstMinute + 1);
+    }
+
     // The time settings (font, colour, seconds, AM/PM) all post one
     // notification, which restarts the line.
     void settingsRestartTheLine()
