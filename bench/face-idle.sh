@@ -15,7 +15,7 @@
 # takes its window off the screen: a face that cannot be seen paints nothing.
 # Usage: bench/face-idle.sh [--type analog|all] [--compare] [--seconds N]
 #                           [--no-compositor] [--state shown|covered|unmapped]
-#                           [--set key=value]...
+#                           [--floor-interval MS] [--set key=value]...
 # --type takes any clock type that has a face (`tempelo-render types` lists them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,10 +25,12 @@ COMPARE=0
 COMPOSITOR=1
 STATE=shown
 TYPE=analog
+FLOOR_INTERVAL=40
 SETS=()
 while (($#)); do
   case "$1" in
     --compare) COMPARE=1 ;;
+    --floor-interval) FLOOR_INTERVAL="$2"; shift ;;
     --no-compositor) COMPOSITOR=0 ;;
     --seconds) SECONDS_TO_RUN="$2"; shift ;;
     --set) SETS+=("$2"); shift ;;
@@ -57,11 +59,24 @@ trap 'rm -f "$inner"' EXIT
 cat >"$inner" <<'INNER'
 #!/usr/bin/env bash
 set -euo pipefail
-BIN="$1"; SECS="$2"; COMPARE="$3"; SETS="$4"; COMPOSITOR="$5"; STATE="$6"; ROWS="$7"
+BIN="$1"; SECS="$2"; COMPARE="$3"; SETS="$4"; COMPOSITOR="$5"; STATE="$6"; ROWS="$7"; FLOOR_INTERVAL="$8"
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'; }
-# A thread that ends (an idle pool thread, after half a minute) takes its
-# counts with it: a sum may fall, and a fall reads as no wake-ups.
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'; }
+# Per thread: "thread cpu-ns switches". A thread that ends (an idle pool
+# thread, after half a minute) takes its counts with it, so two of these are
+# compared thread by thread: one that ended is left out rather than read as
+# a fall, one that began counts from nothing.
+threads() {
+  local t ns sw
+  for t in /proc/"$1"/task/*; do
+    read -r ns _ <"$t/schedstat" 2>/dev/null || continue
+    sw=$(awk '/ctxt_switches/ { n += $2 } END { print n + 0 }' "$t/status" 2>/dev/null) || continue
+    echo "${t##*/} $ns $sw"
+  done
+}
+grown() { # before after column -> what the threads alive at the end added
+  awk -v col="$3" 'NR == FNR { was[$1] = $col; next } { n += $col - ($1 in was ? was[$1] : 0) } END { printf "%.0f\n", n }' \
+    <(echo "$1") <(echo "$2")
+}
 mono_ns() { python3 -c 'import time; print(time.monotonic_ns())'; }
 # This run's own server: other runs may have theirs on the same machine.
 xpid=$(pgrep -f "^Xvfb ${DISPLAY%.*}( |$)" | head -n 1)
@@ -70,12 +85,13 @@ xpid=${xpid:-$(pgrep -n Xvfb)}
 comp_ns() { if [ -n "$comp" ]; then cpu_ns "$comp"; else echo 0; fi; }
 measure() { # pid seconds -> "app% x% wakeups/s app-ns t0 t1 x-ns compositor-ns"
   local pid=$1 secs=$2
-  local a0 x0 c0 w0 t0 a1 x1 c1 w1 t1
-  t0=$(mono_ns); a0=$(cpu_ns "$pid"); x0=$(cpu_ns "$xpid"); c0=$(comp_ns); w0=$(switches "$pid")
+  local p0 x0 c0 t0 p1 x1 c1 t1 a w
+  t0=$(mono_ns); p0=$(threads "$pid"); x0=$(cpu_ns "$xpid"); c0=$(comp_ns)
   sleep "$secs"
-  a1=$(cpu_ns "$pid"); x1=$(cpu_ns "$xpid"); c1=$(comp_ns); w1=$(switches "$pid"); t1=$(mono_ns)
-  awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v c=$((c1 - c0)) -v w=$((w1 - w0)) -v t=$((t1 - t0)) -v t0="$t0" -v t1="$t1" \
-    'BEGIN { if (w < 0) w = 0; printf "%.2f %.2f %.0f %.0f %s %s %.0f %.0f\n", 100 * a / t, 100 * x / t, w * 1e9 / t, a, t0, t1, x, c }'
+  p1=$(threads "$pid"); x1=$(cpu_ns "$xpid"); c1=$(comp_ns); t1=$(mono_ns)
+  a=$(grown "$p0" "$p1" 2); w=$(grown "$p0" "$p1" 3)
+  awk -v a="$a" -v x=$((x1 - x0)) -v c=$((c1 - c0)) -v w="$w" -v t=$((t1 - t0)) -v t0="$t0" -v t1="$t1" \
+    'BEGIN { printf "%.2f %.2f %.0f %.0f %s %s %.0f %.0f\n", 100 * a / t, 100 * x / t, w * 1e9 / t, a, t0, t1, x, c }'
 }
 frames_in() { # log t0 t1 -> frames painted between the two instants
   awk -v a="$2" -v b="$3" '$1 >= a && $1 < b { n++ } END { print n + 0 }' "$1" 2>/dev/null || echo 0
@@ -142,7 +158,7 @@ PY
     awk -v a="$appcpu" -v b="$xccpu" -v xa="$xcpu" -v xb="$xcx" 'BEGIN {
       printf "ratio Tempelo_PRO / xclock: program %.2f, X server %.2f\n", (b > 0 ? a / b : 0), (xb > 0 ? xa / xb : 0) }'
     floorlog="$home/floor-frames"
-    TEMPELO_FRAME_LOG="$floorlog" "$BIN/face-floor-bench" "$side" >/dev/null 2>&1 & fl=$!
+    TEMPELO_FRAME_LOG="$floorlog" "$BIN/face-floor-bench" "$side" "$FLOOR_INTERVAL" >/dev/null 2>&1 & fl=$!
     sleep 3
     read -r flcpu flx flwake flns ft0 ft1 flxns flcompns < <(measure "$fl" "$SECS")
     flpeak=$(awk '/VmHWM/ {print $2}' "/proc/$fl/status")
@@ -169,4 +185,4 @@ done <<<"$ROWS"
 printf 'load average %s on %s cores\n' "$(cut -d' ' -f1-3 /proc/loadavg)" "$(nproc)"
 INNER
 chmod +x "$inner"
-xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$inner" "$(realpath "$BIN")" "$SECONDS_TO_RUN" "$COMPARE" "${SETS[*]:-}" "$COMPOSITOR" "$STATE" "$rows"
+xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$inner" "$(realpath "$BIN")" "$SECONDS_TO_RUN" "$COMPARE" "${SETS[*]:-}" "$COMPOSITOR" "$STATE" "$rows" "$FLOOR_INTERVAL"

@@ -1,8 +1,11 @@
 // A bare Qt widget: a frameless translucent window that repaints a small
 // moving line 25 times a second from a QTimer, and nothing else. What it
 // costs a frame, program and X server, is the floor a face is held to.
-// Its paints are logged as the faces' are (TEMPELO_FRAME_LOG).
-// Usage: face-floor-bench [side in pixels]; SIGTERM ends it.
+// Its paints are logged as the faces' are (TEMPELO_FRAME_LOG). Given a
+// longer interval it paints at a face's slower pace, so a face that shows a
+// frame a second is held to what any program pays for a frame a second.
+// Usage: face-floor-bench [side in pixels] [milliseconds a frame]; SIGTERM
+// ends it.
 #include "clocks/face/FrameLog.h"
 
 #include <QApplication>
@@ -10,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -21,7 +25,7 @@ volatile std::sig_atomic_t floorTerminated = 0;
 class FloorWidget : public QWidget
 {
 public:
-    FloorWidget()
+    explicit FloorWidget(int intervalMs)
     {
         setWindowFlags(Qt::FramelessWindowHint);
         setAttribute(Qt::WA_TranslucentBackground);
@@ -34,7 +38,7 @@ public:
             m_step = (m_step + 1) % 360;
             update();
         });
-        m_timer.start(40);
+        m_timer.start(intervalMs);
     }
 
 protected:
@@ -58,8 +62,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     std::signal(SIGTERM, [](int) { floorTerminated = 1; });
-    FloorWidget floor;
     const int side = argc > 1 ? QByteArray(argv[1]).toInt() : 500;
+    const int intervalMs = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 40;
+    FloorWidget floor(intervalMs);
     floor.setGeometry(0, 0, side, side);
     FrameLog::installIfAsked(&floor);
     floor.show();

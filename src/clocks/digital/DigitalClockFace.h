@@ -9,8 +9,9 @@ class DigitalClockTimeView;
 // The digital face as one widget, a strip three times as wide as high: its
 // background, date and bell are the cached layer, which changes only with
 // their settings, the date and at midnight; the time line is drawn over it,
-// and from one second to the next the frame scheduler repaints the seconds
-// alone. With seconds off it wakes once a minute.
+// and from one second to the next the frame scheduler repaints only the
+// seconds glyphs that changed, mostly the last digit. With seconds off it
+// wakes once a minute.
 class DigitalClockFace : public LayeredClockFace
 {
     Q_OBJECT

@@ -19,9 +19,13 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
+// Formatting through QString::arg would cost each frame more than its glyphs.
 QString twoDigits(int v)
 {
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    if (v < 0 || v > 99)
+        return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    const QChar digits[2] = {QLatin1Char(char('0' + v / 10)), QLatin1Char(char('0' + v % 10))};
+    return QString(digits, 2);
 }
 
 // Stretch: the design canvas fills the face in both directions.
@@ -70,11 +74,23 @@ QRectF DigitalClockTimeView::slotRect(const Kit::Slot &slot) const
 
 int DigitalClockTimeView::changedRects(std::int64_t fromNs, std::int64_t toNs, QRectF *out) const
 {
-    const Kit::StyleRow &row = Kit::row(Kit::styleFor(D::timeFont()));
+    const Kit::Style style = Kit::styleFor(D::timeFont());
+    const Kit::StyleRow &row = Kit::row(style);
     if (floorDiv(fromNs, kMinute) == floorDiv(toNs, kMinute)) {
         if (D::timeShortFormatState() || floorDiv(fromNs, kSecond) == floorDiv(toNs, kSecond))
             return 0;
-        out[0] = slotRect(row.seconds);
+        // Only the glyphs that changed, mostly the last digit: less to
+        // draw, to send to the display and for a compositor to compose.
+        const bool amPm = D::amPmTime();
+        const QString from = textsAt(timeOfDay(fromNs), amPm, false).seconds;
+        const QString to = textsAt(timeOfDay(toNs), amPm, false).seconds;
+        const QRectF ink =
+            Kit::changedInk(style, Kit::SlotKind::Seconds, QRectF(QPointF(0, 0), m_size), kStretch, from, to, m_slots);
+        if (ink.isEmpty())
+            return 0;
+        // Two pixels more all round for the glyphs' antialiased edges, never
+        // past the slot's clip.
+        out[0] = ink.adjusted(-2, -2, 2, 2).intersected(slotRect(row.seconds));
         return 1;
     }
     out[0] = slotRect(row.time);

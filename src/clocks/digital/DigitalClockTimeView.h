@@ -13,7 +13,8 @@ class QPainter;
 // The digital face's time line: hours and minutes, the AM/PM marker and the
 // seconds in the style the "timeFont" setting names. As a moving part it
 // changes once a second while seconds show and once a minute otherwise, and
-// from one second to the next only the seconds need drawing again.
+// from one second to the next only the seconds glyphs that changed need
+// drawing again, usually the last digit.
 class DigitalClockTimeView : public QObject, public FramePart
 {
     Q_OBJECT
@@ -50,6 +51,6 @@ private:
 
     QSizeF m_size;
     // Painting draws, it does not lay out: a slot's glyphs are laid out once
-    // per change of its text or font.
+    // per text while its font and size stay.
     mutable DigitalTimeDrawKit::SlotCache m_slots;
 };

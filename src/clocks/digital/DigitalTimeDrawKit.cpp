@@ -5,6 +5,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
+#include <QTransform>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -100,8 +102,7 @@ QFont slotFont(const char *fontName, qreal size)
 
 // What a slot is laid out for: the widest two-digit hours and minutes, the
 // seconds, or either marker.
-// In the order of a SlotCache's slots.
-enum class SlotKind { Seconds, Time, AmPm };
+using SlotKind = DigitalTimeDrawKit::SlotKind;
 
 struct Reference
 {
@@ -199,6 +200,16 @@ DigitalTimeDrawKit::LaidOutSlot layOutSlot(const Slot &s, SlotKind kind, qreal u
     laid.top = top;
     laid.scale = k;
     laid.runs = layout.glyphRuns();
+    QTransform toCanvas;
+    toCanvas.translate(laid.clip.x(), laid.top);
+    toCanvas.scale(laid.scale, laid.scale);
+    for (const QGlyphRun &run : laid.runs) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i)
+            laid.glyphInk.append(toCanvas.mapRect(raw.boundingRect(indexes[i]).translated(positions.value(i))));
+    }
     return laid;
 }
 
@@ -215,11 +226,33 @@ void drawLaidOut(QPainter &p, const DigitalTimeDrawKit::LaidOutSlot &laid)
     p.restore();
 }
 
-bool laidOutFor(const DigitalTimeDrawKit::LaidOutSlot &laid, const Slot &s, qreal usualWidth, const char *fontName,
-                const QString &text)
+bool laidOutFor(const DigitalTimeDrawKit::LaidOutSlot &laid, const Slot &s, qreal usualWidth, const char *fontName)
 {
-    return laid.fontName == fontName && laid.text == text && laid.slotRect == s.rect && laid.fontSize == s.fontSize &&
+    return laid.fontName == fontName && laid.slotRect == s.rect && laid.fontSize == s.fontSize &&
            laid.usualWidth == usualWidth;
+}
+
+// A slot's texts are kept while its font and size stay: the seconds come
+// round every minute. A slot that has seen this many texts (the time, in
+// an hour) starts again rather than growing all day.
+constexpr std::size_t kTimeKitTextsKept = 64;
+
+const DigitalTimeDrawKit::LaidOutSlot &cachedLayout(const Slot &s, SlotKind kind, qreal usualWidth,
+                                                    const char *fontName, const QString &text,
+                                                    DigitalTimeDrawKit::SlotCache &cache)
+{
+    std::vector<DigitalTimeDrawKit::LaidOutSlot> &texts = cache.laidOut[size_t(kind)];
+    if (!texts.empty() && !laidOutFor(texts.front(), s, usualWidth, fontName))
+        texts.clear();
+    for (const DigitalTimeDrawKit::LaidOutSlot &laid : texts) {
+        if (laid.text == text)
+            return laid;
+    }
+    if (texts.size() >= kTimeKitTextsKept)
+        texts.clear();
+    texts.push_back(layOutSlot(s, kind, usualWidth, fontName, text));
+    ++cache.layouts;
+    return texts.back();
 }
 
 // The slots were laid out for faces we do not have. The stand-in for a face
@@ -230,9 +263,9 @@ bool laidOutFor(const DigitalTimeDrawKit::LaidOutSlot &laid, const Slot &s, qrea
 // losing its top. Both follow
 // from the slot's usual text, not from the text drawn, so a time never
 // changes size or place from one minute to the next, and a text longer than
-// usual still wraps and is cut at the slot's edges. With a cache, a slot is
-// laid out again only when what it is laid out for changed, and a slot the
-// clip leaves out is not drawn at all.
+// usual still wraps and is cut at the slot's edges. With a cache, a text is
+// laid out once while the slot's font and size stay, and a slot the clip
+// leaves out is not drawn at all.
 void drawSlot(QPainter &p, const Slot &s, SlotKind kind, qreal usualWidth, const char *fontName,
               const QString &text, DigitalTimeDrawKit::SlotCache *cache)
 {
@@ -244,12 +277,7 @@ void drawSlot(QPainter &p, const Slot &s, SlotKind kind, qreal usualWidth, const
     }
     if (p.hasClipping() && !p.clipBoundingRect().intersects(fromTop(s.rect)))
         return;
-    DigitalTimeDrawKit::LaidOutSlot &laid = cache->laidOut[size_t(kind)];
-    if (!laidOutFor(laid, s, usualWidth, fontName, text)) {
-        laid = layOutSlot(s, kind, usualWidth, fontName, text);
-        ++cache->layouts;
-    }
-    drawLaidOut(p, laid);
+    drawLaidOut(p, cachedLayout(s, kind, usualWidth, fontName, text, *cache));
 }
 
 // The time slots reach under the seconds and the marker; the designed faces
@@ -264,6 +292,62 @@ qreal timeWidth(const DigitalTimeDrawKit::StyleRow &row)
             end = std::min(end, other.left() - air);
     }
     return std::max(end - time.left(), 1.0);
+}
+
+const Slot &slotOf(const DigitalTimeDrawKit::StyleRow &row, SlotKind kind)
+{
+    switch (kind) {
+    case SlotKind::Time:
+        return row.time;
+    case SlotKind::AmPm:
+        return row.amPm;
+    case SlotKind::Seconds:
+        break;
+    }
+    return row.seconds;
+}
+
+qreal usualWidthOf(const DigitalTimeDrawKit::StyleRow &row, SlotKind kind)
+{
+    return kind == SlotKind::Time ? timeWidth(row) : slotOf(row, kind).rect.width();
+}
+
+// The ink of the glyphs that are not the same glyph of the same font at the
+// same place in both slots; all of both where their runs differ in number
+// or font.
+QRectF differingInk(const DigitalTimeDrawKit::LaidOutSlot &a, const DigitalTimeDrawKit::LaidOutSlot &b)
+{
+    QRectF ink;
+    const auto add = [&ink](const QRectF &glyph) {
+        if (!glyph.isEmpty())
+            ink = ink.isNull() ? glyph : ink.united(glyph);
+    };
+    bool sameRuns = a.runs.size() == b.runs.size();
+    for (qsizetype r = 0; sameRuns && r < a.runs.size(); ++r)
+        sameRuns = a.runs[r].rawFont() == b.runs[r].rawFont();
+    if (!sameRuns) {
+        for (const QRectF &glyph : a.glyphInk)
+            add(glyph);
+        for (const QRectF &glyph : b.glyphInk)
+            add(glyph);
+        return ink;
+    }
+    qsizetype firstA = 0, firstB = 0;
+    for (qsizetype r = 0; r < a.runs.size(); ++r) {
+        const QList<quint32> ai = a.runs[r].glyphIndexes(), bi = b.runs[r].glyphIndexes();
+        const QList<QPointF> ap = a.runs[r].positions(), bp = b.runs[r].positions();
+        for (qsizetype i = 0; i < std::max(ai.size(), bi.size()); ++i) {
+            if (i < ai.size() && i < bi.size() && ai[i] == bi[i] && ap.value(i) == bp.value(i))
+                continue;
+            if (i < ai.size())
+                add(a.glyphInk.value(firstA + i));
+            if (i < bi.size())
+                add(b.glyphInk.value(firstB + i));
+        }
+        firstA += ai.size();
+        firstB += bi.size();
+    }
+    return ink;
 }
 
 void drawRow(QPainter &p, const DigitalTimeDrawKit::StyleRow &row, const QRectF &frame, qint64 resizing,
@@ -326,6 +410,29 @@ QRectF DigitalTimeDrawKit::slotRectInFrame(const Slot &slot, const QRectF &frame
     const qreal sx = target.width() / canvasWidth, sy = target.height() / canvasHeight;
     const QRectF r = fromTop(slot.rect);
     return QRectF(target.x() + r.x() * sx, target.y() + r.y() * sy, r.width() * sx, r.height() * sy);
+}
+
+QRectF DigitalTimeDrawKit::changedInk(Style style, SlotKind kind, const QRectF &frame, qint64 resizing,
+                                      const QString &from, const QString &to, SlotCache &cache)
+{
+    if (from == to)
+        return {};
+    const StyleRow &r = row(style);
+    const Slot &s = slotOf(r, kind);
+    const qreal usualWidth = usualWidthOf(r, kind);
+    // Both are drawn as often as they are compared: laying them out here
+    // costs the frame nothing more.
+    // A copy: laying the other text out may move the cache's entries.
+    const LaidOutSlot before = cachedLayout(s, kind, usualWidth, r.fontName, from, cache);
+    const LaidOutSlot &after = cachedLayout(s, kind, usualWidth, r.fontName, to, cache);
+    const QRectF ink = differingInk(before, after).intersected(fromTop(s.rect));
+    if (ink.isEmpty())
+        return {};
+    const QRectF target = fitted(frame, resizing);
+    QTransform toFrame;
+    toFrame.translate(target.x(), target.y());
+    toFrame.scale(target.width() / canvasWidth, target.height() / canvasHeight);
+    return toFrame.mapRect(ink);
 }
 
 void DigitalTimeDrawKit::drawStyle(QPainter &p, Style style, const QRectF &frame, qint64 resizing,

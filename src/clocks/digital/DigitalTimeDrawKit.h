@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 class QPainter;
 
@@ -25,8 +26,9 @@ class QPainter;
 // minute to minute. A text longer than usual wraps, is centred on the slot
 // as a block and is clipped to the slot. The kit formats nothing and gives
 // the painter back as it found it; it keeps nothing, unless the caller hands
-// it a SlotCache, which keeps each slot's laid-out glyph runs until its text
-// or font changes, and it then skips slots wholly outside the painter's clip.
+// it a SlotCache, which keeps each slot's laid-out glyph runs per text until
+// its font or size changes, and it then skips slots wholly outside the
+// painter's clip.
 class DigitalTimeDrawKit
 {
 public:
@@ -80,12 +82,19 @@ public:
         qreal top = 0;
         qreal scale = 1;
         QList<QGlyphRun> runs;
+        // Each glyph's outline in the canvas, the runs' glyphs in order.
+        QList<QRectF> glyphInk;
     };
 
-    // A moving time line's memory between frames: seconds, time and marker.
+    // The slots of a style, in the order of a SlotCache's slots.
+    enum class SlotKind { Seconds, Time, AmPm };
+
+    // A moving time line's memory between frames: per slot, the texts it
+    // was laid out for at its present font and size (the sixty seconds are
+    // laid out once each, not once a second).
     struct SlotCache
     {
-        std::array<LaidOutSlot, 3> laidOut;
+        std::array<std::vector<LaidOutSlot>, 3> laidOut;
         int layouts = 0; // times a slot was laid out, for tests
     };
 
@@ -149,6 +158,16 @@ public:
     // The same, laying a slot out again only when its text or font changed.
     static void drawStyle(QPainter &p, Style style, const QRectF &frame, qint64 resizing, const QString &time,
                           const QString &amPm, const QString &seconds, const QColor &textColor, SlotCache &cache);
+
+    // Where the `kind` slot drawn with `to` can differ from the same slot
+    // drawn with `from` (same style, frame and resizing): the outlines of
+    // the glyphs that are not the same glyph at the same place in both,
+    // cut to the slot, in the frame's coordinates, not yet grown for
+    // antialiasing; null when both draw alike. A seconds digit that stays
+    // keeps its place, so from one second to the next this is usually the
+    // last digit alone.
+    static QRectF changedInk(Style style, SlotKind kind, const QRectF &frame, qint64 resizing, const QString &from,
+                             const QString &to, SlotCache &cache);
 
     // Where the canvas lies in the frame's coordinates: centred on the target
     // and not clipped to it.

@@ -18,6 +18,7 @@
 #include "settings/DigitalClockPreferences.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScopeGuard>
 
@@ -167,6 +168,73 @@ private slots:
         render(face);
         QCOMPARE(face.layerRenders(), 3);
         face.setActive(false);
+    }
+
+    // On screen, a second repaints a patch of the seconds' slot and nothing
+    // else; a setting of the time or of the layer repaints the whole face.
+    void repaintsOnlyWhatChanged_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("time colour") << 0;
+        QTest::newRow("time font") << 1;
+        QTest::newRow("seconds off") << 2;
+        QTest::newRow("background colour") << 3;
+        QTest::newRow("date colour") << 4;
+    }
+    void repaintsOnlyWhatChanged()
+    {
+        QFETCH(int, change);
+        D::setTimeShortFormatState(false);
+        DigitalClockFace face;
+        face.resize(654, 218);
+        QRegion painted;
+        struct Recorder : QObject
+        {
+            QRegion *region;
+            explicit Recorder(QRegion *r) : region(r) {}
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    *region += static_cast<QPaintEvent *>(e)->region();
+                return false;
+            }
+        } recorder(&painted);
+        face.installEventFilter(&recorder);
+        face.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&face));
+        QTRY_VERIFY(!painted.isEmpty());
+        QTest::qWait(50);
+
+        painted = QRegion();
+        m_clock.advance(std::chrono::seconds(1));
+        face.scheduler().wake(face.time().now());
+        QTRY_VERIFY(!painted.isEmpty());
+        const QRectF seconds = DigitalTimeDrawKit::slotRectInFrame(
+            DigitalTimeDrawKit::row(DigitalTimeDrawKit::styleFor(D::timeFont())).seconds, QRectF(face.rect()), 2);
+        QVERIFY(seconds.adjusted(-1, -1, 1, 1).contains(QRectF(painted.boundingRect())));
+        QVERIFY(painted.boundingRect().width() < seconds.width());
+
+        QTest::qWait(20);
+        painted = QRegion();
+        switch (change) {
+        case 0:
+            D::setTimeColor(Qt::red);
+            break;
+        case 1:
+            D::setTimeFont(QStringLiteral("Impact"));
+            break;
+        case 2:
+            D::setTimeShortFormatState(true);
+            break;
+        case 3:
+            D::setBackgroundColor(Qt::green);
+            break;
+        case 4:
+            D::setDateColor(Qt::blue);
+            break;
+        }
+        QTRY_COMPARE(painted, QRegion(face.rect()));
+        face.hide();
     }
 
     // The pointer resting on the bell starts the hover; leaving ends it.

@@ -3,6 +3,7 @@
 #include "clocks/digital/DigitalClockTimeView.h"
 #include "clocks/digital/DigitalTimeDrawKit.h"
 #include "clocks/face/FaceTime.h"
+#include "clocks/face/FrameScheduler.h"
 #include "platform/NotificationCenter.h"
 #include "settings/DigitalClockPreferences.h"
 
@@ -117,7 +118,7 @@ private slots:
         QCOMPARE(view.changedRects(at(10, 15, 42), at(10, 15, 43), rects), 1);
         const DigitalTimeDrawKit::StyleRow &row = DigitalTimeDrawKit::row(DigitalTimeDrawKit::Style::DSDigital);
         const QRectF seconds = DigitalTimeDrawKit::slotRectInFrame(row.seconds, QRectF(0, 0, 654, 218), 2);
-        QVERIFY(rects[0].contains(seconds));
+        QVERIFY(seconds.adjusted(-1, -1, 1, 1).contains(rects[0]));
         QVERIFY(rects[0].width() < seconds.width() + 3);
         QVERIFY(!rects[0].contains(DigitalTimeDrawKit::slotRectInFrame(row.time, QRectF(0, 0, 654, 218), 2)));
         QCOMPARE(view.changedRects(at(10, 15, 59), at(10, 16, 0), rects), 3);
@@ -126,6 +127,72 @@ private slots:
         D::setTimeShortFormatState(true);
         QCOMPARE(view.changedRects(at(10, 15, 42), at(10, 15, 43), rects), 0);
         QCOMPARE(view.changedRects(at(10, 15, 59), at(10, 16, 0), rects), 3);
+    }
+
+    // A frame repaints only where a changed glyph of the seconds lies, and
+    // that covers every pixel that changed: a frame drawn there over the
+    // one before is the new frame itself. A digit that stays is not drawn
+    // again, and a minute turn redraws the whole line.
+    void repaintedAreaCoversEveryChangedPixel_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QSize>("size");
+        for (const DigitalTimeDrawKit::StyleRow &row : DigitalTimeDrawKit::styles())
+            QTest::newRow(row.timeFont) << QString::fromLatin1(row.timeFont) << QSize(654, 218);
+        // An odd size puts the glyphs on fractions of a pixel.
+        QTest::newRow("HelveticaNeue at an odd size") << QStringLiteral("HelveticaNeue") << QSize(541, 179);
+        QTest::newRow("Impact at an odd size") << QStringLiteral("Impact") << QSize(401, 137);
+    }
+    void repaintedAreaCoversEveryChangedPixel()
+    {
+        QFETCH(QString, font);
+        QFETCH(QSize, size);
+        D::setTimeShortFormatState(false);
+        D::setAmPmTime(true);
+        D::setTimeFont(font);
+        DigitalClockTimeView view(nullptr);
+        view.setSize(QSizeF(size));
+        const auto frame = [&](std::int64_t ns, const QImage &over, const QRegion &region) {
+            QImage image = over.isNull() ? QImage(size, QImage::Format_ARGB32_Premultiplied) : over;
+            QPainter p(&image);
+            // The face's layer under the line, as a repaint copies it there.
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            if (over.isNull())
+                p.fillRect(image.rect(), QColor(20, 40, 60));
+            for (const QRect &r : region)
+                p.fillRect(r, QColor(20, 40, 60));
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            if (!region.isEmpty())
+                p.setClipRegion(region);
+            view.paint(p, ns);
+            return image;
+        };
+        const QRectF secondsSlot = DigitalTimeDrawKit::slotRectInFrame(
+            DigitalTimeDrawKit::row(DigitalTimeDrawKit::styleFor(font)).seconds, QRectF(QPoint(0, 0), size), 2);
+        const struct
+        {
+            std::int64_t from, to;
+        } steps[] = {{at(10, 15, 42), at(10, 15, 43)}, {at(10, 15, 9), at(10, 15, 10)},
+                     {at(10, 15, 19, 2), at(10, 15, 20, 1)}, {at(10, 15, 11), at(10, 15, 12)},
+                     {at(10, 15, 38), at(10, 15, 41)},       {at(10, 15, 59), at(10, 16, 0)},
+                     {at(11, 59, 59), at(12, 0, 0)}};
+        for (const auto &step : steps) {
+            const QImage before = frame(step.from, QImage(), QRegion());
+            QRectF rects[FramePart::kMaxRects];
+            const int n = view.changedRects(step.from, step.to, rects);
+            QRegion region;
+            for (int i = 0; i < n; ++i)
+                region += rects[i].toAlignedRect();
+            const QByteArray what = QByteArray::number(step.from / kSecond) + " to " + QByteArray::number(step.to / kSecond);
+            QVERIFY2(frame(step.from, before, region) == before, what.constData());
+            QVERIFY2(frame(step.to, before, region) == frame(step.to, QImage(), QRegion()), what.constData());
+            if (step.from == at(10, 15, 42)) {
+                // "42" to "43": the 3 alone, well inside the seconds' slot.
+                QCOMPARE(n, 1);
+                QVERIFY(secondsSlot.adjusted(-1, -1, 1, 1).contains(rects[0]));
+                QVERIFY2(rects[0].width() < secondsSlot.width() * 0.6, what.constData());
+            }
+        }
     }
 
     // A frame draws glyphs laid out before: a new second lays out the seconds
@@ -151,6 +218,30 @@ private slots:
         D::setTimeFont(QStringLiteral("Impact"));
         view.paint(p, at(10, 16, 0));
         QCOMPARE(view.slotLayouts(), 9);
+    }
+
+    // The seconds come round every minute: once each of the sixty is laid
+    // out, the next minute lays out only its new time.
+    void secondsAreLaidOutOncePerText()
+    {
+        D::setTimeFont(QStringLiteral("Impact"));
+        D::setTimeShortFormatState(false);
+        DigitalClockTimeView view(nullptr);
+        view.setSize(QSizeF(654, 218));
+        // Drawn where nothing shows: the laying out is what counts.
+        QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&nowhere);
+        const auto aMinute = [&](int minute) {
+            QRectF rects[FramePart::kMaxRects];
+            for (int s = 0; s < 60; ++s) {
+                view.changedRects(at(10, minute, s), at(10, minute, s + 1), rects);
+                view.paint(p, at(10, minute, s));
+            }
+            return view.slotLayouts();
+        };
+        const int firstMinute = aMinute(15);
+        QVERIFY(firstMinute >= 62);
+        QCOMPARE(aMinute(16), firstMinute + 1);
     }
 
     // The time settings (font, colour, seconds, AM/PM) all post one
