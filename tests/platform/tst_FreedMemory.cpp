@@ -77,6 +77,9 @@ private slots:
     // never trimmed then.
     void givesBackWhatAWorkerThreadAllocated()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer's allocator stands in for the heap this measures");
+#endif
         {
             const std::unique_ptr<char[]> picture(new char[24 << 20]);
             picture[0] = 1;
