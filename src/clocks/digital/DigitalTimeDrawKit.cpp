@@ -255,17 +255,9 @@ const DigitalTimeDrawKit::LaidOutSlot &cachedLayout(const Slot &s, SlotKind kind
     return texts.back();
 }
 
-// The slots were laid out for faces we do not have. The stand-in for a face
-// is drawn smaller where its usual text would not fit the slot, and moved
-// (never past its centred place plus the raise more than needed) where its
-// glyphs would stick out of the slot: a time in the stand-ins then looks
-// like the designed one instead of wrapping, running into the seconds or
-// losing its top. Both follow
-// from the slot's usual text, not from the text drawn, so a time never
-// changes size or place from one minute to the next, and a text longer than
-// usual still wraps and is cut at the slot's edges. With a cache, a text is
-// laid out once while the slot's font and size stay, and a slot the clip
-// leaves out is not drawn at all.
+// Laid out as layOutSlot says. With a cache, a text is laid out once while
+// the slot's font and size stay, and a slot the clip leaves out is not drawn
+// at all.
 void drawSlot(QPainter &p, const Slot &s, SlotKind kind, qreal usualWidth, const char *fontName,
               const QString &text, DigitalTimeDrawKit::SlotCache *cache)
 {
@@ -360,9 +352,14 @@ void drawRow(QPainter &p, const DigitalTimeDrawKit::StyleRow &row, const QRectF 
     p.scale(target.width() / DigitalTimeDrawKit::canvasWidth, target.height() / DigitalTimeDrawKit::canvasHeight);
     p.setPen(textColor);
     p.setBrush(Qt::NoBrush);
-    drawSlot(p, row.seconds, SlotKind::Seconds, row.seconds.rect.width(), row.fontName, seconds, cache);
-    drawSlot(p, row.time, SlotKind::Time, timeWidth(row), row.fontName, time, cache);
-    drawSlot(p, row.amPm, SlotKind::AmPm, row.amPm.rect.width(), row.fontName, amPm, cache);
+    // The usual widths are usualWidthOf's, as changedInk's are: the cache
+    // keys on them, so drawing and comparing share its entries.
+    const auto draw = [&](SlotKind kind, const QString &text) {
+        drawSlot(p, slotOf(row, kind), kind, usualWidthOf(row, kind), row.fontName, text, cache);
+    };
+    draw(SlotKind::Seconds, seconds);
+    draw(SlotKind::Time, time);
+    draw(SlotKind::AmPm, amPm);
     p.restore();
 }
 
