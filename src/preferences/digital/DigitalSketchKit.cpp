@@ -248,9 +248,7 @@ QPainterPath DigitalSketchKit::bellShape()
 void DigitalSketchKit::drawBackground(QPainter &p, const QColor &color, const QColor &shadeColor, bool isActive,
                                       bool isSelected)
 {
-    if (!isActive && !isSelected)
-        return;
-    SketchDrawing::fillWithGlow(p, faceShape(), color, SketchDrawing::wideGlow(shadeColor), isSelected);
+    SketchDrawing::fillBackground(p, faceShape(), color, shadeColor, isActive, isSelected);
 }
 
 void DigitalSketchKit::drawBorder(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)

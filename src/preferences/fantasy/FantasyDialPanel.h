@@ -39,8 +39,6 @@ public:
     void selectImageAction();
     void changeOpacity();
 
-    QSize sizeHint() const override { return {860, 330}; }
-
 private:
     void applyPictureState();
 

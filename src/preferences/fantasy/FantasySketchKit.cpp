@@ -3,7 +3,6 @@
 #include "platform/FontResolver.h"
 #include "preferences/sketch/SketchDrawing.h"
 
-#include <QPainter>
 #include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QSizeF>
@@ -102,12 +101,6 @@ QPainterPath fantasySketchRoundStroke(const QPainterPath &path, qreal width)
     return stroke;
 }
 
-void fillFantasyPart(QPainter &p, const QPainterPath &shape, const QColor &color, const QColor &shadeColor,
-                     bool isSelected)
-{
-    SketchDrawing::fillWithGlow(p, shape, color, SketchDrawing::partGlow(shadeColor), isSelected);
-}
-
 QPainterPath fantasySketchDisc()
 {
     return SketchDrawing::ellipse(10, 9.88, 360.5, 360.62);
@@ -137,14 +130,12 @@ QPainterPath fantasySketchShapes(std::initializer_list<QPainterPath> shapes)
 void FantasySketchKit::drawBackground(QPainter &p, const QColor &color, const QColor &shadeColor, bool isActive,
                                       bool isSelected)
 {
-    if (!isActive && !isSelected)
-        return;
-    SketchDrawing::fillWithGlow(p, fantasySketchDisc(), color, SketchDrawing::wideGlow(shadeColor), isSelected);
+    SketchDrawing::fillBackground(p, fantasySketchDisc(), color, shadeColor, isActive, isSelected);
 }
 
 void FantasySketchKit::drawBorder(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)
 {
-    fillFantasyPart(p, SketchDrawing::stroked(fantasySketchDisc(), 1), color, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, SketchDrawing::stroked(fantasySketchDisc(), 1), color, shadeColor, isSelected);
 }
 
 QPainterPath FantasySketchKit::datePinShape()
@@ -173,18 +164,18 @@ void FantasySketchKit::drawDate(QPainter &p, const QColor &color, const QColor &
         turn.rotate((day - 1) * 11.61);
         days.addPath(turn.map(fantasySketchText(QString::number(day), QPointF(0, -166.4), 11)));
     }
-    fillFantasyPart(p, fantasySketchShapes({days}), color, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, fantasySketchShapes({days}), color, shadeColor, isSelected);
     const QPainterPath pin = datePinShape();
     // Filled and outlined 2 wide, which narrows the hole to a dot.
-    fillFantasyPart(p, pin, QColor(255, 0, 0), shadeColor, isSelected);
-    fillFantasyPart(p, SketchDrawing::stroked(pin, 2), QColor(255, 0, 0), shadeColor, isSelected);
+    SketchDrawing::fillPart(p, pin, QColor(255, 0, 0), shadeColor, isSelected);
+    SketchDrawing::fillPart(p, SketchDrawing::stroked(pin, 2), QColor(255, 0, 0), shadeColor, isSelected);
 }
 
 void FantasySketchKit::drawTicks(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)
 {
     // Short dashes across a wide stroke are the marks; the bottom stays open.
     const QPainterPath arc = fantasySketchArc(QPointF(190.5, 190.5), 154.5, 185, 176 + 360);
-    fillFantasyPart(p, SketchDrawing::stroked(arc, 9, {1, 4}), color, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, SketchDrawing::stroked(arc, 9, {1, 4}), color, shadeColor, isSelected);
 }
 
 void FantasySketchKit::drawWeekDays(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)
@@ -203,7 +194,7 @@ void FantasySketchKit::drawWeekDays(QPainter &p, const QColor &color, const QCol
         shapes.addPath(day < 5 ? mark : SketchDrawing::stroked(mark.simplified(), 0.8));
     }
     shapes.addPath(fantasySketchNeedle(c, 0, 30.6, 139.7, 3, 1.1));
-    fillFantasyPart(p, shapes, color, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, shapes, color, shadeColor, isSelected);
 }
 
 QPainterPath FantasySketchKit::hoursShape()
@@ -218,7 +209,7 @@ QPainterPath FantasySketchKit::hoursShape()
 
 void FantasySketchKit::drawHours(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)
 {
-    fillFantasyPart(p, hoursShape(), color, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, hoursShape(), color, shadeColor, isSelected);
 }
 
 void FantasySketchKit::drawBigRing(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)
@@ -227,7 +218,7 @@ void FantasySketchKit::drawBigRing(QPainter &p, const QColor &color, const QColo
     const QPainterPath shapes =
         fantasySketchShapes({SketchDrawing::stroked(SketchDrawing::ellipse(45, 45, 291, 290), 1),
                              fantasySketchNeedle(fantasySketchFaceCentre, 46, 138, 33.8, 6.3, 3.1)});
-    fillFantasyPart(p, shapes, color, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, shapes, color, shadeColor, isSelected);
 }
 
 void FantasySketchKit::drawValueDial(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)
@@ -246,7 +237,7 @@ void FantasySketchKit::drawValueDial(QPainter &p, const QColor &color, const QCo
         ticks.lineTo(fantasySketchAt(c, 40, 30 + 60.0 * k));
     }
     shapes.addPath(fantasySketchRoundStroke(ticks, 1));
-    fillFantasyPart(p, shapes, color, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, shapes, color, shadeColor, isSelected);
 }
 
 void FantasySketchKit::drawAlarms(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)
@@ -257,7 +248,7 @@ void FantasySketchKit::drawAlarms(QPainter &p, const QColor &color, const QColor
     lean.translate(box.center().x(), box.center().y());
     lean.rotate(-20);
     lean.translate(-box.center().x(), -box.center().y());
-    fillFantasyPart(p, lean.map(SketchDrawing::bell(box)), color, shadeColor, isSelected);
+    SketchDrawing::fillPart(p, lean.map(SketchDrawing::bell(box)), color, shadeColor, isSelected);
 }
 
 QPainterPath FantasySketchKit::getAlarmArea()

@@ -99,9 +99,7 @@ QPainterPath HybridSketchKit::dateShape()
 void HybridSketchKit::drawBackground(QPainter &p, const QColor &color, const QColor &shadeColor, bool isActive,
                                      bool isSelected)
 {
-    if (!isActive && !isSelected)
-        return;
-    SketchDrawing::fillWithGlow(p, faceShape(), color, SketchDrawing::wideGlow(shadeColor), isSelected);
+    SketchDrawing::fillBackground(p, faceShape(), color, shadeColor, isActive, isSelected);
 }
 
 void HybridSketchKit::drawBorder(QPainter &p, const QColor &color, const QColor &shadeColor, bool isSelected)

@@ -58,6 +58,13 @@ void SketchDrawing::fillPart(QPainter &p, const QPainterPath &shape, const QColo
     fillWithGlow(p, shape, color, partGlow(shadeColor), isSelected);
 }
 
+void SketchDrawing::fillBackground(QPainter &p, const QPainterPath &shape, const QColor &color,
+                                   const QColor &shadeColor, bool isActive, bool isSelected)
+{
+    if (isActive || isSelected)
+        fillWithGlow(p, shape, color, wideGlow(shadeColor), isSelected);
+}
+
 QPainterPath SketchDrawing::stroked(const QPainterPath &path, qreal width, const QList<qreal> &dashes,
                                     Qt::PenCapStyle cap)
 {

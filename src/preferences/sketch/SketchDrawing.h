@@ -43,6 +43,10 @@ public:
     // selected: what every part but a background draws with.
     static void fillPart(QPainter &p, const QPainterPath &shape, const QColor &color, const QColor &shadeColor,
                          bool isSelected);
+    // A background shows only while hovered (`isActive`) or selected, with
+    // the wide glow when selected.
+    static void fillBackground(QPainter &p, const QPainterPath &shape, const QColor &color, const QColor &shadeColor,
+                               bool isActive, bool isSelected);
 
     // The outline of a stroke of `width` with mitred joins and flat caps
     // unless told; dashes are given in canvas units.
