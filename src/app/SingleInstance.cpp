@@ -60,7 +60,6 @@ bool SingleInstance::claim()
             askRunningInstance();
             return false;
         }
-        m_filesKept = false;
         tellNothingIsSaved();
         return true;
     }

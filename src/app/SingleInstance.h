@@ -28,8 +28,6 @@ public:
     // True when this process is the first and now listens; false when another
     // instance runs (it has been asked to activate).
     bool claim();
-    // False when this program runs without its lock: its files cannot be written.
-    bool filesAreKept() const { return m_filesKept; }
 
 signals:
     // A later start asked this instance to come forward.
@@ -44,7 +42,6 @@ private:
 
     QString m_folder;
     QString m_socketName;
-    bool m_filesKept = true;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
 };

@@ -161,10 +161,19 @@ QColor composedOver(const QColor &top, const QColor &below)
                             t.blueF() * a + b.blueF() * (1 - a));
 }
 
+namespace {
+// Text is read against what shows through, so the background counts as opaque.
+QColor opaqueBackground(const QColor &color)
+{
+    QColor c = color.toRgb();
+    c.setAlphaF(1);
+    return c;
+}
+} // namespace
+
 double contrastRatio(const QColor &text, const QColor &background)
 {
-    QColor below = background.toRgb();
-    below.setAlphaF(1);
+    const QColor below = opaqueBackground(background);
     const double l1 = relativeLuminance(composedOver(text, below));
     const double l2 = relativeLuminance(below);
     return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
@@ -174,8 +183,7 @@ QColor readableTextColor(const QColor &preferred, const QColor &background)
 {
     if (contrastRatio(preferred, background) >= readableContrast)
         return preferred;
-    QColor below = background.toRgb();
-    below.setAlphaF(1);
+    const QColor below = opaqueBackground(background);
     const QColor start = composedOver(preferred, below);
     // Towards whichever end reads better on this background.
     const QColor end = contrastRatio(Qt::black, below) >= contrastRatio(Qt::white, below) ? QColor(Qt::black)

@@ -26,8 +26,6 @@ public:
     // several parts follow).
     void updateSoon();
 
-    bool isShaped() const { return m_shaped; }
-
     // The pixels of `window` that it draws at least half covered, over
     // nothing; empty for a window without size.
     static QBitmap contentMask(QWidget *window);
