@@ -12,10 +12,10 @@ class QPainter;
 // into a frame by a resizing behaviour (0 fit, 1 fill, 2 stretch, 3 centre;
 // a zero frame draws at design size at the origin). The painter's state is
 // left as it was.
-class WarningSignArtwork
+class WarningAndQuoteArtwork
 {
 public:
-    WarningSignArtwork() = delete;
+    WarningAndQuoteArtwork() = delete;
 
     static constexpr QSizeF warningCanvas{177, 152};
 

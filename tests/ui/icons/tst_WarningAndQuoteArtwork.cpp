@@ -2,14 +2,14 @@
 
 #include "IconImages.h"
 
-#include "ui/icons/WarningSignArtwork.h"
+#include "ui/icons/WarningAndQuoteArtwork.h"
 
-namespace tst_WarningSignArtwork {
+namespace tst_WarningAndQuoteArtwork {
 
 using icon_images::paint;
 using icon_images::paintedBounds;
 
-class TestWarningSignArtwork : public QObject
+class TestWarningAndQuoteArtwork : public QObject
 {
     Q_OBJECT
 
@@ -30,11 +30,11 @@ private slots:
         QFETCH(bool, filled);
         QFETCH(QRectF, triangle);
         QFETCH(QRectF, dot);
-        const QRectF t = WarningSignArtwork::triangle(filled).boundingRect();
+        const QRectF t = WarningAndQuoteArtwork::triangle(filled).boundingRect();
         QVERIFY2(std::abs(t.left() - triangle.left()) < 1.5 && std::abs(t.right() - triangle.right()) < 1.5
                      && std::abs(t.top() - triangle.top()) < 0.01 && std::abs(t.bottom() - triangle.bottom()) < 1,
                  qPrintable(QStringLiteral("%1 %2 %3 %4").arg(t.left()).arg(t.top()).arg(t.right()).arg(t.bottom())));
-        const QRectF mark = WarningSignArtwork::exclamationMark(filled).boundingRect();
+        const QRectF mark = WarningAndQuoteArtwork::exclamationMark(filled).boundingRect();
         QCOMPARE(mark.bottom() > 105, true);
         QVERIFY(std::abs(mark.top() - dot.top()) < 0.01);
         QVERIFY(std::abs(mark.left() - dot.left()) < 0.01);
@@ -54,7 +54,7 @@ private slots:
         QFETCH(QRectF, frame);
         QFETCH(QRect, within);
         const QImage image = paint(QSize(360, 180), [&](QPainter &p) {
-            WarningSignArtwork::drawWarningFilled(p, frame, 0, Qt::yellow, Qt::black);
+            WarningAndQuoteArtwork::drawWarningFilled(p, frame, 0, Qt::yellow, Qt::black);
         });
         const QRect painted = paintedBounds(image, 40);
         QVERIFY2(within.contains(painted), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(painted.x()).arg(painted.y())
@@ -73,9 +73,9 @@ private slots:
             QPainter p(&image);
             const QTransform before = p.transform();
             if (filled)
-                WarningSignArtwork::drawWarningFilled(p, QRectF(0, 0, 177, 152), 0, Qt::yellow, Qt::black);
+                WarningAndQuoteArtwork::drawWarningFilled(p, QRectF(0, 0, 177, 152), 0, Qt::yellow, Qt::black);
             else
-                WarningSignArtwork::drawWarning(p, QRectF(0, 0, 177, 152), 0, Qt::yellow, Qt::black);
+                WarningAndQuoteArtwork::drawWarning(p, QRectF(0, 0, 177, 152), 0, Qt::yellow, Qt::black);
             [&] { QCOMPARE(p.transform(), before); }();
             return image;
         };
@@ -86,8 +86,8 @@ private slots:
     }
 };
 
-TEMPELO_TEST_MAIN(TestWarningSignArtwork)
+TEMPELO_TEST_MAIN(TestWarningAndQuoteArtwork)
 
-} // namespace tst_WarningSignArtwork
+} // namespace tst_WarningAndQuoteArtwork
 
-#include "tst_WarningSignArtwork.moc"
+#include "tst_WarningAndQuoteArtwork.moc"

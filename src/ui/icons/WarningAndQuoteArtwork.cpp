@@ -1,4 +1,4 @@
-#include "ui/icons/WarningSignArtwork.h"
+#include "ui/icons/WarningAndQuoteArtwork.h"
 
 #include "ui/DrawingKitFit.h"
 
@@ -86,7 +86,7 @@ void drawSign(QPainter &p, const QRectF &frame, int resizing, const QColor &back
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setTransform(DrawingKitFit::resizingTransform(WarningSignArtwork::warningCanvas, frame,
+    p.setTransform(DrawingKitFit::resizingTransform(WarningAndQuoteArtwork::warningCanvas, frame,
                                                     DrawingKitFit::behaviorFromRaw(resizing)),
                    true);
     QPen pen(background, filled ? 1.5 : 8);
@@ -95,33 +95,33 @@ void drawSign(QPainter &p, const QRectF &frame, int resizing, const QColor &back
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     p.setBrush(filled ? QBrush(background) : QBrush(Qt::NoBrush));
-    p.drawPath(WarningSignArtwork::triangle(filled));
+    p.drawPath(WarningAndQuoteArtwork::triangle(filled));
     p.setPen(Qt::NoPen);
     p.setBrush(sign);
-    p.drawPath(WarningSignArtwork::exclamationMark(filled));
+    p.drawPath(WarningAndQuoteArtwork::exclamationMark(filled));
     p.restore();
 }
 
 } // namespace
 
-QPainterPath WarningSignArtwork::triangle(bool filled)
+QPainterPath WarningAndQuoteArtwork::triangle(bool filled)
 {
     return roundedTriangle(filled ? filledTriangle : outlinedTriangle);
 }
 
-QPainterPath WarningSignArtwork::exclamationMark(bool filled)
+QPainterPath WarningAndQuoteArtwork::exclamationMark(bool filled)
 {
     return mark(filled ? filledMark : outlinedMark);
 }
 
-void WarningSignArtwork::drawWarningFilled(QPainter &p, const QRectF &frame, int resizing,
-                                         const QColor &backgroundColor, const QColor &signColor)
+void WarningAndQuoteArtwork::drawWarningFilled(QPainter &p, const QRectF &frame, int resizing,
+                                               const QColor &backgroundColor, const QColor &signColor)
 {
     drawSign(p, frame, resizing, backgroundColor, signColor, true);
 }
 
-void WarningSignArtwork::drawWarning(QPainter &p, const QRectF &frame, int resizing, const QColor &backgroundColor,
-                                   const QColor &signColor)
+void WarningAndQuoteArtwork::drawWarning(QPainter &p, const QRectF &frame, int resizing,
+                                         const QColor &backgroundColor, const QColor &signColor)
 {
     drawSign(p, frame, resizing, backgroundColor, signColor, false);
 }
