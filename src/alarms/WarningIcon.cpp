@@ -1,6 +1,6 @@
 #include "alarms/WarningIcon.h"
 
-#include "ui/icons/WarningSignArtwork.h"
+#include "ui/icons/WarningAndQuoteArtwork.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -42,7 +42,7 @@ void WarningIcon::paintEvent(QPaintEvent *)
     p.translate(r.topLeft());
     const QRectF frame(0, 0, r.width(), r.height());
     if (m_filledState)
-        WarningSignArtwork::drawWarningFilled(p, frame, 0, m_iconColor, m_warningSignColor);
+        WarningAndQuoteArtwork::drawWarningFilled(p, frame, 0, m_iconColor, m_warningSignColor);
     else
-        WarningSignArtwork::drawWarning(p, frame, 0, m_iconColor, m_warningSignColor);
+        WarningAndQuoteArtwork::drawWarning(p, frame, 0, m_iconColor, m_warningSignColor);
 }

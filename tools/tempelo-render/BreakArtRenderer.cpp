@@ -5,7 +5,9 @@
 #include "breaktime/BreakTimeGradientsController.h"
 #include "breaktime/YogaDrawKit.h"
 #include "breaktime/YogaPoseFigure.h"
+#include "ui/DrawingKitFit.h"
 #include "ui/controls/views/Carousel.h"
+#include "ui/icons/WarningAndQuoteArtwork.h"
 
 #include <QApplication>
 #include <QFont>
@@ -97,6 +99,71 @@ int renderPoses(const QStringList &args)
     return save(picture, o.out, err) ? 0 : 1;
 }
 
+// The quote block of the break artwork over a break gradient: texts of one
+// line, many lines, none and more than the box holds at design size, then a
+// wide frame under each resizing behaviour. The frame is outlined in yellow,
+// the canvas the text is cut at in grey.
+int renderQuote(const QStringList &args)
+{
+    QTextStream err(stderr);
+    RendererRegistry::Options o;
+    if (!RendererRegistry::parseWithoutSettings(args, "break-quote --out picture.png", o, err))
+        return 2;
+    QStringList tall;
+    for (int i = 1; i <= 30; ++i)
+        tall << QStringLiteral("breathe in, breathe out %1").arg(i);
+    const QString several = QStringLiteral("Look away from the screen at something far off, and let your shoulders "
+                                           "drop as you breathe.\nThen stand up and stretch.");
+    struct Cell
+    {
+        QString label, text;
+        QSizeF frame;
+        int resizing;
+    };
+    const QSizeF design = WarningAndQuoteArtwork::quoteCanvas, wide(design.width() * 2, design.height());
+    const Cell cells[] = {
+        {QStringLiteral("one line"), QStringLiteral("Rest your eyes for a moment."), design, 0},
+        {QStringLiteral("many lines"), several, design, 0},
+        {QStringLiteral("empty"), QString(), design, 0},
+        {QStringLiteral("taller than the box"), tall.join(QLatin1Char('\n')), design, 0},
+        {QStringLiteral("fit (0)"), several, wide, 0},
+        {QStringLiteral("fill (1)"), several, wide, 1},
+        {QStringLiteral("stretch (2)"), several, wide, 2},
+        {QStringLiteral("centre (3)"), several, QSizeF(design.width() / 2, design.height() / 2), 3},
+    };
+    constexpr int gap = 24, labelHeight = 22, cellWidth = 1064 + 2 * 24, cellHeight = 237 * 2;
+    QImage picture(cellWidth * 2 + gap, (cellHeight + labelHeight + gap) * 4 + gap, QImage::Format_ARGB32);
+    picture.fill(QColor(0x2a, 0x2a, 0x30));
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font = QApplication::font();
+    font.setPixelSize(13);
+    int index = 0;
+    for (const Cell &cell : cells) {
+        const QRect area(gap + (index % 2) * cellWidth, gap + (index / 2) * (cellHeight + labelHeight + gap),
+                         cellWidth - gap, cellHeight);
+        ++index;
+        BreakTimeGradient::paint(p, QRectF(area), 3);
+        const QRectF frame(QPointF(area.center()) - QPointF(cell.frame.width(), cell.frame.height()) / 2, cell.frame);
+        p.save();
+        p.setClipRect(area);
+        WarningAndQuoteArtwork::drawAQuote(p, frame, cell.resizing, cell.text);
+        const QRectF placed = DrawingKitFit::resizingRect(design, frame, DrawingKitFit::behaviorFromRaw(cell.resizing));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(200, 200, 200, 160), 1, Qt::DashLine));
+        p.drawRect(placed);
+        p.setPen(QPen(QColor(0xff, 0xd0, 0x40), 1));
+        p.drawRect(frame);
+        p.restore();
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRect(area.left(), area.bottom() + 1, area.width(), labelHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   cell.label);
+    }
+    p.end();
+    return save(picture, o.out, err) ? 0 : 1;
+}
+
 // The gradient picker of the break settings, turned to --set index=N.
 int renderPicker(const QStringList &args)
 {
@@ -129,6 +196,9 @@ const RendererRegistry::Registration gradients("break-gradients",
                                                renderGradients);
 const RendererRegistry::Registration poses("yoga-poses", "the eight yoga figures of the break screen",
                                            renderPoses);
+const RendererRegistry::Registration quote("break-quote",
+                                           "the quote block of the break artwork, in frames of each resizing",
+                                           renderQuote);
 const RendererRegistry::Registration picker("break-gradient-picker",
                                             "the break settings' gradient ring (--set index=N)", renderPicker);
 

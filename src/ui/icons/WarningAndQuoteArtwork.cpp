@@ -1,8 +1,10 @@
-#include "ui/icons/WarningSignArtwork.h"
+#include "ui/icons/WarningAndQuoteArtwork.h"
 
 #include "ui/DrawingKitFit.h"
 
+#include <QFontDatabase>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -86,7 +88,7 @@ void drawSign(QPainter &p, const QRectF &frame, int resizing, const QColor &back
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setTransform(DrawingKitFit::resizingTransform(WarningSignArtwork::warningCanvas, frame,
+    p.setTransform(DrawingKitFit::resizingTransform(WarningAndQuoteArtwork::warningCanvas, frame,
                                                     DrawingKitFit::behaviorFromRaw(resizing)),
                    true);
     QPen pen(background, filled ? 1.5 : 8);
@@ -95,33 +97,91 @@ void drawSign(QPainter &p, const QRectF &frame, int resizing, const QColor &back
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     p.setBrush(filled ? QBrush(background) : QBrush(Qt::NoBrush));
-    p.drawPath(WarningSignArtwork::triangle(filled));
+    p.drawPath(WarningAndQuoteArtwork::triangle(filled));
     p.setPen(Qt::NoPen);
     p.setBrush(sign);
-    p.drawPath(WarningSignArtwork::exclamationMark(filled));
+    p.drawPath(WarningAndQuoteArtwork::exclamationMark(filled));
     p.restore();
+}
+
+constexpr int quoteFontPixelSize = 17;
+
+// Lays the quote out in lines of the canvas width from y = 0 down and
+// answers the block's height.
+qreal layOutQuote(QTextLayout &layout, const QString &stringValue)
+{
+    QString text = stringValue;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // Each line break of the text starts a line, as it does in a text view.
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator).replace(QLatin1Char('\r'), QChar::LineSeparator);
+    layout.setText(text);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(quoteFontPixelSize);
+    layout.setFont(font);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(WarningAndQuoteArtwork::quoteCanvas.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
 }
 
 } // namespace
 
-QPainterPath WarningSignArtwork::triangle(bool filled)
+QRectF WarningAndQuoteArtwork::quoteTextRect(const QString &stringValue)
+{
+    if (stringValue.isEmpty())
+        return {};
+    QTextLayout layout;
+    const qreal height = layOutQuote(layout, stringValue);
+    return QRectF(0, (quoteCanvas.height() - height) / 2 + 1, quoteCanvas.width(), height);
+}
+
+void WarningAndQuoteArtwork::drawAQuote(QPainter &p, const QRectF &frame, int resizing, const QString &stringValue)
+{
+    if (stringValue.isEmpty())
+        return;
+    QTextLayout layout;
+    const qreal height = layOutQuote(layout, stringValue);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // Text runs down the page, so the canvas is placed y down here: the
+    // block's top edge lies (237 - h) / 2 - 1 below the canvas top, which is
+    // (237 - h) / 2 + 1 above its bottom in the y-up design.
+    const QRectF placed = DrawingKitFit::resizingRect(quoteCanvas, frame, DrawingKitFit::behaviorFromRaw(resizing));
+    p.translate(placed.topLeft());
+    p.scale(placed.width() / quoteCanvas.width(), placed.height() / quoteCanvas.height());
+    p.setClipRect(QRectF(QPointF(0, 0), quoteCanvas), Qt::IntersectClip);
+    p.setPen(Qt::white);
+    layout.draw(&p, QPointF(0, (quoteCanvas.height() - height) / 2 - 1));
+    p.restore();
+}
+
+QPainterPath WarningAndQuoteArtwork::triangle(bool filled)
 {
     return roundedTriangle(filled ? filledTriangle : outlinedTriangle);
 }
 
-QPainterPath WarningSignArtwork::exclamationMark(bool filled)
+QPainterPath WarningAndQuoteArtwork::exclamationMark(bool filled)
 {
     return mark(filled ? filledMark : outlinedMark);
 }
 
-void WarningSignArtwork::drawWarningFilled(QPainter &p, const QRectF &frame, int resizing,
-                                         const QColor &backgroundColor, const QColor &signColor)
+void WarningAndQuoteArtwork::drawWarningFilled(QPainter &p, const QRectF &frame, int resizing,
+                                               const QColor &backgroundColor, const QColor &signColor)
 {
     drawSign(p, frame, resizing, backgroundColor, signColor, true);
 }
 
-void WarningSignArtwork::drawWarning(QPainter &p, const QRectF &frame, int resizing, const QColor &backgroundColor,
-                                   const QColor &signColor)
+void WarningAndQuoteArtwork::drawWarning(QPainter &p, const QRectF &frame, int resizing,
+                                         const QColor &backgroundColor, const QColor &signColor)
 {
     drawSign(p, frame, resizing, backgroundColor, signColor, false);
 }
