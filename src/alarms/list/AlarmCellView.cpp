@@ -1,8 +1,8 @@
-#include "alarms/AlarmCellView.h"
+#include "alarms/list/AlarmCellView.h"
 
-#include "alarms/AlarmPictureView.h"
+#include "alarms/list/AlarmPictureView.h"
 #include "alarms/AlarmsController.h"
-#include "alarms/RoundCheckBoxAlarmButton.h"
+#include "alarms/list/RoundCheckBoxAlarmButton.h"
 #include "alarms/pictures/AlarmPictures.h"
 #include "core/TimeTexts.h"
 #include "ui/controls/ViewAlpha.h"

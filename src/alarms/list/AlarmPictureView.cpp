@@ -1,6 +1,6 @@
-#include "alarms/AlarmPictureView.h"
+#include "alarms/list/AlarmPictureView.h"
 
-#include "alarms/AlarmIconKit.h"
+#include "alarms/pictures/AlarmIconKit.h"
 #include "ui/controls/ViewAlpha.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "alarms/AlarmRowsView.h"
+#include "alarms/list/AlarmRowsView.h"
 
-#include "alarms/AlarmCellView.h"
+#include "alarms/list/AlarmCellView.h"
 
 #include <QEvent>
 #include <QScrollBar>

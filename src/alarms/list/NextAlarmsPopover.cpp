@@ -1,4 +1,4 @@
-#include "alarms/NextAlarmsPopover.h"
+#include "alarms/list/NextAlarmsPopover.h"
 
 #include "alarms/AlarmsController.h"
 #include "core/ActiveAlarms.h"

@@ -1,4 +1,4 @@
-#include "alarms/RoundCheckBoxAlarmButton.h"
+#include "alarms/list/RoundCheckBoxAlarmButton.h"
 
 #include "ui/buttons/ElementsKit.h"
 

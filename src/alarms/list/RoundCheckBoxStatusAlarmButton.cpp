@@ -1,4 +1,4 @@
-#include "alarms/RoundCheckBoxStatusAlarmButton.h"
+#include "alarms/list/RoundCheckBoxStatusAlarmButton.h"
 
 #include "ui/theme/InterfaceColors.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/RoundCheckBoxAlarmButton.h"
+#include "alarms/list/RoundCheckBoxAlarmButton.h"
 
 // The check box of the menu-bar alarm list, drawn for its light background:
 // the ring and the box's border in dark grey, the mark in the interface's

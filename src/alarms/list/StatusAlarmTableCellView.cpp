@@ -1,6 +1,6 @@
-#include "alarms/StatusAlarmTableCellView.h"
+#include "alarms/list/StatusAlarmTableCellView.h"
 
-#include "alarms/RoundCheckBoxStatusAlarmButton.h"
+#include "alarms/list/RoundCheckBoxStatusAlarmButton.h"
 #include "ui/theme/InterfaceColors.h"
 
 StatusAlarmTableCellView::StatusAlarmTableCellView(QWidget *parent)

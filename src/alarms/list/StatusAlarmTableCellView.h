@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/AlarmCellView.h"
+#include "alarms/list/AlarmCellView.h"
 
 // A row of the menu-bar alarm list: the alarm list page's row in a light
 // look (dark texts on white, grey drawn clock).

@@ -1,8 +1,8 @@
-#include "alarms/StatusAlarms.h"
+#include "alarms/list/StatusAlarms.h"
 
-#include "alarms/AlarmRowsView.h"
+#include "alarms/list/AlarmRowsView.h"
 #include "alarms/AlarmsController.h"
-#include "alarms/StatusAlarmTableCellView.h"
+#include "alarms/list/StatusAlarmTableCellView.h"
 #include "ui/buttons/SampleTextButton.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "alarms/AlarmIconKit.h"
+#include "alarms/pictures/AlarmIconKit.h"
 
 #include <QPainter>
 #include <QtMath>

@@ -1,4 +1,4 @@
-#include "alarms/AlarmPictureCache.h"
+#include "alarms/pictures/AlarmPictureCache.h"
 
 #include "platform/UserFile.h"
 

@@ -1,4 +1,4 @@
-#include "alarms/AlarmsDrawKit.h"
+#include "alarms/pictures/AlarmsDrawKit.h"
 
 #include "ui/DrawingKitFit.h"
 #include "ui/icons/CanvasPaths.h"

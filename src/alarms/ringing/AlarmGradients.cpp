@@ -1,4 +1,4 @@
-#include "alarms/AlarmGradients.h"
+#include "alarms/ringing/AlarmGradients.h"
 
 #include <QPainter>
 #include <QRadialGradient>

@@ -1,6 +1,6 @@
-#include "alarms/BottomAlarmGradientView.h"
+#include "alarms/ringing/BottomAlarmGradientView.h"
 
-#include "alarms/AlarmGradients.h"
+#include "alarms/ringing/AlarmGradients.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "alarms/RingBellAnimation.h"
+#include "alarms/ringing/RingBellAnimation.h"
 
 #include <QPainter>
 #include <QTransform>

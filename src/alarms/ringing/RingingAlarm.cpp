@@ -1,8 +1,8 @@
-#include "alarms/RingingAlarm.h"
+#include "alarms/ringing/RingingAlarm.h"
 
 #include "alarms/AlarmsController.h"
-#include "alarms/MediaPlayer.h"
-#include "alarms/Ringtones.h"
+#include "alarms/sound/MediaPlayer.h"
+#include "alarms/sound/Ringtones.h"
 
 #include <QDebug>
 #include <QTimer>

@@ -1,11 +1,11 @@
-#include "alarms/RingingAlarmWindow.h"
+#include "alarms/ringing/RingingAlarmWindow.h"
 
-#include "alarms/AlarmGradients.h"
-#include "alarms/BottomAlarmGradientView.h"
-#include "alarms/RingBellAnimation.h"
-#include "alarms/RingingAlarm.h"
-#include "alarms/RingingPictureView.h"
-#include "alarms/TopAlarmGradientView.h"
+#include "alarms/ringing/AlarmGradients.h"
+#include "alarms/ringing/BottomAlarmGradientView.h"
+#include "alarms/ringing/RingBellAnimation.h"
+#include "alarms/ringing/RingingAlarm.h"
+#include "alarms/ringing/RingingPictureView.h"
+#include "alarms/ringing/TopAlarmGradientView.h"
 #include "ui/buttons/LightButtonStandard.h"
 
 #include <QCloseEvent>

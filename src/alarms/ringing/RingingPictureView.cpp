@@ -1,6 +1,6 @@
-#include "alarms/RingingPictureView.h"
+#include "alarms/ringing/RingingPictureView.h"
 
-#include "alarms/AlarmIconKit.h"
+#include "alarms/pictures/AlarmIconKit.h"
 #include "alarms/pictures/AlarmPictures.h"
 #include "ui/theme/InterfaceColors.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/AlarmPictureCache.h"
+#include "alarms/pictures/AlarmPictureCache.h"
 
 #include <QColor>
 #include <QImage>

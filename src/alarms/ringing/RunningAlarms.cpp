@@ -1,6 +1,6 @@
-#include "alarms/RunningAlarms.h"
+#include "alarms/ringing/RunningAlarms.h"
 
-#include "alarms/RingingAlarm.h"
+#include "alarms/ringing/RingingAlarm.h"
 #include "platform/SystemVolumeManager.h"
 
 #include <QDebug>

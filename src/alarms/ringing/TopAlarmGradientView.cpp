@@ -1,6 +1,6 @@
-#include "alarms/TopAlarmGradientView.h"
+#include "alarms/ringing/TopAlarmGradientView.h"
 
-#include "alarms/AlarmGradients.h"
+#include "alarms/ringing/AlarmGradients.h"
 
 #include <QPaintEvent>
 #include <QPainter>

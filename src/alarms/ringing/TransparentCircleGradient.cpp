@@ -1,6 +1,6 @@
-#include "alarms/TransparentCircleGradient.h"
+#include "alarms/ringing/TransparentCircleGradient.h"
 
-#include "alarms/AlarmGradients.h"
+#include "alarms/ringing/AlarmGradients.h"
 
 #include <QPaintEvent>
 #include <QPainter>

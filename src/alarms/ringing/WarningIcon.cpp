@@ -1,4 +1,4 @@
-#include "alarms/WarningIcon.h"
+#include "alarms/ringing/WarningIcon.h"
 
 #include "ui/icons/WarningSignArtwork.h"
 

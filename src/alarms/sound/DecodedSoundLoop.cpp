@@ -1,6 +1,6 @@
-#include "alarms/DecodedSoundLoop.h"
+#include "alarms/sound/DecodedSoundLoop.h"
 
-#include "alarms/MediaPlayer.h"
+#include "alarms/sound/MediaPlayer.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>

@@ -1,6 +1,6 @@
-#include "alarms/MediaPlayer.h"
+#include "alarms/sound/MediaPlayer.h"
 
-#include "alarms/DecodedSoundLoop.h"
+#include "alarms/sound/DecodedSoundLoop.h"
 #include "platform/SystemVolumeManager.h"
 #include "platform/UserFile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/RingingAlarm.h"
+#include "alarms/ringing/RingingAlarm.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "alarms/Ringtones.h"
+#include "alarms/sound/Ringtones.h"
 
 #include <QDir>
 #include <QFileInfo>

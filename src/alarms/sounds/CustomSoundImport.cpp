@@ -1,7 +1,7 @@
 #include "alarms/sounds/CustomSoundImport.h"
 
-#include "alarms/MediaPlayer.h"
-#include "alarms/RingingAlarm.h"
+#include "alarms/sound/MediaPlayer.h"
+#include "alarms/ringing/RingingAlarm.h"
 #include "platform/UserFile.h"
 
 #include <QAudioBuffer>

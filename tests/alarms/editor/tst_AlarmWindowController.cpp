@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
-#include "../platform/FakeSpeech.h"
-#include "AlarmsFixture.h"
-#include "RingingFakes.h"
-#include "alarms/Ringtones.h"
+#include "../../platform/FakeSpeech.h"
+#include "../AlarmsFixture.h"
+#include "../ringing/RingingFakes.h"
+#include "alarms/sound/Ringtones.h"
 #include "alarms/editor/AlarmWindowController.h"
 #include "alarms/editor/CustomAlarmTextField.h"
 #include "alarms/editor/FirstAlarmView.h"

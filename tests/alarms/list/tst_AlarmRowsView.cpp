@@ -1,12 +1,12 @@
 #include "TestMain.h"
 
-#include "AlarmsFixture.h"
+#include "../AlarmsFixture.h"
 
-#include "alarms/AlarmCellView.h"
-#include "alarms/AlarmPictureCache.h"
-#include "alarms/AlarmPictureView.h"
-#include "alarms/AlarmRowsView.h"
-#include "alarms/RoundCheckBoxAlarmButton.h"
+#include "alarms/list/AlarmCellView.h"
+#include "alarms/pictures/AlarmPictureCache.h"
+#include "alarms/list/AlarmPictureView.h"
+#include "alarms/list/AlarmRowsView.h"
+#include "alarms/list/RoundCheckBoxAlarmButton.h"
 
 #include <QLabel>
 #include <QScrollBar>

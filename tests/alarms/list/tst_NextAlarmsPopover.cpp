@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
-#include "AlarmsFixture.h"
+#include "../AlarmsFixture.h"
 
-#include "alarms/NextAlarmsPopover.h"
+#include "alarms/list/NextAlarmsPopover.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
-#include "../ui/icons/IconImages.h"
+#include "../../ui/icons/IconImages.h"
 
-#include "alarms/AlarmIconKit.h"
+#include "alarms/pictures/AlarmIconKit.h"
 
 #include <QtMath>
 

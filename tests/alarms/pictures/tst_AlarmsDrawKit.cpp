@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
-#include "../ui/icons/IconImages.h"
+#include "../../ui/icons/IconImages.h"
 
-#include "alarms/AlarmsDrawKit.h"
+#include "alarms/pictures/AlarmsDrawKit.h"
 
 namespace tst_AlarmsDrawKit {
 

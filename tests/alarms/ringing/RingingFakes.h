@@ -3,7 +3,7 @@
 // A ringing on a clock that moves only when told: timers, players and the
 // system output are fakes that record what happened.
 
-#include "alarms/RingingAlarm.h"
+#include "alarms/ringing/RingingAlarm.h"
 
 #include <QFileInfo>
 #include <QList>

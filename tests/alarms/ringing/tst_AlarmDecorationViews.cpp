@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
-#include "alarms/BottomAlarmGradientView.h"
-#include "alarms/TopAlarmGradientView.h"
-#include "alarms/TransparentCircleGradient.h"
-#include "alarms/WarningIcon.h"
+#include "alarms/ringing/BottomAlarmGradientView.h"
+#include "alarms/ringing/TopAlarmGradientView.h"
+#include "alarms/ringing/TransparentCircleGradient.h"
+#include "alarms/ringing/WarningIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "alarms/RingBellAnimation.h"
+#include "alarms/ringing/RingBellAnimation.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
-#include "../platform/FakeSpeech.h"
-#include "AlarmsFixture.h"
+#include "../../platform/FakeSpeech.h"
+#include "../AlarmsFixture.h"
 #include "RingingFakes.h"
-#include "alarms/Ringtones.h"
+#include "alarms/sound/Ringtones.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,14 +1,14 @@
 #include "TestMain.h"
 
-#include "../platform/FakeSpeech.h"
-#include "AlarmsFixture.h"
+#include "../../platform/FakeSpeech.h"
+#include "../AlarmsFixture.h"
 #include "ButtonEvents.h"
 #include "RingingFakes.h"
-#include "alarms/AlarmPictureCache.h"
-#include "alarms/RingBellAnimation.h"
-#include "alarms/RingingAlarmWindow.h"
-#include "alarms/RingingPictureView.h"
-#include "alarms/Ringtones.h"
+#include "alarms/pictures/AlarmPictureCache.h"
+#include "alarms/ringing/RingBellAnimation.h"
+#include "alarms/ringing/RingingAlarmWindow.h"
+#include "alarms/ringing/RingingPictureView.h"
+#include "alarms/sound/Ringtones.h"
 #include "ui/buttons/LightButton.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "TestMain.h"
 
-#include "../platform/FakeSpeech.h"
-#include "AlarmsFixture.h"
-#include "alarms/RingingAlarm.h"
-#include "alarms/RingingAlarmWindow.h"
-#include "alarms/Ringtones.h"
-#include "alarms/RunningAlarms.h"
+#include "../../platform/FakeSpeech.h"
+#include "../AlarmsFixture.h"
+#include "alarms/ringing/RingingAlarm.h"
+#include "alarms/ringing/RingingAlarmWindow.h"
+#include "alarms/sound/Ringtones.h"
+#include "alarms/ringing/RunningAlarms.h"
 
 #include <QLabel>
 

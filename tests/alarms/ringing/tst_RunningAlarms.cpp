@@ -1,14 +1,14 @@
 #include "TestMain.h"
 
-#include "../platform/FakeSpeech.h"
-#include "AlarmsFixture.h"
+#include "../../platform/FakeSpeech.h"
+#include "../AlarmsFixture.h"
 #include "FakeSoundOutput.h"
 #include "RingingFakes.h"
 #include "alarms/AlarmTimer.h"
-#include "alarms/RingingAlarm.h"
-#include "alarms/RingingAlarmWindow.h"
-#include "alarms/Ringtones.h"
-#include "alarms/RunningAlarms.h"
+#include "alarms/ringing/RingingAlarm.h"
+#include "alarms/ringing/RingingAlarmWindow.h"
+#include "alarms/sound/Ringtones.h"
+#include "alarms/ringing/RunningAlarms.h"
 
 #include <QFile>
 

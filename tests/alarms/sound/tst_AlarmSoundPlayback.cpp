@@ -1,10 +1,10 @@
 #include "TestMain.h"
 
-#include "AlarmsFixture.h"
+#include "../AlarmsFixture.h"
 #include "PulseNullSink.h"
-#include "alarms/RingingAlarm.h"
-#include "alarms/Ringtones.h"
-#include "alarms/RunningAlarms.h"
+#include "alarms/ringing/RingingAlarm.h"
+#include "alarms/sound/Ringtones.h"
+#include "alarms/ringing/RunningAlarms.h"
 
 #include <QElapsedTimer>
 #include <QFile>
