@@ -1,6 +1,6 @@
 #include "alarms/sound/DecodedSoundLoop.h"
 
-#include "alarms/sound/MediaPlayer.h"
+#include "alarms/sound/MultimediaBackend.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
@@ -114,7 +114,7 @@ void DecodedSoundLoop::decode()
 {
     if (m_state != State::idle)
         return;
-    MediaPlayer::chooseBackend();
+    MultimediaBackend::choose();
     // Held as the output likes it, so the sound server converts nothing;
     // 16 bits and two channels at most keep a minute of sound near 11 MB.
     const QAudioFormat preferred = QMediaDevices::defaultAudioOutput().preferredFormat();

@@ -1,6 +1,7 @@
 #include "alarms/sound/MediaPlayer.h"
 
 #include "alarms/sound/DecodedSoundLoop.h"
+#include "alarms/sound/MultimediaBackend.h"
 #include "platform/SystemVolumeManager.h"
 #include "platform/UserFile.h"
 
@@ -163,7 +164,7 @@ private:
 
     void makePlayer()
     {
-        MediaPlayer::chooseBackend();
+        MultimediaBackend::choose();
         m_player.reset();
         m_output = std::make_unique<QAudioOutput>();
         m_output->setVolume(m_volume);
@@ -462,17 +463,9 @@ MediaPlayer::~MediaPlayer()
     release();
 }
 
-void MediaPlayer::chooseBackend()
-{
-    // Debian's Qt Multimedia decodes the shipped ringtones itself through its
-    // FFmpeg backend; the GStreamer one depends on plugins a desktop may lack.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-}
-
 bool MediaPlayer::outputAvailable()
 {
-    chooseBackend();
+    MultimediaBackend::choose();
     // Asked for every sound started; with many alarms at once, a second old
     // is fresh enough. Qt's own view counts too: it may have failed to reach
     // a server that answers us now.

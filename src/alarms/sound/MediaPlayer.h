@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/ringing/RingingAlarm.h"
+#include "alarms/sound/SoundPlayer.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@
 // A shared player joins the stream that already plays the same file: alarms
 // ringing together with one sound are one stream, heard at the loudest of
 // their volumes, playing while any of them plays.
-class MediaPlayer final : public RingingAlarm::Player
+class MediaPlayer final : public SoundPlayer
 {
 public:
     enum class Sharing { own, shared };
@@ -24,9 +24,6 @@ public:
     MediaPlayer(const MediaPlayer &) = delete;
     MediaPlayer &operator=(const MediaPlayer &) = delete;
 
-    // Qt reads the backend once, when the first player is made; the user's
-    // choice wins.
-    static void chooseBackend();
     // A sound server answers and Qt Multimedia sees an output on it.
     static bool outputAvailable();
 
