@@ -8,6 +8,8 @@
 A file may include headers of its own folder's layer and of the layers
 below it. Two clock types never include each other. Between folders
 (ui/theme, ui/buttons, the feature folders…) no include cycle may form.
+Inside a folder laid out in rooms (alarms/), a room includes only itself
+and the rooms ROOMS lists beneath it, so no room reaches one that uses it.
 Every offence is printed as `file: #include "header" (why)`; the exit status
 is 1 when there is any.
 
@@ -22,6 +24,21 @@ import tempfile
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 FEATURES = ("preferences", "alarms", "worldclock", "breaktime", "helper", "fetch")
+
+# Folders laid out in rooms: each room (a sub-folder; "" the folder's root)
+# with the rooms it may include besides its own.
+ROOMS = {
+    "alarms": {
+        "": (),  # the model and its scheduling
+        "sound": (),  # playing a sound; it knows no alarm
+        "calendar": ("",),
+        "pictures": ("",),
+        "sounds": ("", "sound"),
+        "ringing": ("", "sound", "pictures"),
+        "list": ("", "pictures"),
+        "editor": ("", "sound", "sounds", "pictures", "calendar", "ringing"),
+    },
+}
 
 
 def layer_of(path):
@@ -42,6 +59,18 @@ def layer_of(path):
     return None, top
 
 
+def room_of(path):
+    """(folder, room) of a path inside a folder laid out in rooms, else None."""
+    parts = path.split("/")
+    if parts[0] not in ROOMS:
+        return None
+    return parts[0], parts[1] if len(parts) > 2 else ""
+
+
+def room_name(folder, room):
+    return f"{folder}/{room}/" if room else f"{folder}/ (its root)"
+
+
 def sources(src):
     for root, _dirs, files in os.walk(src):
         for name in files:
@@ -59,6 +88,10 @@ def check(src):
         if rank is None:
             problems.append(f"src/{rel}: lies in no layer")
             continue
+        room = room_of(rel)
+        if room and room[1] not in ROOMS[room[0]]:
+            problems.append(f"src/{rel}: lies in no room of {room[0]}/")
+            room = None
         with open(full, encoding="utf-8", errors="replace") as f:
             text = f.read()
         for header in INCLUDE.findall(text):
@@ -71,6 +104,11 @@ def check(src):
                 problems.append(f'src/{rel}: #include "{header}" ({to_name} is above {name})')
             elif to_rank == rank and to_name != name and name.startswith("clocks/"):
                 problems.append(f'src/{rel}: #include "{header}" (clock types stay apart: {name} → {to_name})')
+            to_room = room_of(header)
+            if room and to_room and to_room[0] == room[0] and to_room[1] != room[1] \
+                    and to_room[1] in ROOMS[room[0]] and to_room[1] not in ROOMS[room[0]][room[1]]:
+                problems.append(f'src/{rel}: #include "{header}" ({room_name(*to_room)} is no room beneath '
+                                f'{room_name(*room)})')
             folder, to_folder = os.path.dirname(rel), os.path.dirname(header)
             if folder != to_folder:
                 edges.setdefault(folder, {}).setdefault(to_folder, (rel, header))
@@ -120,6 +158,18 @@ def self_test():
         "folder cycle": ({"ui/theme/T.cpp": '#include "ui/buttons/B.h"\n',
                           "ui/buttons/B.cpp": '#include "ui/theme/T.h"\n', "ui/theme/T.h": "", "ui/buttons/B.h": ""},
                          ["folders include each other: ui/buttons → ui/theme → ui/buttons"]),
+        "rooms downward": ({"alarms/A.h": "", "alarms/sound/P.h": "",
+                            "alarms/ringing/R.cpp": '#include "alarms/A.h"\n#include "alarms/sound/P.h"\n',
+                            "alarms/editor/E.cpp": '#include "alarms/ringing/R.h"\n', "alarms/ringing/R.h": ""}, []),
+        "room upward": ({"alarms/sound/P.cpp": '#include "alarms/ringing/R.h"\n', "alarms/ringing/R.h": ""},
+                        ['src/alarms/sound/P.cpp: #include "alarms/ringing/R.h" (alarms/ringing/ is no room '
+                         'beneath alarms/sound/)']),
+        "model includes a view": ({"alarms/A.cpp": '#include "alarms/list/L.h"\n', "alarms/list/L.h": ""},
+                                  ['src/alarms/A.cpp: #include "alarms/list/L.h" (alarms/list/ is no room '
+                                   'beneath alarms/ (its root))']),
+        "sibling rooms": ({"alarms/list/L.cpp": '#include "alarms/ringing/R.h"\n', "alarms/ringing/R.h": ""},
+                          ['src/alarms/list/L.cpp: #include "alarms/ringing/R.h"']),
+        "room unknown": ({"alarms/misc/M.h": ""}, ["src/alarms/misc/M.h: lies in no room of alarms/"]),
     }
     failed = 0
     for name, (files, expected) in cases.items():

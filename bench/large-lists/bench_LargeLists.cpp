@@ -13,9 +13,9 @@
 // clocks, all closed again: <= 10 MB over idle.
 // Run it by hand: bin/large-lists-bench
 
-#include "alarms/AlarmCellView.h"
+#include "alarms/list/AlarmCellView.h"
 #include "alarms/AlarmsController.h"
-#include "alarms/NextAlarmsPopover.h"
+#include "alarms/list/NextAlarmsPopover.h"
 #include "alarms/editor/AlarmWindowController.h"
 #include "app/AlarmsServices.h"
 #include "app/WorldClockServices.h"

@@ -4,8 +4,7 @@
 #include "settings/AnalogClockPreferences.h"
 #include "settings/BendClockPreferences.h"
 #include "settings/DigitalClockPreferences.h"
-#include "settings/FantasyMinutesPreferences.h"
-#include "settings/FantasySecondsPreferences.h"
+#include "settings/FantasyPreferences.h"
 #include "settings/HybridClockPreferences.h"
 
 #include <array>

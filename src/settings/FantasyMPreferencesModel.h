@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/FantasyMinutesPreferences.h"
+#include "settings/FantasyPreferences.h"
 #include "settings/ThemeRecord.h"
 
 // A saved Fantasy Minutes theme.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/FantasySecondsPreferences.h"
+#include "settings/FantasyPreferences.h"
 #include "settings/ThemeRecord.h"
 
 // A saved Fantasy Seconds theme.

@@ -4,9 +4,9 @@
 #include "X11Process.h"
 
 #include "alarms/AlarmObject.h"
-#include "alarms/RingingAlarm.h"
-#include "alarms/RingingAlarmWindow.h"
-#include "alarms/Ringtones.h"
+#include "alarms/ringing/RingingAlarm.h"
+#include "alarms/ringing/RingingAlarmWindow.h"
+#include "alarms/sound/Ringtones.h"
 #include "alarms/editor/CustomAlarmTextField.h"
 #include "alarms/editor/AlarmWindowController.h"
 #include "alarms/editor/FirstAlarmView.h"

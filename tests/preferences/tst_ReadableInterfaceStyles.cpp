@@ -2,8 +2,8 @@
 #include "ThemeResource.h"
 
 #include "alarms/AlarmsController.h"
-#include "alarms/RingingAlarm.h"
-#include "alarms/RingingAlarmWindow.h"
+#include "alarms/ringing/RingingAlarm.h"
+#include "alarms/ringing/RingingAlarmWindow.h"
 #include "core/ColorHelpers.h"
 #include "preferences/alarms/AlarmTableViewController.h"
 #include "preferences/interface/InterfaceColorActions.h"

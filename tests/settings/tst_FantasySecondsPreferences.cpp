@@ -1,8 +1,7 @@
 #include "TestMain.h"
 
 #include "platform/UserDefaults.h"
-#include "settings/FantasyMinutesPreferences.h"
-#include "settings/FantasySecondsPreferences.h"
+#include "settings/FantasyPreferences.h"
 
 namespace tst_FantasySecondsPreferences {
 

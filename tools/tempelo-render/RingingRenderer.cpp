@@ -1,11 +1,11 @@
 #include "RendererRegistry.h"
 
-#include "alarms/BottomAlarmGradientView.h"
-#include "alarms/RingingAlarm.h"
-#include "alarms/RingingAlarmWindow.h"
-#include "alarms/TopAlarmGradientView.h"
-#include "alarms/TransparentCircleGradient.h"
-#include "alarms/WarningIcon.h"
+#include "alarms/ringing/BottomAlarmGradientView.h"
+#include "alarms/ringing/RingingAlarm.h"
+#include "alarms/ringing/RingingAlarmWindow.h"
+#include "alarms/ringing/TopAlarmGradientView.h"
+#include "alarms/ringing/TransparentCircleGradient.h"
+#include "alarms/ringing/WarningIcon.h"
 #include "core/LaunchDefaults.h"
 
 #include <QApplication>

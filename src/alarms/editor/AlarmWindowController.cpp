@@ -1,7 +1,7 @@
 #include "alarms/editor/AlarmWindowController.h"
 
 #include "alarms/AlarmCalendar.h"
-#include "alarms/AlarmIconKit.h"
+#include "alarms/pictures/AlarmIconKit.h"
 #include "alarms/AlarmsController.h"
 #include "alarms/editor/CustomAlarmTextField.h"
 #include "alarms/editor/FirstAlarmView.h"

@@ -1,7 +1,7 @@
 #include "alarms/editor/SecondAlarmView.h"
 
 #include "alarms/AlarmsController.h"
-#include "alarms/Ringtones.h"
+#include "alarms/sound/Ringtones.h"
 #include "alarms/editor/CustomAlarmTextField.h"
 #include "alarms/editor/UnifiedAlarmLabel.h"
 #include "alarms/sounds/AlarmCustomSoundTable.h"

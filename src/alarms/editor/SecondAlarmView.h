@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/RingingAlarm.h"
+#include "alarms/ringing/RingingAlarm.h"
 #include "alarms/sounds/AlarmCustomSoundTable.h"
 #include "alarms/sounds/CustomSound.h"
 #include "platform/Speaker.h"

@@ -1,7 +1,6 @@
 #include "alarms/sounds/CustomSoundImport.h"
 
-#include "alarms/MediaPlayer.h"
-#include "alarms/RingingAlarm.h"
+#include "alarms/sound/MultimediaBackend.h"
 #include "platform/UserFile.h"
 
 #include <QAudioBuffer>
@@ -43,7 +42,7 @@ bool CustomSoundImport::start(const QString &source, const QString &destination)
     if (m_thread)
         return false;
     // The player's own backend, which Qt picks once for the whole program.
-    MediaPlayer::chooseBackend();
+    MultimediaBackend::choose();
     auto cancel = std::make_shared<std::atomic_bool>(false);
     auto outcome = std::make_shared<Outcome>(Outcome::Cancelled);
     m_cancel = cancel;

@@ -2,8 +2,7 @@
 
 #include "core/ClockNotifications.h"
 #include "settings/ClockTypeSettings.h"
-#include "settings/FantasyMinutesPreferences.h"
-#include "settings/FantasySecondsPreferences.h"
+#include "settings/FantasyPreferences.h"
 
 LiveSettings &FantasyVariant::live() const
 {

@@ -1,6 +1,6 @@
 #include "preferences/alarms/AlarmPageCellView.h"
 
-#include "alarms/RoundCheckBoxAlarmButton.h"
+#include "alarms/list/RoundCheckBoxAlarmButton.h"
 #include "platform/NotificationCenter.h"
 #include "ui/theme/InterfaceColors.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/AlarmCellView.h"
+#include "alarms/list/AlarmCellView.h"
 
 // A row of the alarm list page, in the alarm-table colours of the interface
 // colour set, read live: a colour change recolours the row and its check box

@@ -1,7 +1,7 @@
 #include "preferences/alarms/AlarmTableViewController.h"
 
-#include "alarms/AlarmCellView.h"
-#include "alarms/AlarmRowsView.h"
+#include "alarms/list/AlarmCellView.h"
+#include "alarms/list/AlarmRowsView.h"
 #include "alarms/AlarmsController.h"
 #include "core/ColorHelpers.h"
 #include "core/Notifications.h"

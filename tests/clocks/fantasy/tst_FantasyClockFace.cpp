@@ -18,8 +18,7 @@
 #include "clocks/fantasy/FantasyVariant.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
-#include "settings/FantasyMinutesPreferences.h"
-#include "settings/FantasySecondsPreferences.h"
+#include "settings/FantasyPreferences.h"
 
 #include <QPainter>
 

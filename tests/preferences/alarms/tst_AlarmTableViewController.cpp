@@ -2,10 +2,10 @@
 
 #include "../../alarms/AlarmsFixture.h"
 
-#include "alarms/AlarmCellView.h"
-#include "alarms/AlarmPictureView.h"
-#include "alarms/AlarmRowsView.h"
-#include "alarms/RoundCheckBoxAlarmButton.h"
+#include "alarms/list/AlarmCellView.h"
+#include "alarms/list/AlarmPictureView.h"
+#include "alarms/list/AlarmRowsView.h"
+#include "alarms/list/RoundCheckBoxAlarmButton.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/alarms/AlarmTableViewController.h"

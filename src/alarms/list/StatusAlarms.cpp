@@ -1,0 +1,73 @@
+#include "alarms/list/StatusAlarms.h"
+
+#include "alarms/list/AlarmRowsView.h"
+#include "alarms/AlarmsController.h"
+#include "alarms/list/StatusAlarmTableCellView.h"
+#include "ui/buttons/SampleTextButton.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+StatusAlarms::StatusAlarms(std::function<void()> openAlarms, QWidget *parent)
+    : QWidget(parent),
+      m_openAlarms(std::move(openAlarms)),
+      m_table(new AlarmRowsView([] { return new StatusAlarmTableCellView; }, this)),
+      m_noAlarms(new QLabel(QStringLiteral("No alarms"), this)),
+      m_error(new QLabel(this)),
+      m_open(new SampleTextButton(this))
+{
+    setObjectName(QStringLiteral("TPStatusAlarms"));
+    m_noAlarms->setObjectName(QStringLiteral("noAlarmsLabel"));
+    m_noAlarms->setAlignment(Qt::AlignCenter);
+    m_noAlarms->setStyleSheet(QStringLiteral("color: #555555;"));
+    QFont font = m_noAlarms->font();
+    font.setPixelSize(15);
+    m_noAlarms->setFont(font);
+    m_error->setObjectName(QStringLiteral("errorLabel"));
+    m_error->setWordWrap(true);
+    m_error->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    m_error->hide();
+    m_open->setObjectName(QStringLiteral("openAlarms"));
+    m_open->setTitle(QStringLiteral("Open Alarms…"));
+    connect(m_open, &SampleTextButton::actionSent, this, &StatusAlarms::openAlarms);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 8, 0, 8);
+    layout->setSpacing(4);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_noAlarms, 1);
+    layout->addWidget(m_error);
+    layout->addWidget(m_open, 0, Qt::AlignHCenter);
+    reloadData();
+}
+
+void StatusAlarms::reloadData()
+{
+    m_noAlarms->hide();
+    m_error->hide();
+    const QList<AlarmObject> alarms = allAlarms;
+    m_table->reload(alarms, [this](AlarmCellView *cell) {
+        connect(cell, &AlarmCellView::storeFailed, this, &StatusAlarms::showError);
+    });
+    m_table->setVisible(!alarms.isEmpty());
+    m_noAlarms->setVisible(alarms.isEmpty());
+}
+
+void StatusAlarms::showError(const QString &message)
+{
+    qWarning().noquote() << message;
+    m_error->setText(message);
+    m_error->show();
+}
+
+void StatusAlarms::openAlarms()
+{
+    if (m_openAlarms)
+        m_openAlarms();
+}
+
+void StatusAlarms::showEvent(QShowEvent *event)
+{
+    reloadData();
+    QWidget::showEvent(event);
+}

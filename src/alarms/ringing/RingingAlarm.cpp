@@ -1,0 +1,431 @@
+#include "alarms/ringing/RingingAlarm.h"
+
+#include "alarms/AlarmsController.h"
+#include "alarms/sound/MediaPlayer.h"
+#include "alarms/sound/Ringtones.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+class QtTimer final : public RingingAlarm::Timer
+{
+public:
+    void start(int msec, bool repeating, std::function<void()> action) override
+    {
+        m_timer.disconnect();
+        m_timer.setSingleShot(!repeating);
+        QObject::connect(&m_timer, &QTimer::timeout, std::move(action));
+        m_timer.start(msec);
+    }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+
+private:
+    QTimer m_timer;
+};
+
+RingingAlarm::PlayerFactory &playerFactory()
+{
+    static RingingAlarm::PlayerFactory f;
+    return f;
+}
+
+// Qt Multimedia crashes playing where no sound server answers. A test's
+// players are their own output.
+bool soundOutputFound()
+{
+    return playerFactory() || MediaPlayer::outputAvailable();
+}
+
+RingingAlarm::TimerFactory &timerFactory()
+{
+    static RingingAlarm::TimerFactory f;
+    return f;
+}
+
+} // namespace
+
+std::unique_ptr<RingingAlarm::Player> RingingAlarm::makePlayer()
+{
+    if (playerFactory())
+        return playerFactory()();
+    return std::make_unique<MediaPlayer>();
+}
+
+std::unique_ptr<RingingAlarm::Player> RingingAlarm::makeRingingPlayer()
+{
+    if (playerFactory())
+        return playerFactory()();
+    return std::make_unique<MediaPlayer>(MediaPlayer::Sharing::shared);
+}
+
+namespace {
+
+std::unique_ptr<RingingAlarm::Timer> makeTimer()
+{
+    if (timerFactory())
+        return timerFactory()();
+    return std::make_unique<QtTimer>();
+}
+
+void cancel(std::unique_ptr<RingingAlarm::Timer> &timer)
+{
+    if (timer)
+        timer->stop();
+}
+
+bool isStored(const QString &uuid)
+{
+    return std::any_of(allAlarms.cbegin(), allAlarms.cend(), [&uuid](const AlarmObject &a) { return a.uuid == uuid; });
+}
+
+} // namespace
+
+RingingAlarm::RingingAlarm(const AlarmObject &alarm, QObject *parent)
+    : QObject(parent), m_alarm(alarm), m_stopTimer(makeTimer()), m_progressiveVolumeTimer(makeTimer()),
+      m_soundCustomIntervalTimer(makeTimer()), m_timerToClose(makeTimer()), m_snoozeTimer(makeTimer()),
+      m_presenceTimer(makeTimer())
+{
+}
+
+RingingAlarm::~RingingAlarm()
+{
+    if (speaker().delegate() == this)
+        speaker().setDelegate(nullptr);
+}
+
+QString RingingAlarm::timeText() const
+{
+    return QString::asprintf("%02d:%02d", int(m_alarm.alarmTimeHour), int(m_alarm.alarmTimeMinute));
+}
+
+void RingingAlarm::runAlarm()
+{
+    if (m_closed || !startRinging())
+        return;
+    alarmDidRun();
+    scheduleStopTimer();
+    // The alarm can be removed while it rings or sleeps in a snooze; then it
+    // goes quiet for good.
+    m_presenceTimer->start(1000, true, [this] {
+        if (!isStored(m_alarm.uuid))
+            closeRingingWindow();
+    });
+}
+
+void RingingAlarm::runFromSnooze()
+{
+    if (m_closed)
+        return;
+    if (!isStored(m_alarm.uuid)) {
+        closeRingingWindow();
+        return;
+    }
+    emit windowShouldShow();
+    if (startRinging())
+        scheduleStopTimer();
+}
+
+bool RingingAlarm::startRinging()
+{
+    switch (m_alarm.soundType) {
+    case 0:
+        m_shouldPlaySoundAfterVoice = false;
+        setRinging(true);
+        playAlarmSound();
+        return true;
+    case 1:
+    case 2:
+        m_shouldPlaySoundAfterVoice = m_alarm.soundType == 2;
+        setRinging(true);
+        playAlarmVoice();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RingingAlarm::scheduleStopTimer()
+{
+    const qint64 seconds = m_alarm.stopAfterSeconds > 0 ? m_alarm.stopAfterSeconds : defaultStopSeconds;
+    m_stopTimer->start(int(std::min<qint64>(seconds, 24 * 3600) * 1000), false, [this] { stopAlarm(); });
+}
+
+void RingingAlarm::silence()
+{
+    if (m_currentSound && m_currentSound->isPlaying())
+        m_currentSound->stop();
+    if (speaker().delegate() == this && speaker().isSpeaking())
+        speaker().stop();
+}
+
+void RingingAlarm::playAlarmSound()
+{
+    if (m_currentSound && m_currentSound->isPlaying())
+        m_currentSound->stop();
+    if (speaker().isSpeaking())
+        speaker().stop();
+    m_fellBack = false;
+    const bool userFile = !soundIsDefaultRingToneWithSoundName(m_alarm.soundName);
+    const QString path = userFile ? m_alarm.soundPath : Ringtones::fileFor(m_alarm.soundName);
+    if (!startSound(path, userFile))
+        fallBackToRingtone();
+}
+
+bool RingingAlarm::startSound(const QString &path, bool userFile)
+{
+    cancel(m_progressiveVolumeTimer);
+    cancel(m_soundCustomIntervalTimer);
+    // The player before is kept until the next sound: it may be the one
+    // reporting its failure right now.
+    m_previousSound = std::move(m_currentSound);
+    m_currentSound = makeRingingPlayer();
+    m_soundFile = path;
+    Player *sound = m_currentSound.get();
+    // Without an output the alarm rings on silently, its window saying why.
+    setSoundOutputMissing(!soundOutputFound());
+    if (m_soundOutputMissing) {
+        qWarning().noquote() << "Alarm" << m_alarm.name << "rings silently: no sound output was found";
+        return true;
+    }
+    if (!sound->load(path)) {
+        qWarning().noquote() << "Alarm" << m_alarm.name << "cannot load its sound" << path;
+        return false;
+    }
+    sound->didFail = [this, sound] {
+        if (sound == m_currentSound.get() && m_ringing)
+            fallBackToRingtone();
+    };
+    const bool ramp = m_alarm.progressiveVolumeState && m_alarm.volume > 10;
+    const double startVolume = m_alarm.progressiveVolumeState ? 0.1 : double(m_alarm.volume) / 100.0;
+    sound->setLooping(true);
+    sound->setVolume(startVolume);
+    sound->play();
+    if (userFile)
+        sound->setPosition(m_alarm.customSoundIntervalStart);
+    if (ramp)
+        startProgressiveVolume();
+    // A stretch ends before the file does; an end of 0 (or before the start)
+    // means no stretch was chosen. The length of a file is known only once it
+    // plays, so the check itself looks at it.
+    if (userFile && m_alarm.customSoundIntervalEnd > m_alarm.customSoundIntervalStart)
+        m_soundCustomIntervalTimer->start(1000, true, [this] { customSoundIntervalCheck(); });
+    return true;
+}
+
+void RingingAlarm::fallBackToRingtone()
+{
+    // Never silent: a sound that cannot play gives way to a shipped ringtone,
+    // once.
+    if (m_fellBack) {
+        qWarning().noquote() << "Alarm" << m_alarm.name << "has no playable sound";
+        return;
+    }
+    m_fellBack = true;
+    startSound(Ringtones::fileFor(Ringtones::fallbackName()), false);
+}
+
+void RingingAlarm::startProgressiveVolume()
+{
+    m_progressiveSoundStepValue = (double(m_alarm.volume) - 10.0) / 15.0;
+    m_progressiveVolumeTimer->start(1000, true, [this] { progressiveSoundVolumeAssistent(); });
+}
+
+void RingingAlarm::progressiveSoundVolumeAssistent()
+{
+    if (!m_currentSound)
+        return;
+    const double next = m_currentSound->volume() * 100.0 + m_progressiveSoundStepValue;
+    if (double(m_alarm.volume) > next) {
+        m_currentSound->setVolume(next / 100.0);
+    } else {
+        m_currentSound->setVolume(double(m_alarm.volume) / 100.0);
+        m_progressiveVolumeTimer->stop();
+    }
+}
+
+void RingingAlarm::customSoundIntervalCheck()
+{
+    if (!m_currentSound)
+        return;
+    const double duration = m_currentSound->duration();
+    // Past the file's end the player's looping takes over.
+    if (duration > 0 && m_alarm.customSoundIntervalEnd >= duration) {
+        m_soundCustomIntervalTimer->stop();
+        return;
+    }
+    if (m_currentSound->position() >= m_alarm.customSoundIntervalEnd) {
+        m_currentSound->stop();
+        m_currentSound->setPosition(m_alarm.customSoundIntervalStart);
+        m_currentSound->play();
+    }
+}
+
+void RingingAlarm::playAlarmVoice()
+{
+    if (m_currentSound && m_currentSound->isPlaying())
+        m_currentSound->stop();
+    // Whatever speaks (the hourly quote, a demo, another alarm) gives way to
+    // the alarm. It is stopped before this ringing listens, so its end is not
+    // taken for the end of this message.
+    if (speaker().isSpeaking())
+        speaker().stop();
+    speaker().setDelegate(this);
+    // The voice may still reach a server of its own; the window says anyway.
+    setSoundOutputMissing(!soundOutputFound());
+    if (m_alarm.voiceMessage.isEmpty()) {
+        playAlarmSound();
+        return;
+    }
+    speaker().setText(m_alarm.voiceMessage);
+    speaker().playWithDefaultVoice();
+}
+
+void RingingAlarm::speakerWithController(Speaker *, bool)
+{
+    // A message cut short by someone else still leads to the sound: an alarm
+    // never falls silent by accident. After a stop or snooze it stays quiet.
+    if (m_ringing && m_shouldPlaySoundAfterVoice)
+        playAlarmSound();
+}
+
+void RingingAlarm::stopAlarm()
+{
+    setRinging(false);
+    cancel(m_stopTimer);
+    cancel(m_progressiveVolumeTimer);
+    cancel(m_soundCustomIntervalTimer);
+    silence();
+    setStopButtonTitle(QStringLiteral("Close"));
+    if (!m_alarm.closeWindowAfterStop || m_closed)
+        return;
+    m_remainS = closeCountdownSeconds;
+    setStopButtonTitle(QStringLiteral("Close (%1)").arg(m_remainS));
+    m_timerToClose->start(1000, true, [this] { updateClose(); });
+}
+
+void RingingAlarm::updateClose()
+{
+    if (m_remainS < 1) {
+        closeRingingWindow();
+        return;
+    }
+    setStopButtonTitle(QStringLiteral("Close (%1)").arg(m_remainS));
+    --m_remainS;
+}
+
+void RingingAlarm::stopAlarmAction()
+{
+    if (m_stopButtonTitle.contains(QLatin1String("Close")))
+        closeRingingWindow();
+    else
+        stopAlarm();
+}
+
+void RingingAlarm::snoozeAlarmAction()
+{
+    if (m_closed)
+        return;
+    setRinging(false);
+    cancel(m_stopTimer);
+    cancel(m_timerToClose);
+    cancel(m_progressiveVolumeTimer);
+    cancel(m_soundCustomIntervalTimer);
+    m_snoozeTimer->start(snoozeSeconds * 1000, false, [this] { runFromSnooze(); });
+    silence();
+    emit windowShouldClose();
+}
+
+bool RingingAlarm::isSnoozed() const
+{
+    return m_snoozeTimer->isActive();
+}
+
+void RingingAlarm::closeRingingWindow()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    setRinging(false);
+    for (auto *timer : {&m_timerToClose, &m_stopTimer, &m_progressiveVolumeTimer, &m_soundCustomIntervalTimer,
+                        &m_snoozeTimer, &m_presenceTimer})
+        cancel(*timer);
+    silence();
+    emit windowShouldClose();
+    AlarmsController::closeRunningAlarmWindow(m_alarm.uuid);
+}
+
+void RingingAlarm::alarmDidRun()
+{
+    const QString mode = m_alarm.repeatInterval.toLower();
+    if (mode != QLatin1String("specific date") && mode != QLatin1String("one time"))
+        return;
+    m_alarm.isEnabled = false;
+    m_alarm.hasRingAndDisabledCorrectly = true;
+    AlarmsController::updateAlarm(m_alarm);
+}
+
+void RingingAlarm::setRinging(bool ringing)
+{
+    if (m_ringing == ringing)
+        return;
+    m_ringing = ringing;
+    emit soundingChanged(ringing);
+}
+
+void RingingAlarm::setSoundOutputMissing(bool missing)
+{
+    if (m_soundOutputMissing == missing)
+        return;
+    m_soundOutputMissing = missing;
+    emit soundOutputMissingChanged(missing);
+}
+
+void RingingAlarm::setStopButtonTitle(const QString &title)
+{
+    m_stopButtonTitle = title;
+    emit stopButtonTitleChanged(title);
+}
+
+bool RingingAlarm::isSoundPlaying() const
+{
+    return m_currentSound && m_currentSound->isPlaying();
+}
+
+double RingingAlarm::soundVolume() const
+{
+    return m_currentSound ? m_currentSound->volume() : 0.0;
+}
+
+int RingingAlarm::activeTimerCount() const
+{
+    int n = 0;
+    for (const auto *timer : {&m_stopTimer, &m_progressiveVolumeTimer, &m_soundCustomIntervalTimer, &m_timerToClose,
+                              &m_snoozeTimer, &m_presenceTimer})
+        n += (*timer && (*timer)->isActive()) ? 1 : 0;
+    return n;
+}
+
+QStringList RingingAlarm::defaultRingtones()
+{
+    return Ringtones::names();
+}
+
+bool RingingAlarm::soundIsDefaultRingToneWithSoundName(const QString &name)
+{
+    return defaultRingtones().contains(name);
+}
+
+void RingingAlarm::setPlayerFactory(PlayerFactory factory)
+{
+    playerFactory() = std::move(factory);
+}
+
+void RingingAlarm::setTimerFactory(TimerFactory factory)
+{
+    timerFactory() = std::move(factory);
+}

@@ -1,0 +1,166 @@
+#include "alarms/ringing/RingingAlarmWindow.h"
+
+#include "alarms/ringing/AlarmGradients.h"
+#include "alarms/ringing/BottomAlarmGradientView.h"
+#include "alarms/ringing/RingBellAnimation.h"
+#include "alarms/ringing/RingingAlarm.h"
+#include "alarms/ringing/RingingPictureView.h"
+#include "alarms/ringing/TopAlarmGradientView.h"
+#include "ui/buttons/LightButtonStandard.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const QRect &at, int pixelSize, QFont::Weight weight, qreal opacity)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(at);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    label->setFont(font);
+    QColor text(Qt::white);
+    text.setAlphaF(float(opacity));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, text);
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+constexpr int bottomHeight = 50;
+constexpr int margin = 24;
+constexpr QSize buttonSize{110, 30};
+
+} // namespace
+
+RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
+    , m_ringing(ringing)
+{
+    setFixedSize(windowSize);
+    setWindowTitle(ringing ? ringing->alarmObject().name : QString());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, AlarmGradients::panelEnd(1));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    const int topHeight = windowSize.height() - bottomHeight;
+    // The panel is the parent of what stands on it: a view repainting alone
+    // (the bell's rings) then gets the panel beneath, not the window's fill.
+    auto *top = new TopAlarmGradientView(this);
+    top->setGeometry(0, 0, windowSize.width(), topHeight);
+    (new BottomAlarmGradientView(this))->setGeometry(0, topHeight, windowSize.width(), bottomHeight);
+
+    m_picture = new RingingPictureView(top);
+    m_picture->setGeometry(margin, (topHeight - 106) / 2, 106, 106);
+    const int textLeft = margin + 106 + 22;
+    const int textWidth = windowSize.width() - textLeft - margin;
+    m_name = makeLabel(top, QRect(textLeft, 22, textWidth, 26), 20, QFont::DemiBold, 1.0);
+    m_time = makeLabel(top, QRect(textLeft, 48, textWidth, 50), 42, QFont::Light, 1.0);
+    m_description = makeLabel(top, QRect(textLeft, 102, textWidth, topHeight - 102 - 12), 13, QFont::Normal, 0.85);
+    m_description->setWordWrap(true);
+    // Above the name, where neither the bell nor a long description reaches.
+    m_outputNotice = makeLabel(top, QRect(margin, 3, windowSize.width() - 2 * margin, 17), 12, QFont::DemiBold, 1.0);
+    m_outputNotice->setText(QStringLiteral("No sound output was found: this alarm rings silently."));
+    m_outputNotice->hide();
+    m_bell = new RingBellAnimation(top);
+    m_bell->setGeometry(textLeft - 20, 96, 96, 96);
+    m_bell->hide();
+
+    const int buttonY = topHeight + (bottomHeight - buttonSize.height()) / 2;
+    m_snooze = new LightButtonStandard(this);
+    m_snooze->setTitle(QStringLiteral("Snooze"));
+    m_snooze->setGeometry(windowSize.width() - margin - 2 * buttonSize.width() - 12, buttonY, buttonSize.width(),
+                          buttonSize.height());
+    m_stop = new LightButtonStandard(this);
+    // "Close (10)" is longer than "Stop": one size for both titles.
+    for (LightButtonStandard *button : {m_snooze, m_stop}) {
+        button->setFitTitleInControl(false);
+        button->setFontSize(14);
+        // The panel is the same deep blue in every interface style, so the
+        // buttons keep white titles over a faint white fill, readable on it.
+        button->setColor(Qt::white);
+        button->setColorText(Qt::white);
+        button->setHoverTextColor(Qt::white);
+        button->setBgOpacity(0.1);
+        button->setBgOpacityOnHover(0.15);
+        button->setBgOpacityOnMouseDown(0.2);
+        button->resetLayersProperties();
+    }
+    m_stop->setGeometry(windowSize.width() - margin - buttonSize.width(), buttonY, buttonSize.width(),
+                        buttonSize.height());
+
+    // A lone ringing window stands in the middle of the main screen.
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(0, 0), windowSize);
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
+
+    if (!ringing)
+        return;
+    m_stop->setTitle(ringing->stopButtonTitle());
+    connect(m_snooze, &LightButtonBase::actionSent, ringing, &RingingAlarm::snoozeAlarmAction);
+    connect(m_stop, &LightButtonBase::actionSent, ringing, &RingingAlarm::stopAlarmAction);
+    connect(ringing, &RingingAlarm::stopButtonTitleChanged, m_stop, &LightButtonBase::setTitle);
+    connect(ringing, &RingingAlarm::windowShouldClose, this, &QWidget::hide);
+    connect(ringing, &RingingAlarm::windowShouldShow, this, [this] {
+        show();
+        raise();
+        activateWindow();
+    });
+    connect(ringing, &RingingAlarm::soundOutputMissingChanged, m_outputNotice, &QWidget::setVisible);
+    connect(ringing, &QObject::destroyed, this, &QObject::deleteLater);
+}
+
+QString RingingAlarmWindow::nameText() const
+{
+    return m_name->text();
+}
+
+QString RingingAlarmWindow::timeText() const
+{
+    return m_time->text();
+}
+
+QString RingingAlarmWindow::descriptionText() const
+{
+    return m_description->text();
+}
+
+void RingingAlarmWindow::fill()
+{
+    m_bell->hide();
+    if (!m_ringing)
+        return;
+    const AlarmObject &alarm = m_ringing->alarmObject();
+    m_picture->showAlarm(alarm.imageName, int(alarm.alarmTimeHour), int(alarm.alarmTimeMinute));
+    m_name->setText(alarm.name);
+    m_time->setText(m_ringing->timeText());
+    m_description->setText(alarm.descriptionMessage);
+    m_outputNotice->setVisible(m_ringing->soundOutputMissing());
+    if (m_ringing->showsBell()) {
+        m_bell->show();
+        m_bell->addRingAnimation();
+    }
+}
+
+void RingingAlarmWindow::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        fill();
+    QWidget::showEvent(event);
+}
+
+void RingingAlarmWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing from the title bar is the Close button.
+    if (m_ringing && !m_ringing->isClosed())
+        m_ringing->closeRingingWindow();
+    event->accept();
+}

@@ -1,0 +1,76 @@
+#include "alarms/ringing/RingingPictureView.h"
+
+#include "alarms/pictures/AlarmIconKit.h"
+#include "alarms/pictures/AlarmPictures.h"
+#include "ui/theme/InterfaceColors.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// Alarms that ring together mostly ring at one time: the last drawn clock
+// is kept, and a window asking for the same one takes a shallow copy.
+QImage ringingDrawnClock(const QColor &border, const QColor &hands, int hour, int minute, qreal ratio)
+{
+    static struct
+    {
+        QColor border, hands;
+        int hour = -1, minute = -1;
+        qreal ratio = 0;
+        QImage image;
+    } last;
+    if (last.image.isNull() || last.border != border || last.hands != hands || last.hour != hour
+        || last.minute != minute || last.ratio != ratio) {
+        last = {border, hands, hour, minute, ratio,
+                AlarmIconKit::alarmIconImage(border, hands, hour, minute, ratio)};
+    }
+    return last.image;
+}
+
+} // namespace
+
+RingingPictureView::RingingPictureView(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+QString RingingPictureView::shippedPicturePath(const QString &imageName)
+{
+    return AlarmPictures::shippedPath(imageName);
+}
+
+void RingingPictureView::showAlarm(const QString &imageName, int hour, int minute)
+{
+    const QString path = shippedPicturePath(imageName);
+    const qreal ratio = devicePixelRatioF();
+    m_picture = path.isEmpty() ? nullptr : AlarmPictureCache::picture(path, (QSizeF(sizeHint()) * ratio).toSize());
+    // Colours as they are when the window shows.
+    m_drawn = isDrawnClock() ? ringingDrawnClock(InterfaceColors::alarmTableIconBorderColor(),
+                                                  InterfaceColors::alarmTableIconHandsColor(), hour, minute, ratio)
+                             : QImage();
+    update();
+}
+
+void RingingPictureView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF r = rect();
+    if (isDrawnClock()) {
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(106, 106)), m_drawn);
+        return;
+    }
+    QPainterPath clip;
+    clip.addRoundedRect(r, cornerRadius(), cornerRadius());
+    p.setClipPath(clip);
+    // Aspect fill, centred.
+    const QSizeF scaled = QSizeF(m_picture->size()).scaled(r.size(), Qt::KeepAspectRatioByExpanding);
+    p.drawImage(QRectF(r.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled), *m_picture);
+    p.setClipping(false);
+    p.setPen(QPen(Qt::white, borderWidth()));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius(), cornerRadius());
+}

@@ -1,0 +1,542 @@
+#include "alarms/sound/MediaPlayer.h"
+
+#include "alarms/sound/DecodedSoundLoop.h"
+#include "alarms/sound/MultimediaBackend.h"
+#include "platform/SystemVolumeManager.h"
+#include "platform/UserFile.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QList>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// A sound plays when its position moves at a quarter of real time at least;
+// FFmpeg opens many a file of garbage without a word and then creeps along
+// without a sound. Most such files end or fail at once; the rest never learn
+// a length. One whose length is known decodes, and only a machine too busy to
+// start it holds it back: it gets long enough not to be taken for garbage.
+constexpr qint64 provenMs = 300;
+constexpr qint64 silenceLimitMs = 1500;
+constexpr qint64 loadingLimitMs = 6000;
+constexpr qint64 decodableLimitMs = 15000;
+// A sound that played and then stands still this long is started afresh
+// (Qt may drop the play of a restart, or its output may run dry under load),
+// this many times in a row before it counts as failed.
+constexpr qint64 stallLimitMs = 1500;
+// Before that, a player that has stopped by itself is asked to play again:
+// the cheap mend for a restart whose play Qt dropped, gone unheard sooner.
+constexpr qint64 nudgeAfterMs = 500;
+constexpr int maxRecoveries = 5;
+constexpr int watchIntervalMs = 250;
+// A loop whose restarts end at once, this many times in a row, spins
+// instead of sounding.
+constexpr int hollowEndLimit = 3;
+
+} // namespace
+
+// One file played through Qt Multimedia for the players that hold it.
+class MediaPlayer::Stream : public QObject
+{
+public:
+    static Stream *sharedFor(const QString &path)
+    {
+        Stream *&stream = table()[path];
+        if (!stream)
+            stream = new Stream(path, true);
+        return stream;
+    }
+    static Stream *ownFor(const QString &path) { return new Stream(path, false); }
+
+    ~Stream() override { leaveTable(); }
+
+    void attach(MediaPlayer *player) { m_users.append(player); }
+    void detach(MediaPlayer *player)
+    {
+        m_users.removeOne(player);
+        if (!m_users.isEmpty()) {
+            update();
+            return;
+        }
+        halt();
+        leaveTable();
+        // It may be the one reporting right now.
+        deleteLater();
+    }
+
+    bool failed() const { return m_failed; }
+
+    // Plays while any of its players plays, at the loudest of their volumes.
+    void update()
+    {
+        if (m_failed)
+            return;
+        bool wanted = false;
+        double volume = 0;
+        for (const MediaPlayer *p : std::as_const(m_users)) {
+            if (p->m_playing) {
+                wanted = true;
+                volume = std::max(volume, p->m_volume);
+            }
+        }
+        if (wanted && !m_running)
+            start();
+        else if (!wanted && m_running)
+            halt();
+        if (wanted) {
+            m_volume = float(volume);
+            m_output->setVolume(m_volume);
+            if (m_loop)
+                m_loop->setVolume(m_volume);
+        }
+        if (m_loop)
+            m_loop->setLooping(loopWanted());
+    }
+
+    void seek(double seconds)
+    {
+        const auto msec = qint64(seconds * 1000);
+        // Each alarm joining a stream asks for its start: a seek to where it
+        // stands already would only stir up Qt's pipeline, which a busy
+        // machine may not get going again.
+        if (m_running && std::abs(positionMs() - msec) < 250)
+            return;
+        m_pendingPosition = msec;
+        m_reference = msec;
+        if (m_onLoop)
+            m_loop->seek(msec);
+        else
+            m_player->setPosition(msec);
+    }
+    double position() const { return double(positionMs()) / 1000.0; }
+    double duration() const
+    {
+        if (m_loop && m_loop->state() == DecodedSoundLoop::State::ready)
+            return double(m_loop->durationMs()) / 1000.0;
+        return double(m_player->duration()) / 1000.0;
+    }
+
+    // A player that starts on a stream known to fail hears so, though not
+    // inside its own call.
+    void reportFailureLater(MediaPlayer *player)
+    {
+        QTimer::singleShot(0, this, [this, player] {
+            if (m_users.contains(player) && player->m_playing) {
+                player->m_playing = false;
+                if (player->didFail)
+                    player->didFail();
+            }
+        });
+    }
+
+private:
+    Stream(const QString &path, bool shared) : m_path(path), m_shared(shared)
+    {
+        m_watch.setInterval(watchIntervalMs);
+        connect(&m_watch, &QTimer::timeout, this, [this] { watch(); });
+        makePlayer();
+    }
+
+    static QHash<QString, Stream *> &table()
+    {
+        static QHash<QString, Stream *> streams;
+        return streams;
+    }
+
+    void leaveTable()
+    {
+        if (m_shared && table().value(m_path) == this)
+            table().remove(m_path);
+    }
+
+    void makePlayer()
+    {
+        MultimediaBackend::choose();
+        m_player.reset();
+        m_output = std::make_unique<QAudioOutput>();
+        m_output->setVolume(m_volume);
+        m_player = std::make_unique<QMediaPlayer>();
+        m_player->setAudioOutput(m_output.get());
+        // Reports are acted on queued: what they start may replace players,
+        // which must not happen inside Qt's own signal. A player replaced in
+        // the meantime has nothing more to say.
+        QMediaPlayer *player = m_player.get();
+        connect(
+            player, &QMediaPlayer::errorOccurred, this,
+            [this, player](QMediaPlayer::Error error, const QString &text) {
+                if (player == m_player.get() && error != QMediaPlayer::NoError)
+                    fail(text);
+            },
+            Qt::QueuedConnection);
+        connect(
+            player, &QMediaPlayer::mediaStatusChanged, this,
+            [this, player](QMediaPlayer::MediaStatus status) {
+                if (player != m_player.get())
+                    return;
+                if (status == QMediaPlayer::InvalidMedia)
+                    fail(QStringLiteral("not a sound"));
+                else if (status == QMediaPlayer::EndOfMedia)
+                    ended();
+            },
+            Qt::QueuedConnection);
+        connect(player, &QMediaPlayer::durationChanged, this, [this](qint64 msec) {
+            if (msec <= 0)
+                return;
+            for (MediaPlayer *p : QList<MediaPlayer *>(m_users))
+                if (m_users.contains(p) && p->durationKnown)
+                    p->durationKnown(double(msec) / 1000.0);
+        });
+        player->setSource(QUrl::fromLocalFile(m_path));
+    }
+
+    qint64 positionMs() const { return m_onLoop ? m_loop->positionMs() : m_player->position(); }
+
+    bool loopWanted() const
+    {
+        return std::any_of(m_users.cbegin(), m_users.cend(),
+                           [](const MediaPlayer *p) { return p->m_playing && p->m_looping; });
+    }
+
+    void start()
+    {
+        // Loading and probing are safe anywhere, but Qt crashes in its audio
+        // thread playing where no sound server answers.
+        if (!MediaPlayer::outputAvailable())
+            return;
+        m_running = true;
+        // A looping sound plays from memory where it can: restarting the
+        // media player at each end falls silent for a while on a busy machine.
+        if (loopWanted()) {
+            if (!m_loop)
+                makeLoop();
+            if (m_loop->state() == DecodedSoundLoop::State::ready) {
+                startLoop();
+                return;
+            }
+            if (m_loop->state() != DecodedSoundLoop::State::unavailable) {
+                m_awaitingLoop = true;
+                m_loop->decode();
+                return;
+            }
+        }
+        startPlayer();
+    }
+
+    void makeLoop()
+    {
+        m_loop = std::make_unique<DecodedSoundLoop>(m_path);
+        m_loop->ready = [this] {
+            if (m_running && std::exchange(m_awaitingLoop, false))
+                startLoop();
+        };
+        m_loop->unavailable = [this] {
+            if (m_running && std::exchange(m_awaitingLoop, false))
+                startPlayer();
+        };
+        m_loop->finished = [this] {
+            m_onLoop = false;
+            finish();
+        };
+        m_loop->broken = [this] {
+            m_onLoop = false;
+            if (m_running)
+                startPlayer();
+        };
+    }
+
+    void startLoop()
+    {
+        m_loop->setLooping(loopWanted());
+        m_loop->setVolume(m_volume);
+        m_onLoop = m_loop->play(m_pendingPosition);
+        if (!m_onLoop)
+            startPlayer();
+    }
+
+    void startPlayer()
+    {
+        m_proven = false;
+        m_hollowEnds = 0;
+        m_recoveries = 0;
+        m_reference = std::max(m_pendingPosition, m_player->position());
+        m_sinceStart.start();
+        m_sinceRestart.start();
+        startWatching(m_reference);
+        m_player->play();
+        if (m_pendingPosition > 0)
+            m_player->setPosition(m_pendingPosition);
+    }
+
+    void startWatching(qint64 position)
+    {
+        m_lastPosition = position;
+        m_movingMs = 0;
+        m_stalledMs = 0;
+        m_nudged = false;
+        m_sinceTick.start();
+        m_watch.start();
+    }
+
+    void halt()
+    {
+        m_running = false;
+        m_awaitingLoop = false;
+        if (std::exchange(m_onLoop, false))
+            m_loop->stop();
+        m_watch.stop();
+        m_pendingPosition = 0;
+        m_player->stop();
+        // Qt's backend may still be starting the restart of a loop, and then
+        // takes no stop: a second one makes sure.
+        QTimer::singleShot(200, this, [this] {
+            if (!m_running && m_player->playbackState() != QMediaPlayer::StoppedState)
+                m_player->stop();
+        });
+    }
+
+    void watch()
+    {
+        if (!m_running) {
+            m_watch.stop();
+            return;
+        }
+        const qint64 wall = m_sinceTick.restart();
+        const qint64 position = m_player->position();
+        const qint64 moved = position - m_lastPosition;
+        m_lastPosition = position;
+        // A loop that started again has moved on too.
+        const bool moving = (moved < 0 || moved * 4 >= wall)
+                            && m_player->playbackState() == QMediaPlayer::PlayingState;
+        if (moving) {
+            m_stalledMs = 0;
+            m_nudged = false;
+            m_movingMs += wall;
+            if (!m_proven && m_movingMs >= provenMs) {
+                m_proven = true;
+                m_recoveries = 0;
+            }
+            return;
+        }
+        m_movingMs = 0;
+        m_stalledMs += wall;
+        if (!m_proven) {
+            const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
+            const bool loading = status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::StalledMedia
+                                 || status == QMediaPlayer::BufferingMedia;
+            const qint64 limit = m_player->duration() > 0 ? decodableLimitMs
+                                 : loading               ? loadingLimitMs
+                                                         : silenceLimitMs;
+            if (m_sinceStart.elapsed() >= limit)
+                fail(QStringLiteral("it makes no sound"));
+            return;
+        }
+        if (m_stalledMs < stallLimitMs) {
+            if (m_stalledMs >= nudgeAfterMs && !m_nudged && m_player->playbackState() != QMediaPlayer::PlayingState) {
+                m_nudged = true;
+                m_player->play();
+            }
+            return;
+        }
+        if (++m_recoveries > maxRecoveries) {
+            fail(QStringLiteral("it keeps stalling"));
+            return;
+        }
+        qWarning().noquote() << "Sound" << m_path << "stalled; it starts again";
+        // A fresh player: the stalled one may not come back.
+        m_proven = false;
+        makePlayer();
+        m_sinceStart.start();
+        restart();
+    }
+
+    void restart()
+    {
+        m_reference = 0;
+        m_sinceRestart.start();
+        startWatching(0);
+        m_player->stop();
+        m_player->play();
+    }
+
+    void ended()
+    {
+        // Already going again when the watch restarted it first.
+        if (!m_running || m_player->playbackState() == QMediaPlayer::PlayingState)
+            return;
+        const qint64 duration = m_player->duration();
+        if (duration <= 0 || m_player->position() <= m_reference) {
+            fail(QStringLiteral("it holds no sound"));
+            return;
+        }
+        m_proven = true;
+        if (!loopWanted()) {
+            finish();
+            return;
+        }
+        // Qt's own looping does nothing here: the sound starts again from
+        // its beginning, with no gap to hear.
+        m_hollowEnds = m_sinceRestart.elapsed() < std::max<qint64>(duration / 4, 1) ? m_hollowEnds + 1 : 0;
+        if (m_hollowEnds >= hollowEndLimit) {
+            fail(QStringLiteral("it ends as soon as it starts"));
+            return;
+        }
+        restart();
+    }
+
+    void finish()
+    {
+        m_running = false;
+        m_pendingPosition = 0;
+        const QList<MediaPlayer *> users = m_users;
+        for (MediaPlayer *p : users)
+            p->m_playing = false;
+        for (MediaPlayer *p : users)
+            if (m_users.contains(p) && p->didFinish)
+                p->didFinish();
+    }
+
+    void fail(const QString &reason)
+    {
+        if (m_failed)
+            return;
+        m_failed = true;
+        m_running = false;
+        m_awaitingLoop = false;
+        if (std::exchange(m_onLoop, false))
+            m_loop->stop();
+        m_watch.stop();
+        m_player->stop();
+        qWarning().noquote() << "Sound" << m_path << "cannot play:" << reason;
+        const QList<MediaPlayer *> users = m_users;
+        for (MediaPlayer *p : users) {
+            if (!m_users.contains(p) || !p->m_playing)
+                continue;
+            p->m_playing = false;
+            if (p->didFail)
+                p->didFail();
+        }
+    }
+
+    const QString m_path;
+    const bool m_shared;
+    QList<MediaPlayer *> m_users;
+    std::unique_ptr<QAudioOutput> m_output;
+    std::unique_ptr<QMediaPlayer> m_player;
+    std::unique_ptr<DecodedSoundLoop> m_loop;
+    QTimer m_watch;
+    QElapsedTimer m_sinceStart;
+    QElapsedTimer m_sinceRestart;
+    QElapsedTimer m_sinceTick;
+    qint64 m_lastPosition = 0;
+    qint64 m_movingMs = 0;
+    qint64 m_stalledMs = 0;
+    int m_recoveries = 0;
+    float m_volume = 1.0f;
+    qint64 m_reference = 0;
+    qint64 m_pendingPosition = 0;
+    int m_hollowEnds = 0;
+    bool m_running = false;
+    bool m_onLoop = false;
+    bool m_awaitingLoop = false;
+    bool m_proven = false;
+    bool m_nudged = false;
+    bool m_failed = false;
+};
+
+MediaPlayer::MediaPlayer(Sharing sharing) : m_sharing(sharing) {}
+
+MediaPlayer::~MediaPlayer()
+{
+    release();
+}
+
+bool MediaPlayer::outputAvailable()
+{
+    MultimediaBackend::choose();
+    // Asked for every sound started; with many alarms at once, a second old
+    // is fresh enough. Qt's own view counts too: it may have failed to reach
+    // a server that answers us now.
+    static QElapsedTimer checked;
+    static bool available = false;
+    if (!checked.isValid() || checked.elapsed() > 1000) {
+        available = SystemVolumeManager::hasOutput() && !QMediaDevices::audioOutputs().isEmpty();
+        checked.start();
+    }
+    return available;
+}
+
+bool MediaPlayer::load(const QString &path)
+{
+    // The decoder opens the file by name: only a plain file of sane size.
+    if (!UserFile::isRegularWithin(path, UserFile::soundLimit))
+        return false;
+    const QFileInfo info(path);
+    release();
+    const QString file = info.absoluteFilePath();
+    m_stream = m_sharing == Sharing::shared ? Stream::sharedFor(file) : Stream::ownFor(file);
+    m_stream->attach(this);
+    return true;
+}
+
+void MediaPlayer::release()
+{
+    if (!m_stream)
+        return;
+    m_playing = false;
+    std::exchange(m_stream, nullptr)->detach(this);
+}
+
+void MediaPlayer::play()
+{
+    if (!m_stream || m_playing)
+        return;
+    m_playing = true;
+    if (m_stream->failed())
+        m_stream->reportFailureLater(this);
+    else
+        m_stream->update();
+}
+
+void MediaPlayer::stop()
+{
+    if (!m_stream || !m_playing)
+        return;
+    m_playing = false;
+    m_stream->update();
+}
+
+void MediaPlayer::setPosition(double seconds)
+{
+    if (m_stream)
+        m_stream->seek(seconds);
+}
+
+double MediaPlayer::position() const
+{
+    return m_stream ? m_stream->position() : 0.0;
+}
+
+double MediaPlayer::duration() const
+{
+    return m_stream ? m_stream->duration() : 0.0;
+}
+
+void MediaPlayer::setVolume(double volume)
+{
+    m_volume = volume;
+    if (m_stream && m_playing)
+        m_stream->update();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// One sound being played. The product plays through Qt Multimedia
+// (MediaPlayer); tests install players that play nothing.
+class SoundPlayer
+{
+public:
+    virtual ~SoundPlayer() = default;
+    // False when the file is missing or not a sound.
+    virtual bool load(const QString &path) = 0;
+    virtual void play() = 0;
+    virtual void stop() = 0;
+    virtual bool isPlaying() const = 0;
+    virtual void setLooping(bool looping) = 0;
+    // Seconds into the sound.
+    virtual void setPosition(double seconds) = 0;
+    virtual double position() const = 0;
+    // Seconds; 0 while not known.
+    virtual double duration() const = 0;
+    // Fraction 0.0-1.0.
+    virtual void setVolume(double volume) = 0;
+    virtual double volume() const = 0;
+    // Called when a loaded sound turns out unplayable while playing (an
+    // error, no progress, or an end that comes at once).
+    std::function<void()> didFail;
+    // Called when a sound played once reaches its end.
+    std::function<void()> didFinish;
+    // Called when the length of the loaded sound becomes known; it comes
+    // after load() returns.
+    std::function<void(double seconds)> durationKnown;
+};

@@ -1,0 +1,564 @@
+#include "TestMain.h"
+
+#include "../../platform/FakeSpeech.h"
+#include "../AlarmsFixture.h"
+#include "../ringing/RingingFakes.h"
+#include "alarms/sound/Ringtones.h"
+#include "alarms/editor/AlarmWindowController.h"
+#include "alarms/editor/CustomAlarmTextField.h"
+#include "alarms/editor/FirstAlarmView.h"
+#include "alarms/editor/SecondAlarmView.h"
+#include "alarms/editor/ThirdAlarmView.h"
+#include "alarms/editor/UnifiedAlarmLabel.h"
+#include "alarms/sounds/CustomSound.h"
+#include "core/Notifications.h"
+#include "platform/NotificationCenter.h"
+#include "ui/buttons/NavigationButton.h"
+#include "ui/buttons/PlayButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/controls/navigation/SegmentedView.h"
+#include "ui/controls/sliders/DoubleSlider.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/steppers/CircleStepper.h"
+#include "ui/controls/steppers/StepperView.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimeEdit>
+
+namespace tst_AlarmWindowController {
+
+// Ringtone files (empty: the players are fakes) and a sound of the user's own
+// beside the alarm world; the editor opens on it.
+struct EditorWorld
+{
+    EditorWorld()
+    {
+        for (const QString &name : Ringtones::names()) {
+            QFile f(QDir(dir.path()).filePath(Ringtones::fileNameFor(name)));
+            f.open(QIODevice::WriteOnly);
+        }
+        QFile user(userSound());
+        user.open(QIODevice::WriteOnly);
+        Ringtones::setSearchFolder(dir.path());
+        AlarmWindowController::setCommitErrorPresenter([this](QWidget *, const QString &m) { errors << m; });
+        isEditingAlarm = false;
+        editingAlarmUuid.clear();
+    }
+    ~EditorWorld()
+    {
+        if (alarmEditorWindowController)
+            delete alarmEditorWindowController.data();
+        AlarmWindowController::setCommitErrorPresenter({});
+        Ringtones::setSearchFolder(QString());
+        speaker().setDelegate(nullptr);
+        isEditingAlarm = false;
+    }
+    QString userSound() const { return QDir(dir.path()).filePath(QStringLiteral("Birds.wav")); }
+
+    // Opens the editor as the alarm list does and waits for the dials.
+    AlarmWindowController *open(const QString &editUuid = QString())
+    {
+        isEditingAlarm = !editUuid.isEmpty();
+        editingAlarmUuid = editUuid;
+        AlarmWindowController *editor = AlarmWindowController::open(nullptr);
+        QTest::qWait(40);
+        return editor;
+    }
+    static void next(AlarmWindowController *e)
+    {
+        e->selectNextTab();
+        QTest::qWait(1);
+    }
+
+    QTemporaryDir dir;
+    AlarmsFixture alarms;
+    RingClock ringClock;
+    FakePlayers players{ringClock, 30};
+    FakeSpeech speech;
+    QStringList errors;
+};
+
+class TestAlarmWindowController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A new alarm starts five minutes from now, past midnight too; a second
+    // request while the editor is open opens no second one.
+    void newAlarmStartsFiveMinutesAhead_data()
+    {
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::newRow("morning") << QTime(10, 0) << 10 << 5;
+        QTest::newRow("wraps past midnight") << QTime(23, 57) << 0 << 2;
+    }
+    void newAlarmStartsFiveMinutesAhead()
+    {
+        QFETCH(QTime, now);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        EditorWorld w;
+        w.alarms.clock.setWall(QDateTime(AlarmsFixture::start().date(), now, QTimeZone::utc()));
+        AlarmWindowController *editor = w.open();
+        QCOMPARE(editor->alarmTimeHourStepper()->integerValue(), hour);
+        QCOMPARE(editor->alarmTimeMinuteStepper()->integerValue(), minute);
+        QCOMPARE(intermediateAlarm.alarmTimeHour, hour);
+        QCOMPARE(intermediateAlarm.alarmTimeMinute, minute);
+        QCOMPARE(alarmEditorWindowController.data(), editor);
+        QCOMPARE(AlarmWindowController::open(nullptr), editor);
+        QCOMPARE(editor->currentPage(), 0);
+        QVERIFY(editor->previousButton()->isHidden());
+        QCOMPARE(editor->view2()->soundNameButton()->title(), Ringtones::names().value(0));
+    }
+
+    // Next is refused while an entry is wrong; the message goes as soon as
+    // the entry is mended.
+    void entryErrors()
+    {
+        EditorWorld w;
+        AlarmWindowController *editor = w.open();
+        FirstAlarmView *page = editor->view1();
+
+        page->weekDaysButton()->setSelectedItems({});
+        page->repeatTime()->setTitle(QStringLiteral("Weekly"));
+        page->repeatTimeAction();
+        QCOMPARE(editor->errorText(), QStringLiteral("Please select at least one day."));
+        EditorWorld::next(editor);
+        EditorWorld::next(editor);
+        QCOMPARE(editor->currentPage(), 0);
+        page->weekDaysButton()->setSelectedItems({QStringLiteral("Fr")});
+        page->weekDaysSelectionChangeAction();
+        QCOMPARE(editor->errorText(), QString());
+
+        // Specific date today, a minute ago (now is 10:00).
+        page->repeatTime()->setTitle(QStringLiteral("Specific date"));
+        page->repeatTimeAction();
+        editor->alarmTimeHourStepper()->setNewValue(9);
+        editor->alarmTimeMinuteStepper()->setNewValue(59);
+        QCOMPARE(editor->errorText(), QStringLiteral("You cannot set an alarm in the past."));
+        EditorWorld::next(editor);
+        QCOMPARE(editor->currentPage(), 0);
+        editor->alarmTimeHourStepper()->setNewValue(10);
+        editor->alarmTimeMinuteStepper()->setNewValue(1);
+        QCOMPARE(editor->errorText(), QString());
+
+        // Switching to daily clears an error at once.
+        page->repeatTime()->setTitle(QStringLiteral("Weekly"));
+        page->weekDaysButton()->setSelectedItems({});
+        page->repeatTimeAction();
+        QVERIFY(!editor->errorText().isEmpty());
+        QVERIFY(page->weekDaysButton()->isVisibleTo(page));
+        page->repeatTime()->setTitle(QStringLiteral("Daily"));
+        page->repeatTimeAction();
+        QCOMPARE(editor->errorText(), QString());
+        QVERIFY(!page->weekDaysButton()->isVisibleTo(page));
+
+        // An interval of no length would never ring.
+        page->repeatTime()->setTitle(QStringLiteral("Specific interval"));
+        page->specificIntervalPicker()->setTime(QTime(0, 0));
+        page->repeatTimeAction();
+        QVERIFY(!editor->errorText().isEmpty());
+        EditorWorld::next(editor);
+        QCOMPARE(editor->currentPage(), 0);
+    }
+
+    // The specific date is the picked day at the dial time, or the next day
+    // when that moment has passed; it is written whatever the mode.
+    void specificDateRule_data()
+    {
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<QDateTime>("expected");
+        const QDate today = AlarmsFixture::start().date();
+        QTest::newRow("later today") << "Specific date" << 11 << QDateTime(today, QTime(11, 0), QTimeZone::utc());
+        QTest::newRow("passed: tomorrow, other mode")
+            << "Daily" << 9 << QDateTime(today.addDays(1), QTime(9, 0), QTimeZone::utc());
+    }
+    void specificDateRule()
+    {
+        QFETCH(QString, repeat);
+        QFETCH(int, hour);
+        QFETCH(QDateTime, expected);
+        EditorWorld w;
+        AlarmWindowController *editor = w.open();
+        editor->view1()->repeatTime()->setTitle(repeat);
+        editor->view1()->repeatTimeAction();
+        editor->alarmTimeHourStepper()->setNewValue(hour);
+        editor->alarmTimeMinuteStepper()->setNewValue(0);
+        EditorWorld::next(editor);
+        QCOMPARE(editor->currentPage(), 1);
+        QVERIFY(intermediateAlarm.specificDate);
+        QCOMPARE(intermediateAlarm.specificDate->toUTC(), expected);
+    }
+
+    // The calendar hands over the day's midnight in UTC: east and west of UTC
+    // the alarm lands on the day clicked.
+    void calendarPickKeepsTheDay_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("west") << QByteArray("America/Los_Angeles");
+        QTest::newRow("east") << QByteArray("Asia/Tokyo");
+        QTest::newRow("UTC") << QByteArray("UTC");
+    }
+    void calendarPickKeepsTheDay()
+    {
+        QFETCH(QByteArray, zone);
+        EditorWorld w;
+        const QTimeZone local(zone);
+        QVERIFY(local.isValid());
+        AlarmCalendar::install(AlarmCalendar(local, QLocale(QLocale::English, QLocale::UnitedStates)));
+        AlarmWindowController *editor = w.open();
+        FirstAlarmView *page = editor->view1();
+        page->repeatTime()->setTitle(QStringLiteral("Specific date"));
+        page->repeatTimeAction();
+        page->didSelectDate(QDateTime(QDate(2025, 12, 25), QTime(0, 0), QTimeZone::utc()));
+        QCOMPARE(page->specificDatePicker()->date(), QDate(2025, 12, 25));
+        editor->alarmTimeHourStepper()->setNewValue(7);
+        editor->alarmTimeMinuteStepper()->setNewValue(30);
+        QCOMPARE(editor->errorText(), QString());
+        EditorWorld::next(editor);
+        QVERIFY(intermediateAlarm.specificDate);
+        const QDateTime stored = intermediateAlarm.specificDate->toTimeZone(local);
+        QCOMPARE(stored.date(), QDate(2025, 12, 25));
+        QCOMPARE(stored.time(), QTime(7, 30));
+        // An empty cell hands over nothing: the day stays.
+        page->didSelectDate(std::nullopt);
+        QCOMPARE(page->specificDatePicker()->date(), QDate(2025, 12, 25));
+    }
+
+    // The interval field reads what is typed into it: the part the click
+    // lands in is typed over, not typed in front of.
+    void intervalFieldReadsWhatIsTyped_data()
+    {
+        QTest::addColumn<int>("clickX");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("interval");
+        QTest::newRow("two minutes, click before the hour") << 2 << "0:02" << QTime(0, 2);
+        QTest::newRow("hours and minutes, click before the hour") << 2 << "2:30" << QTime(2, 30);
+        QTest::newRow("minutes only, click after the text") << 200 << "45" << QTime(1, 45);
+    }
+    void intervalFieldReadsWhatIsTyped()
+    {
+        QFETCH(int, clickX);
+        QFETCH(QString, typed);
+        QFETCH(QTime, interval);
+        EditorWorld w;
+        AlarmWindowController *editor = w.open();
+        FirstAlarmView *page = editor->view1();
+        page->repeatTime()->setTitle(QStringLiteral("Specific interval"));
+        page->repeatTimeAction();
+        QTimeEdit *field = page->specificIntervalPicker();
+        QVERIFY(field->isVisible());
+        field->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(field->window()));
+        QCOMPARE(field->time(), QTime(1, 0));
+        auto *text = field->findChild<QLineEdit *>();
+        QVERIFY(text);
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(std::min(clickX, text->width() - 2), text->height() / 2));
+        QCoreApplication::processEvents();
+        QVERIFY(field->hasFocus());
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(field->time(), interval);
+    }
+
+    // The overview reads the pages as they are when the user comes forward.
+    void overviewTexts_data()
+    {
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one time, passed") << "One time" << 6 << "Tomorrow";
+        QTest::newRow("one time, ahead") << "One time" << 11 << "Today";
+        QTest::newRow("daily") << "Daily" << 6 << "Daily";
+        QTest::newRow("weekly") << "Weekly" << 6 << "Mo, Fr";
+        QTest::newRow("monthly") << "Monthly" << 6 << "Monthly on 15";
+        QTest::newRow("interval") << "Specific interval" << 6 << "Every 1 hour 5 minutes";
+    }
+    void overviewTexts()
+    {
+        QFETCH(QString, repeat);
+        QFETCH(int, hour);
+        QFETCH(QString, expected);
+        EditorWorld w;
+        AlarmWindowController *editor = w.open();
+        FirstAlarmView *page = editor->view1();
+        page->weekDaysButton()->setSelectedItems({QStringLiteral("Fr"), QStringLiteral("Mo")});
+        page->monthDayButton()->setTitle(QStringLiteral("15"));
+        page->specificIntervalPicker()->setTime(QTime(1, 5));
+        page->repeatTime()->setTitle(repeat);
+        page->repeatTimeAction();
+        editor->alarmTimeHourStepper()->setNewValue(hour);
+        editor->alarmTimeMinuteStepper()->setNewValue(0);
+        EditorWorld::next(editor);
+        EditorWorld::next(editor);
+        QCOMPARE(editor->currentPage(), 2);
+        QCOMPARE(editor->view3()->overviewRepeat()->text(), expected);
+        QCOMPARE(editor->view3()->overviewName()->text(), QStringLiteral("My alarm"));
+        QCOMPARE(editor->view3()->overviewAlertType()->text(), QStringLiteral("Sound"));
+        // No picture: the clock icon at the alarm time.
+        QCOMPARE(editor->view3()->overViewImageDescription()->pixmap().size(), QSize(106, 106));
+        QCOMPARE(editor->nextButton()->title(), QStringLiteral("Set"));
+
+        // Back on the sound page "Set" is "Next" again; a changed alert type
+        // shows when coming forward.
+        editor->selectPreviousTab();
+        QCOMPARE(editor->currentPage(), 1);
+        QCOMPARE(editor->nextButton()->title(), QStringLiteral("Next"));
+        editor->view2()->alarmTypeButton()->setTitle(QStringLiteral("Voice message"));
+        editor->view2()->changeAlarmType();
+        EditorWorld::next(editor);
+        QCOMPARE(editor->view3()->overviewAlertType()->text(), QStringLiteral("Voice message"));
+    }
+
+    // Set stores a new alarm with what the pages hold.
+    void setStoresANewAlarm()
+    {
+        EditorWorld w;
+        AlarmWindowController *editor = w.open();
+        QPointer<AlarmWindowController> guard(editor);
+        editor->view1()->alarmNameTextField()->setText(QStringLiteral("Tea"));
+        editor->alarmTimeHourStepper()->setNewValue(16);
+        editor->alarmTimeMinuteStepper()->setNewValue(30);
+        EditorWorld::next(editor);
+        editor->view2()->volumeSlider()->setValue(40);
+        editor->view2()->voiceTextFiled()->setText(QStringLiteral("Tea time"));
+        EditorWorld::next(editor);
+        editor->view3()->stopAfterStepper()->setIntegerValue(120);
+        editor->view3()->closeWindowsAfterStopStateButton()->setChecked(true);
+        w.alarms.clock.setWall(AlarmsFixture::start().addSecs(42));
+        EditorWorld::next(editor);
+        QTRY_VERIFY(!guard);
+        QVERIFY(!alarmEditorWindowController);
+        QCOMPARE(allAlarms.size(), 1);
+        const AlarmObject a = allAlarms.first();
+        QCOMPARE(a.name, QStringLiteral("Tea"));
+        QCOMPARE(a.alarmTimeHour, 16);
+        QCOMPARE(a.alarmTimeMinute, 30);
+        QCOMPARE(a.repeatInterval, QStringLiteral("One time"));
+        QCOMPARE(a.soundType, 0);
+        QCOMPARE(a.soundName, Ringtones::names().value(0));
+        QCOMPARE(a.soundPath, QStringLiteral("nil"));
+        QCOMPARE(a.volume, 40.0f);
+        QVERIFY(a.progressiveVolumeState);
+        QCOMPARE(a.voiceMessage, QStringLiteral("Tea time"));
+        QCOMPARE(a.stopAfterSeconds, 120);
+        QVERIFY(a.closeWindowAfterStop);
+        QVERIFY(a.isEnabled);
+        QCOMPARE(a.settingDate.toUTC(), AlarmsFixture::start());
+        QVERIFY(w.alarms.stored(a.uuid));
+        // The next editor starts from a clean record.
+        QVERIFY(intermediateAlarm.uuid != a.uuid);
+        QVERIFY(w.errors.isEmpty());
+    }
+
+    // An edit lands on the same alarm, switched on; closing without Set
+    // leaves the alarm as it was.
+    void editingAnAlarm()
+    {
+        EditorWorld w;
+        AlarmObject stored = AlarmsFixture::alarm(QStringLiteral("Gym"), 7, 15, QStringLiteral("Weekly"));
+        stored.weekDaysToRepeat = QStringLiteral("Mo|Fr");
+        stored.isEnabled = false;
+        stored.soundName = QStringLiteral("Birds");
+        stored.soundPath = w.userSound();
+        stored.customSoundIntervalStart = 5;
+        stored.customSoundIntervalEnd = 10;
+        stored.stopAfterSeconds = 90;
+        stored = w.alarms.add(stored);
+
+        AlarmWindowController *editor = w.open(stored.uuid);
+        QPointer<AlarmWindowController> guard(editor);
+        QCOMPARE(editor->alarmTimeHourStepper()->integerValue(), 7);
+        QCOMPARE(editor->alarmTimeMinuteStepper()->integerValue(), 15);
+        QCOMPARE(editor->view1()->alarmNameTextField()->text(), QStringLiteral("Gym"));
+        QCOMPARE(editor->view1()->selectedWeekDays(), (QStringList{"Mo", "Fr"}));
+        QCOMPARE(editor->view2()->soundNameButton()->title(), QStringLiteral("Birds"));
+        QCOMPARE(editor->view2()->soundNameButton()->buttonTitles().split('|').value(1), QStringLiteral("Birds"));
+        QVERIFY(editor->view2()->soundIntervalView()->isVisibleTo(editor->view2()));
+        QCOMPARE(editor->view2()->customSoundInterval()->firstValue(), 5.0);
+        QCOMPARE(editor->view2()->customSoundInterval()->secondValue(), 10.0);
+        QCOMPARE(editor->view3()->stopAfterStepper()->integerValue(), 90);
+        editor->close();
+        QTRY_VERIFY(!guard);
+        QCOMPARE(allAlarms, QList<AlarmObject>{stored});
+
+        editor = w.open(stored.uuid);
+        guard = editor;
+        editor->view1()->alarmNameTextField()->setText(QStringLiteral("Gym, later"));
+        editor->alarmTimeHourStepper()->setNewValue(8);
+        for (int i = 0; i < 3; ++i)
+            EditorWorld::next(editor);
+        QTRY_VERIFY(!guard);
+        QCOMPARE(allAlarms.size(), 1);
+        const AlarmObject a = allAlarms.first();
+        QCOMPARE(a.uuid, stored.uuid);
+        QCOMPARE(a.name, QStringLiteral("Gym, later"));
+        QCOMPARE(a.alarmTimeHour, 8);
+        QCOMPARE(a.alarmTimeMinute, 15);
+        QCOMPARE(a.weekDaysToRepeat, QStringLiteral("Mo|Fr"));
+        QCOMPARE(a.soundPath, w.userSound());
+        QCOMPARE(a.customSoundIntervalEnd, 10.0f);
+        QCOMPARE(a.stopAfterSeconds, 90);
+        QVERIFY(a.isEnabled);
+    }
+
+    // An alarm removed while its editor is open does not come back on Set.
+    void removedWhileEditingStaysRemoved()
+    {
+        EditorWorld w;
+        const AlarmObject stored = w.alarms.add(AlarmsFixture::alarm(QStringLiteral("Gone"), 7, 0));
+        AlarmWindowController *editor = w.open(stored.uuid);
+        QPointer<AlarmWindowController> guard(editor);
+        QVERIFY(AlarmsController::removeAlarm(stored.uuid));
+        for (int i = 0; i < 3; ++i)
+            EditorWorld::next(editor);
+        QTRY_VERIFY(!guard);
+        QVERIFY(allAlarms.isEmpty());
+        QVERIFY(!w.alarms.stored(stored.uuid));
+        QCOMPARE(w.errors.size(), 1);
+    }
+
+    // Where the groups of the sound page go for each alert type and sound.
+    void soundPageLayout_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("custom");
+        QTest::addColumn<int>("volumeY");
+        QTest::addColumn<int>("voiceY");      // -1: hidden
+        QTest::addColumn<int>("intervalY");   // -1: hidden
+        QTest::addColumn<bool>("soundRow");
+        QTest::newRow("sound, ringtone") << "Sound" << false << 126 << -1 << -1 << true;
+        QTest::newRow("sound, custom") << "Sound" << true << 79 << -1 << 146 << true;
+        QTest::newRow("voice, ringtone") << "Voice message" << false << 88 << 148 << -1 << false;
+        QTest::newRow("voice, custom") << "Voice message" << true << 88 << 148 << -1 << false;
+        QTest::newRow("both, ringtone") << "Sound & Voice" << false << 62 << 118 << -1 << true;
+        QTest::newRow("both, custom") << "Sound & Voice" << true << 18 << 79 << 151 << true;
+    }
+    void soundPageLayout()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, custom);
+        QFETCH(int, volumeY);
+        QFETCH(int, voiceY);
+        QFETCH(int, intervalY);
+        QFETCH(bool, soundRow);
+        EditorWorld w;
+        SecondAlarmView page;
+        page.initValues();
+        if (custom)
+            page.customSoundSelected({QStringLiteral("Birds"), w.userSound()});
+        page.alarmTypeButton()->setTitle(type);
+        page.changeAlarmType();
+        const auto at = [&page](QWidget *group, int y) {
+            if (y < 0)
+                return !group->isVisibleTo(&page);
+            return group->isVisibleTo(&page) && group->y() == SecondAlarmView::topForY(y);
+        };
+        QVERIFY(at(page.volumeView(), volumeY));
+        QVERIFY(at(page.voiceView(), voiceY));
+        QVERIFY(at(page.soundIntervalView(), intervalY));
+        QCOMPARE(page.soundNameButton()->isVisibleTo(&page), soundRow);
+        QCOMPARE(page.playSoundButton()->isVisibleTo(&page), soundRow);
+    }
+
+    // A chosen custom sound comes right after "Custom", selected, with the
+    // whole file as its stretch once the player knows its length.
+    void customSoundChosen()
+    {
+        EditorWorld w;
+        QList<RingingAlarm::Player *> made;
+        RingingAlarm::setPlayerFactory([&made, &w]() -> std::unique_ptr<RingingAlarm::Player> {
+            auto p = std::make_unique<FakePlayer>(&w.ringClock, 0);   // length not known yet
+            made.append(p.get());
+            return p;
+        });
+        AlarmWindowController *editor = w.open();
+        SecondAlarmView &page = *editor->view2();
+        NotificationCenter::defaultCenter().post(QString(TPalarmCustomSoundIsSelected),
+                                                 QVariant::fromValue(CustomSound{QStringLiteral("Birds"), w.userSound()}));
+        QStringList titles = SecondAlarmView::defaultRingtonesTitles().split('|');
+        titles.insert(1, QStringLiteral("Birds"));
+        QCOMPARE(page.soundNameButton()->buttonTitles(), titles.join('|'));
+        QCOMPARE(page.soundNameButton()->title(), QStringLiteral("Birds"));
+        QCOMPARE(intermediateAlarm.soundPath, w.userSound());
+        const double before = page.customSoundInterval()->maxValue();
+        QVERIFY(!made.isEmpty());
+        QCOMPARE(page.customSoundInterval()->maxValue(), before);
+        made.last()->durationKnown(42.5);
+        QCOMPARE(page.customSoundInterval()->maxValue(), 42.5);
+        QCOMPARE(page.customSoundInterval()->firstValue(), 0.0);
+        QCOMPARE(page.customSoundInterval()->secondValue(), 42.5);
+        page.saveCurrentValuesToAuxAlarm();
+        QCOMPARE(intermediateAlarm.soundName, QStringLiteral("Birds"));
+        QCOMPARE(intermediateAlarm.soundPath, w.userSound());
+        // A file that cannot be read changes nothing but the title.
+        page.customSoundSelected({QStringLiteral("Gone"), w.dir.filePath(QStringLiteral("gone.wav"))});
+        QCOMPARE(page.customSoundInterval()->maxValue(), 42.5);
+        delete editor;
+        RingingAlarm::setPlayerFactory({});
+    }
+
+    // Previews: a custom stretch plays from its start and stops within a
+    // second of its end; the voice preview stops the sound; the slider sets
+    // a playing preview's loudness at once.
+    void previews()
+    {
+        EditorWorld w;
+        SecondAlarmView page;
+        page.initValues();
+        page.customSoundSelected({QStringLiteral("Birds"), w.userSound()});
+        page.customSoundInterval()->setFirstValue(5);
+        page.customSoundInterval()->setSecondValue(10);
+        page.playADemoOfCurrentSong();
+        RingingAlarm::Player *sound = page.testSound();
+        QVERIFY(sound && sound->isPlaying());
+        QCOMPARE(sound->position(), 5.0);
+        QCOMPARE(page.playSoundButton()->type(), MediaButtonType::stop);
+        QVERIFY(page.isCheckingSound());
+        page.volumeSlider()->setValue(30);
+        QCOMPARE(sound->volume(), 0.3);
+        QCOMPARE(page.volumeValueIndicatorLabel()->text(), QStringLiteral("30"));
+        for (int second = 1; second <= 5; ++second) {
+            w.ringClock.advance(1000);
+            page.checkSoundState();
+            QCOMPARE(sound->isPlaying(), second < 5);
+        }
+        QCOMPARE(page.playSoundButton()->type(), MediaButtonType::play);
+        QVERIFY(!page.isCheckingSound());
+
+        page.playADemoOfCurrentSong();
+        QVERIFY(page.testSound()->isPlaying());
+        page.voiceTextFiled()->setText(QStringLiteral("Wake up"));
+        page.playADemoOfCurrentVoiceMessage();
+        QVERIFY(!page.testSound()->isPlaying());
+        QCOMPARE(w.speech.spoken.size(), 1);
+        QCOMPARE(page.playVoiceButton()->type(), MediaButtonType::stop);
+        page.playADemoOfCurrentVoiceMessage();
+        QCOMPARE(page.playVoiceButton()->type(), MediaButtonType::play);
+        // An empty message is not spoken.
+        page.voiceTextFiled()->clear();
+        page.playADemoOfCurrentVoiceMessage();
+        QCOMPARE(w.speech.spoken.size(), 1);
+    }
+
+    // The chooser lists "Custom" then every shipped ringtone.
+    void ringtoneTitles()
+    {
+        const QStringList titles = SecondAlarmView::defaultRingtonesTitles().split('|');
+        QCOMPARE(titles.value(0), QStringLiteral("Custom"));
+        QCOMPARE(titles.mid(1), Ringtones::names());
+        QVERIFY(SecondAlarmView::soundIsDefaultRingToneWithSoundName(Ringtones::names().value(0)));
+        QVERIFY(!SecondAlarmView::soundIsDefaultRingToneWithSoundName(QStringLiteral("Custom")));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestAlarmWindowController)
+
+} // namespace tst_AlarmWindowController
+
+#include "tst_AlarmWindowController.moc"

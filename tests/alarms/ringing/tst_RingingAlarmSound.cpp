@@ -1,0 +1,131 @@
+#include "TestMain.h"
+
+#include "../AlarmsFixture.h"
+#include "PulseNullSink.h"
+#include "RingingFakes.h"
+#include "alarms/ringing/RingingAlarm.h"
+#include "alarms/sound/Ringtones.h"
+#include "alarms/ringing/RunningAlarms.h"
+#include "platform/SystemVolumeManager.h"
+
+namespace tst_RingingAlarmSound {
+
+// The real thing on a sound server of the test's own: the shipped ringtone
+// plays into a null sink, and the user's output settings survive the alarm.
+class TestRingingAlarmSound : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        if (!PulseNullSink::available())
+            QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
+    }
+
+    void outputVolumeAndMute()
+    {
+        PulseNullSink server;
+        QVERIFY(server.ready());
+        server.setSink(true, 30);
+        QVERIFY(SystemVolumeManager::isMuted());
+        QCOMPARE(qRound(*SystemVolumeManager::volume() * 100), 30);
+        SystemVolumeManager::changeSystemVolumeWithNewValue(0.6f);
+        QCOMPARE(server.sinkVolume(), 60);
+        SystemVolumeManager::setMuted(false);
+        QVERIFY(!server.sinkMuted());
+    }
+
+    void alarmRingsIntoTheSink()
+    {
+        QVERIFY(!Ringtones::fileFor(Ringtones::fallbackName()).isEmpty());
+        PulseNullSink server;
+        QVERIFY(server.ready());
+        server.setSink(true, 5);
+        AlarmsFixture alarms;
+        AlarmObject a = AlarmsFixture::alarm(QStringLiteral("smoke"), 7, 0);
+        a.soundName = Ringtones::fallbackName();
+        a.volume = 70;
+        a.progressiveVolumeState = true;
+        a = alarms.add(a);
+        AlarmsController::setStopRingingHandler([](const QString &uuid) { RunningAlarms::stopRinging(uuid); });
+
+        RunningAlarms::ring(a);
+        QVERIFY(!server.sinkMuted());
+        QCOMPARE(server.sinkVolume(), 20);
+        RingingAlarm *ringing = RunningAlarms::running().value(0);
+        QVERIFY(ringing);
+        QTRY_VERIFY_WITH_TIMEOUT(server.sinkInputCount() == 1, 10000);
+        QVERIFY(ringing->isSoundPlaying());
+        const double early = ringing->soundVolume();
+        const int streamEarly = server.sinkInputVolume();
+        QTRY_VERIFY_WITH_TIMEOUT(ringing->soundVolume() > early + 0.05, 5000);
+        // The stream's own volume follows where the backend passes it on.
+        QVERIFY(server.sinkInputVolume() >= streamEarly);
+
+        ringing->stopAlarmAction();
+        QVERIFY(server.sinkMuted());
+        QCOMPARE(server.sinkVolume(), 5);
+        ringing->stopAlarmAction();
+        QVERIFY(RunningAlarms::running().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_COMPARE_WITH_TIMEOUT(server.sinkInputCount(), 0, 10000);
+        AlarmsController::setStopRingingHandler({});
+    }
+
+    // The output comes back as the user left it, channel by channel, unless
+    // they set it themselves while the alarm rang: then theirs stays.
+    void balanceComesBack_data()
+    {
+        QTest::addColumn<bool>("muted");
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<QList<int>>("whileRinging");
+        QTest::addColumn<QList<int>>("ringing");
+        QTest::addColumn<QList<int>>("after");
+        QTest::addColumn<bool>("mutedAfter");
+        QTest::newRow("quiet, leaning left") << false << QList<int>{10, 5} << QList<int>{} << QList<int>{20, 10}
+                                             << QList<int>{10, 5} << false;
+        QTest::newRow("muted, leaning right") << true << QList<int>{30, 60} << QList<int>{} << QList<int>{30, 60}
+                                              << QList<int>{30, 60} << true;
+        QTest::newRow("silent") << true << QList<int>{0, 0} << QList<int>{} << QList<int>{20, 20}
+                                << QList<int>{0, 0} << true;
+        QTest::newRow("the user's own volume stays") << true << QList<int>{10, 5} << QList<int>{50, 45}
+                                                     << QList<int>{20, 10} << QList<int>{50, 45} << true;
+    }
+    void balanceComesBack()
+    {
+        QFETCH(bool, muted);
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, whileRinging);
+        QFETCH(QList<int>, ringing);
+        QFETCH(QList<int>, after);
+        QFETCH(bool, mutedAfter);
+        PulseNullSink server;
+        QVERIFY(server.ready());
+        server.setSinkChannels(muted, before);
+        QCOMPARE(server.sinkChannels(), before);
+        AlarmsFixture alarms;
+        RingClock clock;
+        FakePlayers players(clock);
+        AlarmObject a = AlarmsFixture::alarm(QStringLiteral("balance"), 7, 0);
+        a.soundName = Ringtones::fallbackName();
+        a = alarms.add(a);
+
+        RunningAlarms::ring(a);
+        QVERIFY(!server.sinkMuted());
+        QCOMPARE(server.sinkChannels(), ringing);
+        if (!whileRinging.isEmpty())
+            server.setSinkChannels(false, whileRinging);
+        RunningAlarms::running().value(0)->stopAlarmAction();
+        QCOMPARE(server.sinkChannels(), after);
+        QCOMPARE(server.sinkMuted(), mutedAfter);
+        RunningAlarms::stopAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestRingingAlarmSound)
+
+} // namespace tst_RingingAlarmSound
+
+#include "tst_RingingAlarmSound.moc"

@@ -1,0 +1,235 @@
+#include "TestMain.h"
+
+#include "../AlarmsFixture.h"
+#include "PulseNullSink.h"
+#include "alarms/ringing/RingingAlarm.h"
+#include "alarms/sound/Ringtones.h"
+#include "alarms/ringing/RunningAlarms.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <memory>
+
+namespace tst_AlarmSoundPlayback {
+
+// Real sounds through the real player into a sound server of the test's own,
+// heard on its monitor. One server for the whole program: Qt Multimedia
+// keeps its first connection.
+class TestAlarmSoundPlayback : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PulseNullSink> m_server;
+    QTemporaryDir m_dir;
+
+    QString tone(double seconds)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("tone-%1.wav").arg(seconds));
+        if (!QFile::exists(path))
+            [&] { QVERIFY(PulseNullSink::writeTone(path, seconds)); }();
+        return path;
+    }
+
+    static AlarmObject soundAlarm(AlarmsFixture &alarms, const QString &name, const QString &path)
+    {
+        AlarmObject a = AlarmsFixture::alarm(name, 7, 0);
+        a.soundName = QFileInfo(path).completeBaseName();
+        a.soundPath = path;
+        a.volume = 80;
+        return alarms.add(a);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!PulseNullSink::available())
+            QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
+        if (Ringtones::fileFor(Ringtones::fallbackName()).isEmpty())
+            QSKIP("the sound theme is not installed (scripts/setup.sh installs it)");
+        m_server = std::make_unique<PulseNullSink>();
+        QVERIFY(m_server->ready());
+    }
+    void cleanupTestCase() { m_server.reset(); }
+    void cleanup()
+    {
+        RunningAlarms::stopAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 0, 10000);
+    }
+
+    // The sound goes on past the end of its file, three times over, with no
+    // gap a sleeper would notice; and so it does while the program is too busy
+    // to look at it for a while, as at each loop point a busy machine is.
+    void soundLoopsWithoutAGap_data()
+    {
+        QTest::addColumn<int>("busyMs");
+        QTest::newRow("idle") << 0;
+        QTest::newRow("busy") << 400;
+    }
+    void soundLoopsWithoutAGap()
+    {
+        QFETCH(int, busyMs);
+        const double seconds = 0.8;
+        AlarmsFixture alarms;
+        RingingAlarm ringing(soundAlarm(alarms, QStringLiteral("loop"), tone(seconds)));
+        m_server->startRecording();
+        ringing.runAlarm();
+        // From the first sound on, three lengths of the file and a bit more.
+        qsizetype first = -1;
+        QTRY_VERIFY_WITH_TIMEOUT((first = PulseNullSink::soundingWindows(m_server->recorded()).indexOf(true)) >= 0,
+                                 10000);
+        const qsizetype wanted = first * 10 + qsizetype(3.5 * seconds * 1000);
+        if (busyMs > 0) {
+            QElapsedTimer waited;
+            waited.start();
+            while (PulseNullSink::recordedMs(m_server->recorded()) < wanted && waited.elapsed() < 15000) {
+                QElapsedTimer busy;
+                busy.start();
+                while (busy.elapsed() < busyMs) {
+                }
+                QTest::qWait(10);
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::recordedMs(m_server->recorded()) >= wanted, 15000);
+        const QList<bool> after = PulseNullSink::soundingWindows(m_server->stopRecording()).mid(first);
+        int longestGap = 0;
+        int gap = 0;
+        for (bool sounding : after) {
+            gap = sounding ? 0 : gap + 1;
+            longestGap = std::max(longestGap, gap);
+        }
+        qInfo().noquote() << "longest silence while looping:" << longestGap * 10 << "ms";
+        QVERIFY2(after.mid(after.size() - 30).contains(true), "silent at the end");
+        QVERIFY2(longestGap * 10 <= 150, qPrintable(QStringLiteral("a gap of %1 ms").arg(longestGap * 10)));
+        QVERIFY(ringing.isSoundPlaying());
+        QCOMPARE(ringing.soundFile(), tone(seconds));
+        ringing.closeRingingWindow();
+    }
+
+    // An alarm's sound starts where its stretch does, whether the sound is
+    // short enough to loop from memory or too long for that.
+    void soundStartsWhereTheStretchDoes_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("held") << 1.0;
+        QTest::newRow("too long to hold") << 70.0;
+    }
+    void soundStartsWhereTheStretchDoes()
+    {
+        QFETCH(double, seconds);
+        const QString path = m_dir.filePath(QStringLiteral("late-%1.wav").arg(seconds));
+        QVERIFY(PulseNullSink::writeTone(path, seconds, 3.0));
+        AlarmsFixture alarms;
+        AlarmObject a = soundAlarm(alarms, QStringLiteral("stretch"), path);
+        a.customSoundIntervalStart = 3.0;
+        RingingAlarm ringing(a);
+        m_server->startRecording();
+        ringing.runAlarm();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 1, 10000);
+        const qsizetype opened = PulseNullSink::recordedMs(m_server->recorded());
+        QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::soundingWindows(m_server->recorded()).contains(true), 10000);
+        const qsizetype heard = PulseNullSink::soundingWindows(m_server->stopRecording()).indexOf(true) * 10;
+        // Three seconds of silence come first where the start is not honoured.
+        QVERIFY2(heard - opened < 1500, qPrintable(QStringLiteral("heard %1 ms after the stream opened").arg(heard - opened)));
+        QVERIFY(ringing.isSoundPlaying());
+        QCOMPARE(ringing.soundFile(), path);
+        ringing.closeRingingWindow();
+    }
+
+    // A file that holds no sound is found out soon after play (most at once,
+    // the rest within seconds) and the shipped ringtone rings instead; a real
+    // sound stays.
+    void unplayableFallsBackToTheRingtone_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("fallsBack");
+        QByteArray noise(200000, '\0');
+        QRandomGenerator generator(42);
+        for (char &c : noise)
+            c = char(generator.bounded(256));
+        QByteArray wav;
+        {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("t.wav"));
+            PulseNullSink::writeTone(path, 1.0);
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            wav = f.readAll();
+        }
+        QTest::newRow("random bytes") << noise << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("text") << QByteArray("Not a sound at all, only words.\n").repeated(200) << true;
+        QTest::newRow("truncated header") << wav.left(30) << true;
+        QTest::newRow("header without samples") << wav.left(44) << true;
+        QTest::newRow("a real sound") << wav << false;
+    }
+    void unplayableFallsBackToTheRingtone()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, fallsBack);
+        const QString path = m_dir.filePath(QStringLiteral("%1.mp3").arg(QTest::currentDataTag()));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(content);
+        }
+        AlarmsFixture alarms;
+        AlarmObject a = soundAlarm(alarms, QStringLiteral("bad"), path);
+        a.customSoundIntervalStart = 0;
+        RingingAlarm ringing(a);
+        ringing.runAlarm();
+        const QString ringtone = Ringtones::fileFor(Ringtones::fallbackName());
+        if (fallsBack) {
+            QTRY_COMPARE_WITH_TIMEOUT(ringing.soundFile(), ringtone, 5000);
+        } else {
+            QTest::qWait(3000);
+            QCOMPARE(ringing.soundFile(), path);
+        }
+        QVERIFY(ringing.isSoundPlaying());
+        // And it is heard.
+        m_server->startRecording();
+        QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::soundingWindows(m_server->recorded()).contains(true), 8000);
+        m_server->stopRecording();
+        ringing.closeRingingWindow();
+    }
+
+    // Alarms that ring together with one sound are one stream; another
+    // sound is another. The stream plays while any of them rings.
+    void oneStreamPerSound()
+    {
+        AlarmsFixture alarms;
+        AlarmsController::setStopRingingHandler([](const QString &uuid) { RunningAlarms::stopRinging(uuid); });
+        const QString shared = tone(1.0);
+        for (int i = 0; i < 20; ++i)
+            RunningAlarms::ring(soundAlarm(alarms, QStringLiteral("same %1").arg(i), shared));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 1, 10000);
+        RunningAlarms::ring(soundAlarm(alarms, QStringLiteral("other"), tone(0.8)));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 2, 10000);
+
+        QList<RingingAlarm *> running = RunningAlarms::running();
+        QCOMPARE(running.size(), 21);
+        running.last()->closeRingingWindow();
+        for (int i = 0; i < 19; ++i)
+            running[i]->stopAlarmAction();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 1, 10000);
+        QVERIFY(running[19]->isSoundPlaying());
+        m_server->startRecording();
+        QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::soundingWindows(m_server->recorded()).contains(true), 8000);
+        m_server->stopRecording();
+        running[19]->stopAlarmAction();
+        // What the server had already taken may still drain out for a moment.
+        m_server->startRecording();
+        QTest::qWait(2500);
+        QVERIFY(!PulseNullSink::soundingWindows(m_server->stopRecording()).mid(200).contains(true));
+        AlarmsController::setStopRingingHandler({});
+    }
+};
+
+TEMPELO_TEST_MAIN(TestAlarmSoundPlayback)
+
+} // namespace tst_AlarmSoundPlayback
+
+#include "tst_AlarmSoundPlayback.moc"
