@@ -138,6 +138,8 @@ private slots:
     // A chosen file is copied into the Ringtones folder and listed under its
     // name without the last extension, as the new last row numbered by the
     // list's length; the selection stays where it was, and the list is stored.
+    // A name that would read like a shipped ringtone, like "Custom" or like
+    // another listed sound gets a number after it.
     void addCopiesAndLists()
     {
         SoundWorld w;
@@ -145,19 +147,42 @@ private slots:
         const QString bell = w.source(QStringLiteral("a"), QStringLiteral("Bell.m4a"));
         w.add(table, bell);
         table.selectRow(0);
-        w.add(table, w.source(QStringLiteral("a"), QStringLiteral("a.b.wav")));
+        for (const char *name : {"a.b.wav", "Bell.wav", "Custom.ogg", "Birds.wav", "Birds.ogg"})
+            w.add(table, w.source(QStringLiteral("a"), QLatin1String(name)));
 
         QCOMPARE(w.alerts, QStringList());
-        QCOMPARE(SoundWorld::names(table), (QStringList{"Bell", "a.b"}));
+        const QStringList names{"Bell (2)", "a.b", "Bell (3)", "Custom (2)", "Birds", "Birds (2)"};
+        QCOMPARE(SoundWorld::names(table), names);
         QCOMPARE(table.recentlyAddedSounds().first().songPath, ringtonesFolder() + QStringLiteral("Bell.m4a"));
+        QCOMPARE(table.recentlyAddedSounds().at(2).songPath, ringtonesFolder() + QStringLiteral("Bell.wav"));
         QCOMPARE(readFile(ringtonesFolder() + QStringLiteral("Bell.m4a")), readFile(bell));
         QVERIFY(QFileInfo::exists(bell));
-        QCOMPARE(SoundWorld::rows(table), (QStringList{"1 Bell", "2 a.b"}));
+        QStringList rows;
+        for (int i = 0; i < names.size(); ++i)
+            rows << QStringLiteral("%1 %2").arg(i + 1).arg(names.at(i));
+        QCOMPARE(SoundWorld::rows(table), rows);
         QCOMPARE(table.selectedRow(), 0);
         QCOMPARE(SoundWorld::stored(), table.recentlyAddedSounds());
         // Another list made later reads the same.
         AlarmCustomSoundTable later;
-        QCOMPARE(SoundWorld::rows(later), (QStringList{"1 Bell", "2 a.b"}));
+        QCOMPARE(SoundWorld::rows(later), rows);
+    }
+
+    // A list stored before names were kept apart reads with the same
+    // numbering, each entry keeping its file; nothing is lost.
+    void storedListKeepsItsFiles()
+    {
+        SoundWorld w;
+        const QList<CustomSound> before{{QStringLiteral("Bell"), ringtonesFolder() + QStringLiteral("Bell.wav")},
+                                        {QStringLiteral("Bell (2)"), ringtonesFolder() + QStringLiteral("Bell (2).wav")},
+                                        {QStringLiteral("Birds"), ringtonesFolder() + QStringLiteral("Birds.wav")},
+                                        {QStringLiteral("Birds"), ringtonesFolder() + QStringLiteral("Birds.ogg")}};
+        UserDefaults::standard().setObject(CustomSound::defaultsKey(), CustomSound::archive(before));
+        AlarmCustomSoundTable table;
+        QCOMPARE(SoundWorld::names(table), (QStringList{"Bell (3)", "Bell (2)", "Birds", "Birds (2)"}));
+        for (int i = 0; i < before.size(); ++i)
+            QCOMPARE(table.recentlyAddedSounds().at(i).songPath, before.at(i).songPath);
+        QCOMPARE(SoundWorld::rows(table), (QStringList{"1 Bell (3)", "2 Bell (2)", "3 Birds", "4 Birds (2)"}));
     }
 
     // A second Bell.m4a, from another folder, is refused while the first
@@ -172,8 +197,8 @@ private slots:
         w.add(table, first);
         w.add(table, second);
         QCOMPARE(w.alerts, QStringList{QStringLiteral("This sound aready exist.")});
-        QCOMPARE(SoundWorld::names(table), QStringList{"Bell"});
-        QCOMPARE(SoundWorld::rows(table), QStringList{"1 Bell"});
+        QCOMPARE(SoundWorld::names(table), QStringList{"Bell (2)"});
+        QCOMPARE(SoundWorld::rows(table), QStringList{"1 Bell (2)"});
         QCOMPARE(readFile(ringtonesFolder() + QStringLiteral("Bell.m4a")), readFile(first));
 
         table.selectRow(0);
@@ -182,13 +207,13 @@ private slots:
         QVERIFY(QFileInfo::exists(first));
         w.add(table, second);
         QCOMPARE(w.alerts.size(), 1);
-        QCOMPARE(SoundWorld::rows(table), QStringList{"1 Bell"});
+        QCOMPARE(SoundWorld::rows(table), QStringList{"1 Bell (2)"});
         QCOMPARE(readFile(ringtonesFolder() + QStringLiteral("Bell.m4a")), readFile(second));
 
         writeFile(ringtonesFolder() + QStringLiteral("Stray.ogg"), "not listed");
         w.add(table, w.source(QStringLiteral("a"), QStringLiteral("Stray.ogg")));
         QCOMPARE(w.alerts.size(), 2);
-        QCOMPARE(SoundWorld::names(table), QStringList{"Bell"});
+        QCOMPARE(SoundWorld::names(table), QStringList{"Bell (2)"});
         QCOMPARE(readFile(ringtonesFolder() + QStringLiteral("Stray.ogg")), QByteArray("not listed"));
     }
 

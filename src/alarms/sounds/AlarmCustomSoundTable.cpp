@@ -1,6 +1,7 @@
 #include "alarms/sounds/AlarmCustomSoundTable.h"
 
 #include "alarms/AlarmsController.h"
+#include "alarms/Ringtones.h"
 #include "alarms/sounds/AlarmSoundTableRowView.h"
 #include "alarms/sounds/AlarmSoundsCell.h"
 #include "core/Notifications.h"
@@ -149,8 +150,12 @@ void AlarmCustomSoundTable::loadData()
     const QVariant stored = UserDefaults::standard().object(CustomSound::defaultsKey());
     if (!stored.isValid())
         return;
-    if (const std::optional<QList<CustomSound>> sounds = CustomSound::unarchive(stored))
+    if (std::optional<QList<CustomSound>> sounds = CustomSound::unarchive(stored)) {
+        // Lists stored before names were kept apart may hold a sound called
+        // like a shipped ringtone; it shows apart, and keeps its file.
+        CustomSound::keepNamesApart(*sounds, Ringtones::chooserTitles());
         m_recentlyAddedSounds = *sounds;
+    }
 }
 
 void AlarmCustomSoundTable::saveData()
@@ -369,6 +374,9 @@ void AlarmCustomSoundTable::importFinished(CustomSoundImport::Outcome outcome)
     sound.songName = CustomSound::nameForFile(chosen);
     sound.songPath = destination;
     m_recentlyAddedSounds.append(sound);
+    // The file's name stays visible, but never reads like a shipped ringtone
+    // or another listed sound.
+    CustomSound::keepNamesApart(m_recentlyAddedSounds, Ringtones::chooserTitles());
     saveData();
     // The rows are the in-memory list up to the new one; only that row is new.
     if (m_model->rowCount() == m_recentlyAddedSounds.size() - 1)
