@@ -407,6 +407,24 @@ private slots:
         QVERIFY(a.isEnabled);
     }
 
+    // On a full disk Set keeps nothing and says why in plain words, without
+    // the database's own text.
+    void fullDiskSaysWhy()
+    {
+        EditorWorld w;
+        AlarmWindowController *editor = w.open();
+        QPointer<AlarmWindowController> guard(editor);
+        EditorWorld::next(editor);
+        // More than the file's free room holds.
+        editor->view2()->voiceTextFiled()->setText(QString(20000, u'z'));
+        w.alarms.fillDisk();
+        for (int i = 0; i < 2; ++i)
+            EditorWorld::next(editor);
+        QTRY_VERIFY(!guard);
+        QCOMPARE(w.errors, QStringList{QStringLiteral("The alarm could not be saved: the disk is full")});
+        QVERIFY(allAlarms.isEmpty());
+    }
+
     // An alarm removed while its editor is open does not come back on Set.
     void removedWhileEditingStaysRemoved()
     {
