@@ -9,6 +9,7 @@
 #include "alarms/sounds/AlarmCustomSoundTable.h"
 #include "alarms/sounds/AlarmSoundTableRowView.h"
 #include "alarms/sounds/AlarmSoundsCell.h"
+#include "core/ColorHelpers.h"
 #include "core/Globals.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
@@ -525,8 +526,8 @@ private slots:
         Ringtones::setSearchFolder(QString());
     }
 
-    // The panel slides in to 38 in the vertical menu's colour and out to 370,
-    // each in 0.4 s.
+    // The panel slides in to 38 in the vertical menu's colour (as it looks
+    // over the editor, but opaque) and out to 370, each in 0.4 s.
     void panelSlides()
     {
         SoundWorld w;
@@ -538,7 +539,9 @@ private slots:
         QElapsedTimer elapsed;
         elapsed.start();
         table.showSoundsTable();
-        QCOMPARE(table.soundTableView()->backgroundColor(), menu);
+        QCOMPARE(table.soundTableView()->backgroundColor(),
+                 composedOver(menu, InterfaceColors::preferencesLeftBackground()));
+        QCOMPARE(table.soundTableView()->backgroundColor().alpha(), 255);
         QVERIFY(table.isSliding());
         QTRY_VERIFY(!table.isSliding());
         // Qt's animation clock counts from its previous tick, so on a busy
@@ -551,9 +554,17 @@ private slots:
         QCOMPARE(w.posted.size(), 0);
         InterfaceColors::setVerticalMenuBackgroundColor(before);
 
-        // In a page, the list steps aside while its panel is out.
+        // In a page, the list steps aside while its panel is out; in, the
+        // page's controls (here a white one under all of it) do not show
+        // through its empty list.
         QWidget page;
         page.resize(389, 330);
+        auto *control = new QWidget(&page);
+        control->setGeometry(page.rect());
+        QPalette white = control->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        control->setPalette(white);
+        control->setAutoFillBackground(true);
         auto *inPage = new AlarmCustomSoundTable(&page);
         inPage->resize(page.size());
         page.show();
@@ -561,6 +572,11 @@ private slots:
         inPage->showSoundsTable();
         QVERIFY(inPage->isVisible());
         QTRY_VERIFY(!inPage->isSliding());
+        const QImage shown = page.grab().toImage();
+        saveForViewing(shown, QStringLiteral("custom-sound-panel-over-page"));
+        const QWidget *list = inPage->soundsTable()->viewport();
+        const QPoint inList = list->mapTo(&page, list->rect().center());
+        QCOMPARE(shown.pixelColor(inList * shown.devicePixelRatio()).rgb(), AlarmCustomSoundTable::panelColor().rgb());
         inPage->hideSoundsTable();
         QTRY_VERIFY(inPage->isHidden());
     }

@@ -4,6 +4,7 @@
 #include "alarms/Ringtones.h"
 #include "alarms/sounds/AlarmSoundTableRowView.h"
 #include "alarms/sounds/AlarmSoundsCell.h"
+#include "core/ColorHelpers.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -75,7 +76,7 @@ AlarmCustomSoundTable::AlarmCustomSoundTable(QWidget *parent)
 {
     resize(389, 330);
     m_soundTableView->setObjectName(QStringLiteral("soundTableView"));
-    m_soundTableView->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
+    m_soundTableView->setBackgroundColor(panelColor());
 
     m_model->setHorizontalHeaderLabels({QLatin1String(columnIdentifier)});
     m_soundsTable->setObjectName(QStringLiteral("soundsTable"));
@@ -165,6 +166,13 @@ void AlarmCustomSoundTable::saveData()
     defaults.synchronize();
 }
 
+QColor AlarmCustomSoundTable::panelColor()
+{
+    // The vertical menu's colour as it looks over the editor, but opaque:
+    // the sound page beneath must not show through the list.
+    return composedOver(InterfaceColors::verticalMenuBackgroundColor(), InterfaceColors::preferencesLeftBackground());
+}
+
 int AlarmCustomSoundTable::panelTopFor(int designY) const
 {
     return height() - designY - m_soundTableView->height();
@@ -211,7 +219,7 @@ void AlarmCustomSoundTable::showSoundsTable()
         show();
         raise();
     }
-    m_soundTableView->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
+    m_soundTableView->setBackgroundColor(panelColor());
     reloadData();
     slideTo(shownY);
 }
