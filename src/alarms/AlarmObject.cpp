@@ -76,9 +76,21 @@ bool AlarmObject::hasValidInterval() const
     return intervalMinutes() > 0;
 }
 
+bool AlarmObject::hasValidTime() const
+{
+    return alarmTimeHour >= 0 && alarmTimeHour <= 23 && alarmTimeMinute >= 0 && alarmTimeMinute <= 59;
+}
+
 void AlarmObject::computeNextAlarmDate(const AlarmCalendar &calendar)
 {
-    switch (repeatMode()) {
+    const RepeatMode mode = repeatMode();
+    // The rules that ring at the alarm time have no date without one; the
+    // calendar would carry hour 99 into another day.
+    if (!hasValidTime() && mode != RepeatMode::SpecificDate && mode != RepeatMode::SpecificInterval) {
+        alarmDate = QDateTime();
+        return;
+    }
+    switch (mode) {
     case RepeatMode::Weekly:
         nextWeeklyAlarmDate(calendar);
         break;

@@ -16,8 +16,9 @@
 //
 // computeNextAlarmDate() turns the record into its next fire date by the rule
 // of its repeat mode. A record that has no next date (an empty week-day list,
-// a specific-date alarm without its date, an interval of 0 minutes or less)
-// leaves alarmDate invalid, which is neither scheduled nor counted as active.
+// a specific-date alarm without its date, an interval of 0 minutes or less,
+// an alarm time that is no time of day) leaves alarmDate invalid, which is
+// neither scheduled nor counted as active.
 class AlarmObject
 {
 public:
@@ -67,6 +68,9 @@ public:
     // positive, and the interval rule gives no date for it.
     std::int64_t intervalMinutes() const;
     bool hasValidInterval() const;
+    // Whether the alarm time is a time of day (hour 0-23, minute 0-59); the
+    // editor writes no other, a damaged row may hold any.
+    bool hasValidTime() const;
 
     // Sets alarmDate by the rule of the repeat mode.
     void computeNextAlarmDate(const AlarmCalendar &calendar = AlarmCalendar::current());

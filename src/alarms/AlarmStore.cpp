@@ -1,5 +1,8 @@
 #include "alarms/AlarmStore.h"
 
+#include "storage/DatabaseErrors.h"
+
+#include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -160,8 +163,10 @@ AlarmObject fromRow(const QSqlQuery &q)
 
 void setError(QString *error, const QSqlQuery &q)
 {
+    // The driver's text is for the log; the user reads the reason.
+    qWarning().noquote() << "Alarm table:" << q.lastError().text();
     if (error)
-        *error = q.lastError().text();
+        *error = DatabaseErrors::reasonFor(q.lastError());
 }
 
 } // namespace

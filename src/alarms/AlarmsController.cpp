@@ -7,15 +7,18 @@
 #include "core/Globals.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
+#include "storage/DatabaseErrors.h"
 #include "storage/ObjectDatabase.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -111,20 +114,25 @@ std::optional<QSqlDatabase> &databaseOverride()
     return db;
 }
 
+// Runs one change of the alarm table in a write of its own; false with the
+// reason in plain words when nothing was kept.
+bool writeAlarmTable(const std::function<bool(QSqlDatabase &, QString *)> &change, QString *reason)
+{
+    QSqlDatabase db = databaseOverride() ? *databaseOverride() : ObjectDatabase::shared();
+    if (ObjectDatabase::write(db, [&](QSqlDatabase &d) { return change(d, reason); }))
+        return true;
+    // A failed commit leaves its reason on the handle.
+    if (reason->isEmpty())
+        *reason = DatabaseErrors::reasonFor(db.lastError());
+    return false;
+}
+
 bool storeAlarm(const AlarmObject &alarm, QString *error)
 {
     QString reason;
-    const auto body = [&](QSqlDatabase &db) { return AlarmStore::addOrUpdate(db, alarm, &reason); };
-    bool stored = false;
-    if (databaseOverride()) {
-        QSqlDatabase db = *databaseOverride();
-        stored = ObjectDatabase::write(db, body);
-    } else {
-        stored = ObjectDatabase::write(body);
-    }
+    const bool stored = writeAlarmTable(
+        [&alarm](QSqlDatabase &db, QString *why) { return AlarmStore::addOrUpdate(db, alarm, why); }, &reason);
     if (!stored) {
-        if (reason.isEmpty())
-            reason = QStringLiteral("the database did not take the change");
         qWarning().noquote() << "Alarm" << alarm.uuid << "not stored:" << reason;
         if (error)
             *error = reason;
@@ -297,17 +305,9 @@ std::optional<AlarmObject> AlarmsController::storedAlarm(const QString &uuid)
 bool AlarmsController::removeAlarm(const QString &uuid, QString *error)
 {
     QString reason;
-    const auto body = [&](QSqlDatabase &db) { return AlarmStore::remove(db, uuid, &reason); };
-    bool removed = false;
-    if (databaseOverride()) {
-        QSqlDatabase db = *databaseOverride();
-        removed = ObjectDatabase::write(db, body);
-    } else {
-        removed = ObjectDatabase::write(body);
-    }
+    const bool removed = writeAlarmTable(
+        [&uuid](QSqlDatabase &db, QString *why) { return AlarmStore::remove(db, uuid, why); }, &reason);
     if (!removed) {
-        if (reason.isEmpty())
-            reason = QStringLiteral("the database did not take the change");
         qWarning().noquote() << "Alarm" << uuid << "not removed:" << reason;
         if (error)
             *error = reason;

@@ -22,10 +22,16 @@ void BreakTimeBackgroundView::setCornerRadius(qreal radius)
     update();
 }
 
+void BreakTimeBackgroundView::setUseRandomGradient(bool random)
+{
+    m_useRandomGradient = random;
+    if (random)
+        m_randomIndex = int(QRandomGenerator::global()->bounded(BreakTimeGradient::count));
+}
+
 void BreakTimeBackgroundView::paintEvent(QPaintEvent *)
 {
-    const int index = m_useRandomGradient ? int(QRandomGenerator::global()->bounded(BreakTimeGradient::count))
-                                          : m_gradientIndex;
+    const int index = m_useRandomGradient ? m_randomIndex : m_gradientIndex;
     QPainter p(this);
     // The whole view even for a partial repaint: the bands depend on the
     // view's shape, not on the damaged area.

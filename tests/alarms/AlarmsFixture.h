@@ -75,6 +75,14 @@ public:
                                .arg(QLatin1String(event))));
     }
 
+    // From now on the file cannot grow, as on a full disk: a write that
+    // needs a new page fails with the database's own "full" error.
+    void fillDisk()
+    {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count = 1")));
+    }
+
     // Counts the writes to the alarm table from now on.
     void countWrites()
     {

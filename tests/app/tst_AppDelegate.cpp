@@ -14,6 +14,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/SystemEvents.h"
 #include "platform/UserDefaults.h"
+#include "preferences/menu/PrincipalMenuItem.h"
 #include "ui/EventMonitor.h"
 #include "ui/Popover.h"
 #include "ui/windows/AppWindows.h"
@@ -436,6 +437,11 @@ private slots:
         open();
         QWidget *window = preferencesWindowController();
         QVERIFY(window && window->isVisible());
+        // The left menu shows the page's entry as the chosen one, and only it.
+        const QList<PrincipalMenuItem *> entries = window->findChildren<PrincipalMenuItem *>();
+        QCOMPARE(entries.size(), 5);
+        for (const PrincipalMenuItem *entry : entries)
+            QCOMPARE(entry->isSelected(), rawNumber(entry->page()) == page);
         // The world-clock display settings are loaded before the page shows.
         QCOMPARE(worldClockStyle, 2);
         QVERIFY(worldClockDayNightAsIcon);

@@ -263,9 +263,17 @@ private slots:
         BreakTimeOptions::currentBackground = 12;
         BreakTimeOptions::useRandomBackground = true;
         BreakTimeActiveWindowMainScreen screen(false);
+        screen.resize(200, 120);
         screen.viewWillAppear();
         QCOMPARE(screen.bgView()->gradientIndex(), 12);
         QVERIFY(screen.bgView()->useRandomGradient());
+        // One random gradient for the whole break, however often it repaints.
+        const QImage first = screen.bgView()->grab().toImage();
+        for (int i = 0; i < 20; ++i) {
+            m_clock.advance(1s);
+            screen.updateRemaingTime();
+            QCOMPARE(screen.bgView()->grab().toImage(), first);
+        }
         BreakTimeOptions::currentBackground = 0;
         BreakTimeOptions::useRandomBackground = false;
         endBy(screen, End::skip);

@@ -153,16 +153,17 @@ private slots:
                 QCOMPARE(image.pixelColor(x, y).alpha(), 255);
     }
 
-    // With random on, the stored index is not read and every paint picks
-    // anew: all 27 turn up, and nothing else does.
+    // With random on, the stored index is not read; each time random is
+    // turned on (once a break) a gradient is drawn by lot: all 27 turn up,
+    // and nothing else does.
     void randomPicksEveryGradient()
     {
         BreakTimeBackgroundView view;
         view.resize(40, 40);
         view.setGradientIndex(-1);
-        view.setUseRandomGradient(true);
         std::set<int> seen;
         for (int draw = 0; draw < 3000 && seen.size() < size_t(BreakTimeGradient::count); ++draw) {
+            view.setUseRandomGradient(true);
             const QImage image = painted(view);
             int match = -1;
             for (int i = 0; i < BreakTimeGradient::count; ++i)
@@ -173,6 +174,33 @@ private slots:
             seen.insert(match);
         }
         QCOMPARE(seen.size(), size_t(BreakTimeGradient::count));
+    }
+
+    // The random pick holds between turns: every later paint, of the whole
+    // view or of a part of it (as under the changing countdown), shows the
+    // same gradient.
+    void randomPickHoldsUntilTurnedOnAgain()
+    {
+        BreakTimeBackgroundView view;
+        view.resize(60, 60);
+        view.setUseRandomGradient(true);
+        const QImage first = painted(view);
+        const QRect part(20, 20, 20, 20);
+        // A clipped paint may round a gradient's steps a shade apart; another
+        // gradient is far off.
+        const auto alike = [](const QImage &a, const QImage &b) {
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    if (!near(a.pixelColor(x, y), b.pixelColor(x, y)))
+                        return false;
+            return true;
+        };
+        for (int draw = 0; draw < 40; ++draw) {
+            QVERIFY(alike(painted(view), first));
+            QImage partly = first;
+            view.render(&partly, part.topLeft(), QRegion(part));
+            QVERIFY(alike(partly, first));
+        }
     }
 
     // A swatch of the picker is a 100 x 100 rounded square: transparent

@@ -5,6 +5,7 @@
 #include "alarms/editor/CustomAlarmTextField.h"
 #include "alarms/editor/FirstAlarmView.h"
 #include "alarms/editor/SecondAlarmView.h"
+#include "alarms/sounds/AlarmCustomSoundTable.h"
 #include "core/LaunchDefaults.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/controls/steppers/CircleStepper.h"
@@ -27,7 +28,8 @@ void settleFor(int ms)
     }
 }
 
-// --set page=0..2, --set repeat=TITLE, --set type=TITLE (alert type).
+// --set page=0..2, --set repeat=TITLE, --set type=TITLE (alert type),
+// --set sound=TITLE (the sound chooser's; "Custom" slides in the user's sounds).
 int renderAlarmEditor(const QStringList &args)
 {
     QTextStream err(stderr);
@@ -35,13 +37,14 @@ int renderAlarmEditor(const QStringList &args)
     if (!o.error.isEmpty() || o.out.isEmpty()) {
         err << (o.error.isEmpty() ? QStringLiteral("--out is required") : o.error) << "\n"
             << "usage: tempelo-render alarm-editor --out picture.png [--set page=0|1|2] [--set repeat=TITLE]"
-               " [--set type=TITLE]\n";
+               " [--set type=TITLE] [--set sound=TITLE]\n";
         return 2;
     }
     registerDefaultSettings();
     int page = 0;
     QString repeat = QStringLiteral("Weekly");
     QString type;
+    QString sound;
     for (const QString &set : o.sets) {
         const QString key = set.section(QLatin1Char('='), 0, 0);
         const QString value = set.section(QLatin1Char('='), 1);
@@ -51,6 +54,8 @@ int renderAlarmEditor(const QStringList &args)
             repeat = value;
         else if (key == QLatin1String("type"))
             type = value;
+        else if (key == QLatin1String("sound"))
+            sound = value;
         else {
             err << "unknown setting " << set << "\n";
             return 2;
@@ -72,6 +77,11 @@ int renderAlarmEditor(const QStringList &args)
         editor->selectNextTab();
         settleFor(AlarmWindowController::slideMilliseconds + 100);
     }
+    if (!sound.isEmpty()) {
+        editor->view2()->soundNameButton()->setTitle(sound);
+        editor->view2()->changeSoundNameAction();
+        settleFor(AlarmCustomSoundTable::slideMilliseconds + 100);
+    }
     settleFor(300);
     const QImage picture = editor->grab().toImage();
     delete editor;
@@ -83,7 +93,7 @@ int renderAlarmEditor(const QStringList &args)
 }
 
 const RendererRegistry::Registration editor("alarm-editor",
-                                            "the alarm editor (--set page=0..2, repeat=TITLE, type=TITLE)",
+                                            "the alarm editor (--set page=0..2, repeat=TITLE, type=TITLE, sound=TITLE)",
                                             renderAlarmEditor);
 
 } // namespace

@@ -117,14 +117,25 @@ QStringList SecondAlarmView::defaultRingtones()
     return Ringtones::names();
 }
 
-bool SecondAlarmView::soundIsDefaultRingToneWithSoundName(const QString &name)
+bool SecondAlarmView::soundIsDefaultRingToneWithSoundName(const QString &name, const QString &path)
 {
-    return defaultRingtones().contains(name);
+    return RingingAlarm::soundIsDefaultRingToneWithSoundName(name, path);
 }
 
 QString SecondAlarmView::defaultRingtonesTitles()
 {
-    return (QStringList{QStringLiteral("Custom")} + defaultRingtones()).join(QLatin1Char('|'));
+    return Ringtones::chooserTitles().join(QLatin1Char('|'));
+}
+
+bool SecondAlarmView::ringtoneChosen() const
+{
+    // A user sound's title never reads like a ringtone (see customTitleFor).
+    return defaultRingtones().contains(m_soundName->title());
+}
+
+QString SecondAlarmView::customTitleFor(const QString &soundName)
+{
+    return CustomSound::distinctName(soundName, Ringtones::chooserTitles());
 }
 
 bool SecondAlarmView::isCheckingSound() const
@@ -135,7 +146,7 @@ bool SecondAlarmView::isCheckingSound() const
 void SecondAlarmView::updateControlsOnInterface()
 {
     const int type = m_alarmType->indexOfSelectedItem();
-    const bool ringtone = soundIsDefaultRingToneWithSoundName(m_soundName->title());
+    const bool ringtone = ringtoneChosen();
     const auto place = [](QWidget *view, int y, bool shown) {
         view->move(0, topForY(y));
         view->setVisible(shown);
@@ -203,7 +214,7 @@ void SecondAlarmView::playADemoOfCurrentSong()
         speaker().stop();
         setGlyph(m_playVoice, MediaButtonType::play);
     }
-    const bool ringtone = soundIsDefaultRingToneWithSoundName(m_soundName->title());
+    const bool ringtone = ringtoneChosen();
     std::unique_ptr<RingingAlarm::Player> sound = RingingAlarm::makePlayer();
     const QString path = ringtone ? Ringtones::fileFor(m_soundName->title()) : m_currentCustomSound.songPath;
     if (!sound->load(path))
@@ -294,11 +305,12 @@ bool SecondAlarmView::loadCustomSoundRange(const QString &path, std::function<vo
 
 void SecondAlarmView::customSoundSelected(const CustomSound &sound)
 {
-    intermediateAlarm.soundName = sound.songName;
+    const QString title = customTitleFor(sound.songName);
+    intermediateAlarm.soundName = title;
     intermediateAlarm.soundPath = sound.songPath;
-    m_currentCustomSound = sound;
-    setSoundTitles(sound.songName);
-    m_soundName->setTitle(sound.songName);
+    m_currentCustomSound = {title, sound.songPath};
+    setSoundTitles(title);
+    m_soundName->setTitle(title);
     const bool loaded = loadCustomSoundRange(sound.songPath, [this](double seconds) {
         m_interval->setMaxValue(seconds);
         m_interval->setFirstValue(0);
@@ -334,12 +346,15 @@ void SecondAlarmView::loadAlarm(const AlarmObject &alarm)
         updateControlsOnInterface();
     }
     m_soundName->setButtonTitles(defaultRingtonesTitles());
-    if (soundIsDefaultRingToneWithSoundName(alarm.soundName)) {
+    if (soundIsDefaultRingToneWithSoundName(alarm.soundName, alarm.soundPath)) {
         m_soundName->setTitle(alarm.soundName);
     } else {
-        setSoundTitles(alarm.soundName);
-        m_soundName->setTitle(alarm.soundName);
-        m_currentCustomSound.songName = alarm.soundName;
+        // A row stored before user sounds were kept apart from the ringtones
+        // may call its file like one; it shows (and is saved) apart.
+        const QString title = customTitleFor(alarm.soundName);
+        setSoundTitles(title);
+        m_soundName->setTitle(title);
+        m_currentCustomSound.songName = title;
         m_currentCustomSound.songPath = alarm.soundPath;
         const double start = alarm.customSoundIntervalStart;
         const double end = alarm.customSoundIntervalEnd;
@@ -367,9 +382,7 @@ void SecondAlarmView::saveCurrentValuesToAuxAlarm()
     intermediateAlarm.soundName = m_soundName->title();
     // A shipped ringtone is found by its name; only a file of the user's own
     // needs its path.
-    intermediateAlarm.soundPath = soundIsDefaultRingToneWithSoundName(m_soundName->title())
-                                      ? QStringLiteral("nil")
-                                      : m_currentCustomSound.songPath;
+    intermediateAlarm.soundPath = ringtoneChosen() ? QStringLiteral("nil") : m_currentCustomSound.songPath;
     intermediateAlarm.volume = float(m_volume->value());
     intermediateAlarm.customSoundIntervalStart = float(m_interval->firstValue());
     intermediateAlarm.customSoundIntervalEnd = float(m_interval->secondValue());

@@ -42,7 +42,8 @@ public:
     static QStringList alertTypeTitles();
     // Names of the shipped ringtones, in menu order.
     static QStringList defaultRingtones();
-    static bool soundIsDefaultRingToneWithSoundName(const QString &name);
+    // Whether a stored sound is a shipped ringtone, by its file.
+    static bool soundIsDefaultRingToneWithSoundName(const QString &name, const QString &path);
     // "Custom" then the ringtone names, joined by "|".
     static QString defaultRingtonesTitles();
 
@@ -89,6 +90,12 @@ public:
     void speakerWithController(Speaker *speaker, bool finished) override;
 
 private:
+    // Whether the chooser shows a shipped ringtone (not "Custom", not a file
+    // of the user's).
+    bool ringtoneChosen() const;
+    // The chooser's title for a user sound: its name, apart from "Custom"
+    // and the ringtones.
+    static QString customTitleFor(const QString &soundName);
     void soundDidFinishPlaying();
     void setSoundTitles(const QString &customName);
     // Loads a custom sound file and sets the range from its length once known;

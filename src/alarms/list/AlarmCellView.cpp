@@ -68,6 +68,12 @@ void AlarmCellView::setTime(int hour, int minute)
     m_alarmTime->setText(QString::asprintf("%02d:%02d", hour, minute));
 }
 
+void AlarmCellView::setNoTime()
+{
+    m_time = {0, 0};
+    m_alarmTime->setText(QStringLiteral("--:--"));
+}
+
 QString AlarmCellView::picturePath(const QString &imageName)
 {
     if (imageName.isEmpty())
@@ -84,6 +90,8 @@ std::optional<QString> AlarmCellView::repeatText(const AlarmObject &alarm, const
 {
     const QString &mode = alarm.repeatInterval;
     if (mode == QLatin1String("One time")) {
+        if (!alarm.hasValidTime())
+            return QStringLiteral("No time");
         const QDateTime now = calendar.now();
         const QDateTime atTime = calendar.makeDate(calendar.year(now), calendar.month(now), calendar.day(now),
                                                    alarm.alarmTimeHour, alarm.alarmTimeMinute,
@@ -112,10 +120,12 @@ std::optional<QString> AlarmCellView::repeatText(const AlarmObject &alarm, const
 
 bool AlarmCellView::setAlarm(const AlarmObject &stored, const AlarmCalendar &calendar)
 {
-    const int hour = int(stored.alarmTimeHour);
-    const int minute = int(stored.alarmTimeMinute);
     m_imageName = stored.imageName;
-    setTime(hour, minute);
+    // A stored time that is no time of day reads as not set, never raw.
+    if (stored.hasValidTime())
+        setTime(int(stored.alarmTimeHour), int(stored.alarmTimeMinute));
+    else
+        setNoTime();
     showPicture();
     m_alarmName->setText(stored.name.isEmpty() ? QStringLiteral("My alarm") : stored.name);
     setObjectName(stored.uuid);

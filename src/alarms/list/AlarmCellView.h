@@ -52,6 +52,8 @@ public:
 
     std::pair<int, int> time() const { return m_time; }
     void setTime(int hour, int minute);
+    // "--:--", and the drawn clock at twelve.
+    void setNoTime();
     const std::optional<AlarmObject> &alarmObject() const { return m_alarmObject; }
     QString uuid() const { return objectName(); }
 

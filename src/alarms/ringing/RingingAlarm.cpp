@@ -170,7 +170,7 @@ void RingingAlarm::playAlarmSound()
     if (speaker().isSpeaking())
         speaker().stop();
     m_fellBack = false;
-    const bool userFile = !soundIsDefaultRingToneWithSoundName(m_alarm.soundName);
+    const bool userFile = !soundIsDefaultRingToneWithSoundName(m_alarm.soundName, m_alarm.soundPath);
     const QString path = userFile ? m_alarm.soundPath : Ringtones::fileFor(m_alarm.soundName);
     if (!startSound(path, userFile))
         fallBackToRingtone();
@@ -415,9 +415,9 @@ QStringList RingingAlarm::defaultRingtones()
     return Ringtones::names();
 }
 
-bool RingingAlarm::soundIsDefaultRingToneWithSoundName(const QString &name)
+bool RingingAlarm::soundIsDefaultRingToneWithSoundName(const QString &name, const QString &path)
 {
-    return defaultRingtones().contains(name);
+    return Ringtones::isShippedSound(name, path);
 }
 
 void RingingAlarm::setPlayerFactory(PlayerFactory factory)

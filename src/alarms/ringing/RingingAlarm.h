@@ -87,7 +87,8 @@ public:
 
     // Names of the ringtones shipped with the program.
     static QStringList defaultRingtones();
-    static bool soundIsDefaultRingToneWithSoundName(const QString &name);
+    // By the file: see Ringtones::isShippedSound.
+    static bool soundIsDefaultRingToneWithSoundName(const QString &name, const QString &path);
 
     // A player from the installed factory; the editor's previews use it too.
     static std::unique_ptr<Player> makePlayer();

@@ -44,6 +44,16 @@ QStringList Ringtones::names()
     return list;
 }
 
+QStringList Ringtones::chooserTitles()
+{
+    return QStringList{QStringLiteral("Custom")} + names();
+}
+
+bool Ringtones::isShippedSound(const QString &name, const QString &path)
+{
+    return (path.isEmpty() || path == QLatin1String("nil")) && !fileNameFor(name).isEmpty();
+}
+
 QString Ringtones::fileFor(const QString &name)
 {
     const QString file = fileNameFor(name);

@@ -10,6 +10,12 @@ class Ringtones
 public:
     // In menu order.
     static QStringList names();
+    // The alarm editor's sound chooser: "Custom", then the ringtones.
+    static QStringList chooserTitles();
+    // Whether a stored sound is a shipped ringtone: a ringtone's name with no
+    // file of its own ("nil", or nothing in older rows). A file of the user's
+    // is theirs whatever it is called.
+    static bool isShippedSound(const QString &name, const QString &path);
     // The sound file of a ringtone; empty when the name is not one or its
     // file is missing.
     static QString fileFor(const QString &name);

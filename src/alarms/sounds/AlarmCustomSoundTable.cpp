@@ -1,8 +1,10 @@
 #include "alarms/sounds/AlarmCustomSoundTable.h"
 
 #include "alarms/AlarmsController.h"
+#include "alarms/sound/Ringtones.h"
 #include "alarms/sounds/AlarmSoundTableRowView.h"
 #include "alarms/sounds/AlarmSoundsCell.h"
+#include "core/ColorHelpers.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -74,7 +76,7 @@ AlarmCustomSoundTable::AlarmCustomSoundTable(QWidget *parent)
 {
     resize(389, 330);
     m_soundTableView->setObjectName(QStringLiteral("soundTableView"));
-    m_soundTableView->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
+    m_soundTableView->setBackgroundColor(panelColor());
 
     m_model->setHorizontalHeaderLabels({QLatin1String(columnIdentifier)});
     m_soundsTable->setObjectName(QStringLiteral("soundsTable"));
@@ -149,8 +151,12 @@ void AlarmCustomSoundTable::loadData()
     const QVariant stored = UserDefaults::standard().object(CustomSound::defaultsKey());
     if (!stored.isValid())
         return;
-    if (const std::optional<QList<CustomSound>> sounds = CustomSound::unarchive(stored))
+    if (std::optional<QList<CustomSound>> sounds = CustomSound::unarchive(stored)) {
+        // Lists stored before names were kept apart may hold a sound called
+        // like a shipped ringtone; it shows apart, and keeps its file.
+        CustomSound::keepNamesApart(*sounds, Ringtones::chooserTitles());
         m_recentlyAddedSounds = *sounds;
+    }
 }
 
 void AlarmCustomSoundTable::saveData()
@@ -158,6 +164,13 @@ void AlarmCustomSoundTable::saveData()
     UserDefaults &defaults = UserDefaults::standard();
     defaults.setObject(CustomSound::defaultsKey(), CustomSound::archive(m_recentlyAddedSounds));
     defaults.synchronize();
+}
+
+QColor AlarmCustomSoundTable::panelColor()
+{
+    // The vertical menu's colour as it looks over the editor, but opaque:
+    // the sound page beneath must not show through the list.
+    return composedOver(InterfaceColors::verticalMenuBackgroundColor(), InterfaceColors::preferencesLeftBackground());
 }
 
 int AlarmCustomSoundTable::panelTopFor(int designY) const
@@ -206,7 +219,7 @@ void AlarmCustomSoundTable::showSoundsTable()
         show();
         raise();
     }
-    m_soundTableView->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
+    m_soundTableView->setBackgroundColor(panelColor());
     reloadData();
     slideTo(shownY);
 }
@@ -369,6 +382,9 @@ void AlarmCustomSoundTable::importFinished(CustomSoundImport::Outcome outcome)
     sound.songName = CustomSound::nameForFile(chosen);
     sound.songPath = destination;
     m_recentlyAddedSounds.append(sound);
+    // The file's name stays visible, but never reads like a shipped ringtone
+    // or another listed sound.
+    CustomSound::keepNamesApart(m_recentlyAddedSounds, Ringtones::chooserTitles());
     saveData();
     // The rows are the in-memory list up to the new one; only that row is new.
     if (m_model->rowCount() == m_recentlyAddedSounds.size() - 1)

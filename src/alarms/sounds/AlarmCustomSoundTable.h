@@ -3,6 +3,7 @@
 #include "alarms/sounds/CustomSound.h"
 #include "alarms/sounds/CustomSoundImport.h"
 
+#include <QColor>
 #include <QList>
 #include <QWidget>
 
@@ -61,7 +62,10 @@ public:
     void loadData();
     void saveData();
 
-    // Slides the panel in (in the vertical menu's background colour) or out.
+    // The panel's fill: the vertical menu's background as laid over the
+    // editor's, always opaque.
+    static QColor panelColor();
+    // Slides the panel in (in panelColor()) or out.
     void showSoundsTable();
     void hideSoundsTable();
     // Where the panel's bottom edge is now, y-up from this widget's bottom.

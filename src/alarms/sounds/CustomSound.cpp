@@ -79,3 +79,27 @@ QString CustomSound::nameForFile(const QString &path)
     const qsizetype dot = file.lastIndexOf(u'.');
     return dot > 0 ? file.left(dot) : file;
 }
+
+QString CustomSound::distinctName(const QString &name, const QStringList &taken)
+{
+    QString candidate = name;
+    for (int n = 2; taken.contains(candidate); ++n)
+        candidate = QStringLiteral("%1 (%2)").arg(name).arg(n);
+    return candidate;
+}
+
+void CustomSound::keepNamesApart(QList<CustomSound> &sounds, const QStringList &reserved)
+{
+    // The first of two alike keeps the name; a number given to a clash
+    // never takes a name a later entry shows.
+    QStringList taken = reserved;
+    for (qsizetype i = 0; i < sounds.size(); ++i) {
+        const QString own = sounds.at(i).songName;
+        QStringList others = taken;
+        for (qsizetype j = i + 1; j < sounds.size(); ++j)
+            if (sounds.at(j).songName != own)
+                others.append(sounds.at(j).songName);
+        sounds[i].songName = distinctName(own, others);
+        taken.append(sounds.at(i).songName);
+    }
+}

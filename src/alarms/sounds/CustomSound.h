@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -37,6 +38,14 @@ public:
     // The name a sound file is listed under: its file name with the last
     // extension taken off ("Bell.m4a" → "Bell", "a.b.wav" → "a.b").
     static QString nameForFile(const QString &path);
+
+    // A name no one of `taken` reads as: the name itself, or the name with
+    // the first free number after it ("Bell" beside "Bell" → "Bell (2)").
+    static QString distinctName(const QString &name, const QStringList &taken);
+    // Gives every sound of the list a name apart from `reserved` and from
+    // the others'; names already apart stay as they are, and paths never
+    // change.
+    static void keepNamesApart(QList<CustomSound> &sounds, const QStringList &reserved);
 
     friend bool operator==(const CustomSound &, const CustomSound &) = default;
 };

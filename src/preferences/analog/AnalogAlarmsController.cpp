@@ -8,7 +8,8 @@ AlarmIndicatorDescriptor AnalogAlarmsController::alarmDescriptor()
     d.type = ClockType::Analog;
     d.show = AnalogClockPreferences::AlarmsShow;
     d.color = AnalogClockPreferences::AlarmsColor;
-    d.info = tr("A small mark on the dial points to the time of the next alarm of the day.");
+    d.info = tr("A small bell shows on the dial, left of the centre, while an alarm is set; rest the pointer on it "
+                "to see the next alarms.");
     return d;
 }
 

@@ -77,11 +77,14 @@ bool MenuTabController::selectTab(const QString &identifier)
     return true;
 }
 
+std::optional<PreferencesMenuItem> MenuTabController::pageNamedBy(const QVariant &object)
+{
+    const std::optional<qint64> number = wholeNumber(object);
+    return number ? enumFromNumber<PreferencesMenuItem>(*number) : std::nullopt;
+}
+
 void MenuTabController::changeToAnotherTab(const Notification &notification)
 {
-    const std::optional<qint64> number = wholeNumber(notification.object);
-    if (!number)
-        return;
-    if (const std::optional<PreferencesMenuItem> item = enumFromNumber<PreferencesMenuItem>(*number))
+    if (const std::optional<PreferencesMenuItem> item = pageNamedBy(notification.object))
         selectTab(identifier(*item));
 }

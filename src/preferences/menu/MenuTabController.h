@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/ClockIdentifiers.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QVariant>
+
+#include <optional>
 
 struct Notification;
 
@@ -28,6 +33,9 @@ public:
     bool selectTab(const QString &identifier);
 
     void changeToAnotherTab(const Notification &notification);
+    // The page a "notificationMenuItemsChangeSelection34957" object names:
+    // none but for a plain whole number 0-10.
+    static std::optional<PreferencesMenuItem> pageNamedBy(const QVariant &object);
 
 private:
     // Pages deleted by others drop out by themselves.

@@ -3,6 +3,7 @@
 #include "core/Notifications.h"
 #include "platform/FontResolver.h"
 #include "platform/NotificationCenter.h"
+#include "preferences/menu/MenuTabController.h"
 #include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuIcon.h"
 
@@ -91,8 +92,14 @@ PrincipalMenuItem::PrincipalMenuItem(PreferencesMenuItem page, PrincipalMenuIcon
     m_label->raise();
     setMouseTracking(true);
 
-    NotificationCenter::defaultCenter().addObserver(this, rowOf(page).ownDeselect,
-                                                    [this](const Notification &) { deselectIcon(); });
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    center.addObserver(this, rowOf(page).ownDeselect, [this](const Notification &) { deselectIcon(); });
+    // A page chosen from elsewhere ("Open Alarms…" in the tray) shows its
+    // entry as chosen; the deselect posts that come with it clear the rest.
+    center.addObserver(this, notificationMenuItemsChangeSelection, [this](const Notification &n) {
+        if (MenuTabController::pageNamedBy(n.object) == m_page)
+            setIsSelected(true);
+    });
     stateChanged();
 }
 

@@ -20,6 +20,7 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -44,11 +45,12 @@ SaveThemeSheet::SaveThemeSheet(ClockType type, QWidget *parent)
       m_panelSaveThemeButton(new SampleTextButton(m_backgroundView)),
       m_panelCanceButton(new SampleTextButton(m_backgroundView)),
       m_themeNameTextField(new TextField(m_backgroundView)),
-      m_errorNameField(saveThemeSheetLabel(QString(emptyNameMessage), 12, saveThemeSheetErrorColor, m_backgroundView)),
+      // Made with the longest message it can give, so the layout keeps room
+      // for any of them.
+      m_errorNameField(saveThemeSheetLabel(QString(failedSaveMessage), 12, saveThemeSheetErrorColor, m_backgroundView)),
       m_succsesViewOverlay(new FilledView(this))
 {
     setObjectName(QString(clockTypeRow(type).name));
-    resize(saveThemeSheetSize);
 
     m_backgroundView->setCornerRadius(8);
     m_backgroundView->setHasShadow(true);
@@ -57,6 +59,12 @@ SaveThemeSheet::SaveThemeSheet(ClockType type, QWidget *parent)
     m_themeNameTextField->setPlaceholderText(QStringLiteral("Theme name"));
     m_themeNameTextField->setFont(ButtonSupport::systemFont(15));
     m_themeNameTextField->setUp();
+    // A row of its own, the whole width wide, kept while hidden: a message
+    // never squeezes into the buttons' row nor moves the form when it shows.
+    m_errorNameField->setWordWrap(true);
+    QSizePolicy keepRoom = m_errorNameField->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_errorNameField->setSizePolicy(keepRoom);
     m_errorNameField->hide();
 
     const QColor labels = InterfaceColors::allLabelsColors();
@@ -78,7 +86,6 @@ SaveThemeSheet::SaveThemeSheet(ClockType type, QWidget *parent)
     m_panelCanceButton->setFixedSize(m_panelCanceButton->sizeHint());
     m_panelSaveThemeButton->setFixedSize(m_panelSaveThemeButton->sizeHint());
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_errorNameField);
     buttons->addStretch(1);
     buttons->addWidget(m_panelCanceButton);
     buttons->addWidget(m_panelSaveThemeButton);
@@ -93,7 +100,12 @@ SaveThemeSheet::SaveThemeSheet(ClockType type, QWidget *parent)
     column->addWidget(m_themeNameTextField);
     column->addWidget(underline);
     column->addStretch(1);
+    column->addWidget(m_errorNameField);
     column->addLayout(buttons);
+    // Tall enough for everything at its natural height.
+    const int needed = column->hasHeightForWidth() ? column->totalHeightForWidth(saveThemeSheetSize.width())
+                                                   : column->totalSizeHint().height();
+    resize(saveThemeSheetSize.width(), std::max(saveThemeSheetSize.height(), needed));
 
     QLabel *saved = saveThemeSheetLabel(QString(savedMessage), 18, labels, m_succsesViewOverlay);
     saved->setAlignment(Qt::AlignCenter);

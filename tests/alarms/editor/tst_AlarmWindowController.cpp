@@ -407,6 +407,24 @@ private slots:
         QVERIFY(a.isEnabled);
     }
 
+    // On a full disk Set keeps nothing and says why in plain words, without
+    // the database's own text.
+    void fullDiskSaysWhy()
+    {
+        EditorWorld w;
+        AlarmWindowController *editor = w.open();
+        QPointer<AlarmWindowController> guard(editor);
+        EditorWorld::next(editor);
+        // More than the file's free room holds.
+        editor->view2()->voiceTextFiled()->setText(QString(20000, u'z'));
+        w.alarms.fillDisk();
+        for (int i = 0; i < 2; ++i)
+            EditorWorld::next(editor);
+        QTRY_VERIFY(!guard);
+        QCOMPARE(w.errors, QStringList{QStringLiteral("The alarm could not be saved: the disk is full")});
+        QVERIFY(allAlarms.isEmpty());
+    }
+
     // An alarm removed while its editor is open does not come back on Set.
     void removedWhileEditingStaysRemoved()
     {
@@ -503,6 +521,54 @@ private slots:
         RingingAlarm::setPlayerFactory({});
     }
 
+    // A sound is the user's by its file, not by its name: one named like a
+    // shipped ringtone (or like "Custom") shows under a title of its own,
+    // with its stretch, and is saved with its path; a ringtone's row keeps
+    // "nil". Stored rows and sounds chosen from the list alike.
+    void soundKindFollowsTheFile_data()
+    {
+        QTest::addColumn<bool>("chosen");        // from the list, or a stored row
+        QTest::addColumn<QString>("soundName");
+        QTest::addColumn<bool>("userFile");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("stored ringtone") << false << "Bell" << false << "Bell";
+        QTest::newRow("stored user sound") << false << "Birds" << true << "Birds";
+        QTest::newRow("stored user sound named Bell") << false << "Bell" << true << "Bell (2)";
+        QTest::newRow("stored user sound named Custom") << false << "Custom" << true << "Custom (2)";
+        QTest::newRow("stored user sound listed apart") << false << "Bell (2)" << true << "Bell (2)";
+        QTest::newRow("chosen user sound named Phone") << true << "Phone" << true << "Phone (2)";
+        QTest::newRow("chosen user sound") << true << "Birds" << true << "Birds";
+    }
+    void soundKindFollowsTheFile()
+    {
+        QFETCH(bool, chosen);
+        QFETCH(QString, soundName);
+        QFETCH(bool, userFile);
+        QFETCH(QString, title);
+        EditorWorld w;
+        SecondAlarmView page;
+        page.initValues();
+        const QString path = userFile ? w.userSound() : QStringLiteral("nil");
+        if (chosen) {
+            page.customSoundSelected({soundName, path});
+        } else {
+            AlarmObject a = AlarmsFixture::alarm(QStringLiteral("wake"), 7, 0);
+            a.soundName = soundName;
+            a.soundPath = path;
+            page.loadAlarm(a);
+        }
+        QCOMPARE(page.soundNameButton()->title(), title);
+        QCOMPARE(page.soundNameButton()->buttonTitles().split('|').count(title), 1);
+        QCOMPARE(page.soundIntervalView()->isVisibleTo(&page), userFile);
+        page.saveCurrentValuesToAuxAlarm();
+        QCOMPARE(intermediateAlarm.soundName, title);
+        QCOMPARE(intermediateAlarm.soundPath, path);
+        // What was saved rings the same file again.
+        RingingAlarm ringing(intermediateAlarm);
+        ringing.runAlarm();
+        QCOMPARE(ringing.soundFile(), userFile ? w.userSound() : Ringtones::fileFor(soundName));
+    }
+
     // Previews: a custom stretch plays from its start and stops within a
     // second of its end; the voice preview stops the sound; the slider sets
     // a playing preview's loudness at once.
@@ -552,8 +618,8 @@ private slots:
         const QStringList titles = SecondAlarmView::defaultRingtonesTitles().split('|');
         QCOMPARE(titles.value(0), QStringLiteral("Custom"));
         QCOMPARE(titles.mid(1), Ringtones::names());
-        QVERIFY(SecondAlarmView::soundIsDefaultRingToneWithSoundName(Ringtones::names().value(0)));
-        QVERIFY(!SecondAlarmView::soundIsDefaultRingToneWithSoundName(QStringLiteral("Custom")));
+        QVERIFY(SecondAlarmView::soundIsDefaultRingToneWithSoundName(Ringtones::names().value(0), QStringLiteral("nil")));
+        QVERIFY(!SecondAlarmView::soundIsDefaultRingToneWithSoundName(QStringLiteral("Custom"), QStringLiteral("nil")));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "alarms/list/RoundCheckBoxAlarmButton.h"
 #include "alarms/list/RoundCheckBoxStatusAlarmButton.h"
 #include "alarms/list/StatusAlarms.h"
+#include "core/ActiveAlarms.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/ViewAlpha.h"
@@ -43,6 +44,54 @@ private slots:
         QCOMPARE(row->alarmName()->text(), QStringLiteral("Wake"));
         QCOMPARE(row->alarmRepeat()->text(), QStringLiteral("Every day"));
         QCOMPARE(row->alarmName()->palette().color(QPalette::WindowText), QColor::fromRgbF(0.03f, 0.03f, 0.03f));
+    }
+
+    // A stored time that is no time of day (a damaged row) reads as not set:
+    // no raw numbers, no "Today", no timer; a repeat text that does not
+    // depend on the time stays. Now is 10:00.
+    void storedTimeOutOfRange_data()
+    {
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<qint64>("hour");
+        QTest::addColumn<qint64>("minute");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("repeatText");
+        QTest::addColumn<bool>("scheduled");
+        QTest::newRow("hour 99, minute -5") << "One time" << qint64(99) << qint64(-5) << "--:--" << "No time" << false;
+        QTest::newRow("hour 24") << "Daily" << qint64(24) << qint64(0) << "--:--" << "Every day" << false;
+        QTest::newRow("minute 60") << "Weekly" << qint64(7) << qint64(60) << "--:--" << "Mo" << false;
+        QTest::newRow("hour -1") << "Monthly" << qint64(-1) << qint64(0) << "--:--" << "Monthly on 5" << false;
+        QTest::newRow("hour past any int") << "Daily" << (qint64(1) << 40) << qint64(0) << "--:--" << "Every day"
+                                           << false;
+        QTest::newRow("an interval needs no time") << "Specific interval" << qint64(99) << qint64(0) << "--:--"
+                                                   << "Every 30 minutes" << true;
+        QTest::newRow("last minute of the day") << "One time" << qint64(23) << qint64(59) << "23:59" << "Today" << true;
+        QTest::newRow("midnight") << "One time" << qint64(0) << qint64(0) << "00:00" << "Tomorrow" << true;
+    }
+    void storedTimeOutOfRange()
+    {
+        QFETCH(QString, repeat);
+        QFETCH(qint64, hour);
+        QFETCH(qint64, minute);
+        QFETCH(QString, time);
+        QFETCH(QString, repeatText);
+        QFETCH(bool, scheduled);
+        AlarmObject a = AlarmsFixture::alarm(QStringLiteral("Odd"), 0, 0, repeat);
+        a.alarmTimeHour = hour;
+        a.alarmTimeMinute = minute;
+        a.weekDaysToRepeat = QStringLiteral("Mo");
+        a.monthDayToRepeat = 5;
+        a.specificIntervalMinute = 30;
+        a.settingDate = AlarmsFixture::start().addSecs(-60);
+        m_fixture->add(a);
+        StatusAlarms list;
+        list.show();
+        AlarmCellView *row = list.tableView()->cell(0);
+        QVERIFY(row);
+        QCOMPARE(row->alarmTime()->text(), time);
+        QCOMPARE(row->alarmRepeat()->text(), repeatText);
+        QCOMPARE(bool(AlarmsController::timerFor(a.uuid)), scheduled);
+        QCOMPARE(hasActiveAlarms, scheduled);
     }
 
     // The tray's link under the list has room for its whole title on one

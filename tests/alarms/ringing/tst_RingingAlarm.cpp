@@ -360,6 +360,36 @@ private slots:
         QCOMPARE(ringing.soundVolume(), 0.6);
     }
 
+    // Stored rows ring by their file: a ringtone's row carries no file of its
+    // own ("nil", or nothing in older rows); a user sound keeps its path,
+    // whatever it is called, a shipped ringtone's name included.
+    void ringsTheStoredRowsSound_data()
+    {
+        QTest::addColumn<QString>("soundName");
+        QTest::addColumn<QString>("soundPath");   // "user": the user's file
+        QTest::addColumn<QString>("plays");       // a ringtone's name, or "user"
+        QTest::newRow("ringtone") << "Phone" << "nil" << "Phone";
+        QTest::newRow("ringtone, no path") << "Calling" << "" << "Calling";
+        QTest::newRow("user sound") << "mine" << "user" << "user";
+        QTest::newRow("user sound named Phone") << "Phone" << "user" << "user";
+        QTest::newRow("user sound named Information") << "Information" << "user" << "user";
+        QTest::newRow("user sound listed apart") << "Phone (2)" << "user" << "user";
+    }
+    void ringsTheStoredRowsSound()
+    {
+        QFETCH(QString, soundName);
+        QFETCH(QString, soundPath);
+        QFETCH(QString, plays);
+        RingWorld w;
+        AlarmObject a = soundAlarm(60, false);
+        a.soundName = soundName;
+        a.soundPath = soundPath == QLatin1String("user") ? w.userSound() : soundPath;
+        RingingAlarm ringing(w.stored(a));
+        ringing.runAlarm();
+        QVERIFY(ringing.isSoundPlaying());
+        QCOMPARE(ringing.soundFile(), plays == QLatin1String("user") ? w.userSound() : w.ringtoneFile(plays));
+    }
+
     // Stop and snooze silence everything; a snooze brings the ringing back
     // exactly 600 s later, from the start of the ramp.
     void snoozeRingsAgain()

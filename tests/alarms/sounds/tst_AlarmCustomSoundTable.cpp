@@ -9,6 +9,7 @@
 #include "alarms/sounds/AlarmCustomSoundTable.h"
 #include "alarms/sounds/AlarmSoundTableRowView.h"
 #include "alarms/sounds/AlarmSoundsCell.h"
+#include "core/ColorHelpers.h"
 #include "core/Globals.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
@@ -138,6 +139,8 @@ private slots:
     // A chosen file is copied into the Ringtones folder and listed under its
     // name without the last extension, as the new last row numbered by the
     // list's length; the selection stays where it was, and the list is stored.
+    // A name that would read like a shipped ringtone, like "Custom" or like
+    // another listed sound gets a number after it.
     void addCopiesAndLists()
     {
         SoundWorld w;
@@ -145,19 +148,42 @@ private slots:
         const QString bell = w.source(QStringLiteral("a"), QStringLiteral("Bell.m4a"));
         w.add(table, bell);
         table.selectRow(0);
-        w.add(table, w.source(QStringLiteral("a"), QStringLiteral("a.b.wav")));
+        for (const char *name : {"a.b.wav", "Bell.wav", "Custom.ogg", "Birds.wav", "Birds.ogg"})
+            w.add(table, w.source(QStringLiteral("a"), QLatin1String(name)));
 
         QCOMPARE(w.alerts, QStringList());
-        QCOMPARE(SoundWorld::names(table), (QStringList{"Bell", "a.b"}));
+        const QStringList names{"Bell (2)", "a.b", "Bell (3)", "Custom (2)", "Birds", "Birds (2)"};
+        QCOMPARE(SoundWorld::names(table), names);
         QCOMPARE(table.recentlyAddedSounds().first().songPath, ringtonesFolder() + QStringLiteral("Bell.m4a"));
+        QCOMPARE(table.recentlyAddedSounds().at(2).songPath, ringtonesFolder() + QStringLiteral("Bell.wav"));
         QCOMPARE(readFile(ringtonesFolder() + QStringLiteral("Bell.m4a")), readFile(bell));
         QVERIFY(QFileInfo::exists(bell));
-        QCOMPARE(SoundWorld::rows(table), (QStringList{"1 Bell", "2 a.b"}));
+        QStringList rows;
+        for (int i = 0; i < names.size(); ++i)
+            rows << QStringLiteral("%1 %2").arg(i + 1).arg(names.at(i));
+        QCOMPARE(SoundWorld::rows(table), rows);
         QCOMPARE(table.selectedRow(), 0);
         QCOMPARE(SoundWorld::stored(), table.recentlyAddedSounds());
         // Another list made later reads the same.
         AlarmCustomSoundTable later;
-        QCOMPARE(SoundWorld::rows(later), (QStringList{"1 Bell", "2 a.b"}));
+        QCOMPARE(SoundWorld::rows(later), rows);
+    }
+
+    // A list stored before names were kept apart reads with the same
+    // numbering, each entry keeping its file; nothing is lost.
+    void storedListKeepsItsFiles()
+    {
+        SoundWorld w;
+        const QList<CustomSound> before{{QStringLiteral("Bell"), ringtonesFolder() + QStringLiteral("Bell.wav")},
+                                        {QStringLiteral("Bell (2)"), ringtonesFolder() + QStringLiteral("Bell (2).wav")},
+                                        {QStringLiteral("Birds"), ringtonesFolder() + QStringLiteral("Birds.wav")},
+                                        {QStringLiteral("Birds"), ringtonesFolder() + QStringLiteral("Birds.ogg")}};
+        UserDefaults::standard().setObject(CustomSound::defaultsKey(), CustomSound::archive(before));
+        AlarmCustomSoundTable table;
+        QCOMPARE(SoundWorld::names(table), (QStringList{"Bell (3)", "Bell (2)", "Birds", "Birds (2)"}));
+        for (int i = 0; i < before.size(); ++i)
+            QCOMPARE(table.recentlyAddedSounds().at(i).songPath, before.at(i).songPath);
+        QCOMPARE(SoundWorld::rows(table), (QStringList{"1 Bell (3)", "2 Bell (2)", "3 Birds", "4 Birds (2)"}));
     }
 
     // A second Bell.m4a, from another folder, is refused while the first
@@ -172,8 +198,8 @@ private slots:
         w.add(table, first);
         w.add(table, second);
         QCOMPARE(w.alerts, QStringList{QStringLiteral("This sound aready exist.")});
-        QCOMPARE(SoundWorld::names(table), QStringList{"Bell"});
-        QCOMPARE(SoundWorld::rows(table), QStringList{"1 Bell"});
+        QCOMPARE(SoundWorld::names(table), QStringList{"Bell (2)"});
+        QCOMPARE(SoundWorld::rows(table), QStringList{"1 Bell (2)"});
         QCOMPARE(readFile(ringtonesFolder() + QStringLiteral("Bell.m4a")), readFile(first));
 
         table.selectRow(0);
@@ -182,13 +208,13 @@ private slots:
         QVERIFY(QFileInfo::exists(first));
         w.add(table, second);
         QCOMPARE(w.alerts.size(), 1);
-        QCOMPARE(SoundWorld::rows(table), QStringList{"1 Bell"});
+        QCOMPARE(SoundWorld::rows(table), QStringList{"1 Bell (2)"});
         QCOMPARE(readFile(ringtonesFolder() + QStringLiteral("Bell.m4a")), readFile(second));
 
         writeFile(ringtonesFolder() + QStringLiteral("Stray.ogg"), "not listed");
         w.add(table, w.source(QStringLiteral("a"), QStringLiteral("Stray.ogg")));
         QCOMPARE(w.alerts.size(), 2);
-        QCOMPARE(SoundWorld::names(table), QStringList{"Bell"});
+        QCOMPARE(SoundWorld::names(table), QStringList{"Bell (2)"});
         QCOMPARE(readFile(ringtonesFolder() + QStringLiteral("Stray.ogg")), QByteArray("not listed"));
     }
 
@@ -500,8 +526,8 @@ private slots:
         Ringtones::setSearchFolder(QString());
     }
 
-    // The panel slides in to 38 in the vertical menu's colour and out to 370,
-    // each in 0.4 s.
+    // The panel slides in to 38 in the vertical menu's colour (as it looks
+    // over the editor, but opaque) and out to 370, each in 0.4 s.
     void panelSlides()
     {
         SoundWorld w;
@@ -513,7 +539,9 @@ private slots:
         QElapsedTimer elapsed;
         elapsed.start();
         table.showSoundsTable();
-        QCOMPARE(table.soundTableView()->backgroundColor(), menu);
+        QCOMPARE(table.soundTableView()->backgroundColor(),
+                 composedOver(menu, InterfaceColors::preferencesLeftBackground()));
+        QCOMPARE(table.soundTableView()->backgroundColor().alpha(), 255);
         QVERIFY(table.isSliding());
         QTRY_VERIFY(!table.isSliding());
         // Qt's animation clock counts from its previous tick, so on a busy
@@ -526,9 +554,17 @@ private slots:
         QCOMPARE(w.posted.size(), 0);
         InterfaceColors::setVerticalMenuBackgroundColor(before);
 
-        // In a page, the list steps aside while its panel is out.
+        // In a page, the list steps aside while its panel is out; in, the
+        // page's controls (here a white one under all of it) do not show
+        // through its empty list.
         QWidget page;
         page.resize(389, 330);
+        auto *control = new QWidget(&page);
+        control->setGeometry(page.rect());
+        QPalette white = control->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        control->setPalette(white);
+        control->setAutoFillBackground(true);
         auto *inPage = new AlarmCustomSoundTable(&page);
         inPage->resize(page.size());
         page.show();
@@ -536,6 +572,11 @@ private slots:
         inPage->showSoundsTable();
         QVERIFY(inPage->isVisible());
         QTRY_VERIFY(!inPage->isSliding());
+        const QImage shown = page.grab().toImage();
+        saveForViewing(shown, QStringLiteral("custom-sound-panel-over-page"));
+        const QWidget *list = inPage->soundsTable()->viewport();
+        const QPoint inList = list->mapTo(&page, list->rect().center());
+        QCOMPARE(shown.pixelColor(inList * shown.devicePixelRatio()).rgb(), AlarmCustomSoundTable::panelColor().rgb());
         inPage->hideSoundsTable();
         QTRY_VERIFY(inPage->isHidden());
     }

@@ -138,7 +138,9 @@ private slots:
         QVERIFY(allAlarms.at(0).isEnabled);
         QVERIFY(AlarmsController::timerFor(uuid));
         QVERIFY(page->errorLabel()->isVisible());
-        QVERIFY(page->errorLabel()->text().contains(QStringLiteral("disk is full")));
+        // The reason in words, not the database's own text.
+        QCOMPARE(page->errorLabel()->text(),
+                 QStringLiteral("The alarm could not be saved: the database did not take the change"));
     }
 
     // Which row is selected after a removal: the one that followed, else the

@@ -139,6 +139,32 @@ private slots:
         }
     }
 
+    // A page chosen from elsewhere (the tray's "Open Alarms…": the page,
+    // then the other entries' deselects) shows its entry as chosen; a number
+    // of no entry, or an object that is no whole number, chooses none.
+    void pageChosenElsewhere_data()
+    {
+        QTest::addColumn<QVariant>("object");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("alarms") << QVariant(1) << 1;
+        QTest::newRow("settings") << QVariant(4) << 4;
+        QTest::newRow("a theme page") << QVariant(7) << 0;
+        QTest::newRow("text") << QVariant(QStringLiteral("1")) << 0;
+    }
+    void pageChosenElsewhere()
+    {
+        QFETCH(QVariant, object);
+        QFETCH(int, selected);
+        PrincipalMenuController menu;
+        NotificationCenter &center = NotificationCenter::defaultCenter();
+        center.post(kPage, object);
+        const QStringList deselects{kCustomize, kAlarms, kWorld, kBreak, kSettings};
+        for (int i = 0; i < deselects.size(); ++i)
+            if (i != selected)
+                center.post(deselects.at(i));
+        QCOMPARE(selection(menu), onlySelected(selected));
+    }
+
     void clickMovesTheSingleSelection_data()
     {
         QTest::addColumn<int>("from");

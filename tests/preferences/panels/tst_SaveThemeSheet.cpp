@@ -3,6 +3,7 @@
 #include "ThemesFixture.h"
 
 #include "preferences/panels/SaveThemeSheet.h"
+#include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/text/TextField.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/views/OpaqueView.h"
@@ -134,6 +135,46 @@ private slots:
         QCOMPARE(themeCounts(), onlyIn(type, 1));
         QCOMPARE(previewFiles().size(), 1);
         QVERIFY(sheet->errorNameField()->isHidden());
+        closed(sheet);
+    }
+
+    // Each message the sheet gives shows whole, on a row of its own inside
+    // the panel, clear of the buttons, in every type's sheet.
+    void wholeMessageShows_data()
+    {
+        QTest::addColumn<ClockType>("type");
+        QTest::addColumn<bool>("refused");
+        for (const tempelo_test::ClockTypeCase &t : tempelo_test::clockTypes()) {
+            QTest::addRow("%s, empty name", t.name) << t.type << false;
+            QTest::addRow("%s, refused write", t.name) << t.type << true;
+        }
+    }
+    void wholeMessageShows()
+    {
+        QFETCH(ClockType, type);
+        QFETCH(bool, refused);
+        SaveThemeSheet *sheet = presentedSheet(type, refused ? QStringLiteral("Doomed") : QString());
+        QVERIFY(sheet);
+        if (refused)
+            QVERIFY(refuse(type, "INSERT"));
+        QVERIFY(!sheet->saveCurrentTheme());
+        if (refused)
+            QVERIFY(allowAgain());
+        QLabel *label = sheet->errorNameField();
+        QCOMPARE(label->text(),
+                 QString(refused ? SaveThemeSheet::failedSaveMessage : SaveThemeSheet::emptyNameMessage));
+        QTest::qWait(1); // the layout settles in the next turn
+        QVERIFY(label->isVisible());
+        const QRect room = label->contentsRect();
+        const QRect text = label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
+                                                             label->text());
+        QVERIFY2(text.width() <= room.width() && text.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                .arg(text.width()).arg(text.height()).arg(room.width()).arg(room.height())));
+        QVERIFY(sheet->backgroundView()->rect().contains(label->geometry()));
+        for (QWidget *button : {static_cast<QWidget *>(sheet->panelSaveThemeButton()),
+                                static_cast<QWidget *>(sheet->panelCanceButton())})
+            QVERIFY(!label->geometry().intersects(button->geometry()));
         closed(sheet);
     }
 
