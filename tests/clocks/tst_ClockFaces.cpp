@@ -87,7 +87,7 @@ int inkOf(ClockType type, const FontSetting &row, const QString &fontName)
 } // namespace
 
 // The one table of faces: which types have one, the window each gets, and the
-// storyboard's view of it, which decides between a face and a placeholder.
+// storyboard's view of it.
 class TestClockFaces : public QObject
 {
     Q_OBJECT
