@@ -1,7 +1,6 @@
 #include "app/MainStoryboard.h"
 
 #include "app/AppDelegate.h"
-#include "app/PlaceholderWindows.h"
 #include "clocks/ClockFaces.h"
 #include "clocks/face/ClockWindow.h"
 #include "core/ClockTypes.h"
@@ -36,13 +35,9 @@ void MainStoryboard::registerScenes()
     if (registered)
         return;
     registered = true;
-    for (const ClockTypeRow &row : clockTypeTable()) {
-        const QString identifier = row.windowIdentifier;
+    for (const ClockTypeRow &row : clockTypeTable())
         if (ClockFaces::hasFace(row.type))
-            Storyboard::registerScene(identifier, [type = row.type] { return makeClockWindow(type); });
-        else
-            Storyboard::registerScene(identifier, [identifier] { return new PlaceholderClockWindow(identifier); });
-    }
+            Storyboard::registerScene(row.windowIdentifier, [type = row.type] { return makeClockWindow(type); });
     PreferencesScenes::registerScenes();
 }
 

@@ -6,9 +6,9 @@
 
 // The program's scenes: the six clock windows, "preferencesWindow" and
 // "aboutWindow", put into the shared storyboard the first time any of these
-// is called. A clock type with a face opens its face's window, wired to the
-// running delegate (right click opens the main menu, a settled drag keeps
-// the place); the other types open a placeholder that says it is one.
+// is called. Each clock type opens its face's window, wired to the running
+// delegate (right click opens the main menu, a settled drag keeps the
+// place).
 class MainStoryboard
 {
 public:

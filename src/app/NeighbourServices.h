@@ -43,13 +43,17 @@ public:
     // Help.
     std::function<void()> downloadLastVersionInfo;
 
-    // Popover and window contents; a placeholder is shown while unset. The
-    // caller owns what is returned.
+    // Popover and window contents; the caller owns what is returned. While
+    // unset (or making nothing) a popover stays empty and the tip and the
+    // what's-new window are not shown.
     std::function<QWidget *()> makeWorldClockStatusItemController;
     std::function<QWidget *()> makeStatusAlarms;
     std::function<QWidget *()> makeWhatsNewController;
     std::function<QWidget *()> makeInfoTipsViewController;
     std::function<QWidget *()> makeHelpViewController;
+
+    // What the maker makes; null while it is unset.
+    static QWidget *made(const std::function<QWidget *()> &maker) { return maker ? maker() : nullptr; }
 
 private:
     NeighbourServices() = default;

@@ -2,7 +2,6 @@
 
 #include "app/CustomAppMenu.h"
 #include "app/NeighbourServices.h"
-#include "app/PlaceholderWindows.h"
 #include "app/StatusIcons.h"
 #include "platform/StatusItemHost.h"
 #include "platform/UserDefaults.h"
@@ -82,11 +81,8 @@ void StatusPopovers::configurePopovers()
 {
     const NeighbourServices &services = NeighbourServices::instance();
     statusMenuPopover().setContentViewController(new CustomAppMenu);
-    worldClockPopover().setContentViewController(contentOrPlaceholder(services.makeWorldClockStatusItemController,
-                                                                      QStringLiteral("WorldClockStatusItemController"),
-                                                                      QStringLiteral("World clocks"), QSize(349, 240)));
-    alarmsPopover().setContentViewController(contentOrPlaceholder(
-        services.makeStatusAlarms, QStringLiteral("TPStatusAlarms"), QStringLiteral("Alarms"), QSize(349, 136)));
+    worldClockPopover().setContentViewController(NeighbourServices::made(services.makeWorldClockStatusItemController));
+    alarmsPopover().setContentViewController(NeighbourServices::made(services.makeStatusAlarms));
     for (Popover *popover : {&statusMenuPopover(), &worldClockPopover(), &alarmsPopover()})
         popover->setBackgroundColor(popoverBackgroundColor());
 }

@@ -1,12 +1,12 @@
 #include "app/TipPresenter.h"
 
 #include "app/NeighbourServices.h"
-#include "app/PlaceholderWindows.h"
 #include "platform/UserDefaults.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/WindowHelpers.h"
 
 #include <QPropertyAnimation>
+#include <QWidget>
 #include <QTimer>
 
 #include <memory>
@@ -19,11 +19,9 @@ void TipPresenter::offerTip()
 
 void TipPresenter::showTip()
 {
-    std::unique_ptr<QWidget> tip(contentOrPlaceholder(NeighbourServices::instance().makeInfoTipsViewController,
-                                                      QStringLiteral("InfoTipsViewController"),
-                                                      QStringLiteral("Did you know?"), QSize(300, 150)));
+    std::unique_ptr<QWidget> tip(NeighbourServices::made(NeighbourServices::instance().makeInfoTipsViewController));
     QWidget *content = preferencesWindowController();
-    if (!content)
+    if (!tip || !content)
         return;
     infoTipShown = true;
     const QSize tipSize = tip->size().isEmpty() ? tip->sizeHint() : tip->size();

@@ -1,7 +1,6 @@
 #include "app/WhatsNewPresenter.h"
 
 #include "app/NeighbourServices.h"
-#include "app/PlaceholderWindows.h"
 #include "core/VersionChecks.h"
 #include "platform/UserDefaults.h"
 #include "ui/windows/AppWindows.h"
@@ -24,14 +23,15 @@ void WhatsNewPresenter::checkOnLaunch()
 
 void WhatsNewPresenter::show()
 {
+    QWidget *content = NeighbourServices::made(NeighbourServices::instance().makeWhatsNewController);
+    if (!content)
+        return;
     QWidget &window = whatsNewWindow();
     delete window.layout();
     qDeleteAll(window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(contentOrPlaceholder(NeighbourServices::instance().makeWhatsNewController,
-                                           QStringLiteral("TPWhatsNewController"),
-                                           QStringLiteral("What's new in Tempelo PRO"), QSize(640, 420)));
+    layout->addWidget(content);
     window.adjustSize();
     bringToFront(&window);
     centreOnScreen(&window);

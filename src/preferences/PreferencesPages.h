@@ -8,7 +8,7 @@ class QWidget;
 
 // The pages of the preferences window's main area, one per principal menu
 // item. Each feature puts in the maker of its own page when the program
-// starts; a page nobody has put in shows a quiet placeholder naming it.
+// starts; a page nobody has put in is an empty page under the item's name.
 class PreferencesPages
 {
 public:
@@ -17,6 +17,4 @@ public:
     static void setPageMaker(PreferencesMenuItem item, Maker maker);
     // A new page for the item, owned by the caller; never null.
     static QWidget *makePage(PreferencesMenuItem item);
-    // The page's title as the placeholder shows it.
-    static QString title(PreferencesMenuItem item);
 };

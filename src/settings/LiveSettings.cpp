@@ -2,6 +2,7 @@
 
 #include "core/ColorHelpers.h"
 #include "core/Globals.h"
+#include "platform/FontResolver.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "platform/UserFile.h"
@@ -165,6 +166,12 @@ void LiveSettings::resetToInitialState()
     m_image = QImage();
     m_pendingImagePath = m_d.initialImage;
     m_imagePending = true;
+}
+
+QString LiveSettings::drawnFontName(int id) const
+{
+    const QString stored = text(id);
+    return FontResolver::hasFont(stored) ? stored : std::get<QString>(setting(id).defaultValue);
 }
 
 int LiveSettings::indexOfKey(const QString &key) const

@@ -149,6 +149,10 @@ public:
     QString text(int id) const { return std::get<QString>(m_values[size_t(id)]); }
     QColor colour(int id) const { return std::get<QColor>(m_values[size_t(id)]); }
     const SettingValue &value(int id) const { return m_values[size_t(id)]; }
+    // A font setting's name as the face draws it: the stored name when an
+    // installed font answers it, else the setting's default. The stored name
+    // stays as it is, for the settings page to show.
+    QString drawnFontName(int id) const;
 
     // The change of a live setting: stores, posts the row's notifications (or
     // reloads the background image) and saves while loaded. An equal value

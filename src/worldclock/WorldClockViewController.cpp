@@ -69,6 +69,7 @@ WorldClockViewController::WorldClockViewController(QWidget *parent)
       m_grid(new ClockCollection(m_scroller)),
       m_deleteLabel(new QLabel(QStringLiteral("Release outside the list to pin the clock on the desktop"), this)),
       m_noClocks(new FilledView(this)),
+      m_noClocksText(new QLabel(QStringLiteral("No world clocks yet"), m_noClocks)),
       m_addFirst(new SampleTextButton(m_noClocks)),
       m_topLine(new TopTableFadeLine(this)),
       m_bottomLine(new BottomTableFadeLine(this)),
@@ -109,16 +110,13 @@ WorldClockViewController::WorldClockViewController(QWidget *parent)
 
     m_noClocks->setObjectName(QStringLiteral("noWorldClocksAdded"));
     m_noClocks->setCornerRadius(8);
-    auto *placeholderText = new QLabel(QStringLiteral("No world clocks yet"), m_noClocks);
-    placeholderText->setAlignment(Qt::AlignCenter);
-    placeholderText->setStyleSheet(
-        QStringLiteral("color: rgba(255, 255, 255, 170); background: transparent; font-size: 18px;"));
+    m_noClocksText->setAlignment(Qt::AlignCenter);
     m_addFirst->setObjectName(QStringLiteral("addAFirstClockButton"));
     m_addFirst->setTitle(QStringLiteral("Add a first clock"));
     m_addFirst->setFixedWidth(140);
     auto *placeholderLayout = new QVBoxLayout(m_noClocks);
     placeholderLayout->addStretch(1);
-    placeholderLayout->addWidget(placeholderText);
+    placeholderLayout->addWidget(m_noClocksText);
     placeholderLayout->addWidget(m_addFirst, 0, Qt::AlignHCenter);
     placeholderLayout->addStretch(1);
 
@@ -197,6 +195,8 @@ void WorldClockViewController::showEvent(QShowEvent *event)
     m_grid->startRefreshTimers();
     updateUTCTimeValue();
     m_utcTimer->start();
+    // The style may have changed while the page was away.
+    updateWorldClockColors();
     colectionDidChange();
 }
 
@@ -247,6 +247,12 @@ void WorldClockViewController::updateWorldClockColors()
     m_utcTimeLabel->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(utc));
     const QString message = InterfaceColors::worldClockDeleteInfoLabelColor().name(QColor::HexArgb);
     m_deleteLabel->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(message));
+    // A quiet white on the dimmed panel, unless the style's page is too light
+    // for it to read there.
+    const QColor under = composedOver(m_noClocks->backgroundColor(), InterfaceColors::preferencesCenterBackground());
+    const QString quiet = readableTextColor(QColor(255, 255, 255, 170), under).name(QColor::HexArgb);
+    m_noClocksText->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent; font-size: 18px;").arg(quiet));
 }
 
 void WorldClockViewController::addNewClockAction()

@@ -89,6 +89,7 @@ private:
     ClockCollection *m_grid;
     QLabel *m_deleteLabel;
     FilledView *m_noClocks;
+    QLabel *m_noClocksText;
     SampleTextButton *m_addFirst;
     TopTableFadeLine *m_topLine;
     BottomTableFadeLine *m_bottomLine;

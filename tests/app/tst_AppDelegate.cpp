@@ -6,6 +6,7 @@
 #include "app/AppDelegate.h"
 #include "app/MainStoryboard.h"
 #include "app/NeighbourServices.h"
+#include "app/OnboardingServices.h"
 #include "app/StatusIcons.h"
 #include "core/ActiveAlarms.h"
 #include "core/Globals.h"
@@ -57,6 +58,8 @@ class TestAppDelegate : public QObject
             return true;
         };
         s.alarmCount = [this] { return m_alarmCount; };
+        // The tip and what's-new contents are the program's own.
+        installOnboardingServices();
         MainStoryboard::registerScene("analogWindow", [this] {
             m_log << "clockWindow";
             auto *w = new QWidget;

@@ -1,14 +1,18 @@
 #include "TestMain.h"
 #include "ClockTypes.h"
+#include "FacePictures.h"
 
 #include "app/MainStoryboard.h"
 #include "clocks/ClockFaces.h"
 #include "clocks/face/ClockFace.h"
 #include "clocks/face/ClockWindow.h"
+#include "platform/Clock.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace tst_ClockFaces {
@@ -16,8 +20,74 @@ namespace tst_ClockFaces {
 using tempelo_test::ClockTypeCase;
 using tempelo_test::clockTypes;
 
+namespace {
+
+// Every font setting of every face, with the colours of the text it draws
+// and what must be set for that text to show at all.
+struct FontSetting
+{
+    const char *type;
+    const char *fontKey;
+    QStringList colourKeys;
+    QVariantMap shown;
+};
+
+const std::vector<FontSetting> &fontSettings()
+{
+    static const std::vector<FontSetting> table{
+        {"analog", "numbersFont", {QStringLiteral("numbersColor")}, {}},
+        {"analog", "dateFont", {QStringLiteral("dateDayColor"), QStringLiteral("dateMonthColor"),
+                                QStringLiteral("dateYearColor")}, {}},
+        {"digital", "timeFont", {QStringLiteral("timeColor")}, {}},
+        {"digital", "dateFont", {QStringLiteral("dateColor")}, {}},
+        {"fantasy-seconds", "hourNumbersFont", {QStringLiteral("hourNumbersColor")}, {}},
+        {"fantasy-minutes", "hourNumbersFont", {QStringLiteral("hourNumbersColor")}, {}},
+        {"hibrid", "timeFont", {QStringLiteral("timeColor"), QStringLiteral("timeDaysColor"),
+                                QStringLiteral("timeWeekendDaysColor")}, {}},
+        {"hibrid", "dateFont", {QStringLiteral("dateDayColor"), QStringLiteral("dateMonthColor"),
+                                QStringLiteral("dateYearColor")}, {{QStringLiteral("customInfoContent"), 0}}},
+        {"hibrid", "alarmFont", {QStringLiteral("alarmColor")}, {}},
+        {"bend", "dateFont", {QStringLiteral("dateDayColor"), QStringLiteral("dateMonthColor"),
+                              QStringLiteral("dateYearColor")}, {}},
+    };
+    return table;
+}
+
+// A new face of the type as it stands at the test's time.
+QImage faceNow(ClockType type)
+{
+    const std::unique_ptr<ClockFace> face(ClockFaces::makeFace(type));
+    face->resize(400, 400);
+    return tempelo_test::renderFace(*face);
+}
+
+// The pixels the text of a font setting lays on the face: where the face
+// differs from the same face with that text's colours clear.
+int inkOf(ClockType type, const FontSetting &row, const QString &fontName)
+{
+    LiveSettings &live = ClockTypeSettings::live(type);
+    live.setText(live.indexOfKey(QString::fromLatin1(row.fontKey)), fontName);
+    const QImage drawn = faceNow(type);
+    std::vector<QColor> kept;
+    for (const QString &key : row.colourKeys) {
+        const int id = live.indexOfKey(key);
+        kept.push_back(live.colour(id));
+        live.setColour(id, Qt::transparent);
+    }
+    const QImage bare = faceNow(type);
+    for (size_t i = 0; i < kept.size(); ++i)
+        live.setColour(live.indexOfKey(row.colourKeys[qsizetype(i)]), kept[i]);
+    int ink = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            ink += drawn.pixel(x, y) != bare.pixel(x, y);
+    return ink;
+}
+
+} // namespace
+
 // The one table of faces: which types have one, the window each gets, and the
-// storyboard's view of it, which decides between a face and a placeholder.
+// storyboard's view of it.
 class TestClockFaces : public QObject
 {
     Q_OBJECT
@@ -80,6 +150,57 @@ private slots:
     {
         QFETCH(QString, identifier);
         QVERIFY(!MainStoryboard::isClockFace(identifier));
+    }
+
+    // A font name no installed font answers (typed into the settings file,
+    // or from a damaged theme) never takes a text off a face: each draws it
+    // in its fallback font, about as much of it as in its own, and keeps the
+    // stored name for the settings page to show.
+    void unknownFontsStillDrawTheirText_data()
+    {
+        QTest::addColumn<int>("row");
+        for (size_t i = 0; i < fontSettings().size(); ++i)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(fontSettings()[i].type),
+                                                                 QLatin1String(fontSettings()[i].fontKey))))
+                << int(i);
+    }
+    void unknownFontsStillDrawTheirText()
+    {
+        QFETCH(int, row);
+        FakeClock clock;
+        clock.setWall(QDateTime(QDate(2025, 3, 5), QTime(10, 8, 15)));
+        Clock::setCurrent(&clock);
+        const auto restore = qScopeGuard([] { Clock::setCurrent(nullptr); });
+        const FontSetting &setting = fontSettings()[size_t(row)];
+        const ClockType type = *clockTypeForName(QLatin1String(setting.type));
+        LiveSettings &live = ClockTypeSettings::live(type);
+        for (auto it = setting.shown.cbegin(); it != setting.shown.cend(); ++it)
+            live.setCode(live.indexOfKey(it.key()), it.value().toInt());
+        const int font = live.indexOfKey(QString::fromLatin1(setting.fontKey));
+        const QString ownFont = std::get<QString>(live.setting(font).defaultValue);
+
+        const int own = inkOf(type, setting, ownFont);
+        QVERIFY2(own > 100, qPrintable(QStringLiteral("own font: %1 pixels").arg(own)));
+        for (const QString &unknown : {QStringLiteral("NoSuchFace-Regular"), QStringLiteral("Webdings")}) {
+            const int fallen = inkOf(type, setting, unknown);
+            QVERIFY2(fallen * 4 > own, qPrintable(QStringLiteral("%1: %2 pixels, own font %3")
+                                                      .arg(unknown).arg(fallen).arg(own)));
+            QCOMPARE(live.text(font), unknown);
+        }
+    }
+
+    // The table above holds every font setting there is.
+    void everyFontSettingIsTried()
+    {
+        for (const ClockTypeCase &t : clockTypes())
+            for (const SettingDescriptor &s : t.live().descriptor().settings) {
+                if (s.kind != SettingKind::Text || !s.key.endsWith(QLatin1String("Font")))
+                    continue;
+                const bool tried = std::any_of(fontSettings().cbegin(), fontSettings().cend(), [&](const FontSetting &f) {
+                    return QLatin1String(f.type) == QLatin1String(t.name) && s.key == QLatin1String(f.fontKey);
+                });
+                QVERIFY2(tried, qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(t.name), s.key)));
+            }
     }
 
     // How frames travel is read from the stored face before the program

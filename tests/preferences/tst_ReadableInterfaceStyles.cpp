@@ -8,13 +8,20 @@
 #include "preferences/alarms/AlarmTableViewController.h"
 #include "preferences/interface/InterfaceColorActions.h"
 #include "preferences/interface/InterfaceColorsPage.h"
+#include "preferences/onboarding/InfoTipsViewController.h"
+#include "platform/UserDefaults.h"
 #include "ui/buttons/CustomPopoverWithButtons.h"
 #include "ui/buttons/LightButtonStandard.h"
 #include "ui/buttons/PopButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/text/UnifiedTextField.h"
 #include "ui/controls/text/UnifiedTextFieldTitle.h"
+#include "ui/controls/views/FilledView.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
+#include "worldclock/ClockInfo.h"
+#include "worldclock/WorldClockViewController.h"
 
 #include <QEnterEvent>
 #include <QHash>
@@ -102,7 +109,8 @@ private slots:
         QTest::addColumn<QString>("text");
         for (const char *style : {"Daylight", "Default", "Midnight"})
             for (const char *text :
-                 {"empty alarm list", "heading", "chosen pop-up item", "Snooze", "Stop", "Snooze under the pointer"})
+                 {"empty alarm list", "no world clocks", "heading", "chosen pop-up item", "tip", "Don't show tips",
+                  "Snooze", "Stop", "Snooze under the pointer"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(style), QLatin1String(text))))
                     << QString::fromLatin1(style) << QString::fromLatin1(text);
     }
@@ -121,6 +129,34 @@ private slots:
             const QImage picture = host.grab();
             QVERIFY(page->noAlarmsInfoView()->isVisible());
             contrast = contrastIn(picture, host.areaOf(page->noAlarmsInfoView()));
+        } else if (text == QLatin1String("no world clocks")) {
+            UserDefaults::standard().removeObject(ClockInfo::gridKey());
+            Host host(InterfaceColors::preferencesCenterBackground(), QSize(760, 460));
+            auto *page = new WorldClockViewController(host.widget.get());
+            page->resize(host.widget->size());
+            const QImage picture = host.grab();
+            QVERIFY(page->noWorldClocksAdded()->isVisible());
+            const QLabel *message = nullptr;
+            for (const QLabel *label : page->noWorldClocksAdded()->findChildren<QLabel *>())
+                if (label->text() == QLatin1String("No world clocks yet"))
+                    message = label;
+            QVERIFY(message);
+            contrast = contrastIn(picture, host.areaOf(message));
+        } else if (text == QLatin1String("tip") || text == QLatin1String("Don't show tips")) {
+            // The tip slides in over the preferences' main area.
+            Host host(InterfaceColors::preferencesCenterBackground(), QSize(400, 220));
+            auto *panel = new InfoTipsViewController(host.widget.get());
+            panel->move(40, 30);
+            const QImage picture = host.grab();
+            if (text == QLatin1String("tip")) {
+                QVERIFY(!panel->infoLabel()->text().isEmpty());
+                contrast = contrastIn(picture, host.areaOf(panel->infoLabel()));
+            } else {
+                // The caption only: the round glyph has colours of its own.
+                const RoundCheckBoxButton *box = panel->doNotShowAnotherInfo();
+                const int captionLeft = int(box->imageFrame().right()) + 5;
+                contrast = contrastIn(picture, host.areaOf(box).adjusted(captionLeft, 0, 0, 0));
+            }
         } else if (text == QLatin1String("heading")) {
             // The interface colours' window: its pages on the side panel's colour.
             Host host(InterfaceColors::preferencesLeftBackground(), QSize(520, 600));

@@ -137,7 +137,7 @@ private slots:
         QVERIFY(a == QImage(picture("typed.png")));
         QVERIFY(a != QImage(picture("other.png")));
 
-        // Another type's page, be it its placeholder while it has none.
+        // Another type's page.
         const Run analog = render({"preferences", "--set", "type=analog", "--out", picture("analog.png")});
         QVERIFY2(analog.exitCode == 0, qPrintable(analog.errors));
         const Run digital = render({"preferences", "--set", "type=digital", "--out", picture("digital.png")});

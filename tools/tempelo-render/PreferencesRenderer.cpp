@@ -1,6 +1,8 @@
 #include "RendererRegistry.h"
 
+#include "app/BreakTimeServices.h"
 #include "app/CustomAppMenu.h"
+#include "app/WorldClockServices.h"
 #include "core/ClockNotifications.h"
 #include "core/ClockTypes.h"
 #include "core/Notifications.h"
@@ -107,6 +109,9 @@ int renderPreferences(const QStringList &args)
     }
     applySelectedInterfaceTheme();
     PreferencesScenes::registerScenes();
+    // The pages the running program puts in at start-up.
+    installWorldClockServices();
+    installBreakTimeServices();
     std::unique_ptr<QWidget> window(Storyboard::instantiate(QStringLiteral("preferencesWindow")));
     if (page != 0)
         NotificationCenter::defaultCenter().post(notificationMenuItemsChangeSelection, page);

@@ -124,10 +124,8 @@ QString DigitalClockDate::monthText(const QDate &date, const QLocale &locale)
 
 void DigitalClockDate::draw(QPainter &p, const QSizeF &size)
 {
-    // An unknown font draws none of the three, not even the cells.
-    const std::optional<QFont> base = FontResolver::font(D::dateFont(), 12);
-    if (!base)
-        return;
+    // A name no installed font answers draws in the face's own date font.
+    const QFont base = FontResolver::fontOrDefault(D::live().drawnFontName(D::DateFont), 12);
     const QDate date = dateToShow();
     const QLocale locale;
     const QColor dateColor = D::dateColor();
@@ -137,12 +135,12 @@ void DigitalClockDate::draw(QPainter &p, const QSizeF &size)
     const QRectF month = monthBox(size);
     const double split = (std::max(day.top(), month.top()) + std::min(day.bottom(), month.bottom())) / 2;
     if (D::dateShowDay())
-        drawDateTextByInk(p, dayText(date), *base, dateColor, QRectF(day.left(), split, day.width(), day.bottom() - split));
+        drawDateTextByInk(p, dayText(date), base, dateColor, QRectF(day.left(), split, day.width(), day.bottom() - split));
     if (D::dateShowMonth())
-        drawDateTextByInk(p, monthText(date, locale), *base, dateColor,
+        drawDateTextByInk(p, monthText(date, locale), base, dateColor,
                           QRectF(month.left(), month.top(), month.width(), split - month.top()));
     const QRectF first = cellBox(size, 0);
-    const QFont cellFont = fontToFit(QStringLiteral("Moor"), *base, first.width(), first.height());
+    const QFont cellFont = fontToFit(QStringLiteral("Moor"), base, first.width(), first.height());
     const QColor weekendColor = D::weekDaysColor();
     const QColor cellFill = D::dateBackgroundColor();
     const QList<WeekDay> days = weekDaySymbols(locale);

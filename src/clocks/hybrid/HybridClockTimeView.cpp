@@ -97,27 +97,28 @@ void HybridClockTimeView::setFaceSize(const QSizeF &size)
 
 const HybridClockTimeView::Fitted &HybridClockTimeView::fitted() const
 {
-    const QString fontName = H::timeFont();
+    // A name no installed font answers draws in the face's own font, placed
+    // as that font is: the time never goes missing.
+    const QString fontName = H::live().drawnFontName(H::TimeFont);
     const bool shortFormat = H::timeShortFormat();
     if (m_fittedValid && m_fitted.fontName == fontName && m_fitted.shortFormat == shortFormat
         && m_fitted.size == m_faceSize)
         return m_fitted;
     m_fitted = Fitted{fontName, shortFormat, m_faceSize, std::nullopt, QFont(), 0};
-    if (const std::optional<QFont> base = FontResolver::font(fontName, 12)) {
-        const QRectF band = frameIn(m_faceSize);
-        const QRectF area = timeArea(band);
-        const QFont hours = fontToFit(sizingSample(shortFormat), *base, area.width() * 0.95, area.height());
-        m_fitted.hours = hours;
-        m_fitted.seconds = hours;
-        m_fitted.seconds.setPixelSize(FontResolver::pixelSizeFor(hours.pixelSize() * 0.5));
-        // The widest line of the format, as drawn: a small blank at the right.
-        const QString widest = timeText(QTime(0, 0, 0), shortFormat);
-        double width = QFontMetricsF(hours).horizontalAdvance(widest.left(shortFormat ? 5 : 6));
-        if (!shortFormat)
-            width += QFontMetricsF(m_fitted.seconds).horizontalAdvance(widest.mid(6));
-        const double designed = band.x() + leftEdgeFraction(fontName) * band.width();
-        m_fitted.left = std::max(band.x(), std::min(designed, band.right() - 0.025 * band.width() - width));
-    }
+    const QRectF band = frameIn(m_faceSize);
+    const QRectF area = timeArea(band);
+    const QFont hours =
+        fontToFit(sizingSample(shortFormat), FontResolver::fontOrDefault(fontName, 12), area.width() * 0.95, area.height());
+    m_fitted.hours = hours;
+    m_fitted.seconds = hours;
+    m_fitted.seconds.setPixelSize(FontResolver::pixelSizeFor(hours.pixelSize() * 0.5));
+    // The widest line of the format, as drawn: a small blank at the right.
+    const QString widest = timeText(QTime(0, 0, 0), shortFormat);
+    double width = QFontMetricsF(hours).horizontalAdvance(widest.left(shortFormat ? 5 : 6));
+    if (!shortFormat)
+        width += QFontMetricsF(m_fitted.seconds).horizontalAdvance(widest.mid(6));
+    const double designed = band.x() + leftEdgeFraction(fontName) * band.width();
+    m_fitted.left = std::max(band.x(), std::min(designed, band.right() - 0.025 * band.width() - width));
     m_fittedValid = true;
     return m_fitted;
 }

@@ -62,11 +62,10 @@ void HybridWeekDayRow::draw(QPainter &p, const QSizeF &size)
         path.addRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
         p.fillPath(path, H::timeTimeBackgroundColor());
     }
-    const std::optional<QFont> base = FontResolver::font(H::timeFont(), 12);
-    if (!base)
-        return;
+    // In the time's font, the face's own where no installed font answers the name.
+    const QFont base = FontResolver::fontOrDefault(H::live().drawnFontName(H::TimeFont), 12);
     const QRectF first = cell(band, 0);
-    const QFont font = fontToFit(QStringLiteral("Moor"), *base, first.width(), first.height());
+    const QFont font = fontToFit(QStringLiteral("Moor"), base, first.width(), first.height());
     const double height = QFontMetricsF(font).height();
     const QLocale locale;
     const QString today = todayName(dateToShow(), locale);

@@ -15,10 +15,9 @@
 
 namespace {
 
-template <class Page> PartTabView::Row analogTab(AnalogPanel panel, const char *part)
+template <class Page> PartTabView::Row analogTab(AnalogPanel panel)
 {
-    return PartTabView::Row::comingSoon(rawValue(panel), QStringLiteral("analog ") + QString::fromLatin1(part),
-                                        [] { return new Page; });
+    return {rawValue(panel), [] { return new Page; }};
 }
 
 } // namespace
@@ -28,13 +27,13 @@ PartTabView::Descriptor AnalogTabViewController::analogTabs()
     using P = AnalogPanel;
     PartTabView::Descriptor d;
     d.rows = {
-        analogTab<AnalogBorderController>(P::analogBorder, "border"),
-        analogTab<AnalogTicksController>(P::analogTicks, "ticks"),
-        analogTab<AnalogDateController>(P::analogDate, "date"),
-        analogTab<AnalogNumbersController>(P::analogNumbers, "numbers"),
-        analogTab<AnalogHandsTabController>(P::analogHands, "hands"),
-        analogTab<AnalogBackgroundAndSizeController>(P::analogBackground, "background"),
-        analogTab<AnalogAlarmsController>(P::analogAlarms, "alarm indicator"),
+        analogTab<AnalogBorderController>(P::analogBorder),
+        analogTab<AnalogTicksController>(P::analogTicks),
+        analogTab<AnalogDateController>(P::analogDate),
+        analogTab<AnalogNumbersController>(P::analogNumbers),
+        analogTab<AnalogHandsTabController>(P::analogHands),
+        analogTab<AnalogBackgroundAndSizeController>(P::analogBackground),
+        analogTab<AnalogAlarmsController>(P::analogAlarms),
     };
     using I = AnalogItems;
     const std::pair<AnalogItems, AnalogPanel> partTabs[] = {

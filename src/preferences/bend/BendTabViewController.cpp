@@ -16,13 +16,13 @@ PartTabView::Descriptor BendTabViewController::bendTabs()
     using Hand = BendHandController::Hand;
     PartTabView::Descriptor d;
     d.rows = {
-        {rawValue(P::bendBorder), [] { return new BendBorderController; }, {}},
-        {rawValue(P::bendTicks), [] { return new BendTicksAndNumbersController; }, {}},
-        {rawValue(P::bendDate), [] { return new BendDateController; }, {}},
-        {rawValue(P::bendHoursAndMinutes), [] { return new BendHandController(Hand::HoursAndMinutes); }, {}},
-        {rawValue(P::bendSeconds), [] { return new BendHandController(Hand::Seconds); }, {}},
-        {rawValue(P::bendBackground), [] { return new BendBackgroundController; }, {}},
-        {rawValue(P::bendAlarms), [] { return new BendAlarmsController; }, {}},
+        {rawValue(P::bendBorder), [] { return new BendBorderController; }},
+        {rawValue(P::bendTicks), [] { return new BendTicksAndNumbersController; }},
+        {rawValue(P::bendDate), [] { return new BendDateController; }},
+        {rawValue(P::bendHoursAndMinutes), [] { return new BendHandController(Hand::HoursAndMinutes); }},
+        {rawValue(P::bendSeconds), [] { return new BendHandController(Hand::Seconds); }},
+        {rawValue(P::bendBackground), [] { return new BendBackgroundController; }},
+        {rawValue(P::bendAlarms), [] { return new BendAlarmsController; }},
     };
     // Each part has a tab of its own, numbered alike.
     static_assert(enumCount<BendPanel> == enumCount<BendItems>);

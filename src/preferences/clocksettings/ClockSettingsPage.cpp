@@ -96,8 +96,11 @@ ClockSettingsPage::ClockSettingsPage(Descriptor descriptor, QWidget *parent)
     column->addLayout(buttons);
     column->addStretch(1);
 
+    // No margin above or below: the sketch is centred in whatever height the
+    // customise page has, and never runs past the page's lower edge, where
+    // the outer ring of its border could not be clicked.
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(settingsPageSideMargin, 15, settingsPageSideMargin, 15);
+    layout->setContentsMargins(settingsPageSideMargin, 0, settingsPageSideMargin, 0);
     layout->setSpacing(50);
     layout->addWidget(m_sketch, 0, Qt::AlignVCenter);
     layout->addLayout(column, 1);

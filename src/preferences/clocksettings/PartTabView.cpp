@@ -2,7 +2,6 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "preferences/panels/PanelPlaceholder.h"
 
 #include <utility>
 
@@ -11,11 +10,6 @@ namespace {
 const char *const partTabIdentifierProperty = "tabIdentifier";
 
 } // namespace
-
-PartTabView::Row PartTabView::Row::comingSoon(QString identifier, const QString &settings, PageMaker make)
-{
-    return {std::move(identifier), std::move(make), QStringLiteral("The %1 settings arrive soon.").arg(settings)};
-}
 
 QStringList PartTabView::Descriptor::tabIdentifiers() const
 {
@@ -36,7 +30,7 @@ PartTabView::PartTabView(Descriptor descriptor, QWidget *parent)
     for (const Row &row : m_descriptor.rows) {
         QWidget *page = row.make ? row.make() : nullptr;
         if (!page)
-            page = new PanelPlaceholder(row.placeholder);
+            page = new QWidget;
         page->setProperty(partTabIdentifierProperty, row.identifier);
         addWidget(page);
     }

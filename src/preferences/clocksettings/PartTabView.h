@@ -24,13 +24,8 @@ public:
     struct Row
     {
         QString identifier;
-        // Empty, or making nothing: a placeholder saying `placeholder`.
+        // Empty, or making nothing: an empty page keeps the tab's place.
         PageMaker make;
-        QString placeholder;
-
-        // A row whose placeholder says that the settings named (as "analog
-        // border") arrive soon.
-        static Row comingSoon(QString identifier, const QString &settings, PageMaker make = {});
     };
 
     struct Descriptor

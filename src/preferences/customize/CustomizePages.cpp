@@ -1,7 +1,6 @@
 #include "preferences/customize/CustomizePages.h"
 
-#include "preferences/customize/ClockPanelsPlaceholder.h"
-#include "preferences/customize/ClockSketchPlaceholder.h"
+#include <QWidget>
 
 #include <array>
 
@@ -19,9 +18,14 @@ Makers &makers()
     return m;
 }
 
-QWidget *madeBy(const CustomizePages::Maker &maker)
+// What the maker makes, else an empty page under the given name.
+QWidget *madeBy(const CustomizePages::Maker &maker, const QString &name)
 {
-    return maker ? maker() : nullptr;
+    if (QWidget *made = maker ? maker() : nullptr)
+        return made;
+    auto *page = new QWidget;
+    page->setObjectName(name);
+    return page;
 }
 
 } // namespace
@@ -38,14 +42,10 @@ void CustomizePages::setPanelSetMaker(ClockType type, Maker maker)
 
 QWidget *CustomizePages::makeSketchPage(ClockType type)
 {
-    if (QWidget *page = madeBy(makers().sketchPages[size_t(clockTypeIndex(type))]))
-        return page;
-    return new ClockSketchPlaceholder(type);
+    return madeBy(makers().sketchPages[size_t(clockTypeIndex(type))], QString(clockTypeRow(type).sketchIdentifier));
 }
 
 QWidget *CustomizePages::makePanelSet(ClockType type)
 {
-    if (QWidget *panels = madeBy(makers().panelSets[size_t(clockTypeIndex(type))]))
-        return panels;
-    return new ClockPanelsPlaceholder(type);
+    return madeBy(makers().panelSets[size_t(clockTypeIndex(type))], QString(clockTypeRow(type).panelSetIdentifier));
 }

@@ -7,10 +7,11 @@
 class QWidget;
 
 // Where the customise page gets each clock type's sketch page and panel set.
-// Both belong to the type's own settings, which register their makers here;
-// until a type has registered, a placeholder stands in. Every sketch page,
-// registered or not, posts "notificationChangeCustomizePanelsSet587345" with
-// its panel-set identifier each time it is shown, so the panel area follows.
+// Both belong to the type's own settings, which register their makers when
+// the preferences start; a type that has not registered gets empty pages
+// under its identifiers, so the pages keep their places. Every sketch page
+// posts "notificationChangeCustomizePanelsSet587345" with its panel-set
+// identifier each time it is shown, so the panel area follows.
 class CustomizePages
 {
 public:
@@ -18,12 +19,12 @@ public:
 
     CustomizePages() = delete;
 
-    // An empty maker brings the placeholder back.
+    // An empty maker forgets the type's pages.
     static void setSketchPageMaker(ClockType type, Maker maker);
     static void setPanelSetMaker(ClockType type, Maker maker);
 
-    // A new page, owned by the caller: the registered one, or the
-    // placeholder while none is registered or the maker makes nothing.
+    // A new page, owned by the caller: the registered one, or an empty page
+    // while none is registered or the maker makes nothing.
     static QWidget *makeSketchPage(ClockType type);
     static QWidget *makePanelSet(ClockType type);
 };

@@ -14,11 +14,11 @@ PartTabView::Descriptor DigitalTabViewController::digitalTabs()
     using P = DigitalPanel;
     PartTabView::Descriptor d;
     d.rows = {
-        {rawValue(P::digitalBorder), [] { return new DigitalBorderController; }, {}},
-        {rawValue(P::digitalDate), [] { return new DigitalDateController; }, {}},
-        {rawValue(P::digitalTime), [] { return new DigitalTimeController; }, {}},
-        {rawValue(P::digitalBackground), [] { return new DigitalBackgroundController; }, {}},
-        {rawValue(P::digitalAlarms), [] { return new DigitalAlarmsController; }, {}},
+        {rawValue(P::digitalBorder), [] { return new DigitalBorderController; }},
+        {rawValue(P::digitalDate), [] { return new DigitalDateController; }},
+        {rawValue(P::digitalTime), [] { return new DigitalTimeController; }},
+        {rawValue(P::digitalBackground), [] { return new DigitalBackgroundController; }},
+        {rawValue(P::digitalAlarms), [] { return new DigitalAlarmsController; }},
     };
     // Each part has a tab of its own, numbered alike.
     static_assert(enumCount<DigitalPanel> == enumCount<DigitalItems>);

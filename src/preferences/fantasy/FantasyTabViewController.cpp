@@ -78,7 +78,7 @@ PartTabView::Descriptor FantasyTabViewController::fantasyTabs(const FantasySetti
     PartTabView::Descriptor d;
     for (int number = 0; number < enumCount<FantasyItems>; ++number) {
         const auto part = static_cast<FantasyItems>(number);
-        d.rows.push_back({variant.tabForPart(part), [&variant, part] { return fantasyPartPanel(variant, part); }, {}});
+        d.rows.push_back({variant.tabForPart(part), [&variant, part] { return fantasyPartPanel(variant, part); }});
         d.partTabs.append(variant.tabForPart(part));
     }
     d.selectionName = QString(variant.selectionName);

@@ -14,11 +14,11 @@ PartTabView::Descriptor HybridTabViewController::hybridTabs()
     using P = HybridPanel;
     PartTabView::Descriptor d;
     d.rows = {
-        {rawValue(P::hybridBorder), [] { return new HybridBorderController; }, {}},
-        {rawValue(P::hybridAlarm), [] { return new HybridAlarmController; }, {}},
-        {rawValue(P::hybridTime), [] { return new HybridTimeController; }, {}},
-        {rawValue(P::hybridDate), [] { return new HybridDateController; }, {}},
-        {rawValue(P::hybridBackground), [] { return new HybridBackgroundController; }, {}},
+        {rawValue(P::hybridBorder), [] { return new HybridBorderController; }},
+        {rawValue(P::hybridAlarm), [] { return new HybridAlarmController; }},
+        {rawValue(P::hybridTime), [] { return new HybridTimeController; }},
+        {rawValue(P::hybridDate), [] { return new HybridDateController; }},
+        {rawValue(P::hybridBackground), [] { return new HybridBackgroundController; }},
     };
     // Each part has a tab of its own, numbered alike.
     static_assert(enumCount<HybridPanel> == enumCount<HybridItems>);

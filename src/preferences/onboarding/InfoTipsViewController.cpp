@@ -1,10 +1,12 @@
 #include "preferences/onboarding/InfoTipsViewController.h"
 
+#include "core/ColorHelpers.h"
 #include "platform/UserDefaults.h"
 #include "preferences/onboarding/InfoTips.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/text/UnifiedTextField.h"
 #include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -48,11 +50,25 @@ InfoTipsViewController::InfoTipsViewController(QWidget *parent)
 
     connect(m_doNotShow, &QAbstractButton::clicked, this, &InfoTipsViewController::doNotShowInfoTipsAction);
     connect(m_okButton, &QAbstractButton::clicked, this, &InfoTipsViewController::okButtonAction);
+    makeTextsReadable();
+}
+
+void InfoTipsViewController::makeTextsReadable()
+{
+    // The panel stays dark whatever the style, so a light style's dark label
+    // colour is lightened here until it reads, as on the other pages.
+    const QColor under =
+        composedOver(m_backgroundView->backgroundColor(), InterfaceColors::preferencesCenterBackground());
+    m_infoLabel->setReadableOn(under);
+    QPalette palette = m_doNotShow->palette();
+    palette.setColor(QPalette::WindowText, readableTextColor(InterfaceColors::allLabelsColors(), under));
+    m_doNotShow->setPalette(palette);
 }
 
 void InfoTipsViewController::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    makeTextsReadable();
     // One panel stands for one tip: showing its window again shows the same one.
     if (m_shownIndex < 0)
         chooseTip();

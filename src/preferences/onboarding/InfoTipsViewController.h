@@ -37,6 +37,7 @@ protected:
 
 private:
     void chooseTip();
+    void makeTextsReadable();
 
     FilledView *m_backgroundView;
     RoundCheckBoxButton *m_doNotShow;

@@ -191,10 +191,13 @@ private slots:
         QCOMPARE(maxAlpha(image, DigitalClockDate::dayBox(face).united(DigitalClockDate::monthBox(face))), 0);
         QVERIFY(maxAlpha(image, DigitalClockDate::cellBox(face, 0)) > 0);
 
-        // Not even the cells without a font.
+        // A name no installed font answers draws as the face's own font does.
         D::setDateShowDay(true);
+        D::setDateShowMonth(true);
+        const QImage own = render(date);
         D::setDateFont(QStringLiteral("NoSuchFont"));
-        QCOMPARE(maxAlpha(render(date), QRectF(QPointF(0, 0), face)), 0);
+        QVERIFY(render(date) == own);
+        QVERIFY(maxAlpha(own, DigitalClockDate::dayBox(face)) > 0);
     }
 
     // The month and the day of the month each keep to their own part of the

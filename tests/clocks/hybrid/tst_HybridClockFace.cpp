@@ -362,13 +362,15 @@ private slots:
         QVERIFY(countPixels(image, QRectF(190, 210, 10, 10), bluish) > 0 || countPixels(image, QRectF(20, 200, 10, 10), bluish) > 0);
         QCOMPARE(qAlpha(image.pixel(2, 2)), 0);
 
-        // No such clock font: no time and no week days, the band's fill stays.
+        // No such clock font: the time and the week days in the face's own
+        // font, over the band's fill.
         H::setTimeFont(QStringLiteral("Webdings"));
         H::setTimeBackgroundIsEnabled(true);
         H::setTimeTimeBackgroundColor(Qt::green);
-        const QImage without = render(face);
-        QCOMPARE(countPixels(without, HybridClockTimeView::timeArea(band), reddish), 0);
-        QVERIFY(countPixels(without, HybridWeekDayRow::cell(band, 3), greenish) > 100);
+        const QImage fallen = render(face);
+        QVERIFY(countPixels(fallen, HybridClockTimeView::timeArea(band), reddish) > 1000);
+        QVERIFY(countPixels(fallen, HybridWeekDayRow::cell(band, 3), greenish) > 100);
+        QVERIFY(countPixels(fallen, HybridWeekDayRow::marker(band, 2).boundingRect(), greenish) > 10);
         face.setActive(false);
     }
 

@@ -70,8 +70,13 @@ private slots:
         H::setTimeShortFormat(true);
         QVERIFY(view.fittedFont()->pixelSize() > longFont->pixelSize());
         QVERIFY(lineFits(QStringLiteral("00:00")));
+        // A name no installed font answers fits and places the face's own font.
+        const QFont own = *view.fittedFont();
+        const double ownLeft = view.lineLeft();
         H::setTimeFont(QStringLiteral("Webdings"));
-        QVERIFY(!view.fittedFont());
+        QVERIFY(view.fittedFont());
+        QCOMPARE(*view.fittedFont(), own);
+        QCOMPARE(view.lineLeft(), ownLeft);
     }
 
     void nextChange()

@@ -4,7 +4,15 @@
 #include "ButtonEvents.h"
 #include "core/ClockNotifications.h"
 #include "core/Notifications.h"
+#include "preferences/PreferencesWindowContent.h"
+#include "preferences/analog/AnalogSettingsPages.h"
+#include "preferences/bend/BendSettingsPages.h"
 #include "preferences/clocksettings/ClockSettingsPage.h"
+#include "preferences/customize/CustomizePages.h"
+#include "preferences/customize/SketchesTabsController.h"
+#include "preferences/digital/DigitalSettingsPages.h"
+#include "preferences/fantasy/FantasySettingsPages.h"
+#include "preferences/hybrid/HybridSettingsPages.h"
 #include "preferences/panels/SaveThemeSheet.h"
 #include "settings/ClockTypeSettings.h"
 #include "ui/buttons/LightButton.h"
@@ -136,6 +144,53 @@ private slots:
         QCOMPARE(log.count(redraw), 1);
         QCOMPARE(UserDefaults::standard().dictionaryForKey(defaultsKey).value(QStringLiteral("clockSize")).toDouble(),
                  41.0);
+    }
+
+    // A part can be clicked wherever its hit area reaches: every area of
+    // every type's sketch lies on the part of the sketch that shows in the
+    // preferences window.
+    void everyHitAreaLiesOnTheSketch_data()
+    {
+        QTest::addColumn<ClockType>("type");
+        for (const ClockTypeRow &row : clockTypeTable())
+            QTest::newRow(row.name.data()) << row.type;
+    }
+    void everyHitAreaLiesOnTheSketch()
+    {
+        QFETCH(ClockType, type);
+        AnalogSettingsPages::registerPages();
+        DigitalSettingsPages::registerPages();
+        BendSettingsPages::registerPages();
+        FantasySettingsPages::registerPages();
+        HybridSettingsPages::registerPages();
+        PreferencesWindowContent content;
+        content.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&content));
+        auto *sketches = content.findChild<SketchesTabsController *>();
+        QVERIFY(sketches);
+        sketches->changeTabToSketckWithIdentifier(QString(clockTypeRow(type).sketchIdentifier));
+        auto *page = qobject_cast<ClockSettingsPage *>(sketches->currentWidget());
+        QVERIFY(page);
+        QCOMPARE(page->type(), type);
+        QCoreApplication::processEvents();
+        const SketchNavigator *sketch = page->sketchNavigator();
+        const QRectF shown(sketch->visibleRegion().boundingRect());
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(!sketch->descriptor().parts.empty());
+        for (const SketchDescriptor::Part &part : sketch->descriptor().parts) {
+            QVERIFY(!part.area.isEmpty());
+            const QRectF area = sketch->canvasToWidget().mapRect(part.area.boundingRect());
+            QVERIFY2(shown.contains(area),
+                     qPrintable(QStringLiteral("%1 reaches (%2, %3)-(%4, %5); shown (%6, %7)-(%8, %9) of %10 x %11")
+                                    .arg(QLatin1String(part.labelKey))
+                                    .arg(area.left()).arg(area.top()).arg(area.right()).arg(area.bottom())
+                                    .arg(shown.left()).arg(shown.top()).arg(shown.right()).arg(shown.bottom())
+                                    .arg(sketch->width()).arg(sketch->height())));
+        }
+        for (const ClockTypeRow &row : clockTypeTable()) {
+            CustomizePages::setSketchPageMaker(row.type, {});
+            CustomizePages::setPanelSetMaker(row.type, {});
+        }
     }
 
     void pinchFollowedOnlyWhileShown()

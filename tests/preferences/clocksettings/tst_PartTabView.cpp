@@ -2,7 +2,6 @@
 
 #include "../panels/PanelFixture.h"
 #include "preferences/clocksettings/PartTabView.h"
-#include "preferences/panels/PanelPlaceholder.h"
 
 #include <QLabel>
 
@@ -15,7 +14,7 @@ namespace {
 const QString selection = QStringLiteral("testPartTabSelection");
 
 // Four parts over three tabs: parts 2 and 3 share "shared", whose page
-// follows them through the hook; "coming" has no page yet.
+// follows them through the hook; the maker of "empty" makes nothing.
 struct Fixture
 {
     QList<int> hooked;
@@ -26,14 +25,14 @@ struct Fixture
     {
         PartTabView::Descriptor d;
         d.rows = {
-            {QStringLiteral("first"), [] { return new QLabel(QStringLiteral("first page")); }, QString()},
-            {QStringLiteral("coming"), {}, QStringLiteral("Coming soon.")},
-            {QStringLiteral("shared"), [] { return new QLabel(QStringLiteral("shared page")); }, QString()},
+            {QStringLiteral("first"), [] { return new QLabel(QStringLiteral("first page")); }},
+            {QStringLiteral("empty"), []() -> QWidget * { return nullptr; }},
+            {QStringLiteral("shared"), [] { return new QLabel(QStringLiteral("shared page")); }},
         };
-        d.partTabs = {QStringLiteral("first"), QStringLiteral("coming"), QStringLiteral("shared"),
+        d.partTabs = {QStringLiteral("first"), QStringLiteral("empty"), QStringLiteral("shared"),
                       QStringLiteral("shared")};
         d.selectionName = selection;
-        d.initialTab = QStringLiteral("coming");
+        d.initialTab = QStringLiteral("empty");
         d.afterSelect = [this](int part) {
             hooked << part;
             selectedWhenHooked << view->selectedIdentifier();
@@ -58,12 +57,14 @@ private slots:
         Fixture f;
         PartTabView view(f.descriptor());
         f.view = &view;
-        QCOMPARE(view.selectedIdentifier(), QStringLiteral("coming"));
-        QCOMPARE(view.descriptor().tabIdentifiers(), (QStringList{"first", "coming", "shared"}));
+        QCOMPARE(view.selectedIdentifier(), QStringLiteral("empty"));
+        QCOMPARE(view.descriptor().tabIdentifiers(), (QStringList{"first", "empty", "shared"}));
         QCOMPARE(view.count(), 3);
-        auto *placeholder = qobject_cast<PanelPlaceholder *>(view.page(QStringLiteral("coming")));
-        QVERIFY(placeholder);
-        QCOMPARE(placeholder->text(), QStringLiteral("Coming soon."));
+        // A maker that makes nothing leaves an empty page in the tab's place.
+        const QWidget *empty = view.page(QStringLiteral("empty"));
+        QVERIFY(empty);
+        QCOMPARE(view.indexOf(const_cast<QWidget *>(empty)), 1);
+        QVERIFY(empty->findChildren<QWidget *>().isEmpty());
         QCOMPARE(qobject_cast<QLabel *>(view.page(QStringLiteral("shared")))->text(), QStringLiteral("shared page"));
         QVERIFY(!view.page(QStringLiteral("missing")));
         QCOMPARE(view.descriptor().tabForPart(4), QString());
@@ -76,7 +77,7 @@ private slots:
         QTest::addColumn<int>("part");
         QTest::addColumn<QString>("tab");
         QTest::newRow("first") << 0 << "first";
-        QTest::newRow("page not built") << 1 << "coming";
+        QTest::newRow("page that made nothing") << 1 << "empty";
         QTest::newRow("shared, one part") << 2 << "shared";
         QTest::newRow("shared, the other") << 3 << "shared";
     }

@@ -2,11 +2,16 @@
 
 #include "CustomizeFixture.h"
 #include "platform/Analytics.h"
+#include "preferences/analog/AnalogSettingsPages.h"
+#include "preferences/customize/CustomizePages.h"
 #include "preferences/customize/CustomizeController.h"
 #include "preferences/customize/PageSlideTransition.h"
 #include "preferences/customize/PanelsTabsController.h"
 #include "preferences/customize/SketchesViewController.h"
+#include "preferences/digital/DigitalSettingsPages.h"
 #include "ui/theme/InterfaceColors.h"
+
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -75,6 +80,15 @@ private slots:
     // window built afresh opens on that type without switching again.
     void aStepIsKeptWhenThePreferencesAreReopened()
     {
+        // The types' own sketch pages, which name their panel sets when shown.
+        AnalogSettingsPages::registerPages();
+        DigitalSettingsPages::registerPages();
+        const auto forget = qScopeGuard([] {
+            for (ClockType type : {ClockType::Analog, ClockType::Digital}) {
+                CustomizePages::setSketchPageMaker(type, {});
+                CustomizePages::setPanelSetMaker(type, {});
+            }
+        });
         landAll();
         storeWindow(ClockType::Analog);
         currentClockType = clockTypeIndex(ClockType::Analog);

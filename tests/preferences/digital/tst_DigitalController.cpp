@@ -125,7 +125,7 @@ private slots:
     }
 
     // Registered, the customise page holds the digital page and its tabs in
-    // the digital places; before, placeholders stood there.
+    // the digital places; before, empty pages stood there.
     void theCustomisePageShowsTheDigitalPages()
     {
         DigitalSettingsPages::registerPages();

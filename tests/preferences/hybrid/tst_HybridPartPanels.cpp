@@ -208,6 +208,15 @@ private slots:
         QVERIFY(time.page->switchButton(H::TimeShortFormat)->isChecked());
         QCOMPARE(time.page->colourWell(H::TimeWeekendDaysColor)->color(), QColor(Qt::blue));
         QCOMPARE(alarm.page->fontButton(H::AlarmFont)->items(), clockFontNames.split(QLatin1Char('|')));
+
+        // A name no installed font answers: the face falls back, the page
+        // shows the name as it is stored.
+        time.page->hide();
+        H::setTimeFont(QStringLiteral("GoneFont"));
+        time.page->show();
+        QCOMPARE(time.page->fontButton(H::TimeFont)->title(), QStringLiteral("GoneFont"));
+        QCOMPARE(time.page->fontButton(H::TimeFont)->faceText(), QStringLiteral("GoneFont"));
+        QCOMPARE(H::timeFont(), QStringLiteral("GoneFont"));
     }
 };
 

@@ -15,6 +15,8 @@ class TestThemedLabels : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { InterfaceColors::restoreDefaults(); }
+
     void alignmentCodes_data()
     {
         QTest::addColumn<int>("code");
@@ -99,6 +101,21 @@ private slots:
         QCOMPARE(info.align(), 3);
         info.updateColor(QVariant(QStringLiteral("red")));
         QCOMPARE(info.txtColor(), QColor(Qt::lightGray));
+    }
+
+    // A page built after the interface style was chosen heard none of its
+    // notifications: its sketch title starts in the style's colour and
+    // alignment, not white.
+    void sketchTitleStartsInTheStyleInForce()
+    {
+        InterfaceColors::setSketchTitleTextFieldColor(QColor(40, 40, 45));
+        InterfaceColors::setSktechTitleTextFieldAlign(0);
+        UnifiedSketchTextFieldTitle title(nullptr);
+        title.setText(QStringLiteral("Analog"));
+        QCOMPARE(title.txtColor(), QColor(40, 40, 45));
+        QCOMPARE(title.shownTextColor(), QColor(40, 40, 45));
+        QCOMPARE(title.align(), 0);
+        QCOMPARE(int(title.shownAlignment()), int(Qt::AlignLeft));
     }
 
     void disabledLabelDims()

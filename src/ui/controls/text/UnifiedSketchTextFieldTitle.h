@@ -3,7 +3,8 @@
 #include "ui/controls/text/ThemedLabelBase.h"
 
 // A title label in the colour and alignment of the sketch titles, taken from
-// the interface colour set whenever the sketch colours change.
+// the interface colour set when it is made and whenever the sketch colours
+// change.
 class UnifiedSketchTextFieldTitle : public ThemedLabelBase
 {
     Q_OBJECT
@@ -15,5 +16,5 @@ public:
     void redrawSelf();
 
 private:
-    QColor m_txtColor = Qt::white;
+    QColor m_txtColor;
 };

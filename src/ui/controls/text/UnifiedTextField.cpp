@@ -1,5 +1,6 @@
 #include "ui/controls/text/UnifiedTextField.h"
 
+#include "core/ColorHelpers.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/controls/ViewAlpha.h"
 #include "ui/theme/InterfaceColors.h"
@@ -58,7 +59,14 @@ UnifiedTextField::UnifiedTextField(const QString &text, QWidget *parent, bool ob
 
 QColor UnifiedTextField::txtColor() const
 {
-    return InterfaceColors::allLabelsColors();
+    const QColor label = InterfaceColors::allLabelsColors();
+    return m_readableOn.isValid() ? readableTextColor(label, m_readableOn) : label;
+}
+
+void UnifiedTextField::setReadableOn(const QColor &background)
+{
+    m_readableOn = background;
+    resetProperties();
 }
 
 int UnifiedTextField::alignFromAlignType(int type)

@@ -16,6 +16,10 @@ public:
     explicit UnifiedTextField(const QString &text, QWidget *parent = nullptr);
 
     QColor txtColor() const override;
+    // On a background of its own (a dark panel under a light style): the
+    // label colour where it reads there, else taken just far enough towards
+    // black or white to read. An invalid colour drops the background.
+    void setReadableOn(const QColor &background);
     // Second alignment code: 2 centre, 3 right, 4 justified, anything else left.
     int alignType() const { return m_alignType; }
     void setAlignType(int type);
@@ -34,4 +38,5 @@ protected:
 
     ViewAlpha *m_alpha;
     int m_alignType = 3;
+    QColor m_readableOn;
 };
