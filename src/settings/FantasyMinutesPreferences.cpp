@@ -1,6 +1,7 @@
 #include "settings/FantasyMinutesPreferences.h"
 
 #include "core/Globals.h"
+#include "settings/SettingBounds.h"
 #include "storage/ObjectDatabase.h"
 #include "settings/FantasyMPreferencesModel.h"
 #include "core/ClockNotifications.h"
@@ -32,7 +33,7 @@ ClockTypeDescriptor fantasyMinutesDescriptor()
     d.defaultsKey = clockTypeRow(ClockType::FantasyMinutes).defaultsKey;
     d.recordTable = QStringLiteral("FantasyMPreferencesModel");
     d.settings = {
-        settingRow(F::Border, "border", K::Number, 1.0, {B}, 0.0, "borderWidth"),
+        settingRow(F::Border, "border", K::Number, 1.0, {B}, 0.0, "borderWidth").within(0, SettingBounds::maximumBorderWidth),
         settingRow(F::BorderColor, "borderColor", K::Colour, white, {B}, link),
         settingRow(F::BackgroundIsEnabled, "backgroundIsEnabled", K::Flag, true, {B}, true),
         settingRow(F::BackgroundOpacity, "backgroundOpacity", K::Number, 1.0, {B}, 0.0).within(0, 1),

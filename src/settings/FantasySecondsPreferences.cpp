@@ -1,6 +1,7 @@
 #include "settings/FantasySecondsPreferences.h"
 
 #include "core/Globals.h"
+#include "settings/SettingBounds.h"
 #include "storage/ObjectDatabase.h"
 #include "settings/FantasySPreferencesModel.h"
 #include "core/ClockNotifications.h"
@@ -32,7 +33,7 @@ ClockTypeDescriptor fantasySecondsDescriptor()
     d.defaultsKey = clockTypeRow(ClockType::FantasySeconds).defaultsKey;
     d.recordTable = QStringLiteral("FantasySPreferencesModel");
     d.settings = {
-        settingRow(FS::Border, "border", K::Number, 1.0, {B}, 0.0, "borderWidth"),
+        settingRow(FS::Border, "border", K::Number, 1.0, {B}, 0.0, "borderWidth").within(0, SettingBounds::maximumBorderWidth),
         settingRow(FS::BorderColor, "borderColor", K::Colour, white, {B}, link),
         settingRow(FS::BackgroundIsEnabled, "backgroundIsEnabled", K::Flag, true, {B}, true),
         settingRow(FS::BackgroundOpacity, "backgroundOpacity", K::Number, 1.0, {B}, 0.0).within(0, 1),
