@@ -65,7 +65,7 @@ ClockTypeDescriptor analogDescriptor()
         settingRow(A::DateShowYear, "dateShowYear", K::Flag, true, {D}, true),
         settingRow(A::DateFont, "dateFont", K::Text, QStringLiteral("HelveticaNeue-Thin"), {D}, nil),
         settingRow(A::DateSize, "dateSize", K::Number, 20.0, {D}, 20.0)
-            .within(SettingBounds::minimumAnalogDateSize, SettingBounds::maximumAnalogDateSize),
+            .within(SettingBounds::minimumAnalogDateSize, SettingBounds::largestDateSize),
         settingRow(A::AlarmsColor, "alarmsColor", K::Colour, white, {Al}, link),
         settingRow(A::AlarmsShow, "alarmsShow", K::Flag, true, {Al}, true),
         settingRow(A::HandsStyle, "handsStyle", K::Code, 7, {H, D}, 0),

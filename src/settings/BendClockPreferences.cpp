@@ -67,7 +67,7 @@ ClockTypeDescriptor bendDescriptor()
         settingRow(Be::DateFont, "dateFont", K::Text, QStringLiteral("DS-Digital"),
                    {Da}, QStringLiteral("DS-Digital")),
         settingRow(Be::DateSize, "dateSize", K::Number, 20.0, {Da}, 20.0)
-            .within(SettingBounds::minimumBendDateSize, SettingBounds::maximumBendDateSize),
+            .within(SettingBounds::minimumBendDateSize, SettingBounds::largestDateSize),
     };
     d.recordOrder = joinedIds({settingRange(Be::BorderWidth, Be::BackgroundImagePath),
                                settingRange(Be::GradientStyle, Be::BackgroundColor),

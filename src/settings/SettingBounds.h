@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 // What the settings pages' controls offer; the settings hold these bounds
 // whoever writes them: a page, the stored file or a theme.
 namespace SettingBounds {
@@ -12,6 +14,10 @@ inline constexpr double maximumBorderRadius = 100;
 // The analog date page's size slider, in points.
 inline constexpr double minimumAnalogDateSize = 8;
 inline constexpr double maximumAnalogDateSize = 34;
+
+// A date size stored or applied may pass the slider's end, as the date
+// captions are drawn clipped to their boxes; none may fall below its start.
+inline constexpr double largestDateSize = std::numeric_limits<double>::infinity();
 
 // The bend date page's size slider, in points, and the bend hand pages'
 // width sliders.

@@ -241,10 +241,8 @@ private slots:
         QTest::newRow("digital borderRadius 1e9") << "digital" << "borderRadius" << huge << 100.0;
         QTest::newRow("analog borderRadius 1e9") << "analog" << "borderRadius" << huge << 100.2;
         QTest::newRow("analog dateSize -1e9") << "analog" << "dateSize" << -huge << 8.0;
-        QTest::newRow("analog dateSize 1e9") << "analog" << "dateSize" << huge << 34.0;
         QTest::newRow("analog numbersSize 1e9") << "analog" << "numbersSize" << huge << 40.0;
         QTest::newRow("bend dateSize -1e9") << "bend" << "dateSize" << -huge << 8.0;
-        QTest::newRow("bend dateSize 1e9") << "bend" << "dateSize" << huge << 40.0;
         for (const char *key : {"hoursAndMinutesWidth", "secondsWidth"}) {
             QTest::addRow("bend %s -1e9", key) << "bend" << key << -huge << 1.0;
             QTest::addRow("bend %s 1e9", key) << "bend" << key << huge << 200.0;
