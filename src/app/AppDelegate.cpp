@@ -19,6 +19,7 @@
 #include "preferences/help/HelpWindow.h"
 #include "preferences/menu/PrincipalMenuLogoController.h"
 #include "settings/ClockTypeSettings.h"
+#include "settings/ShippedData.h"
 #include "storage/HelpArchive.h"
 #include "storage/HelpArchiveInstall.h"
 #include "storage/InterruptedSaves.h"
@@ -61,6 +62,10 @@ void installDataFiles()
 {
     ObjectDatabase::installDefaultDatabase();
     ObjectDatabase::installThemeImages();
+    // A database already there may lack what ships (made by an earlier build
+    // or by a tool): it gets the factory themes and cities, the user's rows
+    // staying as they are.
+    ShippedData::fillIn();
     // Only one program runs by now, so no save of another is cut into.
     InterruptedSaves::removeLeftovers();
 }

@@ -8,11 +8,14 @@
 #include "clocks/fantasy/FantasySecondsClockFace.h"
 #include "clocks/hybrid/HybridClockFace.h"
 #include "platform/UserFile.h"
+#include "storage/WindowSnapshot.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -83,4 +86,34 @@ ClockWindow *ClockFaces::makeWindow(ClockType type)
 {
     ClockFace *face = makeFace(type);
     return face ? new ClockWindow(type, face) : nullptr;
+}
+
+QImage ClockFaces::drawFace(ClockType type, const QSize &size, qreal ratio)
+{
+    std::unique_ptr<ClockFace> face(makeFace(type));
+    if (!face || size.isEmpty())
+        return {};
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    face->resize(size);
+    face->setActive(true);
+    QPainter p(&image);
+    face->renderAt(p, face->time().now());
+    p.end();
+    face->setActive(false);
+    return image;
+}
+
+std::optional<QImage> ClockFaces::preview(QWidget *window)
+{
+    const auto *clock = qobject_cast<ClockWindow *>(window);
+    if (!clock)
+        return windowImage(window);
+    const QImage image = drawFace(clock->clockType(), clock->face()->size(), clock->devicePixelRatioF());
+    if (image.isNull())
+        return std::nullopt;
+    return image;
 }

@@ -1,6 +1,7 @@
 #include "settings/AnalogClockPreferences.h"
 
 #include "core/Globals.h"
+#include "settings/SettingBounds.h"
 #include "storage/ObjectDatabase.h"
 #include "settings/AnalogPreferencesModel.h"
 #include "core/ClockNotifications.h"
@@ -29,9 +30,10 @@ ClockTypeDescriptor analogDescriptor()
     d.defaultsKey = clockTypeRow(ClockType::Analog).defaultsKey;
     d.recordTable = QStringLiteral("AnalogPreferencesModel");
     d.settings = {
-        settingRow(A::Border, "border", K::Number, 1.4, {B}, 0.0, "borderWidth"),
+        settingRow(A::Border, "border", K::Number, 1.4, {B}, 0.0, "borderWidth").within(0, SettingBounds::maximumBorderWidth),
         settingRow(A::BorderColor, "borderColor", K::Colour, white, {B}, link),
-        settingRow(A::BorderRadius, "borderRadius", K::Number, 100.2, {B, T, N}, 0.0),
+        // The factory radius lies a hair past the slider's end.
+        settingRow(A::BorderRadius, "borderRadius", K::Number, 100.2, {B, T, N}, 0.0).within(0, 100.2),
         settingRow(A::BackgroundIsEnabled, "backgroundIsEnabled", K::Flag, true, {B}, true),
         settingRow(A::BackgroundOpacity, "backgroundOpacity", K::Number, 0.92, {B}, 0.0).within(0, 1),
         settingRow(A::ClockSize, "clockSize", K::Number, 50.0, {B}, 0.0).within(minimumClockSize, maximumClockSize),
@@ -62,7 +64,8 @@ ClockTypeDescriptor analogDescriptor()
         settingRow(A::DateShowMonth, "dateShowMonth", K::Flag, true, {D}, true),
         settingRow(A::DateShowYear, "dateShowYear", K::Flag, true, {D}, true),
         settingRow(A::DateFont, "dateFont", K::Text, QStringLiteral("HelveticaNeue-Thin"), {D}, nil),
-        settingRow(A::DateSize, "dateSize", K::Number, 20.0, {D}, 20.0),
+        settingRow(A::DateSize, "dateSize", K::Number, 20.0, {D}, 20.0)
+            .within(SettingBounds::minimumAnalogDateSize, SettingBounds::largestDateSize),
         settingRow(A::AlarmsColor, "alarmsColor", K::Colour, white, {Al}, link),
         settingRow(A::AlarmsShow, "alarmsShow", K::Flag, true, {Al}, true),
         settingRow(A::HandsStyle, "handsStyle", K::Code, 7, {H, D}, 0),

@@ -1,6 +1,7 @@
 #include "settings/BendClockPreferences.h"
 
 #include "core/Globals.h"
+#include "settings/SettingBounds.h"
 #include "storage/ObjectDatabase.h"
 #include "settings/BendPreferencesModel.h"
 #include "core/ClockNotifications.h"
@@ -28,9 +29,9 @@ ClockTypeDescriptor bendDescriptor()
     d.defaultsKey = clockTypeRow(ClockType::Bend).defaultsKey;
     d.recordTable = QStringLiteral("BendPreferencesModel");
     d.settings = {
-        settingRow(Be::BorderWidth, "borderWidth", K::Number, 2.0, {B}, 0.0),
+        settingRow(Be::BorderWidth, "borderWidth", K::Number, 2.0, {B}, 0.0).within(0, SettingBounds::maximumBorderWidth),
         settingRow(Be::BorderColor, "borderColor", K::Colour, white, {B}, link),
-        settingRow(Be::BorderRadius, "borderRadius", K::Number, 100.0, {B}, 0.0),
+        settingRow(Be::BorderRadius, "borderRadius", K::Number, 100.0, {B}, 0.0).within(0, SettingBounds::maximumBorderRadius),
         settingRow(Be::BackgroundIsEnabled, "backgroundIsEnabled", K::Flag, true, {B}, true),
         settingRow(Be::BackgroundOpacity, "backgroundOpacity", K::Number, 0.92, {B}, 0.0).within(0, 1),
         settingRow(Be::ClockSize, "clockSize", K::Number, 50.0, {B}, 0.0).within(minimumClockSize, maximumClockSize),
@@ -51,10 +52,12 @@ ClockTypeDescriptor bendDescriptor()
         settingRow(Be::NumbersColor, "numbersColor", K::Colour, grey, {Tk}, link),
         settingRow(Be::HoursAndMinutesShow, "hoursAndMinutesShow", K::Flag, true, {}, true),
         settingRow(Be::HoursAndMinutesColor, "hoursAndMinutesColor", K::Colour, white, {}, link),
-        settingRow(Be::HoursAndMinutesWidth, "hoursAndMinutesWidth", K::Number, 20.0, {}, 50.0),
+        settingRow(Be::HoursAndMinutesWidth, "hoursAndMinutesWidth", K::Number, 20.0, {}, 50.0)
+            .within(SettingBounds::minimumBendHandWidth, SettingBounds::maximumBendHandWidth),
         settingRow(Be::SecondsShow, "secondsShow", K::Flag, true, {}, true),
         settingRow(Be::SecondsColor, "secondsColor", K::Colour, darkRed, {}, link),
-        settingRow(Be::SecondsWidth, "secondsWidth", K::Number, 20.0, {}, 50.0),
+        settingRow(Be::SecondsWidth, "secondsWidth", K::Number, 20.0, {}, 50.0)
+            .within(SettingBounds::minimumBendHandWidth, SettingBounds::maximumBendHandWidth),
         settingRow(Be::DateShowDay, "dateShowDay", K::Flag, true, {Da}, true),
         settingRow(Be::DateShowMonth, "dateShowMonth", K::Flag, true, {Da}, true),
         settingRow(Be::DateShowYear, "dateShowYear", K::Flag, true, {Da}, true),
@@ -63,7 +66,8 @@ ClockTypeDescriptor bendDescriptor()
         settingRow(Be::DateYearColor, "dateYearColor", K::Colour, grey, {Da}, link),
         settingRow(Be::DateFont, "dateFont", K::Text, QStringLiteral("DS-Digital"),
                    {Da}, QStringLiteral("DS-Digital")),
-        settingRow(Be::DateSize, "dateSize", K::Number, 20.0, {Da}, 20.0),
+        settingRow(Be::DateSize, "dateSize", K::Number, 20.0, {Da}, 20.0)
+            .within(SettingBounds::minimumBendDateSize, SettingBounds::largestDateSize),
     };
     d.recordOrder = joinedIds({settingRange(Be::BorderWidth, Be::BackgroundImagePath),
                                settingRange(Be::GradientStyle, Be::BackgroundColor),

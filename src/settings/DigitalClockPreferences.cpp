@@ -1,6 +1,7 @@
 #include "settings/DigitalClockPreferences.h"
 
 #include "core/Globals.h"
+#include "settings/SettingBounds.h"
 #include "storage/ObjectDatabase.h"
 #include "settings/DigitalPreferencesModel.h"
 #include "core/ClockNotifications.h"
@@ -26,9 +27,9 @@ ClockTypeDescriptor digitalDescriptor()
     d.defaultsKey = clockTypeRow(ClockType::Digital).defaultsKey;
     d.recordTable = QStringLiteral("DigitalPreferencesModel");
     d.settings = {
-        settingRow(D::Border, "border", K::Number, 2.0, {B}, 0.0, "borderWidth"),
+        settingRow(D::Border, "border", K::Number, 2.0, {B}, 0.0, "borderWidth").within(0, SettingBounds::maximumBorderWidth),
         settingRow(D::BorderColor, "borderColor", K::Colour, white, {B}, link),
-        settingRow(D::BorderRadius, "borderRadius", K::Number, 35.0, {B}, 0.0),
+        settingRow(D::BorderRadius, "borderRadius", K::Number, 35.0, {B}, 0.0).within(0, SettingBounds::maximumBorderRadius),
         settingRow(D::BackgroundIsEnabled, "backgroundIsEnabled", K::Flag, true, {B}, true),
         settingRow(D::BackgroundOpacity, "backgroundOpacity", K::Number, 0.92, {B}, 0.0).within(0, 1),
         settingRow(D::ClockSize, "clockSize", K::Number, 50.0, {B}, 0.0).within(minimumClockSize, maximumClockSize),

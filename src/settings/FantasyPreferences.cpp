@@ -3,6 +3,7 @@
 #include "core/ClockNotifications.h"
 #include "core/ClockTypes.h"
 #include "core/Globals.h"
+#include "settings/SettingBounds.h"
 
 #include <algorithm>
 
@@ -65,7 +66,7 @@ ClockTypeDescriptor fantasyDescriptor(const FantasyFaceRows &face)
     d.defaultsKey = clockTypeRow(face.type).defaultsKey;
     d.recordTable = QString::fromLatin1(face.recordTable);
     d.settings = {
-        settingRow(F::Border, "border", K::Number, 1.0, {B}, 0.0, "borderWidth"),
+        settingRow(F::Border, "border", K::Number, 1.0, {B}, 0.0, "borderWidth").within(0, SettingBounds::maximumBorderWidth),
         settingRow(F::BorderColor, "borderColor", K::Colour, white, {B}, link),
         settingRow(F::BackgroundIsEnabled, "backgroundIsEnabled", K::Flag, true, {B}, true),
         settingRow(F::BackgroundOpacity, "backgroundOpacity", K::Number, 1.0, {B}, 0.0).within(0, 1),

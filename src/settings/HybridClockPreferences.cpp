@@ -1,6 +1,7 @@
 #include "settings/HybridClockPreferences.h"
 
 #include "core/Globals.h"
+#include "settings/SettingBounds.h"
 #include "storage/ObjectDatabase.h"
 #include "settings/HybridPreferencesModel.h"
 #include "core/ClockNotifications.h"
@@ -36,9 +37,9 @@ ClockTypeDescriptor hybridDescriptor()
     d.defaultsKey = clockTypeRow(ClockType::Hybrid).defaultsKey;
     d.recordTable = QStringLiteral("HibridPreferencesModel");
     d.settings = {
-        settingRow(H::BorderWidth, "borderWidth", K::Number, 2.0, {B}, 0.0),
+        settingRow(H::BorderWidth, "borderWidth", K::Number, 2.0, {B}, 0.0).within(0, SettingBounds::maximumBorderWidth),
         settingRow(H::BorderColor, "borderColor", K::Colour, white, {B}, link),
-        settingRow(H::BorderRadius, "borderRadius", K::Number, 100.0, {B}, 0.0),
+        settingRow(H::BorderRadius, "borderRadius", K::Number, 100.0, {B}, 0.0).within(0, SettingBounds::maximumBorderRadius),
         settingRow(H::BackgroundIsEnabled, "backgroundIsEnabled", K::Flag, true, {B}, true),
         settingRow(H::BackgroundOpacity, "backgroundOpacity", K::Number, 0.95, {B}, 0.0).within(0, 1),
         settingRow(H::ClockSize, "clockSize", K::Number, 50.0, {B}, 0.0).within(minimumClockSize, maximumClockSize),

@@ -44,9 +44,14 @@ std::optional<SettingValue> fromRecord(const SettingDescriptor &s, const ThemeRe
 {
     switch (s.kind) {
     case SettingKind::Number:
-        return SettingValue(double(record.number(s.id)));
-    case SettingKind::ShortNumber:
-        return SettingValue(record.number(s.id));
+    case SettingKind::ShortNumber: {
+        // No settings file can hold what is no number; the row's range
+        // bounds the rest when it is written.
+        const float number = record.number(s.id);
+        if (!std::isfinite(number))
+            return std::nullopt;
+        return s.kind == SettingKind::Number ? SettingValue(double(number)) : SettingValue(number);
+    }
     case SettingKind::Code:
         if (const std::optional<int> code = liveCode(record.code(s.id), s.recordCodeMapping))
             return SettingValue(*code);

@@ -5,6 +5,7 @@
 #include "platform/UserDefaults.h"
 #include "ui/Popover.h"
 #include "worldclock/ClockFace.h"
+#include "worldclock/DesktopWorldClockInfo.h"
 #include "worldclock/WorldClockPopoverInfoController.h"
 
 #include <QEasingCurve>
@@ -110,7 +111,7 @@ void ClockCollection::loadList()
     if (!stored.isValid()) {
         m_clocksInfo.clear();
     } else if (const std::optional<QList<ClockInfo>> clocks = ClockInfo::unarchive(stored)) {
-        m_clocksInfo = *clocks;
+        m_clocksInfo = DesktopWorldClockInfo::withoutDesktopClocks(*clocks);
     }
     emit colectionDidChange();
 }
@@ -217,6 +218,14 @@ void ClockCollection::addClock(const ClockInfo &clock)
 
 void ClockCollection::removeClock(const QString &identifier)
 {
+    forgetClock(identifier);
+    saveList();
+    sizeGrid();
+    layOut();
+}
+
+void ClockCollection::forgetClock(const QString &identifier)
+{
     for (ClockFace *face : findChildren<ClockFace *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (face->objectName() == identifier) {
             m_moves.remove(face);
@@ -230,9 +239,6 @@ void ClockCollection::removeClock(const QString &identifier)
             break;
         }
     }
-    saveList();
-    sizeGrid();
-    layOut();
 }
 
 // --- Faces ------------------------------------------------------------------
@@ -524,14 +530,24 @@ void ClockCollection::endDrag(const QPoint &globalPos)
     m_dragging = false;
     if (m_dragWindow)
         m_dragWindow->hide();
-    if (!isOverGrid(globalPos) && dropHandler() && m_currentDraggedClockInfo) {
-        dropHandler()(*m_currentDraggedClockInfo, globalPos - QPoint(desktopDropOffset, desktopDropOffset));
-        removeClock(m_selectedClock);
+    const bool toDesktop = !isOverGrid(globalPos) && dropHandler() && m_currentDraggedClockInfo;
+    if (toDesktop) {
+        const ClockInfo moved = *m_currentDraggedClockInfo;
+        // One write for the move: the grid's list without the clock waits in
+        // the settings and goes out with the desktop's list the handler
+        // saves, so no file ever holds the clock in both.
+        forgetClock(m_selectedClock);
+        UserDefaults::standard().setObject(ClockInfo::gridKey(), ClockInfo::archive(m_clocksInfo));
+        dropHandler()(moved, globalPos - QPoint(desktopDropOffset, desktopDropOffset));
+        UserDefaults::standard().synchronize();
+        sizeGrid();
+        layOut();
     }
     if (ClockFace *face = faceWithIdentifier(m_selectedClock))
         face->show();
     setDeleteMesageVisible(false);
-    saveList();
+    if (!toDesktop)
+        saveList();
     followView();
 }
 

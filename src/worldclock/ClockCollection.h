@@ -132,6 +132,8 @@ private:
     void setUp();
     void loadList();
     void saveList();
+    // Drops the clock's face and record, saving nothing.
+    void forgetClock(const QString &identifier);
     worldclock::ClockFace *makeFace(const ClockInfo &clock);
     // Makes the face of the clock at the index in its cell.
     worldclock::ClockFace *showFace(int index);

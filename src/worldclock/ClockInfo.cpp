@@ -138,10 +138,7 @@ std::optional<QList<ClockInfo>> ClockInfo::unarchive(const QVariant &stored)
     const std::optional<QList<QVariantMap>> records = unarchiveRecords(stored);
     if (!records)
         return std::nullopt;
-    QList<ClockInfo> clocks;
-    for (const QVariantMap &record : *records)
-        clocks.append(decode(record));
-    return clocks;
+    return decodeEach<ClockInfo>(*records);
 }
 
 QList<ClockInfo> ClockInfo::load(const QString &key)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -17,8 +18,9 @@
 // record whose entries carry the names "clockName", "clockCity", "timeZone",
 // "identifier", "minuteDecale", "kLongitude", "kLatitude" and "kIdUnic".
 // A missing number reads as 0; a record that is not an entry map is dropped,
-// the others kept; a list that is not ours, or holds no record of ours, reads
-// as nothing.
+// the others kept; of two records with one identifier the first is kept (an
+// interrupted write of an earlier build may have left a clock twice); a list
+// that is not ours, or holds no record of ours, reads as nothing.
 class ClockInfo
 {
 public:
@@ -66,6 +68,21 @@ protected:
     // readable record of such a list; nullopt when the list is not ours.
     static QVariant archiveRecords(const QList<QVariantMap> &records);
     static std::optional<QList<QVariantMap>> unarchiveRecords(const QVariant &stored);
+    // The clocks decoded from readable records, each identifier once.
+    template <typename Clock>
+    static QList<Clock> decodeEach(const QList<QVariantMap> &records)
+    {
+        QList<Clock> clocks;
+        QSet<QString> seen;
+        for (const QVariantMap &record : records) {
+            Clock clock = Clock::decode(record);
+            if (!seen.contains(clock.identifier)) {
+                seen.insert(clock.identifier);
+                clocks.append(std::move(clock));
+            }
+        }
+        return clocks;
+    }
 };
 
 Q_DECLARE_METATYPE(ClockInfo)

@@ -58,10 +58,19 @@ std::optional<QList<DesktopWorldClockInfo>> DesktopWorldClockInfo::unarchive(con
     const std::optional<QList<QVariantMap>> records = unarchiveRecords(stored);
     if (!records)
         return std::nullopt;
-    QList<DesktopWorldClockInfo> clocks;
-    for (const QVariantMap &record : *records)
-        clocks.append(decode(record));
-    return clocks;
+    return decodeEach<DesktopWorldClockInfo>(*records);
+}
+
+QList<ClockInfo> DesktopWorldClockInfo::withoutDesktopClocks(const QList<ClockInfo> &grid)
+{
+    QSet<QString> onDesktop;
+    for (const DesktopWorldClockInfo &clock : load(desktopKey()))
+        onDesktop.insert(clock.identifier);
+    QList<ClockInfo> kept;
+    for (const ClockInfo &clock : grid)
+        if (!onDesktop.contains(clock.identifier))
+            kept.append(clock);
+    return kept;
 }
 
 QList<DesktopWorldClockInfo> DesktopWorldClockInfo::load(const QString &key)

@@ -30,6 +30,10 @@ public:
 
     // The list of the clocks on the desktop.
     static QString desktopKey() { return QStringLiteral("WorldClocksAvailableOnDesktop"); }
+    // The grid's clocks less those the stored desktop list holds: a clock
+    // stands in one place, and one an interrupted move of an earlier build
+    // left in both stays where it went, on the desktop.
+    static QList<ClockInfo> withoutDesktopClocks(const QList<ClockInfo> &grid);
 
     // The point form of keyed archives, and back; nullopt when unreadable.
     // A number too large for a double reads as infinite.

@@ -170,6 +170,12 @@ void WorldClockDesktopController::repinClockWithInfo(const ClockInfo &clock)
     QList<ClockInfo> grid = ClockInfo::unarchive(UserDefaults::standard().object(ClockInfo::gridKey()))
                                 .value_or(QList<ClockInfo>());
     grid.append(clock);
+    // One write for the move back: the desktop's list without the clock
+    // waits in the settings and goes out with the grid's, while its window
+    // fades away.
+    QList<DesktopWorldClockInfo> desktop = displayedClockInfos();
+    desktop.removeIf([&clock](const DesktopWorldClockInfo &d) { return d.identifier == clock.identifier; });
+    UserDefaults::standard().setObject(DesktopWorldClockInfo::desktopKey(), DesktopWorldClockInfo::archive(desktop));
     ClockInfo::save(ClockInfo::gridKey(), grid);
     NotificationCenter::defaultCenter().post(QString(shouldRecreateAllWordlcClocks987439));
 }

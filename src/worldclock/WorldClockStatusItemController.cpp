@@ -8,6 +8,7 @@
 #include "ui/controls/views/TopTableFadeLine.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
+#include "worldclock/DesktopWorldClockInfo.h"
 #include "worldclock/WorldClockTableCellView.h"
 #include "worldclock/WorldClockTableRow.h"
 
@@ -94,7 +95,7 @@ void WorldClockStatusItemController::loadStatusClockList()
     // A value that is not a list of ours is treated as absent: the rows shown
     // last time stay rather than an empty panel claiming there are no clocks.
     if (std::optional<QList<ClockInfo>> clocks = ClockInfo::unarchive(stored))
-        m_clocksInfo = *clocks;
+        m_clocksInfo = DesktopWorldClockInfo::withoutDesktopClocks(*clocks);
 }
 
 void WorldClockStatusItemController::reloadData()

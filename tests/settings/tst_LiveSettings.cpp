@@ -456,7 +456,8 @@ private slots:
             << "fantasy-minutes" << "hourImageOpacity" << QVariant(3.0) << 1.0;
         QTest::newRow("fantasy-minutes week-days opacity -1")
             << "fantasy-minutes" << "weekDaysImageOpacity" << QVariant(-1) << 0.0;
-        QTest::newRow("bend hand width has no range") << "bend" << "secondsWidth" << QVariant(500.0) << 500.0;
+        QTest::newRow("bend hand width 500") << "bend" << "secondsWidth" << QVariant(500.0) << 200.0;
+        QTest::newRow("bend border width -1e9") << "bend" << "borderWidth" << QVariant(-1e9) << 0.0;
     }
     void storedValueOutsideItsRangeIsClampedLive()
     {

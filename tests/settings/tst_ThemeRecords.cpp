@@ -14,6 +14,9 @@
 
 #include <QSqlQuery>
 
+#include <cmath>
+#include <limits>
+
 namespace tst_ThemeRecords {
 
 namespace {
@@ -208,6 +211,66 @@ private slots:
             record.setField(id, field.toString());
         settings.applyThemeModel(record);
         QCOMPARE(LiveSettings::toStored(settings.setting(id).kind, settings.value(id)), live);
+    }
+
+    // A damaged theme row (a width of -1e9, a size of 1e9, a number no
+    // settings file can hold) never reaches the settings file: applying
+    // bounds each number to what the settings pages' controls offer, as
+    // reading the settings does, and a number that is none is left alone.
+    void damagedThemeStoresOnlyWhatTheControlsOffer_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<float>("field");
+        QTest::addColumn<double>("stored"); // NaN: the value before the theme
+        constexpr float huge = 1e9f;
+        constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+        constexpr double before = std::numeric_limits<double>::quiet_NaN();
+        for (const ClockTypeCase &t : clockTypes()) {
+            const char *border = liveOf(QString::fromLatin1(t.name)).indexOfKey(QStringLiteral("border")) >= 0
+                                     ? "border" : "borderWidth";
+            QTest::addRow("%s %s -1e9", t.name, border) << QString::fromLatin1(t.name) << border << -huge << 0.0;
+            QTest::addRow("%s %s 1e9", t.name, border) << QString::fromLatin1(t.name) << border << huge << 10.0;
+            QTest::addRow("%s %s infinite", t.name, border)
+                << QString::fromLatin1(t.name) << border << std::numeric_limits<float>::infinity() << before;
+        }
+        for (const char *type : {"analog", "digital", "hibrid", "bend"}) {
+            QTest::addRow("%s borderRadius -1e9", type) << type << "borderRadius" << -huge << 0.0;
+            QTest::addRow("%s borderRadius not a number", type) << type << "borderRadius" << nan << before;
+        }
+        QTest::newRow("digital borderRadius 1e9") << "digital" << "borderRadius" << huge << 100.0;
+        QTest::newRow("analog borderRadius 1e9") << "analog" << "borderRadius" << huge << 100.2;
+        QTest::newRow("analog dateSize -1e9") << "analog" << "dateSize" << -huge << 8.0;
+        QTest::newRow("analog numbersSize 1e9") << "analog" << "numbersSize" << huge << 40.0;
+        QTest::newRow("bend dateSize -1e9") << "bend" << "dateSize" << -huge << 8.0;
+        for (const char *key : {"hoursAndMinutesWidth", "secondsWidth"}) {
+            QTest::addRow("bend %s -1e9", key) << "bend" << key << -huge << 1.0;
+            QTest::addRow("bend %s 1e9", key) << "bend" << key << huge << 200.0;
+        }
+        QTest::newRow("fantasy-seconds picture opacity -1e9")
+            << "fantasy-seconds" << "hourImageOpacity" << -huge << 0.0;
+    }
+    void damagedThemeStoresOnlyWhatTheControlsOffer()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, key);
+        QFETCH(float, field);
+        QFETCH(double, stored);
+        LiveSettings &settings = liveOf(type);
+        settings.loadFromDefaults();
+        const int id = settings.indexOfKey(key);
+        QVERIFY(id >= 0);
+        ThemeRecord record = settings.makeThemeModel();
+        const double previous = LiveSettings::toStored(settings.setting(id).kind, settings.value(id)).toDouble();
+        record.setField(id, field);
+
+        settings.applyThemeModel(record);
+
+        QVERIFY(UserDefaults::standard().synchronize());
+        const UserDefaults reread(UserDefaults::standard().filePath());
+        const QVariant saved = reread.dictionaryForKey(settings.descriptor().defaultsKey).value(key);
+        QVERIFY2(UserDefaults::isNumber(saved), qPrintable(saved.toString()));
+        QCOMPARE(saved.toDouble(), std::isnan(stored) ? previous : stored);
     }
 
     void deleteRemovesColourRowsAndPreview_data() { addTypeRows(); }

@@ -51,7 +51,9 @@ bool boundedSince(const ClockTypeCase &t, const SettingDescriptor &s)
 {
     static const QStringList keys{QStringLiteral("backgroundOpacity"), QStringLiteral("hourImageOpacity"),
                                   QStringLiteral("minutesImageOpacity"), QStringLiteral("weekDaysImageOpacity")};
-    return QLatin1String(t.name) == QLatin1String("fantasy-seconds") && keys.contains(s.key);
+    // The border radius has been bounded by its slider's end since as well.
+    return (QLatin1String(t.name) == QLatin1String("fantasy-seconds") && keys.contains(s.key))
+           || s.key == QLatin1String("borderRadius");
 }
 
 ThemeRecord::Field storedUnbounded(const SettingDescriptor &s)

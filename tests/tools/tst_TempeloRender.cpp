@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include <QDirIterator>
 #include <QImage>
 #include <QProcess>
 
@@ -195,6 +196,66 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.errors.contains(reason), qPrintable(run.errors));
         QVERIFY(!QFile::exists(picture("refused.png")));
+    }
+
+    // A run keeps out of the home it runs under: pages that open the database
+    // or save a setting leave no file in the user's settings or data folder
+    // (an empty database left there once kept the program from installing
+    // its own). Only --user-home draws from, and may write to, that home.
+    void keepsOutOfTheUsersHomeUnlessTold()
+    {
+        const QString home = picture(QStringLiteral("user"));
+        const QString at = QStringLiteral("2025-03-05T10:08:15");
+        const QString settings = home + QStringLiteral("/.config/Tempelo/Tempelo_PRO/defaults.json");
+        const QStringList environment{"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+                                      "XDG_DATA_HOME=" + home + "/.local/share", "XDG_CACHE_HOME=" + home + "/.cache"};
+        auto filesAtHome = [&home] {
+            QStringList files;
+            QDirIterator it(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next().mid(home.size());
+            return files;
+        };
+        QVERIFY(QDir().mkpath(home));
+        const QList<QStringList> runs{{"preferences", "--set", "type=digital", "--out", picture("preferences.png")},
+                                      {"settings", "--out", picture("settings.png")},
+                                      {"analog", "--at", at, "--size", "120", "--out", picture("plain.png")}};
+        for (const QStringList &args : runs) {
+            const Run run = render(args, environment);
+            QVERIFY2(run.exitCode == 0, qPrintable(args.join(QLatin1Char(' ')) + QLatin1Char(' ') + run.errors));
+        }
+        QCOMPARE(filesAtHome(), QStringList());
+
+        // The user's own look, numerals hidden, is drawn only when asked for.
+        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"TPAnalogPreferences": {"numbersShow": false}})");
+        file.close();
+        const Run isolated = render({"analog", "--at", at, "--size", "120", "--out", picture("isolated.png")}, environment);
+        const Run users = render({"--user-home", "analog", "--at", at, "--size", "120", "--out", picture("users.png")}, environment);
+        const Run hidden =
+            render({"analog", "--at", at, "--size", "120", "--set", "numbersShow=false", "--out", picture("hidden.png")},
+                   environment);
+        for (const Run &run : {isolated, users, hidden})
+            QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(QImage(picture("isolated.png")), QImage(picture("plain.png")));
+        QCOMPARE(QImage(picture("users.png")), QImage(picture("hidden.png")));
+        QVERIFY(QImage(picture("users.png")) != QImage(picture("plain.png")));
+        QVERIFY(filesAtHome().contains(QStringLiteral("/.config/Tempelo/Tempelo_PRO/defaults.json")));
+    }
+
+    // The help names the renderers and the option that lets a run into the
+    // user's home.
+    void helpNamesTheHomeOption()
+    {
+        QProcess process;
+        process.start(QStringLiteral(TEMPELO_BIN_DIR "/tempelo-render"), {QStringLiteral("--help")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString help = QString::fromLocal8Bit(process.readAllStandardOutput());
+        QVERIFY2(help.contains(QStringLiteral("--user-home")), qPrintable(help));
+        QVERIFY2(help.contains(QStringLiteral("preferences")), qPrintable(help));
     }
 };
 

@@ -8,9 +8,13 @@
 #include "worldclock/ClockCollection.h"
 #include "worldclock/ClockFace.h"
 #include "worldclock/DesktopWorldClockInfo.h"
+#include "worldclock/WorldClockDesktopController.h"
 #include "worldclock/WorldClockPopoverInfoController.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -395,6 +399,79 @@ private slots:
         QVERIFY(!grid->faceWithIdentifier(cities.at(1).identifier));
         QCOMPARE(storedGrid(), grid->clocksInfo());
         QVERIFY(!storedGrid().contains(cities.at(1)));
+    }
+
+    // The move to the desktop is one write of the settings file: once the
+    // desktop's list on disk holds the clock, the grid's no longer does, so a
+    // kill right after the drop never leaves it in both.
+    void movingToTheDesktopWritesBothListsAtOnce()
+    {
+        const QList<ClockInfo> cities = fiveCities();
+        ClockInfo::save(ClockInfo::gridKey(), cities);
+        const QString file = UserDefaults::standard().filePath();
+        auto onDisk = [&file](const QString &key) {
+            const UserDefaults stored(file);
+            QStringList ids;
+            for (const ClockInfo &clock : ClockInfo::unarchive(stored.object(key)).value_or(QList<ClockInfo>()))
+                ids << clock.identifier;
+            return ids;
+        };
+        const QString moved = cities.at(1).identifier;
+        QStringList gridWhenOnDesktop{QStringLiteral("not written")};
+        ClockCollection::setDropOnDesktopHandler([&](const ClockInfo &clock, const QPoint &origin) {
+            WorldClockDesktopController::dropClockOnDesktop(origin, clock);
+            if (onDisk(DesktopWorldClockInfo::desktopKey()).contains(moved))
+                gridWhenOnDesktop = onDisk(ClockInfo::gridKey());
+        });
+        const auto closeDesktop = qScopeGuard([] { WorldClockDesktopController::closeAll(); });
+        GridOnScreen screen;
+        ClockCollection *grid = screen.grid;
+
+        QTest::mousePress(grid, Qt::LeftButton, {}, screen.centre(1));
+        QTest::mouseMove(grid, screen.outside());
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, screen.outside());
+
+        QVERIFY(!gridWhenOnDesktop.contains(QStringLiteral("not written")));
+        QVERIFY(!gridWhenOnDesktop.contains(moved));
+        QCOMPARE(gridWhenOnDesktop.size(), 4);
+        QCOMPARE(onDisk(DesktopWorldClockInfo::desktopKey()), QStringList{moved});
+        QCOMPARE(onDisk(ClockInfo::gridKey()), gridWhenOnDesktop);
+    }
+
+    // Stored settings that hold one clock twice, as an interrupted move or a
+    // hand-edited file can: the grid reads each clock once, and one that
+    // stands on the desktop too stays there only; the next save of the grid
+    // writes the list so.
+    void aClockStoredTwiceIsReadOnce()
+    {
+        const QList<ClockInfo> cities = fiveCities();
+        const ClockInfo &paris = cities.at(0);
+        const ClockInfo &tokyo = cities.at(1);
+        const ClockInfo &lima = cities.at(2);
+        ClockInfo parisAgain = city(QStringLiteral("Paris again"), QStringLiteral("Europe/Paris"));
+        parisAgain.identifier = paris.identifier;
+        QJsonObject fixture;
+        fixture.insert(ClockInfo::gridKey(), QJsonValue::fromVariant(ClockInfo::archive({paris, tokyo, parisAgain, lima})));
+        fixture.insert(DesktopWorldClockInfo::desktopKey(),
+                       QJsonValue::fromVariant(DesktopWorldClockInfo::archive(
+                           {DesktopWorldClockInfo(tokyo, QPointF(40, 40)), DesktopWorldClockInfo(tokyo, QPointF(90, 90))})));
+        const QString file = tempelo_test::homeDir() + QStringLiteral("/twice.json");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QJsonDocument(fixture).toJson());
+        out.close();
+        UserDefaults::resetStandard(file);
+        const auto closeDesktop = qScopeGuard([] { WorldClockDesktopController::closeAll(); });
+
+        WorldClockDesktopController::restoreLastClocks();
+        QCOMPARE(WorldClockDesktopController::displayedClocksWindows().size(), 1);
+        QCOMPARE(WorldClockDesktopController::displayedClockInfos().front().relativeOrigin, QPointF(40, 40));
+        ClockCollection grid;
+        QCOMPARE(names(grid.clocksInfo()), QStringList({QStringLiteral("Paris"), QStringLiteral("Lima")}));
+        QCOMPARE(grid.faces().size(), 2);
+
+        grid.addClock(cities.at(3));
+        QCOMPARE(names(storedGrid()), QStringList({QStringLiteral("Paris"), QStringLiteral("Lima"), QStringLiteral("Cairo")}));
     }
 
     // A clock dragged out and back in before the drop stays.

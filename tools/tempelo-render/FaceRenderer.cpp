@@ -2,7 +2,6 @@
 
 #include "clocks/ClockFaces.h"
 #include "clocks/face/ClockViewController.h"
-#include "clocks/face/ClockFace.h"
 #include "core/ClockTypes.h"
 #include "platform/Clock.h"
 #include "settings/ClockTypeSettings.h"
@@ -11,10 +10,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPainter>
 #include <QTextStream>
-
-#include <memory>
 
 namespace {
 
@@ -114,26 +110,18 @@ int renderFace(ClockType type, const QStringList &args)
         }
     }
     const QSize size = ClockViewController::faceSize(type, o.size > 0 ? o.size : 410);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) {
-        err << "no memory for a picture of " << size.width() << " by " << size.height() << " pixels\n";
-        Clock::setCurrent(nullptr);
-        return 1;
-    }
-    image.fill(Qt::transparent);
+    QImage image;
     int failures = 0;
     {
         const DrawingFailures watch;
-        std::unique_ptr<ClockFace> face(ClockFaces::makeFace(type));
-        face->resize(size);
-        face->setActive(true);
-        QPainter p(&image);
-        face->renderAt(p, face->time().now());
-        p.end();
-        face->setActive(false);
+        image = ClockFaces::drawFace(type, size);
         failures = watch.count;
     }
     Clock::setCurrent(nullptr);
+    if (image.isNull()) {
+        err << "no memory for a picture of " << size.width() << " by " << size.height() << " pixels\n";
+        return 1;
+    }
     if (failures > 0) {
         err << "some layers of the face could not be allocated, so it could not be drawn whole; nothing written\n";
         return 1;

@@ -1,7 +1,6 @@
 #include "RendererRegistry.h"
 
 #include "clocks/ClockFaces.h"
-#include "clocks/face/ClockFace.h"
 #include "clocks/face/ClockViewController.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
@@ -15,13 +14,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <memory>
 
 // The preview pictures of the factory themes of every clock type, each drawn
 // by its type's face from the built seed database, so a shipped preview never
@@ -59,23 +55,6 @@ bool isBlank(const QImage &image)
     return true;
 }
 
-QImage drawFace(ClockType type, int width)
-{
-    const QSize size = ClockViewController::faceSize(type, width);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::transparent);
-    std::unique_ptr<ClockFace> face(ClockFaces::makeFace(type));
-    face->resize(size);
-    face->setActive(true);
-    QPainter p(&image);
-    face->renderAt(p, face->time().now());
-    p.end();
-    face->setActive(false);
-    return image;
-}
-
 // Every factory record of the type in the database into
 // <out>/<its imageDescription>; the number written, or -1 after a message.
 int renderType(ClockType type, QSqlDatabase &db, const QString &out, int size, QTextStream &err)
@@ -101,7 +80,7 @@ int renderType(ClockType type, QSqlDatabase &db, const QString &out, int size, Q
         // never carries over from the theme before.
         live.resetToInitialState();
         live.applyThemeModel(record);
-        const QImage image = drawFace(type, size);
+        const QImage image = ClockFaces::drawFace(type, ClockViewController::faceSize(type, size));
         if (image.isNull() || isBlank(image)) {
             err << "the face of the " << typeName << " factory theme " << record.uuid() << " could not be drawn\n";
             return -1;

@@ -1,9 +1,16 @@
 #include "RendererRegistry.h"
 
+#include "storage/ObjectDatabase.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
-#include <QWidget>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <QWidget>
+
+#include <optional>
 
 namespace RendererRegistry {
 
@@ -75,22 +82,73 @@ QImage onPreferencesArea(QWidget &page)
 
 } // namespace RendererRegistry
 
+namespace {
+
+const char *const userHomeFlag = "--user-home";
+
+void writeUsage(QTextStream &out)
+{
+    out << "usage: tempelo-render [" << userHomeFlag << "] <renderer> [options]\n"
+        << "       tempelo-render --help\n\n"
+        << "A run keeps out of the user's settings and data: it works in a home of its own,\n"
+        << "made for the run with the shipped database and removed after it, so pictures\n"
+        << "show a fresh install. " << userHomeFlag << " draws from the settings and data of the\n"
+        << "home it runs under instead, and may write there (a --set, the database).\n\n"
+        << "renderers:\n";
+    for (const auto &[name, entry] : RendererRegistry::renderers())
+        out << "  " << name << "  " << entry.summary << "\n";
+}
+
+// Points every folder the program reads and writes at `home`; set before Qt
+// starts, which reads them from the environment.
+void liveIn(const QString &home)
+{
+    const QByteArray base = QFile::encodeName(home);
+    qputenv("HOME", base);
+    qputenv("XDG_CONFIG_HOME", base + "/.config");
+    qputenv("XDG_DATA_HOME", base + "/.local/share");
+    qputenv("XDG_CACHE_HOME", base + "/.cache");
+    qputenv("XDG_STATE_HOME", base + "/.local/state");
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     // Pictures need no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Decided before Qt starts, as the folders are.
+    const bool userHome = argc > 1 && qstrcmp(argv[1], userHomeFlag) == 0;
+    std::optional<QTemporaryDir> ownHome;
+    if (!userHome) {
+        ownHome.emplace(QDir::tempPath() + QStringLiteral("/tempelo-render-XXXXXX"));
+        if (!ownHome->isValid()) {
+            QTextStream(stderr) << "cannot make a home for the run in " << QDir::tempPath() << "\n";
+            return 1;
+        }
+        liveIn(ownHome->path());
+    }
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tempelo"));
     QCoreApplication::setApplicationName(QStringLiteral("Tempelo_PRO"));
     QTextStream err(stderr);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    if (userHome)
+        args.removeFirst();
+    if (args.size() == 1 && (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h"))) {
+        QTextStream out(stdout);
+        writeUsage(out);
+        return 0;
+    }
     const auto &map = RendererRegistry::renderers();
     if (args.isEmpty() || !map.count(args.first())) {
-        err << "usage: tempelo-render <renderer> [options]\nrenderers:\n";
-        for (const auto &[name, entry] : map)
-            err << "  " << name << "  " << entry.summary << "\n";
+        writeUsage(err);
         return 2;
+    }
+    if (ownHome) {
+        ObjectDatabase::installDefaultDatabase();
+        ObjectDatabase::installThemeImages();
     }
     return map.at(args.first()).run(args.mid(1));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingBounds.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -24,8 +26,8 @@ public:
     // The date's font list: the numerals' list without "Wedgie-Regular".
     static const QString availableFonts;
     static constexpr int sizeStepsPerPoint = 10;
-    static constexpr double minimumSize = 8;
-    static constexpr double maximumSize = 34;
+    static constexpr double minimumSize = SettingBounds::minimumAnalogDateSize;
+    static constexpr double maximumSize = SettingBounds::maximumAnalogDateSize;
 
     void showHideDayAction();
     void showHideMonthAction();

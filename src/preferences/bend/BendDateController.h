@@ -1,6 +1,7 @@
 #pragma once
 
 #include "preferences/panels/SettingRowsPage.h"
+#include "settings/SettingBounds.h"
 
 // The bend date's settings page: the week day with the day, the month and
 // the year, each shown or not by the check box in its caption's place,
@@ -10,8 +11,8 @@ class BendDateController : public SettingRowsPage
     Q_OBJECT
 public:
     // The size slider's range, in points.
-    static constexpr int minimumSize = 8;
-    static constexpr int maximumSize = 40;
+    static constexpr int minimumSize = int(SettingBounds::minimumBendDateSize);
+    static constexpr int maximumSize = int(SettingBounds::maximumBendDateSize);
 
     explicit BendDateController(QWidget *parent = nullptr);
 };

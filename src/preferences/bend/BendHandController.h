@@ -1,6 +1,7 @@
 #pragma once
 
 #include "preferences/panels/SettingRowsPage.h"
+#include "settings/SettingBounds.h"
 
 // The settings page of one of the bend face's two curves, the
 // hours-and-minutes one or the seconds one: shown or not, colour and width
@@ -14,8 +15,8 @@ class BendHandController : public SettingRowsPage
 public:
     enum class Hand { HoursAndMinutes, Seconds };
 
-    static constexpr int minimumWidth = 1;
-    static constexpr int maximumWidth = 200;
+    static constexpr int minimumWidth = int(SettingBounds::minimumBendHandWidth);
+    static constexpr int maximumWidth = int(SettingBounds::maximumBendHandWidth);
 
     explicit BendHandController(Hand hand = Hand::HoursAndMinutes, QWidget *parent = nullptr);
 

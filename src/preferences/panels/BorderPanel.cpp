@@ -32,7 +32,7 @@ BorderPanel::BorderPanel(const BackgroundPanelDescriptor &descriptor, QWidget *p
     m_title->setAlign(0);
     m_colorButton->setFixedSize(24, 24);
     m_radiusSlider->setOrientation(Qt::Horizontal);
-    m_radiusSlider->setRange(0, 100);
+    m_radiusSlider->setRange(0, int(SettingBounds::maximumBorderRadius));
     m_widthSlider->setOrientation(Qt::Horizontal);
     m_widthSlider->setRange(0, maximumWidth * widthSliderSteps);
     for (Slider *slider : {m_radiusSlider, m_widthSlider})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "preferences/panels/BackgroundPanelDescriptor.h"
+#include "settings/SettingBounds.h"
 
 #include <QWidget>
 
@@ -19,7 +20,7 @@ class BorderPanel : public QWidget
     Q_OBJECT
 public:
     static constexpr int widthSliderSteps = 10; // slider steps per point
-    static constexpr int maximumWidth = 10;     // points
+    static constexpr int maximumWidth = int(SettingBounds::maximumBorderWidth); // points
 
     explicit BorderPanel(const BackgroundPanelDescriptor &descriptor, QWidget *parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "preferences/panels/SaveThemeSheet.h"
 
+#include "clocks/ClockFaces.h"
 #include "ui/windows/SlidingSheet.h"
 #include "settings/ClockTypeSettings.h"
 #include "settings/ThemeRecord.h"
@@ -226,7 +227,7 @@ bool SaveThemeSheet::saveCurrentTheme()
     m_errorNameField->hide();
 
     ThemeRecord model = ClockTypeSettings::live(m_type).makeThemeModel();
-    const std::optional<QImage> snapshot = windowImage(currentClockWindowController().data());
+    const std::optional<QImage> snapshot = ClockFaces::preview(currentClockWindowController().data());
     std::optional<QString> previewPath;
     const bool stored = ObjectDatabase::write([&](QSqlDatabase &db) {
         if (snapshot) {

@@ -1,5 +1,6 @@
 #include "preferences/panels/ThemesCarouselPage.h"
 
+#include "clocks/ClockFaces.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/panels/ThemeCarouselItemView.h"
@@ -139,7 +140,7 @@ ThemesSample ThemesCarouselPage::unsavedSample()
     sample.isDefault = true;
     const QString name = QString::fromLatin1(unsavedSnapshotName);
     std::optional<QString> written;
-    if (const std::optional<QImage> shot = windowImage(currentClockWindowController().data()))
+    if (const std::optional<QImage> shot = ClockFaces::preview(currentClockWindowController().data()))
         written = saveThemeSnapshot(*shot, name);
     if (!written) {
         // No window to picture: an empty item rather than the look of an earlier visit.

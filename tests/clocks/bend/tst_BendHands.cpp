@@ -129,7 +129,7 @@ private slots:
         QTest::addColumn<double>("secondsWidth");
         QTest::newRow("defaults on 410") << 410 << 20.0 << 20.0 << 0.82 << 410 / 130.0 * 0.2;
         QTest::newRow("full on 400") << 400 << 100.0 << 100.0 << 4.0 << 400 / 130.0;
-        QTest::newRow("negative draws hairline") << 400 << -10.0 << -10.0 << 0.0 << 0.0;
+        QTest::newRow("negative held at the slider's least") << 400 << -10.0 << -10.0 << 0.04 << 400 / 130.0 * 0.01;
     }
     void strokeWidths()
     {

@@ -142,7 +142,8 @@ private slots:
         QCOMPARE(image, empty);
     }
 
-    // Half the pen lies inside the clipped outline: 5 % of the side at width 20.
+    // Half the pen lies inside the clipped outline: 2.5 % of the side at the
+    // widest border the settings allow, 10.
     void borderIsDrawnFromTheTypesWidth_data() { addTypeRows(); }
     void borderIsDrawnFromTheTypesWidth()
     {
@@ -150,14 +151,14 @@ private slots:
         const ClockType type = clockTypeFromIndex(index).value();
         LiveSettings &live = ClockTypeSettings::live(type);
         QVERIFY(paintPlainColour(live, type));
-        QVERIFY(write(live, borderKey(live), 20.0));
+        QVERIFY(write(live, borderKey(live), 10.0));
         QVERIFY(write(live, "borderColor", QColor(Qt::white)));
         ClockBackground background(type, nullptr);
 
         const QImage image = draw(background);
 
-        QCOMPARE(image.pixelColor(kSide / 40, kSide / 2), QColor(Qt::white));
-        QCOMPARE(image.pixelColor(kSide / 2, kSide - 1 - kSide / 40), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(kSide / 80, kSide / 2), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(kSide / 2, kSide - 1 - kSide / 80), QColor(Qt::white));
         QCOMPARE(image.pixelColor(kSide / 8, kSide / 2), colourOf(type));
     }
 
