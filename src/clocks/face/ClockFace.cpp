@@ -3,8 +3,12 @@
 #include "clocks/face/AlarmIndicator.h"
 
 #include "platform/Clock.h"
+#include "ui/windows/ContentShape.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QtMath>
 
 #include <algorithm>
 #include <climits>
@@ -67,6 +71,43 @@ void ClockFace::cancelHover()
 {
     if (AlarmIndicator *bell = alarmIndicator())
         bell->cancelHover();
+}
+
+void ClockFace::paintEvent(QPaintEvent *event)
+{
+    const QRegion &region = event->region();
+    if (!m_shape || !m_shape->shapes()) {
+        QPainter p(this);
+        paintRegion(p, region);
+        return;
+    }
+    // Without a compositor the window shows only its shape, and it holds
+    // what the face draws: what a moving part leaves goes out of it, where
+    // it arrives comes in, faint pixels too.
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels(qCeil(width() * dpr), qCeil(height() * dpr));
+    if (m_drawn.size() != pixels)
+        m_drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_drawn.setDevicePixelRatio(dpr);
+    {
+        QPainter drawn(&m_drawn);
+        // As a painter on the face starts.
+        drawn.setPen(QPen(palette().brush(foregroundRole()), 1));
+        drawn.setBackground(palette().brush(backgroundRole()));
+        drawn.setFont(font());
+        drawn.setClipRegion(region);
+        drawn.setCompositionMode(QPainter::CompositionMode_Source);
+        drawn.fillRect(rect(), Qt::transparent);
+        drawn.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paintRegion(drawn, region);
+    }
+    QPainter p(this);
+    // Over black, as the opaque window shows it; its shape does the rest.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect &r : region)
+        p.drawImage(QRectF(r), m_drawn, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    m_shape->traced(m_drawn, origin, region.translated(origin));
 }
 
 void ClockFace::showEvent(QShowEvent *event)
