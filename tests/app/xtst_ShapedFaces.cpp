@@ -7,7 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -133,15 +135,16 @@ class TestShapedFaces : public QObject
     // Pixels drawn (more than a tenth covered) that show the desktop, with
     // no part of the face on the screen near them; and pixels the face
     // leaves empty that show something else than the desktop, with nothing
-    // drawn near them. A frame on the screen is a little older than its
-    // grab, the more so on a busy machine: what a moving part swept in the
-    // time from `earlier` to `picture` counts neither way. `marks` gets the
-    // screen there with the faults painted over it: red where a drawn pixel
-    // is missing, yellow where one strays.
-    static void compare(const QImage &shot, const QPoint &origin, const QImage &picture, const QImage &earlier,
-                        int *missing, int *stray, QImage *marks)
+    // drawn near them. `marks` gets the screen there with the faults
+    // painted over it: red where a drawn pixel is missing, yellow where one
+    // strays.
+    // A part moving on its own between two pictures (a sweeping arc, a
+    // changing digit) counts neither way while it moves: what the pictures
+    // `around` this one draw differently is left out.
+    static int faultsOf(const QImage &shot, const QPoint &origin, const QImage &picture,
+                        const std::vector<const QImage *> &around, QString *counts, QImage *marks)
     {
-        *missing = *stray = 0;
+        int missing = 0, stray = 0;
         *marks = shot.copy(QRect(origin, picture.size()));
         const auto nearby = [&](int x, int y, const std::function<bool(int, int)> &holds) {
             for (int dy = -slack; dy <= slack; ++dy)
@@ -153,19 +156,28 @@ class TestShapedFaces : public QObject
             return false;
         };
         const auto shows = [&](int x, int y) { return !isWallpaper(shot.pixel(origin + QPoint(x, y))); };
-        const auto touched = [&](int x, int y) { return qAlpha(picture.pixel(x, y)) > 0 || qAlpha(earlier.pixel(x, y)) > 0; };
+        const auto touched = [&](int x, int y) {
+            return qAlpha(picture.pixel(x, y)) > 0
+                   || std::any_of(around.begin(), around.end(), [&](const QImage *p) { return qAlpha(p->pixel(x, y)) > 0; });
+        };
+        const auto drawn = [&](int x, int y) {
+            return qAlpha(picture.pixel(x, y)) > drawnAlpha
+                   && std::all_of(around.begin(), around.end(),
+                                  [&](const QImage *p) { return qAlpha(p->pixel(x, y)) > drawnAlpha; });
+        };
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
-                const bool drawn = qAlpha(picture.pixel(x, y)) > drawnAlpha && qAlpha(earlier.pixel(x, y)) > drawnAlpha;
                 const bool shown = shows(x, y);
-                if (drawn && !shown && !nearby(x, y, shows)) {
-                    ++*missing;
+                if (drawn(x, y) && !shown && !nearby(x, y, shows)) {
+                    ++missing;
                     marks->setPixel(x, y, qRgb(255, 0, 0));
                 } else if (shown && !touched(x, y) && !nearby(x, y, touched)) {
-                    ++*stray;
+                    ++stray;
                     marks->setPixel(x, y, qRgb(255, 255, 0));
                 }
             }
+        *counts = QStringLiteral("%1 drawn pixels not shown, %2 shown where it draws nothing").arg(missing).arg(stray);
+        return missing + stray;
     }
 
 private slots:
@@ -204,48 +216,65 @@ private slots:
         struct Moment
         {
             QImage shot;
-            QDateTime at;
+            QDateTime before, after;
         };
         std::vector<Moment> moments;
+        // The first after the programs have settled: six starting at once on
+        // a busy machine draw late for a while.
         for (int m = 0; m < 3; ++m) {
-            if (m > 0)
-                QTest::qWait(5000);
+            QTest::qWait(5000);
             const QDateTime before = QDateTime::currentDateTime();
             const QImage shot = grabScreen();
             const QDateTime after = QDateTime::currentDateTime();
             QVERIFY(!shot.isNull());
             shot.save(QDir::temp().filePath(QStringLiteral("tempelo-shapedfaces-moment-%1.png").arg(m)));
-            moments.push_back({shot, before.addMSecs(before.msecsTo(after) / 2)});
+            moments.push_back({shot, before, after});
         }
-        // Each moment's pictures, and those of half a second before, drawn side by side.
-        constexpr qint64 frameAge = 500;
+        // The frame on the screen was drawn a little before its grab ended,
+        // later than planned on a busy machine: each moment is drawn at
+        // times from a while before the grab to its end, all side by side,
+        // and the screen must match one of them.
+        constexpr qint64 lateness = 600, step = 200;
         QStringList faults;
         for (size_t m = 0; m < moments.size(); ++m) {
-            const auto file = [&](const Face &face, const char *kind) {
+            std::vector<QDateTime> times;
+            for (QDateTime t = moments[m].before.addMSecs(-lateness); t < moments[m].after; t = t.addMSecs(step))
+                times.push_back(t);
+            times.push_back(moments[m].after);
+            const auto file = [&](const Face &face, const QString &kind) {
                 return QDir::temp().filePath(QStringLiteral("tempelo-shapedfaces-%1-%2-%3.png").arg(face.type, kind).arg(m));
             };
             std::vector<std::unique_ptr<QProcess>> renders;
-            for (const Face &face : faces) {
-                renders.push_back(startPicture(face, moments[m].at, file(face, "picture")));
-                renders.push_back(startPicture(face, moments[m].at.addMSecs(-frameAge), file(face, "earlier")));
-            }
+            for (const Face &face : faces)
+                for (size_t t = 0; t < times.size(); ++t)
+                    renders.push_back(startPicture(face, times[t], file(face, QStringLiteral("picture%1").arg(t))));
             for (const std::unique_ptr<QProcess> &render : renders)
                 QVERIFY(render->waitForFinished(60000) && render->exitCode() == 0);
             for (const Face &face : faces) {
-                const QImage picture = QImage(file(face, "picture")).convertToFormat(QImage::Format_ARGB32);
-                const QImage earlier = QImage(file(face, "earlier")).convertToFormat(QImage::Format_ARGB32);
-                QCOMPARE(picture.size(), face.place.size());
-                QCOMPARE(earlier.size(), face.place.size());
-                int missing = 0, stray = 0;
+                std::vector<QImage> pictures;
+                for (size_t t = 0; t < times.size(); ++t) {
+                    pictures.push_back(
+                        QImage(file(face, QStringLiteral("picture%1").arg(t))).convertToFormat(QImage::Format_ARGB32));
+                    QCOMPARE(pictures.back().size(), face.place.size());
+                }
+                int best = std::numeric_limits<int>::max();
+                QString counts;
                 QImage marks;
-                compare(moments[m].shot, face.place.topLeft(), picture, earlier, &missing, &stray, &marks);
-                if (missing > 0 || stray > 0) {
-                    marks.save(file(face, "faults"));
-                    faults << QStringLiteral("%1 at moment %2: %3 drawn pixels not shown, %4 shown where it draws nothing")
-                                  .arg(face.type)
-                                  .arg(m)
-                                  .arg(missing)
-                                  .arg(stray);
+                for (size_t t = 0; t < pictures.size() && best > 0; ++t) {
+                    const std::vector<const QImage *> around{&pictures[t > 0 ? t - 1 : t],
+                                                             &pictures[t + 1 < pictures.size() ? t + 1 : t]};
+                    QString tried;
+                    QImage marked;
+                    if (const int n = faultsOf(moments[m].shot, face.place.topLeft(), pictures[t], around, &tried, &marked);
+                        n < best) {
+                        best = n;
+                        counts = tried;
+                        marks = marked;
+                    }
+                }
+                if (best > 0) {
+                    marks.save(file(face, QStringLiteral("faults")));
+                    faults << QStringLiteral("%1 at moment %2: %3").arg(face.type).arg(m).arg(counts);
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "clocks/face/ClockFace.h"
 
 #include "clocks/face/AlarmIndicator.h"
+#include "clocks/face/DeviceBands.h"
 
 #include "platform/Clock.h"
 #include "ui/windows/ContentShape.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -89,6 +91,12 @@ void ClockFace::paintEvent(QPaintEvent *event)
     if (m_drawn.size() != pixels)
         m_drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_drawn.setDevicePixelRatio(dpr);
+    // Cleared row by row: a painter's fill under a clip of several
+    // rectangles wakes its worker threads.
+    DeviceBands::forEach(region, dpr, m_drawn.size(), [&](const QRect &band) {
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            std::memset(m_drawn.scanLine(y) + band.left() * 4, 0, std::size_t(band.width()) * 4);
+    });
     {
         QPainter drawn(&m_drawn);
         // As a painter on the face starts.
@@ -96,16 +104,17 @@ void ClockFace::paintEvent(QPaintEvent *event)
         drawn.setBackground(palette().brush(backgroundRole()));
         drawn.setFont(font());
         drawn.setClipRegion(region);
-        drawn.setCompositionMode(QPainter::CompositionMode_Source);
-        drawn.fillRect(rect(), Qt::transparent);
-        drawn.setCompositionMode(QPainter::CompositionMode_SourceOver);
         paintRegion(drawn, region);
     }
-    QPainter p(this);
     // Over black, as the opaque window shows it; its shape does the rest.
+    // Copied in bands of device rows under a plain clip, as a layer is.
+    QPainter p(this);
+    p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect &r : region)
-        p.drawImage(QRectF(r), m_drawn, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+    DeviceBands::forEach(region, dpr, m_drawn.size(), [&](const QRect &band) {
+        p.setClipRect(band);
+        p.drawImage(band, m_drawn, band);
+    });
     const QPoint origin = mapTo(window(), QPoint(0, 0));
     m_shape->traced(m_drawn, origin, region.translated(origin));
 }

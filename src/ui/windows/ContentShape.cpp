@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -50,9 +51,14 @@ QRegion ContentShape::contentRegion(const QImage &image, const QRect &area)
     const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
                             ? image
                             : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // One rectangle a run of a row: y-x banded, as a region is built from.
-    std::vector<QRect> runs;
+    // One rectangle a run of a row, y-x banded as a region is built from; a
+    // row whose runs are those of the band above joins that band, so a
+    // block of rows goes to the server as one rectangle.
+    std::vector<QRect> rects;
+    std::size_t bandStart = 0;
+    std::vector<QRect> row;
     for (int y = within.top(); y <= within.bottom(); ++y) {
+        row.clear();
         const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
         for (int x = within.left(); x <= within.right();) {
             if (qAlpha(line[x]) < contentShapeAlphaThreshold) {
@@ -62,13 +68,25 @@ QRegion ContentShape::contentRegion(const QImage &image, const QRect &area)
             const int start = x;
             while (x <= within.right() && qAlpha(line[x]) >= contentShapeAlphaThreshold)
                 ++x;
-            runs.emplace_back(start, y, x - start, 1);
+            row.emplace_back(start, y, x - start, 1);
+        }
+        const bool same = !row.empty() && rects.size() - bandStart == row.size()
+                          && rects[bandStart].bottom() == y - 1
+                          && std::equal(row.begin(), row.end(), rects.begin() + std::ptrdiff_t(bandStart),
+                                        [](const QRect &a, const QRect &b) {
+                                            return a.left() == b.left() && a.width() == b.width();
+                                        });
+        if (same) {
+            for (std::size_t i = bandStart; i < rects.size(); ++i)
+                rects[i].setBottom(y);
+        } else if (!row.empty()) {
+            bandStart = rects.size();
+            rects.insert(rects.end(), row.begin(), row.end());
         }
     }
     QRegion region;
-    region.setRects(runs.data(), int(runs.size()));
-    // Rows alike are joined: fewer rectangles to send.
-    return region & within;
+    region.setRects(rects.data(), int(rects.size()));
+    return region;
 }
 
 void ContentShape::update()
@@ -84,6 +102,9 @@ void ContentShape::update()
         m_region = {};
         return;
     }
+    // The picture is drawn through the window's own frames: they change
+    // nothing while it is shaped whole.
+    m_shaped = 0;
     const std::optional<QImage> drawn = windowImage(m_window);
     if (!drawn || !id)
         return;
@@ -96,12 +117,10 @@ void ContentShape::traced(const QImage &drawn, const QPoint &origin, const QRegi
 {
     if (!m_window || !shapes())
         return;
+    // A new native window is shaped whole first, once shown.
     const WId id = m_window->internalWinId();
-    // A new native window is shaped whole first.
-    if (!id || id != m_shaped) {
-        updateSoon();
+    if (!id || id != m_shaped)
         return;
-    }
     const qreal dpr = drawn.devicePixelRatio();
     const QRegion changed = inPixels(region, dpr);
     const QPoint offset(qFloor(origin.x() * dpr), qFloor(origin.y() * dpr));
