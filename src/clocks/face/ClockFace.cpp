@@ -78,7 +78,8 @@ void ClockFace::cancelHover()
 void ClockFace::paintEvent(QPaintEvent *event)
 {
     const QRegion &region = event->region();
-    if (!m_shape || !m_shape->shapes()) {
+    // A translucent window (a compositor runs) draws as it always has.
+    if (!m_shape || !m_shape->shapes() || window()->testAttribute(Qt::WA_TranslucentBackground)) {
         QPainter p(this);
         paintRegion(p, region);
         return;
