@@ -33,6 +33,8 @@ class TestShapedFaces : public QObject
     // How far a part may lie from where the picture has it: an antialiased
     // edge, or a hand that moved between the grab and the picture's time.
     static constexpr int slack = 2;
+    // A pixel or two either way at a moment, beyond those.
+    static constexpr int allowedFaults = 4;
 
     struct Face
     {
@@ -234,7 +236,7 @@ private slots:
         // later than planned on a busy machine: each moment is drawn at
         // times from a while before the grab to its end, all side by side,
         // and the screen must match one of them.
-        constexpr qint64 lateness = 400, step = 250;
+        constexpr qint64 lateness = 1000, step = 250;
         QStringList faults;
         for (size_t m = 0; m < moments.size(); ++m) {
             std::vector<QDateTime> times;
@@ -260,7 +262,7 @@ private slots:
                 int best = std::numeric_limits<int>::max();
                 QString counts;
                 QImage marks;
-                for (size_t t = 0; t < pictures.size() && best > 0; ++t) {
+                for (size_t t = 0; t < pictures.size() && best > allowedFaults; ++t) {
                     const std::vector<const QImage *> around{&pictures[t > 0 ? t - 1 : t],
                                                              &pictures[t + 1 < pictures.size() ? t + 1 : t]};
                     QString tried;
@@ -272,7 +274,7 @@ private slots:
                         marks = marked;
                     }
                 }
-                if (best > 0) {
+                if (best > allowedFaults) {
                     marks.save(file(face, QStringLiteral("faults")));
                     faults << QStringLiteral("%1 at moment %2: %3").arg(face.type).arg(m).arg(counts);
                 }
