@@ -1,6 +1,9 @@
 #include "platform/X11Connection.h"
 
 #ifdef TEMPELO_HAVE_XCB
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+
 #include <cstdlib>
 
 X11Connection::X11Connection()
@@ -22,6 +25,15 @@ X11Connection::~X11Connection()
 {
     if (m_connection)
         xcb_disconnect(m_connection);
+}
+
+xcb_connection_t *X11Connection::application()
+{
+    auto *app = qGuiApp;
+    if (!app)
+        return nullptr;
+    auto *x11 = app->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
 
 xcb_atom_t X11Connection::atom(xcb_connection_t *c, const QByteArray &name)

@@ -23,6 +23,9 @@ public:
     xcb_window_t root() const { return m_root; }
     xcb_atom_t atom(const QByteArray &name) const { return atom(m_connection, name); }
 
+    // The connection Qt shows the program's windows through; null when the
+    // program does not run on X11.
+    static xcb_connection_t *application();
     // An atom on any connection; XCB_ATOM_NONE when the server has none.
     static xcb_atom_t atom(xcb_connection_t *c, const QByteArray &name);
 

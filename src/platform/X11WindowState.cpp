@@ -23,11 +23,7 @@ namespace {
 
 xcb_connection_t *connection()
 {
-    auto *app = qGuiApp;
-    if (!app)
-        return nullptr;
-    auto *x11 = app->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
+    return X11Connection::application();
 }
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)

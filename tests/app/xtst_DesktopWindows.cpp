@@ -9,8 +9,6 @@
 #include <QImage>
 #include <QJsonArray>
 
-#include <xcb/xcb.h>
-
 namespace xtst_DesktopWindows {
 
 using tempelo_test::geometryOf;
@@ -30,19 +28,6 @@ class TestDesktopWindows : public QObject
     QProcess m_wm;
     tempelo_test::ProgramRuns m_programs;
     static inline const QColor wallpaper{42, 111, 151};
-
-    // The root window's own colour stands in for a wallpaper.
-    static void paintWallpaper()
-    {
-        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        const uint32_t pixel = (uint32_t(wallpaper.red()) << 16) | (uint32_t(wallpaper.green()) << 8)
-                               | uint32_t(wallpaper.blue());
-        xcb_change_window_attributes(c, screen->root, XCB_CW_BACK_PIXEL, &pixel);
-        xcb_clear_area(c, 0, screen->root, 0, 0, 0, 0);
-        xcb_flush(c);
-        xcb_disconnect(c);
-    }
 
     static QImage screen(const QString &name)
     {
@@ -94,16 +79,7 @@ private slots:
     void initTestCase()
     {
         tempelo_test::startWindowManager(m_wm);
-        // Painted again until it shows: a manager just started may still
-        // clear the root as it sets up.
-        QVERIFY2(tempelo_test::waitUntil(
-                     [] {
-                         paintWallpaper();
-                         QTest::qWait(200);
-                         return isWallpaper(screen(QStringLiteral("wallpaper")).pixelColor(10, 10));
-                     },
-                     15000),
-                 "no wallpaper");
+        QVERIFY2(tempelo_test::paintWallpaper(wallpaper, QStringLiteral("desktopwindows")), "no wallpaper");
     }
     void cleanup() { m_programs.killAll(); }
     void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }

@@ -8,8 +8,10 @@
 #include "X11Windows.h"
 
 #include <QDir>
+#include <QColor>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QImage>
 #include <QSet>
 #include <QTime>
 #include <QPoint>
@@ -231,6 +233,32 @@ inline QString openStripMenu(const QRect &strip)
     // Drawn and mapped before anything clicks into it.
     QTest::qWait(200);
     return popover.isEmpty() ? QString() : popover.first();
+}
+
+// Paints the root window in `colour`, standing in for a wallpaper, again
+// until a grab of the screen shows it: a manager just started may still
+// clear the root as it sets up. False when it never showed.
+inline bool paintWallpaper(const QColor &colour, const QString &test)
+{
+    const auto paint = [&] {
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const uint32_t pixel = (uint32_t(colour.red()) << 16) | (uint32_t(colour.green()) << 8) | uint32_t(colour.blue());
+        xcb_change_window_attributes(c, screen->root, XCB_CW_BACK_PIXEL, &pixel);
+        xcb_clear_area(c, 0, screen->root, 0, 0, 0, 0);
+        xcb_flush(c);
+        xcb_disconnect(c);
+    };
+    return waitUntil(
+        [&] {
+            paint();
+            QTest::qWait(200);
+            const QColor shown = QImage(screenshotOf(test, QStringLiteral("wallpaper"))).pixelColor(10, 10);
+            return std::abs(shown.red() - colour.red()) + std::abs(shown.green() - colour.green())
+                       + std::abs(shown.blue() - colour.blue())
+                   < 12;
+        },
+        15000);
 }
 
 // Whether a window manager has taken over the screen: it owns WM_S0 and

@@ -244,10 +244,9 @@ void AnalogClockFace::updateStill(const QPainter &p, qreal dpr)
     });
 }
 
-void AnalogClockFace::paintEvent(QPaintEvent *event)
+void AnalogClockFace::paintRegion(QPainter &p, const QRegion &region)
 {
-    QPainter p(this);
-    paintFace(p, event->region());
+    paintFace(p, region);
 }
 
 void AnalogClockFace::renderAt(QPainter &p, std::int64_t localNs)

@@ -42,7 +42,7 @@ public:
 
 protected:
     AlarmIndicator *alarmIndicator() override;
-    void paintEvent(QPaintEvent *event) override;
+    void paintRegion(QPainter &p, const QRegion &region) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -92,12 +92,11 @@ void BendClockFace::paintFace(QPainter &p, const QRegion &region, std::int64_t h
     p.setClipping(false);
 }
 
-void BendClockFace::paintEvent(QPaintEvent *event)
+void BendClockFace::paintRegion(QPainter &p, const QRegion &region)
 {
     if (handsLookChanged())
         handsChanged();
-    QPainter p(this);
-    paintFace(p, event->region(), m_hours->drawnNs, m_seconds->drawnNs);
+    paintFace(p, region, m_hours->drawnNs, m_seconds->drawnNs);
 }
 
 void BendClockFace::renderAt(QPainter &p, std::int64_t localNs)

@@ -35,7 +35,7 @@ protected:
     void startParts() override;
     void stopParts() override;
     void layoutParts() override;
-    void paintEvent(QPaintEvent *event) override;
+    void paintRegion(QPainter &p, const QRegion &region) override;
 
 private:
     // The hands' settings post nothing: they are looked at on every frame,

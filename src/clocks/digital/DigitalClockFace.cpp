@@ -69,10 +69,9 @@ void DigitalClockFace::paintFace(QPainter &p, const QRegion &region, std::int64_
     paintLayer(p, region, [&](const QRectF &) { m_timeView->paint(p, timeNs); });
 }
 
-void DigitalClockFace::paintEvent(QPaintEvent *event)
+void DigitalClockFace::paintRegion(QPainter &p, const QRegion &region)
 {
-    QPainter p(this);
-    paintFace(p, event->region(), m_timeView->drawnNs);
+    paintFace(p, region, m_timeView->drawnNs);
 }
 
 void DigitalClockFace::renderAt(QPainter &p, std::int64_t localNs)

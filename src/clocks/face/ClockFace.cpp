@@ -1,13 +1,19 @@
 #include "clocks/face/ClockFace.h"
 
 #include "clocks/face/AlarmIndicator.h"
+#include "clocks/face/DeviceBands.h"
 
 #include "platform/Clock.h"
+#include "ui/windows/ContentShape.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QtMath>
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -67,6 +73,51 @@ void ClockFace::cancelHover()
 {
     if (AlarmIndicator *bell = alarmIndicator())
         bell->cancelHover();
+}
+
+void ClockFace::paintEvent(QPaintEvent *event)
+{
+    const QRegion &region = event->region();
+    // A translucent window (a compositor runs) draws as it always has.
+    if (!m_shape || !m_shape->shapes() || window()->testAttribute(Qt::WA_TranslucentBackground)) {
+        QPainter p(this);
+        paintRegion(p, region);
+        return;
+    }
+    // Without a compositor the window shows only its shape, and it holds
+    // what the face draws: what a moving part leaves goes out of it, where
+    // it arrives comes in, faint pixels too.
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels(qCeil(width() * dpr), qCeil(height() * dpr));
+    if (m_drawn.size() != pixels)
+        m_drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_drawn.setDevicePixelRatio(dpr);
+    // Cleared row by row: a painter's fill under a clip of several
+    // rectangles wakes its worker threads.
+    DeviceBands::forEach(region, dpr, m_drawn.size(), [&](const QRect &band) {
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            std::memset(m_drawn.scanLine(y) + band.left() * 4, 0, std::size_t(band.width()) * 4);
+    });
+    {
+        QPainter drawn(&m_drawn);
+        // As a painter on the face starts.
+        drawn.setPen(QPen(palette().brush(foregroundRole()), 1));
+        drawn.setBackground(palette().brush(backgroundRole()));
+        drawn.setFont(font());
+        drawn.setClipRegion(region);
+        paintRegion(drawn, region);
+    }
+    // Over black, as the opaque window shows it; its shape does the rest.
+    // Copied in bands of device rows under a plain clip, as a layer is.
+    QPainter p(this);
+    p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    DeviceBands::forEach(region, dpr, m_drawn.size(), [&](const QRect &band) {
+        p.setClipRect(band);
+        p.drawImage(band, m_drawn, band);
+    });
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    m_shape->traced(m_drawn, origin, region.translated(origin));
 }
 
 void ClockFace::showEvent(QShowEvent *event)

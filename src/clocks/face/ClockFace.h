@@ -2,12 +2,14 @@
 
 #include "clocks/face/FaceTime.h"
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
 
 class AlarmIndicator;
+class ContentShape;
 class QPainter;
 
 // What the clock window, the program and the developer tools ask of every
@@ -42,13 +44,21 @@ public:
     // The face's bell, if it has one.
     virtual AlarmIndicator *alarmIndicator() { return nullptr; }
 
+    // The shape of the window the face fills: while it cuts the window to
+    // what is drawn, each frame is drawn over nothing first and the shape
+    // follows it where the frame changed.
+    void followShape(ContentShape *shape) { m_shape = shape; }
+
 protected:
+    // Draws the part `region` of the face as it is shown now.
+    virtual void paintRegion(QPainter &p, const QRegion &region) = 0;
 
     // While running, a face restarts itself at the zone's next change of
     // offset, as after a clock set; it arms anew each time it starts or
     // the clock was set, as the change lies at a wall time.
     void followOffsetChanges(bool active);
 
+    void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -61,4 +71,7 @@ private:
 
     QTimer m_offsetChange;
     std::int64_t m_offsetChangeAtMs = 0;
+    ContentShape *m_shape = nullptr;
+    // The face as last drawn over nothing, while the window is shaped.
+    QImage m_drawn;
 };

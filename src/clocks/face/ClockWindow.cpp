@@ -38,6 +38,7 @@ ClockWindow::ClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_face->setParent(this);
+    m_face->followShape(m_shape);
     layout->addWidget(m_face, 0, 0);
     FrameLog::installIfAsked(m_face);
     m_controller = new ClockViewController(this, type);

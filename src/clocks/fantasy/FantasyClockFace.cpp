@@ -130,10 +130,9 @@ void FantasyClockFace::stopParts()
     m_date->stop();
 }
 
-void FantasyClockFace::paintEvent(QPaintEvent *event)
+void FantasyClockFace::paintRegion(QPainter &p, const QRegion &region)
 {
-    QPainter p(this);
-    paintFace(p, event->region());
+    paintFace(p, region);
 }
 
 void FantasyClockFace::renderAt(QPainter &p, std::int64_t localNs)

@@ -46,7 +46,7 @@ protected:
     void startParts() override;
     void stopParts() override;
     void layoutParts() override;
-    void paintEvent(QPaintEvent *event) override;
+    void paintRegion(QPainter &p, const QRegion &region) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -75,10 +75,9 @@ void HybridClockFace::paintFace(QPainter &p, const QRegion &region, std::int64_t
     });
 }
 
-void HybridClockFace::paintEvent(QPaintEvent *event)
+void HybridClockFace::paintRegion(QPainter &p, const QRegion &region)
 {
-    QPainter p(this);
-    paintFace(p, event->region(), m_timeView->drawnNs, m_systemInfo->drawnNs);
+    paintFace(p, region, m_timeView->drawnNs, m_systemInfo->drawnNs);
 }
 
 void HybridClockFace::renderAt(QPainter &p, std::int64_t localNs)

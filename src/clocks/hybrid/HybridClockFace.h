@@ -39,7 +39,7 @@ protected:
     void startParts() override;
     void stopParts() override;
     void layoutParts() override;
-    void paintEvent(QPaintEvent *event) override;
+    void paintRegion(QPainter &p, const QRegion &region) override;
 
 private:
     void paintFace(QPainter &p, const QRegion &region, std::int64_t timeNs, std::int64_t gaugesNs);

@@ -1,18 +1,34 @@
 #include "ui/windows/ContentShape.h"
 
 #include "platform/SelectionOwnerWatcher.h"
+#include "platform/X11WindowShape.h"
 #include "storage/WindowSnapshot.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <QtMath>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
-// Edge pixels at least this opaque belong to the shape: the fringe of an
-// antialiased outline is cut where it is mostly ground.
-constexpr int contentShapeAlphaThreshold = 128;
+// More than a tenth of full cover: only the faintest fringe of an edge,
+// mostly ground, is left out.
+constexpr int contentShapeAlphaThreshold = 26;
+
+// A region of window coordinates in the native window's pixels.
+QRegion inPixels(const QRegion &region, qreal dpr)
+{
+    if (qFuzzyCompare(dpr, 1.0))
+        return region;
+    QRegion pixels;
+    for (const QRect &r : region)
+        pixels += QRect(QPoint(qFloor(r.left() * dpr), qFloor(r.top() * dpr)),
+                        QPoint(qCeil((r.right() + 1) * dpr) - 1, qCeil((r.bottom() + 1) * dpr) - 1));
+    return pixels;
+}
 } // namespace
 
 ContentShape::ContentShape(QWidget *window)
@@ -24,30 +40,53 @@ ContentShape::ContentShape(QWidget *window)
 
 bool ContentShape::shapes() const
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb") && !m_compositor->isOwned();
+    return !m_compositor->isOwned() && X11WindowShape::available();
 }
 
-QBitmap ContentShape::contentMask(QWidget *window)
+QRegion ContentShape::contentRegion(const QImage &image, const QRect &area)
 {
-    const std::optional<QImage> drawn = windowImage(window);
-    if (!drawn)
+    const QRect within = area.intersected(image.rect());
+    if (within.isEmpty())
         return {};
-    QImage image = *drawn;
-    if (image.size() != window->size())
-        image = image.scaled(window->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    QImage mask(image.size(), QImage::Format_MonoLSB);
-    mask.setColor(0, qRgb(255, 255, 255));
-    mask.setColor(1, qRgb(0, 0, 0));
-    mask.fill(0);
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) >= contentShapeAlphaThreshold)
-                mask.setPixel(x, y, 1);
+    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
+                            ? image
+                            : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // One rectangle a run of a row, y-x banded as a region is built from; a
+    // row whose runs are those of the band above joins that band, so a
+    // block of rows goes to the server as one rectangle.
+    std::vector<QRect> rects;
+    std::size_t bandStart = 0;
+    std::vector<QRect> row;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        row.clear();
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = within.left(); x <= within.right();) {
+            if (qAlpha(line[x]) < contentShapeAlphaThreshold) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x <= within.right() && qAlpha(line[x]) >= contentShapeAlphaThreshold)
+                ++x;
+            row.emplace_back(start, y, x - start, 1);
+        }
+        const bool same = !row.empty() && rects.size() - bandStart == row.size()
+                          && rects[bandStart].bottom() == y - 1
+                          && std::equal(row.begin(), row.end(), rects.begin() + std::ptrdiff_t(bandStart),
+                                        [](const QRect &a, const QRect &b) {
+                                            return a.left() == b.left() && a.width() == b.width();
+                                        });
+        if (same) {
+            for (std::size_t i = bandStart; i < rects.size(); ++i)
+                rects[i].setBottom(y);
+        } else if (!row.empty()) {
+            bandStart = rects.size();
+            rects.insert(rects.end(), row.begin(), row.end());
         }
     }
-    return QBitmap::fromImage(mask);
+    QRegion region;
+    region.setRects(rects.data(), int(rects.size()));
+    return region;
 }
 
 void ContentShape::update()
@@ -55,17 +94,45 @@ void ContentShape::update()
     m_pending = false;
     if (!m_window)
         return;
+    const WId id = m_window->internalWinId();
     if (!shapes()) {
-        if (m_shaped)
-            m_window->clearMask();
-        m_shaped = false;
+        if (m_shaped && m_shaped == id)
+            X11WindowShape::clear(id);
+        m_shaped = 0;
+        m_region = {};
         return;
     }
-    const QBitmap mask = contentMask(m_window);
-    if (mask.isNull())
+    // The picture is drawn through the window's own frames: they change
+    // nothing while it is shaped whole.
+    m_shaped = 0;
+    const std::optional<QImage> drawn = windowImage(m_window);
+    if (!drawn || !id)
         return;
-    m_window->setMask(mask);
-    m_shaped = true;
+    m_region = contentRegion(*drawn, drawn->rect());
+    m_shaped = id;
+    X11WindowShape::set(id, m_region);
+}
+
+void ContentShape::traced(const QImage &drawn, const QPoint &origin, const QRegion &region)
+{
+    if (!m_window || !shapes())
+        return;
+    // A new native window is shaped whole first, once shown.
+    const WId id = m_window->internalWinId();
+    if (!id || id != m_shaped)
+        return;
+    const qreal dpr = drawn.devicePixelRatio();
+    const QRegion changed = inPixels(region, dpr);
+    const QPoint offset(qFloor(origin.x() * dpr), qFloor(origin.y() * dpr));
+    QRegion now;
+    for (const QRect &r : changed)
+        now += contentRegion(drawn, r.translated(-offset));
+    now.translate(offset);
+    now &= changed;
+    const QRegion was = m_region & changed;
+    X11WindowShape::change(id, was - now, now - was);
+    m_region -= changed;
+    m_region += now;
 }
 
 void ContentShape::updateSoon()

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QBitmap>
 #include <QObject>
 #include <QPointer>
+#include <QRegion>
+#include <QtGui/qwindowdefs.h>
 
+class QImage;
 class QWidget;
 class SelectionOwnerWatcher;
 
@@ -12,7 +14,7 @@ class SelectionOwnerWatcher;
 // one a translucent window shows black wherever it draws nothing. Once a
 // compositor starts the window is whole again and its translucency does the
 // work. It follows the window's size and showing; a change of what the
-// window draws is told with update().
+// window draws is told with update(), or frame by frame with traced().
 class ContentShape : public QObject
 {
     Q_OBJECT
@@ -26,18 +28,27 @@ public:
     // several parts follow).
     void updateSoon();
 
-    // The pixels of `window` that it draws at least half covered, over
-    // nothing; empty for a window without size.
-    static QBitmap contentMask(QWidget *window);
+    // True while the window is cut to what it draws.
+    bool shapes() const;
+    // The window drew `region` (window coordinates) anew, as it is in
+    // `drawn`, a picture over nothing at the window's pixel ratio whose
+    // top left corner is the window's `origin`: the shape changes there
+    // alone, and the requests it sends reach the server before the frame.
+    void traced(const QImage &drawn, const QPoint &origin, const QRegion &region);
+
+    // The pixels of `image` within `area` (both in its own pixels) drawn
+    // with more than a tenth of full cover: the faint ones belong to the
+    // face too (dimmed texts, translucent fills, antialiased edges).
+    static QRegion contentRegion(const QImage &image, const QRect &area);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool shapes() const;
-
     QPointer<QWidget> m_window;
     SelectionOwnerWatcher *m_compositor;
-    bool m_shaped = false;
+    // The native window the shape was given to, and the shape it has now.
+    WId m_shaped = 0;
+    QRegion m_region;
     bool m_pending = false;
 };

@@ -1,0 +1,295 @@
+#include "TestMain.h"
+#include "X11Process.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace xtst_ShapedFaces {
+
+using tempelo_test::runTool;
+
+// Every face on an X desktop with openbox and no compositor, its background
+// off: what shows on the screen is what the face draws, moment after moment,
+// with the moving parts and the dimmed or half-covered pixels, and the
+// desktop wherever it draws nothing. The program's own picture of the face
+// at the moment of each screen grab says which is which.
+class TestShapedFaces : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_wm;
+    static inline const QColor wallpaper{42, 111, 151};
+    // More than a tenth of full cover belongs to the shape.
+    static constexpr int drawnAlpha = 26;
+    // How far a part may lie from where the picture has it: an antialiased
+    // edge, or a hand that moved between the grab and the picture's time.
+    static constexpr int slack = 2;
+    // A pixel or two either way at a moment, beyond those.
+    static constexpr int allowedFaults = 4;
+
+    struct Face
+    {
+        QString type;
+        QString window;
+        QString key;
+        QJsonObject settings;
+        QString home;
+        std::unique_ptr<QProcess> program;
+        QString id;
+        QRect place;
+    };
+
+    static bool isWallpaper(QRgb c)
+    {
+        return std::abs(qRed(c) - wallpaper.red()) + std::abs(qGreen(c) - wallpaper.green())
+                   + std::abs(qBlue(c) - wallpaper.blue())
+               < 12;
+    }
+
+    static QProcessEnvironment environmentOf(const QString &home)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        env.insert("XDG_CONFIG_HOME", home + "/config");
+        env.insert("XDG_DATA_HOME", home + "/data");
+        env.insert("XDG_CACHE_HOME", home + "/cache");
+        env.insert("XDG_RUNTIME_DIR", home + "/runtime");
+        env.insert("TEMPELO_URL_BASE", QUrl::fromLocalFile(home + "/site").toString());
+        return env;
+    }
+
+    // Each face runs in a program of its own, with a home of its own, so
+    // all six run side by side.
+    static void start(Face &face, const QPoint &at)
+    {
+        face.home = QDir::home().filePath(face.type);
+        QVERIFY(QDir().mkpath(face.home + "/config/Tempelo/Tempelo_PRO"));
+        QVERIFY(QDir().mkpath(face.home + "/runtime"));
+        QFile::setPermissions(face.home + "/runtime",
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QJsonObject settings = face.settings;
+        settings.insert("clockSize", 30);
+        const QJsonObject defaults{{"LastAppVersion", "2.4"},
+                                   {"DisplayInfoTipsInApplication", false},
+                                   {"kTPCurrentClockWindow", face.window},
+                                   {"HoroluxWindowPosition", QJsonArray{at.x(), at.y()}},
+                                   {face.key, settings}};
+        QFile f(face.home + "/config/Tempelo/Tempelo_PRO/defaults.json");
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(f.write(QJsonDocument(defaults).toJson()) > 0);
+        f.close();
+        face.program = std::make_unique<QProcess>();
+        face.program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        face.program->setProcessEnvironment(environmentOf(face.home));
+        face.program->start(tempelo_test::programPath(), {});
+        QVERIFY2(face.program->waitForStarted(5000), qPrintable(face.program->errorString()));
+    }
+
+    // The whole screen, read straight from the server: the moment of the
+    // grab is known to a few milliseconds.
+    static QImage grabScreen()
+    {
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(
+            c,
+            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, screen->width_in_pixels,
+                          screen->height_in_pixels, ~0u),
+            nullptr);
+        QImage shot;
+        if (reply && xcb_get_image_data_length(reply) == screen->width_in_pixels * screen->height_in_pixels * 4)
+            shot = QImage(xcb_get_image_data(reply), screen->width_in_pixels, screen->height_in_pixels,
+                          QImage::Format_RGB32)
+                       .copy();
+        free(reply);
+        xcb_disconnect(c);
+        return shot;
+    }
+
+    static QString clockWindowOf(const QProcess &program)
+    {
+        return runTool("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(program.processId()),
+                                   "--name", "^Tempelo PRO clock$"})
+            .section('\n', 0, 0);
+    }
+
+    // Starts drawing the face as the program draws it at `when`, with the
+    // settings it runs with, into `out`.
+    static std::unique_ptr<QProcess> startPicture(const Face &face, const QDateTime &when, const QString &out)
+    {
+        auto render = std::make_unique<QProcess>();
+        render->setProcessEnvironment(environmentOf(face.home));
+        render->start(QStringLiteral(TEMPELO_BIN_DIR "/tempelo-render"),
+                      {face.type, "--at", when.toString(Qt::ISODateWithMs), "--size",
+                       QString::number(face.place.width()), "--out", out});
+        return render;
+    }
+
+    // Pixels drawn (more than a tenth covered) that show the desktop, with
+    // no part of the face on the screen near them; and pixels the face
+    // leaves empty that show something else than the desktop, with nothing
+    // drawn near them. `marks` gets the screen there with the faults
+    // painted over it: red where a drawn pixel is missing, yellow where one
+    // strays.
+    // A part moving on its own between two pictures (a sweeping arc, a
+    // changing digit) counts neither way while it moves: what the pictures
+    // `around` this one draw differently is left out.
+    static int faultsOf(const QImage &shot, const QPoint &origin, const QImage &picture,
+                        const std::vector<const QImage *> &around, QString *counts, QImage *marks)
+    {
+        int missing = 0, stray = 0;
+        *marks = shot.copy(QRect(origin, picture.size()));
+        const auto nearby = [&](int x, int y, const std::function<bool(int, int)> &holds) {
+            for (int dy = -slack; dy <= slack; ++dy)
+                for (int dx = -slack; dx <= slack; ++dx) {
+                    const int px = x + dx, py = y + dy;
+                    if (px >= 0 && py >= 0 && px < picture.width() && py < picture.height() && holds(px, py))
+                        return true;
+                }
+            return false;
+        };
+        const auto shows = [&](int x, int y) { return !isWallpaper(shot.pixel(origin + QPoint(x, y))); };
+        const auto touched = [&](int x, int y) {
+            return qAlpha(picture.pixel(x, y)) > 0
+                   || std::any_of(around.begin(), around.end(), [&](const QImage *p) { return qAlpha(p->pixel(x, y)) > 0; });
+        };
+        const auto drawn = [&](int x, int y) {
+            return qAlpha(picture.pixel(x, y)) > drawnAlpha
+                   && std::all_of(around.begin(), around.end(),
+                                  [&](const QImage *p) { return qAlpha(p->pixel(x, y)) > drawnAlpha; });
+        };
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const bool shown = shows(x, y);
+                if (drawn(x, y) && !shown && !nearby(x, y, shows)) {
+                    ++missing;
+                    marks->setPixel(x, y, qRgb(255, 0, 0));
+                } else if (shown && !touched(x, y) && !nearby(x, y, touched)) {
+                    ++stray;
+                    marks->setPixel(x, y, qRgb(255, 255, 0));
+                }
+            }
+        *counts = QStringLiteral("%1 drawn pixels not shown, %2 shown where it draws nothing").arg(missing).arg(stray);
+        return missing + stray;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        tempelo_test::startWindowManager(m_wm);
+        QVERIFY2(tempelo_test::paintWallpaper(wallpaper, QStringLiteral("shapedfaces")), "no wallpaper");
+    }
+    void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
+
+    void everyFaceShowsAllItDrawsAndNothingElse()
+    {
+        const QJsonObject off{{"backgroundIsEnabled", false}};
+        std::vector<Face> faces;
+        faces.push_back({"analog", "analogWindow", "TPAnalogPreferences", off, {}, {}, {}, {}});
+        faces.push_back({"bend", "bendWindow", "TPBendPreferencesValues", off, {}, {}, {}, {}});
+        faces.push_back({"fantasy-seconds", "fantasySWindow", "TPFantasySPreferences", off, {}, {}, {}, {}});
+        faces.push_back({"fantasy-minutes", "fantasyMWindow", "TPFantasyMPreferences", off, {}, {}, {}, {}});
+        // Without its readings of the machine and its next alarm, which
+        // the picture cannot know.
+        QJsonObject hybrid = off;
+        hybrid.insert("customInfoContent", 0);
+        hybrid.insert("alarmColor", QJsonArray{0.5, 0.5, 0.5, 0});
+        faces.push_back({"hibrid", "hibridWindow", "TPHibridPreferencesValues", hybrid, {}, {}, {}, {}});
+        // An image fill without a picture draws no background either.
+        faces.push_back({"digital", "digitalWindow", "TPDigitalPreferences", QJsonObject{{"backgroundType", 2}, {"backgroundImagePath", ""}}, {}, {}, {},
+                         {}});
+        for (size_t i = 0; i < faces.size(); ++i)
+            CHECKED(start(faces[i], QPoint(30 + int(i % 3) * 620, 30 + int(i / 3) * 520)));
+        for (Face &face : faces) {
+            QVERIFY2(tempelo_test::waitUntil([&] { return !(face.id = clockWindowOf(*face.program)).isEmpty(); }, 20000),
+                     qPrintable(face.type));
+            face.place = QRect(tempelo_test::clientOrigin(face.id), tempelo_test::geometryOf(face.id).size());
+        }
+        // Three moments, each grabbed at once for all faces.
+        struct Moment
+        {
+            QImage shot;
+            QDateTime before, after;
+        };
+        std::vector<Moment> moments;
+        // The first after the programs have settled: six starting at once on
+        // a busy machine draw late for a while.
+        for (int m = 0; m < 3; ++m) {
+            QTest::qWait(5000);
+            const QDateTime before = QDateTime::currentDateTime();
+            const QImage shot = grabScreen();
+            const QDateTime after = QDateTime::currentDateTime();
+            QVERIFY(!shot.isNull());
+            shot.save(QDir::temp().filePath(QStringLiteral("tempelo-shapedfaces-moment-%1.png").arg(m)));
+            moments.push_back({shot, before, after});
+        }
+        // The frame on the screen was drawn a little before its grab ended,
+        // later than planned on a busy machine: each moment is drawn at
+        // times from a while before the grab to its end, all side by side,
+        // and the screen must match one of them.
+        constexpr qint64 lateness = 1000, step = 250;
+        QStringList faults;
+        for (size_t m = 0; m < moments.size(); ++m) {
+            std::vector<QDateTime> times;
+            for (QDateTime t = moments[m].before.addMSecs(-lateness); t < moments[m].after; t = t.addMSecs(step))
+                times.push_back(t);
+            times.push_back(moments[m].after);
+            const auto file = [&](const Face &face, const QString &kind) {
+                return QDir::temp().filePath(QStringLiteral("tempelo-shapedfaces-%1-%2-%3.png").arg(face.type, kind).arg(m));
+            };
+            std::vector<std::unique_ptr<QProcess>> renders;
+            for (const Face &face : faces)
+                for (size_t t = 0; t < times.size(); ++t)
+                    renders.push_back(startPicture(face, times[t], file(face, QStringLiteral("picture%1").arg(t))));
+            for (const std::unique_ptr<QProcess> &render : renders)
+                QVERIFY(render->waitForFinished(60000) && render->exitCode() == 0);
+            for (const Face &face : faces) {
+                std::vector<QImage> pictures;
+                for (size_t t = 0; t < times.size(); ++t) {
+                    pictures.push_back(
+                        QImage(file(face, QStringLiteral("picture%1").arg(t))).convertToFormat(QImage::Format_ARGB32));
+                    QCOMPARE(pictures.back().size(), face.place.size());
+                }
+                int best = std::numeric_limits<int>::max();
+                QString counts;
+                QImage marks;
+                for (size_t t = 0; t < pictures.size() && best > allowedFaults; ++t) {
+                    const std::vector<const QImage *> around{&pictures[t > 0 ? t - 1 : t],
+                                                             &pictures[t + 1 < pictures.size() ? t + 1 : t]};
+                    QString tried;
+                    QImage marked;
+                    if (const int n = faultsOf(moments[m].shot, face.place.topLeft(), pictures[t], around, &tried, &marked);
+                        n < best) {
+                        best = n;
+                        counts = tried;
+                        marks = marked;
+                    }
+                }
+                if (best > allowedFaults) {
+                    marks.save(file(face, QStringLiteral("faults")));
+                    faults << QStringLiteral("%1 at moment %2: %3").arg(face.type).arg(m).arg(counts);
+                }
+            }
+        }
+        for (Face &face : faces) {
+            face.program->kill();
+            face.program->waitForFinished(3000);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestShapedFaces)
+
+} // namespace xtst_ShapedFaces
+
+#include "xtst_ShapedFaces.moc"
