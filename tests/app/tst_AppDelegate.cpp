@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(currentClockType, 0);
         QWidget *window = currentClockWindowController();
         QVERIFY(window && window->isVisible());
-        QCOMPARE(window->windowTitle(), QString("Tempelo PRO clock"));
+        QCOMPARE(window->windowTitle(), QString("Tempelo PRO"));
         // No place stored yet: the middle of the primary screen.
         const QRect primary = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(window->pos(), primary.topLeft() + QPoint((primary.width() - window->width()) / 2,
@@ -134,6 +134,8 @@ private slots:
         // An unknown current version: what's-new is due and the version stored.
         QCOMPARE(defaults().stringForKey("LastAppVersion"), QString("-1.0"));
         QTRY_VERIFY_WITH_TIMEOUT(whatsNewWindow().isVisible(), 4000);
+        // The clock bears the program's name; the other windows keep their own.
+        QCOMPARE(whatsNewWindow().windowTitle(), QString("What's new in Tempelo PRO"));
         whatsNewWindow().close();
     }
 

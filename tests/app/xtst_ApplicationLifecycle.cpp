@@ -26,7 +26,7 @@ class TestApplicationLifecycle : public QObject
     // The visible clock window.
     static QStringList clockWindows()
     {
-        return windowsNamed("Tempelo PRO clock");
+        return windowsNamed("Tempelo PRO");
     }
 
     static QJsonValue storedPosition()

@@ -123,7 +123,7 @@ private slots:
         const int count = 200;
         const QDateTime due = seedAlarms(QStringLiteral("Many"), count, QStringLiteral("Alarm Clock"));
         QProcess &program = m_programs.start(QProcess::MergedChannels);
-        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(QStringLiteral("Tempelo PRO clock")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(QStringLiteral("Tempelo PRO")).size(), 1, 10000);
         QTest::qWait(1000);
         const qint64 idle = residentMB(program.processId());
         QByteArray said;
