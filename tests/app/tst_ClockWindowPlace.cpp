@@ -6,6 +6,7 @@
 #include "platform/UserDefaults.h"
 #include "ui/windows/AppWindows.h"
 
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 namespace tst_ClockWindowPlace {
@@ -32,6 +33,20 @@ class TestClockWindowPlace : public QObject
         QApplication::sendEvent(window, &wheel);
     }
 
+    static void mouse(QWidget *window, QEvent::Type type, const QPoint &global)
+    {
+        const QPointF local = window->mapFromGlobal(QPointF(global));
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, local, QPointF(global), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+    }
+
+    // The place the settings file holds, as a later start would read it.
+    static QVariantList placeOnDisk()
+    {
+        return UserDefaults(defaults().filePath()).arrayForKey("HoroluxWindowPosition");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -47,6 +62,27 @@ private slots:
         QWidget *window = currentClockWindowController();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->pos(), QPoint(300, 200));
+    }
+
+    // Each step of a drag keeps the place it reached, and the file has it
+    // soon after, while the button is still held: a quit or a crash in the
+    // middle of the drag keeps the last place.
+    void dragKeepsEveryStep()
+    {
+        QWidget *window = currentClockWindowController();
+        QVERIFY(window && window->isVisible());
+        window->move(200, 150);
+        const QPoint grab = window->mapToGlobal(QPoint(window->width() / 2, window->height() / 2));
+        mouse(window, QEvent::MouseButtonPress, grab);
+        for (const QPoint &step : {QPoint(10, 4), QPoint(25, 12), QPoint(40, 30)}) {
+            mouse(window, QEvent::MouseMove, grab + step);
+            QCOMPARE(window->pos(), QPoint(200, 150) + step);
+            QCOMPARE(defaults().arrayForKey("HoroluxWindowPosition"),
+                     (QVariantList{double(window->x()), double(window->y())}));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(placeOnDisk(), (QVariantList{240.0, 180.0}), 2000);
+        mouse(window, QEvent::MouseButtonRelease, grab + QPoint(40, 30));
+        QCOMPARE(placeOnDisk(), (QVariantList{240.0, 180.0}));
     }
 
     // The first row resizes the window where the launch put it.

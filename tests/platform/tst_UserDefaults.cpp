@@ -3,6 +3,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/UserNotifications.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -186,6 +187,22 @@ private slots:
             d.setString("late", "v");
         }
         QCOMPARE(UserDefaults(path()).stringForKey("late"), QString("v"));
+    }
+
+    // Changes that keep coming (a drag stores every step) reach the file
+    // while they go on: an end in their middle keeps a recent value.
+    void steadyChangesAreWrittenWhileTheyGoOn()
+    {
+        UserDefaults d(path());
+        QElapsedTimer clock;
+        clock.start();
+        qint64 step = 0;
+        while (clock.elapsed() < 1000) {
+            d.setInteger("step", ++step);
+            QTest::qWait(20);
+        }
+        const qint64 written = UserDefaults(path()).integerForKey("step");
+        QVERIFY2(written > step / 2, qPrintable(QString("%1 of %2").arg(written).arg(step)));
     }
 
     // Each row leaves a settings path that exists but cannot be read. Root

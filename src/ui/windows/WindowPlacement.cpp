@@ -84,6 +84,12 @@ void saveClockWindowOrigin()
         saveWindowOrigin(window, UserDefaults::standard());
 }
 
+void storeClockWindowOrigin()
+{
+    if (QWidget *window = currentClockWindowController())
+        storeWindowOrigin(window, UserDefaults::standard());
+}
+
 bool restoreClockWindowOrigin()
 {
     return restoreWindowOrigin(currentClockWindowController(), UserDefaults::standard(), screenFrames());
@@ -103,9 +109,16 @@ void saveWindowOrigin(QWidget *window, UserDefaults &defaults)
 {
     if (!window)
         return;
+    storeWindowOrigin(window, defaults);
+    defaults.synchronize();
+}
+
+void storeWindowOrigin(QWidget *window, UserDefaults &defaults)
+{
+    if (!window)
+        return;
     const QPoint origin = window->pos();
     defaults.setObject(positionKey, QVariantList{double(origin.x()), double(origin.y())});
-    defaults.synchronize();
 }
 
 bool restoreWindowOrigin(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens)
