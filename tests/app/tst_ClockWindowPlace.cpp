@@ -6,7 +6,9 @@
 #include "platform/UserDefaults.h"
 #include "ui/windows/AppWindows.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWheelEvent>
 
 namespace tst_ClockWindowPlace {
@@ -92,7 +94,7 @@ private slots:
         QTest::addColumn<int>("angle");
         QTest::newRow("restored, grown") << QPoint(300, 200) << 120;
         QTest::newRow("restored, shrunk") << QPoint(300, 200) << -240;
-        QTest::newRow("moved by the window manager") << QPoint(90, 310) << 120;
+        QTest::newRow("moved by the window manager") << QPoint(90, 110) << 120;
     }
     void resizeKeepsTheCentre()
     {
@@ -111,6 +113,43 @@ private slots:
                  qPrintable(QString("(%1, %2)").arg(window->x()).arg(window->y())));
         QCOMPARE(defaults().arrayForKey("HoroluxWindowPosition"),
                  (QVariantList{double(window->x()), double(window->y())}));
+    }
+
+    // Grown at a screen edge, the clock stays wholly on the screen, and the
+    // place stored is where it then stands; shrunk again, it goes back.
+    void growingAtAnEdgeStaysOnTheScreen_data()
+    {
+        QTest::addColumn<int>("edges");
+        QTest::newRow("bottom right") << int(Qt::BottomEdge | Qt::RightEdge);
+        QTest::newRow("top left") << int(Qt::TopEdge | Qt::LeftEdge);
+        QTest::newRow("right") << int(Qt::RightEdge);
+    }
+    void growingAtAnEdgeStaysOnTheScreen()
+    {
+        QFETCH(int, edges);
+        auto *window = qobject_cast<ClockWindow *>(currentClockWindowController().data());
+        QVERIFY(window && window->isVisible());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QSize size = window->size();
+        const QPoint touching((edges & Qt::RightEdge) ? screen.right() + 1 - size.width()
+                              : (edges & Qt::LeftEdge) ? screen.left()
+                                                       : window->x(),
+                              (edges & Qt::BottomEdge) ? screen.bottom() + 1 - size.height()
+                              : (edges & Qt::TopEdge) ? screen.top()
+                                                      : 40);
+        window->move(touching);
+        const QPointF centre = centreOf(window);
+        ctrlWheel(window, 120);
+        QVERIFY(window->size() != size);
+        QVERIFY2(screen.contains(window->geometry()),
+                 qPrintable(QString("%1,%2 %3x%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())));
+        QCOMPARE(defaults().arrayForKey("HoroluxWindowPosition"),
+                 (QVariantList{double(window->x()), double(window->y())}));
+        // Back to about its size, it is back about where it was.
+        ctrlWheel(window, -120);
+        const QPointF back = centreOf(window) - centre;
+        QVERIFY2(std::abs(back.x()) <= 1 && std::abs(back.y()) <= 1,
+                 qPrintable(QString("(%1, %2)").arg(back.x()).arg(back.y())));
     }
 };
 

@@ -26,6 +26,12 @@ bool restoreClockWindowOrigin();
 void placeClockWindowAtLaunch();
 // True when the rectangle overlaps at least one screen by some area.
 bool rectIntersectsAnyScreen(double x, double y, double width, double height);
+// Where a window with this frame stands so that none of it is off the
+// screens: where it is when the screens cover it (across two counts);
+// otherwise on the screen it overlaps most, moved in as little as it takes,
+// and centred along a side longer than that screen's. Unmoved when it meets
+// no screen.
+QPoint originOnScreens(const QRect &frame, const QList<QRect> &screens);
 
 // The same on a given window, store and screen list (in system order, the
 // primary first), as the placement tests drive them.
