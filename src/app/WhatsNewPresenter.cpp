@@ -8,7 +8,6 @@
 #include "ui/windows/WindowHelpers.h"
 
 #include <QTimer>
-#include <QVBoxLayout>
 
 void WhatsNewPresenter::checkOnLaunch()
 {
@@ -25,14 +24,9 @@ void WhatsNewPresenter::checkOnLaunch()
 void WhatsNewPresenter::show()
 {
     QWidget &window = whatsNewWindow();
-    delete window.layout();
-    qDeleteAll(window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(contentOrPlaceholder(NeighbourServices::instance().makeWhatsNewController,
-                                           QStringLiteral("TPWhatsNewController"),
-                                           QStringLiteral("What's new in Tempelo PRO"), QSize(640, 420)));
-    window.adjustSize();
+    setWhatsNewContent(contentOrPlaceholder(NeighbourServices::instance().makeWhatsNewController,
+                                            QStringLiteral("TPWhatsNewController"),
+                                            QStringLiteral("What's new in Tempelo PRO"), QSize(640, 420)));
     bringToFront(&window);
     centreOnScreen(&window);
 }
