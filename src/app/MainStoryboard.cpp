@@ -22,6 +22,8 @@ QWidget *makeClockWindow(ClockType type)
             delegate->showStatusPopover(QRect(global - QPoint(1, 1), QSize(2, 2)));
     });
     QObject::connect(clock, &ClockWindow::placeChanged, clock, [] { saveClockWindowOrigin(); });
+    // Every step of a drag: the settings' deferred write keeps this cheap.
+    QObject::connect(clock, &ClockWindow::dragMoved, clock, [] { storeClockWindowOrigin(); });
     // A clock made by a switch follows the taskbar setting like the first one.
     TaskbarPolicy::shared().apply(clock);
     return clock;

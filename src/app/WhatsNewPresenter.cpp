@@ -7,7 +7,6 @@
 #include "ui/windows/WindowHelpers.h"
 
 #include <QTimer>
-#include <QVBoxLayout>
 
 void WhatsNewPresenter::checkOnLaunch()
 {
@@ -27,12 +26,7 @@ void WhatsNewPresenter::show()
     if (!content)
         return;
     QWidget &window = whatsNewWindow();
-    delete window.layout();
-    qDeleteAll(window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(content);
-    window.adjustSize();
+    setWhatsNewContent(content);
     bringToFront(&window);
     centreOnScreen(&window);
 }

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 // Exec quoting of the desktop entry format: the argument in double quotes with
@@ -24,6 +26,11 @@ QString quotedExecArgument(const QString &argument)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+bool removeEntry(const QString &path)
+{
+    return !QFileInfo::exists(path) || QFile::remove(path);
+}
+
 QString configHome()
 {
     const QString fromEnvironment = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -37,7 +44,15 @@ QString configHome()
 
 QString LoginItem::helperIdentifier()
 {
-    return QStringLiteral("com.quenford.TempeloHelperApp");
+    return QStringLiteral("com.quenford.HoroluxHelperApp");
+}
+
+QStringList LoginItem::earlierIdentifiers(const QString &identifier)
+{
+    // Builds before the helper took its lasting identifier named the entry so.
+    if (identifier == helperIdentifier())
+        return {QStringLiteral("com.quenford.TempeloHelperApp")};
+    return {};
 }
 
 QString LoginItem::helperProgramPath()
@@ -74,19 +89,34 @@ QByteArray LoginItem::desktopEntry(const QString &programPath)
 
 bool LoginItem::setEnabled(const QString &identifier, bool enabled)
 {
+    // An entry of an earlier build would still start the helper once this
+    // one is off, and start it a second time beside this one.
+    const QStringList earlier = earlierIdentifiers(identifier);
+    const auto removeEarlier = [&earlier] {
+        return std::all_of(earlier.cbegin(), earlier.cend(),
+                           [](const QString &id) { return removeEntry(autostartEntryPath(id)); });
+    };
     const QString path = autostartEntryPath(identifier);
-    if (!enabled)
-        return !QFileInfo::exists(path) || QFile::remove(path);
+    if (!enabled) {
+        const bool earlierGone = removeEarlier();
+        return removeEntry(path) && earlierGone;
+    }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(desktopEntry(helperProgramPath()));
-    return file.commit();
+    if (!file.commit())
+        return false;
+    // A second start only brings the first forward: one left over is harmless.
+    removeEarlier();
+    return true;
 }
 
 bool LoginItem::isEnabled(const QString &identifier)
 {
-    return QFileInfo::exists(autostartEntryPath(identifier));
+    const QStringList identifiers = QStringList{identifier} + earlierIdentifiers(identifier);
+    return std::any_of(identifiers.cbegin(), identifiers.cend(),
+                       [](const QString &id) { return QFileInfo::exists(autostartEntryPath(id)); });
 }

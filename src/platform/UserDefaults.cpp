@@ -332,7 +332,10 @@ void UserDefaults::removePersistentDomain()
 void UserDefaults::scheduleWrite()
 {
     m_dirty = true;
-    if (QCoreApplication::instance())
+    // The first change of a burst starts the wait and the later ones join it:
+    // a steady stream of changes (a drag) is written every interval instead
+    // of being put off until it stops.
+    if (QCoreApplication::instance() && !m_writeTimer.isActive())
         m_writeTimer.start();
 }
 

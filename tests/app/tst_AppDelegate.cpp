@@ -18,6 +18,8 @@
 #include "preferences/menu/PrincipalMenuItem.h"
 #include "ui/EventMonitor.h"
 #include "ui/Popover.h"
+#include "ui/controls/windows/TransparentWindowBase.h"
+#include "ui/controls/windows/WindowCloseButton.h"
 #include "ui/windows/AppWindows.h"
 
 #include <QMouseEvent>
@@ -123,7 +125,7 @@ private slots:
         QCOMPARE(currentClockType, 0);
         QWidget *window = currentClockWindowController();
         QVERIFY(window && window->isVisible());
-        QCOMPARE(window->windowTitle(), QString("Tempelo PRO clock"));
+        QCOMPARE(window->windowTitle(), QString("Tempelo PRO"));
         // No place stored yet: the middle of the primary screen.
         const QRect primary = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(window->pos(), primary.topLeft() + QPoint((primary.width() - window->width()) / 2,
@@ -138,7 +140,39 @@ private slots:
         // An unknown current version: what's-new is due and the version stored.
         QCOMPARE(defaults().stringForKey("LastAppVersion"), QString("-1.0"));
         QTRY_VERIFY_WITH_TIMEOUT(whatsNewWindow().isVisible(), 4000);
+        // The clock bears the program's name; the other windows keep their own.
+        QCOMPARE(whatsNewWindow().windowTitle(), QString("What's new in Tempelo PRO"));
         whatsNewWindow().close();
+    }
+
+    // The what's-new window is clear and frameless, moved by its background,
+    // and its one window button closes it: no minimise, no maximise.
+    void whatsNewIsAClearWindowWithOnlyAClose()
+    {
+        m_delegate->launchWelcomeWindow();
+        QWidget &window = whatsNewWindow();
+        QVERIFY(window.isVisible());
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(flags & Qt::FramelessWindowHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowTitleHint)));
+        QVERIFY(window.testAttribute(Qt::WA_TranslucentBackground));
+        auto *clear = qobject_cast<TransparentWindowBase *>(&window);
+        QVERIFY(clear);
+        QVERIFY(clear->isMovableByWindowBackground());
+        QCOMPARE(clear->styleMask(), WindowStyleMask::closable | WindowStyleMask::fullSizeContentView);
+        QVERIFY(!clear->isResizable());
+        const QList<WindowCloseButton *> buttons = window.findChildren<WindowCloseButton *>();
+        QCOMPARE(buttons.size(), 1);
+        WindowCloseButton *close = buttons.first();
+        QVERIFY(close->isVisible());
+        QVERIFY(QRect(QPoint(), window.size()).contains(close->mapTo(&window, close->rect().center())));
+        QCOMPARE(window.childAt(close->mapTo(&window, close->rect().center())), close);
+        // Shown again, it still has the one button.
+        m_delegate->launchWelcomeWindow();
+        QCOMPARE(window.findChildren<WindowCloseButton *>().size(), 1);
+        close = window.findChild<WindowCloseButton *>();
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
     }
 
     void systemEvents_data()

@@ -27,7 +27,9 @@ private slots:
         program.setProcessEnvironment(env);
         CHECKED(tempelo_test::startProgram(program));
 
-        QTest::qWait(1000);
+        // Launched (it stores the anchored flag then), it answers signals; a
+        // slow start (a sanitized build on a busy machine) takes a while.
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults().contains("ClockIsAchoredOnDesktop"), 30000);
         QCOMPARE(program.state(), QProcess::Running);
 
         CHECKED(tempelo_test::quit(program, signal));

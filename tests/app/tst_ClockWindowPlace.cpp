@@ -6,6 +6,9 @@
 #include "platform/UserDefaults.h"
 #include "ui/windows/AppWindows.h"
 
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QWheelEvent>
 
 namespace tst_ClockWindowPlace {
@@ -32,6 +35,20 @@ class TestClockWindowPlace : public QObject
         QApplication::sendEvent(window, &wheel);
     }
 
+    static void mouse(QWidget *window, QEvent::Type type, const QPoint &global)
+    {
+        const QPointF local = window->mapFromGlobal(QPointF(global));
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, local, QPointF(global), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+    }
+
+    // The place the settings file holds, as a later start would read it.
+    static QVariantList placeOnDisk()
+    {
+        return UserDefaults(defaults().filePath()).arrayForKey("HoroluxWindowPosition");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -49,6 +66,27 @@ private slots:
         QCOMPARE(window->pos(), QPoint(300, 200));
     }
 
+    // Each step of a drag keeps the place it reached, and the file has it
+    // soon after, while the button is still held: a quit or a crash in the
+    // middle of the drag keeps the last place.
+    void dragKeepsEveryStep()
+    {
+        QWidget *window = currentClockWindowController();
+        QVERIFY(window && window->isVisible());
+        window->move(200, 150);
+        const QPoint grab = window->mapToGlobal(QPoint(window->width() / 2, window->height() / 2));
+        mouse(window, QEvent::MouseButtonPress, grab);
+        for (const QPoint &step : {QPoint(10, 4), QPoint(25, 12), QPoint(40, 30)}) {
+            mouse(window, QEvent::MouseMove, grab + step);
+            QCOMPARE(window->pos(), QPoint(200, 150) + step);
+            QCOMPARE(defaults().arrayForKey("HoroluxWindowPosition"),
+                     (QVariantList{double(window->x()), double(window->y())}));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(placeOnDisk(), (QVariantList{240.0, 180.0}), 2000);
+        mouse(window, QEvent::MouseButtonRelease, grab + QPoint(40, 30));
+        QCOMPARE(placeOnDisk(), (QVariantList{240.0, 180.0}));
+    }
+
     // The first row resizes the window where the launch put it.
     void resizeKeepsTheCentre_data()
     {
@@ -56,7 +94,7 @@ private slots:
         QTest::addColumn<int>("angle");
         QTest::newRow("restored, grown") << QPoint(300, 200) << 120;
         QTest::newRow("restored, shrunk") << QPoint(300, 200) << -240;
-        QTest::newRow("moved by the window manager") << QPoint(90, 310) << 120;
+        QTest::newRow("moved by the window manager") << QPoint(90, 110) << 120;
     }
     void resizeKeepsTheCentre()
     {
@@ -75,6 +113,43 @@ private slots:
                  qPrintable(QString("(%1, %2)").arg(window->x()).arg(window->y())));
         QCOMPARE(defaults().arrayForKey("HoroluxWindowPosition"),
                  (QVariantList{double(window->x()), double(window->y())}));
+    }
+
+    // Grown at a screen edge, the clock stays wholly on the screen, and the
+    // place stored is where it then stands; shrunk again, it goes back.
+    void growingAtAnEdgeStaysOnTheScreen_data()
+    {
+        QTest::addColumn<int>("edges");
+        QTest::newRow("bottom right") << int(Qt::BottomEdge | Qt::RightEdge);
+        QTest::newRow("top left") << int(Qt::TopEdge | Qt::LeftEdge);
+        QTest::newRow("right") << int(Qt::RightEdge);
+    }
+    void growingAtAnEdgeStaysOnTheScreen()
+    {
+        QFETCH(int, edges);
+        auto *window = qobject_cast<ClockWindow *>(currentClockWindowController().data());
+        QVERIFY(window && window->isVisible());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QSize size = window->size();
+        const QPoint touching((edges & Qt::RightEdge) ? screen.right() + 1 - size.width()
+                              : (edges & Qt::LeftEdge) ? screen.left()
+                                                       : window->x(),
+                              (edges & Qt::BottomEdge) ? screen.bottom() + 1 - size.height()
+                              : (edges & Qt::TopEdge) ? screen.top()
+                                                      : 40);
+        window->move(touching);
+        const QPointF centre = centreOf(window);
+        ctrlWheel(window, 120);
+        QVERIFY(window->size() != size);
+        QVERIFY2(screen.contains(window->geometry()),
+                 qPrintable(QString("%1,%2 %3x%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())));
+        QCOMPARE(defaults().arrayForKey("HoroluxWindowPosition"),
+                 (QVariantList{double(window->x()), double(window->y())}));
+        // Back to about its size, it is back about where it was.
+        ctrlWheel(window, -120);
+        const QPointF back = centreOf(window) - centre;
+        QVERIFY2(std::abs(back.x()) <= 1 && std::abs(back.y()) <= 1,
+                 qPrintable(QString("(%1, %2)").arg(back.x()).arg(back.y())));
     }
 };
 

@@ -89,7 +89,7 @@ private slots:
         CHECKED(seedAlarm());
         m_programs.start();
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO clock")).size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 15000);
         const QString clock = clocks.first();
         tempelo_test::moveWindow(clock, QPoint(600, 200));
         const QRect place(tempelo_test::clientOrigin(clock), geometryOf(clock).size());

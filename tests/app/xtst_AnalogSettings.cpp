@@ -93,7 +93,7 @@ private slots:
         QStringList strip;
         QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO clock")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
         const QString clock = clocks.first();
         const QRect clockPlace = geometryOf(clock);
         // The preferences window goes beside the clock, so neither hides the other.

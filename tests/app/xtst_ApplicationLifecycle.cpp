@@ -26,7 +26,7 @@ class TestApplicationLifecycle : public QObject
     // The visible clock window.
     static QStringList clockWindows()
     {
-        return windowsNamed("Tempelo PRO clock");
+        return windowsNamed("Tempelo PRO");
     }
 
     static QJsonValue storedPosition()
@@ -62,7 +62,7 @@ class TestApplicationLifecycle : public QObject
         QTest::qWait(300);
         const QRect popover = geometryOf(menu.first());
         click(QPoint(popover.center().x(), popover.bottom() - 24));
-        QVERIFY(program.waitForFinished(5000));
+        QVERIFY(program.waitForFinished(tempelo_test::quitMsec));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }

@@ -106,7 +106,7 @@ private slots:
         CHECKED(startTray());
         QVERIFY(seedDefaults({{"PlaceWorldClockOnStatusBar", true}}));
         QProcess &program = m_programs.start();
-        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed("Tempelo PRO clock").size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed("Tempelo PRO").size(), 1, 10000);
         // The registered defaults put the alarms item in; the setting adds the world clocks.
         QList<QRect> icons;
         QTRY_COMPARE_WITH_TIMEOUT((icons = trayIcons()).size(), 3, 10000);

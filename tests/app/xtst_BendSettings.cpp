@@ -23,10 +23,12 @@
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <array>
 
 namespace xtst_BendSettings {
@@ -198,7 +200,7 @@ class TestBendSettings : public QObject
     static QString clockWindow()
     {
         QStringList clocks;
-        tempelo_test::waitUntil([&] { return (clocks = windowsNamed("Tempelo PRO clock")).size() == 1; }, 20000);
+        tempelo_test::waitUntil([&] { return (clocks = windowsNamed("Tempelo PRO")).size() == 1; }, 20000);
         return clocks.size() == 1 ? clocks.first() : QString();
     }
 
@@ -260,26 +262,38 @@ private slots:
                          qPrintable(QStringLiteral("%1 %2").arg(shotOfPart[size_t(a)], shotOfPart[size_t(b)])));
 
         // Dots in place of the lines change the face along its tick ring,
-        // and nothing else moves meanwhile: all in one minute, so the hands
-        // stand still.
-        tempelo_test::waitForMinuteRoom(12);
+        // and nothing else moves meanwhile but what the time moves: the
+        // hands' curve steps at every second, and the hour moves at even
+        // minutes, so all within one minute.
+        tempelo_test::waitForMinuteRoom(30);
         click(origin + places.partOnSketch[size_t(ticksPart)]);
         QTest::qWait(700);
         const QImage lines(screenshot("clock-lines", clock));
         QTest::qWait(500);
         const QImage stillLines(screenshot("clock-lines-again", clock));
+        QElapsedTimer sinceLines;
+        sinceLines.start();
         click(origin + places.dots);
         QVERIFY(tempelo_test::waitUntil([] { return stored("ticksStyle").toInt() == 1; }, 5000));
         QTest::qWait(800);
-        screenshot("panel-ticks-dots", preferences);
         const QImage dots(screenshot("clock-dots", clock));
+        const qint64 gap = sinceLines.elapsed();
+        QElapsedTimer sinceDots;
+        sinceDots.start();
+        screenshot("panel-ticks-dots", preferences);
         QCOMPARE(dots.size(), lines.size());
         const int moved = changedPixels(lines, stillLines);
         const int changed = changedPixels(lines, dots);
         QVERIFY2(changed > 48 * 4 && changed > 4 * moved, qPrintable(QStringLiteral("%1 %2").arg(changed).arg(moved)));
-        // The centre of the face, inside the ring, stays as it was.
+        // The centre of the face, inside the ring, changes no more than the
+        // same stretch of time changes it with the dots standing: a slow run
+        // (a sanitized build) leaves the hands more time to move.
+        QTest::qWait(int(std::max<qint64>(0, gap - sinceDots.elapsed())));
+        const QImage laterDots(screenshot("clock-dots-later", clock));
         const QRect middle(dots.width() * 3 / 8, dots.height() * 3 / 8, dots.width() / 4, dots.height() / 8);
-        QVERIFY(difference(lines.copy(middle), dots.copy(middle)) < 1);
+        const double byTime = difference(dots.copy(middle), laterDots.copy(middle));
+        const double byStyle = difference(stillLines.copy(middle), dots.copy(middle));
+        QVERIFY2(byStyle < byTime + 1, qPrintable(QStringLiteral("%1 %2 after %3 ms").arg(byStyle).arg(byTime).arg(gap)));
 
         // The seconds hand shown, then green: the face shows it at its next
         // frames; the hands view is never told.

@@ -153,7 +153,7 @@ private slots:
         QStringList strip;
         QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO clock")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
         const QRect clockPlace = geometryOf(clocks.first());
         runTool("xdotool", {"windowmove", clocks.first(), QString::number(1920 - clockPlace.width()),
                             QString::number(1080 - clockPlace.height())});

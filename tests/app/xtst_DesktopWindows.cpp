@@ -94,7 +94,7 @@ private slots:
                               {DesktopWorldClockInfo::desktopKey(), pinned}}));
         m_programs.start();
         QString clock, worldClock;
-        QTRY_VERIFY_WITH_TIMEOUT(!(clock = onlyWindowNamed("Tempelo PRO clock")).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(clock = onlyWindowNamed("Tempelo PRO")).isEmpty(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(!(worldClock = onlyWindowNamed("Tokyo")).isEmpty(), 15000);
 
         // No taskbar or pager entry for a clock pinned on the desktop.
@@ -129,12 +129,12 @@ private slots:
         compositor.start("xcompmgr", {});
         QVERIFY(compositor.waitForStarted(5000));
         QVERIFY(tempelo_test::waitUntil(
-            [&] { return depthOf(clock = onlyWindowNamed("Tempelo PRO clock")) == 32; }, 20000));
+            [&] { return depthOf(clock = onlyWindowNamed("Tempelo PRO")) == 32; }, 20000));
         QVERIFY2(cut(clock, "clock-translucent"), qPrintable(seen));
 
         // And stops: cut again.
         tempelo_test::stopHelper(compositor);
-        QVERIFY(tempelo_test::waitUntil([&] { return depthOf(clock = onlyWindowNamed("Tempelo PRO clock")) == 24; },
+        QVERIFY(tempelo_test::waitUntil([&] { return depthOf(clock = onlyWindowNamed("Tempelo PRO")) == 24; },
                                         20000));
         QVERIFY2(cut(clock, "clock-opaque-again"), qPrintable(seen));
     }

@@ -214,7 +214,7 @@ class TestHybridSettings : public QObject
     static QString clockWindow()
     {
         QStringList clocks;
-        tempelo_test::waitUntil([&] { return (clocks = windowsNamed("Tempelo PRO clock")).size() == 1; }, 20000);
+        tempelo_test::waitUntil([&] { return (clocks = windowsNamed("Tempelo PRO")).size() == 1; }, 20000);
         return clocks.size() == 1 ? clocks.first() : QString();
     }
 

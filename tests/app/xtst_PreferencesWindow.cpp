@@ -98,7 +98,7 @@ private slots:
             if (w.geometry.size() == preferencesSize)
                 QCOMPARE(w.name, QString("Tempelo PRO Preferences"));
         }
-        QVERIFY2(titles.contains("Tempelo PRO clock"), qPrintable(titles.join(", ")));
+        QVERIFY2(titles.contains("Tempelo PRO"), qPrintable(titles.join(", ")));
         CHECKED(quit(program));
     }
 
@@ -111,7 +111,7 @@ private slots:
         QStringList strip;
         QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO clock")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
         const QRect before = geometryOf(clocks.first());
         const QRect stripPlace = geometryOf(strip.first());
 
@@ -122,7 +122,7 @@ private slots:
         click(geometryOf(windowsNamed("statusMenuPopover").first()).topLeft() + menuRowCentre("levelOnTopRow"));
         QString oldClock;
         QTRY_VERIFY_WITH_TIMEOUT(
-            !(oldClock = windowOfSize("Tempelo PRO clock", before.size())).isEmpty() && isAbove(oldClock), 5000);
+            !(oldClock = windowOfSize("Tempelo PRO", before.size())).isEmpty() && isAbove(oldClock), 5000);
         QCOMPARE(geometryOf(oldClock).topLeft(), before.topLeft());
 
         openMenuAndClick(stripPlace, "preferencesRow");
@@ -135,7 +135,7 @@ private slots:
         click(geometryOf(preferences).topLeft() + arrow);
         // The next type is the digital clock: a strip three times as wide as high.
         const auto digitalClock = [&] {
-            for (const QString &id : windowsNamed("Tempelo PRO clock")) {
+            for (const QString &id : windowsNamed("Tempelo PRO")) {
                 const QSize size = geometryOf(id).size();
                 if (id != oldClock && id != preferences && size.width() == 3 * size.height())
                     return id;
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(geometryOf(newClock).topLeft(), before.topLeft());
         QVERIFY(isAbove(newClock));
         // The old window is gone, and the preferences window is in front again.
-        QCOMPARE(windowsNamed("Tempelo PRO clock").size(), 1);
+        QCOMPARE(windowsNamed("Tempelo PRO").size(), 1);
         QCOMPARE(windowsNamed("Tempelo PRO Preferences").size(), 1);
         CHECKED(quit(program));
     }

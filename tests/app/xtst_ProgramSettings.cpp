@@ -115,7 +115,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
         // The clock floats above everything: out of the way to the lower right.
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO clock")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
         const QRect clockPlace = geometryOf(clocks.first());
         runTool("xdotool", {"windowmove", clocks.first(), QString::number(1920 - clockPlace.width()),
                             QString::number(1080 - clockPlace.height())});

@@ -71,6 +71,16 @@ class TestRingingAlarmsProcess : public QObject
         return false;
     }
 
+    // The bound on the resident memory of two hundred ringing alarms. Built
+    // with the address sanitizer, the program pads every block and shadows
+    // the heap (about three times the memory) and holds freed blocks back
+    // in a quarantine of 256 MB before reusing them.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr qint64 peakBoundMB = 3 * 200 + 256;
+#else
+    static constexpr qint64 peakBoundMB = 200;
+#endif
+
     static qint64 residentMB(qint64 pid)
     {
         QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -123,7 +133,7 @@ private slots:
         const int count = 200;
         const QDateTime due = seedAlarms(QStringLiteral("Many"), count, QStringLiteral("Alarm Clock"));
         QProcess &program = m_programs.start(QProcess::MergedChannels);
-        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(QStringLiteral("Tempelo PRO clock")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(QStringLiteral("Tempelo PRO")).size(), 1, 10000);
         QTest::qWait(1000);
         const qint64 idle = residentMB(program.processId());
         QByteArray said;
@@ -149,7 +159,7 @@ private slots:
         for (const int i : {0, 99, 199})
             QCOMPARE(windowsNamed(QStringLiteral("Many %1").arg(i)).size(), 1);
         QCOMPARE(sink.sinkInputCount(), 1);
-        QVERIFY2(peak <= 200, qPrintable(QStringLiteral("%1 MB").arg(peak)));
+        QVERIFY2(peak <= peakBoundMB, qPrintable(QStringLiteral("%1 MB").arg(peak)));
         CHECKED(tempelo_test::quit(program));
     }
 

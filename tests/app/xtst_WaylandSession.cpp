@@ -156,7 +156,7 @@ private slots:
                      [&] {
                          window = sessionTool(QStringLiteral("xdotool"),
                                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                               QStringLiteral("--name"), QStringLiteral("^Tempelo PRO clock$")})
+                                               QStringLiteral("--name"), QStringLiteral("^Tempelo PRO$")})
                                       .section(QLatin1Char('\n'), 0, 0);
                          return !window.isEmpty() || session.state() != QProcess::Running;
                      },

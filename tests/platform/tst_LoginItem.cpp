@@ -24,7 +24,7 @@ private slots:
     void entryAppearsAndDisappears()
     {
         const QString id = LoginItem::helperIdentifier();
-        QVERIFY(id.endsWith(QStringLiteral(".TempeloHelperApp")));
+        QCOMPARE(id, QStringLiteral("com.quenford.HoroluxHelperApp"));
         const QString path = LoginItem::autostartEntryPath(id);
         QCOMPARE(path, m_config.path() + QStringLiteral("/autostart/") + id + QStringLiteral(".desktop"));
 
@@ -40,6 +40,33 @@ private slots:
         QVERIFY(LoginItem::setEnabled(id, false));
         QVERIFY(!QFile::exists(path));
         QVERIFY(LoginItem::setEnabled(id, false));
+    }
+
+    // An entry written by a build that named it after the helper's earlier
+    // identifier still counts, and the switch takes it away either way.
+    void entryOfAnEarlierBuild_data()
+    {
+        QTest::addColumn<bool>("switchedOn");
+        QTest::newRow("switched off") << false;
+        QTest::newRow("switched on") << true;
+    }
+    void entryOfAnEarlierBuild()
+    {
+        QFETCH(bool, switchedOn);
+        const QString id = LoginItem::helperIdentifier();
+        const QString earlier = m_config.path() + QStringLiteral("/autostart/com.quenford.TempeloHelperApp.desktop");
+        QVERIFY(QDir().mkpath(m_config.path() + QStringLiteral("/autostart")));
+        QFile entry(earlier);
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write(LoginItem::desktopEntry(LoginItem::helperProgramPath()));
+        entry.close();
+        QCOMPARE(LoginItem::earlierIdentifiers(id), QStringList{QStringLiteral("com.quenford.TempeloHelperApp")});
+        QVERIFY(LoginItem::isEnabled(id));
+
+        QVERIFY(LoginItem::setEnabled(id, switchedOn));
+        QVERIFY(!QFile::exists(earlier));
+        QCOMPARE(QFile::exists(LoginItem::autostartEntryPath(id)), switchedOn);
+        QCOMPARE(LoginItem::isEnabled(id), switchedOn);
     }
 
     void unwritableFolderFails()

@@ -3,8 +3,11 @@
 #include "platform/UserDefaults.h"
 #include "platform/UserNotifications.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -186,6 +189,32 @@ private slots:
             d.setString("late", "v");
         }
         QCOMPARE(UserDefaults(path()).stringForKey("late"), QString("v"));
+    }
+
+    // Changes that keep coming (a drag stores every step) reach the file
+    // while they go on: an end in their middle keeps a recent value. Only a
+    // run whose changes came closer than the write's wait shows it.
+    void steadyChangesAreWrittenWhileTheyGoOn()
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QFile::remove(path());
+            UserDefaults d(path());
+            QElapsedTimer clock, sinceLast;
+            clock.start();
+            sinceLast.start();
+            qint64 step = 0, longestGap = 0;
+            while (clock.elapsed() < 1000) {
+                longestGap = std::max(longestGap, sinceLast.restart());
+                d.setInteger("step", ++step);
+                QTest::qWait(20);
+            }
+            if (longestGap >= 200)
+                continue;
+            const qint64 written = UserDefaults(path()).integerForKey("step");
+            QVERIFY2(written >= step / 2, qPrintable(QString("%1 of %2").arg(written).arg(step)));
+            return;
+        }
+        QSKIP("the machine is too busy to keep the changes coming");
     }
 
     // Each row leaves a settings path that exists but cannot be read. Root

@@ -81,12 +81,20 @@ inline void startProgram(QProcess &program, QProcess::ProcessChannelMode channel
     QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
 }
 
+// How long a quit may take. Built with the address sanitizer, the program
+// looks through its whole heap for leaks on the way out.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int quitMsec = 30000;
+#else
+inline constexpr int quitMsec = 5000;
+#endif
+
 // Sends `signal` and waits for the end; a signal the program handles must end
 // it cleanly, SIGKILL only ends it.
 inline void quit(QProcess &program, int signal = SIGTERM)
 {
     QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
-    QVERIFY(program.waitForFinished(5000));
+    QVERIFY(program.waitForFinished(quitMsec));
     if (signal != SIGKILL) {
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);

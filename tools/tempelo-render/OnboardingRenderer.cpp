@@ -7,6 +7,7 @@
 #include "preferences/onboarding/WelcomeViewController.h"
 #include "preferences/onboarding/WelcomeWindow.h"
 #include "preferences/onboarding/WhatsNewController.h"
+#include "ui/windows/AppWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,14 +71,16 @@ int renderOnboarding(const QString &what, const QStringList &args)
         return save(tip, o.out, err, 100) ? 0 : 1;
     }
     if (what == QLatin1String("whatsnew")) {
-        WhatsNewController view;
         const int page = pageSetting(o, 0, 3, err);
         if (page < 0)
             return 2;
-        view.show();
+        // In its window, as the program shows it.
+        auto *view = new WhatsNewController;
+        setWhatsNewContent(view);
+        view->show();
         for (int i = 0; i < page; ++i)
-            view.nextButton()->click();
-        return save(view, o.out, err, 300) ? 0 : 1;
+            view->nextButton()->click();
+        return save(whatsNewWindow(), o.out, err, 300) ? 0 : 1;
     }
     const int page = pageSetting(o, 1, 3, err);
     if (page < 0)

@@ -2,6 +2,7 @@
 
 #include "platform/NotificationCenter.h"
 #include "settings/ClockTypeSettings.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -95,6 +96,9 @@ void ClockViewController::updateSize()
     if (g != m_placed)
         m_centre = QPointF(g.x() + g.width() / 2.0, g.y() + g.height() / 2.0);
     m_placed = rectAround(m_centre, size);
+    // Grown, or its screen changed, a clock that fits stays wholly on it; the
+    // centre is kept, so a clock shrunk again goes back where it was.
+    m_placed.moveTopLeft(originOnScreens(m_placed, screenFrames()));
     if (m_placed != g)
         m_window->setGeometry(m_placed);
 }

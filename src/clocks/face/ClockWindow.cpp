@@ -108,7 +108,11 @@ void ClockWindow::mouseMoveEvent(QMouseEvent *event)
     if (!m_shouldMove)
         return;
     const QPointF delta = event->globalPosition() - m_mouseLoc;
-    move(m_windowLoc + delta.toPoint());
+    const QPoint origin = m_windowLoc + delta.toPoint();
+    if (origin == pos())
+        return;
+    move(origin);
+    emit dragMoved();
 }
 
 void ClockWindow::mouseReleaseEvent(QMouseEvent *)

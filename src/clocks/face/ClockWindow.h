@@ -47,6 +47,9 @@ signals:
     // The right click, at its global position; the main menu opens there.
     void mainMenuRequested(const QPoint &globalPos);
     void dragFinished(const QPoint &origin);
+    // One step of a drag has moved the window: its place is kept at once, so
+    // an end in the middle of the drag still finds it.
+    void dragMoved();
     // A drag or a pinch has settled: the window's place is worth keeping.
     void placeChanged();
 

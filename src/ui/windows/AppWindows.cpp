@@ -2,10 +2,13 @@
 
 #include "ui/EventMonitor.h"
 #include "ui/Popover.h"
+#include "ui/controls/windows/TransparentWindowMovableByBackgroundClosable.h"
+#include "ui/controls/windows/WindowCloseButton.h"
 #include "ui/windows/WindowHelpers.h"
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <vector>
@@ -87,11 +90,28 @@ QWidget &whatsNewWindow()
 {
     static QPointer<QWidget> window;
     return owned<QWidget>(window, [] {
-        auto *w = new QWidget(nullptr, Qt::Window);
+        QWidget *w = new TransparentWindowMovableByBackgroundClosable;
         w->setObjectName(QStringLiteral("whatsNewWindow"));
         w->setWindowTitle(whatsNewWindowTitle());
         return w;
     });
+}
+
+void setWhatsNewContent(QWidget *content)
+{
+    QWidget &window = whatsNewWindow();
+    delete window.layout();
+    qDeleteAll(window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    // On the content, so the content's fade-out takes it along.
+    auto *close = new WindowCloseButton(content);
+    close->move(10, 10);
+    close->raise();
+    // A window faded out by its last closing shows again.
+    window.setWindowOpacity(1.0);
+    window.adjustSize();
 }
 
 Popover &statusMenuPopover()

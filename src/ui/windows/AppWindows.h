@@ -22,7 +22,12 @@ void setCurrentClockWindow(QWidget *window);
 QPointer<QWidget> &preferencesWindowController();
 QPointer<QWidget> &aboutWindowController();
 QPointer<QWidget> &helpWindowController();
+// Clear, without a frame, moved by its background, with a close button as
+// its only window button.
 QWidget &whatsNewWindow();
+// Puts `content` into the what's-new window in place of what it held, with
+// the close button at its top left; the window takes the content's size.
+void setWhatsNewContent(QWidget *content);
 
 Popover &statusMenuPopover();
 Popover &worldClockPopover();

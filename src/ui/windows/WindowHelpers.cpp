@@ -12,8 +12,7 @@ const QString &programTitle()
 
 const QString &clockWindowTitle()
 {
-    static const QString title = programTitle() + QStringLiteral(" clock");
-    return title;
+    return programTitle();
 }
 
 const QString &preferencesWindowTitle()

@@ -9,7 +9,8 @@ class QWidget;
 
 // The program's name as its menu-bar item shows it.
 const QString &programTitle();
-// Titles that tell the program's windows apart in a taskbar or window list.
+// Titles that tell the program's windows apart in a taskbar or window list;
+// the clock window is the program itself and bears its name alone.
 const QString &clockWindowTitle();
 const QString &preferencesWindowTitle();
 const QString &whatsNewWindowTitle();

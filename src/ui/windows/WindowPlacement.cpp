@@ -5,8 +5,11 @@
 #include "ui/windows/AppWindows.h"
 
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 const QString positionKey = QStringLiteral("HoroluxWindowPosition");
@@ -68,7 +71,8 @@ Restored restorePlace(QWidget *window, UserDefaults &defaults, const QList<QRect
     const double y = numbers[1];
     const QSize size = window->size();
     if (rectIntersectsAnyScreen(QRectF(x, y, size.width(), size.height()), screens)) {
-        window->move(qRound(x), qRound(y));
+        // A corner of the clock on a screen is no place to keep it.
+        window->move(originOnScreens(QRect(QPoint(qRound(x), qRound(y)), size), screens));
         return Restored::Placed;
     }
     if (screens.isEmpty())
@@ -82,6 +86,12 @@ void saveClockWindowOrigin()
 {
     if (QWidget *window = currentClockWindowController())
         saveWindowOrigin(window, UserDefaults::standard());
+}
+
+void storeClockWindowOrigin()
+{
+    if (QWidget *window = currentClockWindowController())
+        storeWindowOrigin(window, UserDefaults::standard());
 }
 
 bool restoreClockWindowOrigin()
@@ -103,9 +113,16 @@ void saveWindowOrigin(QWidget *window, UserDefaults &defaults)
 {
     if (!window)
         return;
+    storeWindowOrigin(window, defaults);
+    defaults.synchronize();
+}
+
+void storeWindowOrigin(QWidget *window, UserDefaults &defaults)
+{
+    if (!window)
+        return;
     const QPoint origin = window->pos();
     defaults.setObject(positionKey, QVariantList{double(origin.x()), double(origin.y())});
-    defaults.synchronize();
 }
 
 bool restoreWindowOrigin(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens)
@@ -117,6 +134,29 @@ void placeWindowAtLaunch(QWidget *window, UserDefaults &defaults, const QList<QR
 {
     if (restorePlace(window, defaults, screens) != Restored::Placed)
         centreOnFirstScreen(window, screens);
+}
+
+QPoint originOnScreens(const QRect &frame, const QList<QRect> &screens)
+{
+    QRegion uncovered(frame);
+    const QRect *most = nullptr;
+    qint64 mostArea = 0;
+    for (const QRect &screen : screens) {
+        uncovered -= screen;
+        const QRect common = screen.intersected(frame);
+        const qint64 area = qint64(common.width()) * common.height();
+        if (area > mostArea) {
+            mostArea = area;
+            most = &screen;
+        }
+    }
+    if (uncovered.isEmpty() || !most)
+        return frame.topLeft();
+    const auto inside = [](int at, int length, int start, int room) {
+        return length > room ? start + (room - length) / 2 : std::clamp(at, start, start + room - length);
+    };
+    return {inside(frame.x(), frame.width(), most->x(), most->width()),
+            inside(frame.y(), frame.height(), most->y(), most->height())};
 }
 
 bool rectIntersectsAnyScreen(const QRectF &rect, const QList<QRect> &screens)

@@ -14,6 +14,8 @@ class UserDefaults;
 // Stores the current clock window's origin and synchronizes; nothing without
 // a current clock window.
 void saveClockWindowOrigin();
+// The same, left to the settings' deferred write: for the steps of a drag.
+void storeClockWindowOrigin();
 // Applies "KeepClockFaceOnAllSpaces" and puts the current clock window at the
 // stored origin, or centres it when the window would meet no screen there.
 // False without a clock window, a stored array or when an element is not a
@@ -24,10 +26,17 @@ bool restoreClockWindowOrigin();
 void placeClockWindowAtLaunch();
 // True when the rectangle overlaps at least one screen by some area.
 bool rectIntersectsAnyScreen(double x, double y, double width, double height);
+// Where a window with this frame stands so that none of it is off the
+// screens: where it is when the screens cover it (across two counts);
+// otherwise on the screen it overlaps most, moved in as little as it takes,
+// and centred along a side longer than that screen's. Unmoved when it meets
+// no screen.
+QPoint originOnScreens(const QRect &frame, const QList<QRect> &screens);
 
 // The same on a given window, store and screen list (in system order, the
 // primary first), as the placement tests drive them.
 void saveWindowOrigin(QWidget *window, UserDefaults &defaults);
+void storeWindowOrigin(QWidget *window, UserDefaults &defaults);
 bool restoreWindowOrigin(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens);
 void placeWindowAtLaunch(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens);
 bool rectIntersectsAnyScreen(const QRectF &rect, const QList<QRect> &screens);

@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(storedWindow(), QString(clockTypeRow(type).windowIdentifier));
         QVERIFY(storedKeyCount(type) > 1);
         QCOMPARE(currentClockType, clockTypeIndex(type));
-        QCOMPARE(currentClockWindowController()->windowTitle(), QString("Tempelo PRO clock"));
+        QCOMPARE(currentClockWindowController()->windowTitle(), QString("Tempelo PRO"));
     }
 
     void newWindowKeepsTheLevel_data()

@@ -128,9 +128,9 @@ private slots:
         panel->move(200, 230);
         host.show();
         panel->okButton()->click();
-        QTest::qWait(InfoTipsViewController::slideMs / 2);
-        QVERIFY(panel);
-        QVERIFY(panel->x() > 200);
+        // It slides while it is still there; a slow (sanitized) run may show
+        // the first step late.
+        QTRY_VERIFY_WITH_TIMEOUT(panel && panel->x() > 200, 4 * InfoTipsViewController::slideMs);
         QCOMPARE(panel->y(), 230);
         QTRY_VERIFY_WITH_TIMEOUT(!panel, 3000);
     }

@@ -36,8 +36,9 @@ private slots:
         const QPoint centred((1920 - 200) / 2, (1080 - 150) / 2);
         QTest::newRow("nothing stored") << QVariant() << false << unmoved;
         QTest::newRow("on the primary") << QVariant(QVariantList{300.0, 400.0}) << true << QPoint(300, 400);
+        // Placed on the secondary, not centred on the primary, and wholly on it.
         QTest::newRow("1-px overlap with the secondary")
-            << QVariant(QVariantList{3199.0, 1023.0}) << true << QPoint(3199, 1023);
+            << QVariant(QVariantList{3199.0, 1023.0}) << true << QPoint(3200 - 200, 1024 - 150);
         QTest::newRow("touching the secondary's edge is off-screen")
             << QVariant(QVariantList{3200.0, 500.0}) << true << centred;
         QTest::newRow("off-screen") << QVariant(QVariantList{-5000.0, -5000.0}) << true << centred;
@@ -56,6 +57,36 @@ private slots:
             m_defaults->setObject("HoroluxWindowPosition", stored);
         QCOMPARE(restoreWindowOrigin(m_window.get(), *m_defaults, twoScreens), result);
         QCOMPARE(m_window->pos(), origin);
+    }
+
+    // A window partly off the screens comes wholly onto the one it overlaps
+    // most, moved no further than it must; one the screens cover stays.
+    void onTheScreens_data()
+    {
+        QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("origin");
+        const QList<QRect> one{QRect(0, 0, 1920, 1080)};
+        QTest::newRow("on the screen") << one << QRect(300, 300, 410, 410) << QPoint(300, 300);
+        QTest::newRow("12 px on, at the corner") << one << QRect(1908, 1068, 122, 122) << QPoint(1798, 958);
+        QTest::newRow("largest size past the bottom") << one << QRect(300, 300, 1026, 1026) << QPoint(300, 54);
+        QTest::newRow("past the top left") << one << QRect(-50, -20, 300, 300) << QPoint(0, 0);
+        QTest::newRow("taller than the screen") << one << QRect(100, 300, 300, 1200) << QPoint(100, -60);
+        QTest::newRow("on no screen") << one << QRect(-5000, 300, 300, 300) << QPoint(-5000, 300);
+        QTest::newRow("no screens") << QList<QRect>() << QRect(10, 20, 300, 300) << QPoint(10, 20);
+        QTest::newRow("across both screens") << twoScreens << QRect(1860, 100, 122, 122) << QPoint(1860, 100);
+        // Partly below the shorter secondary: onto the screen with more of it.
+        QTest::newRow("below the secondary's edge")
+            << twoScreens << QRect(1900, 1000, 122, 122) << QPoint(1920, 1024 - 122);
+        QTest::newRow("right of the secondary")
+            << twoScreens << QRect(3100, 200, 200, 150) << QPoint(3200 - 200, 200);
+    }
+    void onTheScreens()
+    {
+        QFETCH(QList<QRect>, screens);
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, origin);
+        QCOMPARE(originOnScreens(frame, screens), origin);
     }
 
     // At launch a window with no usable stored place starts in the middle of
