@@ -118,18 +118,18 @@ class TestShapedFaces : public QObject
     static QString clockWindowOf(const QProcess &program)
     {
         return runTool("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(program.processId()),
-                                   "--name", "^Tempelo PRO clock$"})
+                                   "--name", "^Tempelo PRO$"})
             .section('\n', 0, 0);
     }
 
     // Starts drawing the face as the program draws it at `when`, with the
-    // settings it runs with, into `out`.
+    // settings it runs with (the face's own home, not a fresh one), into `out`.
     static std::unique_ptr<QProcess> startPicture(const Face &face, const QDateTime &when, const QString &out)
     {
         auto render = std::make_unique<QProcess>();
         render->setProcessEnvironment(environmentOf(face.home));
         render->start(QStringLiteral(TEMPELO_BIN_DIR "/tempelo-render"),
-                      {face.type, "--at", when.toString(Qt::ISODateWithMs), "--size",
+                      {"--user-home", face.type, "--at", when.toString(Qt::ISODateWithMs), "--size",
                        QString::number(face.place.width()), "--out", out});
         return render;
     }
