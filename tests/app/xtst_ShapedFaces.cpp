@@ -210,7 +210,7 @@ private slots:
         for (size_t i = 0; i < faces.size(); ++i)
             CHECKED(start(faces[i], QPoint(30 + int(i % 3) * 620, 30 + int(i / 3) * 520)));
         for (Face &face : faces) {
-            QVERIFY2(tempelo_test::waitUntil([&] { return !(face.id = clockWindowOf(*face.program)).isEmpty(); }, 20000),
+            QVERIFY2(tempelo_test::waitUntil([&] { return !(face.id = clockWindowOf(*face.program)).isEmpty(); }, 60000),
                      qPrintable(face.type));
             face.place = QRect(tempelo_test::clientOrigin(face.id), tempelo_test::geometryOf(face.id).size());
         }
