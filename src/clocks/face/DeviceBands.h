@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DevicePixels.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
@@ -29,10 +31,7 @@ public:
     {
         const QRect whole(QPoint(0, 0), devicePixels);
         for (const QRect &logical : region) {
-            const QRect area =
-                QRect(QPoint(qFloor(logical.left() * dpr), qFloor(logical.top() * dpr)),
-                      QPoint(qCeil((logical.right() + 1) * dpr) - 1, qCeil((logical.bottom() + 1) * dpr) - 1))
-                    .intersected(whole);
+            const QRect area = DevicePixels::of(logical, dpr).intersected(whole);
             for (int top = area.top(); top <= area.bottom(); top += rows)
                 paint(QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)));
         }

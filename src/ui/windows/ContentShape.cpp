@@ -1,5 +1,6 @@
 #include "ui/windows/ContentShape.h"
 
+#include "core/DevicePixels.h"
 #include "platform/SelectionOwnerWatcher.h"
 #include "platform/X11WindowShape.h"
 #include "storage/WindowSnapshot.h"
@@ -25,8 +26,7 @@ QRegion inPixels(const QRegion &region, qreal dpr)
         return region;
     QRegion pixels;
     for (const QRect &r : region)
-        pixels += QRect(QPoint(qFloor(r.left() * dpr), qFloor(r.top() * dpr)),
-                        QPoint(qCeil((r.right() + 1) * dpr) - 1, qCeil((r.bottom() + 1) * dpr) - 1));
+        pixels += DevicePixels::of(r, dpr);
     return pixels;
 }
 } // namespace
