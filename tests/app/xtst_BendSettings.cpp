@@ -285,13 +285,18 @@ private slots:
         const int moved = changedPixels(lines, stillLines);
         const int changed = changedPixels(lines, dots);
         QVERIFY2(changed > 48 * 4 && changed > 4 * moved, qPrintable(QStringLiteral("%1 %2").arg(changed).arg(moved)));
-        // The centre of the face, inside the ring, changes no more than the
-        // same stretch of time changes it with the dots standing: a slow run
-        // (a sanitized build) leaves the hands more time to move.
-        QTest::qWait(int(std::max<qint64>(0, gap - sinceDots.elapsed())));
-        const QImage laterDots(screenshot("clock-dots-later", clock));
+        // The centre of the face, inside the ring, changes no more than time
+        // changes it with the dots standing: a slow run (a sanitized build)
+        // leaves the hands more time to move. The curve's minute end creeps
+        // a third of a pixel a second, so its pixels in the centre need not
+        // change within any one such stretch; time is given three.
         const QRect middle(dots.width() * 3 / 8, dots.height() * 3 / 8, dots.width() / 4, dots.height() / 8);
-        const double byTime = difference(dots.copy(middle), laterDots.copy(middle));
+        double byTime = 0;
+        for (int stretch = 1; stretch <= 3; ++stretch) {
+            QTest::qWait(int(std::max<qint64>(0, stretch * gap - sinceDots.elapsed())));
+            const QImage laterDots(screenshot(QStringLiteral("clock-dots-later-%1").arg(stretch), clock));
+            byTime = std::max(byTime, difference(dots.copy(middle), laterDots.copy(middle)));
+        }
         const double byStyle = difference(stillLines.copy(middle), dots.copy(middle));
         QVERIFY2(byStyle < byTime + 1, qPrintable(QStringLiteral("%1 %2 after %3 ms").arg(byStyle).arg(byTime).arg(gap)));
 
