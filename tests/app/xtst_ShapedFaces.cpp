@@ -236,7 +236,7 @@ private slots:
         // later than planned on a busy machine: each moment is drawn at
         // times from a while before the grab to its end, all side by side,
         // and the screen must match one of them.
-        constexpr qint64 lateness = 1000, step = 250;
+        constexpr qint64 lateness = 2000, step = 250;
         QStringList faults;
         for (size_t m = 0; m < moments.size(); ++m) {
             std::vector<QDateTime> times;

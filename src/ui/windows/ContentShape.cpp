@@ -105,7 +105,11 @@ void ContentShape::update()
     // The picture is drawn through the window's own frames: they change
     // nothing while it is shaped whole.
     m_shaped = 0;
+    // The picture comes through the window's own painting, which must not
+    // trace into a shape being made.
+    m_drawing = true;
     const std::optional<QImage> drawn = windowImage(m_window);
+    m_drawing = false;
     if (!drawn || !id)
         return;
     m_region = contentRegion(*drawn, drawn->rect());
@@ -117,10 +121,16 @@ void ContentShape::traced(const QImage &drawn, const QPoint &origin, const QRegi
 {
     if (!m_window || !shapes())
         return;
-    // A new native window is shaped whole first, once shown.
-    const WId id = m_window->internalWinId();
-    if (!id || id != m_shaped)
+    if (m_drawing)
         return;
+    // A native window not shaped yet (new, or shown before it could be
+    // drawn) is shaped whole first.
+    const WId id = m_window->internalWinId();
+    if (!id || id != m_shaped) {
+        if (id)
+            updateSoon();
+        return;
+    }
     const qreal dpr = drawn.devicePixelRatio();
     const QRegion changed = inPixels(region, dpr);
     const QPoint offset(qFloor(origin.x() * dpr), qFloor(origin.y() * dpr));

@@ -51,4 +51,5 @@ private:
     WId m_shaped = 0;
     QRegion m_region;
     bool m_pending = false;
+    bool m_drawing = false;
 };
