@@ -15,11 +15,6 @@ namespace X11WindowShape {
 #if defined(TEMPELO_HAVE_XCB) && defined(TEMPELO_HAVE_XCB_SHAPE)
 namespace {
 
-xcb_connection_t *connection()
-{
-    return X11Connection::application();
-}
-
 // Rectangles a request: well under the smallest request size a server takes.
 constexpr std::size_t kRectanglesARequest = 8000;
 
@@ -45,7 +40,7 @@ void combine(xcb_connection_t *c, xcb_shape_op_t op, WId window, const QRegion &
 
 bool available()
 {
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = X11Connection::application();
     if (!c)
         return false;
     const xcb_query_extension_reply_t *shape = xcb_get_extension_data(c, &xcb_shape_id);
@@ -54,13 +49,13 @@ bool available()
 
 void set(WId window, const QRegion &region)
 {
-    if (xcb_connection_t *c = connection(); c && window)
+    if (xcb_connection_t *c = X11Connection::application(); c && window)
         combine(c, XCB_SHAPE_SO_SET, window, region);
 }
 
 void change(WId window, const QRegion &removed, const QRegion &added)
 {
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = X11Connection::application();
     if (!c || !window)
         return;
     if (!removed.isEmpty())
@@ -71,7 +66,7 @@ void change(WId window, const QRegion &removed, const QRegion &added)
 
 void clear(WId window)
 {
-    if (xcb_connection_t *c = connection(); c && window)
+    if (xcb_connection_t *c = X11Connection::application(); c && window)
         xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, xcb_window_t(window), 0, 0, XCB_NONE);
 }
 #else

@@ -48,12 +48,7 @@ class TestShapedFaces : public QObject
         QRect place;
     };
 
-    static bool isWallpaper(QRgb c)
-    {
-        return std::abs(qRed(c) - wallpaper.red()) + std::abs(qGreen(c) - wallpaper.green())
-                   + std::abs(qBlue(c) - wallpaper.blue())
-               < 12;
-    }
+    static bool isWallpaper(QRgb c) { return tempelo_test::showsColour(c, wallpaper); }
 
     static QProcessEnvironment environmentOf(const QString &home)
     {

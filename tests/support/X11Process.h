@@ -240,6 +240,15 @@ inline QString openStripMenu(const QRect &strip)
     return popover.isEmpty() ? QString() : popover.first();
 }
 
+// True when `shown` is `colour` as a screen grab gives it back, give or take
+// a little rounding.
+inline bool showsColour(QRgb shown, const QColor &colour)
+{
+    return std::abs(qRed(shown) - colour.red()) + std::abs(qGreen(shown) - colour.green())
+               + std::abs(qBlue(shown) - colour.blue())
+           < 12;
+}
+
 // Paints the root window in `colour`, standing in for a wallpaper, again
 // until a grab of the screen shows it: a manager just started may still
 // clear the root as it sets up. False when it never showed.
@@ -258,10 +267,7 @@ inline bool paintWallpaper(const QColor &colour, const QString &test)
         [&] {
             paint();
             QTest::qWait(200);
-            const QColor shown = QImage(screenshotOf(test, QStringLiteral("wallpaper"))).pixelColor(10, 10);
-            return std::abs(shown.red() - colour.red()) + std::abs(shown.green() - colour.green())
-                       + std::abs(shown.blue() - colour.blue())
-                   < 12;
+            return showsColour(QImage(screenshotOf(test, QStringLiteral("wallpaper"))).pixel(10, 10), colour);
         },
         15000);
 }

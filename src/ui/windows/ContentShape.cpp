@@ -32,7 +32,8 @@ QRegion inPixels(const QRegion &region, qreal dpr)
 } // namespace
 
 ContentShape::ContentShape(QWidget *window)
-    : QObject(window), m_window(window), m_compositor(new SelectionOwnerWatcher("_NET_WM_CM_S", this))
+    : QObject(window), m_window(window), m_compositor(new SelectionOwnerWatcher("_NET_WM_CM_S", this)),
+      m_canShape(X11WindowShape::available())
 {
     connect(m_compositor, &SelectionOwnerWatcher::ownedChanged, this, &ContentShape::update);
     window->installEventFilter(this);
@@ -40,7 +41,7 @@ ContentShape::ContentShape(QWidget *window)
 
 bool ContentShape::shapes() const
 {
-    return !m_compositor->isOwned() && X11WindowShape::available();
+    return m_canShape && !m_compositor->isOwned();
 }
 
 QRegion ContentShape::contentRegion(const QImage &image, const QRect &area)
@@ -102,11 +103,10 @@ void ContentShape::update()
         m_region = {};
         return;
     }
-    // The picture is drawn through the window's own frames: they change
-    // nothing while it is shaped whole.
-    m_shaped = 0;
     // The picture comes through the window's own painting, which must not
-    // trace into a shape being made.
+    // trace into a shape being made; a window left unshaped here is shaped
+    // at its next frame.
+    m_shaped = 0;
     m_drawing = true;
     const std::optional<QImage> drawn = windowImage(m_window);
     m_drawing = false;
@@ -119,9 +119,7 @@ void ContentShape::update()
 
 void ContentShape::traced(const QImage &drawn, const QPoint &origin, const QRegion &region)
 {
-    if (!m_window || !shapes())
-        return;
-    if (m_drawing)
+    if (!m_window || m_drawing || !shapes())
         return;
     // A native window not shaped yet (new, or shown before it could be
     // drawn) is shaped whole first.

@@ -47,6 +47,8 @@ protected:
 private:
     QPointer<QWidget> m_window;
     SelectionOwnerWatcher *m_compositor;
+    // Asked once: every frame looks.
+    const bool m_canShape;
     // The native window the shape was given to, and the shape it has now.
     WId m_shaped = 0;
     QRegion m_region;
