@@ -36,9 +36,7 @@ class TestDesktopWindows : public QObject
 
     static bool isWallpaper(const QColor &c, const QColor &desktop = wallpaper)
     {
-        return std::abs(c.red() - desktop.red()) + std::abs(c.green() - desktop.green())
-                   + std::abs(c.blue() - desktop.blue())
-               < 12;
+        return tempelo_test::showsColour(c.rgb(), desktop);
     }
 
     // The desktop in the corners of `place` and in its middle, as a text for
