@@ -54,6 +54,9 @@ private slots:
             << QByteArrayList{"charge_now=-", "charge_full=-", "charge_full_design=-", "cycle_count=-",
                               "status=Not charging", "../AC/type=-", "../AC/online=-"}
             << QVariantList{57, 100, -1, -1} << 57.0 << -1 << "" << QVariantList{true, false, false};
+        QTest::newRow("charge counter unreadable beside its full mark")
+            << QByteArrayList{"charge_now=-"} << QVariantList{-1, 5000, 5200, 123} << -1.0 << -1 << ""
+            << QVariantList{true, true, false};
         QTest::newRow("charging with no current flowing")
             << QByteArrayList{"current_now=0"} << QVariantList{2850, 5000, 5200, 123} << 57.0 << -1 << ""
             << QVariantList{true, true, false};
