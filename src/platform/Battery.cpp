@@ -74,8 +74,10 @@ QString Battery::status() const
 Battery::Capacities Battery::capacities() const
 {
     const auto positive = [](std::optional<qint64> v) { return v && *v >= 0 ? *v : qint64(-1); };
-    if (const auto full = value("charge_full"); full && *full > 0) // µAh
-        return {positive(value("charge_now")) / 1000, *full / 1000, positive(value("charge_full_design")) / 1000};
+    if (const auto full = value("charge_full"); full && *full > 0) { // µAh
+        const auto milli = [](qint64 microAmpHours) { return microAmpHours < 0 ? qint64(-1) : microAmpHours / 1000; };
+        return {milli(positive(value("charge_now"))), *full / 1000, milli(positive(value("charge_full_design")))};
+    }
     if (const auto full = value("energy_full"); full && *full > 0) { // µWh
         // Charge is energy over voltage: µWh * 1000 / µV is mAh.
         const auto volts = value("voltage_min_design");
@@ -109,8 +111,7 @@ int Battery::designCapacity() const
 
 int Battery::cycleCount() const
 {
-    const auto cycles = value("cycle_count");
-    return cycles && *cycles >= 0 ? batteryCapacity(*cycles) : -1;
+    return batteryCapacity(value("cycle_count").value_or(-1));
 }
 
 int Battery::designCycleCount() const

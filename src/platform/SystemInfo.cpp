@@ -1,5 +1,8 @@
 #include "platform/SystemInfo.h"
 
+#include "platform/KernelFiles.h"
+#include "platform/UserFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
@@ -39,15 +42,6 @@ State &state()
 double percent(double part, double whole)
 {
     return whole > 0 ? std::clamp(part / whole * 100.0, 0.0, 100.0) : 0.0;
-}
-
-// /proc files report a size of 0, so they are read to the end, never by size.
-std::optional<QByteArray> readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
 }
 
 } // namespace
@@ -137,10 +131,12 @@ std::optional<double> SystemInfo::diskPercentOf(quint64 blocks, quint64 freeBloc
 void SystemInfo::update()
 {
     State &s = state();
-    if (const auto text = readAll(s.sources.meminfo))
+    // As every reading of the machine reads the kernel's files: an open that
+    // never waits, within KernelFiles' cap.
+    if (const auto text = UserFile::read(s.sources.meminfo, KernelFiles::sizeLimit))
         if (const auto ram = ramPercentOf(*text))
             s.ram = *ram;
-    if (const auto text = readAll(s.sources.stat)) {
+    if (const auto text = UserFile::read(s.sources.stat, KernelFiles::sizeLimit)) {
         if (const auto times = cpuTimesOf(*text)) {
             if (const auto cpu = cpuPercentBetween(s.previousCpu, *times))
                 s.cpu = *cpu;

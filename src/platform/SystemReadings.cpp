@@ -82,6 +82,13 @@ std::optional<LoadFile> readLoadFile(const QString &root)
 
 constexpr std::array<double, 3> unreadableTriple{-1, -1, -1};
 
+// The processors of the kernel's online list, as sysconf counts them.
+std::optional<int> onlineProcessors(const QString &root)
+{
+    const auto online = KernelFiles::readValue(root, QStringLiteral("sys/devices/system/cpu/online"));
+    return online ? KernelFiles::countOfList(*online) : std::nullopt;
+}
+
 } // namespace
 
 double SystemReadings::rawValue(Unit unit)
@@ -168,9 +175,8 @@ int SystemReadings::physicalCores(const QString &root)
 
 int SystemReadings::logicalCores(const QString &root)
 {
-    if (const auto online = KernelFiles::readValue(root, QStringLiteral("sys/devices/system/cpu/online")))
-        if (const auto count = KernelFiles::countOfList(*online))
-            return *count;
+    if (const std::optional<int> count = onlineProcessors(root))
+        return *count;
     if (const std::optional<QByteArray> text = KernelFiles::read(root, QStringLiteral("proc/cpuinfo")))
         if (const qsizetype processors = cpuinfoBlocks(*text).size(); processors > 0)
             return int(processors);
@@ -247,8 +253,7 @@ SystemReadings::PowerLimit SystemReadings::CPUPowerLimit(const QString &root)
         const int percent = int(*allowed * 100 / *top);
         limit.speedLimit = limit.speedLimit < 0 ? percent : std::min(limit.speedLimit, percent);
     }
-    if (const auto online = KernelFiles::readValue(root, QStringLiteral("sys/devices/system/cpu/online")))
-        limit.availableCPUs = KernelFiles::countOfList(*online).value_or(-1);
+    limit.availableCPUs = onlineProcessors(root).value_or(-1);
     return limit;
 }
 

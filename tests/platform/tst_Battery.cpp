@@ -8,6 +8,7 @@
 
 namespace tst_Battery {
 
+using tempelo_test::Machine;
 using tempelo_test::MachineTree;
 using Unit = Battery::TemperatureUnit;
 
@@ -54,6 +55,9 @@ private slots:
             << QByteArrayList{"charge_now=-", "charge_full=-", "charge_full_design=-", "cycle_count=-",
                               "status=Not charging", "../AC/type=-", "../AC/online=-"}
             << QVariantList{57, 100, -1, -1} << 57.0 << -1 << "" << QVariantList{true, false, false};
+        QTest::newRow("charge counter unreadable beside its full mark")
+            << QByteArrayList{"charge_now=-"} << QVariantList{-1, 5000, 5200, 123} << -1.0 << -1 << ""
+            << QVariantList{true, true, false};
         QTest::newRow("charging with no current flowing")
             << QByteArrayList{"current_now=0"} << QVariantList{2850, 5000, 5200, 123} << 57.0 << -1 << ""
             << QVariantList{true, true, false};
@@ -122,22 +126,19 @@ private slots:
     void notFound_data()
     {
         QTest::addColumn<int>("machine");
-        QTest::newRow("desktop with a mouse's battery") << 0;
-        QTest::newRow("no power supplies at all") << 1;
-        QTest::newRow("battery bay empty") << 2;
+        QTest::addColumn<bool>("bayEmpty");
+        QTest::newRow("desktop with a mouse's battery") << int(Machine::Desktop) << false;
+        QTest::newRow("no power supplies at all") << int(Machine::VirtualMachine) << false;
+        QTest::newRow("battery bay empty") << int(Machine::Laptop) << true;
     }
     void notFound()
     {
         QFETCH(int, machine);
+        QFETCH(bool, bayEmpty);
         const MachineTree tree;
-        if (machine == 0)
-            tempelo_test::writeDesktop(tree);
-        else if (machine == 1)
-            tempelo_test::writeVirtualMachine(tree);
-        if (machine == 2) {
-            tempelo_test::writeLaptop(tree);
+        tempelo_test::writeMachine(tree, Machine(machine));
+        if (bayEmpty)
             tree.put(bat0 + "present", "0\n");
-        }
         Battery battery(tree.root());
         QCOMPARE(battery.open(), Battery::Result::NotFound);
         QVERIFY(battery.service().isEmpty());

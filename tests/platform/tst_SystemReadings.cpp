@@ -11,32 +11,11 @@
 
 namespace tst_SystemReadings {
 
+using tempelo_test::Machine;
 using tempelo_test::MachineTree;
 using Level = SystemReadings::ThermalLevel;
 
 namespace {
-
-enum class Machine { Laptop, Desktop, VirtualMachine, Garbled, Empty };
-
-void write(const MachineTree &tree, Machine machine)
-{
-    switch (machine) {
-    case Machine::Laptop:
-        tempelo_test::writeLaptop(tree);
-        break;
-    case Machine::Desktop:
-        tempelo_test::writeDesktop(tree);
-        break;
-    case Machine::VirtualMachine:
-        tempelo_test::writeVirtualMachine(tree);
-        break;
-    case Machine::Garbled:
-        tempelo_test::writeGarbled(tree);
-        break;
-    case Machine::Empty:
-        break;
-    }
-}
 
 using Triple = std::array<double, 3>;
 
@@ -96,7 +75,7 @@ private slots:
         QFETCH(QVariantList, powerLimit);
         QFETCH(QString, thermal);
         const MachineTree tree;
-        write(tree, Machine(machine));
+        tempelo_test::writeMachine(tree, Machine(machine));
         const QString root = tree.root();
 
         QCOMPARE(SystemReadings::physicalCores(root), physicalCores);

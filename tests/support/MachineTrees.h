@@ -154,4 +154,27 @@ inline void writeGarbled(const MachineTree &t)
     });
 }
 
+enum class Machine { Laptop, Desktop, VirtualMachine, Garbled, Empty };
+
+// The tree of one of the machines above; an empty machine has no files.
+inline void writeMachine(const MachineTree &t, Machine machine)
+{
+    switch (machine) {
+    case Machine::Laptop:
+        writeLaptop(t);
+        break;
+    case Machine::Desktop:
+        writeDesktop(t);
+        break;
+    case Machine::VirtualMachine:
+        writeVirtualMachine(t);
+        break;
+    case Machine::Garbled:
+        writeGarbled(t);
+        break;
+    case Machine::Empty:
+        break;
+    }
+}
+
 } // namespace tempelo_test

@@ -104,7 +104,7 @@ const HybridClockTimeView::Fitted &HybridClockTimeView::fitted() const
     if (m_fittedValid && m_fitted.fontName == fontName && m_fitted.shortFormat == shortFormat
         && m_fitted.size == m_faceSize)
         return m_fitted;
-    m_fitted = Fitted{fontName, shortFormat, m_faceSize, std::nullopt, QFont(), 0};
+    m_fitted = Fitted{fontName, shortFormat, m_faceSize, QFont(), QFont(), 0};
     const QRectF band = frameIn(m_faceSize);
     const QRectF area = timeArea(band);
     const QFont hours =
@@ -136,13 +136,11 @@ double HybridClockTimeView::lineLeft() const
 void HybridClockTimeView::paint(QPainter &p, std::int64_t localNs) const
 {
     const Fitted &f = fitted();
-    if (!f.hours)
-        return;
     const QRectF band = frameIn(m_faceSize);
     const QRectF area = timeArea(band);
     const QString text = timeText(timeOfDay(localNs), f.shortFormat);
     const QString hours = f.shortFormat ? text : text.left(6);
-    const QFontMetricsF fm(*f.hours);
+    const QFontMetricsF fm(f.hours);
     // Vertically centred in the area by the line's height, lifted a pixel.
     const double top = area.y() + (area.height() - fm.height()) / 2 - 1;
     const QPointF origin(f.left, top + fm.ascent());
@@ -152,7 +150,7 @@ void HybridClockTimeView::paint(QPainter &p, std::int64_t localNs) const
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setClipRect(area, Qt::IntersectClip);
     p.setPen(H::timeColor());
-    p.setFont(*f.hours);
+    p.setFont(f.hours);
     p.drawText(origin, hours);
     if (!f.shortFormat) {
         p.setFont(f.seconds);
@@ -171,8 +169,6 @@ int HybridClockTimeView::changedRects(std::int64_t fromNs, std::int64_t toNs, QR
 {
     const QRectF area = timeArea(frameIn(m_faceSize)).adjusted(-1, -1, 1, 1);
     const Fitted &f = fitted();
-    if (!f.hours)
-        return 0;
     if (floorDiv(fromNs, kMinute) != floorDiv(toNs, kMinute)) {
         out[0] = area;
         return 1;
@@ -182,7 +178,7 @@ int HybridClockTimeView::changedRects(std::int64_t fromNs, std::int64_t toNs, QR
     // Within a minute the hours and minutes stand still: only the seconds,
     // which start where they end, are drawn again.
     const QString hours = timeText(timeOfDay(toNs), false).left(6);
-    const double left = f.left + QFontMetricsF(*f.hours).horizontalAdvance(hours) - 2;
+    const double left = f.left + QFontMetricsF(f.hours).horizontalAdvance(hours) - 2;
     out[0] = QRectF(QPointF(std::max(left, area.left()), area.top()), area.bottomRight());
     return 1;
 }

@@ -40,8 +40,8 @@ public:
     void setFaceSize(const QSizeF &size);
     // Draws the line as it is at `localNs`, from the live settings.
     void paint(QPainter &p, std::int64_t localNs) const;
-    // The hours-and-minutes font as fitted for the present settings; none
-    // when the clock font does not exist.
+    // The hours-and-minutes font as fitted for the present settings; always
+    // one, the face's own where no installed font answers the clock font.
     std::optional<QFont> fittedFont() const;
     // Where the line starts: the font's share of the width, moved left when
     // a font wider than designed would run the line off the band.
@@ -62,7 +62,7 @@ private:
         QString fontName;
         bool shortFormat = false;
         QSizeF size;
-        std::optional<QFont> hours;
+        QFont hours;
         QFont seconds;
         // Where the line starts, in face coordinates.
         double left = 0;
