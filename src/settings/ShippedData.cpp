@@ -3,11 +3,11 @@
 #include "settings/ClockTypeSettings.h"
 #include "settings/ThemeRecord.h"
 #include "storage/ObjectDatabase.h"
+#include "storage/ScratchConnection.h"
 
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlQuery>
-#include <QUuid>
 
 #include <vector>
 
@@ -31,35 +31,6 @@ bool exec(QSqlDatabase &db, const QString &sql)
     QSqlQuery q(db);
     return q.exec(sql);
 }
-
-// The seed opened read-only under a connection of its own while it lives.
-class SeedConnection
-{
-public:
-    explicit SeedConnection(const QString &path)
-        : m_name(QStringLiteral("shipped-data-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
-    {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        m_db.setDatabaseName(path);
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (QFileInfo(path).isFile())
-            m_db.open();
-    }
-    ~SeedConnection()
-    {
-        m_db.close();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    SeedConnection(const SeedConnection &) = delete;
-    SeedConnection &operator=(const SeedConnection &) = delete;
-
-    QSqlDatabase &db() { return m_db; }
-
-private:
-    QString m_name;
-    QSqlDatabase m_db;
-};
 
 // Each type's factory themes of the seed that db has no record of.
 std::vector<ThemeRecord> missingFactoryThemes(QSqlDatabase &db, QSqlDatabase &seed)
@@ -89,8 +60,8 @@ int ShippedData::installedVersion(QSqlDatabase &db)
 
 bool ShippedData::fillIn(QSqlDatabase &db, const QString &seedPath)
 {
-    SeedConnection seed(seedPath);
-    if (!seed.db().isOpen())
+    ScratchConnection seed(QStringLiteral("shipped-data"), seedPath, QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!QFileInfo(seedPath).isFile() || !seed.db().open())
         return false;
     const int shipped = installedVersion(seed.db());
     if (shipped <= 0)

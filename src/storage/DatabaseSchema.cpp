@@ -1,11 +1,11 @@
 #include "storage/DatabaseSchema.h"
 
+#include "storage/ScratchConnection.h"
 #include "storage/SqlScript.h"
 
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 
 #include <algorithm>
 
@@ -41,30 +41,6 @@ QStringList columnNames(QSqlDatabase &db, const QString &table)
     return names;
 }
 
-// A scratch database holding the current schema, to compare older files with.
-class ReferenceDatabase
-{
-public:
-    ReferenceDatabase()
-        : m_name(QStringLiteral("schema-reference-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
-    {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        m_db.setDatabaseName(QStringLiteral(":memory:"));
-    }
-    ~ReferenceDatabase()
-    {
-        m_db.close();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    ReferenceDatabase(const ReferenceDatabase &) = delete;
-    ReferenceDatabase &operator=(const ReferenceDatabase &) = delete;
-    QSqlDatabase &db() { return m_db; }
-
-private:
-    QString m_name;
-    QSqlDatabase m_db;
-};
 } // namespace
 
 QStringList DatabaseSchema::files()
@@ -157,7 +133,8 @@ QList<QPair<QString, QString>> DatabaseSchema::columnDefinitions(const QString &
 
 bool DatabaseSchema::upgrade(QSqlDatabase &db, QString *error)
 {
-    ReferenceDatabase reference;
+    // A scratch database holding the current schema, to compare db with.
+    ScratchConnection reference(QStringLiteral("schema-reference"), QStringLiteral(":memory:"));
     if (!reference.db().open()) {
         if (error)
             *error = reference.db().lastError().text();
@@ -195,7 +172,7 @@ bool DatabaseSchema::upgrade(QSqlDatabase &db, QString *error)
 
 bool DatabaseSchema::isCurrent(QSqlDatabase &db)
 {
-    ReferenceDatabase reference;
+    ScratchConnection reference(QStringLiteral("schema-reference"), QStringLiteral(":memory:"));
     if (!reference.db().open() || !create(reference.db()))
         return false;
     QStringList present;
