@@ -117,11 +117,6 @@ QStringList SecondAlarmView::defaultRingtones()
     return Ringtones::names();
 }
 
-bool SecondAlarmView::soundIsDefaultRingToneWithSoundName(const QString &name, const QString &path)
-{
-    return RingingAlarm::soundIsDefaultRingToneWithSoundName(name, path);
-}
-
 QString SecondAlarmView::defaultRingtonesTitles()
 {
     return Ringtones::chooserTitles().join(QLatin1Char('|'));
@@ -346,7 +341,7 @@ void SecondAlarmView::loadAlarm(const AlarmObject &alarm)
         updateControlsOnInterface();
     }
     m_soundName->setButtonTitles(defaultRingtonesTitles());
-    if (soundIsDefaultRingToneWithSoundName(alarm.soundName, alarm.soundPath)) {
+    if (Ringtones::isShippedSound(alarm.soundName, alarm.soundPath)) {
         m_soundName->setTitle(alarm.soundName);
     } else {
         // A row stored before user sounds were kept apart from the ringtones

@@ -42,8 +42,6 @@ public:
     static QStringList alertTypeTitles();
     // Names of the shipped ringtones, in menu order.
     static QStringList defaultRingtones();
-    // Whether a stored sound is a shipped ringtone, by its file.
-    static bool soundIsDefaultRingToneWithSoundName(const QString &name, const QString &path);
     // "Custom" then the ringtone names, joined by "|".
     static QString defaultRingtonesTitles();
 

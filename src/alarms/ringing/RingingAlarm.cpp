@@ -170,7 +170,7 @@ void RingingAlarm::playAlarmSound()
     if (speaker().isSpeaking())
         speaker().stop();
     m_fellBack = false;
-    const bool userFile = !soundIsDefaultRingToneWithSoundName(m_alarm.soundName, m_alarm.soundPath);
+    const bool userFile = !Ringtones::isShippedSound(m_alarm.soundName, m_alarm.soundPath);
     const QString path = userFile ? m_alarm.soundPath : Ringtones::fileFor(m_alarm.soundName);
     if (!startSound(path, userFile))
         fallBackToRingtone();
@@ -408,16 +408,6 @@ int RingingAlarm::activeTimerCount() const
                               &m_snoozeTimer, &m_presenceTimer})
         n += (*timer && (*timer)->isActive()) ? 1 : 0;
     return n;
-}
-
-QStringList RingingAlarm::defaultRingtones()
-{
-    return Ringtones::names();
-}
-
-bool RingingAlarm::soundIsDefaultRingToneWithSoundName(const QString &name, const QString &path)
-{
-    return Ringtones::isShippedSound(name, path);
 }
 
 void RingingAlarm::setPlayerFactory(PlayerFactory factory)

@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -84,11 +83,6 @@ public:
     bool soundOutputMissing() const { return m_soundOutputMissing; }
     // Timers of this ringing that are running now.
     int activeTimerCount() const;
-
-    // Names of the ringtones shipped with the program.
-    static QStringList defaultRingtones();
-    // By the file: see Ringtones::isShippedSound.
-    static bool soundIsDefaultRingToneWithSoundName(const QString &name, const QString &path);
 
     // A player from the installed factory; the editor's previews use it too.
     static std::unique_ptr<Player> makePlayer();

@@ -13,27 +13,18 @@
 
 #include <utility>
 
-namespace {
-
-template <class Page> PartTabView::Row analogTab(AnalogPanel panel)
-{
-    return {rawValue(panel), [] { return new Page; }};
-}
-
-} // namespace
-
 PartTabView::Descriptor AnalogTabViewController::analogTabs()
 {
     using P = AnalogPanel;
     PartTabView::Descriptor d;
     d.rows = {
-        analogTab<AnalogBorderController>(P::analogBorder),
-        analogTab<AnalogTicksController>(P::analogTicks),
-        analogTab<AnalogDateController>(P::analogDate),
-        analogTab<AnalogNumbersController>(P::analogNumbers),
-        analogTab<AnalogHandsTabController>(P::analogHands),
-        analogTab<AnalogBackgroundAndSizeController>(P::analogBackground),
-        analogTab<AnalogAlarmsController>(P::analogAlarms),
+        {rawValue(P::analogBorder), [] { return new AnalogBorderController; }},
+        {rawValue(P::analogTicks), [] { return new AnalogTicksController; }},
+        {rawValue(P::analogDate), [] { return new AnalogDateController; }},
+        {rawValue(P::analogNumbers), [] { return new AnalogNumbersController; }},
+        {rawValue(P::analogHands), [] { return new AnalogHandsTabController; }},
+        {rawValue(P::analogBackground), [] { return new AnalogBackgroundAndSizeController; }},
+        {rawValue(P::analogAlarms), [] { return new AnalogAlarmsController; }},
     };
     using I = AnalogItems;
     const std::pair<AnalogItems, AnalogPanel> partTabs[] = {

@@ -618,8 +618,8 @@ private slots:
         const QStringList titles = SecondAlarmView::defaultRingtonesTitles().split('|');
         QCOMPARE(titles.value(0), QStringLiteral("Custom"));
         QCOMPARE(titles.mid(1), Ringtones::names());
-        QVERIFY(SecondAlarmView::soundIsDefaultRingToneWithSoundName(Ringtones::names().value(0), QStringLiteral("nil")));
-        QVERIFY(!SecondAlarmView::soundIsDefaultRingToneWithSoundName(QStringLiteral("Custom"), QStringLiteral("nil")));
+        QVERIFY(Ringtones::isShippedSound(Ringtones::names().value(0), QStringLiteral("nil")));
+        QVERIFY(!Ringtones::isShippedSound(QStringLiteral("Custom"), QStringLiteral("nil")));
     }
 };
 
