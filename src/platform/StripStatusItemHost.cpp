@@ -28,7 +28,6 @@ StripStatusItemHost::StripStatusItemHost(QObject *parent)
     // Whatever changes the strip's size (a button added or shown late, a
     // style) comes through here, so the strip never grows past the edge.
     m_strip->installEventFilter(this);
-    X11WindowState::setPanelType(m_strip);
 
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen *screen) {
         watchScreen(screen);
@@ -113,6 +112,10 @@ void StripStatusItemHost::relayout()
     place();
     if (m_strip->isVisible())
         return;
+    // Made here, its native window is born at the strip's size, never at a
+    // new window's default one that a late answer of the manager could bring
+    // back over the desktop.
+    X11WindowState::setPanelType(m_strip);
     // The window manager drops the states of a withdrawn window: give them
     // again on every show.
     X11WindowState::setSkipTaskbar(m_strip, true);

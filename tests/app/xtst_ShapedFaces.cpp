@@ -202,8 +202,9 @@ private slots:
         // An image fill without a picture draws no background either.
         faces.push_back({"digital", "digitalWindow", "TPDigitalPreferences", QJsonObject{{"backgroundType", 2}, {"backgroundImagePath", ""}}, {}, {}, {},
                          {}});
+        // Clear of the top right corner, where six item strips stand on top.
         for (size_t i = 0; i < faces.size(); ++i)
-            CHECKED(start(faces[i], QPoint(30 + int(i % 3) * 620, 30 + int(i / 3) * 520)));
+            CHECKED(start(faces[i], QPoint(20 + int(i % 3) * 480, 30 + int(i / 3) * 520)));
         for (Face &face : faces) {
             QVERIFY2(tempelo_test::waitUntil([&] { return !(face.id = clockWindowOf(*face.program)).isEmpty(); }, 60000),
                      qPrintable(face.type));
