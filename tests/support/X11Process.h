@@ -203,11 +203,14 @@ inline bool typeColour(const QString &panel, const QPoint &to, const QPoint &fie
     moveWindow(panel, to);
     for (int attempt = 0; attempt < 3; ++attempt) {
         QTest::qWait(300);
-        // A click after the first asks the manager as well: on a busy
-        // server the toolkit may answer its offer of the focus with a time
-        // the server has passed, and the server then ignores it.
-        if (attempt > 0)
+        // A click after the first asks the manager as well, and gives the
+        // keyboard to the panel outright: on a busy server the toolkit may
+        // answer the manager's offer of the focus with a time the server
+        // has passed, and the server then ignores it.
+        if (attempt > 0) {
             runTool("xdotool", {"windowactivate", panel});
+            runTool("xdotool", {"windowfocus", panel});
+        }
         click(clientOrigin(panel) + field);
         // Keys typed before the panel has the focus go to another window.
         if (!waitUntil([&] { return runTool("xdotool", {"getwindowfocus"}).trimmed() == panel; }, 3000))
