@@ -16,6 +16,7 @@ void WhatsNewPresenter::checkOnLaunch()
     const QString current = currentAppVersion();
     if (!shouldShowWhatsNew(last, current))
         return;
+    m_firstRun = !stored.isValid();
     defaults.setString(QStringLiteral("LastAppVersion"), current);
     QTimer::singleShot(2000, this, &WhatsNewPresenter::show);
 }
@@ -26,6 +27,7 @@ void WhatsNewPresenter::show()
     if (!content)
         return;
     QWidget &window = whatsNewWindow();
+    window.setWindowTitle(m_firstRun ? welcomeWindowTitle() : whatsNewWindowTitle());
     setWhatsNewContent(content);
     bringToFront(&window);
     centreOnScreen(&window);

@@ -13,6 +13,12 @@ public:
 
     void checkOnLaunch();
     // Fills the window afresh (a placeholder while its content has no maker)
-    // and shows it in the middle of the screen.
+    // and shows it in the middle of the screen, titled as a welcome when the
+    // launch found no version stored before (the first run), else as what's
+    // new.
     void show();
+    bool isFirstRun() const { return m_firstRun; }
+
+private:
+    bool m_firstRun = false;
 };
