@@ -2,7 +2,9 @@
 #include "ThemeResource.h"
 
 #include "app/AppDelegate.h"
+#include "app/BreakTimeServices.h"
 #include "app/MainStoryboard.h"
+#include "app/WorldClockServices.h"
 #include "clocks/face/ClockWindow.h"
 #include "core/Globals.h"
 #include "platform/UserDefaults.h"
@@ -99,7 +101,13 @@ class TestMainStoryboard : public QObject
     AppDelegate m_delegate;
 
 private slots:
-    void initTestCase() { m_delegate.configurePopovers(); }
+    void initTestCase()
+    {
+        m_delegate.configurePopovers();
+        // Every page the program puts into the preferences window.
+        installBreakTimeServices();
+        installWorldClockServices();
+    }
 
     void clockWindowsComeWiredAndMarked_data()
     {
@@ -182,6 +190,12 @@ private slots:
         for (const char *style : {"Daylight", "Default", "Midnight"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, customise").arg(QLatin1String(style))))
                 << QString::fromLatin1(style) << 0 << QStringList{"Save theme", "Load themes"};
+            QTest::newRow(qPrintable(QStringLiteral("%1, alarms").arg(QLatin1String(style))))
+                << QString::fromLatin1(style) << 1 << QStringList{};
+            QTest::newRow(qPrintable(QStringLiteral("%1, world clock").arg(QLatin1String(style))))
+                << QString::fromLatin1(style) << 2 << QStringList{};
+            QTest::newRow(qPrintable(QStringLiteral("%1, break time").arg(QLatin1String(style))))
+                << QString::fromLatin1(style) << 3 << QStringList{};
             QTest::newRow(qPrintable(QStringLiteral("%1, settings").arg(QLatin1String(style))))
                 << QString::fromLatin1(style) << 4 << QStringList{"User guide"};
         }
