@@ -90,6 +90,34 @@ QString described(const QWidget *w)
         name += QStringLiteral(" \"%1\"").arg(button->text());
     return name;
 }
+// Presses Tab until the focus comes round again, and checks each stop on
+// the way: one the user can see, never the close dot, and drawn anew with the
+// focus mark as it takes the focus.
+void walkWithTab(QWidget *window, QList<QWidget *> &reached)
+{
+    // Nothing shows the focus before the user asks for it.
+    QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget() == window);
+    const QColor mark = FocusMark::color();
+    QImage before = window->grab().toImage();
+    for (int step = 0; step < 60; ++step) {
+        QTest::keyClick(keyTarget(window), Qt::Key_Tab);
+        QWidget *stop = QApplication::focusWidget();
+        QVERIFY2(stop && stop != window, qPrintable(QStringLiteral("step %1").arg(step)));
+        if (reached.contains(stop))
+            break;
+        reached << stop;
+        const QString what = QStringLiteral("step %1: %2").arg(step).arg(described(stop));
+        QVERIFY2(FocusMark::isSeen(stop), qPrintable(what + QStringLiteral(" cannot be seen")));
+        QVERIFY2(!qobject_cast<WindowCloseButton *>(stop), qPrintable(what));
+        const QImage after = window->grab().toImage();
+        const QRect area(stop->mapTo(window, QPoint(0, 0)), stop->size());
+        QVERIFY2(changed(before, after, area), qPrintable(what + QStringLiteral(" shows no focus")));
+        // A text field shows the focus by its caret.
+        if (!qobject_cast<QLineEdit *>(stop))
+            QVERIFY2(shows(after, area, mark), qPrintable(what + QStringLiteral(" has no mark in %1").arg(mark.name())));
+        before = after;
+    }
+}
 } // namespace
 
 // The program's own scenes: real clock windows wired to the delegate, and
@@ -101,6 +129,8 @@ class TestMainStoryboard : public QObject
     AppDelegate m_delegate;
 
 private slots:
+    void cleanup() { InterfaceColors::restoreDefaults(); }
+
     void initTestCase()
     {
         m_delegate.configurePopovers();
@@ -205,6 +235,7 @@ private slots:
         QFETCH(QString, style);
         QFETCH(int, page);
         QFETCH(QStringList, mustReach);
+        QList<QWidget *> reached;
         initThemeResource();
         InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
         std::unique_ptr<QWidget> window(MainStoryboard::instantiate(QStringLiteral("preferencesWindow")));
@@ -215,32 +246,9 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         content->principalMenu()->items()[std::size_t(page)]->select();
-        // Nothing shows the focus before the user asks for it.
-        QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget() == window.get());
-
-        const QColor mark = FocusMark::color();
-        QList<QWidget *> reached;
-        QImage before = window->grab().toImage();
-        for (int step = 0; step < 60; ++step) {
-            QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
-            QTest::keyClick(from, Qt::Key_Tab);
-            QWidget *stop = QApplication::focusWidget();
-            QVERIFY2(stop && stop != window.get(), qPrintable(QStringLiteral("step %1").arg(step)));
-            if (reached.contains(stop))
-                break;
-            reached << stop;
-            const QString what = QStringLiteral("step %1: %2").arg(step).arg(described(stop));
-            QVERIFY2(FocusMark::isSeen(stop), qPrintable(what + QStringLiteral(" cannot be seen")));
-            QVERIFY2(!qobject_cast<WindowCloseButton *>(stop), qPrintable(what));
-            const QImage after = window->grab().toImage();
-            const QRect area(stop->mapTo(window.get(), QPoint(0, 0)), stop->size());
-            QVERIFY2(changed(before, after, area), qPrintable(what + QStringLiteral(" shows no focus")));
-            // A text field shows the focus by its caret.
-            if (!qobject_cast<QLineEdit *>(stop))
-                QVERIFY2(shows(after, area, mark),
-                         qPrintable(what + QStringLiteral(" has no mark in %1").arg(mark.name())));
-            before = after;
-        }
+        walkWithTab(window.get(), reached);
+        if (QTest::currentTestFailed())
+            return;
         for (PrincipalMenuItem *entry : content->principalMenu()->items())
             QVERIFY2(reached.contains(entry), qPrintable(entry->label()->text()));
         QStringList titles;
@@ -249,7 +257,51 @@ private slots:
                 titles << light->title();
         for (const QString &title : mustReach)
             QVERIFY2(titles.contains(title), qPrintable(title + QStringLiteral(" not reached")));
-        InterfaceColors::restoreDefaults();
+    }
+
+    // The same in the small windows: the about window's links, the
+    // what's-new window's buttons.
+    void tabWalksTheSmallWindows_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("mustReach");
+        for (const char *style : {"Daylight", "Default", "Midnight"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, about").arg(QLatin1String(style))))
+                << QString::fromLatin1(style) << "about" << QStringList{"Website", "Product page", "Support"};
+            QTest::newRow(qPrintable(QStringLiteral("%1, what's new").arg(QLatin1String(style))))
+                << QString::fromLatin1(style) << "what's new" << QStringList{"Next ›", "Skip", "Get started"};
+        }
+    }
+    void tabWalksTheSmallWindows()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, mustReach);
+        initThemeResource();
+        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
+        QPointer<QWidget> window;
+        if (kind == QLatin1String("about")) {
+            window = MainStoryboard::instantiate(QStringLiteral("aboutWindow"));
+        } else {
+            setWhatsNewContent(new WhatsNewController);
+            window = &whatsNewWindow();
+        }
+        showActive(window);
+        QList<QWidget *> reached;
+        walkWithTab(window, reached);
+        QStringList titles;
+        for (QWidget *w : reached)
+            if (auto *button = qobject_cast<QAbstractButton *>(w))
+                titles << button->text();
+        if (window == &whatsNewWindow())
+            window->close();
+        else
+            delete window.data();
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString &title : mustReach)
+            QVERIFY2(titles.contains(title), qPrintable(title + QStringLiteral(" not reached in ") + titles.join(", ")));
     }
 
     // The arrow keys move along the left menu, each entry opening its page;
