@@ -17,7 +17,6 @@ public:
     // launch found no version stored before (the first run), else as what's
     // new.
     void show();
-    bool isFirstRun() const { return m_firstRun; }
 
 private:
     bool m_firstRun = false;

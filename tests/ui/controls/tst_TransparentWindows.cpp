@@ -165,21 +165,25 @@ private slots:
         QCOMPARE(window.isVisible(), !asks);
     }
 
-    // Return presses the first marked button the user can see, whatever has
-    // the focus; with none seen it presses nothing.
+    // Return presses the first marked button the user can see; with none
+    // seen it presses nothing; a push button the user tabbed to answers it
+    // itself.
     void returnPressesTheDefaultButton_data()
     {
         QTest::addColumn<bool>("firstShown");
         QTest::addColumn<bool>("secondShown");
-        QTest::addColumn<int>("pressed"); // 0 none, 1 first, 2 second
-        QTest::newRow("both seen: the first") << true << true << 1;
-        QTest::newRow("the first hidden: the second") << false << true << 2;
-        QTest::newRow("none seen: nothing") << false << false << 0;
+        QTest::addColumn<bool>("otherFocused");
+        QTest::addColumn<int>("pressed"); // 0 none, 1 first, 2 second, 3 the other
+        QTest::newRow("both seen: the first") << true << true << false << 1;
+        QTest::newRow("the first hidden: the second") << false << true << false << 2;
+        QTest::newRow("none seen: nothing") << false << false << false << 0;
+        QTest::newRow("another button focused: that one") << true << true << true << 3;
     }
     void returnPressesTheDefaultButton()
     {
         QFETCH(bool, firstShown);
         QFETCH(bool, secondShown);
+        QFETCH(bool, otherFocused);
         QFETCH(int, pressed);
         TransparentWindowMovableByBackgroundClosable window(QRect(100, 100, 300, 120), 0);
         auto *plain = new QPushButton(QStringLiteral("Other"), &window);
@@ -196,11 +200,12 @@ private slots:
         showActive(&window);
         first->setVisible(firstShown);
         second->setVisible(secondShown);
-        plain->setFocus(Qt::TabFocusReason);
+        if (otherFocused)
+            plain->setFocus(Qt::TabFocusReason);
         QTest::keyClick(keyTarget(&window), Qt::Key_Return);
         QCOMPARE(firstPressed.count(), pressed == 1 ? 1 : 0);
         QCOMPARE(secondPressed.count(), pressed == 2 ? 1 : 0);
-        QCOMPARE(plainPressed.count(), 0);
+        QCOMPARE(plainPressed.count(), pressed == 3 ? 1 : 0);
     }
 
     // Tab and Shift+Tab pass over what cannot be seen: a close dot drawn only

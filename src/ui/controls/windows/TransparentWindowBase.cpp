@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QWindow>
 
 TransparentWindowBase::TransparentWindowBase(const QRect &contentRect, int styleMask, bool movable, bool titleHidden,
@@ -87,6 +88,13 @@ void TransparentWindowBase::keyPressEvent(QKeyEvent *event)
         return;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && isPlainKey(event)) {
+        // A push button the user tabbed to answers Return itself, as in a
+        // dialog; a push button outside one leaves the key to its window.
+        if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); focused && focused->isEnabled()) {
+            event->accept();
+            focused->click();
+            return;
+        }
         for (QWidget *button : findChildren<QWidget *>()) {
             if (!isDefaultButton(button) || !button->isEnabled() || !FocusMark::isSeen(button))
                 continue;

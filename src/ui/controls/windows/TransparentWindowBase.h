@@ -36,9 +36,9 @@ public:
     void setClosesOnEscape(bool closes) { m_closesOnEscape = closes; }
 
     // Marks the button that Return presses in whatever window it is in, when
-    // nothing inside took the key: a QAbstractButton, or a widget with a
-    // click() slot. Of several marked buttons the first one the user can see
-    // is pressed.
+    // nothing inside took the key and no push button has the focus (that one
+    // is pressed then): a QAbstractButton, or a widget with a click() slot.
+    // Of several marked buttons the first one the user can see is pressed.
     static void setDefaultButton(QWidget *button, bool isDefault = true);
     static bool isDefaultButton(const QWidget *button);
 
