@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 // The what's-new window. A launch for which shouldShowWhatsNew holds stores
 // the running version as the last one and shows the window two seconds
 // later; every other launch leaves the stored version and the window alone.
@@ -11,6 +13,9 @@ class WhatsNewPresenter : public QObject
 public:
     using QObject::QObject;
 
+    // Notes, before anything may wipe the settings, whether an earlier run
+    // stored its version: without one this launch is the first run.
+    void rememberEarlierRun();
     void checkOnLaunch();
     // Fills the window afresh (a placeholder while its content has no maker)
     // and shows it in the middle of the screen, titled as a welcome when the
@@ -19,5 +24,5 @@ public:
     void show();
 
 private:
-    bool m_firstRun = false;
+    std::optional<bool> m_firstRun;
 };

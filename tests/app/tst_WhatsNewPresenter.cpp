@@ -19,13 +19,15 @@ private slots:
     void initTestCase()
     {
         installOnboardingServices();
+        // As the launch registers it: a version older than any release.
+        UserDefaults::standard().registerDefaults({{QStringLiteral("LastAppVersion"), QStringLiteral("0")}});
     }
 
     void titledForTheRun_data()
     {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QString>("title");
-        QTest::newRow("first run: nothing stored") << QVariant() << "Welcome to Tempelo PRO";
+        QTest::newRow("first run: only the registered version") << QVariant() << "Welcome to Tempelo PRO";
         QTest::newRow("update from 1.9") << QVariant(QStringLiteral("1.9")) << "What's new in Tempelo PRO";
         QTest::newRow("a stored value that is no text") << QVariant(7) << "What's new in Tempelo PRO";
         QTest::newRow("update from 1.0.2") << QVariant(QStringLiteral("1.0.2")) << "What's new in Tempelo PRO";
