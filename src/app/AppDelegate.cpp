@@ -156,6 +156,7 @@ void AppDelegate::launchSequence()
     registerDefaultSettings();
     TrackingSystem::startTracking();
     useLightPalette();
+    m_whatsNew->rememberEarlierRun();
     resetSettingsFromVersion1();
     // (Colour dialogs show their opacity control: the controls that open them ask for it.)
     followSystemEvents();

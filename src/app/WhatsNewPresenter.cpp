@@ -8,8 +8,16 @@
 
 #include <QTimer>
 
+void WhatsNewPresenter::rememberEarlierRun()
+{
+    // The registered default stands in for a value never stored.
+    m_firstRun = !UserDefaults::standard().hasPersistentValue(QStringLiteral("LastAppVersion"));
+}
+
 void WhatsNewPresenter::checkOnLaunch()
 {
+    if (!m_firstRun.has_value())
+        rememberEarlierRun();
     UserDefaults &defaults = UserDefaults::standard();
     const QVariant stored = defaults.object(QStringLiteral("LastAppVersion"));
     const QString last = UserDefaults::isString(stored) ? stored.toString() : QStringLiteral("nil");
@@ -26,6 +34,7 @@ void WhatsNewPresenter::show()
     if (!content)
         return;
     QWidget &window = whatsNewWindow();
+    window.setWindowTitle(m_firstRun.value_or(false) ? welcomeWindowTitle() : whatsNewWindowTitle());
     setWhatsNewContent(content);
     bringToFront(&window);
     centreOnScreen(&window);

@@ -23,7 +23,6 @@
 #include "ui/windows/Storyboard.h"
 #include "ui/windows/WindowHelpers.h"
 
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,8 +58,7 @@ QWidget *makeAboutWindow()
     auto *close = new WindowCloseButton(panel);
     close->move(10, 10);
     close->raise();
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+    window->setClosesOnEscape(true);
     centreOnScreen(window);
     return window;
 }

@@ -20,6 +20,7 @@ TransparentWindowPreferences::TransparentWindowPreferences(const QRect &contentR
     // Closed, it is deleted: what its pages held goes back to the system,
     // with the fonts only its pages draw in.
     FreedMemory::giveBackWhenGone(this, FreedMemory::Caches::dropped);
+    setClosesOnEscape(true);
 }
 
 void TransparentWindowPreferences::setDismissPreferences(DismissPreferences dismiss)

@@ -97,6 +97,9 @@ WorldClockViewController::WorldClockViewController(QWidget *parent)
     m_scroller->setObjectName(QStringLiteral("scroller"));
     m_scroller->setFrameShape(QFrame::NoFrame);
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The grid is worked with the pointer; the frame around it would be a
+    // focus stop that shows nothing.
+    m_scroller->setFocusPolicy(Qt::NoFocus);
     m_scroller->setWidgetResizable(false);
     m_scroller->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));

@@ -1,21 +1,124 @@
 #include "TestMain.h"
+#include "ThemeResource.h"
 
 #include "app/AppDelegate.h"
+#include "app/BreakTimeServices.h"
 #include "app/MainStoryboard.h"
+#include "app/WorldClockServices.h"
 #include "clocks/face/ClockWindow.h"
 #include "core/Globals.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesWindowContent.h"
+#include "preferences/menu/PrincipalMenuController.h"
+#include "preferences/menu/PrincipalMenuItem.h"
+#include "preferences/onboarding/InfoTipsViewController.h"
+#include "preferences/onboarding/WelcomeSecondViewController.h"
+#include "preferences/onboarding/WelcomeThirdViewController.h"
+#include "preferences/onboarding/WelcomeViewController.h"
+#include "preferences/onboarding/WelcomeWindow.h"
+#include "preferences/onboarding/WhatsNewController.h"
 #include "preferences/customize/SketchNextController.h"
 #include "ui/Popover.h"
 #include "ui/buttons/ArrowButton.h"
+#include "ui/buttons/FocusMark.h"
+#include "ui/buttons/LightButtonBase.h"
+#include "ui/buttons/LightButtonStandard.h"
+#include "ui/controls/windows/WindowCloseButton.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/theme/InterfaceThemes.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/TaskbarPolicy.h"
 #include "ui/windows/WindowPlacement.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QScreen>
 
 namespace tst_MainStoryboard {
+
+namespace {
+bool near(QRgb pixel, const QColor &colour)
+{
+    return qAbs(qRed(pixel) - colour.red()) <= 3 && qAbs(qGreen(pixel) - colour.green()) <= 3 &&
+           qAbs(qBlue(pixel) - colour.blue()) <= 3;
+}
+
+// Whether the picture shows the colour somewhere in the area.
+bool shows(const QImage &picture, const QRect &area, const QColor &colour)
+{
+    const QRect r = area.intersected(picture.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (near(picture.pixel(x, y), colour))
+                return true;
+    return false;
+}
+
+bool changed(const QImage &before, const QImage &after, const QRect &area)
+{
+    const QRect r = area.intersected(before.rect()).intersected(after.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                return true;
+    return false;
+}
+
+void showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// Where a key the user types into the window goes.
+QWidget *keyTarget(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && focus->window() == window ? focus : window;
+}
+
+QString described(const QWidget *w)
+{
+    if (!w)
+        return QStringLiteral("nothing");
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (auto *light = qobject_cast<const LightButtonBase *>(w))
+        name += QStringLiteral(" \"%1\"").arg(light->title());
+    else if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        name += QStringLiteral(" \"%1\"").arg(button->text());
+    return name;
+}
+// Presses Tab until the focus comes round again, and checks each stop on
+// the way: one the user can see, never the close dot, and drawn anew with the
+// focus mark as it takes the focus.
+void walkWithTab(QWidget *window, QList<QWidget *> &reached)
+{
+    // Nothing shows the focus before the user asks for it.
+    QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget() == window);
+    const QColor mark = FocusMark::color();
+    QImage before = window->grab().toImage();
+    for (int step = 0; step < 60; ++step) {
+        QTest::keyClick(keyTarget(window), Qt::Key_Tab);
+        QWidget *stop = QApplication::focusWidget();
+        QVERIFY2(stop && stop != window, qPrintable(QStringLiteral("step %1").arg(step)));
+        if (reached.contains(stop))
+            break;
+        reached << stop;
+        const QString what = QStringLiteral("step %1: %2").arg(step).arg(described(stop));
+        QVERIFY2(FocusMark::isSeen(stop), qPrintable(what + QStringLiteral(" cannot be seen")));
+        QVERIFY2(!qobject_cast<WindowCloseButton *>(stop), qPrintable(what));
+        const QImage after = window->grab().toImage();
+        const QRect area(stop->mapTo(window, QPoint(0, 0)), stop->size());
+        QVERIFY2(changed(before, after, area), qPrintable(what + QStringLiteral(" shows no focus")));
+        // A text field shows the focus by its caret.
+        if (!qobject_cast<QLineEdit *>(stop))
+            QVERIFY2(shows(after, area, mark), qPrintable(what + QStringLiteral(" has no mark in %1").arg(mark.name())));
+        before = after;
+    }
+}
+} // namespace
 
 // The program's own scenes: real clock windows wired to the delegate, and
 // the customise page replacing one by the next with its place and level.
@@ -26,7 +129,15 @@ class TestMainStoryboard : public QObject
     AppDelegate m_delegate;
 
 private slots:
-    void initTestCase() { m_delegate.configurePopovers(); }
+    void cleanup() { InterfaceColors::restoreDefaults(); }
+
+    void initTestCase()
+    {
+        m_delegate.configurePopovers();
+        // Every page the program puts into the preferences window.
+        installBreakTimeServices();
+        installWorldClockServices();
+    }
 
     void clockWindowsComeWiredAndMarked_data()
     {
@@ -96,6 +207,259 @@ private slots:
         QCOMPARE(UserDefaults::standard().stringForKey(QStringLiteral("kTPCurrentClockWindow")),
                  QStringLiteral("digitalWindow"));
         setCurrentClockWindow(nullptr);
+    }
+
+    // Tab walks the preferences window through controls the user sees, each
+    // drawing the focus mark in the style's colour as it takes the focus:
+    // the five menu entries, then the page's buttons.
+    void tabWalksSeenStopsThatShowTheFocus_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("mustReach");
+        for (const char *style : {"Daylight", "Default", "Midnight"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, customise").arg(QLatin1String(style))))
+                << QString::fromLatin1(style) << 0 << QStringList{"Save theme", "Load themes"};
+            QTest::newRow(qPrintable(QStringLiteral("%1, alarms").arg(QLatin1String(style))))
+                << QString::fromLatin1(style) << 1 << QStringList{};
+            QTest::newRow(qPrintable(QStringLiteral("%1, world clock").arg(QLatin1String(style))))
+                << QString::fromLatin1(style) << 2 << QStringList{};
+            QTest::newRow(qPrintable(QStringLiteral("%1, break time").arg(QLatin1String(style))))
+                << QString::fromLatin1(style) << 3 << QStringList{};
+            QTest::newRow(qPrintable(QStringLiteral("%1, settings").arg(QLatin1String(style))))
+                << QString::fromLatin1(style) << 4 << QStringList{"User guide"};
+        }
+    }
+    void tabWalksSeenStopsThatShowTheFocus()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, page);
+        QFETCH(QStringList, mustReach);
+        QList<QWidget *> reached;
+        initThemeResource();
+        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
+        std::unique_ptr<QWidget> window(MainStoryboard::instantiate(QStringLiteral("preferencesWindow")));
+        QVERIFY(window);
+        auto *content = window->findChild<PreferencesWindowContent *>();
+        QVERIFY(content);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        content->principalMenu()->items()[std::size_t(page)]->select();
+        walkWithTab(window.get(), reached);
+        if (QTest::currentTestFailed())
+            return;
+        for (PrincipalMenuItem *entry : content->principalMenu()->items())
+            QVERIFY2(reached.contains(entry), qPrintable(entry->label()->text()));
+        QStringList titles;
+        for (QWidget *w : reached)
+            if (auto *light = qobject_cast<LightButtonBase *>(w))
+                titles << light->title();
+        for (const QString &title : mustReach)
+            QVERIFY2(titles.contains(title), qPrintable(title + QStringLiteral(" not reached")));
+    }
+
+    // The same in the small windows: the about window's links, the
+    // what's-new window's buttons.
+    void tabWalksTheSmallWindows_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("mustReach");
+        for (const char *style : {"Daylight", "Default", "Midnight"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, about").arg(QLatin1String(style))))
+                << QString::fromLatin1(style) << "about" << QStringList{"Website", "Product page", "Support"};
+            QTest::newRow(qPrintable(QStringLiteral("%1, what's new").arg(QLatin1String(style))))
+                << QString::fromLatin1(style) << "what's new" << QStringList{"Next ›", "Skip", "Get started"};
+        }
+    }
+    void tabWalksTheSmallWindows()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, mustReach);
+        initThemeResource();
+        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
+        QPointer<QWidget> window;
+        if (kind == QLatin1String("about")) {
+            window = MainStoryboard::instantiate(QStringLiteral("aboutWindow"));
+        } else {
+            setWhatsNewContent(new WhatsNewController);
+            window = &whatsNewWindow();
+        }
+        showActive(window);
+        QList<QWidget *> reached;
+        walkWithTab(window, reached);
+        QStringList titles;
+        for (QWidget *w : reached)
+            if (auto *button = qobject_cast<QAbstractButton *>(w))
+                titles << button->text();
+        if (window == &whatsNewWindow())
+            window->close();
+        else
+            delete window.data();
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString &title : mustReach)
+            QVERIFY2(titles.contains(title), qPrintable(title + QStringLiteral(" not reached in ") + titles.join(", ")));
+    }
+
+    // The arrow keys move along the left menu, each entry opening its page;
+    // Return opens the page of the entry with the focus.
+    void arrowsMoveAlongTheMenu()
+    {
+        std::unique_ptr<QWidget> window(MainStoryboard::instantiate(QStringLiteral("preferencesWindow")));
+        auto *content = window->findChild<PreferencesWindowContent *>();
+        QVERIFY(content);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        const auto items = content->principalMenu()->items();
+        items[0]->select();
+        items[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(items[0], Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), items[1]);
+        QVERIFY(items[1]->isSelected());
+        QVERIFY(!items[0]->isSelected());
+        QTest::keyClick(items[1], Qt::Key_Down);
+        QTest::keyClick(items[2], Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), items[1]);
+        QVERIFY(items[1]->isSelected());
+        // The ends stay where they are.
+        items[4]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(items[4], Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), items[4]);
+        QTest::keyClick(items[4], Qt::Key_Return);
+        QVERIFY(items[4]->isSelected());
+        QVERIFY(!items[1]->isSelected());
+    }
+
+    // Escape closes each kind of window the program opens for a moment, as
+    // on every desktop.
+    void escapeClosesTheWindow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"preferences", "about", "what's new", "welcome", "popover"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void escapeClosesTheWindow()
+    {
+        QFETCH(QString, kind);
+        QPointer<QWidget> window;
+        if (kind == QLatin1String("preferences")) {
+            window = MainStoryboard::instantiate(QStringLiteral("preferencesWindow"));
+        } else if (kind == QLatin1String("about")) {
+            window = MainStoryboard::instantiate(QStringLiteral("aboutWindow"));
+        } else if (kind == QLatin1String("what's new")) {
+            setWhatsNewContent(new WhatsNewController);
+            window = &whatsNewWindow();
+        } else if (kind == QLatin1String("welcome")) {
+            auto *welcome = new WelcomeWindow;
+            welcome->setContentViewController(new WelcomeViewController);
+            window = welcome;
+        } else {
+            auto *content = new QWidget;
+            content->resize(200, 120);
+            auto *popover = new Popover(QStringLiteral("escapeTest"));
+            popover->setContentViewController(content);
+            window = popover;
+        }
+        QVERIFY(window);
+        if (auto *popover = qobject_cast<Popover *>(window.data()))
+            popover->showRelativeToRect(QRect(200, 200, 20, 20));
+        else
+            showActive(window);
+        QVERIFY(window->isVisible());
+        QTest::keyClick(keyTarget(window), Qt::Key_Escape);
+        QTRY_VERIFY(!window || !window->isVisible());
+        if (window && kind != QLatin1String("what's new"))
+            delete window.data();
+    }
+
+    // Return presses the button the window offers as its answer: on the
+    // welcome pages the start, next and get-started buttons, on the
+    // what's-new pages the next arrow and, on the last page, Get started,
+    // and OK on the tip in the preferences window.
+    void returnPressesTheDefaultButton_data()
+    {
+        QTest::addColumn<QString>("where");
+        for (const char *where : {"welcome, first page", "welcome, second page", "welcome, third page",
+                                  "what's new, first page", "what's new, last page", "tip"})
+            QTest::newRow(where) << QString::fromLatin1(where);
+    }
+    void returnPressesTheDefaultButton()
+    {
+        QFETCH(QString, where);
+        QPointer<QWidget> window;
+        QWidget *button = nullptr;
+        QWidget *otherButton = nullptr;
+        if (where.startsWith(QLatin1String("welcome"))) {
+            auto *welcome = new WelcomeWindow;
+            window = welcome;
+            if (where.endsWith(QLatin1String("first page"))) {
+                auto *page = new WelcomeViewController;
+                welcome->setContentViewController(page);
+                button = page->startButton();
+                otherButton = page->skipButton();
+            } else if (where.endsWith(QLatin1String("second page"))) {
+                auto *page = new WelcomeSecondViewController;
+                welcome->setContentViewController(page);
+                button = page->nextButton();
+            } else {
+                auto *page = new WelcomeThirdViewController;
+                welcome->setContentViewController(page);
+                button = page->closeButton();
+            }
+        } else if (where.startsWith(QLatin1String("what's new"))) {
+            auto *controller = new WhatsNewController;
+            setWhatsNewContent(controller);
+            window = &whatsNewWindow();
+            if (where.endsWith(QLatin1String("last page"))) {
+                // Return turns the pages up to the last one first.
+                showActive(window);
+                const int pages = controller->tabs()->count();
+                for (int page = 1; page < pages; ++page) {
+                    QTest::keyClick(keyTarget(window), Qt::Key_Return);
+                    QTRY_COMPARE(controller->tabs()->currentIndex(), page);
+                }
+                QVERIFY(!FocusMark::isSeen(controller->nextButton()));
+                button = controller->getStartedButton();
+            } else {
+                button = controller->nextButton();
+                otherButton = controller->getStartedButton();
+            }
+        } else {
+            window = MainStoryboard::instantiate(QStringLiteral("preferencesWindow"));
+            auto *tip = new InfoTipsViewController(window->findChild<PreferencesWindowContent *>());
+            tip->move(10, 10);
+            button = tip->okButton();
+        }
+        showActive(window);
+        // Pages move their buttons in from outside the window; they are put
+        // in place here, as the entry animations leave them.
+        if (!button->isVisible())
+            button->show();
+        button->move(10, 10);
+        QVERIFY(FocusMark::isSeen(button));
+        std::unique_ptr<QSignalSpy> pressed;
+        std::unique_ptr<QSignalSpy> otherPressed;
+        if (auto *plain = qobject_cast<QAbstractButton *>(button))
+            pressed = std::make_unique<QSignalSpy>(plain, &QAbstractButton::clicked);
+        else
+            pressed = std::make_unique<QSignalSpy>(static_cast<LightButtonBase *>(button), &LightButtonBase::actionSent);
+        if (auto *plain = qobject_cast<QAbstractButton *>(otherButton))
+            otherPressed = std::make_unique<QSignalSpy>(plain, &QAbstractButton::clicked);
+        else if (otherButton)
+            otherPressed =
+                std::make_unique<QSignalSpy>(static_cast<LightButtonBase *>(otherButton), &LightButtonBase::actionSent);
+        QTest::keyClick(keyTarget(window), Qt::Key_Return);
+        QCOMPARE(pressed->count(), 1);
+        if (otherPressed)
+            QCOMPARE(otherPressed->count(), 0);
+        if (window && window != &whatsNewWindow())
+            delete window.data();
+        else if (window)
+            window->close();
     }
 };
 

@@ -120,14 +120,14 @@ private slots:
         runTool("xdotool", {"windowmove", clocks.first(), QString::number(1920 - clockPlace.width()),
                             QString::number(1080 - clockPlace.height())});
         QString whatsNew;
-        QTRY_VERIFY_WITH_TIMEOUT(!(whatsNew = windowOfSize("What's new in Tempelo PRO", places.whatsNewSize)).isEmpty(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(whatsNew = windowOfSize("Welcome to Tempelo PRO", places.whatsNewSize)).isEmpty(), 8000);
         QTest::qWait(600);
         screenshot("whats-new");
         runTool("xdotool", {"key", "Right"});
         QTest::qWait(800);
         screenshot("whats-new-second-page");
         click(tempelo_test::clientOrigin(whatsNew) + places.whatsNewSkip);
-        QTRY_VERIFY_WITH_TIMEOUT(windowOfSize("What's new in Tempelo PRO", places.whatsNewSize).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(windowOfSize("Welcome to Tempelo PRO", places.whatsNewSize).isEmpty(), 5000);
 
         // Closing it opens the main menu, where the preferences are.
         QStringList popovers;

@@ -6,11 +6,14 @@
 #include "preferences/menu/MenuTabController.h"
 #include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuIcon.h"
+#include "ui/buttons/FocusMark.h"
 
 #include <QEnterEvent>
 #include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPropertyAnimation>
 
 #include <array>
@@ -91,6 +94,7 @@ PrincipalMenuItem::PrincipalMenuItem(PreferencesMenuItem page, PrincipalMenuIcon
     });
     m_label->raise();
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
 
     NotificationCenter &center = NotificationCenter::defaultCenter();
     center.addObserver(this, rowOf(page).ownDeselect, [this](const Notification &) { deselectIcon(); });
@@ -187,9 +191,13 @@ void PrincipalMenuItem::layoutParts()
 
 void PrincipalMenuItem::paintEvent(QPaintEvent *)
 {
-    // Nothing of its own: the icon, painted next in the same pass, shows the
-    // state.
+    // The icon, painted next in the same pass, shows the state; the entry
+    // itself draws only the focus mark around both.
     copyStateIntoIcon();
+    if (hasFocus()) {
+        QPainter p(this);
+        FocusMark::drawIfFocused(p, this, 8);
+    }
 }
 
 void PrincipalMenuItem::resizeEvent(QResizeEvent *event)
@@ -219,9 +227,53 @@ void PrincipalMenuItem::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
+    select();
+}
+
+void PrincipalMenuItem::select()
+{
     setIsSelected(true);
     NotificationCenter &center = NotificationCenter::defaultCenter();
     for (const QLatin1String &name : rowOf(m_page).othersDeselect)
         center.post(name);
     center.post(notificationMenuItemsChangeSelection, rawNumber(m_page));
+}
+
+void PrincipalMenuItem::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        select();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // The entries are siblings in menu order; the ends do not wrap.
+    const auto siblings = parentWidget() ? parentWidget()->findChildren<PrincipalMenuItem *>(Qt::FindDirectChildrenOnly)
+                                         : QList<PrincipalMenuItem *>{this};
+    const qsizetype at = siblings.indexOf(this) + step;
+    if (at < 0 || at >= siblings.size())
+        return;
+    PrincipalMenuItem *next = siblings.at(at);
+    next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    next->select();
 }

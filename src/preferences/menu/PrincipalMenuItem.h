@@ -17,7 +17,8 @@ class QPropertyAnimation;
 // entry, and each entry clears its own selection when its deselect
 // notification arrives (it never posts that one itself). The pointer counts
 // as hovering only inside the entry inset by
-// PrincipalMenuController::insetTrackingAreaValue() on every side.
+// PrincipalMenuController::insetTrackingAreaValue() on every side. Tab
+// reaches every entry.
 class PrincipalMenuItem : public QWidget
 {
     Q_OBJECT
@@ -49,6 +50,8 @@ public:
     // the entry is no more than twice the inset wide or high.
     QRectF trackingRect() const;
     void deselectIcon();
+    // What a click does: selects the entry and opens its page.
+    void select();
 
     QSize sizeHint() const override { return preferredSize; }
 
@@ -62,6 +65,9 @@ protected:
     void leaveEvent(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // Space and Return select; the arrow keys go to the entry before or
+    // after and select it.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void stateChanged();

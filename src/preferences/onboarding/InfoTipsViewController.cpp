@@ -5,6 +5,7 @@
 #include "preferences/onboarding/InfoTips.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/text/UnifiedTextField.h"
+#include "ui/controls/windows/TransparentWindowBase.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -47,6 +48,7 @@ InfoTipsViewController::InfoTipsViewController(QWidget *parent)
     m_doNotShow->setGeometry(16, 124, 180, 24);
     m_okButton->setGeometry(244, 122, 60, 26);
     m_okButton->setDefault(true);
+    TransparentWindowBase::setDefaultButton(m_okButton);
 
     connect(m_doNotShow, &QAbstractButton::clicked, this, &InfoTipsViewController::doNotShowInfoTipsAction);
     connect(m_okButton, &QAbstractButton::clicked, this, &InfoTipsViewController::okButtonAction);

@@ -67,6 +67,7 @@ WelcomeSecondViewController::WelcomeSecondViewController(QWidget *parent)
 
     m_nextButton->resize(120, 36);
     m_nextButton->setTitle(QStringLiteral("Next"));
+    TransparentWindowBase::setDefaultButton(m_nextButton);
     WelcomeWindow::placeView(m_nextButton, {640, 16});
     connect(m_nextButton, &LightButtonStandard::actionSent, this, &WelcomeSecondViewController::nextButtonAction);
 }

@@ -102,6 +102,7 @@ WelcomeThirdViewController::WelcomeThirdViewController(QWidget *parent)
 
     m_closeButton->resize(170, 38);
     m_closeButton->setTitle(QStringLiteral("Get started"));
+    TransparentWindowBase::setDefaultButton(m_closeButton);
     WelcomeWindow::placeView(m_closeButton, {315, 40});
     connect(m_closeButton, &LightButtonStandard::actionSent, this,
             &WelcomeThirdViewController::closeWelcomeViewSceen);

@@ -89,6 +89,7 @@ WelcomeViewController::WelcomeViewController(QWidget *parent)
     m_skipButton->resize(42, 24);
     m_skipButton->setTitle(QStringLiteral("Skip"));
     m_skipButton->setBgOpacity(0);
+    TransparentWindowBase::setDefaultButton(m_startButton);
 
     connect(m_startButton, &LightButtonStandard::actionSent, this, &WelcomeViewController::letsStartAction);
     connect(m_skipButton, &LightButtonStandard::actionSent, this, &WelcomeViewController::skipButtonAction);

@@ -9,6 +9,7 @@ WelcomeWindow::WelcomeWindow(QWidget *parent) : TransparentWindowMovableByBackgr
 {
     setObjectName(QStringLiteral("WelcomeWindow"));
     setFixedSize(pageSize);
+    setClosesOnEscape(true);
     auto *backdrop = new FilledView(this);
     backdrop->setBackgroundColor(QColor(28, 28, 32, 245));
     backdrop->setCornerRadius(14);

@@ -3,9 +3,11 @@
 #include "preferences/onboarding/OnboardingLabel.h"
 #include "core/WebAddresses.h"
 #include "preferences/onboarding/StartupSettings.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/buttons/SwitchButton.h"
 #include "ui/controls/navigation/TabsPageControlView.h"
 #include "ui/controls/views/FilledView.h"
+#include "ui/controls/windows/TransparentWindowBase.h"
 #include "ui/icons/IconsKit.h"
 
 #include <QApplication>
@@ -32,11 +34,14 @@ QPushButton *makeButton(const QString &title, QWidget *parent, bool prominent = 
 {
     auto *button = new QPushButton(title, parent);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(prominent ? QStringLiteral("QPushButton { color: white; background: rgb(255, 85, 0);"
-                                                     " border: none; border-radius: 6px; padding: 6px 16px; }")
-                                    : QStringLiteral("QPushButton { color: white; background: rgba(255, 255, 255, 30);"
-                                                     " border: 1px solid rgba(255, 255, 255, 70);"
-                                                     " border-radius: 6px; padding: 5px 12px; }"));
+    button->setFocusPolicy(Qt::TabFocus);
+    const QString focused = QStringLiteral(" QPushButton:focus { border: 2px solid %1; }").arg(FocusMark::color().name());
+    button->setStyleSheet((prominent ? QStringLiteral("QPushButton { color: white; background: rgb(255, 85, 0);"
+                                                      " border: none; border-radius: 6px; padding: 6px 16px; }")
+                                     : QStringLiteral("QPushButton { color: white; background: rgba(255, 255, 255, 30);"
+                                                      " border: 1px solid rgba(255, 255, 255, 70);"
+                                                      " border-radius: 6px; padding: 5px 12px; }")) +
+                          focused);
     return button;
 }
 
@@ -111,6 +116,9 @@ WhatsNewController::WhatsNewController(QWidget *parent)
     m_skipButton->setGeometry(24, 378, 80, 28);
     m_getStartedButton->setGeometry(width() - 144, 378, 120, 30);
 
+    // Return turns the page while there is a next one, then gets started.
+    TransparentWindowBase::setDefaultButton(m_nextButton);
+    TransparentWindowBase::setDefaultButton(m_getStartedButton);
     connect(m_skipButton, &QAbstractButton::clicked, this, &WhatsNewController::skipAction);
     connect(m_getStartedButton, &QAbstractButton::clicked, this, &WhatsNewController::getStartedAction);
 }
@@ -124,10 +132,10 @@ QWidget *WhatsNewController::makeIntroPage()
 {
     QVBoxLayout *layout = nullptr;
     QWidget *w = page(m_tabs, &layout);
-    QLabel *title = new OnboardingLabel(QStringLiteral("Welcome to Tempelo PRO"), 26, true, w);
-    title->setWordWrap(false);
-    title->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(title);
+    m_heading = new OnboardingLabel(QStringLiteral("Welcome to Tempelo PRO"), 26, true, w);
+    m_heading->setWordWrap(false);
+    m_heading->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(m_heading);
     layout->addWidget(new IconRow(w), 1);
     auto *text = new OnboardingLabel(QStringLiteral("A clock for your desktop with six faces to choose from, alarms, world "
                                           "clocks and break-time reminders. Everything lives behind the icon in "
@@ -219,6 +227,10 @@ void WhatsNewController::hideEvent(QHideEvent *event)
 
 void WhatsNewController::viewWillAppear()
 {
+    // The first page greets as the window is titled: welcome on the first
+    // run, what's new after an update.
+    if (QWidget *w = window(); w != this && !w->windowTitle().isEmpty())
+        m_heading->setText(w->windowTitle());
     m_pageController->setTabView(m_tabs);
     m_pageController->setNextAccesoryButton(m_nextButton);
     m_pageController->setPreviousAccesoryButton(m_previousButton);

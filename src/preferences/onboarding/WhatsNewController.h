@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QKeyEvent;
+class QLabel;
 class QStackedWidget;
 class SwitchButton;
 class TabsPageControlView;
@@ -41,6 +42,7 @@ public:
     QAbstractButton *netwardenButton() const { return m_netwarden; }
     QAbstractButton *veilorButton() const { return m_veilor; }
     QAbstractButton *gaugelyButton() const { return m_gaugely; }
+    QLabel *heading() const { return m_heading; }
 
     bool keyMonitorInstalled() const { return m_keyMonitorInstalled; }
     // Key watches of all what's-new views together.
@@ -88,6 +90,7 @@ private:
     QAbstractButton *m_netwarden = nullptr;
     QAbstractButton *m_veilor = nullptr;
     QAbstractButton *m_gaugely = nullptr;
+    QLabel *m_heading = nullptr;
     bool m_keyMonitorInstalled = false;
     bool m_closing = false;
     // A key press that nobody takes travels up the parents, past the filter

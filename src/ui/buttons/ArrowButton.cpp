@@ -2,6 +2,7 @@
 
 #include "ui/CustomizeObjects.h"
 #include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/buttons/OneShotTimer.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -15,6 +16,7 @@ ArrowButton::ArrowButton(QWidget *parent)
       m_highlightColor(InterfaceColors::sketchArrowsHoverColor())
 {
     setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::TabFocus);
     m_cell.setArrowColor(m_arrowColor);
     ButtonSupport::observe(this, InterfaceColorNotification::sketches, [this] { redrawSelf(); });
 }
@@ -43,6 +45,7 @@ void ArrowButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     m_cell.drawWithFrame(p, rect(), isDown());
+    FocusMark::drawIfFocused(p, this, 4);
 }
 
 void ArrowButton::enterEvent(QEnterEvent *)

@@ -3,6 +3,7 @@
 #include "platform/FontResolver.h"
 #include "ui/buttons/AnimatedValue.h"
 #include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/buttons/OneShotTimer.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -20,6 +21,7 @@ BorderedButton::BorderedButton(QWidget *parent)
       m_titleColor(new AnimatedValue(borderColor(), this))
 {
     setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::TabFocus);
     using namespace InterfaceColorNotification;
     ButtonSupport::observe(this, borderedButtonBorder, [this] { resetProperties(); });
     ButtonSupport::observe(this, borderedButtonHoverText, [this] { resetProperties(); });
@@ -80,6 +82,7 @@ void BorderedButton::paintEvent(QPaintEvent *)
     p.setFont(FontResolver::fontOrDefault(QStringLiteral("HelveticaNeue"), 13));
     // The title sits 2.5 below the top edge, centred across.
     p.drawText(QRectF(rect()).translated(0, 2.5), Qt::AlignHCenter | Qt::AlignTop, text());
+    FocusMark::drawIfFocused(p, this, 6);
 }
 
 void BorderedButton::changeEvent(QEvent *event)

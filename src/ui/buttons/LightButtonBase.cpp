@@ -1,10 +1,12 @@
 #include "ui/buttons/LightButtonBase.h"
 
 #include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/buttons/OneShotTimer.h"
 
 #include <QEnterEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,6 +17,8 @@ LightButtonBase::LightButtonBase(const QFont &defaultFont, QWidget *parent)
     : QWidget(parent), m_mFont(defaultFont), m_layoutFont(defaultFont)
 {
     setAttribute(Qt::WA_Hover);
+    // The keyboard reaches it by Tab; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void LightButtonBase::setTitle(const QString &title)
@@ -129,6 +133,7 @@ void LightButtonBase::paintEvent(QPaintEvent *)
         p.fillPath(shape.subtracted(inner), m_border);
     }
     p.restore();
+    FocusMark::drawIfFocused(p, this, m_corenrRadius);
 }
 
 void LightButtonBase::resizeEvent(QResizeEvent *)
@@ -176,6 +181,30 @@ void LightButtonBase::mouseReleaseEvent(QMouseEvent *event)
     } else {
         applyNormalLook();
     }
+}
+
+void LightButtonBase::click()
+{
+    if (isEnabled())
+        emit actionSent();
+}
+
+void LightButtonBase::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            event->accept();
+            click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QFont LightButtonBase::titleFont(int code, const QString &fontName)

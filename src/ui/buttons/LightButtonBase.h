@@ -53,6 +53,10 @@ public:
 
     QSize sizeHint() const override { return {100, 30}; }
 
+public slots:
+    // What a click does: the button's action.
+    void click();
+
 signals:
     void actionSent();
 
@@ -80,6 +84,7 @@ protected:
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_title = QStringLiteral("Title");

@@ -1,5 +1,7 @@
 #include "ui/buttons/PlayButton.h"
 
+#include "ui/buttons/FocusMark.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,6 +9,7 @@ PlayButton::PlayButton(QWidget *parent) : QAbstractButton(parent)
 {
     setType(MediaButtonType::play);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PlayButton::setTintColor(const QColor &color)
@@ -94,6 +97,7 @@ void PlayButton::paintEvent(QPaintEvent *)
         p.setPen(Qt::white);
         p.drawText(QRectF(h, 0, width() - h, h), Qt::AlignRight | Qt::AlignVCenter, text());
     }
+    FocusMark::drawIfFocused(p, this, 4);
 }
 
 void PlayButton::mousePressEvent(QMouseEvent *event)

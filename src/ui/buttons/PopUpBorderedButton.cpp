@@ -5,9 +5,11 @@
 #include "ui/buttons/AnimatedValue.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/buttons/PopUpTitles.h"
 #include "ui/theme/InterfaceColors.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -26,6 +28,7 @@ PopUpBorderedButton::PopUpBorderedButton(QWidget *parent)
       m_titleColor(new AnimatedValue(QColor(Qt::lightGray), this)),
       m_chevron(new AnimatedValue(QColor(Qt::lightGray), this))
 {
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     using namespace InterfaceColorNotification;
     ButtonSupport::observe(this, popupHover, [this] { resetPopoverProperties(); });
@@ -241,6 +244,7 @@ void PopUpBorderedButton::paintEvent(QPaintEvent *)
         p.setBrush(m_chevron->color());
         p.drawPath(arrowsPath(box));
     }
+    FocusMark::drawIfFocused(p, this, 6);
 }
 
 void PopUpBorderedButton::changeEvent(QEvent *event)
@@ -277,9 +281,26 @@ void PopUpBorderedButton::mousePressEvent(QMouseEvent *event)
 {
     if (!isEnabled() || event->button() != Qt::LeftButton)
         return;
-    m_popoverHasBeenClosed = false;
     m_fill->set(mouseDownBorderColor());
     m_frame->set(mouseDownBorderColor());
+    toggleList();
+}
+
+void PopUpBorderedButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        if (isEnabled())
+            toggleList();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PopUpBorderedButton::toggleList()
+{
+    m_popoverHasBeenClosed = false;
     if (!m_popup)
         return;
     if (isListShown()) {

@@ -81,9 +81,13 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // Space and Return do what a click does: open or close the list. A
+    // choice alone sends the click signal, never the key.
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void toggleList();
     void didChangeSelection(const QString &title);
     void popoverDidClose();
     void restLook(int msec);

@@ -1,6 +1,7 @@
 #include "ui/buttons/RadioButton.h"
 
 #include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/buttons/RadioButtonCell.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -12,6 +13,7 @@ RadioButton::RadioButton(const QString &text, QWidget *parent) : QRadioButton(te
     using namespace InterfaceColorNotification;
     ButtonSupport::observe(this, radioButtonBorder, [this] { update(); });
     ButtonSupport::observe(this, radioButtonSelection, [this] { update(); });
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QColor RadioButton::color() const
@@ -43,4 +45,5 @@ void RadioButton::paintEvent(QPaintEvent *)
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(QRectF(glyph.right() + 5, 0, width() - glyph.right() - 5, height()),
                Qt::AlignLeft | Qt::AlignVCenter, text());
+    FocusMark::drawIfFocused(p, this, 4);
 }

@@ -1,6 +1,7 @@
 #include "ui/buttons/RoundCheckBoxButton.h"
 
 #include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/buttons/RoundCheckBoxCell.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -13,6 +14,7 @@ RoundCheckBoxButton::RoundCheckBoxButton(const QString &text, QWidget *parent) :
     using namespace InterfaceColorNotification;
     ButtonSupport::observe(this, checkBoxBorder, [this] { update(); });
     ButtonSupport::observe(this, checkBoxMark, [this] { update(); });
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QRectF RoundCheckBoxButton::imageFrame() const
@@ -35,4 +37,5 @@ void RoundCheckBoxButton::paintEvent(QPaintEvent *)
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(QRectF(glyph.right() + 5, 0, width() - glyph.right() - 5, height()),
                Qt::AlignLeft | Qt::AlignVCenter, text());
+    FocusMark::drawIfFocused(p, this, 4);
 }

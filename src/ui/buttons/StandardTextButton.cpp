@@ -3,6 +3,7 @@
 #include "platform/NotificationCenter.h"
 #include "ui/buttons/AnimatedValue.h"
 #include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QMouseEvent>
@@ -16,6 +17,7 @@ StandardTextButton::StandardTextButton(QWidget *parent)
     : QAbstractButton(parent), m_titleColor(new AnimatedValue(textColor(), this))
 {
     setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::TabFocus);
     using namespace InterfaceColorNotification;
     ButtonSupport::observe(this, borderedButtonBorder, [this] { resetProperties(); });
     NotificationCenter::defaultCenter().addObserver(
@@ -62,6 +64,7 @@ void StandardTextButton::paintEvent(QPaintEvent *)
     p.setPen(m_titleColor->color());
     p.setFont(ButtonSupport::systemFont(13));
     p.drawText(QRectF(rect()).translated(0, 2.5), Qt::AlignHCenter | Qt::AlignTop, text());
+    FocusMark::drawIfFocused(p, this, 4);
 }
 
 void StandardTextButton::changeEvent(QEvent *event)

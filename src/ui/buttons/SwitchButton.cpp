@@ -1,5 +1,7 @@
 #include "ui/buttons/SwitchButton.h"
 
+#include "ui/buttons/FocusMark.h"
+
 #include <QPainter>
 
 SwitchButton::SwitchButton(QWidget *parent) : QAbstractButton(parent)
@@ -31,9 +33,5 @@ void SwitchButton::paintEvent(QPaintEvent *)
     const qreal x = isChecked() ? track.right() - 2 - knob : track.left() + 2;
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
-    if (hasFocus()) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(on.lighter(130), 1));
-        p.drawRoundedRect(track, radius, radius);
-    }
+    FocusMark::drawIfFocused(p, this, height() / 2.0);
 }

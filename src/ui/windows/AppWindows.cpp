@@ -90,8 +90,9 @@ QWidget &whatsNewWindow()
 {
     static QPointer<QWidget> window;
     return owned<QWidget>(window, [] {
-        QWidget *w = new TransparentWindowMovableByBackgroundClosable;
+        auto *w = new TransparentWindowMovableByBackgroundClosable;
         w->setObjectName(QStringLiteral("whatsNewWindow"));
+        w->setClosesOnEscape(true);
         w->setWindowTitle(whatsNewWindowTitle());
         return w;
     });

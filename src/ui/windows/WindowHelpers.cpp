@@ -27,6 +27,12 @@ const QString &whatsNewWindowTitle()
     return title;
 }
 
+const QString &welcomeWindowTitle()
+{
+    static const QString title = QStringLiteral("Welcome to ") + programTitle();
+    return title;
+}
+
 void bringToFront(QWidget *window)
 {
     // A minimised window stays visible to Qt: raising alone leaves it an icon.

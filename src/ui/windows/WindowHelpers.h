@@ -14,6 +14,8 @@ const QString &programTitle();
 const QString &clockWindowTitle();
 const QString &preferencesWindowTitle();
 const QString &whatsNewWindowTitle();
+// The same window on the program's first run.
+const QString &welcomeWindowTitle();
 
 // Shows (un-minimised), raises and activates a window.
 void bringToFront(QWidget *window);

@@ -1,13 +1,16 @@
 #include "TestMain.h"
 
+#include "ui/buttons/LightButtonStandard.h"
 #include "ui/controls/views/FadeTransitionAnimator.h"
 #include "ui/controls/windows/TransparentWindow.h"
 #include "ui/controls/windows/TransparentWindowMovableByBackground.h"
 #include "ui/controls/windows/TransparentWindowMovableByBackgroundClosable.h"
+#include "ui/controls/windows/WindowCloseButton.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
+#include <QPushButton>
 
 #include <memory>
 
@@ -33,6 +36,21 @@ void sendMouse(QWidget *w, QEvent::Type type, QPoint local, QPoint global)
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(type, QPointF(local), QPointF(global), Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
+}
+
+// A window shown and given the keyboard, as the user finds it.
+void showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// Where a key the user types into the window goes.
+QWidget *keyTarget(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && focus->window() == window ? focus : window;
 }
 
 } // namespace
@@ -121,6 +139,110 @@ private slots:
         QVERIFY(!presented->parentWidget());
         QVERIFY(!presented->isVisible());
         delete presented;
+    }
+
+    // Escape closes a window that asks for it, once nothing inside took the
+    // key; any other window keeps it.
+    void escapeClosesOnlyAWindowThatAsks_data()
+    {
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("fromAButton");
+        QTest::newRow("asks, nothing focused") << true << false;
+        QTest::newRow("asks, a button focused") << true << true;
+        QTest::newRow("does not ask") << false << true;
+    }
+    void escapeClosesOnlyAWindowThatAsks()
+    {
+        QFETCH(bool, asks);
+        QFETCH(bool, fromAButton);
+        TransparentWindowMovableByBackgroundClosable window(QRect(100, 100, 200, 120), 0);
+        window.setClosesOnEscape(asks);
+        auto *button = new QPushButton(QStringLiteral("Apply"), &window);
+        showActive(&window);
+        if (fromAButton)
+            button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(keyTarget(&window), Qt::Key_Escape);
+        QCOMPARE(window.isVisible(), !asks);
+    }
+
+    // Return presses the first marked button the user can see; with none
+    // seen it presses nothing; a push button the user tabbed to answers it
+    // itself.
+    void returnPressesTheDefaultButton_data()
+    {
+        QTest::addColumn<bool>("firstShown");
+        QTest::addColumn<bool>("secondShown");
+        QTest::addColumn<bool>("otherFocused");
+        QTest::addColumn<int>("pressed"); // 0 none, 1 first, 2 second, 3 the other
+        QTest::newRow("both seen: the first") << true << true << false << 1;
+        QTest::newRow("the first hidden: the second") << false << true << false << 2;
+        QTest::newRow("none seen: nothing") << false << false << false << 0;
+        QTest::newRow("another button focused: that one") << true << true << true << 3;
+    }
+    void returnPressesTheDefaultButton()
+    {
+        QFETCH(bool, firstShown);
+        QFETCH(bool, secondShown);
+        QFETCH(bool, otherFocused);
+        QFETCH(int, pressed);
+        TransparentWindowMovableByBackgroundClosable window(QRect(100, 100, 300, 120), 0);
+        auto *plain = new QPushButton(QStringLiteral("Other"), &window);
+        plain->setGeometry(10, 10, 60, 24);
+        auto *first = new QPushButton(QStringLiteral("Next"), &window);
+        first->setGeometry(80, 10, 60, 24);
+        auto *second = new LightButtonStandard(&window);
+        second->setGeometry(150, 10, 100, 30);
+        TransparentWindowBase::setDefaultButton(first);
+        TransparentWindowBase::setDefaultButton(second);
+        QSignalSpy firstPressed(first, &QAbstractButton::clicked);
+        QSignalSpy secondPressed(second, &LightButtonBase::actionSent);
+        QSignalSpy plainPressed(plain, &QAbstractButton::clicked);
+        showActive(&window);
+        first->setVisible(firstShown);
+        second->setVisible(secondShown);
+        if (otherFocused)
+            plain->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(keyTarget(&window), Qt::Key_Return);
+        QCOMPARE(firstPressed.count(), pressed == 1 ? 1 : 0);
+        QCOMPARE(secondPressed.count(), pressed == 2 ? 1 : 0);
+        QCOMPARE(plainPressed.count(), pressed == 3 ? 1 : 0);
+    }
+
+    // Tab and Shift+Tab pass over what cannot be seen: a close dot drawn only
+    // under the pointer, a control of no size, one faded out to nothing, one
+    // still waiting outside the window; so Space after Tab never presses an
+    // unseen control.
+    void tabStopsOnlyAtSeenControls()
+    {
+        TransparentWindowMovableByBackgroundClosable window(QRect(100, 100, 400, 200), 0);
+        auto *close = new WindowCloseButton(&window);
+        close->move(4, 4);
+        auto *first = new QPushButton(QStringLiteral("First"), &window);
+        first->setGeometry(20, 40, 80, 24);
+        auto *empty = new QPushButton(&window);
+        empty->setGeometry(110, 40, 0, 0);
+        auto *faded = new QPushButton(QStringLiteral("Faded"), &window);
+        faded->setGeometry(120, 40, 80, 24);
+        auto *fade = new QGraphicsOpacityEffect(faded);
+        fade->setOpacity(0.0);
+        faded->setGraphicsEffect(fade);
+        auto *outside = new LightButtonStandard(&window);
+        outside->setGeometry(900, 40, 80, 24);
+        auto *last = new QPushButton(QStringLiteral("Last"), &window);
+        last->setGeometry(220, 40, 80, 24);
+        showActive(&window);
+        first->setFocus(Qt::TabFocusReason);
+
+        QList<QWidget *> forward;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(keyTarget(&window), Qt::Key_Tab);
+            forward << QApplication::focusWidget();
+        }
+        QCOMPARE(forward, (QList<QWidget *>{last, first, last, first}));
+        QTest::keyClick(keyTarget(&window), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), last);
+        QTest::keyClick(keyTarget(&window), Qt::Key_Space);
+        QVERIFY(window.isVisible());
     }
 };
 

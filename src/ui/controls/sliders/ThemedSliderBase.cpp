@@ -1,12 +1,16 @@
 #include "ui/controls/sliders/ThemedSliderBase.h"
 
+#include "ui/buttons/FocusMark.h"
 #include "ui/controls/sliders/CustomSliderCell.h"
 #include "ui/controls/ViewAlpha.h"
 
 #include <QEvent>
 #include <QPainter>
 
-ThemedSliderBase::ThemedSliderBase(QWidget *parent) : QSlider(Qt::Horizontal, parent), m_alpha(new ViewAlpha(this)) {}
+ThemedSliderBase::ThemedSliderBase(QWidget *parent) : QSlider(Qt::Horizontal, parent), m_alpha(new ViewAlpha(this))
+{
+    setFocusPolicy(Qt::TabFocus);
+}
 
 ThemedSliderBase::~ThemedSliderBase() = default;
 
@@ -48,7 +52,11 @@ void ThemedSliderBase::paintEvent(QPaintEvent *event)
     }
     QPainter p(this);
     m_cell->drawBar(p, barRect(), fraction(), width(), isEnabled());
-    m_cell->drawKnob(p, knobRect());
+    const QRectF knob = knobRect();
+    m_cell->drawKnob(p, knob);
+    // Around the knob, clear of it: the knob may be in the mark's colour.
+    const QRectF around = knob.adjusted(-3, -3, 3, 3).intersected(QRectF(rect()));
+    FocusMark::drawIfFocused(p, this, around.height() / 2, around);
 }
 
 void ThemedSliderBase::changeEvent(QEvent *event)

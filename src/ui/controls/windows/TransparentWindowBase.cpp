@@ -1,6 +1,11 @@
 #include "ui/controls/windows/TransparentWindowBase.h"
 
+#include "ui/buttons/FocusMark.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QWindow>
 
 TransparentWindowBase::TransparentWindowBase(const QRect &contentRect, int styleMask, bool movable, bool titleHidden,
@@ -47,4 +52,74 @@ void TransparentWindowBase::mouseReleaseEvent(QMouseEvent *event)
     }
     event->accept();
     m_dragging = false;
+}
+
+namespace {
+const char *const defaultButtonProperty = "tempeloDefaultButton";
+
+bool isPlainKey(const QKeyEvent *event)
+{
+    return event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+}
+} // namespace
+
+void TransparentWindowBase::setDefaultButton(QWidget *button, bool isDefault)
+{
+    button->setProperty(defaultButtonProperty, isDefault);
+}
+
+bool TransparentWindowBase::isDefaultButton(const QWidget *button)
+{
+    return button->property(defaultButtonProperty).toBool();
+}
+
+void TransparentWindowBase::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!focusWidget())
+        setFocus(Qt::OtherFocusReason);
+}
+
+void TransparentWindowBase::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && isPlainKey(event) && m_closesOnEscape) {
+        event->accept();
+        close();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && isPlainKey(event)) {
+        // A push button the user tabbed to answers Return itself, as in a
+        // dialog; a push button outside one leaves the key to its window.
+        if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); focused && focused->isEnabled()) {
+            event->accept();
+            focused->click();
+            return;
+        }
+        for (QWidget *button : findChildren<QWidget *>()) {
+            if (!isDefaultButton(button) || !button->isEnabled() || !FocusMark::isSeen(button))
+                continue;
+            event->accept();
+            if (auto *plain = qobject_cast<QAbstractButton *>(button))
+                plain->click();
+            else
+                QMetaObject::invokeMethod(button, "click");
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TransparentWindowBase::focusNextPrevChild(bool next)
+{
+    QWidget *current = focusWidget() ? focusWidget() : this;
+    for (QWidget *w = next ? current->nextInFocusChain() : current->previousInFocusChain(); w != current;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w == this || w->window() != this || w->focusProxy() || !w->isEnabled())
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !FocusMark::isSeen(w))
+            continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
 }

@@ -31,17 +31,36 @@ public:
     bool isOpaque() const { return false; }
     bool hasShadow() const { return false; }
 
+    // Escape closes the window when nothing inside took the key.
+    bool closesOnEscape() const { return m_closesOnEscape; }
+    void setClosesOnEscape(bool closes) { m_closesOnEscape = closes; }
+
+    // Marks the button that Return presses in whatever window it is in, when
+    // nothing inside took the key and no push button has the focus (that one
+    // is pressed then): a QAbstractButton, or a widget with a click() slot.
+    // Of several marked buttons the first one the user can see is pressed.
+    static void setDefaultButton(QWidget *button, bool isDefault = true);
+    static bool isDefaultButton(const QWidget *button);
+
 protected:
     TransparentWindowBase(const QRect &contentRect, int styleMask, bool movable, bool titleHidden, QWidget *parent);
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // Opens with the keyboard on the window itself, not on a control Qt
+    // would pick for it: no control shows the focus, and Space presses
+    // nothing, until the user tabs to one.
+    void showEvent(QShowEvent *event) override;
+    // Passes over the stops that cannot be seen, as over hidden ones.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     int m_styleMask;
     bool m_movable;
     bool m_titleHidden;
+    bool m_closesOnEscape = false;
     bool m_dragging = false;
     QPoint m_pressGlobal;
     QPoint m_pressWindowPos;

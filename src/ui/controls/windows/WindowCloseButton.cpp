@@ -8,6 +8,9 @@ WindowCloseButton::WindowCloseButton(QWidget *parent) : QAbstractButton(parent)
     setToolTip(QStringLiteral("Close"));
     setCursor(Qt::ArrowCursor);
     setFixedSize(sizeHint());
+    // Drawn only under the pointer, so no stop for the keyboard: Escape
+    // closes the window instead.
+    setFocusPolicy(Qt::NoFocus);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (QWidget *w = window())
             w->close();
