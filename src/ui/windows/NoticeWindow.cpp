@@ -132,6 +132,15 @@ void NoticeWindow::fitAndPlace()
     move(area.right() + 1 - screenMargin - panelWidth, area.bottom() + 1 - screenMargin - height);
 }
 
+void NoticeWindow::closeEvent(QCloseEvent *event)
+{
+    // Gone from now on, though deleted only later: a notice arriving in
+    // between opens a new window rather than join one about to go.
+    if (shownNoticeWindow() == this)
+        shownNoticeWindow().clear();
+    QWidget::closeEvent(event);
+}
+
 void NoticeWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

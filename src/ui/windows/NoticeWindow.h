@@ -35,6 +35,7 @@ public:
     SampleTextButton *closeButton() const { return m_close; }
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

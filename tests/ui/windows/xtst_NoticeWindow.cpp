@@ -49,7 +49,28 @@ class TestNoticeWindow : public QObject
     }
 
 private slots:
-    void initTestCase() { tempelo_test::startWindowManager(m_wm); }
+    void initTestCase()
+    {
+        tempelo_test::startWindowManager(m_wm);
+        // Just started, openbox may drop a window's first request to be
+        // mapped; a plain window, shown again until it is, tells when the
+        // manager has settled in.
+        QWidget probe;
+        probe.setWindowTitle(QStringLiteral("Manager probe"));
+        int tries = 0;
+        const bool ok = waitUntil(
+            [&] {
+                if (tempelo_test::windowsNamed(QStringLiteral("Manager probe")).size() == 1)
+                    return true;
+                if (tries++ % 20 == 0) {
+                    probe.hide();
+                    probe.show();
+                }
+                return false;
+            },
+            60000);
+        QVERIFY(ok);
+    }
     void cleanup()
     {
         if (NoticeWindow *window = NoticeWindow::current())
@@ -100,8 +121,18 @@ private slots:
         QVERIFY(waitUntil([] { return noticeWindowOnScreen().isEmpty(); }, 10000));
 
         QVERIFY(NoticeWindow::present(QStringLiteral("Nothing will be saved"), QStringLiteral("Read-only.")));
+        window = NoticeWindow::current();
+        QVERIFY(window);
+        QCOMPARE(window->titles(), QStringList{"Nothing will be saved"});
+
+        // One arriving as the window closes, before it is gone, is not lost
+        // with it.
+        window->close();
+        QVERIFY(NoticeWindow::present(QStringLiteral("Your data is from a newer version"), QStringLiteral("Kept.")));
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
         QVERIFY(NoticeWindow::current());
-        QCOMPARE(NoticeWindow::current()->titles(), QStringList{"Nothing will be saved"});
+        QVERIFY(NoticeWindow::current()->isVisible());
+        QCOMPARE(NoticeWindow::current()->titles(), QStringList{"Your data is from a newer version"});
     }
 
     // A full-screen program keeps the keyboard while the notice shows: it
