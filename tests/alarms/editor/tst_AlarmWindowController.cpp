@@ -66,6 +66,17 @@ struct EditorWorld
         editingAlarmUuid = editUuid;
         AlarmWindowController *editor = AlarmWindowController::open(nullptr);
         QTest::qWait(40);
+        // The dials take a stored alarm's time once the window is up, later
+        // than that on a busy machine.
+        if (const std::optional<AlarmObject> stored = AlarmsController::storedAlarm(editUuid)) {
+            // A dial left elsewhere fails the case at its own check.
+            [[maybe_unused]] const bool filled = QTest::qWaitFor(
+                [&] {
+                    return editor->alarmTimeHourStepper()->integerValue() == stored->alarmTimeHour
+                           && editor->alarmTimeMinuteStepper()->integerValue() == stored->alarmTimeMinute;
+                },
+                10000);
+        }
         return editor;
     }
     static void next(AlarmWindowController *e)
