@@ -12,6 +12,7 @@
 #include "platform/FreedMemory.h"
 #include "platform/SharedMemoryTransfer.h"
 #include "platform/UserDefaults.h"
+#include "ui/windows/NoticeWindow.h"
 #include "ui/windows/AppWindows.h"
 
 #include <QApplication>
@@ -102,6 +103,9 @@ int Application::run(int argc, char **argv)
     // Lets desktop shells match the windows to the installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quenford.TempeloPRO"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Warnings about the user's data reach a desktop without a notification
+    // service too; the first may come from the single-instance lock.
+    NoticeWindow::install();
     SingleInstance instance;
     if (!instance.claim())
         return 0;

@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusError>
 #include <QList>
 #include <QSet>
 #include <QVariantMap>
@@ -19,6 +20,12 @@ UserNotifications::Sender &installedFallback()
 {
     static UserNotifications::Sender fallback;
     return fallback;
+}
+
+UserNotifications::Sender &installedPresenter()
+{
+    static UserNotifications::Sender presenter;
+    return presenter;
 }
 
 struct Waiting
@@ -41,30 +48,59 @@ QList<Waiting> &waitingMessages()
     return waiting;
 }
 
+// Shows a message in the program itself, without the service: a warning
+// about the user's data in the notice presenter before the tray's balloon,
+// which may have no tray to come from.
+bool showWithoutService(const QString &title, const QString &text, bool warning)
+{
+    if (warning && installedPresenter() && installedPresenter()(title, text))
+        return true;
+    return installedFallback() && installedFallback()(title, text);
+}
+
 void deliverWaiting()
 {
     QList<Waiting> &waiting = waitingMessages();
     for (qsizetype i = 0; i < waiting.size();) {
-        if (UserNotifications::deliver(waiting.at(i).title, waiting.at(i).text))
+        const Waiting &w = waiting.at(i);
+        const bool shown = installedSender() ? installedSender()(w.title, w.text)
+                                             : showWithoutService(w.title, w.text, true);
+        if (shown)
             waiting.removeAt(i);
         else
             ++i;
     }
 }
 
-bool sendOverSessionBus(const QString &title, const QString &text)
+// Asks the notification service to show the message, without waiting for its
+// answer; refused runs once it is clear that no service took it (an error,
+// no owner of the name, or no answer in time). False when there is no bus
+// to ask.
+bool sendOverSessionBus(const QString &title, const QString &text, std::function<void()> refused)
 {
     static const QString service = QStringLiteral("org.freedesktop.Notifications");
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return false;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(service))
+    if (!bus.isConnected())
         return false;
     QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/Notifications"),
                                                       service, QStringLiteral("Notify"));
     call << QCoreApplication::applicationName() << quint32(0) << QString() << title << text << QStringList()
          << QVariantMap() << qint32(-1);
-    // Fire and forget: the answer carries only an id we never use, and waiting
-    // for it would block the interface.
-    return bus.send(call);
+    auto *watcher =
+        new QDBusPendingCallWatcher(bus.asyncCall(call, UserNotifications::serviceTimeoutMs), app);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, app,
+                     [watcher, refused = std::move(refused)] {
+                         watcher->deleteLater();
+                         if (!watcher->isError())
+                             return;
+                         qInfo("No notification service took the message (%s).",
+                               qPrintable(watcher->error().message()));
+                         refused();
+                     });
+    return true;
 }
 } // namespace
 
@@ -72,9 +108,9 @@ bool UserNotifications::deliver(const QString &title, const QString &text)
 {
     if (installedSender())
         return installedSender()(title, text);
-    if (sendOverSessionBus(title, text))
+    if (sendOverSessionBus(title, text, [title, text] { showWithoutService(title, text, false); }))
         return true;
-    return installedFallback() && installedFallback()(title, text);
+    return showWithoutService(title, text, false);
 }
 
 void UserNotifications::deliverOnce(const QString &key, const QString &title, const QString &text)
@@ -82,8 +118,18 @@ void UserNotifications::deliverOnce(const QString &key, const QString &title, co
     if (onceKeys().contains(key))
         return;
     onceKeys().insert(key);
-    if (!deliver(title, text))
-        waitingMessages().append({key, title, text});
+    const Waiting message{key, title, text};
+    if (installedSender()) {
+        if (!installedSender()(title, text))
+            waitingMessages().append(message);
+        return;
+    }
+    const auto withoutService = [message] {
+        if (!showWithoutService(message.title, message.text, true))
+            waitingMessages().append(message);
+    };
+    if (!sendOverSessionBus(title, text, withoutService))
+        withoutService();
 }
 
 void UserNotifications::setSender(Sender sender)
@@ -95,5 +141,11 @@ void UserNotifications::setSender(Sender sender)
 void UserNotifications::setFallback(Sender fallback)
 {
     installedFallback() = std::move(fallback);
+    deliverWaiting();
+}
+
+void UserNotifications::setNoticePresenter(Sender presenter)
+{
+    installedPresenter() = std::move(presenter);
     deliverWaiting();
 }

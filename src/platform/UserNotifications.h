@@ -5,23 +5,34 @@
 #include <functional>
 
 // Desktop notifications (title, text, the desktop's default sound) through the
-// freedesktop notification service on the session bus. Tests, and the tray
-// when no notification service runs, install a sender of their own. Warnings
-// about the user's data go through deliverOnce, which tells each at most once
-// per run and keeps one that nothing could show yet for the first sender.
+// freedesktop notification service on the session bus. Tests install a
+// sender of their own. The call to the service never blocks the interface:
+// a service that does not answer within serviceTimeoutMs, or answers with an
+// error, counts as none.
+//
+// Warnings about the user's data go through deliverOnce, which tells each at
+// most once per run. Without a service they go to the notice presenter (the
+// program's own window, which needs no tray), else to the fallback (the tray's
+// balloon); one that nothing could show yet is kept for the first presenter,
+// fallback or sender set.
 class UserNotifications
 {
 public:
     using Sender = std::function<bool(const QString &title, const QString &text)>;
 
-    // True when the notification was handed to a sender or the service.
+    static constexpr int serviceTimeoutMs = 3000;
+
+    // Hands the notification to the sender, else to the service; when there
+    // is no session bus, or the service does not take it, to the fallback.
+    // True when it was handed to a sender, the bus or the fallback.
     static bool deliver(const QString &title, const QString &text);
     // Tells the user once per run about the condition named by key, however
-    // often it is met. When no sender takes the message now (at launch the
-    // tray is not up yet), it is handed to the next sender or fallback set.
+    // often it is met.
     static void deliverOnce(const QString &key, const QString &title, const QString &text);
     // Replaces the sender (empty restores the session-bus service).
     static void setSender(Sender sender);
     // Used when the service is not on the bus.
     static void setFallback(Sender fallback);
+    // Shows deliverOnce's warnings when no service takes them; empty removes it.
+    static void setNoticePresenter(Sender presenter);
 };

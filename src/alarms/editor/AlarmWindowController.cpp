@@ -214,17 +214,8 @@ void AlarmWindowController::viewWillDisappear()
         return;
     m_disappeared = true;
     NotificationCenter::defaultCenter().removeObserver(this, QString(TPalarmCustomSoundIsSelected));
-    if (shouldCommitEditedAlarm) {
-        shouldCommitEditedAlarm = false;
-        QString error;
-        if (!AlarmsController::commitEditedAlarm(&error)) {
-            const QString message = tr("The alarm could not be saved: %1").arg(error);
-            if (commitErrorPresenter())
-                commitErrorPresenter()(m_preferences, message);
-            else if (m_preferences)
-                QMessageBox::warning(m_preferences->window(), tr("Alarm"), message);
-        }
-    }
+    // Set stores the alarm before the window goes; any other close discards the edit.
+    shouldCommitEditedAlarm = false;
     m_view2->stopTestSound();
     if (alarmEditorWindowController == this || !alarmEditorWindowController)
         alarmEditorWindowController = nullptr;
@@ -450,6 +441,20 @@ void AlarmWindowController::setANewAlarmAction()
     intermediateAlarm.settingDate = cal.makeDate(cal.year(now), cal.month(now), cal.day(now), cal.hour(now),
                                                  cal.minute(now), 0);
     intermediateAlarm.isEnabled = true;
+    // Stored while the editor is still open: a refused save (the database
+    // busy, the disk full) keeps every page as typed, so the user can press
+    // Set again once the database takes it.
     shouldCommitEditedAlarm = true;
+    QString error;
+    const bool stored = AlarmsController::commitEditedAlarm(&error);
+    shouldCommitEditedAlarm = false;
+    if (!stored) {
+        const QString message = tr("The alarm could not be saved: %1").arg(error);
+        if (commitErrorPresenter())
+            commitErrorPresenter()(this, message);
+        else
+            QMessageBox::warning(this, tr("Alarm"), message);
+        return;
+    }
     close();
 }

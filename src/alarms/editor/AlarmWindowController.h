@@ -19,8 +19,9 @@ class ThirdAlarmView;
 // a new alarm or changes one in three sliding pages (when and what, how it
 // alerts, overview and stop), with the alarm's hour and minute on two dials
 // that stay on every page. It edits intermediateAlarm; "Set" on the last
-// page marks the record for commit and closes the window, and the commit
-// happens as the window goes, so closing it any other way discards the edit.
+// page stores the record and only then closes the window, so closing it any
+// other way discards the edit, and a save the database refuses leaves the
+// editor open as it was, with a message, for Set to be pressed again.
 // Entry errors show on one line and shake it; Next and Set wait until it is
 // gone.
 class AlarmWindowController : public QWidget
@@ -66,8 +67,8 @@ public:
     void initValuesFromAuxObject();
     void seClockTime();
 
-    // Where a commit that failed is told; by default a message box over the
-    // preferences window.
+    // Where a commit that failed is told (over the editor, which stays open);
+    // by default a message box.
     static void setCommitErrorPresenter(std::function<void(QWidget *, const QString &)> present);
 
 protected:

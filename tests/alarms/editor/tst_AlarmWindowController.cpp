@@ -26,6 +26,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QTimeEdit>
 
 namespace tst_AlarmWindowController {
@@ -65,6 +66,17 @@ struct EditorWorld
         editingAlarmUuid = editUuid;
         AlarmWindowController *editor = AlarmWindowController::open(nullptr);
         QTest::qWait(40);
+        // The dials take a stored alarm's time once the window is up, later
+        // than that on a busy machine.
+        if (const std::optional<AlarmObject> stored = AlarmsController::storedAlarm(editUuid)) {
+            // A dial left elsewhere fails the case at its own check.
+            [[maybe_unused]] const bool filled = QTest::qWaitFor(
+                [&] {
+                    return editor->alarmTimeHourStepper()->integerValue() == stored->alarmTimeHour
+                           && editor->alarmTimeMinuteStepper()->integerValue() == stored->alarmTimeMinute;
+                },
+                10000);
+        }
         return editor;
     }
     static void next(AlarmWindowController *e)
@@ -407,25 +419,107 @@ private slots:
         QVERIFY(a.isEnabled);
     }
 
-    // On a full disk Set keeps nothing and says why in plain words, without
-    // the database's own text.
-    void fullDiskSaysWhy()
+    // A save the database refuses keeps the editor open as typed and says
+    // why in plain words, without the database's own text; Set again, once
+    // the database takes writes, stores what was typed. A new alarm and an
+    // edited one alike, whether another program holds the file or the disk
+    // is full.
+    void refusedSaveKeepsTheEditorForATry_data()
     {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("reason");
+        const QString busy = QStringLiteral("the database is busy; try again");
+        const QString full = QStringLiteral("the disk is full");
+        QTest::newRow("new alarm, file locked by another connection") << false << true << busy;
+        QTest::newRow("edited alarm, file locked by another connection") << true << true << busy;
+        QTest::newRow("new alarm, disk full") << false << false << full;
+        QTest::newRow("edited alarm, disk full") << true << false << full;
+    }
+    void refusedSaveKeepsTheEditorForATry()
+    {
+        QFETCH(bool, editing);
+        QFETCH(bool, locked);
+        QFETCH(QString, reason);
         EditorWorld w;
-        AlarmWindowController *editor = w.open();
+        QString uuid;
+        if (editing)
+            uuid = w.alarms.add(AlarmsFixture::alarm(QStringLiteral("Gym"), 7, 15)).uuid;
+        AlarmWindowController *editor = w.open(uuid);
         QPointer<AlarmWindowController> guard(editor);
+        editor->view1()->alarmNameTextField()->setText(QStringLiteral("Wake up"));
+        editor->alarmTimeHourStepper()->setNewValue(6);
+        editor->alarmTimeMinuteStepper()->setNewValue(45);
         EditorWorld::next(editor);
-        // More than the file's free room holds.
-        editor->view2()->voiceTextFiled()->setText(QString(20000, u'z'));
-        w.alarms.fillDisk();
-        for (int i = 0; i < 2; ++i)
+        // Long enough to need pages the full disk does not have, short
+        // enough to be stored whole.
+        const QString voice = QStringLiteral("Rise ") + QString(9000, u'z');
+        editor->view2()->voiceTextFiled()->setText(voice);
+        EditorWorld::next(editor);
+        editor->view3()->stopAfterStepper()->setIntegerValue(75);
+
+        // A second connection to the same file holds it as a backup tool or
+        // an SQLite browser would; no wait on our side, so the refusal is
+        // quick.
+        const QString holderName = QStringLiteral("refusedSaveKeepsTheEditorForATry-holder");
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holderName);
+            holder.setDatabaseName(w.alarms.db.databaseName());
+            QVERIFY(holder.open());
+            QSqlQuery(w.alarms.db).exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+            if (locked)
+                QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            else
+                w.alarms.fillDisk();
+
             EditorWorld::next(editor);
+            QTRY_COMPARE(w.errors.size(), 1);
+            QCOMPARE(w.errors.first(), QStringLiteral("The alarm could not be saved: ") + reason);
+            QVERIFY(guard);
+            QVERIFY(editor->isVisible());
+            QCOMPARE(alarmEditorWindowController.data(), editor);
+            QCOMPARE(editor->currentPage(), 2);
+            QCOMPARE(editor->nextButton()->title(), QStringLiteral("Set"));
+            QCOMPARE(editor->view1()->alarmNameTextField()->text(), QStringLiteral("Wake up"));
+            QCOMPARE(editor->alarmTimeHourStepper()->integerValue(), 6);
+            QCOMPARE(editor->alarmTimeMinuteStepper()->integerValue(), 45);
+            QCOMPARE(editor->view2()->voiceTextFiled()->text(), voice);
+            QCOMPARE(editor->view3()->stopAfterStepper()->integerValue(), 75);
+            if (editing) {
+                QCOMPARE(allAlarms.size(), 1);
+                QCOMPARE(allAlarms.first().name, QStringLiteral("Gym"));
+            } else {
+                QVERIFY(allAlarms.isEmpty());
+            }
+
+            if (locked)
+                QVERIFY(QSqlQuery(holder).exec(QStringLiteral("ROLLBACK")));
+            else
+                QVERIFY(QSqlQuery(w.alarms.db).exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase(holderName);
+
+        EditorWorld::next(editor);
         QTRY_VERIFY(!guard);
-        QCOMPARE(w.errors, QStringList{QStringLiteral("The alarm could not be saved: the disk is full")});
-        QVERIFY(allAlarms.isEmpty());
+        QCOMPARE(w.errors.size(), 1);
+        QCOMPARE(allAlarms.size(), 1);
+        const AlarmObject a = allAlarms.first();
+        if (editing)
+            QCOMPARE(a.uuid, uuid);
+        QCOMPARE(a.name, QStringLiteral("Wake up"));
+        QCOMPARE(a.alarmTimeHour, 6);
+        QCOMPARE(a.alarmTimeMinute, 45);
+        QCOMPARE(a.voiceMessage, voice);
+        QCOMPARE(a.stopAfterSeconds, 75);
+        const std::optional<AlarmObject> stored = w.alarms.stored(a.uuid);
+        QVERIFY(stored);
+        QCOMPARE(stored->name, QStringLiteral("Wake up"));
+        QCOMPARE(stored->voiceMessage, voice);
     }
 
-    // An alarm removed while its editor is open does not come back on Set.
+    // An alarm removed while its editor is open does not come back on Set;
+    // the editor says so and stays until the user closes it.
     void removedWhileEditingStaysRemoved()
     {
         EditorWorld w;
@@ -435,6 +529,9 @@ private slots:
         QVERIFY(AlarmsController::removeAlarm(stored.uuid));
         for (int i = 0; i < 3; ++i)
             EditorWorld::next(editor);
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY(guard);
+        editor->close();
         QTRY_VERIFY(!guard);
         QVERIFY(allAlarms.isEmpty());
         QVERIFY(!w.alarms.stored(stored.uuid));

@@ -11,6 +11,7 @@
 #include "ui/windows/SlidingSheet.h"
 
 #include <QLabel>
+#include <QSqlQuery>
 
 namespace tst_SaveThemeSheet {
 
@@ -135,6 +136,41 @@ private slots:
         QCOMPARE(themeCounts(), onlyIn(type, 1));
         QCOMPARE(previewFiles().size(), 1);
         QVERIFY(sheet->errorNameField()->isHidden());
+        closed(sheet);
+    }
+
+    // Another program holding the database file (a backup tool, an SQLite
+    // browser) refuses the write the same way: the sheet stays with the name
+    // as typed, and saves once the file is free.
+    void lockedFileKeepsTheSheetOpen()
+    {
+        FakeTimers timers;
+        SaveThemeSheet *sheet = presentedSheet(ClockType::Hybrid, QStringLiteral("Busy evening"));
+        const QString holderName = QStringLiteral("lockedFileKeepsTheSheetOpen-holder");
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holderName);
+            holder.setDatabaseName(sharedDatabase().databaseName());
+            QVERIFY(holder.open());
+            // No wait on our side, so the refusal is quick.
+            QVERIFY(QSqlQuery(sharedDatabase()).exec(QStringLiteral("PRAGMA busy_timeout = 0")));
+            QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            const bool saved = sheet->saveCurrentTheme();
+            QVERIFY(QSqlQuery(holder).exec(QStringLiteral("ROLLBACK")));
+            holder.close();
+            QVERIFY(!saved);
+        }
+        QSqlDatabase::removeDatabase(holderName);
+        QCOMPARE(sheet->errorNameField()->text(), QString(SaveThemeSheet::failedSaveMessage));
+        QVERIFY(sheet->errorNameField()->isVisible());
+        QCOMPARE(sheet->themeNameTextField()->text(), QStringLiteral("Busy evening"));
+        timers.advance(10 * SaveThemeSheet::closeDelayMs);
+        QVERIFY(!sheet->isClosing());
+        QCOMPARE(themeCounts(), onlyIn(ClockType::Hybrid, 0));
+        QVERIFY(previewFiles().isEmpty());
+
+        QVERIFY(sheet->saveCurrentTheme());
+        QCOMPARE(themeCounts(), onlyIn(ClockType::Hybrid, 1));
+        QCOMPARE(stored(ClockType::Hybrid).front().name(), QStringLiteral("Busy evening"));
         closed(sheet);
     }
 

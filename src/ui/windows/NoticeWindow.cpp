@@ -1,0 +1,148 @@
+#include "ui/windows/NoticeWindow.h"
+
+#include "platform/UserNotifications.h"
+#include "platform/X11WindowState.h"
+#include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/theme/InterfaceColors.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QPointer<NoticeWindow> &shownNoticeWindow()
+{
+    static QPointer<NoticeWindow> window;
+    return window;
+}
+
+QLabel *noticeLabel(const QString &text, qreal pixelSize, QFont::Weight weight, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(ButtonSupport::systemFont(pixelSize, weight));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));
+    label->setWordWrap(true);
+    // A path in the text is the user's to copy.
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+void NoticeWindow::install()
+{
+    UserNotifications::setNoticePresenter(&NoticeWindow::present);
+}
+
+bool NoticeWindow::present(const QString &title, const QString &text)
+{
+    QPointer<NoticeWindow> &window = shownNoticeWindow();
+    if (!window)
+        window = new NoticeWindow;
+    window->addNotice(title, text);
+    if (!window->isVisible()) {
+        window->show();
+        X11WindowState::setSkipTaskbar(window.data(), true);
+    }
+    return true;
+}
+
+NoticeWindow *NoticeWindow::current()
+{
+    return shownNoticeWindow().data();
+}
+
+NoticeWindow::NoticeWindow()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+      m_panel(new FilledView(this)),
+      m_notices(new QVBoxLayout),
+      m_close(new SampleTextButton(m_panel))
+{
+    setObjectName(QStringLiteral("noticeWindow"));
+    setWindowTitle(QStringLiteral("Tempelo PRO notices"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Whatever has the keyboard keeps it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_X11NetWmWindowTypeNotification);
+    setFocusPolicy(Qt::NoFocus);
+
+    m_panel->setBackgroundColor(InterfaceColors::preferencesLeftBackground());
+    // Square: without a compositor a rounded corner would show black.
+    m_panel->setCornerRadius(0);
+    m_close->setTitle(QStringLiteral("Close"));
+    m_close->setFixedSize(m_close->sizeHint());
+    connect(m_close, &SampleTextButton::actionSent, this, &QWidget::close);
+
+    m_notices->setSpacing(12);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_close);
+    auto *column = new QVBoxLayout(m_panel);
+    column->setContentsMargins(20, 16, 20, 10);
+    column->setSpacing(8);
+    column->addLayout(m_notices);
+    column->addLayout(buttons);
+}
+
+void NoticeWindow::addNotice(const QString &title, const QString &text)
+{
+    m_titles << title;
+    m_texts << text;
+    if (m_notices->count() > 0) {
+        auto *rule = new QWidget(m_panel);
+        rule->setFixedHeight(1);
+        rule->setStyleSheet(QStringLiteral("background: %1;")
+                                .arg(ButtonSupport::withAlpha(InterfaceColors::allLabelsColors(), 0.25)
+                                         .name(QColor::HexArgb)));
+        m_notices->addWidget(rule);
+    }
+    m_notices->addWidget(noticeLabel(title, 14, QFont::Bold, InterfaceColors::titleLabelColor(), m_panel));
+    m_notices->addWidget(noticeLabel(text, 12, QFont::Normal, InterfaceColors::allLabelsColors(), m_panel));
+    // Shown now, not when the layout gets round to it: the window's new
+    // height counts only what shows.
+    for (int i = 0; i < m_notices->count(); ++i) {
+        if (QWidget *widget = m_notices->itemAt(i)->widget())
+            widget->show();
+    }
+    fitAndPlace();
+}
+
+void NoticeWindow::fitAndPlace()
+{
+    QLayout *column = m_panel->layout();
+    column->activate();
+    int height = column->hasHeightForWidth() ? column->totalHeightForWidth(panelWidth)
+                                             : column->totalSizeHint().height();
+    QRect area(0, 0, panelWidth + 2 * screenMargin, height + 2 * screenMargin);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    // Never taller than the screen. A run gives only a few such warnings,
+    // each at most once, so they fit far before that.
+    height = std::min(height, area.height() - 2 * screenMargin);
+    setFixedSize(panelWidth, height);
+    // The lower right corner: the item strip stands in the upper right one.
+    move(area.right() + 1 - screenMargin - panelWidth, area.bottom() + 1 - screenMargin - height);
+}
+
+void NoticeWindow::closeEvent(QCloseEvent *event)
+{
+    // Gone from now on, though deleted only later: a notice arriving in
+    // between opens a new window rather than join one about to go.
+    if (shownNoticeWindow() == this)
+        shownNoticeWindow().clear();
+    QWidget::closeEvent(event);
+}
+
+void NoticeWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_panel->setGeometry(rect());
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class FilledView;
+class QVBoxLayout;
+class SampleTextButton;
+
+// The program's own window for the warnings about the user's data (changes
+// not kept, a file set aside) when no notification service takes them: on a
+// desktop with neither a service nor a tray they would reach no one. It sits
+// in the lower right corner of the primary screen in the interface colours
+// and stays until closed. It never takes the keyboard: it shows without
+// activating and accepts no focus, so a full-screen program keeps typing.
+// Notices arriving while it shows are added beneath the others.
+class NoticeWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int panelWidth = 360;
+    static constexpr int screenMargin = 12;
+
+    // Makes the warnings that no notification service takes show here.
+    static void install();
+    // Adds the notice to the window on screen, making and showing one when
+    // there is none. True: the notice is shown.
+    static bool present(const QString &title, const QString &text);
+    // The window on screen; none while no notice shows.
+    static NoticeWindow *current();
+
+    QStringList titles() const { return m_titles; }
+    QStringList texts() const { return m_texts; }
+    SampleTextButton *closeButton() const { return m_close; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    NoticeWindow();
+    void addNotice(const QString &title, const QString &text);
+    void fitAndPlace();
+
+    FilledView *m_panel;
+    QVBoxLayout *m_notices;
+    SampleTextButton *m_close;
+    QStringList m_titles;
+    QStringList m_texts;
+};

@@ -1,0 +1,188 @@
+#include "TestMain.h"
+#include "X11Process.h"
+
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/windows/NoticeWindow.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace xtst_NoticeWindow {
+
+using tempelo_test::runTool;
+using tempelo_test::waitUntil;
+
+// The notice window on an X desktop with openbox: notices stack in it, its
+// Close button ends it, and it never takes the keyboard from the program in
+// front, a full-screen one included, with or without a compositor.
+class TestNoticeWindow : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_wm;
+
+    static QString noticeWindowOnScreen()
+    {
+        const QStringList shown = tempelo_test::windowsNamed(QStringLiteral("Tempelo PRO notices"));
+        return shown.size() == 1 ? shown.first() : QString();
+    }
+
+    static QStringList labelTexts(QWidget *window)
+    {
+        QStringList texts;
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->isVisible())
+                texts << label->text();
+        }
+        return texts;
+    }
+
+    static void click(QWidget *widget)
+    {
+        const QPoint at = widget->mapToGlobal(widget->rect().center());
+        runTool("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+        runTool("xdotool", {"click", "1"});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        tempelo_test::startWindowManager(m_wm);
+        // Just started, openbox may drop a window's first request to be
+        // mapped; a plain window, shown again until it is, tells when the
+        // manager has settled in.
+        QWidget probe;
+        probe.setWindowTitle(QStringLiteral("Manager probe"));
+        int tries = 0;
+        const bool ok = waitUntil(
+            [&] {
+                if (tempelo_test::windowsNamed(QStringLiteral("Manager probe")).size() == 1)
+                    return true;
+                if (tries++ % 20 == 0) {
+                    probe.hide();
+                    probe.show();
+                }
+                return false;
+            },
+            60000);
+        QVERIFY(ok);
+    }
+    void cleanup()
+    {
+        if (NoticeWindow *window = NoticeWindow::current())
+            delete window;
+    }
+    void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
+
+    // A second notice joins the first beneath it; both stay until Close,
+    // in the lower right corner of the screen. The next notice opens a new
+    // window that holds it alone.
+    void noticesStackUntilClosed()
+    {
+        const QString full = QStringLiteral("Tempelo PRO cannot write to /data/TempeloPRO.sqlite. Your themes and "
+                                            "alarms can be used, but changes made now will not be kept.");
+        QVERIFY(NoticeWindow::present(QStringLiteral("Changes will not be kept"), full));
+        QPointer<NoticeWindow> window = NoticeWindow::current();
+        QVERIFY(window);
+        QVERIFY(waitUntil([] { return !noticeWindowOnScreen().isEmpty(); }, 20000));
+        QVERIFY(NoticeWindow::present(QStringLiteral("Interface themes reset"), QStringLiteral("Kept as x.broken.")));
+        QCOMPARE(NoticeWindow::current(), window.data());
+        QCOMPARE(window->titles(), (QStringList{"Changes will not be kept", "Interface themes reset"}));
+        QCOMPARE(labelTexts(window),
+                 (QStringList{"Changes will not be kept", full, "Interface themes reset", "Kept as x.broken."}));
+        // Every label shows whole.
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            const QRect room = label->contentsRect();
+            const QRect text = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+            QVERIFY2(text.height() <= room.height(), qPrintable(label->text()));
+            QVERIFY(window->rect().contains(label->mapTo(window, label->rect().bottomRight())));
+        }
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = window->geometry();
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(frame.x()).arg(frame.y())
+                                                      .arg(frame.width()).arg(frame.height())));
+        QVERIFY(frame.right() > area.center().x() && frame.bottom() > area.center().y());
+        // On screen in the interface's colours, over its whole height.
+        const QColor panel = InterfaceColors::preferencesLeftBackground();
+        const auto painted = [&] {
+            const QImage shot(tempelo_test::screenshotOf(QStringLiteral("noticewindow"), QStringLiteral("two-notices")));
+            return tempelo_test::showsColour(shot.pixel(frame.topLeft() + QPoint(4, 4)), panel)
+                   && tempelo_test::showsColour(shot.pixel(frame.bottomRight() - QPoint(4, 4)), panel);
+        };
+        QVERIFY(waitUntil(painted, 20000));
+
+        click(window->closeButton());
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+        QVERIFY(waitUntil([] { return noticeWindowOnScreen().isEmpty(); }, 10000));
+
+        QVERIFY(NoticeWindow::present(QStringLiteral("Nothing will be saved"), QStringLiteral("Read-only.")));
+        window = NoticeWindow::current();
+        QVERIFY(window);
+        QCOMPARE(window->titles(), QStringList{"Nothing will be saved"});
+
+        // One arriving as the window closes, before it is gone, is not lost
+        // with it.
+        window->close();
+        QVERIFY(NoticeWindow::present(QStringLiteral("Your data is from a newer version"), QStringLiteral("Kept.")));
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+        QVERIFY(NoticeWindow::current());
+        QVERIFY(NoticeWindow::current()->isVisible());
+        QCOMPARE(NoticeWindow::current()->titles(), QStringList{"Your data is from a newer version"});
+    }
+
+    // A full-screen program keeps the keyboard while the notice shows: it
+    // stays the active window and what is typed reaches it.
+    void leavesTheKeyboardAlone_data()
+    {
+        QTest::addColumn<bool>("compositor");
+        QTest::newRow("no compositor") << false;
+        QTest::newRow("xcompmgr") << true;
+    }
+    void leavesTheKeyboardAlone()
+    {
+        QFETCH(bool, compositor);
+        QProcess compositing;
+        if (compositor) {
+            compositing.start("xcompmgr", {});
+            QVERIFY(compositing.waitForStarted(5000));
+        }
+        QWidget front;
+        front.setWindowTitle(QStringLiteral("Full-screen program"));
+        auto *field = new QLineEdit(&front);
+        (new QVBoxLayout(&front))->addWidget(field);
+        front.showFullScreen();
+        front.activateWindow();
+        field->setFocus();
+        const auto frontIsActive = [&front] {
+            const xcb_window_t active = tempelo_test::rootWindowProperty("_NET_ACTIVE_WINDOW");
+            return active != XCB_NONE && active == xcb_window_t(front.winId());
+        };
+        QVERIFY(waitUntil(frontIsActive, 20000));
+        QVERIFY(QTest::qWaitForWindowActive(&front));
+
+        QVERIFY(NoticeWindow::present(QStringLiteral("Changes will not be kept"), QStringLiteral("Read-only.")));
+        QVERIFY(waitUntil([] { return !noticeWindowOnScreen().isEmpty(); }, 20000));
+        runTool("xdotool", {"type", "--delay", "20", "kept"});
+        QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("kept"), 10000);
+        QVERIFY(frontIsActive());
+        QVERIFY(NoticeWindow::current());
+        QVERIFY(!NoticeWindow::current()->isActiveWindow());
+        QVERIFY(front.isActiveWindow());
+        tempelo_test::screenshotOf(QStringLiteral("noticewindow"),
+                                   compositor ? QStringLiteral("over-full-screen-composited")
+                                              : QStringLiteral("over-full-screen"));
+        if (compositor)
+            tempelo_test::stopHelper(compositing);
+    }
+};
+
+TEMPELO_TEST_MAIN(TestNoticeWindow)
+
+} // namespace xtst_NoticeWindow
+
+#include "xtst_NoticeWindow.moc"
