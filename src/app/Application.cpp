@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -83,10 +84,30 @@ QByteArray Application::platformFor(const QProcessEnvironment &environment)
     return wayland && xwayland ? QByteArrayLiteral("xcb") : QByteArray();
 }
 
+QString Application::missingDisplay(const QProcessEnvironment &environment)
+{
+    if (!environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty()
+        || !environment.value(QStringLiteral("DISPLAY")).isEmpty())
+        return {};
+    const bool wayland = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty()
+                         || environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
+    if (wayland)
+        return QStringLiteral("Tempelo PRO needs an X server, and this Wayland session offers none. "
+                              "It runs under Wayland through XWayland: install or turn on XWayland, "
+                              "then start Tempelo PRO again.");
+    return QStringLiteral("Tempelo PRO needs an X server, and none is named (DISPLAY is not set). "
+                          "Start it from a graphical session.");
+}
+
 int Application::run(int argc, char **argv)
 {
     FreedMemory::keepOneHeap();
-    if (const QByteArray platform = platformFor(QProcessEnvironment::systemEnvironment()); !platform.isEmpty())
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (const QString missing = missingDisplay(environment); !missing.isEmpty()) {
+        std::fprintf(stderr, "%s\n", missing.toLocal8Bit().constData());
+        return 1;
+    }
+    if (const QByteArray platform = platformFor(environment); !platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
     // Named first: the stored face is read before the application exists.
     QCoreApplication::setOrganizationName(QStringLiteral("Tempelo"));
