@@ -64,13 +64,23 @@ def quoted_names(page_text):
 ESCAPES = {"n": "\n", "t": "\t", "\\": "\\", '"': '"', "'": "'", "?": "?", "0": "\0"}
 
 
+HEX_ESCAPES = {"u": 4, "U": 8}
+
+
 def _unescape(body):
     out = []
     i = 0
     while i < len(body):
         c = body[i]
         if c == "\\" and i + 1 < len(body):
-            out.append(ESCAPES.get(body[i + 1], body[i + 1]))
+            kind = body[i + 1]
+            digits = HEX_ESCAPES.get(kind, 0)
+            code = body[i + 2:i + 2 + digits]
+            if digits and len(code) == digits and all(d in "0123456789abcdefABCDEF" for d in code):
+                out.append(chr(int(code, 16)))
+                i += 2 + digits
+                continue
+            out.append(ESCAPES.get(kind, kind))
             i += 2
         else:
             out.append(c)
@@ -162,8 +172,8 @@ def self_test():
         [(1, "Save theme"), (2, 'Show "Did you know?" tips')])
     expect("literals", string_literals(
         '// "in a comment"\n/* "in a block" */ f(QStringLiteral("Load themes"), tr("A \\"quoted\\" one"));\n'
-        "char c = '\"'; auto r = R\"x(raw \"text\")x\"; g(\"Next\");"),
-        ["Load themes", 'A "quoted" one', 'raw "text"', "Next"])
+        "char c = '\"'; auto r = R\"x(raw \"text\")x\"; g(\"Next\", \"Customize\\u2026\");"),
+        ["Load themes", 'A "quoted" one', 'raw "text"', "Next", "Customize\u2026"])
 
     with tempfile.TemporaryDirectory() as root:
         os.makedirs(os.path.join(root, "src", "ui"))
