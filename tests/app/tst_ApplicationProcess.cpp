@@ -54,7 +54,7 @@ private slots:
 
     // Only a missing display stops the start: a platform the user or a test
     // named (offscreen above all) stands, and a display is used as it is.
-    void startsWhereAPlatformOrDisplayIsNamed_data()
+    void namedPlatformOrDisplayStands_data()
     {
         QTest::addColumn<Variables>("variables");
         QTest::newRow("offscreen") << Variables{{"QT_QPA_PLATFORM", "offscreen"}};
@@ -64,7 +64,7 @@ private slots:
                                                {"DISPLAY", ":0"}};
         QTest::newRow("X session") << Variables{{"XDG_SESSION_TYPE", "x11"}, {"DISPLAY", ":0"}};
     }
-    void startsWhereAPlatformOrDisplayIsNamed()
+    void namedPlatformOrDisplayStands()
     {
         QFETCH(Variables, variables);
         QVERIFY(Application::missingDisplay(environmentWith(variables)).isEmpty());
