@@ -9,6 +9,7 @@
 #include "app/BreakTimeServices.h"
 #include "app/SingleInstance.h"
 #include "clocks/ClockFaces.h"
+#include "platform/DisplayServer.h"
 #include "platform/FreedMemory.h"
 #include "platform/SharedMemoryTransfer.h"
 #include "platform/UserDefaults.h"
@@ -109,6 +110,15 @@ int Application::run(int argc, char **argv)
     }
     if (const QByteArray platform = platformFor(environment); !platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
+    // Through X (Qt's own choice here is X too), the display must answer.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if ((platform.isEmpty() || platform == "xcb" || platform.startsWith("xcb:")) && !DisplayServer::answers()) {
+        std::fprintf(stderr,
+                     "Tempelo PRO needs an X server, and the one of display %s does not answer. "
+                     "Start it from a running graphical session.\n",
+                     qgetenv("DISPLAY").constData());
+        return 1;
+    }
     // Named first: the stored face is read before the application exists.
     QCoreApplication::setOrganizationName(QStringLiteral("Tempelo"));
     QCoreApplication::setApplicationName(QStringLiteral("Tempelo_PRO"));

@@ -35,6 +35,9 @@ private slots:
                                               << "XWayland";
         QTest::newRow("X session without a display") << Variables{{"XDG_SESSION_TYPE", "x11"}} << "DISPLAY";
         QTest::newRow("no session at all") << Variables{} << "DISPLAY";
+        QTest::newRow("a display nobody serves") << Variables{{"DISPLAY", ":4242"}} << ":4242";
+        QTest::newRow("XWayland gone") << Variables{{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "w"},
+                                                    {"DISPLAY", ":4242"}} << ":4242";
     }
     void endsPlainlyWithoutAnXServer()
     {
