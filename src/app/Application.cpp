@@ -9,6 +9,7 @@
 #include "app/BreakTimeServices.h"
 #include "app/SingleInstance.h"
 #include "clocks/ClockFaces.h"
+#include "platform/DisplayServer.h"
 #include "platform/FreedMemory.h"
 #include "platform/SharedMemoryTransfer.h"
 #include "platform/UserDefaults.h"
@@ -21,6 +22,7 @@
 #include <QWidget>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -84,11 +86,40 @@ QByteArray Application::platformFor(const QProcessEnvironment &environment)
     return wayland && xwayland ? QByteArrayLiteral("xcb") : QByteArray();
 }
 
+QString Application::missingDisplay(const QProcessEnvironment &environment)
+{
+    if (!environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty()
+        || !environment.value(QStringLiteral("DISPLAY")).isEmpty())
+        return {};
+    const bool wayland = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty()
+                         || environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
+    if (wayland)
+        return QStringLiteral("Tempelo PRO needs an X server, and this Wayland session offers none. "
+                              "It runs under Wayland through XWayland: install or turn on XWayland, "
+                              "then start Tempelo PRO again.");
+    return QStringLiteral("Tempelo PRO needs an X server, and none is named (DISPLAY is not set). "
+                          "Start it from a graphical session.");
+}
+
 int Application::run(int argc, char **argv)
 {
     FreedMemory::keepOneHeap();
-    if (const QByteArray platform = platformFor(QProcessEnvironment::systemEnvironment()); !platform.isEmpty())
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (const QString missing = missingDisplay(environment); !missing.isEmpty()) {
+        std::fprintf(stderr, "%s\n", missing.toLocal8Bit().constData());
+        return 1;
+    }
+    if (const QByteArray platform = platformFor(environment); !platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
+    // Through X (Qt's own choice here is X too), the display must answer.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if ((platform.isEmpty() || platform == "xcb" || platform.startsWith("xcb:")) && !DisplayServer::answers()) {
+        std::fprintf(stderr,
+                     "Tempelo PRO needs an X server, and the one of display %s does not answer. "
+                     "Start it from a running graphical session.\n",
+                     qgetenv("DISPLAY").constData());
+        return 1;
+    }
     // Named first: the stored face is read before the application exists.
     QCoreApplication::setOrganizationName(QStringLiteral("Tempelo"));
     QCoreApplication::setApplicationName(QStringLiteral("Tempelo_PRO"));

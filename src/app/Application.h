@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 class AppDelegate;
 class QProcessEnvironment;
@@ -18,6 +19,12 @@ public:
     // where the clock can place itself, keep below other windows and take
     // the shape of its face; a platform the user named stands.
     static QByteArray platformFor(const QProcessEnvironment &environment);
+    // Why the program cannot show itself in this environment, in words for
+    // the user; empty when it can. It draws through an X server only (under
+    // Wayland that is XWayland), and Qt aborts when it finds no display, so
+    // this is asked before the application exists. A platform the user named
+    // stands.
+    static QString missingDisplay(const QProcessEnvironment &environment);
 
 private:
     // The launch sequence, run once the application object exists.
