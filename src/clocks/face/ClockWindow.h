@@ -3,6 +3,7 @@
 #include "core/ClockTypes.h"
 
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 
 class ClockFace;
@@ -38,6 +39,9 @@ public:
     // half the window's width around its centre: the round faces, and all of
     // the digital strip but its corners.
     static bool hitsFace(const QPointF &windowPoint, const QSizeF &windowSize);
+    // What a window of `pixels` shows of a `type` face over the wallpaper:
+    // the circle of its width around its centre, the digital strip whole.
+    static QRegion faceArea(ClockType type, const QSize &pixels);
     // The clock size after a pinch of magnification `m` from `size`; sizes
     // already outside the bounds are not pulled back in.
     static double pinchedSize(double size, double m, bool *changed);

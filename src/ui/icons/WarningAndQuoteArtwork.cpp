@@ -19,7 +19,7 @@ struct TriangleShape
     qreal topBulge; // control height above the side ends
 };
 
-QPointF unit(QPointF v)
+QPointF artworkUnit(QPointF v)
 {
     const qreal length = std::hypot(v.x(), v.y());
     return length > 0 ? v / length : v;
@@ -33,7 +33,7 @@ QPainterPath roundedTriangle(const TriangleShape &t)
     path.moveTo(t.baseLeft, t.baseY);
     path.lineTo(t.baseRight, t.baseY);
     // The corner leaves the base level and joins the side along its slope.
-    const QPointF rightSlope = unit(t.upperRight - t.lowerRight);
+    const QPointF rightSlope = artworkUnit(t.upperRight - t.lowerRight);
     path.cubicTo(QPointF(t.baseRight + cornerRise * 0.5, t.baseY), t.lowerRight - rightSlope * cornerRise * 0.25,
                  t.lowerRight);
     path.lineTo(t.upperRight);
@@ -41,7 +41,7 @@ QPainterPath roundedTriangle(const TriangleShape &t)
     path.cubicTo(QPointF(t.upperRight.x() - w * 0.255, t.upperRight.y() + t.topBulge),
                  QPointF(t.upperLeft.x() + w * 0.255, t.upperLeft.y() + t.topBulge), t.upperLeft);
     path.lineTo(t.lowerLeft);
-    const QPointF leftSlope = unit(t.upperLeft - t.lowerLeft);
+    const QPointF leftSlope = artworkUnit(t.upperLeft - t.lowerLeft);
     path.cubicTo(t.lowerLeft - leftSlope * cornerRise * 0.25, QPointF(t.baseLeft - cornerRise * 0.5, t.baseY),
                  QPointF(t.baseLeft, t.baseY));
     path.closeSubpath();
