@@ -63,7 +63,8 @@ class TestWallpaperFaces : public QObject
     {
         QVERIFY(QDir().mkpath(home + "/config/Tempelo/Tempelo_PRO"));
         QVERIFY(QDir().mkpath(home + "/runtime"));
-        QFile::setPermissions(home + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(home + "/runtime",
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile f(home + "/config/Tempelo/Tempelo_PRO/defaults.json");
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QVERIFY(f.write(QJsonDocument(defaults).toJson()) > 0);
@@ -135,7 +136,8 @@ class TestWallpaperFaces : public QObject
         std::vector<std::unique_ptr<QProcess>> renders;
         std::vector<QString> files;
         for (size_t t = 0; t < times.size(); ++t) {
-            files.push_back(QDir::temp().filePath(QStringLiteral("tempelo-wallpaperfaces-%1-%2.png").arg(face.type).arg(t)));
+            files.push_back(
+                QDir::temp().filePath(QStringLiteral("tempelo-wallpaperfaces-%1-%2.png").arg(face.type).arg(t)));
             renders.push_back(startPicture(face, times[t], files.back()));
         }
         std::vector<QImage> pictures;
@@ -238,8 +240,8 @@ class TestWallpaperFaces : public QObject
         for (size_t i = 0; i < m_faces.size(); ++i)
             CHECKED(start(m_faces[i], QPoint(20 + int(i % 3) * 480, 30 + int(i / 3) * 520)));
         for (Face &face : m_faces) {
-            QVERIFY2(tempelo_test::waitUntil([&] { return !(face.id = windowOf(*face.program, "^Tempelo PRO$")).isEmpty(); },
-                                             60000),
+            QVERIFY2(tempelo_test::waitUntil(
+                         [&] { return !(face.id = windowOf(*face.program, "^Tempelo PRO$")).isEmpty(); }, 60000),
                      qPrintable(face.type));
             face.place = QRect(tempelo_test::clientOrigin(face.id), tempelo_test::geometryOf(face.id).size());
         }
@@ -315,7 +317,8 @@ private slots:
         program->kill();
         program->waitForFinished(3000);
         QVERIFY2(clear, "a corner is not the wallpaper");
-        QVERIFY(greyDistance(shot.pixel(place.width() / 2, 3), m_wallpaper.pixel(place.center().x(), place.top() + 3)) > 40);
+        const QPoint topMiddle(place.width() / 2, 3);
+        QVERIFY(greyDistance(shot.pixel(topMiddle), m_wallpaper.pixel(place.topLeft() + topMiddle)) > 40);
     }
 
     void everyFaceLooksAsOverACompositor()
@@ -349,9 +352,14 @@ private slots:
                     marks = marked;
                 }
             }
+            qInfo().noquote() << face.type << QString::number(best * 100, 'f', 1)
+                              << "% of its drawn pixels shown otherwise";
             if (best > 0.05) {
-                marks.save(QDir::temp().filePath(QStringLiteral("tempelo-wallpaperfaces-%1-faults.png").arg(face.type)));
-                faults << QStringLiteral("%1: %2 % of its drawn pixels shown otherwise").arg(face.type).arg(best * 100, 0, 'f', 1);
+                marks.save(
+                    QDir::temp().filePath(QStringLiteral("tempelo-wallpaperfaces-%1-faults.png").arg(face.type)));
+                faults << QStringLiteral("%1: %2 % of its drawn pixels shown otherwise")
+                              .arg(face.type)
+                              .arg(best * 100, 0, 'f', 1);
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
@@ -375,7 +383,8 @@ private slots:
             }
             runTool("xdotool", {"mouseup", "1"});
             const QPoint target = face.place.topLeft() + by;
-            const bool moved = tempelo_test::waitUntil([&] { return tempelo_test::clientOrigin(face.id) == target; }, 15000);
+            const bool moved =
+                tempelo_test::waitUntil([&] { return tempelo_test::clientOrigin(face.id) == target; }, 15000);
             if (!moved)
                 tempelo_test::screenshotOf("wallpaperfaces", face.type + "-drag");
             QVERIFY2(moved, qPrintable(QStringLiteral("%1 stayed at %2,%3")
@@ -445,6 +454,24 @@ private slots:
         if (!followed)
             tempelo_test::screenshotOf("wallpaperfaces", "next");
         QVERIFY2(followed, "the faces still show the old wallpaper beneath them");
+    }
+
+    // Last, as it leaves the faces bigger than their pictures would be.
+    void ctrlWheelInsideTheCircleResizesTheClock()
+    {
+        CHECKED(startFaces());
+        for (Face &face : m_faces) {
+            const std::vector<QImage> pictures = picturesOf(face, {QDateTime::currentDateTime()});
+            QVERIFY2(!pictures.empty(), qPrintable(face.type));
+            const std::vector<QPoint> points = undrawnPoints(pictures.front(), 0.8);
+            QVERIFY2(!points.empty(), qPrintable(face.type + " draws everywhere"));
+            const QPoint at = face.place.topLeft() + points.front();
+            runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "keydown", "ctrl",
+                                "click", "4", "keyup", "ctrl"});
+            const bool grew = tempelo_test::waitUntil(
+                [&] { return tempelo_test::geometryOf(face.id).width() > face.place.width(); }, 15000);
+            QVERIFY2(grew, qPrintable(face.type + " kept its size"));
+        }
     }
 };
 

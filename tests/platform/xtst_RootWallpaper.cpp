@@ -22,7 +22,10 @@ class TestRootWallpaper : public QObject
     xcb_window_t m_root = XCB_NONE;
     uint8_t m_depth = 0;
 
-    static QRgb patternAt(int x, int y, int seed) { return qRgb((x * 7 + seed) % 256, (y * 5) % 256, (x + y + seed) % 256); }
+    static QRgb patternAt(int x, int y, int seed)
+    {
+        return qRgb((x * 7 + seed) % 256, (y * 5) % 256, (x + y + seed) % 256);
+    }
 
     xcb_pixmap_t makeWallpaper(int width, int height, int seed)
     {

@@ -17,6 +17,36 @@
 #include <limits>
 
 namespace {
+// `ground` (opaque) beneath `drawn` (premultiplied) within `band`, in place;
+// `ground` is offset by `offset`. Covered pixels stay, clear ones take the
+// ground as it is: one pass, mostly a copy.
+void layFaceOverWallpaper(QImage &drawn, const QImage &ground, const QRect &band, const QPoint &offset)
+{
+    const QRect within = band.intersected(ground.rect().translated(-offset));
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(drawn.scanLine(y));
+        const auto *under = reinterpret_cast<const QRgb *>(ground.constScanLine(y + offset.y())) + offset.x();
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QRgb s = line[x];
+            const uint a = qAlpha(s);
+            if (a == 255)
+                continue;
+            if (a == 0) {
+                line[x] = under[x];
+                continue;
+            }
+            // Two channels at a time, each times (255 - a) / 255, rounded.
+            const QRgb d = under[x];
+            const uint ia = 255 - a;
+            uint rb = (d & 0x00ff00ffu) * ia;
+            rb = ((rb + ((rb >> 8) & 0x00ff00ffu) + 0x00800080u) >> 8) & 0x00ff00ffu;
+            uint ag = ((d >> 8) & 0x00ff00ffu) * ia;
+            ag = (ag + ((ag >> 8) & 0x00ff00ffu) + 0x00800080u) & 0xff00ff00u;
+            line[x] = s + (rb | ag);
+        }
+    }
+}
+
 std::int64_t wallMilliseconds(const Clock::WallTime &wall)
 {
     std::int64_t ms = 0;
@@ -112,20 +142,19 @@ void ClockFace::paintEvent(QPaintEvent *event)
         drawn.setClipRegion(region);
         paintRegion(drawn, region);
     }
-    // Over the wallpaper's piece (one copy), or over black, as the opaque
-    // window shows it, and its shape does the rest. Copied in bands of
-    // device rows under a plain clip, as a layer is.
+    // Over the wallpaper's piece, laid under the face where it is not fully
+    // covered (the one copy of the wallpaper a frame), or over black, as the
+    // opaque window shows it, and its shape does the rest. Copied in bands
+    // of device rows under a plain clip, as a layer is.
     const QPoint origin = mapTo(window(), QPoint(0, 0));
     const QPoint offset(qFloor(origin.x() * dpr), qFloor(origin.y() * dpr));
     QPainter p(this);
     p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    p.setCompositionMode(QPainter::CompositionMode_Source);
     DeviceBands::forEach(region, dpr, m_drawn.size(), [&](const QRect &band) {
+        if (wallpaper)
+            layFaceOverWallpaper(m_drawn, *wallpaper, band, offset);
         p.setClipRect(band);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        if (wallpaper) {
-            p.drawImage(band, *wallpaper, band.translated(offset));
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        }
         p.drawImage(band, m_drawn, band);
     });
     // Cut once to the face's area over the wallpaper: no shape follows a frame.

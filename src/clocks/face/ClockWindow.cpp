@@ -11,8 +11,8 @@
 #include "platform/WindowVisibilityWatcher.h"
 #include "settings/ClockTypeSettings.h"
 #include "ui/controls/windows/ContentShape.h"
-#include "ui/windows/TaskbarPolicy.h"
 #include "ui/controls/windows/WallpaperBackdrop.h"
+#include "ui/windows/TaskbarPolicy.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

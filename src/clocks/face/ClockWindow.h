@@ -20,7 +20,9 @@ class WindowVisibilityWatcher;
 // while its window is off the screen (unmapped, minimised) and while it is
 // fully covered; the window is translucent only while a compositor runs (an
 // opaque one costs the X server no blending and can be seen covered, and it
-// is shaped to the face, so no square of black surrounds it);
+// is shaped to the face, so no square of black surrounds it; over a
+// wallpaper the desktop publishes it is cut to the face's area and paints
+// the wallpaper beneath the face, which then takes the pointer all over);
 // whoever made the window deletes it. The window knows nothing of the
 // program around it: it says what happened through its signals.
 class ClockWindow : public QWidget
