@@ -11,11 +11,14 @@
 # and compositor CPU a frame is given as a ratio to the floor's.
 # --type all measures every type that has a face, one after the other.
 # --no-compositor runs without a compositing manager.
+# --wallpaper publishes a wallpaper on the root window first (hsetroot, a
+# gradient), as a desktop's wallpaper setter does.
 # --state covered puts another window over the clock, --state unmapped
 # takes its window off the screen: a face that cannot be seen paints nothing.
 # Usage: bench/face-idle.sh [--type analog|all] [--compare] [--seconds N]
 #                           [--no-compositor] [--state shown|covered|unmapped]
 #                           [--floor-interval MS] [--set key=value]...
+#                           [--wallpaper]
 # --type takes any clock type that has a face (`tempelo-render types` lists them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,6 +29,7 @@ COMPOSITOR=1
 STATE=shown
 TYPE=analog
 FLOOR_INTERVAL=40
+WALLPAPER=0
 SETS=()
 while (($#)); do
   case "$1" in
@@ -36,6 +40,7 @@ while (($#)); do
     --set) SETS+=("$2"); shift ;;
     --state) STATE="$2"; shift ;;
     --type) TYPE="$2"; shift ;;
+    --wallpaper) WALLPAPER=1 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -59,7 +64,7 @@ trap 'rm -f "$inner"' EXIT
 cat >"$inner" <<'INNER'
 #!/usr/bin/env bash
 set -euo pipefail
-BIN="$1"; SECS="$2"; COMPARE="$3"; SETS="$4"; COMPOSITOR="$5"; STATE="$6"; ROWS="$7"; FLOOR_INTERVAL="$8"
+BIN="$1"; SECS="$2"; COMPARE="$3"; SETS="$4"; COMPOSITOR="$5"; STATE="$6"; ROWS="$7"; FLOOR_INTERVAL="$8"; WALLPAPER="$9"
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'; }
 # Per thread: "thread cpu-ns switches". A thread that ends (an idle pool
 # thread, after half a minute) takes its counts with it, so two of these are
@@ -101,6 +106,7 @@ per_frame() { # ns frames -> microseconds a frame, or - without frames
 }
 export QT_QPA_PLATFORM=xcb
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+if [ "$WALLPAPER" = 1 ]; then hsetroot -add '#3a6b8c' -add '#d9c27a' -gradient 30 >/dev/null; fi
 comp=
 if [ "$COMPOSITOR" = 1 ]; then xcompmgr >/dev/null 2>&1 & comp=$!; fi
 side=$((1080 * 50 / 100 - 40))
@@ -185,4 +191,4 @@ done <<<"$ROWS"
 printf 'load average %s on %s cores\n' "$(cut -d' ' -f1-3 /proc/loadavg)" "$(nproc)"
 INNER
 chmod +x "$inner"
-xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$inner" "$(realpath "$BIN")" "$SECONDS_TO_RUN" "$COMPARE" "${SETS[*]:-}" "$COMPOSITOR" "$STATE" "$rows" "$FLOOR_INTERVAL"
+xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$inner" "$(realpath "$BIN")" "$SECONDS_TO_RUN" "$COMPARE" "${SETS[*]:-}" "$COMPOSITOR" "$STATE" "$rows" "$FLOOR_INTERVAL" "$WALLPAPER"

@@ -23,7 +23,7 @@ PACKAGES=(
 # XWayland for the Wayland session test.
 TEST_PACKAGES=(
   openbox appstream desktop-file-utils libplist-utils sqlite3 pulseaudio-utils
-  xvfb xauth tint2 xcompmgr xdotool x11-utils x11-apps imagemagick libxml2-utils
+  xvfb xauth tint2 xcompmgr xdotool x11-utils x11-apps imagemagick libxml2-utils hsetroot
   weston xwayland
 )
 

@@ -5,7 +5,7 @@
 #include "worldclock/WorldClockDesktopController.h"
 
 #include "platform/X11WindowState.h"
-#include "ui/windows/ContentShape.h"
+#include "ui/controls/windows/ContentShape.h"
 
 TransparentWorldClockWindow::TransparentWorldClockWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),

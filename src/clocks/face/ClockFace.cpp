@@ -4,7 +4,7 @@
 #include "clocks/face/DeviceBands.h"
 
 #include "platform/Clock.h"
-#include "ui/windows/ContentShape.h"
+#include "ui/controls/windows/ContentShape.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +17,36 @@
 #include <limits>
 
 namespace {
+// `ground` (opaque) beneath `drawn` (premultiplied) within `band`, in place;
+// `ground` is offset by `offset`. Covered pixels stay, clear ones take the
+// ground as it is: one pass, mostly a copy.
+void layFaceOverWallpaper(QImage &drawn, const QImage &ground, const QRect &band, const QPoint &offset)
+{
+    const QRect within = band.intersected(ground.rect().translated(-offset));
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(drawn.scanLine(y));
+        const auto *under = reinterpret_cast<const QRgb *>(ground.constScanLine(y + offset.y())) + offset.x();
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QRgb s = line[x];
+            const uint a = qAlpha(s);
+            if (a == 255)
+                continue;
+            if (a == 0) {
+                line[x] = under[x];
+                continue;
+            }
+            // Two channels at a time, each times (255 - a) / 255, rounded.
+            const QRgb d = under[x];
+            const uint ia = 255 - a;
+            uint rb = (d & 0x00ff00ffu) * ia;
+            rb = ((rb + ((rb >> 8) & 0x00ff00ffu) + 0x00800080u) >> 8) & 0x00ff00ffu;
+            uint ag = ((d >> 8) & 0x00ff00ffu) * ia;
+            ag = (ag + ((ag >> 8) & 0x00ff00ffu) + 0x00800080u) & 0xff00ff00u;
+            line[x] = s + (rb | ag);
+        }
+    }
+}
+
 std::int64_t wallMilliseconds(const Clock::WallTime &wall)
 {
     std::int64_t ms = 0;
@@ -78,15 +108,20 @@ void ClockFace::cancelHover()
 void ClockFace::paintEvent(QPaintEvent *event)
 {
     const QRegion &region = event->region();
+    const bool translucent = window()->testAttribute(Qt::WA_TranslucentBackground);
+    // Over a published wallpaper the window paints the wallpaper's piece
+    // beneath the face itself, and the face over it as over a compositor.
+    const QImage *wallpaper = m_shape && !translucent ? m_shape->backdrop() : nullptr;
     // A translucent window (a compositor runs) draws as it always has.
-    if (!m_shape || !m_shape->shapes() || window()->testAttribute(Qt::WA_TranslucentBackground)) {
+    if (!wallpaper && (!m_shape || !m_shape->shapes() || translucent)) {
         QPainter p(this);
         paintRegion(p, region);
         return;
     }
-    // Without a compositor the window shows only its shape, and it holds
-    // what the face draws: what a moving part leaves goes out of it, where
-    // it arrives comes in, faint pixels too.
+    // Without a compositor the face is drawn over nothing first (its parts
+    // are copied in as they are, clear pixels too). Cut to its shape, the
+    // window then holds what the face draws: what a moving part leaves goes
+    // out of it, where it arrives comes in, faint pixels too.
     const qreal dpr = devicePixelRatioF();
     const QSize pixels(qCeil(width() * dpr), qCeil(height() * dpr));
     if (m_drawn.size() != pixels)
@@ -107,17 +142,24 @@ void ClockFace::paintEvent(QPaintEvent *event)
         drawn.setClipRegion(region);
         paintRegion(drawn, region);
     }
-    // Over black, as the opaque window shows it; its shape does the rest.
-    // Copied in bands of device rows under a plain clip, as a layer is.
+    // Over the wallpaper's piece, laid under the face where it is not fully
+    // covered (the one copy of the wallpaper a frame), or over black, as the
+    // opaque window shows it, and its shape does the rest. Copied in bands
+    // of device rows under a plain clip, as a layer is.
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    const QPoint offset(qFloor(origin.x() * dpr), qFloor(origin.y() * dpr));
     QPainter p(this);
     p.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
     p.setCompositionMode(QPainter::CompositionMode_Source);
     DeviceBands::forEach(region, dpr, m_drawn.size(), [&](const QRect &band) {
+        if (wallpaper)
+            layFaceOverWallpaper(m_drawn, *wallpaper, band, offset);
         p.setClipRect(band);
         p.drawImage(band, m_drawn, band);
     });
-    const QPoint origin = mapTo(window(), QPoint(0, 0));
-    m_shape->traced(m_drawn, origin, region.translated(origin));
+    // Cut once to the face's area over the wallpaper: no shape follows a frame.
+    if (!wallpaper)
+        m_shape->traced(m_drawn, origin, region.translated(origin));
 }
 
 void ClockFace::showEvent(QShowEvent *event)

@@ -10,7 +10,8 @@
 #include "platform/SystemEvents.h"
 #include "platform/WindowVisibilityWatcher.h"
 #include "settings/ClockTypeSettings.h"
-#include "ui/windows/ContentShape.h"
+#include "ui/controls/windows/ContentShape.h"
+#include "ui/controls/windows/WallpaperBackdrop.h"
 #include "ui/windows/TaskbarPolicy.h"
 
 #include <QGridLayout>
@@ -31,6 +32,12 @@ ClockWindow::ClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground, wantsTranslucency());
     // Without a compositor the opaque window is cut to the face.
     m_shape = new ContentShape(this);
+    // Over a published wallpaper it is cut to the face's area instead and
+    // paints the wallpaper beneath the face: the whole face shows, with its
+    // faint parts, and takes the pointer wherever a compositor's would.
+    m_shape->useBackdrop(new WallpaperBackdrop(this), [type](const QSize &pixels) {
+        return faceArea(type, pixels);
+    });
     NotificationCenter::defaultCenter().addObserver(this, QString(clockTypeRow(type).redrawBackground),
                                                     [this](const Notification &) { m_shape->updateSoon(); });
     m_visibility = new WindowVisibilityWatcher(this);
@@ -59,6 +66,15 @@ bool ClockWindow::hitsFace(const QPointF &c, const QSizeF &size)
 {
     const double dx = c.x() - size.width() * 0.5, dy = c.y() - size.height() * 0.5, r = size.width() * 0.5;
     return r * r > dx * dx + dy * dy;
+}
+
+QRegion ClockWindow::faceArea(ClockType type, const QSize &pixels)
+{
+    const QRect whole(QPoint(0, 0), pixels);
+    if (type == ClockType::Digital)
+        return whole;
+    const int side = pixels.width();
+    return QRegion(QRect(0, (pixels.height() - side) / 2, side, side), QRegion::Ellipse) & whole;
 }
 
 double ClockWindow::pinchedSize(double size, double m, bool *changed)

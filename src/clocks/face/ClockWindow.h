@@ -3,6 +3,7 @@
 #include "core/ClockTypes.h"
 
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 
 class ClockFace;
@@ -19,7 +20,9 @@ class WindowVisibilityWatcher;
 // while its window is off the screen (unmapped, minimised) and while it is
 // fully covered; the window is translucent only while a compositor runs (an
 // opaque one costs the X server no blending and can be seen covered, and it
-// is shaped to the face, so no square of black surrounds it);
+// is shaped to the face, so no square of black surrounds it; over a
+// wallpaper the desktop publishes it is cut to the face's area and paints
+// the wallpaper beneath the face, which then takes the pointer all over);
 // whoever made the window deletes it. The window knows nothing of the
 // program around it: it says what happened through its signals.
 class ClockWindow : public QWidget
@@ -38,6 +41,9 @@ public:
     // half the window's width around its centre: the round faces, and all of
     // the digital strip but its corners.
     static bool hitsFace(const QPointF &windowPoint, const QSizeF &windowSize);
+    // What a window of `pixels` shows of a `type` face over the wallpaper:
+    // the circle of its width around its centre, the digital strip whole.
+    static QRegion faceArea(ClockType type, const QSize &pixels);
     // The clock size after a pinch of magnification `m` from `size`; sizes
     // already outside the bounds are not pulled back in.
     static double pinchedSize(double size, double m, bool *changed);

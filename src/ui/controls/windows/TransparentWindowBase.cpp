@@ -1,6 +1,7 @@
 #include "ui/controls/windows/TransparentWindowBase.h"
 
 #include "ui/buttons/FocusMark.h"
+#include "ui/controls/windows/ContentShape.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -18,6 +19,9 @@ TransparentWindowBase::TransparentWindowBase(const QRect &contentRect, int style
     setAutoFillBackground(false);
     if (contentRect.isValid())
         setGeometry(contentRect);
+    // Without a compositor the clear window would show black around its
+    // rounded views: it is cut to what they draw.
+    new ContentShape(this);
 }
 
 void TransparentWindowBase::mousePressEvent(QMouseEvent *event)

@@ -1,9 +1,10 @@
-#include "ui/windows/ContentShape.h"
+#include "ui/controls/windows/ContentShape.h"
 
 #include "core/DevicePixels.h"
 #include "platform/SelectionOwnerWatcher.h"
 #include "platform/X11WindowShape.h"
 #include "storage/WindowSnapshot.h"
+#include "ui/controls/windows/WallpaperBackdrop.h"
 
 #include <QEvent>
 #include <QImage>
@@ -39,9 +40,27 @@ ContentShape::ContentShape(QWidget *window)
     window->installEventFilter(this);
 }
 
+void ContentShape::useBackdrop(WallpaperBackdrop *backdrop, std::function<QRegion(const QSize &)> area)
+{
+    m_backdrop = backdrop;
+    m_area = std::move(area);
+    connect(backdrop, &WallpaperBackdrop::activeChanged, this, &ContentShape::update);
+    update();
+}
+
+bool ContentShape::overBackdrop() const
+{
+    return m_canShape && m_backdrop && m_backdrop->isActive() && m_area;
+}
+
+const QImage *ContentShape::backdrop() const
+{
+    return overBackdrop() && !m_compositor->isOwned() ? &m_backdrop->piece() : nullptr;
+}
+
 bool ContentShape::shapes() const
 {
-    return m_canShape && !m_compositor->isOwned();
+    return m_canShape && !m_compositor->isOwned() && !overBackdrop();
 }
 
 QRegion ContentShape::contentRegion(const QImage &image, const QRect &area)
@@ -96,6 +115,17 @@ void ContentShape::update()
     if (!m_window)
         return;
     const WId id = m_window->internalWinId();
+    if (overBackdrop() && !m_compositor->isOwned()) {
+        const qreal dpr = m_window->devicePixelRatioF();
+        const QRegion area = m_area(QSize(qCeil(m_window->width() * dpr), qCeil(m_window->height() * dpr)));
+        // The same area on the same native window needs no request.
+        if (id && (id != m_shaped || area != m_region)) {
+            m_region = area;
+            m_shaped = id;
+            X11WindowShape::set(id, m_region);
+        }
+        return;
+    }
     if (!shapes()) {
         if (m_shaped && m_shaped == id)
             X11WindowShape::clear(id);

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "ui/windows/ContentShape.h"
+#include "ui/controls/windows/ContentShape.h"
 
 #include <QImage>
 #include <QPainter>

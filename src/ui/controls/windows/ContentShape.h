@@ -5,9 +5,12 @@
 #include <QRegion>
 #include <QtGui/qwindowdefs.h>
 
+#include <functional>
+
 class QImage;
 class QWidget;
 class SelectionOwnerWatcher;
+class WallpaperBackdrop;
 
 // Shapes a borderless window to what it draws while no compositor runs on
 // X11 (through the X Shape extension, as X's own round clocks do): without
@@ -15,6 +18,8 @@ class SelectionOwnerWatcher;
 // compositor starts the window is whole again and its translucency does the
 // work. It follows the window's size and showing; a change of what the
 // window draws is told with update(), or frame by frame with traced().
+// A window that paints the wallpaper beneath it (a backdrop) is instead cut
+// to a fixed area while the backdrop is there: once a size, not a frame.
 class ContentShape : public QObject
 {
     Q_OBJECT
@@ -27,6 +32,14 @@ public:
     // The same once the events in hand have been handled (a redraw that
     // several parts follow).
     void updateSoon();
+
+    // While `backdrop` paints the wallpaper, the window is cut to the
+    // `area` (window pixels) of its pixel size, and not to what it draws.
+    void useBackdrop(WallpaperBackdrop *backdrop, std::function<QRegion(const QSize &)> area);
+
+    // The wallpaper beneath the whole window (its device pixels) while the
+    // window is cut to its area over it; else none.
+    const QImage *backdrop() const;
 
     // True while the window is cut to what it draws.
     bool shapes() const;
@@ -45,8 +58,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool overBackdrop() const;
+
     QPointer<QWidget> m_window;
     SelectionOwnerWatcher *m_compositor;
+    QPointer<WallpaperBackdrop> m_backdrop;
+    std::function<QRegion(const QSize &)> m_area;
     // Asked once: every frame looks.
     const bool m_canShape;
     // The native window the shape was given to, and the shape it has now.

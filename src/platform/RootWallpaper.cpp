@@ -1,0 +1,182 @@
+#include "platform/RootWallpaper.h"
+
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QSocketNotifier>
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#ifdef TEMPELO_HAVE_XCB
+#include "platform/X11Connection.h"
+
+#include <xcb/xcb.h>
+#endif
+
+struct RootWallpaper::X11
+{
+#ifdef TEMPELO_HAVE_XCB
+    std::optional<X11Connection> x;
+    xcb_atom_t rootPixmap = XCB_NONE;
+    xcb_atom_t setrootPixmap = XCB_NONE;
+    xcb_pixmap_t pixmap = XCB_NONE;
+    QSize size;
+    // Bits a pixel of the pixmap's depth; only 32 (the 24 and 32 bit
+    // depths every desktop runs) is read.
+    int bitsPerPixel = 0;
+    bool lsbFirst = true;
+    QSocketNotifier *notifier = nullptr;
+#endif
+};
+
+RootWallpaper &RootWallpaper::shared()
+{
+    static RootWallpaper *wallpaper = new RootWallpaper; // lives as long as the program
+    return *wallpaper;
+}
+
+RootWallpaper::RootWallpaper() : m_x(std::make_unique<X11>())
+{
+#ifdef TEMPELO_HAVE_XCB
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    if (!m_x->x.emplace().isValid()) {
+        m_x->x.reset();
+        return;
+    }
+    xcb_connection_t *c = m_x->x->get();
+    m_x->rootPixmap = m_x->x->atom("_XROOTPMAP_ID");
+    m_x->setrootPixmap = m_x->x->atom("ESETROOT_PMAP_ID");
+    m_x->lsbFirst = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, m_x->x->root(), XCB_CW_EVENT_MASK, &mask);
+    m_x->notifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read, this);
+    connect(m_x->notifier, &QSocketNotifier::activated, this, &RootWallpaper::readEvents);
+    readPixmap();
+    readEvents();
+#endif
+}
+
+RootWallpaper::~RootWallpaper() = default;
+
+bool RootWallpaper::isPublished() const
+{
+#ifdef TEMPELO_HAVE_XCB
+    return m_x->pixmap != XCB_NONE && m_x->bitsPerPixel == 32 && m_x->lsbFirst;
+#else
+    return false;
+#endif
+}
+
+void RootWallpaper::readPixmap()
+{
+#ifdef TEMPELO_HAVE_XCB
+    xcb_connection_t *c = m_x->x->get();
+    m_x->pixmap = XCB_NONE;
+    m_x->bitsPerPixel = 0;
+    // The newer name first; a name left behind by a setter that freed its
+    // pixmap is passed over.
+    for (const xcb_atom_t name : {m_x->rootPixmap, m_x->setrootPixmap}) {
+        if (name == XCB_NONE)
+            continue;
+        xcb_pixmap_t pixmap = XCB_NONE;
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, m_x->x->root(), name, XCB_ATOM_PIXMAP, 0, 1), nullptr);
+        if (reply && reply->type == XCB_ATOM_PIXMAP && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+            std::memcpy(&pixmap, xcb_get_property_value(reply), 4);
+        std::free(reply);
+        if (pixmap == XCB_NONE)
+            continue;
+        xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, pixmap), nullptr);
+        if (!geometry)
+            continue;
+        m_x->pixmap = pixmap;
+        m_x->size = QSize(geometry->width, geometry->height);
+        const xcb_setup_t *setup = xcb_get_setup(c);
+        for (xcb_format_iterator_t f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+            if (f.data->depth == geometry->depth)
+                m_x->bitsPerPixel = f.data->bits_per_pixel;
+        std::free(geometry);
+        return;
+    }
+#endif
+}
+
+QImage RootWallpaper::piece(const QRect &screenRect) const
+{
+#ifdef TEMPELO_HAVE_XCB
+    if (!isPublished() || screenRect.isEmpty())
+        return {};
+    QImage image(screenRect.size(), QImage::Format_RGB32);
+    const QRect within = screenRect.intersected(QRect(QPoint(0, 0), m_x->size));
+    if (within != screenRect)
+        image.fill(Qt::black);
+    if (within.isEmpty())
+        return image;
+    xcb_connection_t *c = m_x->x->get();
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_x->pixmap, qint16(within.x()), qint16(within.y()),
+                      quint16(within.width()), quint16(within.height()), ~0u),
+        &error);
+    std::free(error);
+    // Events that came while the reply was awaited wait in the queue, where
+    // the socket does not tell of them.
+    QMetaObject::invokeMethod(const_cast<RootWallpaper *>(this), &RootWallpaper::readEvents, Qt::QueuedConnection);
+    if (!reply)
+        return {};
+    const int stride = within.width() * 4; // 32 bits a pixel fill every scanline's pad
+    if (xcb_get_image_data_length(reply) < stride * within.height()) {
+        std::free(reply);
+        return {};
+    }
+    const uint8_t *data = xcb_get_image_data(reply);
+    const QPoint at = within.topLeft() - screenRect.topLeft();
+    for (int y = 0; y < within.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(at.y() + y)) + at.x();
+        std::memcpy(line, data + std::ptrdiff_t(y) * stride, std::size_t(stride));
+        for (int x = 0; x < within.width(); ++x)
+            line[x] |= 0xff000000u;
+    }
+    std::free(reply);
+    return image;
+#else
+    Q_UNUSED(screenRect);
+    return {};
+#endif
+}
+
+void RootWallpaper::readEvents()
+{
+#ifdef TEMPELO_HAVE_XCB
+    if (!m_x->x)
+        return;
+    xcb_connection_t *c = m_x->x->get();
+    if (xcb_connection_has_error(c)) {
+        // The display is gone; the program ends with it.
+        m_x->notifier->setEnabled(false);
+        return;
+    }
+    bool again = true;
+    bool changedNow = false;
+    while (again) {
+        again = false;
+        while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                const auto *p = reinterpret_cast<xcb_property_notify_event_t *>(event);
+                if (p->window == m_x->x->root() && (p->atom == m_x->rootPixmap || p->atom == m_x->setrootPixmap))
+                    again = true;
+            }
+            std::free(event);
+        }
+        if (again) {
+            readPixmap();
+            changedNow = true;
+        }
+    }
+    if (changedNow)
+        emit changed();
+#endif
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QRect>
+
+#include <memory>
+
+// The wallpaper a desktop publishes as a pixmap of the root window
+// ("_XROOTPMAP_ID", or "ESETROOT_PMAP_ID" as older setters leave it), which
+// pseudo-transparent desktop windows paint beneath them. A new wallpaper
+// comes as a change of either property, read on a connection of our own:
+// nothing wakes while it stays. Off X11 no wallpaper is published.
+class RootWallpaper : public QObject
+{
+    Q_OBJECT
+public:
+    // The one the program's windows share, made on first use.
+    static RootWallpaper &shared();
+    ~RootWallpaper() override;
+
+    bool isPublished() const;
+    // The wallpaper under `screenRect` (screen pixels) as an opaque picture
+    // of that size; what lies beyond the wallpaper is black. A null picture
+    // when none is published or it cannot be read (its setter freed it).
+    QImage piece(const QRect &screenRect) const;
+
+signals:
+    void changed();
+
+private:
+    RootWallpaper();
+    struct X11;
+    void readEvents();
+    void readPixmap();
+
+    std::unique_ptr<X11> m_x;
+};

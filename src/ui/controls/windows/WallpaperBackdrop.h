@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+class SelectionOwnerWatcher;
+
+// The piece of the desktop's published wallpaper beneath a borderless
+// window while no compositor runs on X11, for a window that paints it under
+// what it draws and so looks as it does over a compositor (as every
+// pseudo-transparent desktop window does; another window beneath it is not
+// seen). The piece is read from the server only when the window moves or is
+// resized or the wallpaper changes; the window is repainted then.
+class WallpaperBackdrop : public QObject
+{
+    Q_OBJECT
+public:
+    // Follows `window` (a top-level widget) for as long as both live.
+    explicit WallpaperBackdrop(QWidget *window);
+
+    // True while no compositor runs and a wallpaper is published and read.
+    bool isActive() const { return !m_piece.isNull(); }
+    // The wallpaper under the whole window, in its device pixels (at its
+    // pixel ratio); null while inactive.
+    const QImage &piece() const { return m_piece; }
+
+signals:
+    void activeChanged(bool active);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void read();
+
+    QPointer<QWidget> m_window;
+    SelectionOwnerWatcher *m_compositor;
+    QImage m_piece;
+    // Where the piece was read from, in screen pixels.
+    QRect m_readFrom;
+};
