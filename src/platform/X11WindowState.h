@@ -17,4 +17,14 @@ void setSkipTaskbar(QWidget *window, bool skip);
 // this belongs before the first show.
 void setPanelType(QWidget *window);
 
+// For a window that keeps its own record of these states and writes them
+// onto each native window it maps (the taskbar entry and the workspaces):
+// `prepareForMap` writes them into the properties of a native window that is
+// made but not mapped, which the manager reads as it maps it; the `request`
+// calls ask the manager to change them on a mapped window. A window off every
+// workspace goes back to the one in view.
+void prepareForMap(QWidget *window, bool skipTaskbar, bool onAllWorkspaces);
+void requestSkipTaskbar(QWidget *window, bool skip);
+void requestOnAllWorkspaces(QWidget *window, bool on);
+
 } // namespace X11WindowState

@@ -11,7 +11,6 @@
 #include "platform/WindowVisibilityWatcher.h"
 #include "settings/ClockTypeSettings.h"
 #include "ui/windows/ContentShape.h"
-#include "ui/windows/TaskbarPolicy.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -198,8 +197,7 @@ void ClockWindow::followCompositor()
     }
     setAttribute(Qt::WA_TranslucentBackground, translucent);
     move(origin);
+    // The window's desktop state goes onto the new native window as it shows.
     if (shown)
         show();
-    // The taskbar mark lived on the old native window.
-    TaskbarPolicy::shared().apply(this);
 }

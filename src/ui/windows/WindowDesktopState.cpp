@@ -1,0 +1,88 @@
+#include "ui/windows/WindowDesktopState.h"
+
+#include "platform/X11WindowState.h"
+
+#include <QEvent>
+#include <QWidget>
+
+WindowDesktopState::WindowDesktopState(QWidget *window) : QObject(window), m_window(window)
+{
+    setObjectName(QStringLiteral("desktopState"));
+    window->installEventFilter(this);
+}
+
+WindowDesktopState &WindowDesktopState::of(QWidget *window)
+{
+    if (auto *state = const_cast<WindowDesktopState *>(find(window)))
+        return *state;
+    return *new WindowDesktopState(window);
+}
+
+const WindowDesktopState *WindowDesktopState::find(const QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    for (QObject *child : window->children()) {
+        if (auto *state = dynamic_cast<WindowDesktopState *>(child))
+            return state;
+    }
+    return nullptr;
+}
+
+bool WindowDesktopState::mapped() const
+{
+    // Between its show event and the end of show() the window is visible to
+    // Qt but not yet mapped; the filter below covers that stretch.
+    return m_window->testAttribute(Qt::WA_WState_Created) && m_window->isVisible();
+}
+
+void WindowDesktopState::setStacking(WindowStacking stacking)
+{
+    m_stacking = stacking;
+    Qt::WindowFlags flags = m_window->windowFlags() & ~(Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint);
+    if (stacking == WindowStacking::Above)
+        flags |= Qt::WindowStaysOnTopHint;
+    else if (stacking == WindowStacking::Behind)
+        flags |= Qt::WindowStaysOnBottomHint;
+    if (flags == m_window->windowFlags())
+        return;
+    // Without a native window nothing is made again, and a window never
+    // moved keeps the place its screen gives it.
+    if (!m_window->testAttribute(Qt::WA_WState_Created)) {
+        m_window->setWindowFlags(flags);
+        return;
+    }
+    const bool wasVisible = m_window->isVisible();
+    const QPoint origin = m_window->pos();
+    m_window->setWindowFlags(flags);
+    m_window->move(origin);
+    if (wasVisible)
+        m_window->show();
+}
+
+void WindowDesktopState::setSkipsTaskbar(bool skip)
+{
+    if (skip == m_skipTaskbar)
+        return;
+    m_skipTaskbar = skip;
+    if (mapped())
+        X11WindowState::requestSkipTaskbar(m_window, skip);
+}
+
+void WindowDesktopState::setOnAllWorkspaces(bool on)
+{
+    if (on == m_allWorkspaces)
+        return;
+    m_allWorkspaces = on;
+    if (mapped())
+        X11WindowState::requestOnAllWorkspaces(m_window, on);
+}
+
+bool WindowDesktopState::eventFilter(QObject *watched, QEvent *event)
+{
+    // Sent with the native window made (perhaps just now) and before it is
+    // mapped: what it carries now is what the manager reads as it maps it.
+    if (watched == m_window && event->type() == QEvent::Show && m_window->isWindow())
+        X11WindowState::prepareForMap(m_window, m_skipTaskbar, m_allWorkspaces);
+    return false;
+}
