@@ -31,6 +31,15 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
     return X11Connection::atom(c, QByteArray(name));
 }
 
+// The native window the widget shows in now. After new window flags Qt
+// shows the widget in a new native window while QWidget::winId() still
+// names the old, destroyed one; the widget's QWindow knows the new one.
+xcb_window_t nativeWindow(QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return xcb_window_t(handle && handle->handle() ? handle->winId() : window->winId());
+}
+
 xcb_window_t rootOf(xcb_connection_t *c)
 {
     const xcb_setup_t *setup = xcb_get_setup(c);
@@ -96,7 +105,7 @@ void changeState(QWidget *window, const char *first, const char *second, bool on
     xcb_connection_t *c = connection();
     if (!c || !window)
         return;
-    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_window_t id = nativeWindow(window);
     const xcb_atom_t netWmState = atom(c, "_NET_WM_STATE");
     const xcb_atom_t a1 = atom(c, first);
     const xcb_atom_t a2 = second ? atom(c, second) : xcb_atom_t(XCB_ATOM_NONE);
@@ -172,7 +181,7 @@ uint32_t currentDesktop(xcb_connection_t *c)
 void putOnDesktop(QWidget *window, uint32_t desktop, bool mapped)
 {
     xcb_connection_t *c = connection();
-    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_window_t id = nativeWindow(window);
     if (mapped) {
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
@@ -223,7 +232,7 @@ void prepareForMap(QWidget *window, bool skipTaskbar, bool onAllWorkspaces)
     if (onAllWorkspaces)
         putOnAllDesktops(window, false);
     else
-        xcb_delete_property(c, xcb_window_t(window->winId()), atom(c, "_NET_WM_DESKTOP"));
+        xcb_delete_property(c, nativeWindow(window), atom(c, "_NET_WM_DESKTOP"));
     xcb_flush(c);
 }
 
@@ -248,7 +257,7 @@ void setPanelType(QWidget *window)
     if (!c || !window)
         return;
     // Qt writes its own type when it makes the native window: replace it after.
-    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_window_t id = nativeWindow(window);
     const xcb_atom_t dock = atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
     xcb_flush(c);

@@ -80,9 +80,26 @@ void WindowDesktopState::setOnAllWorkspaces(bool on)
 
 bool WindowDesktopState::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != m_window || event->type() != QEvent::Show || !m_window->isWindow())
+        return false;
     // Sent with the native window made (perhaps just now) and before it is
     // mapped: what it carries now is what the manager reads as it maps it.
-    if (watched == m_window && event->type() == QEvent::Show && m_window->isWindow())
-        X11WindowState::prepareForMap(m_window, m_skipTaskbar, m_allWorkspaces);
+    X11WindowState::prepareForMap(m_window, m_skipTaskbar, m_allWorkspaces);
+    // New flags make Qt's X11 layer make the native window again inside
+    // show(), after this event, and map it at once: the states written
+    // above went to the old one. Asked again once the window is mapped,
+    // the manager sets them on whichever native window it has. Queued, the
+    // requests leave after the map.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!mapped())
+                return;
+            if (m_skipTaskbar)
+                X11WindowState::requestSkipTaskbar(m_window, true);
+            if (m_allWorkspaces)
+                X11WindowState::requestOnAllWorkspaces(m_window, true);
+        },
+        Qt::QueuedConnection);
     return false;
 }

@@ -11,6 +11,15 @@ namespace xtst_WindowDesktopState {
 
 using tempelo_test::runTool;
 
+// A top-level window that can drop its native window, as a clock window
+// does to take a new visual.
+class Window : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    using QWidget::destroy;
+};
+
 // A window's desktop state under openbox, through whatever makes its native
 // window again: a change of its flags, a new visual, a hide and show.
 class TestWindowDesktopState : public QObject
@@ -20,9 +29,11 @@ class TestWindowDesktopState : public QObject
     enum class Remake { Level, Visual, HideAndShow };
 
     QProcess m_wm;
-    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<Window> m_window;
 
-    QString windowId() const { return QString::number(m_window->winId()); }
+    // The window's QWindow names the native window it shows in; after new
+    // flags QWidget::winId() still names the old one.
+    QString windowId() const { return QString::number(m_window->windowHandle()->winId()); }
 
     // What the manager says of the window, for failure messages; true when
     // it matches what is asked.
@@ -51,7 +62,7 @@ private slots:
     void initTestCase() { tempelo_test::startWindowManager(m_wm); }
     void init()
     {
-        m_window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        m_window = std::make_unique<Window>(nullptr, Qt::Window | Qt::FramelessWindowHint);
         m_window->resize(120, 120);
         m_window->move(300, 200);
     }
@@ -77,7 +88,7 @@ private slots:
         m_window->show();
         QString seen;
         QVERIFY2(waitUntilHolds(true, true, "BELOW", &seen), qPrintable("shown: " + seen));
-        const WId before = m_window->winId();
+        const QString before = windowId();
         switch (Remake(remake)) {
         case Remake::Level:
             state.setStacking(WindowStacking::Above);
@@ -98,7 +109,7 @@ private slots:
         }
         QVERIFY2(waitUntilHolds(true, true, stacking, &seen), qPrintable("made again: " + seen));
         if (Remake(remake) != Remake::HideAndShow)
-            QVERIFY(m_window->winId() != before);
+            QVERIFY(windowId() != before);
     }
 
     // Turned on and off on a shown window, as the settings page does; what
