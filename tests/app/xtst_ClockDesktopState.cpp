@@ -170,7 +170,12 @@ class TestClockDesktopState : public QObject
     }
 
 private slots:
-    void initTestCase() { tempelo_test::startWindowManager(m_wm); }
+    void initTestCase()
+    {
+        tempelo_test::startWindowManager(m_wm);
+        // Seen round the clock in a grab.
+        QVERIFY(tempelo_test::paintWallpaper(QColor(42, 111, 151), QStringLiteral("clockdesktopstate")));
+    }
     void cleanup() { m_programs.killAll(); }
     void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
 
@@ -219,6 +224,8 @@ private slots:
         QVERIFY(chooseFromMenu(menuRow));
         clock = waitForState(stackingAfter, &seen);
         QVERIFY2(!clock.isEmpty(), qPrintable("after the level change: " + seen));
+        tempelo_test::screenshotOf(QStringLiteral("clockdesktopstate"),
+                                   QStringLiteral("level-changed-") + QString::fromLatin1(QTest::currentDataTag()));
         CHECKED(quit(program));
     }
 

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 WindowDesktopState::WindowDesktopState(QWidget *window) : QObject(window), m_window(window)
 {
@@ -46,18 +47,17 @@ void WindowDesktopState::setStacking(WindowStacking stacking)
         flags |= Qt::WindowStaysOnBottomHint;
     if (flags == m_window->windowFlags())
         return;
-    // Without a native window nothing is made again, and a window never
-    // moved keeps the place its screen gives it.
-    if (!m_window->testAttribute(Qt::WA_WState_Created)) {
-        m_window->setWindowFlags(flags);
+    // Told to the native window in place: through QWidget::setWindowFlags
+    // the window would be hidden, shown and made anew, and whatever keeps
+    // its id (its shape, its visibility watch) would lose it. Qt still makes
+    // a hidden window anew as it shows it next; the filter below holds
+    // the state through that.
+    if (QWindow *handle = m_window->windowHandle(); handle && m_window->testAttribute(Qt::WA_WState_Created)) {
+        m_window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
         return;
     }
-    const bool wasVisible = m_window->isVisible();
-    const QPoint origin = m_window->pos();
     m_window->setWindowFlags(flags);
-    m_window->move(origin);
-    if (wasVisible)
-        m_window->show();
 }
 
 void WindowDesktopState::setSkipsTaskbar(bool skip)
@@ -85,8 +85,8 @@ bool WindowDesktopState::eventFilter(QObject *watched, QEvent *event)
     // Sent with the native window made (perhaps just now) and before it is
     // mapped: what it carries now is what the manager reads as it maps it.
     X11WindowState::prepareForMap(m_window, m_skipTaskbar, m_allWorkspaces);
-    // New flags make Qt's X11 layer make the native window again inside
-    // show(), after this event, and map it at once: the states written
+    // New flags make Qt's X11 layer make the native window anew inside the
+    // next show(), after this event, and map it at once: the states written
     // above went to the old one. Asked again once the window is mapped,
     // the manager sets them on whichever native window it has. Queued, the
     // requests leave after the map.

@@ -24,8 +24,7 @@ public:
     static const WindowDesktopState *find(const QWidget *window);
 
     WindowStacking stacking() const { return m_stacking; }
-    // Kept through Qt's window flags, which make a new native window for
-    // a window that has one (the place and a shown window stay as they were).
+    // Kept through Qt's window flags; a shown window changes in place.
     void setStacking(WindowStacking stacking);
     bool skipsTaskbar() const { return m_skipTaskbar; }
     void setSkipsTaskbar(bool skip);

@@ -26,7 +26,7 @@ class TestWindowDesktopState : public QObject
 {
     Q_OBJECT
 
-    enum class Remake { Level, Visual, HideAndShow };
+    enum class Remake { Level, LevelWhileHidden, Visual, HideAndShow };
 
     QProcess m_wm;
     std::unique_ptr<Window> m_window;
@@ -74,6 +74,8 @@ private slots:
         QTest::addColumn<int>("remake");
         QTest::addColumn<QString>("stacking");
         QTest::newRow("a level change") << int(Remake::Level) << "ABOVE";
+        // Qt makes the native window anew as it shows it.
+        QTest::newRow("a level change while hidden") << int(Remake::LevelWhileHidden) << "ABOVE";
         QTest::newRow("a new visual") << int(Remake::Visual) << "BELOW";
         QTest::newRow("a hide and show") << int(Remake::HideAndShow) << "BELOW";
     }
@@ -93,6 +95,13 @@ private slots:
         case Remake::Level:
             state.setStacking(WindowStacking::Above);
             break;
+        case Remake::LevelWhileHidden:
+            m_window->hide();
+            QVERIFY(tempelo_test::waitUntil(
+                [&] { return !runTool("xwininfo", {"-id", windowId()}).contains("IsViewable"); }, 10000));
+            state.setStacking(WindowStacking::Above);
+            m_window->show();
+            break;
         case Remake::Visual:
             // As a clock window follows a compositor that starts or stops.
             m_window->hide();
@@ -108,8 +117,10 @@ private slots:
             break;
         }
         QVERIFY2(waitUntilHolds(true, true, stacking, &seen), qPrintable("made again: " + seen));
-        if (Remake(remake) != Remake::HideAndShow)
+        if (Remake(remake) == Remake::LevelWhileHidden || Remake(remake) == Remake::Visual)
             QVERIFY(windowId() != before);
+        else
+            QCOMPARE(windowId(), before);
     }
 
     // Turned on and off on a shown window, as the settings page does; what
