@@ -73,10 +73,13 @@ class TestClockDesktopState : public QObject
     {
         const QString state = runTool("xprop", {"-id", window, "_NET_WM_STATE"});
         const QString desktop = runTool("xprop", {"-id", window, "_NET_WM_DESKTOP"});
-        *seen = state + QLatin1Char('\n') + desktop;
+        // The program writes these itself before the window maps: they count
+        // once the manager, which rewrites them, has taken the window.
+        const QString managed = runTool("xprop", {"-id", window, "WM_STATE"});
+        *seen = state + QLatin1Char('\n') + desktop + QLatin1Char('\n') + managed;
         const bool above = state.contains("_NET_WM_STATE_ABOVE");
         const bool below = state.contains("_NET_WM_STATE_BELOW");
-        return state.contains("_NET_WM_STATE_SKIP_TASKBAR") && desktop.endsWith(QLatin1String("= 4294967295"))
+        return managed.contains("Normal") && state.contains("_NET_WM_STATE_SKIP_TASKBAR") && desktop.endsWith(QLatin1String("= 4294967295"))
                && above == (stacking == QLatin1String("ABOVE")) && below == (stacking == QLatin1String("BELOW"));
     }
 

@@ -45,8 +45,10 @@ class TestWindowDesktopState : public QObject
         }
         const QString state = runTool("xprop", {"-id", windowId(), "_NET_WM_STATE"});
         const QString desktop = runTool("xprop", {"-id", windowId(), "_NET_WM_DESKTOP"});
-        *seen = state + QLatin1Char('\n') + desktop;
-        return state.contains("_NET_WM_STATE_SKIP_TASKBAR") == skipTaskbar
+        // What the window carries counts once the manager has taken it.
+        const QString managed = runTool("xprop", {"-id", windowId(), "WM_STATE"});
+        *seen = state + QLatin1Char('\n') + desktop + QLatin1Char('\n') + managed;
+        return managed.contains("Normal") && state.contains("_NET_WM_STATE_SKIP_TASKBAR") == skipTaskbar
                && desktop.endsWith(QLatin1String("= 4294967295")) == allWorkspaces
                && desktop.contains(QLatin1String(" = ")) // the manager has placed it
                && state.contains("_NET_WM_STATE_ABOVE") == (stacking == QLatin1String("ABOVE"))
