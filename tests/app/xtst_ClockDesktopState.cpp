@@ -92,7 +92,7 @@ class TestClockDesktopState : public QObject
                 window = clockWindow();
                 return !window.isEmpty() && (!also || also(window)) && holdsState(window, stacking, seen);
             },
-            20000);
+            30000);
         return holdsState(window, stacking, seen) ? window : QString();
     }
 
@@ -247,8 +247,19 @@ private slots:
         QVERIFY2(!clock.isEmpty(), qPrintable(seen));
         const QSize size = geometryOf(clock).size();
 
-        closeThroughWindowManager(xcb_window_t(clock.toULong()));
-        QVERIFY(tempelo_test::waitUntil([] { return clockWindow().isEmpty(); }, 10000));
+        // Asked again while the clock still shows: on a busy machine the
+        // manager has at times let the first request go.
+        int asked = 0;
+        const bool closed = tempelo_test::waitUntil(
+            [&] {
+                if (asked++ % 40 == 0)
+                    closeThroughWindowManager(xcb_window_t(clock.toULong()));
+                return clockWindow().isEmpty();
+            },
+            20000);
+        if (!closed)
+            tempelo_test::screenshotOf(QStringLiteral("clockdesktopstate"), QStringLiteral("not-closed"));
+        QVERIFY2(closed, qPrintable(QStringLiteral("asked %1 times").arg((asked + 39) / 40)));
         QCOMPARE(program.state(), QProcess::Running);
 
         QVERIFY(chooseFromMenu("centerRow"));

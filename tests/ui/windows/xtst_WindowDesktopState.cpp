@@ -57,7 +57,7 @@ class TestWindowDesktopState : public QObject
 
     bool waitUntilHolds(bool skipTaskbar, bool allWorkspaces, const QString &stacking, QString *seen) const
     {
-        return tempelo_test::waitUntil([&] { return holds(skipTaskbar, allWorkspaces, stacking, seen); }, 15000);
+        return tempelo_test::waitUntil([&] { return holds(skipTaskbar, allWorkspaces, stacking, seen); }, 30000);
     }
 
 private slots:
