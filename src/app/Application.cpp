@@ -17,8 +17,12 @@
 #include "ui/windows/AppWindows.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QProcessEnvironment>
 #include <QSocketNotifier>
+#include <QSvgRenderer>
 #include <QWidget>
 
 #include <csignal>
@@ -48,6 +52,25 @@ protected:
         return QApplication::event(event);
     }
 };
+
+// The shipped icon drawn once at the sizes taskbars and switchers ask for;
+// every window carries it, so none falls back to the toolkit's own.
+QIcon programWindowIcon()
+{
+    QIcon icon;
+    QSvgRenderer svg(QStringLiteral(":/linux/com.quenford.TempeloPRO.svg"));
+    if (!svg.isValid())
+        return icon;
+    for (const int side : {16, 32, 48, 64, 128}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        svg.render(&p);
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
 
 void onSignal(int)
 {
@@ -133,6 +156,7 @@ int Application::run(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(TEMPELO_VERSION));
     // Lets desktop shells match the windows to the installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quenford.TempeloPRO"));
+    QApplication::setWindowIcon(programWindowIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     // Warnings about the user's data reach a desktop without a notification
     // service too; the first may come from the single-instance lock.

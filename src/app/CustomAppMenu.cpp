@@ -210,8 +210,13 @@ void CustomAppMenu::centerClockAction()
 {
     closeMenuPopover();
     saveClockWindowOrigin();
-    if (QWidget *window = currentClockWindowController())
-        centreOnScreen(window);
+    QWidget *window = currentClockWindowController();
+    if (!window)
+        return;
+    centreOnScreen(window);
+    // A clock the window manager closed (Alt+F4) is only hidden: it comes back here.
+    if (window->isHidden() || window->isMinimized())
+        bringToFront(window);
 }
 
 void CustomAppMenu::changeLockStateForClock()

@@ -24,8 +24,10 @@ QWidget *makeClockWindow(ClockType type)
     QObject::connect(clock, &ClockWindow::placeChanged, clock, [] { saveClockWindowOrigin(); });
     // Every step of a drag: the settings' deferred write keeps this cheap.
     QObject::connect(clock, &ClockWindow::dragMoved, clock, [] { storeClockWindowOrigin(); });
-    // A clock made by a switch follows the taskbar setting like the first one.
+    // A clock made by a switch follows the taskbar setting, the level and the
+    // workspaces like the first one.
     TaskbarPolicy::shared().apply(clock);
+    applyStoredDesktopState(clock);
     return clock;
 }
 

@@ -31,6 +31,13 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
     return X11Connection::atom(c, QByteArray(name));
 }
 
+// The native window the widget shows in now, made when it has none.
+xcb_window_t nativeWindow(QWidget *window)
+{
+    const WId id = X11WindowState::currentNativeWindow(window);
+    return xcb_window_t(id ? id : window->winId());
+}
+
 xcb_window_t rootOf(xcb_connection_t *c)
 {
     const xcb_setup_t *setup = xcb_get_setup(c);
@@ -96,7 +103,7 @@ void changeState(QWidget *window, const char *first, const char *second, bool on
     xcb_connection_t *c = connection();
     if (!c || !window)
         return;
-    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_window_t id = nativeWindow(window);
     const xcb_atom_t netWmState = atom(c, "_NET_WM_STATE");
     const xcb_atom_t a1 = atom(c, first);
     const xcb_atom_t a2 = second ? atom(c, second) : xcb_atom_t(XCB_ATOM_NONE);
@@ -153,28 +160,47 @@ bool available()
 }
 
 namespace {
-void putOnAllDesktops(QWidget *window, bool mapped)
+constexpr uint32_t allDesktops = 0xFFFFFFFFu;
+
+uint32_t currentDesktop(xcb_connection_t *c)
+{
+    uint32_t desktop = 0;
+    const auto cookie = xcb_get_property(c, 0, rootOf(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL, 0, 1);
+    if (xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr)) {
+        if (reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+            desktop = *static_cast<const uint32_t *>(xcb_get_property_value(reply));
+        std::free(reply);
+    }
+    return desktop;
+}
+
+// Managers that place windows by desktop number read this one instead of
+// the sticky state.
+void putOnDesktop(QWidget *window, uint32_t desktop, bool mapped)
 {
     xcb_connection_t *c = connection();
-    // Managers that place windows by desktop number read this one instead.
-    const uint32_t allDesktops = 0xFFFFFFFFu;
-    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_window_t id = nativeWindow(window);
     if (mapped) {
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
         event.window = id;
         event.type = atom(c, "_NET_WM_DESKTOP");
-        event.data.data32[0] = allDesktops;
+        event.data.data32[0] = desktop;
         event.data.data32[1] = 1;
         xcb_send_event(c, 0, rootOf(c),
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char *>(&event));
     } else {
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL,
-                            32, 1, &allDesktops);
+                            32, 1, &desktop);
     }
     xcb_flush(c);
+}
+
+void putOnAllDesktops(QWidget *window, bool mapped)
+{
+    putOnDesktop(window, allDesktops, mapped);
 }
 } // namespace
 
@@ -194,13 +220,42 @@ void setSkipTaskbar(QWidget *window, bool skip)
     changeState(window, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", skip);
 }
 
+void prepareForMap(QWidget *window, bool skipTaskbar, bool onAllWorkspaces)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window)
+        return;
+    changeState(window, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", skipTaskbar, false);
+    changeState(window, "_NET_WM_STATE_STICKY", nullptr, onAllWorkspaces, false);
+    if (onAllWorkspaces)
+        putOnAllDesktops(window, false);
+    else
+        xcb_delete_property(c, nativeWindow(window), atom(c, "_NET_WM_DESKTOP"));
+    xcb_flush(c);
+}
+
+void requestSkipTaskbar(QWidget *window, bool skip)
+{
+    if (connection() && window)
+        changeState(window, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", skip, true);
+}
+
+void requestOnAllWorkspaces(QWidget *window, bool on)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window)
+        return;
+    changeState(window, "_NET_WM_STATE_STICKY", nullptr, on, true);
+    putOnDesktop(window, on ? allDesktops : currentDesktop(c), true);
+}
+
 void setPanelType(QWidget *window)
 {
     xcb_connection_t *c = connection();
     if (!c || !window)
         return;
     // Qt writes its own type when it makes the native window: replace it after.
-    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_window_t id = nativeWindow(window);
     const xcb_atom_t dock = atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
     xcb_flush(c);
@@ -215,7 +270,18 @@ bool available()
 void setOnAllWorkspaces(QWidget *, bool) {}
 void setSkipTaskbar(QWidget *, bool) {}
 void setPanelType(QWidget *) {}
+void prepareForMap(QWidget *, bool, bool) {}
+void requestSkipTaskbar(QWidget *, bool) {}
+void requestOnAllWorkspaces(QWidget *, bool) {}
 
 #endif
+
+WId currentNativeWindow(const QWidget *window)
+{
+    const QWindow *handle = window ? window->windowHandle() : nullptr;
+    if (handle && handle->handle())
+        return handle->winId();
+    return window ? window->internalWinId() : 0;
+}
 
 } // namespace X11WindowState

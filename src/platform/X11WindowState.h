@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QWindow>
+
 class QWidget;
 
 // Window-manager states that Qt has no flag for, set through the EWMH
@@ -16,5 +18,21 @@ void setSkipTaskbar(QWidget *window, bool skip);
 // it and listed as no task. Managers read the type when the window maps, so
 // this belongs before the first show.
 void setPanelType(QWidget *window);
+
+// For a window that keeps its own record of these states and writes them
+// onto each native window it maps (the taskbar entry and the workspaces):
+// `prepareForMap` writes them into the properties of a native window that is
+// made but not mapped, which the manager reads as it maps it; the `request`
+// calls ask the manager to change them on a mapped window. A window off every
+// workspace goes back to the one in view.
+void prepareForMap(QWidget *window, bool skipTaskbar, bool onAllWorkspaces);
+void requestSkipTaskbar(QWidget *window, bool skip);
+void requestOnAllWorkspaces(QWidget *window, bool on);
+
+// The native window the widget shows in now, or 0 when it has none; unlike
+// QWidget::winId() it never makes one. After new window flags or a new visual
+// Qt may show the widget in a new native window while the widget still names
+// the old, destroyed one; its QWindow knows the new one.
+WId currentNativeWindow(const QWidget *window);
 
 } // namespace X11WindowState

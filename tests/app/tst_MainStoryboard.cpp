@@ -159,6 +159,31 @@ private slots:
         TaskbarPolicy::shared().setEntryVisible(true);
     }
 
+    // A clock made by a type switch stands on the workspaces and at the
+    // level stored, as the first one did, before it is ever shown.
+    void clockWindowsTakeTheStoredDesktopState_data()
+    {
+        QTest::addColumn<bool>("allSpaces");
+        QTest::addColumn<qint64>("level");
+        QTest::newRow("all workspaces, behind") << true << clockWindowLevelBehind;
+        QTest::newRow("one workspace, above") << false << clockWindowLevelAbove;
+    }
+    void clockWindowsTakeTheStoredDesktopState()
+    {
+        QFETCH(bool, allSpaces);
+        QFETCH(qint64, level);
+        UserDefaults::standard().setBool(QStringLiteral("KeepClockFaceOnAllSpaces"), allSpaces);
+        UserDefaults::standard().setInteger(QStringLiteral("ClockWindowLevelKey"), level);
+        std::unique_ptr<QWidget> clock(MainStoryboard::instantiate(QStringLiteral("digitalWindow")));
+        QVERIFY(clock);
+        QCOMPARE(joinsAllSpaces(clock.get()), allSpaces);
+        QCOMPARE(clockWindowLevel(clock.get()), level);
+        QCOMPARE(bool(clock->windowFlags() & Qt::WindowStaysOnBottomHint), level == clockWindowLevelBehind);
+        QVERIFY(!clock->isVisible());
+        UserDefaults::standard().removeObject(QStringLiteral("KeepClockFaceOnAllSpaces"));
+        UserDefaults::standard().removeObject(QStringLiteral("ClockWindowLevelKey"));
+    }
+
     void ownScenesExist_data()
     {
         QTest::addColumn<QString>("identifier");

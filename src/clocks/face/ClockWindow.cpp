@@ -9,10 +9,10 @@
 #include "platform/SelectionOwnerWatcher.h"
 #include "platform/SystemEvents.h"
 #include "platform/WindowVisibilityWatcher.h"
+#include "platform/X11WindowState.h"
 #include "settings/ClockTypeSettings.h"
 #include "ui/controls/windows/ContentShape.h"
 #include "ui/controls/windows/WallpaperBackdrop.h"
-#include "ui/windows/TaskbarPolicy.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -172,7 +172,7 @@ void ClockWindow::showEvent(QShowEvent *event)
         m_followsExposure = true;
         windowHandle()->installEventFilter(this);
     }
-    m_visibility->watch(winId(), testAttribute(Qt::WA_TranslucentBackground));
+    m_visibility->watch(X11WindowState::currentNativeWindow(this), testAttribute(Qt::WA_TranslucentBackground));
 }
 
 bool ClockWindow::eventFilter(QObject *watched, QEvent *event)
@@ -214,8 +214,7 @@ void ClockWindow::followCompositor()
     }
     setAttribute(Qt::WA_TranslucentBackground, translucent);
     move(origin);
+    // The window's desktop state goes onto the new native window as it shows.
     if (shown)
         show();
-    // The taskbar mark lived on the old native window.
-    TaskbarPolicy::shared().apply(this);
 }

@@ -5,7 +5,6 @@
 #include "platform/LoginItem.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "platform/X11WindowState.h"
 #include "preferences/interface/CustomInterfaceEntry.h"
 #include "ui/controls/layout/PanelRows.h"
 #include "ui/ProgressIndicator.h"
@@ -21,6 +20,7 @@
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppCommands.h"
 #include "ui/windows/AppWindows.h"
+#include "ui/windows/WindowDesktopState.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -416,7 +416,7 @@ void SettingsViewController::applyAStyle(PopUpBorderedButton *sender)
 void SettingsViewController::updatePlaceOnAllSpaces(QAbstractButton *sender)
 {
     if (QWidget *window = currentClockWindowController())
-        X11WindowState::setOnAllWorkspaces(window->window(), checked(sender));
+        WindowDesktopState::of(window->window()).setOnAllWorkspaces(checked(sender));
     defaults().setBool(QStringLiteral("KeepClockFaceOnAllSpaces"), checked(sender));
 }
 

@@ -1,6 +1,6 @@
 #include "ui/windows/TaskbarPolicy.h"
 
-#include "platform/X11WindowState.h"
+#include "ui/windows/WindowDesktopState.h"
 
 TaskbarPolicy &TaskbarPolicy::shared()
 {
@@ -21,5 +21,5 @@ void TaskbarPolicy::apply(QWidget *window) const
     if (!window)
         return;
     window->setProperty("tempeloInTaskbar", m_entryVisible);
-    X11WindowState::setSkipTaskbar(window, !m_entryVisible);
+    WindowDesktopState::of(window).setSkipsTaskbar(!m_entryVisible);
 }

@@ -1,7 +1,6 @@
 #include "ui/windows/WindowPlacement.h"
 
 #include "platform/UserDefaults.h"
-#include "platform/X11WindowState.h"
 #include "ui/windows/AppWindows.h"
 
 #include <QGuiApplication>
@@ -14,24 +13,8 @@
 namespace {
 const QString positionKey = QStringLiteral("HoroluxWindowPosition");
 const QString allSpacesKey = QStringLiteral("KeepClockFaceOnAllSpaces");
-const char *allSpacesProperty = "tempeloJoinsAllSpaces";
+const QString levelKey = QStringLiteral("ClockWindowLevelKey");
 const char *levelProperty = "tempeloWindowLevel";
-
-// A window that already shows on every workspace keeps doing so after a
-// re-creation of its native window (a level change re-creates it).
-class AllSpacesKeeper : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            X11WindowState::setOnAllWorkspaces(static_cast<QWidget *>(watched), true);
-        return false;
-    }
-};
 
 // The first screen is the primary one.
 void centreOnFirstScreen(QWidget *window, const QList<QRect> &screens)
@@ -196,25 +179,7 @@ void setClockWindowLevel(QWidget *window, qint64 level)
     if (!window)
         return;
     window->setProperty(levelProperty, level);
-    Qt::WindowFlags flags = window->windowFlags() & ~(Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint);
-    switch (stackingForLevel(level)) {
-    case WindowStacking::Above:
-        flags |= Qt::WindowStaysOnTopHint;
-        break;
-    case WindowStacking::Behind:
-        flags |= Qt::WindowStaysOnBottomHint;
-        break;
-    case WindowStacking::Among:
-        break;
-    }
-    if (flags == window->windowFlags())
-        return;
-    const bool wasVisible = window->isVisible();
-    const QPoint origin = window->pos();
-    window->setWindowFlags(flags);
-    window->move(origin);
-    if (wasVisible)
-        window->show();
+    WindowDesktopState::of(window).setStacking(stackingForLevel(level));
 }
 
 qint64 clockWindowLevel(const QWidget *window)
@@ -222,16 +187,28 @@ qint64 clockWindowLevel(const QWidget *window)
     return window ? window->property(levelProperty).toLongLong() : clockWindowLevelNormal;
 }
 
+void applyStoredDesktopState(QWidget *window)
+{
+    applyStoredDesktopState(window, UserDefaults::standard());
+}
+
+void applyStoredDesktopState(QWidget *window, UserDefaults &defaults)
+{
+    if (!window)
+        return;
+    setClockWindowLevel(window, defaults.integerForKey(levelKey));
+    if (defaults.boolForKey(allSpacesKey))
+        setJoinsAllSpaces(window);
+}
+
 void setJoinsAllSpaces(QWidget *window)
 {
-    if (!window || joinsAllSpaces(window))
-        return;
-    window->setProperty(allSpacesProperty, true);
-    window->installEventFilter(new AllSpacesKeeper(window));
-    X11WindowState::setOnAllWorkspaces(window, true);
+    if (window)
+        WindowDesktopState::of(window).setOnAllWorkspaces(true);
 }
 
 bool joinsAllSpaces(const QWidget *window)
 {
-    return window && window->property(allSpacesProperty).toBool();
+    const WindowDesktopState *state = WindowDesktopState::find(window);
+    return state && state->onAllWorkspaces();
 }

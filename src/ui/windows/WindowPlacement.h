@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/windows/WindowDesktopState.h"
+
 #include <QList>
 #include <QRect>
 #include <QRectF>
@@ -49,15 +51,22 @@ inline constexpr qint64 clockWindowLevelAbove = 2147483631;
 inline constexpr qint64 clockWindowLevelNormal = 0;
 inline constexpr qint64 clockWindowLevelBehind = -20;
 
-enum class WindowStacking { Behind, Among, Above };
 WindowStacking stackingForLevel(qint64 level);
-// Keeps the window above, among or behind the others; a visible window stays
+// Keeps the window above, among or behind the others (its desktop state
+// holds it through any remake of the native window); a visible window stays
 // visible across the change.
 void setClockWindowLevel(QWidget *window, qint64 level);
 // The level last set on the window; the normal level for a window never set
 // and for none.
 qint64 clockWindowLevel(const QWidget *window);
 
-// The window shows on every workspace from now on; nothing removes it again.
+// A new clock window takes the stored level and, when "KeepClockFaceOnAllSpaces"
+// is on, every workspace, before its first show: a clock made by a type
+// switch keeps them as the first one did.
+void applyStoredDesktopState(QWidget *window);
+void applyStoredDesktopState(QWidget *window, UserDefaults &defaults);
+
+// The window shows on every workspace from now on, whatever remakes its
+// native window; only its desktop state (the settings page) removes it again.
 void setJoinsAllSpaces(QWidget *window);
 bool joinsAllSpaces(const QWidget *window);

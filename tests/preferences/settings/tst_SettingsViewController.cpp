@@ -17,6 +17,8 @@
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/windows/AppCommands.h"
+#include "ui/windows/AppWindows.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <QFile>
 #include <QStackedWidget>
@@ -214,6 +216,24 @@ private slots:
             QCOMPARE(InterfaceColors::showPrincipalMenuLabels(), !before);
             QCOMPARE(labelPosts, 1);
         }
+    }
+
+    // Off and on again, the switch takes the clock off every workspace and
+    // puts it back; the start-up's "on" does not linger.
+    void allWorkspacesSwitchReachesTheClock()
+    {
+        defaults().setBool(QStringLiteral("KeepClockFaceOnAllSpaces"), true);
+        auto *clock = new QWidget(nullptr, Qt::Window);
+        setCurrentClockWindow(clock);
+        setJoinsAllSpaces(clock);
+        const auto page = shownPage();
+        QAbstractButton *button = switchNamed(*page, QStringLiteral("generalKeepClockOnAllSpaces"));
+        QVERIFY(button->isChecked());
+        button->click();
+        QVERIFY(!joinsAllSpaces(clock));
+        button->click();
+        QVERIFY(joinsAllSpaces(clock));
+        setCurrentClockWindow(nullptr);
     }
 
     // The switch and its caption rest for 0.8 s; the setting is stored at once

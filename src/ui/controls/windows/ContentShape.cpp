@@ -3,6 +3,7 @@
 #include "core/DevicePixels.h"
 #include "platform/SelectionOwnerWatcher.h"
 #include "platform/X11WindowShape.h"
+#include "platform/X11WindowState.h"
 #include "storage/WindowSnapshot.h"
 #include "ui/controls/windows/WallpaperBackdrop.h"
 
@@ -114,7 +115,7 @@ void ContentShape::update()
     m_pending = false;
     if (!m_window)
         return;
-    const WId id = m_window->internalWinId();
+    const WId id = X11WindowState::currentNativeWindow(m_window);
     if (overBackdrop() && !m_compositor->isOwned()) {
         const qreal dpr = m_window->devicePixelRatioF();
         const QRegion area = m_area(QSize(qCeil(m_window->width() * dpr), qCeil(m_window->height() * dpr)));
@@ -153,7 +154,7 @@ void ContentShape::traced(const QImage &drawn, const QPoint &origin, const QRegi
         return;
     // A native window not shaped yet (new, or shown before it could be
     // drawn) is shaped whole first.
-    const WId id = m_window->internalWinId();
+    const WId id = X11WindowState::currentNativeWindow(m_window);
     if (!id || id != m_shaped) {
         if (id)
             updateSoon();
