@@ -407,6 +407,41 @@ private slots:
         QVERIFY(a.isEnabled);
     }
 
+    // A stored time the dials cannot hold opens as the nearest one they can,
+    // and Set stores that, never the impossible one.
+    void impossibleStoredTime_data()
+    {
+        QTest::addColumn<int>("storedHour");
+        QTest::addColumn<int>("storedMinute");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::newRow("hour 99") << 99 << 0 << 23 << 0;
+        QTest::newRow("hour 24, minute 60") << 24 << 60 << 23 << 59;
+        QTest::newRow("negative") << -7 << -1 << 0 << 0;
+    }
+    void impossibleStoredTime()
+    {
+        QFETCH(int, storedHour);
+        QFETCH(int, storedMinute);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        EditorWorld w;
+        const AlarmObject stored =
+            w.alarms.add(AlarmsFixture::alarm(QStringLiteral("Odd"), storedHour, storedMinute));
+        AlarmWindowController *editor = w.open(stored.uuid);
+        QPointer<AlarmWindowController> guard(editor);
+        QCOMPARE(editor->alarmTimeHourStepper()->integerValue(), hour);
+        QCOMPARE(editor->alarmTimeMinuteStepper()->integerValue(), minute);
+        for (int i = 0; i < 3; ++i)
+            EditorWorld::next(editor);
+        QTRY_VERIFY(!guard);
+        const std::optional<AlarmObject> saved = w.alarms.stored(stored.uuid);
+        QVERIFY(saved);
+        QCOMPARE(saved->alarmTimeHour, hour);
+        QCOMPARE(saved->alarmTimeMinute, minute);
+        QVERIFY(saved->hasValidTime());
+    }
+
     // On a full disk Set keeps nothing and says why in plain words, without
     // the database's own text.
     void fullDiskSaysWhy()
