@@ -50,6 +50,7 @@ class TestWorldClocks : public QObject
 
     QProcess m_wm;
     QProcess m_tray;
+    QProcess m_compositor;
     tempelo_test::ProgramRuns m_programs;
 
     static QList<ClockInfo> fixtureClocks()
@@ -149,6 +150,7 @@ private slots:
     {
         m_programs.killAll();
         tempelo_test::stopHelper(m_tray);
+        tempelo_test::stopHelper(m_compositor);
     }
     void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
 
@@ -281,15 +283,25 @@ private slots:
     void trayTickKeepsTheSettingsOpen_data()
     {
         QTest::addColumn<bool>("tray");
-        QTest::newRow("item strip") << false;
-        QTest::newRow("tray") << true;
+        QTest::addColumn<bool>("composited");
+        QTest::newRow("item strip") << false << false;
+        QTest::newRow("tray") << true << false;
+        QTest::newRow("item strip, composited") << false << true;
+        QTest::newRow("tray, composited") << true << true;
     }
     void trayTickKeepsTheSettingsOpen()
     {
         QFETCH(bool, tray);
+        QFETCH(bool, composited);
         const Places places = measure();
         QVERIFY(!places.settingsButton.isNull());
         QVERIFY(!places.trayBox.isNull());
+        if (composited) {
+            m_compositor.start("xcompmgr", {});
+            QVERIFY(m_compositor.waitForStarted(5000));
+            QVERIFY(tempelo_test::waitUntil(
+                [] { return tempelo_test::selectionOwner("_NET_WM_CM_S0") != XCB_NONE; }, 20000));
+        }
         if (tray)
             QVERIFY(startTray());
         QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false},
