@@ -151,9 +151,11 @@ AlarmWindowController::AlarmWindowController(QWidget *preferencesWindow)
     m_view3->move(tabWidth, 0);
     m_bottomTabs->selectItemAtIndex(0);
     m_previous->hide();
+    // Before the dials get their values: a dial's colour setter shows its
+    // value again unpadded.
+    applyReadableTexts(InterfaceColors::preferencesLeftBackground());
     initValues();
     m_view1->setMasterController(this);
-    applyReadableTexts(InterfaceColors::preferencesLeftBackground());
 }
 
 AlarmWindowController::~AlarmWindowController()
@@ -228,8 +230,9 @@ void AlarmWindowController::applyReadableTexts(const QColor &under)
     const QColor strongest =
         contrastRatio(Qt::black, under) >= contrastRatio(Qt::white, under) ? QColor(Qt::black) : QColor(Qt::white);
     const QColor digits = contrastRatio(Qt::lightGray, under) >= readableContrast ? QColor(Qt::lightGray) : strongest;
-    m_hour->setTextColor(digits);
-    m_minute->setTextColor(digits);
+    for (CircleStepper *dial : {m_hour, m_minute})
+        if (dial->textColor() != digits)
+            dial->setTextColor(digits);
     m_colon->setStyleSheet(
         QStringLiteral("color: %1; font-size: 22px;").arg(readableTextColor(Qt::white, under).name()));
     m_view2->setTextBackground(under);

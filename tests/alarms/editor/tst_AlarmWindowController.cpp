@@ -106,6 +106,9 @@ private slots:
         AlarmWindowController *editor = w.open();
         QCOMPARE(editor->alarmTimeHourStepper()->integerValue(), hour);
         QCOMPARE(editor->alarmTimeMinuteStepper()->integerValue(), minute);
+        // Two digits each, as the dials show a time.
+        QCOMPARE(editor->alarmTimeHourStepper()->valueText(), QString::asprintf("%02d", hour));
+        QCOMPARE(editor->alarmTimeMinuteStepper()->valueText(), QString::asprintf("%02d", minute));
         QCOMPARE(intermediateAlarm.alarmTimeHour, hour);
         QCOMPARE(intermediateAlarm.alarmTimeMinute, minute);
         QCOMPARE(alarmEditorWindowController.data(), editor);
