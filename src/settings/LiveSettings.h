@@ -151,8 +151,9 @@ struct ClockTypeDescriptor
 // settings dictionary, and the background image. A loaded number lies within
 // its row's range; what the user stored outside it is saved back unchanged
 // until that setting itself is written. A code holds only what its row
-// admits: a stored or applied code outside leaves the setting as it was. The background picture is read only
-// from a regular file of bounded size, and reading never waits.
+// admits: a stored or applied code outside leaves the setting as it was. The
+// background picture is read only from a regular file of bounded size, and
+// reading never waits.
 class LiveSettings
 {
 public:
