@@ -26,6 +26,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTimeEdit>
 
 namespace tst_AlarmWindowController {
@@ -64,7 +65,12 @@ struct EditorWorld
         isEditingAlarm = !editUuid.isEmpty();
         editingAlarmUuid = editUuid;
         AlarmWindowController *editor = AlarmWindowController::open(nullptr);
+        // An alarm opened for editing gets its time on the dials once the
+        // window is up, the hour last; a busy machine may take a while.
+        QSignalSpy dialled(editor->alarmTimeHourStepper(), &CircleStepper::actionSent);
         QTest::qWait(40);
+        if (isEditingAlarm && dialled.isEmpty())
+            dialled.wait(10000);
         return editor;
     }
     static void next(AlarmWindowController *e)
