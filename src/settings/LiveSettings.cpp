@@ -53,7 +53,9 @@ std::optional<SettingValue> fromRecord(const SettingDescriptor &s, const ThemeRe
         return s.kind == SettingKind::Number ? SettingValue(double(number)) : SettingValue(number);
     }
     case SettingKind::Code:
-        if (const std::optional<int> code = liveCode(record.code(s.id), s.recordCodeMapping))
+        // A code the face has no look for is no theme's to give.
+        if (const std::optional<int> code = liveCode(record.code(s.id), s.recordCodeMapping);
+            code && s.admits(*code))
             return SettingValue(*code);
         return std::nullopt;
     case SettingKind::Flag:
@@ -139,6 +141,9 @@ LiveSettings::LiveSettings(ClockTypeDescriptor descriptor) : m_d(std::move(descr
         const SettingDescriptor &s = m_d.settings[i];
         if (s.id != int(i) || !matchesKind(s.kind, s.defaultValue))
             qFatal("live settings %s: row %d (%s) is out of place or of the wrong kind",
+                   qPrintable(m_d.defaultsKey), int(i), qPrintable(s.key));
+        if ((s.kind == SettingKind::Code) != (s.codeCount > 0) || !s.admits(s.defaultValue))
+            qFatal("live settings %s: row %d (%s) admits no codes, codes of another kind or not its default",
                    qPrintable(m_d.defaultsKey), int(i), qPrintable(s.key));
         const bool bounded = s.minimum > -std::numeric_limits<double>::infinity()
             || s.maximum < std::numeric_limits<double>::infinity();
@@ -304,7 +309,8 @@ void LiveSettings::loadFromDefaults()
             const SettingDescriptor &s = m_d.settings[size_t(id)];
             const auto it = dictionary.constFind(s.key);
             SettingValue value;
-            if (it == dictionary.constEnd() || !fromStored(s.kind, *it, &value))
+            // A code out of its range is read as a value of another kind.
+            if (it == dictionary.constEnd() || !fromStored(s.kind, *it, &value) || !s.admits(value))
                 return;
             const bool clamped = clampToRange(s, &value);
             writeDuringApply(id, std::move(value));

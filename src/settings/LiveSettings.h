@@ -17,7 +17,7 @@ class ThemeRecord;
 enum class SettingKind {
     Number,      // double; float in a theme record
     ShortNumber, // float everywhere
-    Code,        // integer code 0..n-1; the faces clamp stray values
+    Code,        // integer code 0..n-1, n given by the row; nothing from outside sets another
     Flag,
     Text,
     ImagePath,   // full path live; a bare file name in a theme record
@@ -48,8 +48,27 @@ struct SettingDescriptor
     // used clamped and stays stored as it is; no bounds where none is known.
     double minimum = -std::numeric_limits<double>::infinity();
     double maximum = std::numeric_limits<double>::infinity();
+    // An integer code admits 0 to codeCount - 1 and nothing else.
+    int codeCount = 0;
 
     QString field() const { return recordField.isEmpty() ? key : recordField; }
+    // Whether the setting may take the value: the one test for what comes
+    // from outside, the settings file, a theme or the command line. Numbers
+    // are bounded by clamping instead.
+    bool admits(const SettingValue &value) const
+    {
+        if (kind != SettingKind::Code)
+            return true;
+        const int *code = std::get_if<int>(&value);
+        return code && *code >= 0 && *code < codeCount;
+    }
+    // The same row with its admitted codes.
+    SettingDescriptor codes(int count) const
+    {
+        SettingDescriptor s = *this;
+        s.codeCount = count;
+        return s;
+    }
     // The same row, bounded.
     SettingDescriptor within(double min, double max) const
     {
@@ -131,8 +150,10 @@ struct ClockTypeDescriptor
 // defaults, the change of a setting (posts, then a save while loaded), the
 // settings dictionary, and the background image. A loaded number lies within
 // its row's range; what the user stored outside it is saved back unchanged
-// until that setting itself is written. The background picture is read only
-// from a regular file of bounded size, and reading never waits.
+// until that setting itself is written. A code holds only what its row
+// admits: a stored or applied code outside leaves the setting as it was. The
+// background picture is read only from a regular file of bounded size, and
+// reading never waits.
 class LiveSettings
 {
 public:
@@ -176,8 +197,8 @@ public:
     // A new, unstored theme record of the live settings, the clock size included.
     ThemeRecord makeThemeModel() const;
     // Writes every record field but the clock size through the change of a
-    // setting, then saves once. A colour without a row or a file name that
-    // is not a bare name leaves its setting as it is.
+    // setting, then saves once. A colour without a row, a file name that is
+    // not a bare name or a code out of range leaves its setting as it is.
     void applyThemeModel(const ThemeRecord &record);
 
     // Stored dictionary value → live value, or nothing when the value is of

@@ -17,6 +17,9 @@ namespace {
 struct DesktopState
 {
     QList<QPointer<TransparentWorldClockWindow>> windows;
+    // Windows fading out after a removal or a pin back to the grid: still on
+    // screen and in `windows`, no longer part of the stored list.
+    QList<QPointer<TransparentWorldClockWindow>> leaving;
     int addedInCorner = 0;
     std::function<void(TransparentWorldClockWindow *, const QPoint &)> presentInfo;
     std::function<void()> closeInfo;
@@ -154,11 +157,16 @@ void WorldClockDesktopController::removeWorldClockWithIdentifier(const QString &
     }
     if (!found)
         return;
+    // Gone from the stored list at once: a save during the fade (a quit, a
+    // drag of another clock) would otherwise keep a clock that was pinned
+    // back to the grid on the desktop as well.
+    state().leaving.append(found);
     auto *fade = new QPropertyAnimation(found, "windowOpacity", found);
     fade->setDuration(fadeOutMs);
     fade->setEndValue(0.0);
     QObject::connect(fade, &QPropertyAnimation::finished, found, [found] {
         state().windows.removeAll(QPointer<TransparentWorldClockWindow>(found));
+        state().leaving.removeAll(QPointer<TransparentWorldClockWindow>(found));
         found->close();
         updateLocations();
     });
@@ -184,7 +192,7 @@ QList<DesktopWorldClockInfo> WorldClockDesktopController::displayedClockInfos()
 {
     QList<DesktopWorldClockInfo> records;
     for (TransparentWorldClockWindow *window : liveWindows()) {
-        if (window->clockInfo())
+        if (window->clockInfo() && !state().leaving.contains(QPointer<TransparentWorldClockWindow>(window)))
             records.append(*window->clockInfo());
     }
     return records;
@@ -213,5 +221,6 @@ void WorldClockDesktopController::closeAll()
     for (TransparentWorldClockWindow *window : liveWindows())
         window->close();
     state().windows.clear();
+    state().leaving.clear();
     state().addedInCorner = 0;
 }

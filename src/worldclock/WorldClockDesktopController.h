@@ -39,13 +39,14 @@ public:
     static void restoreLastClocks();
     static void rearangeAllWorldClocks();
     // Fades out, closes and forgets the first clock with that identifier,
-    // then saves.
+    // then saves. From the start of the fade the clock is no longer stored.
     static void removeWorldClockWithIdentifier(const QString &identifier);
     // Appends the clock to the grid's list and asks the grid to reload. An
     // unreadable grid list counts as empty, so the clock is not lost.
     static void repinClockWithInfo(const ClockInfo &clock);
     static void updateLocations();
-    // The records of the open windows, in order, as stored.
+    // The records of the open windows, in order, as stored; a window fading
+    // out is no longer among them.
     static QList<DesktopWorldClockInfo> displayedClockInfos();
     static bool existScreenForRect(const QRect &rect);
     // Where the n-th clock of the corner row goes.

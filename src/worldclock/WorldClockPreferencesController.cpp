@@ -14,6 +14,7 @@
 #include "ui/windows/AppCommands.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -168,12 +169,36 @@ void WorldClockPreferencesController::placeWorldClockOnStatusBarAction(QAbstract
 {
     const bool on = sender && sender->isChecked();
     defaults().setBool(kPlaceWorldClockOnStatusBar(), on);
+    // A tray host that embeds or drops an icon ends the popup this page is
+    // shown in: the item follows the setting once the popover closes.
+    QWidget *shownIn = window();
+    if (shownIn != this && shownIn->isVisible() && (shownIn->windowFlags() & Qt::Popup) == Qt::Popup) {
+        if (!m_statusItemPending)
+            shownIn->installEventFilter(this);
+        m_statusItemPending = true;
+        return;
+    }
+    placeStatusItem();
+}
+
+void WorldClockPreferencesController::placeStatusItem()
+{
+    m_statusItemPending = false;
     // Making the items again adds the world-clock item, new, with the image
     // "BlackAndWhiteStatusIcon" asks for now.
-    if (on)
+    if (defaults().boolForKey(kPlaceWorldClockOnStatusBar()))
         AppCommands::shared().callUpdateStatusItems();
     else
         AppCommands::shared().callRemoveStatusItem(StatusItemHost::Item::WorldClock);
+}
+
+bool WorldClockPreferencesController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_statusItemPending && watched == window() && event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        placeStatusItem();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WorldClockPreferencesController::showEvent(QShowEvent *event)

@@ -12,7 +12,9 @@ class RoundCheckBoxButton;
 // or icon, the 24-hour format and the world-clock menu-bar item. Every
 // control shows its user default whenever the page comes into view and
 // writes it at once when changed; the world-clock display globals follow at
-// once, and the style and indicator ask every world clock to redraw.
+// once, and the style and indicator ask every world clock to redraw. The
+// menu-bar item follows its switch at once, or, when the page is shown in a
+// popover, as the popover closes.
 class WorldClockPreferencesController : public QWidget
 {
     Q_OBJECT
@@ -50,11 +52,16 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Adds or takes away the world-clock item as the stored setting says.
+    void placeStatusItem();
+
     PopUpBorderedButton *m_clockStyle;
     RadioButton *m_dayNightIndicatorString;
     RadioButton *m_dayNightIndicatorIcon;
     RoundCheckBoxButton *m_use24HoursTimeFormatButton;
     RoundCheckBoxButton *m_placeWorldClockOnStatusBar;
+    bool m_statusItemPending = false;
 };

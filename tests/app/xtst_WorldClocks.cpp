@@ -14,11 +14,17 @@
 #include "worldclock/ClockFace.h"
 #include "worldclock/ClockInfo.h"
 #include "worldclock/DesktopWorldClockInfo.h"
+#include "worldclock/WorldClockPreferencesController.h"
 #include "worldclock/WorldClockViewController.h"
+#include "ui/Popover.h"
+#include "ui/buttons/ListButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
 
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QScreen>
 
 namespace xtst_WorldClocks {
 
@@ -31,6 +37,7 @@ using tempelo_test::runTool;
 using tempelo_test::seedDefaults;
 using tempelo_test::windowOfSize;
 using tempelo_test::windowsNamed;
+using tempelo_test::X11Window;
 
 // World clocks in the real program on an X server: five stored clocks fill
 // the grid of the World clock page as four and one, by day and by night, and
@@ -42,6 +49,8 @@ class TestWorldClocks : public QObject
     Q_OBJECT
 
     QProcess m_wm;
+    QProcess m_tray;
+    QProcess m_compositor;
     tempelo_test::ProgramRuns m_programs;
 
     static QList<ClockInfo> fixtureClocks()
@@ -59,6 +68,8 @@ class TestWorldClocks : public QObject
         QList<QRect> faces;   // in the preferences window
         QPoint addButton;
         QPoint searchField;
+        QPoint settingsButton;
+        QPoint trayBox; // in the settings popover
     };
 
     static Places measure()
@@ -85,6 +96,13 @@ class TestWorldClocks : public QObject
             return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
         });
         if (auto *page = content.findChild<WorldClockViewController *>()) {
+            places.settingsButton = centreIn(page->settingsButton(), &content);
+            page->settingWorldClockAction();
+            if (Popover *settings = page->settingsClockPopover()) {
+                if (auto *controller = qobject_cast<WorldClockPreferencesController *>(settings->contentViewController()))
+                    places.trayBox = centreIn(controller->placeWorldClockOnStatusBar(), settings);
+                settings->close();
+            }
             places.addButton = centreIn(page->addButton(), &content);
             if (AddNewClockController *add = AddNewClockController::open(page)) {
                 QTest::qWait(600);
@@ -128,7 +146,12 @@ class TestWorldClocks : public QObject
 
 private slots:
     void initTestCase() { tempelo_test::startWindowManager(m_wm); }
-    void cleanup() { m_programs.killAll(); }
+    void cleanup()
+    {
+        m_programs.killAll();
+        tempelo_test::stopHelper(m_tray);
+        tempelo_test::stopHelper(m_compositor);
+    }
     void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
 
     void gridAndDesktopClock()
@@ -223,6 +246,125 @@ private slots:
         QCOMPARE(geometryOf(tokyo.first()).topLeft(), placed.topLeft());
         screenshot("restarted");
         CHECKED(quit(again));
+    }
+
+    // The program's icons in a tray (embedded icons are no top-level
+    // windows: they are found anywhere in the tree).
+    static QList<QRect> trayIcons()
+    {
+        QList<QRect> places;
+        for (const X11Window &w : tempelo_test::windowTree()) {
+            if (w.name == "Tempelo_PRO" && w.className == "Tempelo_PRO" && w.geometry.width() > 1
+                && w.geometry.width() <= 32 && w.geometry.y() < 40)
+                places << w.geometry;
+        }
+        return places;
+    }
+
+    bool startTray()
+    {
+        const QString rc = tempelo_test::homeDir() + "/tint2rc";
+        QFile f(rc);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write("panel_items = S\npanel_size = 100% 30\npanel_position = top right horizontal\n"
+                "wm_menu = 0\nstrut_policy = none\npanel_layer = top\nsystray_icon_size = 22\n"
+                "systray_padding = 4 2 4\n");
+        f.close();
+        m_tray.start("tint2", {"-c", rc});
+        return m_tray.waitForStarted(5000)
+            && tempelo_test::waitUntil(
+                [] { return tempelo_test::selectionOwner("_NET_SYSTEM_TRAY_S0") != XCB_NONE; }, 30000);
+    }
+
+    // Ticking "Show world clocks in the tray" in the world-clock settings
+    // popover adds or takes away the item and leaves the popover open: each
+    // tick lands on the box only while the popover is still there.
+    void trayTickKeepsTheSettingsOpen_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<bool>("composited");
+        QTest::newRow("item strip") << false << false;
+        QTest::newRow("tray") << true << false;
+        QTest::newRow("item strip, composited") << false << true;
+        QTest::newRow("tray, composited") << true << true;
+    }
+    void trayTickKeepsTheSettingsOpen()
+    {
+        QFETCH(bool, tray);
+        QFETCH(bool, composited);
+        const Places places = measure();
+        QVERIFY(!places.settingsButton.isNull());
+        QVERIFY(!places.trayBox.isNull());
+        if (composited) {
+            m_compositor.start("xcompmgr", {});
+            QVERIFY(m_compositor.waitForStarted(5000));
+            QVERIFY(tempelo_test::waitUntil(
+                [] { return tempelo_test::selectionOwner("_NET_WM_CM_S0") != XCB_NONE; }, 20000));
+        }
+        if (tray)
+            QVERIFY(startTray());
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false},
+                              {"PlaceWorldClockOnStatusBar", false},
+                              {"PlaceAlarmsIconOnStatusBar", false},
+                              {ClockInfo::gridKey(), QJsonValue::fromVariant(ClockInfo::archive(fixtureClocks()))}}));
+        QProcess &program = m_programs.start();
+        // What the world-clock item changes: the strip's width, or the
+        // number of icons in the tray.
+        QStringList strip;
+        const auto items = [&] { return tray ? int(trayIcons().size()) : geometryOf(strip.first()).width(); };
+        QRect menuItem;
+        if (tray) {
+            QList<QRect> icons;
+            QTRY_COMPARE_WITH_TIMEOUT((icons = trayIcons()).size(), 1, 10000);
+            menuItem = icons.first();
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
+            menuItem = geometryOf(strip.first());
+        }
+        const QString menu = tempelo_test::openStripMenu(menuItem);
+        QVERIFY(!menu.isEmpty());
+        CustomAppMenu rows;
+        click(geometryOf(menu).topLeft() + rows.row("preferencesRow")->geometry().center() + QPoint(1, 1));
+        QString preferences;
+        QVERIFY(tempelo_test::waitUntil(
+            [&] {
+                return !(preferences = windowOfSize("Tempelo PRO Preferences", PreferencesWindowContent::preferredSize))
+                            .isEmpty();
+            },
+            20000));
+        const QPoint origin = tempelo_test::clientOrigin(preferences);
+        click(origin + places.worldClockItem);
+        // The page slides in: a click on its settings button before it is
+        // there opens nothing and is made again.
+        QStringList settings;
+        for (int attempt = 0; attempt < 10 && settings.isEmpty(); ++attempt) {
+            click(origin + places.settingsButton);
+            tempelo_test::waitUntil([&settings] { return !(settings = windowsNamed("settingWorldClock")).isEmpty(); },
+                                    3000);
+        }
+        QCOMPARE(settings.size(), 1);
+        const QPoint box = geometryOf(settings.first()).topLeft() + places.trayBox;
+        const auto boxPicture = [&box] {
+            return QGuiApplication::primaryScreen()->grabWindow(0, box.x() - 8, box.y() - 8, 16, 16).toImage();
+        };
+        const int before = items();
+        QImage shown = boxPicture();
+        for (const bool on : {true, false, true}) {
+            click(box);
+            // The box draws its new state, which it can only while the
+            // popover is there to take the click.
+            const bool drawn = tempelo_test::waitUntil([&] { return boxPicture() != shown; }, 20000);
+            QVERIFY2(drawn, qPrintable(QStringLiteral("the tick to %1 did not reach the box").arg(on)));
+            shown = boxPicture();
+        }
+        QCOMPARE(windowsNamed("settingWorldClock").size(), 1);
+        // Closed, the popover leaves the item as the box says: there.
+        runTool("xdotool", {"key", "Escape"});
+        QVERIFY(tempelo_test::waitUntil([] { return windowsNamed("settingWorldClock").isEmpty(); }, 20000));
+        QVERIFY(tempelo_test::waitUntil([&] { return items() > before; }, 20000));
+        CHECKED(quit(program));
+        QCOMPARE(storedDefaults().value("PlaceWorldClockOnStatusBar").toBool(), true);
     }
 };
 

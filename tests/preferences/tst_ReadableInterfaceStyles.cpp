@@ -2,6 +2,8 @@
 #include "ThemeResource.h"
 
 #include "alarms/AlarmsController.h"
+#include "alarms/editor/AlarmWindowController.h"
+#include "alarms/editor/SecondAlarmView.h"
 #include "alarms/ringing/RingingAlarm.h"
 #include "alarms/ringing/RingingAlarmWindow.h"
 #include "core/ColorHelpers.h"
@@ -15,6 +17,7 @@
 #include "ui/buttons/PopButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/steppers/CircleStepper.h"
 #include "ui/controls/text/UnifiedTextField.h"
 #include "ui/controls/text/UnifiedTextFieldTitle.h"
 #include "ui/controls/views/FilledView.h"
@@ -23,9 +26,12 @@
 #include "worldclock/ClockInfo.h"
 #include "worldclock/WorldClockViewController.h"
 
+#include <QCheckBox>
 #include <QEnterEvent>
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
+#include <QStyleOptionButton>
 
 #include <functional>
 #include <memory>
@@ -110,7 +116,8 @@ private slots:
         for (const char *style : {"Daylight", "Default", "Midnight"})
             for (const char *text :
                  {"empty alarm list", "no world clocks", "heading", "chosen pop-up item", "tip", "Don't show tips",
-                  "Snooze", "Stop", "Snooze under the pointer"})
+                  "Snooze", "Stop", "Snooze under the pointer", "alarm hour", "alarm minute",
+                  "Progressive volume"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(style), QLatin1String(text))))
                     << QString::fromLatin1(style) << QString::fromLatin1(text);
     }
@@ -177,6 +184,36 @@ private slots:
                     chosen = row;
             QVERIFY(chosen && chosen->isSelected());
             contrast = contrastIn(chosen->grab().toImage(), chosen->rect());
+        } else if (text.startsWith(QLatin1String("alarm ")) || text == QLatin1String("Progressive volume")) {
+            // The editor as it opens for a new alarm, its own background behind.
+            isEditingAlarm = false;
+            QPointer<AlarmWindowController> editor = new AlarmWindowController(nullptr);
+            editor->show();
+            QWidget *measured = nullptr;
+            QRect area;
+            if (text == QLatin1String("Progressive volume")) {
+                editor->selectNextTab();
+                QTRY_VERIFY(!editor->isSliding());
+                QCheckBox *box = editor->view2()->progressiveVolumeButtonState();
+                QVERIFY(box->isVisibleTo(editor));
+                // The caption only: the box has colours of its own.
+                QStyleOptionButton option;
+                option.initFrom(box);
+                option.text = box->text();
+                area = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+                measured = box;
+            } else {
+                CircleStepper *dial = text.endsWith(QLatin1String("hour")) ? editor->alarmTimeHourStepper()
+                                                                            : editor->alarmTimeMinuteStepper();
+                dial->setNewValue(8);
+                // The digits in the middle, clear of the ring and its disc.
+                area = QRect(dial->width() * 3 / 10, dial->height() * 7 / 20, dial->width() * 2 / 5,
+                             dial->height() * 3 / 10);
+                measured = dial;
+            }
+            const QImage picture = editor->grab().toImage();
+            contrast = contrastIn(picture, area.translated(measured->mapTo(editor, QPoint(0, 0))));
+            delete editor.data();
         } else {
             RingingAlarmWindow window(nullptr);
             window.show();

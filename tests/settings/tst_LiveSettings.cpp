@@ -188,6 +188,12 @@ private slots:
             row("text in colour array", colour, QVariant(QVariantList{0.1, QStringLiteral("x"), 0.3, 1.0}));
             row("number for colour", colour, QVariant(0.5));
             row("missing", QString(), QVariant());
+            // A code outside its range: every code row of the type, both ends.
+            for (const SettingDescriptor &s : live.descriptor().settings)
+                if (s.kind == SettingKind::Code)
+                    for (int stray : {-7, 99, s.codeCount})
+                        QTest::addRow("%s %s %d", t.name, qPrintable(s.key), stray)
+                            << QString::fromLatin1(t.name) << s.key << QVariant(stray);
         }
     }
     void mistypedOrMissingKeyChangesNothing()

@@ -186,8 +186,7 @@ private slots:
                                                 << QVariant(0);
         QTest::newRow("Bend ticks style 5") << "bend" << "ticksStyle" << QVariant(qint64(5)) << QVariant(0);
         QTest::newRow("Bend ticks style 1") << "bend" << "ticksStyle" << QVariant(qint64(1)) << QVariant(1);
-        QTest::newRow("stray code kept for the face") << "analog" << "handsStyle" << QVariant(qint64(25))
-                                                      << QVariant(25);
+        QTest::newRow("stray code refused") << "analog" << "handsStyle" << QVariant(qint64(25)) << QVariant(7);
         QTest::newRow("nil picture") << "digital" << "backgroundImagePath" << QVariant(QStringLiteral("nil"))
                                      << QVariant(QString());
         QTest::newRow("picture outside the folder refused")
@@ -211,6 +210,49 @@ private slots:
             record.setField(id, field.toString());
         settings.applyThemeModel(record);
         QCOMPARE(LiveSettings::toStored(settings.setting(id).kind, settings.value(id)), live);
+    }
+
+    // A theme's code outside what its setting admits leaves the setting as it
+    // was, live and in the settings file; the theme's other fields apply.
+    void themeCodeOutsideItsRangeLeavesTheSetting_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qint64>("field");
+        for (const ClockTypeCase &t : clockTypes())
+            for (const SettingDescriptor &s : t.live().descriptor().settings)
+                // A mapped code (Bend ticks, Hybrid block content) takes every value.
+                if (s.kind == SettingKind::Code && s.recordCodeMapping == RecordCodeMapping::AsIs)
+                    for (qint64 stray : {qint64(-7), qint64(99), qint64(s.codeCount)})
+                        QTest::addRow("%s %s %lld", t.name, qPrintable(s.key), stray)
+                            << QString::fromLatin1(t.name) << s.key << stray;
+    }
+    void themeCodeOutsideItsRangeLeavesTheSetting()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, key);
+        QFETCH(qint64, field);
+        LiveSettings &settings = liveOf(type);
+        settings.loadFromDefaults();
+        const int id = settings.indexOfKey(key);
+        const SettingDescriptor &s = settings.setting(id);
+        // Something other than the default, so "as it was" shows.
+        const int before = (std::get<int>(s.defaultValue) + 1) % s.codeCount;
+        settings.setCode(id, before);
+        const int opacity = settings.indexOfKey(QStringLiteral("backgroundOpacity"));
+        ThemeRecord record = settings.makeThemeModel();
+        record.setField(id, field);
+        record.setField(opacity, 0.5f);
+
+        settings.applyThemeModel(record);
+
+        QCOMPARE(settings.code(id), before);
+        QCOMPARE(settings.number(opacity), 0.5);
+        QVERIFY(UserDefaults::standard().synchronize());
+        const UserDefaults reread(UserDefaults::standard().filePath());
+        const QVariant saved = reread.dictionaryForKey(settings.descriptor().defaultsKey).value(key);
+        QVERIFY2(UserDefaults::isIntegral(saved), qPrintable(saved.toString()));
+        QCOMPARE(saved.toInt(), before);
     }
 
     // A damaged theme row (a width of -1e9, a size of 1e9, a number no

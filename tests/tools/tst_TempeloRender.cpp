@@ -175,6 +175,43 @@ private slots:
         QVERIFY2(refused.errors.contains("has no part 5; its parts: 0 1 2 3 4"), qPrintable(refused.errors));
     }
 
+    // A face's setting takes what the settings file may hold and nothing
+    // else: an unknown key, a value of another kind, a code out of range.
+    void faceRefusesWhatNoSettingTakes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown key") << "digital" << "background=1" << "no digital setting named background";
+        QTest::newRow("fraction for a code") << "digital" << "backgroundType=1.5" << "backgroundType cannot take 1.5";
+        QTest::newRow("negative fill") << "digital" << "backgroundType=-7"
+                                       << "backgroundType cannot take -7: it is a code from 0 to 2";
+        QTest::newRow("fill past the range") << "analog" << "backgroundType=99"
+                                             << "backgroundType cannot take 99: it is a code from 0 to 2";
+        QTest::newRow("gradient past the range") << "hibrid" << "gradientStyle=2"
+                                                 << "gradientStyle cannot take 2: it is a code from 0 to 1";
+        QTest::newRow("hand style past the last") << "analog" << "handsStyle=20"
+                                                  << "handsStyle cannot take 20: it is a code from 0 to 19";
+    }
+    void faceRefusesWhatNoSettingTakes()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, set);
+        QFETCH(QString, reason);
+        const Run run = render({type, "--set", set, "--out", picture("face.png")});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errors.contains(reason), qPrintable(run.errors));
+        QVERIFY(!QFile::exists(picture("face.png")));
+        // The top of the range is taken.
+        if (!reason.contains(QLatin1String("code from")))
+            return;
+        const QString top = reason.section(QLatin1Char(' '), -1);
+        const Run taken = render({type, "--set", set.section(QLatin1Char('='), 0, 0) + "=" + top, "--out",
+                                  picture("face.png")});
+        QVERIFY2(taken.exitCode == 0, qPrintable(taken.errors));
+        QVERIFY(QFile::exists(picture("face.png")));
+    }
+
     void preferencesRefusesWhatNoSketchHas_data()
     {
         QTest::addColumn<QStringList>("sets");

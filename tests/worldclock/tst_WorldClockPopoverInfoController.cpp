@@ -180,6 +180,44 @@ private slots:
         QTRY_VERIFY(WorldClockDesktopController::displayedClocksWindows().isEmpty());
         QTRY_VERIFY(DesktopWorldClockInfo::load(DesktopWorldClockInfo::desktopKey()).isEmpty());
     }
+
+    // A clock pinned back to the grid is stored in the grid's list alone,
+    // whatever the moment of the quit (the quit stores the desktop's clocks,
+    // as every move of a desktop clock does).
+    void pinnedBackClockIsStoredOnce_data()
+    {
+        QTest::addColumn<bool>("quitDuringFade");
+        QTest::newRow("quit during the fade") << true;
+        QTest::newRow("quit after the fade") << false;
+    }
+    void pinnedBackClockIsStoredOnce()
+    {
+        QFETCH(bool, quitDuringFade);
+        const ClockInfo stays(QStringLiteral("Oslo"), QStringLiteral("Oslo"), QStringLiteral("Europe/Oslo"), 0, 3,
+                              10.7, 59.9);
+        const ClockInfo pinned(QStringLiteral("Lima"), QStringLiteral("Lima"), QStringLiteral("America/Lima"), 0, 4,
+                               -77.0, -12.0);
+        ClockInfo::save(ClockInfo::gridKey(), {});
+        DesktopWorldClockPopoverInfoController::installPresenter();
+        TransparentWorldClockWindow *window = WorldClockDesktopController::addAClockOnDesktopAt(QPoint(40, 40), pinned);
+        WorldClockDesktopController::addAClockOnDesktopAt(QPoint(300, 40), stays);
+        WorldClockDesktopController::updateLocations();
+        WorldClockDesktopController::presentInfo(window, QPoint(60, 60));
+        DesktopWorldClockPopoverInfoController::shared().repinCurrentClock();
+        if (!quitDuringFade)
+            QTRY_COMPARE(WorldClockDesktopController::displayedClocksWindows().size(), 1);
+        else
+            QCOMPARE(WorldClockDesktopController::displayedClocksWindows().size(), 2);
+
+        UserDefaults::standard().setObject(
+            DesktopWorldClockInfo::desktopKey(),
+            DesktopWorldClockInfo::archive(WorldClockDesktopController::displayedClockInfos()));
+
+        QCOMPARE(ClockInfo::load(ClockInfo::gridKey()), QList<ClockInfo>{pinned});
+        const QList<DesktopWorldClockInfo> desktop = DesktopWorldClockInfo::load(DesktopWorldClockInfo::desktopKey());
+        QCOMPARE(desktop.size(), 1);
+        QCOMPARE(desktop.first().identifier, stays.identifier);
+    }
 };
 
 TEMPELO_TEST_MAIN(tst_WorldClockPopoverInfoController)

@@ -5,6 +5,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/StatusItemHost.h"
 #include "platform/UserDefaults.h"
+#include "ui/Popover.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/buttons/RadioButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
@@ -196,6 +197,33 @@ private slots:
         QCOMPARE(defaults().object(Page::kPlaceWorldClockOnStatusBar()), QVariant(true));
         QCOMPARE(m_commands, (QStringList{QStringLiteral("remove world clock"), QStringLiteral("update items")}));
         QCOMPARE(m_redraws, 0);
+    }
+
+    // In the world-clock page's popover the item waits for the popover to
+    // close: a tray host that embeds or drops an icon would end the popup.
+    // Only the last state counts.
+    void menuBarSwitchInAPopoverWaitsForItsClose()
+    {
+        defaults().setBool(Page::kPlaceWorldClockOnStatusBar(), false);
+        Popover popover(QStringLiteral("settingWorldClock"));
+        auto *page = new Page;
+        popover.setContentViewController(page);
+        popover.show();
+        QVERIFY(popover.isVisible());
+        page->placeWorldClockOnStatusBar()->click();
+        page->placeWorldClockOnStatusBar()->click();
+        page->placeWorldClockOnStatusBar()->click();
+        QCOMPARE(defaults().object(Page::kPlaceWorldClockOnStatusBar()), QVariant(true));
+        QVERIFY(popover.isVisible());
+        QVERIFY(m_commands.isEmpty());
+        popover.close();
+        QCOMPARE(m_commands, QStringList{QStringLiteral("update items")});
+
+        // Shown again, one switch off and one close: one removal.
+        popover.show();
+        page->placeWorldClockOnStatusBar()->click();
+        popover.close();
+        QCOMPARE(m_commands, (QStringList{QStringLiteral("update items"), QStringLiteral("remove world clock")}));
     }
 
     void controlsCarryTheirTagsAndTitles()

@@ -34,8 +34,13 @@ bool applySetting(LiveSettings &live, const QString &typeName, const QString &as
     const QJsonDocument doc = QJsonDocument::fromJson(QStringLiteral("[%1]").arg(text).toUtf8(), &pe);
     const QVariant stored = pe.error == QJsonParseError::NoError ? doc.array().first().toVariant() : QVariant(text);
     SettingValue value;
-    if (!LiveSettings::fromStored(live.setting(id).kind, stored, &value)) {
+    const SettingDescriptor &setting = live.setting(id);
+    if (!LiveSettings::fromStored(setting.kind, stored, &value)) {
         *error = QStringLiteral("%1 cannot take %2").arg(key, text);
+        return false;
+    }
+    if (!setting.admits(value)) {
+        *error = QStringLiteral("%1 cannot take %2: it is a code from 0 to %3").arg(key, text).arg(setting.codeCount - 1);
         return false;
     }
     live.write(id, value);

@@ -11,6 +11,7 @@
 #include "alarms/pictures/AddImageRoundControl.h"
 #include "alarms/sounds/AlarmCustomSoundTable.h"
 #include "alarms/sounds/CustomSound.h"
+#include "core/ColorHelpers.h"
 #include "core/Notifications.h"
 #include "core/ShakeView.h"
 #include "core/TimeTexts.h"
@@ -34,12 +35,22 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 std::function<void(QWidget *, const QString &)> &commitErrorPresenter()
 {
     static std::function<void(QWidget *, const QString &)> present;
     return present;
+}
+
+// A stored time out of the dials' range (a damaged or hand-edited record) is
+// shown and saved as the nearest time the dials can hold.
+int dialValue(std::int64_t stored, int values)
+{
+    return int(std::clamp<std::int64_t>(stored, 0, values - 1));
 }
 
 CircleStepper *makeDial(int values, const QRect &frame, QWidget *parent)
@@ -76,6 +87,7 @@ AlarmWindowController::AlarmWindowController(QWidget *preferencesWindow)
       m_view3(new ThirdAlarmView(m_pages)),
       m_hour(makeDial(24, QRect(92, 12, 92, 92), this)),
       m_minute(makeDial(60, QRect(205, 12, 92, 92), this)),
+      m_colon(new QLabel(QStringLiteral(":"), this)),
       m_error(new QLabel(this)),
       m_bottomTabs(new TabbedSlider(QRect(149, 418, 90, 20), this)),
       m_previous(new NavigationButton(this)),
@@ -91,10 +103,8 @@ AlarmWindowController::AlarmWindowController(QWidget *preferencesWindow)
     m_background->setGeometry(rect());
     m_background->lower();
 
-    auto *colon = new QLabel(QStringLiteral(":"), this);
-    colon->setGeometry(184, 40, 21, 36);
-    colon->setAlignment(Qt::AlignCenter);
-    colon->setStyleSheet(QStringLiteral("color: white; font-size: 22px;"));
+    m_colon->setGeometry(184, 40, 21, 36);
+    m_colon->setAlignment(Qt::AlignCenter);
     m_hour->setObjectName(QStringLiteral("alarmTimeHourStepper"));
     m_minute->setObjectName(QStringLiteral("alarmTimeMinuteStepper"));
     m_error->setObjectName(QStringLiteral("timeErrorLabel"));
@@ -141,6 +151,9 @@ AlarmWindowController::AlarmWindowController(QWidget *preferencesWindow)
     m_view3->move(tabWidth, 0);
     m_bottomTabs->selectItemAtIndex(0);
     m_previous->hide();
+    // Before the dials get their values: a dial's colour setter shows its
+    // value again unpadded.
+    applyReadableTexts(InterfaceColors::preferencesLeftBackground());
     initValues();
     m_view1->setMasterController(this);
 }
@@ -162,12 +175,12 @@ bool AlarmWindowController::isSliding() const
 
 int AlarmWindowController::alarmHour() const
 {
-    return m_hour->integerValue();
+    return dialValue(m_hour->integerValue(), m_hour->maxValue());
 }
 
 int AlarmWindowController::alarmMinute() const
 {
-    return m_minute->integerValue();
+    return dialValue(m_minute->integerValue(), m_minute->maxValue());
 }
 
 QString AlarmWindowController::errorText() const
@@ -206,6 +219,23 @@ void AlarmWindowController::viewDidAppear()
     }
     m_background->setBackgroundColor(InterfaceColors::preferencesLeftBackground());
     m_background->update();
+    applyReadableTexts(InterfaceColors::preferencesLeftBackground());
+}
+
+void AlarmWindowController::applyReadableTexts(const QColor &under)
+{
+    // The time is drawn light for the dark styles. Its thin digits never
+    // reach their full colour on screen, so where light grey does not read
+    // they take the strongest colour the background allows.
+    const QColor strongest =
+        contrastRatio(Qt::black, under) >= contrastRatio(Qt::white, under) ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor digits = contrastRatio(Qt::lightGray, under) >= readableContrast ? QColor(Qt::lightGray) : strongest;
+    for (CircleStepper *dial : {m_hour, m_minute})
+        if (dial->textColor() != digits)
+            dial->setTextColor(digits);
+    m_colon->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 22px;").arg(readableTextColor(Qt::white, under).name()));
+    m_view2->setTextBackground(under);
 }
 
 void AlarmWindowController::viewWillDisappear()
@@ -241,8 +271,8 @@ void AlarmWindowController::initValuesFromAuxObject()
     // The dials are set once the window is up; their actions then write the
     // time into the fresh record below.
     QTimer::singleShot(20, this, [this, stored] {
-        m_minute->setNewValue(int(stored.alarmTimeMinute));
-        m_hour->setNewValue(int(stored.alarmTimeHour));
+        m_minute->setNewValue(dialValue(stored.alarmTimeMinute, m_minute->maxValue()));
+        m_hour->setNewValue(dialValue(stored.alarmTimeHour, m_hour->maxValue()));
     });
     m_view2->loadAlarm(stored);
     m_view3->loadStopSettings(stored.stopAfterSeconds, stored.closeWindowAfterStop);
@@ -255,19 +285,19 @@ void AlarmWindowController::initValuesFromAuxObject()
 
 void AlarmWindowController::seClockTime()
 {
-    m_minute->setNewValue(int(intermediateAlarm.alarmTimeMinute));
-    m_hour->setNewValue(int(intermediateAlarm.alarmTimeHour));
+    m_minute->setNewValue(dialValue(intermediateAlarm.alarmTimeMinute, m_minute->maxValue()));
+    m_hour->setNewValue(dialValue(intermediateAlarm.alarmTimeHour, m_hour->maxValue()));
 }
 
 void AlarmWindowController::updateHourAlarmTimeHourAction()
 {
-    intermediateAlarm.alarmTimeHour = m_hour->integerValue();
+    intermediateAlarm.alarmTimeHour = alarmHour();
     checkForLogicalErrors();
 }
 
 void AlarmWindowController::updateMinuteAlarmTimeMinuteAction()
 {
-    intermediateAlarm.alarmTimeMinute = m_minute->integerValue();
+    intermediateAlarm.alarmTimeMinute = alarmMinute();
     checkForLogicalErrors();
 }
 

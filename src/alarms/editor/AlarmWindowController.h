@@ -81,6 +81,7 @@ private:
     void updateHourAlarmTimeHourAction();
     void updateMinuteAlarmTimeMinuteAction();
     void showError(const QString &message);
+    void applyReadableTexts(const QColor &under);
     void slide(QWidget *leaving, QWidget *arriving, bool forward);
 
     QPointer<QWidget> m_preferences;
@@ -91,6 +92,7 @@ private:
     ThirdAlarmView *m_view3;
     CircleStepper *m_hour;
     CircleStepper *m_minute;
+    QLabel *m_colon;
     QLabel *m_error;
     TabbedSlider *m_bottomTabs;
     NavigationButton *m_previous;

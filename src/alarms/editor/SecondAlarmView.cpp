@@ -5,6 +5,7 @@
 #include "alarms/editor/CustomAlarmTextField.h"
 #include "alarms/editor/UnifiedAlarmLabel.h"
 #include "alarms/sounds/AlarmCustomSoundTable.h"
+#include "core/ColorHelpers.h"
 #include "ui/buttons/PlayButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/controls/sliders/DoubleSlider.h"
@@ -120,6 +121,13 @@ QStringList SecondAlarmView::defaultRingtones()
 QString SecondAlarmView::defaultRingtonesTitles()
 {
     return Ringtones::chooserTitles().join(QLatin1Char('|'));
+}
+
+void SecondAlarmView::setTextBackground(const QColor &under)
+{
+    const QString colour = QStringLiteral("color: %1;").arg(readableTextColor(Qt::white, under).name());
+    m_volumeValue->setStyleSheet(colour);
+    m_progressive->setStyleSheet(colour);
 }
 
 bool SecondAlarmView::ringtoneChosen() const

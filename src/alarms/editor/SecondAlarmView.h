@@ -81,6 +81,9 @@ public:
     void customSoundSelected(const CustomSound &sound);
 
     void initValues();
+    // Gives the page's own light texts a colour that reads on the editor's
+    // background (light in the light style).
+    void setTextBackground(const QColor &under);
     void loadAlarm(const class AlarmObject &alarm);
     void saveCurrentValuesToAuxAlarm();
 

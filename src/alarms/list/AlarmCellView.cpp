@@ -130,6 +130,9 @@ bool AlarmCellView::setAlarm(const AlarmObject &stored, const AlarmCalendar &cal
     m_alarmName->setText(stored.name.isEmpty() ? QStringLiteral("My alarm") : stored.name);
     setObjectName(stored.uuid);
     m_stateButton->setChecked(stored.isEnabled);
+    // A row rebuilt after its check box stored a change (the page reloads on
+    // every store) shows the picture as the check box left it.
+    m_picture->alpha()->set(stored.isEnabled ? 1.0 : 0.6);
     const std::optional<QString> repeat = repeatText(stored, calendar);
     if (!repeat) {
         m_alarmObject.reset();

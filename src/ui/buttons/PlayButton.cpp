@@ -27,9 +27,9 @@ void PlayButton::setLineWidth(qreal width)
 void PlayButton::setType(MediaButtonType type)
 {
     m_type = type;
-    // The title names the other state, as the design has it; it shows only
-    // on buttons wider than their glyph.
-    setText(type == MediaButtonType::stop ? QStringLiteral("Play") : QStringLiteral("Stop"));
+    // The title says what a click does, beside the glyph of the state; it
+    // shows only on buttons wider than their glyph.
+    setText(type == MediaButtonType::stop ? QStringLiteral("Stop") : QStringLiteral("Play"));
 }
 
 // The design's points are y-up; every shape below is symmetric about the

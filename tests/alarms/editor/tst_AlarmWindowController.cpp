@@ -26,6 +26,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTimeEdit>
 
@@ -65,18 +66,12 @@ struct EditorWorld
         isEditingAlarm = !editUuid.isEmpty();
         editingAlarmUuid = editUuid;
         AlarmWindowController *editor = AlarmWindowController::open(nullptr);
+        // An alarm opened for editing gets its time on the dials once the
+        // window is up, the hour last; a busy machine may take a while.
+        QSignalSpy dialled(editor->alarmTimeHourStepper(), &CircleStepper::actionSent);
         QTest::qWait(40);
-        // The dials take a stored alarm's time once the window is up, later
-        // than that on a busy machine.
-        if (const std::optional<AlarmObject> stored = AlarmsController::storedAlarm(editUuid)) {
-            // A dial left elsewhere fails the case at its own check.
-            [[maybe_unused]] const bool filled = QTest::qWaitFor(
-                [&] {
-                    return editor->alarmTimeHourStepper()->integerValue() == stored->alarmTimeHour
-                           && editor->alarmTimeMinuteStepper()->integerValue() == stored->alarmTimeMinute;
-                },
-                10000);
-        }
+        if (isEditingAlarm && dialled.isEmpty())
+            dialled.wait(10000);
         return editor;
     }
     static void next(AlarmWindowController *e)
@@ -118,6 +113,9 @@ private slots:
         AlarmWindowController *editor = w.open();
         QCOMPARE(editor->alarmTimeHourStepper()->integerValue(), hour);
         QCOMPARE(editor->alarmTimeMinuteStepper()->integerValue(), minute);
+        // Two digits each, as the dials show a time.
+        QCOMPARE(editor->alarmTimeHourStepper()->valueText(), QString::asprintf("%02d", hour));
+        QCOMPARE(editor->alarmTimeMinuteStepper()->valueText(), QString::asprintf("%02d", minute));
         QCOMPARE(intermediateAlarm.alarmTimeHour, hour);
         QCOMPARE(intermediateAlarm.alarmTimeMinute, minute);
         QCOMPARE(alarmEditorWindowController.data(), editor);
@@ -417,6 +415,41 @@ private slots:
         QCOMPARE(a.customSoundIntervalEnd, 10.0f);
         QCOMPARE(a.stopAfterSeconds, 90);
         QVERIFY(a.isEnabled);
+    }
+
+    // A stored time the dials cannot hold opens as the nearest one they can,
+    // and Set stores that, never the impossible one.
+    void impossibleStoredTime_data()
+    {
+        QTest::addColumn<int>("storedHour");
+        QTest::addColumn<int>("storedMinute");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::newRow("hour 99") << 99 << 0 << 23 << 0;
+        QTest::newRow("hour 24, minute 60") << 24 << 60 << 23 << 59;
+        QTest::newRow("negative") << -7 << -1 << 0 << 0;
+    }
+    void impossibleStoredTime()
+    {
+        QFETCH(int, storedHour);
+        QFETCH(int, storedMinute);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        EditorWorld w;
+        const AlarmObject stored =
+            w.alarms.add(AlarmsFixture::alarm(QStringLiteral("Odd"), storedHour, storedMinute));
+        AlarmWindowController *editor = w.open(stored.uuid);
+        QPointer<AlarmWindowController> guard(editor);
+        QCOMPARE(editor->alarmTimeHourStepper()->integerValue(), hour);
+        QCOMPARE(editor->alarmTimeMinuteStepper()->integerValue(), minute);
+        for (int i = 0; i < 3; ++i)
+            EditorWorld::next(editor);
+        QTRY_VERIFY(!guard);
+        const std::optional<AlarmObject> saved = w.alarms.stored(stored.uuid);
+        QVERIFY(saved);
+        QCOMPARE(saved->alarmTimeHour, hour);
+        QCOMPARE(saved->alarmTimeMinute, minute);
+        QVERIFY(saved->hasValidTime());
     }
 
     // A save the database refuses keeps the editor open as typed and says

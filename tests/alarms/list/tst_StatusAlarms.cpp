@@ -139,6 +139,14 @@ private slots:
         QCOMPARE(row->alarmName()->palette().color(QPalette::WindowText),
                  RoundCheckBoxStatusAlarmButton::systemDarkGray());
         QCOMPARE(row->alarmImageDescription()->alpha()->target(), 0.6);
+
+        // Rebuilt as the popover shows again, the row stays dimmed.
+        list.hide();
+        list.show();
+        row = list.tableView()->cell(0);
+        QVERIFY(!row->alarmStateButton()->isChecked());
+        QCOMPARE(row->alarmImageDescription()->alpha()->target(), 0.6);
+        QCOMPARE(row->alarmImageDescription()->alpha()->current(), 0.6);
     }
 
     void openAlarmsCallsTheOpener()

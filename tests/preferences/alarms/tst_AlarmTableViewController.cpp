@@ -122,7 +122,21 @@ private slots:
         QVERIFY(!cell->alarmStateButton()->isChecked());
         QCOMPARE(cell->alarmName()->palette().color(QPalette::WindowText),
                  InterfaceColors::alarmTableInactiveAlarmLabelsColor());
+        QCOMPARE(cell->alarmImageDescription()->alpha()->target(), 0.6);
+        QCOMPARE(cell->alarmImageDescription()->alpha()->current(), 0.6);
         QVERIFY(page->errorLabel()->isHidden());
+
+        // Shown again, the page still dims it; switched on, it is whole again.
+        page->hide();
+        page->show();
+        cell = page->alarmsTable()->cell(1);
+        QCOMPARE(cell->alarmImageDescription()->alpha()->current(), 0.6);
+        QTest::mouseClick(cell->alarmStateButton(), Qt::LeftButton);
+        QVERIFY(m_fixture->stored(uuid)->isEnabled);
+        cell = page->alarmsTable()->cell(1);
+        QVERIFY(cell->alarmStateButton()->isChecked());
+        QCOMPARE(cell->alarmImageDescription()->alpha()->target(), 1.0);
+        QCOMPARE(cell->alarmImageDescription()->alpha()->current(), 1.0);
     }
 
     void failedSwitchLeavesEverythingAsItWas()

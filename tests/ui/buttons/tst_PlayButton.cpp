@@ -52,6 +52,24 @@ private slots:
         QCOMPARE(image.pixelColor(clear).alpha(), 0);
     }
 
+    // The caption says what a click does: play while idle, stop while
+    // previewing.
+    void captionNamesTheClick_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("idle") << int(MediaButtonType::play) << QStringLiteral("Play");
+        QTest::newRow("previewing") << int(MediaButtonType::stop) << QStringLiteral("Stop");
+    }
+    void captionNamesTheClick()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, caption);
+        PlayButton button;
+        button.setType(MediaButtonType(type));
+        QCOMPARE(button.text(), caption);
+    }
+
     void disabledDrawsAtSixTenths()
     {
         PlayButton button;
