@@ -566,8 +566,12 @@ void tryWaitingHandle(const QString &connectionName)
     // Free, or changed in some other way: judged afresh as at launch.
     stopWaiting(connectionName);
     ObjectDatabase::openDatabase(connectionName, path);
-    if (!ObjectDatabase::isWaiting(connectionName))
+    const auto again = waitingHandles().find(connectionName);
+    if (again == waitingHandles().end())
         qWarning("The database %s is free again.", qPrintable(path));
+    // Held once more in between, with nothing to read: what was read stays.
+    else if (!again->second.readable)
+        return;
     NotificationCenter::defaultCenter().post(ObjectDatabase::availabilityChanged, connectionName);
 }
 } // namespace

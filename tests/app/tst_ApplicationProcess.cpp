@@ -127,18 +127,19 @@ private slots:
         QProcess &program = runs.start(QProcess::SeparateChannels);
         QByteArray log;
         connect(&program, &QProcess::readyReadStandardError, this, [&] { log += program.readAllStandardError(); });
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains("Another program holds the database"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("Another program holds the database") || log.contains("replaced"), 30000);
+        QVERIFY2(!log.contains("replaced"), log.constData());
         // Held while the program launches, and for longer than it ever waited.
-        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults().contains("ClockIsAchoredOnDesktop"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults().contains("ClockIsAchoredOnDesktop"), 30000);
         QTest::qWait(15000);
         QCOMPARE(program.state(), QProcess::Running);
         QCOMPARE(QDir(DataFolder::path()).entryList({"*.broken*"}, QDir::Files), QStringList{});
 
         holder.write("release\n");
         QVERIFY(holder.waitForFinished(30000));
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains("is free again"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("is free again"), 30000);
         // The write put off while the file was held is made.
-        QTRY_COMPARE_WITH_TIMEOUT(queryFile(path, {"SELECT count(*) FROM ShippedData"}), QStringList{"1"}, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(queryFile(path, {"SELECT count(*) FROM ShippedData"}), QStringList{"1"}, 30000);
 
         CHECKED(tempelo_test::quit(program));
         QVERIFY2(!log.contains("replaced by the shipped copy"), log.constData());
@@ -161,8 +162,8 @@ private slots:
         }
         tempelo_test::ProgramRuns runs;
         QProcess &program = runs.start();
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path + ".broken"), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults().contains("ClockIsAchoredOnDesktop"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path + ".broken"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults().contains("ClockIsAchoredOnDesktop"), 30000);
         CHECKED(tempelo_test::quit(program));
         QFile aside(path + ".broken");
         QVERIFY(aside.open(QIODevice::ReadOnly));
