@@ -188,9 +188,13 @@ void AppDelegate::fillInShippedData()
     QSqlDatabase db = ObjectDatabase::shared();
     // Asked first, so that a lock another program holds costs no wait.
     if (ObjectDatabase::writeBlocker(db) == DatabaseErrors::Kind::Busy) {
+        if (!m_shippedDataPutOff)
+            qWarning("Another program holds the database; the shipped themes and cities are added once it is free.");
+        m_shippedDataPutOff = true;
         QTimer::singleShot(ObjectDatabase::retryInterval, this, &AppDelegate::fillInShippedData);
         return;
     }
+    m_shippedDataPutOff = false;
     if (ShippedData::fillIn())
         return;
     qWarning("The shipped themes and cities could not be added to the database; the next start tries again.");

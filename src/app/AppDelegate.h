@@ -114,4 +114,6 @@ private:
     std::unique_ptr<PreferencesNavigation> m_preferences;
     std::unique_ptr<WhatsNewPresenter> m_whatsNew;
     bool m_launched = false;
+    // The shipped-data fill-in waits for another program's lock to end.
+    bool m_shippedDataPutOff = false;
 };

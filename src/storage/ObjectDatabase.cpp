@@ -623,7 +623,12 @@ QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const Q
     case Opened::Full:
     case Opened::BusyOutdated: {
         // The file stays exactly as it is; this session works on a copy.
-        qWarning("The database %s is used through an in-memory copy (%s).", qPrintable(path), qPrintable(error));
+        if (outcome == Opened::BusyOutdated)
+            qWarning("Another program holds the database %s; it is read from a copy while waiting.",
+                     qPrintable(path));
+        else
+            qWarning("The database %s is used through an in-memory copy (%s).", qPrintable(path),
+                     qPrintable(error));
         if (outcome == Opened::Newer)
             tellDataIsFromANewerVersion(path);
         else if (outcome == Opened::Full)

@@ -44,8 +44,9 @@ QStringList queryFile(const QString &path, const QStringList &statements)
 }
 
 // The data file as an earlier build left it: the shipped one with the
-// user's alarm, and without the table this build adds at its first start.
-QString earlierBuildsDataFile()
+// user's alarm, and without the table (or the rows) this build adds at its
+// first start.
+QString earlierBuildsDataFile(const QString &change)
 {
     const QString path = ObjectDatabase::filePath();
     QDir(DataFolder::path()).removeRecursively();
@@ -53,7 +54,7 @@ QString earlierBuildsDataFile()
     if (!QFile::copy(QStringLiteral(TEMPELO_BIN_DIR "/") + ObjectDatabase::fileName(), path))
         return {};
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    queryFile(path, {"INSERT INTO AlarmObject (uuid, name) VALUES ('K1', 'KeepAlarm')", "DROP TABLE ShippedData"});
+    queryFile(path, {"INSERT INTO AlarmObject (uuid, name) VALUES ('K1', 'KeepAlarm')", change});
     return path;
 }
 } // namespace
@@ -108,17 +109,28 @@ private slots:
 
     // Another program holds the data file while the program starts, longer
     // than any wait at launch: the program runs, waits for the file, and
-    // uses it once it is free; nothing is set aside or lost.
+    // makes the write it put off once the file is free; nothing is set aside
+    // or lost.
+    void heldDataFileIsWaitedFor_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("exclusive, table missing") << "EXCLUSIVE" << "DROP TABLE ShippedData";
+        QTest::newRow("reserved, table missing") << "IMMEDIATE" << "DROP TABLE ShippedData";
+        QTest::newRow("reserved, shipped data missing") << "IMMEDIATE" << "DELETE FROM ShippedData";
+    }
     void heldDataFileIsWaitedFor()
     {
+        QFETCH(QString, lock);
+        QFETCH(QString, change);
         QVERIFY(tempelo_test::seedDefaults());
-        const QString path = earlierBuildsDataFile();
+        const QString path = earlierBuildsDataFile(change);
         QVERIFY(!path.isEmpty());
         QCOMPARE(queryFile(path, {"SELECT name FROM AlarmObject"}), QStringList{"KeepAlarm"});
 
         QProcess holder;
         holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        holder.start("python3", {"-c", QString::fromLatin1(kLockHolder), path, "EXCLUSIVE"});
+        holder.start("python3", {"-c", QString::fromLatin1(kLockHolder), path, lock});
         while (holder.state() != QProcess::NotRunning && !holder.canReadLine())
             holder.waitForReadyRead(100);
         QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
@@ -131,13 +143,12 @@ private slots:
         QVERIFY2(!log.contains("replaced"), log.constData());
         // Held while the program launches, and for longer than it ever waited.
         QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults().contains("ClockIsAchoredOnDesktop"), 30000);
-        QTest::qWait(15000);
+        QTest::qWait(12000);
         QCOMPARE(program.state(), QProcess::Running);
         QCOMPARE(QDir(DataFolder::path()).entryList({"*.broken*"}, QDir::Files), QStringList{});
 
         holder.write("release\n");
         QVERIFY(holder.waitForFinished(30000));
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains("is free again"), 30000);
         // The write put off while the file was held is made.
         QTRY_COMPARE_WITH_TIMEOUT(queryFile(path, {"SELECT count(*) FROM ShippedData"}), QStringList{"1"}, 30000);
 

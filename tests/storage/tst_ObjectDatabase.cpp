@@ -7,6 +7,7 @@
 #include "storage/ColorComponentsStore.h"
 #include "storage/SqlScript.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -595,6 +596,43 @@ private slots:
         QCOMPARE(contents(path), stored);
         QCOMPARE(filesBeside(path), QStringList{"fixture.sqlite"});
         QVERIFY(m_events.isEmpty());
+        db.close();
+    }
+
+    // What stands in the way of a write is named without waiting for it,
+    // and nothing of the try is kept.
+    void writeBlockerNamesWhatStandsInTheWay_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("blocker");
+        QTest::newRow("free") << "free" << int(DatabaseErrors::Kind::Other);
+        QTest::newRow("held by another program") << "held" << int(DatabaseErrors::Kind::Busy);
+        QTest::newRow("disk full") << "full" << int(DatabaseErrors::Kind::Full);
+        QTest::newRow("read-only file") << "read-only" << int(DatabaseErrors::Kind::ReadOnly);
+    }
+    void writeBlockerNamesWhatStandsInTheWay()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, blocker);
+        const QString path = userFile(true);
+        QVERIFY(runOnDisk(path, {"CREATE TABLE ShippedData (version INTEGER NOT NULL DEFAULT 0)"}));
+        if (state == "full")
+            ObjectDatabase::setConnectionHook([](QSqlDatabase &db) { QSqlQuery(db).exec("PRAGMA max_page_count = 1"); });
+        if (state == "read-only")
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QString connection = QStringLiteral("blocker-") + QTest::currentDataTag();
+        QSqlDatabase db = ObjectDatabase::openDatabase(connection, path);
+        QCOMPARE(db.databaseName(), path);
+        QProcess holder;
+        if (state == "held")
+            QVERIFY(holdLock(holder, path, "IMMEDIATE"));
+        QElapsedTimer asked;
+        asked.start();
+        QCOMPARE(int(ObjectDatabase::writeBlocker(db)), blocker);
+        QVERIFY(asked.elapsed() < 2000);
+        if (state == "held")
+            QVERIFY(letGo(holder));
+        QCOMPARE(textsOnDisk(path, "SELECT name FROM sqlite_master WHERE name LIKE 'tempelo%'"), QStringList{});
         db.close();
     }
 
