@@ -591,12 +591,11 @@ QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const Q
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
     Opened outcome = openAt(db, path, &error);
-    if (outcome == Opened::Failed || outcome == Opened::Damaged || outcome == Opened::Busy
-        || outcome == Opened::BusyOutdated) {
+    if (outcome == Opened::Busy || outcome == Opened::BusyOutdated)
+        recordEvent(kFailureEvent, {{QStringLiteral("Faild"), QStringLiteral("true")}});
+    if (outcome == Opened::Failed || outcome == Opened::Damaged) {
         qWarning("The database could not be opened (%s); trying once more.", qPrintable(error));
         recordEvent(kFailureEvent, {{QStringLiteral("Faild"), QStringLiteral("true")}});
-    }
-    if (outcome == Opened::Failed || outcome == Opened::Damaged) {
         error.clear();
         outcome = openAt(db, path, &error);
     }
