@@ -58,7 +58,6 @@ void useLightPalette()
         QApplication::setPalette(fusion->standardPalette());
 }
 
-
 // Written back at once, so the setting exists from the first launch on.
 void restoreAnchoredFlag()
 {
