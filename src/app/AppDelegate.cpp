@@ -58,18 +58,6 @@ void useLightPalette()
         QApplication::setPalette(fusion->standardPalette());
 }
 
-void installDataFiles()
-{
-    ObjectDatabase::installDefaultDatabase();
-    ObjectDatabase::installThemeImages();
-    // A database already there may lack what ships (made by an earlier build
-    // or by a tool): it gets the factory themes and cities, the user's rows
-    // staying as they are.
-    ShippedData::fillIn();
-    // Only one program runs by now, so no save of another is cut into.
-    InterruptedSaves::removeLeftovers();
-}
-
 // Written back at once, so the setting exists from the first launch on.
 void restoreAnchoredFlag()
 {
@@ -160,6 +148,7 @@ void AppDelegate::launchSequence()
     resetSettingsFromVersion1();
     // (Colour dialogs show their opacity control: the controls that open them ask for it.)
     followSystemEvents();
+    followDatabaseAvailability();
     installDataFiles();
     restoreAnchoredFlag();
     applySelectedInterfaceTheme();
@@ -177,6 +166,49 @@ void AppDelegate::launchSequence()
     restoreDesktopWorldClocksSoon();
     titleClockWindow();
     reloadAlarmsFromDatabase();
+}
+
+void AppDelegate::installDataFiles()
+{
+    ObjectDatabase::installDefaultDatabase();
+    ObjectDatabase::installThemeImages();
+    fillInShippedData();
+    // Only one program runs by now, so no save of another is cut into.
+    InterruptedSaves::removeLeftovers();
+}
+
+void AppDelegate::fillInShippedData()
+{
+    // A database already there may lack what ships (made by an earlier build
+    // or by a tool): it gets the factory themes and cities, the user's rows
+    // staying as they are. A handle that waits for its file gets them once
+    // the file is free.
+    if (ObjectDatabase::isWaiting())
+        return;
+    QSqlDatabase db = ObjectDatabase::shared();
+    // Asked first, so that a lock another program holds costs no wait.
+    if (ObjectDatabase::writeBlocker(db) == DatabaseErrors::Kind::Busy) {
+        if (!m_shippedDataPutOff)
+            qWarning("Another program holds the database; the shipped themes and cities are added once it is free.");
+        m_shippedDataPutOff = true;
+        QTimer::singleShot(ObjectDatabase::retryInterval, this, &AppDelegate::fillInShippedData);
+        return;
+    }
+    m_shippedDataPutOff = false;
+    if (ShippedData::fillIn())
+        return;
+    qWarning("The shipped themes and cities could not be added to the database; the next start tries again.");
+    if (ObjectDatabase::writeBlocker(db) == DatabaseErrors::Kind::Full)
+        ObjectDatabase::tellDiskIsFull(db.databaseName());
+}
+
+void AppDelegate::followDatabaseAvailability()
+{
+    NotificationCenter::defaultCenter().addObserver(this, QString(ObjectDatabase::availabilityChanged),
+                                                    [this](const Notification &) {
+                                                        reloadAlarmsFromDatabase();
+                                                        fillInShippedData();
+                                                    });
 }
 
 void AppDelegate::followSystemEvents()

@@ -68,6 +68,10 @@ public:
     void unpackHelpArchive();
     void setDockIconVisible(bool visible);
     void reloadAlarmsFromDatabase();
+    // Gives the database what ships and it lacks (see ShippedData). Put off
+    // while another program holds the file, and tried again once it is free;
+    // skipped for this start when the disk is full.
+    void fillInShippedData();
 
     void handleSystemClockChange();
     void handleWake();
@@ -94,6 +98,10 @@ public:
 private:
     // Launch steps that need the delegate; the others are the source file's own.
     void followSystemEvents();
+    // The database that was waited for turned to the user's file (or a copy
+    // of it): what was read from the stand-in is read again.
+    void followDatabaseAvailability();
+    void installDataFiles();
     void openClockWindow();
     void applyStoredTaskbarSetting();
     void setUpMenuBar();
@@ -106,4 +114,6 @@ private:
     std::unique_ptr<PreferencesNavigation> m_preferences;
     std::unique_ptr<WhatsNewPresenter> m_whatsNew;
     bool m_launched = false;
+    // The shipped-data fill-in waits for another program's lock to end.
+    bool m_shippedDataPutOff = false;
 };

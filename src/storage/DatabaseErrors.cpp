@@ -1,6 +1,10 @@
 #include "storage/DatabaseErrors.h"
 
+#include "storage/ObjectDatabase.h"
+
 #include <QSqlError>
+
+#include <optional>
 
 namespace {
 
@@ -18,17 +22,52 @@ enum class DatabaseErrorsCode : int {
     notADatabase = 26,
 };
 
+std::optional<DatabaseErrorsCode> databaseErrorsCode(const QSqlError &error)
+{
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    if (!numeric || error.type() == QSqlError::NoError)
+        return std::nullopt;
+    return DatabaseErrorsCode(code);
+}
+
 } // namespace
+
+DatabaseErrors::Kind DatabaseErrors::kindOf(const QSqlError &error)
+{
+    using Code = DatabaseErrorsCode;
+    switch (databaseErrorsCode(error).value_or(Code(0))) {
+    case Code::busy:
+    case Code::locked:
+        return Kind::Busy;
+    case Code::full:
+        return Kind::Full;
+    case Code::readOnly:
+    case Code::permissionDenied:
+        return Kind::ReadOnly;
+    case Code::corrupt:
+    case Code::notADatabase:
+        return Kind::Damaged;
+    case Code::diskInputOutput:
+    case Code::cannotOpen:
+        break;
+    }
+    return Kind::Other;
+}
 
 QString DatabaseErrors::reasonFor(const QSqlError &error)
 {
     using Code = DatabaseErrorsCode;
     const QString refused = QStringLiteral("the database did not take the change");
-    bool numeric = false;
-    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
-    if (!numeric || error.type() == QSqlError::NoError)
+    const std::optional<Code> code = databaseErrorsCode(error);
+    if (!code)
         return refused;
-    switch (Code(code)) {
+    // While the program waits for a file another program holds, its handle
+    // takes no writes: that, not the file, is why the change was refused.
+    if (ObjectDatabase::isWaiting()
+        && (*code == Code::readOnly || *code == Code::busy || *code == Code::locked))
+        return QStringLiteral("another program is using the database; try again once it is free");
+    switch (*code) {
     case Code::full:
         return QStringLiteral("the disk is full");
     case Code::readOnly:

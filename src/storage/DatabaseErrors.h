@@ -10,5 +10,11 @@ class QSqlError;
 class DatabaseErrors
 {
 public:
+    // What SQLite's result code says of the file: held by another program
+    // for now, on a disk without room, not writable, or damaged; Other is
+    // anything it does not name (and no error at all).
+    enum class Kind { Busy, Full, ReadOnly, Damaged, Other };
+    static Kind kindOf(const QSqlError &error);
+
     static QString reasonFor(const QSqlError &error);
 };

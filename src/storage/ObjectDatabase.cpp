@@ -2,17 +2,24 @@
 
 #include "storage/DatabaseMigration.h"
 #include "storage/DatabaseSchema.h"
+#include "storage/ScratchConnection.h"
 #include "core/TrackingSystem.h"
 #include "platform/DataFolder.h"
+#include "platform/NotificationCenter.h"
 #include "platform/UserNotifications.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QUrl>
+
+#include <map>
+#include <memory>
 
 namespace {
 const QString kConnection = QStringLiteral("TempeloSharedDatabase");
@@ -22,7 +29,18 @@ const QString kRecoveryEvent = QStringLiteral("SQLiteRecovery");
 const QString kReadOnlyOption = QStringLiteral("QSQLITE_OPEN_READONLY");
 const QString kMemory = QStringLiteral(":memory:");
 
-enum class Opened { Writable, ReadOnly, Newer, ReadOnlyOutdated, Failed };
+// Busy: another program holds the file so that it cannot even be read.
+// BusyOutdated: it can be read, but the change it needs cannot be written
+// while another program holds it. Full: that change finds the disk full.
+enum class Opened { Writable, ReadOnly, Newer, ReadOnlyOutdated, Full, Busy, BusyOutdated, Damaged, Failed };
+
+// How long an open waits for another program's lock: the first try at
+// launch rides out a brief one; a retry from the timer never holds up the
+// thread it runs on.
+constexpr int firstTryBusyTimeout = 500;
+constexpr int retryBusyTimeout = 0;
+// What writes wait for afterwards, as Qt's driver would have it.
+constexpr int writeBusyTimeout = 5000;
 
 QString &resourceFolderOverride()
 {
@@ -34,6 +52,12 @@ ObjectDatabase::EventRecorder &eventRecorder()
 {
     static ObjectDatabase::EventRecorder recorder;
     return recorder;
+}
+
+std::function<void(QSqlDatabase &)> &connectionHook()
+{
+    static std::function<void(QSqlDatabase &)> hook;
+    return hook;
 }
 
 bool execOrFail(QSqlDatabase &db, const QString &sql, QString *error)
@@ -173,27 +197,53 @@ bool bringUpToDate(QSqlDatabase &db, int version, const DatabaseMigration::Event
     });
 }
 
-Opened openAt(QSqlDatabase &db, const QString &path, QString *error)
+// What a failed step says of the file; readable when the file gave its
+// version already.
+Opened judged(const QSqlError &failure, bool readable)
+{
+    switch (DatabaseErrors::kindOf(failure)) {
+    case DatabaseErrors::Kind::Busy:
+        return readable ? Opened::BusyOutdated : Opened::Busy;
+    case DatabaseErrors::Kind::Full:
+        return readable ? Opened::Full : Opened::Failed;
+    case DatabaseErrors::Kind::ReadOnly:
+        return readable ? Opened::ReadOnlyOutdated : Opened::Failed;
+    case DatabaseErrors::Kind::Damaged:
+        return Opened::Damaged;
+    case DatabaseErrors::Kind::Other:
+        break;
+    }
+    return Opened::Failed;
+}
+
+Opened failed(QSqlDatabase &db, const QSqlError &failure, bool readable, QString *error)
+{
+    if (error)
+        *error = failure.text();
+    db.close();
+    return judged(failure, readable);
+}
+
+Opened openAt(QSqlDatabase &db, const QString &path, QString *error, int busyTimeout = firstTryBusyTimeout)
 {
     db.close();
     const bool readOnly = mustOpenReadOnly(path);
-    db.setConnectOptions(readOnly ? kReadOnlyOption : QString());
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout);
+    if (readOnly)
+        options += u';' + kReadOnlyOption;
+    db.setConnectOptions(options);
     db.setDatabaseName(path);
-    if (!db.open()) {
-        if (error)
-            *error = db.lastError().text();
-        return Opened::Failed;
-    }
-    // SQLite opens lazily; the first read is what finds a damaged file.
+    if (!db.open())
+        return failed(db, db.lastError(), false, error);
+    if (connectionHook() && path != kMemory)
+        connectionHook()(db);
+    // SQLite opens lazily; the first read is what finds a damaged or a
+    // locked file.
     int version = -1;
     {
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-            if (error)
-                *error = q.lastError().text();
-            db.close();
-            return Opened::Failed;
-        }
+        if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+            return failed(db, q.lastError(), false, error);
         version = q.value(0).toInt();
     }
     if (version > ObjectDatabase::schemaVersion) {
@@ -203,12 +253,17 @@ Opened openAt(QSqlDatabase &db, const QString &path, QString *error)
         return Opened::Newer;
     }
     // Only outside a transaction does this take effect.
-    if (!execOrFail(db, QStringLiteral("PRAGMA foreign_keys = ON"), error)) {
-        db.close();
-        return Opened::Failed;
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+            return failed(db, q.lastError(), true, error);
     }
+    const auto settled = [&db](Opened outcome) {
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(writeBusyTimeout));
+        return outcome;
+    };
     if (version == ObjectDatabase::schemaVersion && DatabaseSchema::isCurrent(db))
-        return readOnly ? Opened::ReadOnly : Opened::Writable;
+        return settled(readOnly ? Opened::ReadOnly : Opened::Writable);
     if (readOnly) {
         if (error)
             *error = QStringLiteral("the file needs an upgrade (schema %1) but cannot be written").arg(version);
@@ -224,12 +279,46 @@ Opened openAt(QSqlDatabase &db, const QString &path, QString *error)
     if (!bringUpToDate(db, version, collect, error)) {
         if (error && error->isEmpty())
             *error = db.lastError().text();
+        // The change itself keeps no code; a write tried again says what
+        // stands in its way.
+        const DatabaseErrors::Kind blocker = ObjectDatabase::writeBlocker(db);
         db.close();
+        switch (blocker) {
+        case DatabaseErrors::Kind::Busy:
+            return Opened::BusyOutdated;
+        case DatabaseErrors::Kind::Full:
+            return Opened::Full;
+        case DatabaseErrors::Kind::ReadOnly:
+            return Opened::ReadOnlyOutdated;
+        case DatabaseErrors::Kind::Damaged:
+            return Opened::Damaged;
+        case DatabaseErrors::Kind::Other:
+            break;
+        }
         return Opened::Failed;
     }
     for (const auto &[event, properties] : events)
         ObjectDatabase::recordEvent(event, properties);
-    return Opened::Writable;
+    return settled(Opened::Writable);
+}
+
+// Whether SQLite finds the file at path damaged: it is not a database, or
+// its own quick check of the pages finds a fault. A file it cannot look at
+// now (held, unreadable) is not called damaged.
+bool isDamaged(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    ScratchConnection look(QStringLiteral("database-check"), path,
+                           QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(retryBusyTimeout));
+    if (!look.db().open())
+        return DatabaseErrors::kindOf(look.db().lastError()) == DatabaseErrors::Kind::Damaged;
+    QSqlQuery q(look.db());
+    const bool damaged = q.exec(QStringLiteral("PRAGMA quick_check"))
+                             ? q.next() && q.value(0).toString() != QStringLiteral("ok")
+                             : DatabaseErrors::kindOf(q.lastError()) == DatabaseErrors::Kind::Damaged;
+    q.finish();
+    return damaged;
 }
 
 QString quoted(const QString &identifier)
@@ -333,7 +422,7 @@ void tellChangesAreNotKept(const QString &path)
     UserNotifications::deliverOnce(
         QStringLiteral("database-read-only:") + path, QStringLiteral("Changes will not be kept"),
         QStringLiteral("Tempelo PRO cannot write to %1. Your themes and alarms can be used, but changes made "
-                       "now will not be kept.")
+                       "now will not be kept until the file and its folder can be written.")
             .arg(QDir::toNativeSeparators(path)));
 }
 
@@ -343,6 +432,147 @@ void tellDataIsFromANewerVersion(const QString &path)
         QStringLiteral("database-newer:") + path, QStringLiteral("Your data is from a newer version"),
         QStringLiteral("Your themes and alarms were saved by a newer version of Tempelo PRO. This version leaves "
                        "them untouched: you can use them, but changes made now are lost when you quit."));
+}
+
+void tellFileWasSetAside(const QString &path, const QString &movedTo)
+{
+    UserNotifications::deliverOnce(
+        QStringLiteral("database-set-aside:") + path, QStringLiteral("Your data file was damaged"),
+        QStringLiteral("Tempelo PRO could not read its data file and started again from the shipped themes. The "
+                       "damaged file was kept at %1.")
+            .arg(QDir::toNativeSeparators(movedTo)));
+}
+
+void tellNothingIsSaved(const QString &path)
+{
+    UserNotifications::deliverOnce(
+        QStringLiteral("database-unusable:") + path, QStringLiteral("Nothing will be saved"),
+        QStringLiteral("Tempelo PRO cannot open %1. Themes and alarms made now are lost when you quit.")
+            .arg(QDir::toNativeSeparators(path)));
+}
+
+void tellWaitingForTheFile(const QString &path)
+{
+    UserNotifications::deliverOnce(
+        QStringLiteral("database-waiting:") + path, QStringLiteral("Waiting for the data file"),
+        QStringLiteral("Another program is using %1. Tempelo PRO keeps trying and shows your alarms and themes "
+                       "as soon as it is free; until then changes cannot be saved.")
+            .arg(QDir::toNativeSeparators(path)));
+}
+
+// A handle that waits for the file another program holds.
+struct WaitingHandle
+{
+    QString path;
+    // The handle reads a copy of the file, not an empty stand-in.
+    bool readable = false;
+    QElapsedTimer since;
+    std::unique_ptr<QTimer> timer;
+};
+
+std::map<QString, WaitingHandle> &waitingHandles()
+{
+    static std::map<QString, WaitingHandle> handles;
+    return handles;
+}
+
+// An empty database with the program's tables that reads as holding nothing
+// and takes no writes: nothing typed while the file is held can land in a
+// database that is not the user's.
+void openStandIn(QSqlDatabase &db)
+{
+    db.close();
+    db.setConnectOptions(QString());
+    db.setDatabaseName(kMemory);
+    QString error;
+    if (!db.open() || !DatabaseSchema::create(db, &error)
+        || !execOrFail(db, QStringLiteral("PRAGMA query_only = ON"), &error))
+        qWarning("The stand-in database cannot be made (%s).", qPrintable(error));
+}
+
+void tryWaitingHandle(const QString &connectionName);
+
+void startWaiting(const QString &connectionName, const QString &path, bool readable)
+{
+    WaitingHandle &waiting = waitingHandles()[connectionName];
+    waiting.readable = readable;
+    if (waiting.timer && waiting.path == path)
+        return;
+    // Timers go before the application does.
+    static const bool cleared = [] {
+        qAddPostRoutine([] { waitingHandles().clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    waiting.path = path;
+    waiting.since.start();
+    waiting.timer = std::make_unique<QTimer>();
+    waiting.timer->setInterval(ObjectDatabase::retryInterval);
+    QObject::connect(waiting.timer.get(), &QTimer::timeout, [connectionName] { tryWaitingHandle(connectionName); });
+    waiting.timer->start();
+}
+
+void stopWaiting(const QString &connectionName)
+{
+    const auto it = waitingHandles().find(connectionName);
+    if (it == waitingHandles().end())
+        return;
+    // Called from the timer's own timeout: it goes once that returns.
+    if (QTimer *timer = it->second.timer.release()) {
+        timer->stop();
+        timer->deleteLater();
+    }
+    waitingHandles().erase(it);
+}
+
+// One try of the file, on a connection of its own so that the handle keeps
+// what it shows until the file gives more.
+void tryWaitingHandle(const QString &connectionName)
+{
+    const auto it = waitingHandles().find(connectionName);
+    if (it == waitingHandles().end())
+        return;
+    if (!QSqlDatabase::contains(connectionName)) {
+        stopWaiting(connectionName);
+        return;
+    }
+    WaitingHandle &waiting = it->second;
+    const QString path = waiting.path;
+    Opened outcome = Opened::Failed;
+    {
+        ScratchConnection probe(QStringLiteral("database-retry"), path);
+        // The probe makes the change the file needs, should it be free now.
+        outcome = openAt(probe.db(), path, nullptr, retryBusyTimeout);
+    }
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    if (outcome == Opened::Busy || (outcome == Opened::BusyOutdated && waiting.readable)) {
+        if (waiting.since.elapsed() >= ObjectDatabase::quietWaitLimit)
+            tellWaitingForTheFile(path);
+        return;
+    }
+    if (outcome == Opened::BusyOutdated) {
+        // Readable at last, not yet writable: the user's rows are shown from
+        // a copy while the wait for the write goes on.
+        QString error;
+        if (!openCopyInMemory(db, path, false, &error)) {
+            qWarning("The database %s cannot be copied yet (%s).", qPrintable(path), qPrintable(error));
+            openStandIn(db);
+            return;
+        }
+        waiting.readable = true;
+        NotificationCenter::defaultCenter().post(ObjectDatabase::availabilityChanged, connectionName);
+        return;
+    }
+    // Free, or changed in some other way: judged afresh as at launch.
+    stopWaiting(connectionName);
+    ObjectDatabase::openDatabase(connectionName, path);
+    const auto again = waitingHandles().find(connectionName);
+    if (again == waitingHandles().end())
+        qWarning("The database %s is free again.", qPrintable(path));
+    // Held once more in between, with nothing to read: what was read stays.
+    else if (!again->second.readable)
+        return;
+    NotificationCenter::defaultCenter().post(ObjectDatabase::availabilityChanged, connectionName);
 }
 } // namespace
 
@@ -357,15 +587,22 @@ QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const Q
     QSqlDatabase db = QSqlDatabase::contains(connectionName)
                           ? QSqlDatabase::database(connectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    stopWaiting(connectionName);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
     Opened outcome = openAt(db, path, &error);
-    if (outcome == Opened::Failed) {
+    if (outcome == Opened::Busy || outcome == Opened::BusyOutdated)
+        recordEvent(kFailureEvent, {{QStringLiteral("Faild"), QStringLiteral("true")}});
+    if (outcome == Opened::Failed || outcome == Opened::Damaged) {
         qWarning("The database could not be opened (%s); trying once more.", qPrintable(error));
         recordEvent(kFailureEvent, {{QStringLiteral("Faild"), QStringLiteral("true")}});
         error.clear();
         outcome = openAt(db, path, &error);
     }
+    // A failure SQLite names no cause for is damage only when SQLite's own
+    // check of the file says so.
+    if (outcome == Opened::Failed && isDamaged(path))
+        outcome = Opened::Damaged;
     switch (outcome) {
     case Opened::Writable:
         return db;
@@ -373,28 +610,71 @@ QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const Q
         qWarning("The database %s cannot be written; it is opened read-only.", qPrintable(path));
         tellChangesAreNotKept(path);
         return db;
+    case Opened::Busy:
+        // Held so that nothing can be read: the file stays as it is, and
+        // nothing made meanwhile may land in a file of ours at its path.
+        qWarning("Another program holds the database %s; waiting for it.", qPrintable(path));
+        openStandIn(db);
+        startWaiting(connectionName, path, false);
+        return db;
     case Opened::Newer:
     case Opened::ReadOnlyOutdated:
+    case Opened::Full:
+    case Opened::BusyOutdated: {
         // The file stays exactly as it is; this session works on a copy.
-        qWarning("The database %s is used through an in-memory copy (%s).", qPrintable(path), qPrintable(error));
+        if (outcome == Opened::BusyOutdated)
+            qWarning("Another program holds the database %s; it is read from a copy while waiting.",
+                     qPrintable(path));
+        else
+            qWarning("The database %s is used through an in-memory copy (%s).", qPrintable(path),
+                     qPrintable(error));
         if (outcome == Opened::Newer)
             tellDataIsFromANewerVersion(path);
-        else
+        else if (outcome == Opened::Full)
+            tellDiskIsFull(path);
+        else if (outcome == Opened::ReadOnlyOutdated)
             tellChangesAreNotKept(path);
         error.clear();
-        if (!openCopyInMemory(db, path, outcome == Opened::Newer, &error)) {
-            qWarning("The database cannot be copied (%s); this session starts empty.", qPrintable(error));
-            openFile(db, kMemory, &error);
+        const bool copied = openCopyInMemory(db, path, outcome == Opened::Newer, &error);
+        if (!copied) {
+            qWarning("The database cannot be copied (%s).", qPrintable(error));
+            if (outcome == Opened::BusyOutdated)
+                openStandIn(db);
+            else
+                openFile(db, kMemory, &error);
         }
+        if (outcome == Opened::BusyOutdated)
+            startWaiting(connectionName, path, copied);
         return db;
+    }
     case Opened::Failed:
+        if (QFileInfo(path).isFile()) {
+            // Healthy as far as SQLite can tell, yet not opened: it stays
+            // where it is, and this session reads a copy of it.
+            qWarning("The database %s is used through an in-memory copy (%s).", qPrintable(path),
+                     qPrintable(error));
+            tellChangesAreNotKept(path);
+            error.clear();
+            if (!openCopyInMemory(db, path, false, &error)) {
+                qWarning("No database file can be used (%s); changes of this session will not be kept.",
+                         qPrintable(error));
+                tellNothingIsSaved(path);
+                openFile(db, kMemory, &error);
+            }
+            return db;
+        }
+        break;
+    case Opened::Damaged:
         break;
     }
 
-    // The file is damaged or unreadable: keep it for inspection and start
-    // again from the shipped copy rather than leave the program without one.
+    // The file is damaged, or missing where none can be made: a damaged one
+    // is kept for inspection, and the program starts again from the shipped
+    // copy rather than go on without one.
     const QString movedTo = moveAside(path);
     const bool seeded = installDefaultDatabase(seedPath(), path);
+    if (!movedTo.isEmpty())
+        tellFileWasSetAside(path, movedTo);
     error.clear();
     if (openFile(db, path, &error)) {
         qWarning("The database was replaced by the shipped copy; the old file is at %s.", qPrintable(movedTo));
@@ -404,10 +684,58 @@ QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const Q
     }
 
     qWarning("No database file can be used (%s); changes of this session will not be kept.", qPrintable(error));
+    tellNothingIsSaved(path);
     openFile(db, kMemory, &error);
     recordEvent(kRecoveryEvent, {{QStringLiteral("Outcome"), QStringLiteral("memory")},
                                  {QStringLiteral("MovedAside"), movedTo.isEmpty() ? QStringLiteral("false") : QStringLiteral("true")}});
     return db;
+}
+
+bool ObjectDatabase::isWaiting()
+{
+    return !waitingHandles().empty();
+}
+
+bool ObjectDatabase::isWaiting(const QString &connectionName)
+{
+    return waitingHandles().count(connectionName) > 0;
+}
+
+DatabaseErrors::Kind ObjectDatabase::writeBlocker(QSqlDatabase &db)
+{
+    if (!db.isOpen())
+        return DatabaseErrors::Kind::Other;
+    QSqlQuery q(db);
+    int busyTimeout = writeBusyTimeout;
+    if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next())
+        busyTimeout = q.value(0).toInt();
+    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(retryBusyTimeout));
+    DatabaseErrors::Kind blocker = DatabaseErrors::Kind::Other;
+    // A new table takes a page of its own, so a disk without room for one
+    // answers as it would to any change.
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        blocker = DatabaseErrors::kindOf(q.lastError());
+    } else {
+        if (!q.exec(QStringLiteral("CREATE TABLE main.tempelo_write_check (x)")))
+            blocker = DatabaseErrors::kindOf(q.lastError());
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeout));
+    return blocker;
+}
+
+void ObjectDatabase::tellDiskIsFull(const QString &path)
+{
+    UserNotifications::deliverOnce(
+        QStringLiteral("database-full:") + path, QStringLiteral("Changes will not be kept"),
+        QStringLiteral("The disk that holds %1 is full. Your themes and alarms can be used, but changes made now "
+                       "will not be kept until space is freed.")
+            .arg(QDir::toNativeSeparators(path)));
+}
+
+void ObjectDatabase::setConnectionHook(std::function<void(QSqlDatabase &)> hook)
+{
+    connectionHook() = std::move(hook);
 }
 
 QSqlDatabase ObjectDatabase::shared()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "storage/DatabaseErrors.h"
+
+#include <QLatin1String>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
@@ -28,18 +31,32 @@ public:
 
     // Opens path under connectionName with foreign keys on, creating missing
     // tables and migrating older files to schemaVersion; a file that needs
-    // neither is not written at all. The user's file is never rewritten
-    // behind their back:
-    // - one that cannot be written (see openFile) is opened read-only when it
-    //   is current, and otherwise read through a migrated in-memory copy that
-    //   takes no writes either; writes fail, and the user is told once that
-    //   changes will not be kept;
+    // neither is not written at all. A failure is judged by SQLite's result
+    // code, and the user's file is never rewritten behind their back, nor set
+    // aside unless it is damaged:
+    // - one that cannot be written (see openFile), or whose needed change
+    //   finds the disk full, is opened read-only when it is current, and
+    //   otherwise read through a migrated in-memory copy that takes no writes
+    //   either; writes fail, and the user is told once that changes will not
+    //   be kept;
     // - one written by a newer version (schema above schemaVersion) is used
     //   through an in-memory copy until the program quits, never moved,
-    //   migrated or written; the user is told once.
-    // Any other failure is reported once and retried once; a second failure
-    // moves the file aside, installs the seed copy and opens that; should even
-    // that fail, an empty in-memory database keeps the program running.
+    //   migrated or written; the user is told once;
+    // - one another program holds (busy or locked) stays where it is. The
+    //   handle is an empty in-memory database while the file cannot be read,
+    //   and an in-memory copy once it can but the needed change cannot be
+    //   written yet; neither takes writes. A timer on the calling thread tries
+    //   the file again every retryInterval; when the file gives what it held,
+    //   the handle turns to it and availabilityChanged is posted with the
+    //   connection name. The user is told once the wait outlasts
+    //   quietWaitLimit;
+    // - a damaged one (not a database, malformed, or failing SQLite's quick
+    //   check) is retried once, then moved aside, the seed copy installed and
+    //   opened, and the user told where the old file is;
+    // - any other failure is reported once and retried once; a second one
+    //   leaves the file in place and uses a copy of it; should that or the
+    //   seed of a missing file fail, an empty in-memory database keeps the
+    //   program running.
     static QSqlDatabase openDatabase(const QString &connectionName, const QString &path);
     // One open attempt, without retry or recovery; false with a reason, also
     // for a file of a newer version and for one that needs changes but cannot
@@ -48,6 +65,28 @@ public:
     // permission is off: root passes every access check, yet a file the user
     // marked read-only stays so.
     static bool openFile(QSqlDatabase &db, const QString &path, QString *error = nullptr);
+
+    // Posted (object: the connection name) when a handle that waited for its
+    // file turns to it or to a copy of it: what the program shows from the
+    // database is to be read again.
+    static constexpr QLatin1String availabilityChanged{"TempeloDatabaseAvailabilityChanged"};
+    static constexpr int retryInterval = 1000;
+    static constexpr int quietWaitLimit = 8000;
+    // True while some handle waits for a file another program holds.
+    static bool isWaiting();
+    static bool isWaiting(const QString &connectionName);
+
+    // What keeps db from taking a write now, found by trying one that is
+    // rolled back, without waiting for another program's lock: Busy, Full,
+    // ReadOnly, or Other (none, or a reason SQLite does not name).
+    static DatabaseErrors::Kind writeBlocker(QSqlDatabase &db);
+    // The user is told once that changes are not kept because the disk of
+    // path is full.
+    static void tellDiskIsFull(const QString &path);
+
+    // Tests run this on each connection made to a file, as it opens (to cap
+    // its size with "PRAGMA max_page_count", say).
+    static void setConnectionHook(std::function<void(QSqlDatabase &)> hook);
 
     // The database file in the data folder.
     static QString fileName();

@@ -16,6 +16,7 @@
 #include "platform/SystemEvents.h"
 #include "platform/UserDefaults.h"
 #include "preferences/menu/PrincipalMenuItem.h"
+#include "storage/ObjectDatabase.h"
 #include "ui/EventMonitor.h"
 #include "ui/Popover.h"
 #include "ui/controls/windows/TransparentWindowBase.h"
@@ -264,6 +265,16 @@ private slots:
 
     // Without a clock type there are no settings to refresh; the window still
     // goes back to its stored place and the desktop clocks are laid out again.
+    // A database that was waited for is read again once it is there: the
+    // alarms loaded afresh and scheduled, and their lists told.
+    void databaseThatTurnsUpIsReadAgain()
+    {
+        m_log.clear();
+        NotificationCenter::defaultCenter().post(QString(ObjectDatabase::availabilityChanged),
+                                                 QStringLiteral("TempeloSharedDatabase"));
+        QCOMPARE(m_log, (QStringList{"clearAlarms", "reschedule", "loadAlarms", "alarmsTable"}));
+    }
+
     void screenChangeWithoutClockTypeStillPlaces()
     {
         const int saved = currentClockType;

@@ -2,8 +2,63 @@
 #include "ProgramProcess.h"
 
 #include "app/Application.h"
+#include "platform/DataFolder.h"
+#include "storage/ObjectDatabase.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace tst_ApplicationProcess {
+
+namespace {
+// Another program on the data file: python's sqlite3, holding "BEGIN <mode>"
+// until told to let go on its input.
+const char *const kLockHolder = R"(
+import sqlite3, sys
+c = sqlite3.connect(sys.argv[1], isolation_level=None, timeout=0)
+c.execute("BEGIN " + sys.argv[2])
+print("locked", flush=True)
+sys.stdin.readline()
+c.execute("ROLLBACK")
+)";
+
+QStringList queryFile(const QString &path, const QStringList &statements)
+{
+    const QString name = QStringLiteral("look-at-data-file");
+    QStringList out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            for (const QString &sql : statements) {
+                QSqlQuery q(db);
+                if (!q.exec(sql))
+                    out << QStringLiteral("failed: ") + q.lastError().text();
+                while (q.next())
+                    out << q.value(0).toString();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
+
+// The data file as an earlier build left it: the shipped one with the
+// user's alarm, and without the table (or the rows) this build adds at its
+// first start.
+QString earlierBuildsDataFile(const QString &change)
+{
+    const QString path = ObjectDatabase::filePath();
+    QDir(DataFolder::path()).removeRecursively();
+    QDir().mkpath(DataFolder::path());
+    if (!QFile::copy(QStringLiteral(TEMPELO_BIN_DIR "/") + ObjectDatabase::fileName(), path))
+        return {};
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    queryFile(path, {"INSERT INTO AlarmObject (uuid, name) VALUES ('K1', 'KeepAlarm')", change});
+    return path;
+}
+} // namespace
 
 class TestApplicationProcess : public QObject
 {
@@ -114,6 +169,81 @@ private slots:
         const QStringList aside =
             QDir(QFileInfo(defaultsPath).absolutePath()).entryList({"*.corrupt-*"}, QDir::Files);
         QVERIFY2(aside.isEmpty(), qPrintable(aside.join(", ")));
+    }
+
+    // Another program holds the data file while the program starts, longer
+    // than any wait at launch: the program runs, waits for the file, and
+    // makes the write it put off once the file is free; nothing is set aside
+    // or lost.
+    void heldDataFileIsWaitedFor_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("exclusive, table missing") << "EXCLUSIVE" << "DROP TABLE ShippedData";
+        QTest::newRow("reserved, table missing") << "IMMEDIATE" << "DROP TABLE ShippedData";
+        QTest::newRow("reserved, shipped data missing") << "IMMEDIATE" << "DELETE FROM ShippedData";
+    }
+    void heldDataFileIsWaitedFor()
+    {
+        QFETCH(QString, lock);
+        QFETCH(QString, change);
+        QVERIFY(tempelo_test::seedDefaults());
+        const QString path = earlierBuildsDataFile(change);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(queryFile(path, {"SELECT name FROM AlarmObject"}), QStringList{"KeepAlarm"});
+
+        QProcess holder;
+        holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        holder.start("python3", {"-c", QString::fromLatin1(kLockHolder), path, lock});
+        while (holder.state() != QProcess::NotRunning && !holder.canReadLine())
+            holder.waitForReadyRead(100);
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+
+        tempelo_test::ProgramRuns runs;
+        QProcess &program = runs.start(QProcess::SeparateChannels);
+        QByteArray log;
+        connect(&program, &QProcess::readyReadStandardError, this, [&] { log += program.readAllStandardError(); });
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("Another program holds the database") || log.contains("replaced"), 30000);
+        QVERIFY2(!log.contains("replaced"), log.constData());
+        // Held while the program launches, and for longer than it ever waited.
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults().contains("ClockIsAchoredOnDesktop"), 30000);
+        QTest::qWait(12000);
+        QCOMPARE(program.state(), QProcess::Running);
+        QCOMPARE(QDir(DataFolder::path()).entryList({"*.broken*"}, QDir::Files), QStringList{});
+
+        holder.write("release\n");
+        QVERIFY(holder.waitForFinished(30000));
+        // The write put off while the file was held is made.
+        QTRY_COMPARE_WITH_TIMEOUT(queryFile(path, {"SELECT count(*) FROM ShippedData"}), QStringList{"1"}, 30000);
+
+        CHECKED(tempelo_test::quit(program));
+        QVERIFY2(!log.contains("replaced by the shipped copy"), log.constData());
+        QCOMPARE(QDir(DataFolder::path()).entryList({"*.broken*"}, QDir::Files), QStringList{});
+        QCOMPARE(queryFile(path, {"SELECT name FROM AlarmObject"}), QStringList{"KeepAlarm"});
+    }
+
+    // What is truly damaged is still set aside and the shipped file put in
+    // its place.
+    void damagedDataFileIsSetAside()
+    {
+        QVERIFY(tempelo_test::seedDefaults());
+        const QString path = ObjectDatabase::filePath();
+        QDir(DataFolder::path()).removeRecursively();
+        QDir().mkpath(DataFolder::path());
+        const QByteArray garbage = QByteArray("not a database at all ").repeated(200);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(garbage) == garbage.size());
+        }
+        tempelo_test::ProgramRuns runs;
+        QProcess &program = runs.start();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path + ".broken"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults().contains("ClockIsAchoredOnDesktop"), 30000);
+        CHECKED(tempelo_test::quit(program));
+        QFile aside(path + ".broken");
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), garbage);
+        QVERIFY(queryFile(path, {"SELECT count(*) FROM AnalogPreferencesModel"}).value(0).toInt() > 0);
     }
 };
 

@@ -2,10 +2,14 @@
 
 #include "storage/ObjectDatabase.h"
 #include "platform/DataFolder.h"
+#include "platform/NotificationCenter.h"
 #include "platform/UserNotifications.h"
 #include "storage/ColorComponentsStore.h"
 #include "storage/SqlScript.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlQuery>
 
 namespace tst_ObjectDatabase {
@@ -49,6 +53,76 @@ bool addColour(QSqlDatabase &db)
 }
 
 const QString kSeedFolder = QStringLiteral(TEMPELO_BIN_DIR);
+
+// Another program on the file: python's sqlite3 in a process of its own,
+// holding a lock from "BEGIN <mode>" until told to let go on its input, or
+// for the given seconds.
+const char *const kLockHolder = R"(
+import sqlite3, sys, time
+path, mode, hold = sys.argv[1], sys.argv[2], float(sys.argv[3])
+c = sqlite3.connect(path, isolation_level=None, timeout=0)
+c.execute("BEGIN " + mode)
+print("locked", flush=True)
+if hold > 0:
+    time.sleep(hold)
+else:
+    sys.stdin.readline()
+c.execute("ROLLBACK")
+)";
+
+bool holdLock(QProcess &holder, const QString &path, const QString &mode, double seconds = 0)
+{
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"), QString::fromLatin1(kLockHolder), path, mode, QString::number(seconds)});
+    while (holder.state() != QProcess::NotRunning && !holder.canReadLine())
+        holder.waitForReadyRead(100);
+    return holder.readLine().trimmed() == "locked";
+}
+
+bool letGo(QProcess &holder)
+{
+    holder.write("release\n");
+    return holder.waitForFinished(30000) && holder.exitCode() == 0;
+}
+
+// Another program's look at the file: what it holds on disk.
+QStringList textsOnDisk(const QString &path, const QString &sql)
+{
+    const QString name = QStringLiteral("on-disk-look");
+    QStringList out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setDatabaseName(path);
+        if (db.open())
+            out = texts(db, sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
+
+bool runOnDisk(const QString &path, const QStringList &statements)
+{
+    const QString name = QStringLiteral("on-disk-change");
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ok = db.open();
+        for (const QString &sql : statements)
+            ok = ok && QSqlQuery(db).exec(sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+QStringList filesBeside(const QString &path)
+{
+    return QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files);
+}
 } // namespace
 
 class TestObjectDatabase : public QObject
@@ -102,8 +176,24 @@ private slots:
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
 
+    // A file of the current schema with the user's alarm "KeepAlarm"; one
+    // made by an earlier build lacks the ShippedData table, so it needs a
+    // write before this build can use it.
+    QString userFile(bool needsWrite)
+    {
+        const QString path = buildFixture(QStringLiteral("user-themes.sql"), true);
+        QStringList change{QStringLiteral("INSERT INTO AlarmObject (uuid, name) VALUES ('K1', 'KeepAlarm')")};
+        // Without a free page left behind, the table takes a new one.
+        if (needsWrite)
+            change << QStringLiteral("DROP TABLE ShippedData") << QStringLiteral("VACUUM");
+        return runOnDisk(path, change) ? path : QString();
+    }
+
     void cleanup()
     {
+        ObjectDatabase::setConnectionHook({});
+        // What a case told with nobody listening is not the next case's.
+        UserNotifications::setSender([](const QString &, const QString &) { return true; });
         UserNotifications::setSender({});
         m_told.clear();
     }
@@ -395,6 +485,192 @@ private slots:
         if (readOnly)
             QCOMPARE(contents(path), stored);
         QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{"fixture.sqlite"});
+    }
+
+    // Another program holding the file is no damage: the file stays where it
+    // is and as it is, nothing is written into a stand-in at its path, and
+    // once the lock ends the user's rows are read and changes kept.
+    void heldFileIsWaitedForNotSetAside_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<bool>("needsWrite");
+        QTest::addColumn<bool>("readableWhileHeld");
+        QTest::newRow("exclusive, current file") << "EXCLUSIVE" << false << false;
+        QTest::newRow("exclusive, table missing") << "EXCLUSIVE" << true << false;
+        QTest::newRow("reserved, table missing") << "IMMEDIATE" << true << true;
+    }
+    void heldFileIsWaitedForNotSetAside()
+    {
+        QFETCH(QString, lock);
+        QFETCH(bool, needsWrite);
+        QFETCH(bool, readableWhileHeld);
+        const QString path = userFile(needsWrite);
+        QVERIFY(!path.isEmpty());
+        const QByteArray stored = contents(path);
+        listenForNotifications();
+        const QString connection = QStringLiteral("held-") + QTest::currentDataTag();
+        QStringList turned;
+        QObject observer;
+        NotificationCenter::defaultCenter().addObserver(&observer, QString(ObjectDatabase::availabilityChanged),
+                                                        [&turned](const Notification &n) {
+                                                            turned << n.object.toString();
+                                                        });
+
+        QProcess holder;
+        QVERIFY(holdLock(holder, path, lock));
+        QSqlDatabase db = ObjectDatabase::openDatabase(connection, path);
+        QVERIFY(db.isOpen());
+        QVERIFY(ObjectDatabase::isWaiting(connection));
+        QVERIFY(db.databaseName() != path);
+        QCOMPARE(texts(db, "SELECT name FROM AlarmObject"), readableWhileHeld ? QStringList{"KeepAlarm"} : QStringList{});
+        // A change now is refused, and says why.
+        QVERIFY(!addColour(db));
+        QSqlQuery refused(db);
+        QVERIFY(!refused.exec("DELETE FROM AlarmObject"));
+        QVERIFY(DatabaseErrors::reasonFor(refused.lastError()).contains("another program"));
+        // A long wait is told once; the file is neither moved nor written.
+        QTRY_VERIFY_WITH_TIMEOUT(m_told.contains("Waiting for the data file"), ObjectDatabase::quietWaitLimit * 4);
+        QVERIFY(m_told.last().contains(path));
+        QCOMPARE(contents(path), stored);
+        QVERIFY(turned.isEmpty() || readableWhileHeld);
+        QCOMPARE(filesBeside(path).filter(".broken"), QStringList{});
+
+        QVERIFY(letGo(holder));
+        QTRY_VERIFY_WITH_TIMEOUT(!ObjectDatabase::isWaiting(connection), 20000);
+        QVERIFY(turned.contains(connection));
+        db = QSqlDatabase::database(connection, false);
+        QCOMPARE(db.databaseName(), path);
+        QCOMPARE(texts(db, "SELECT name FROM AlarmObject"), QStringList{"KeepAlarm"});
+        QCOMPARE(texts(db, "SELECT uuid FROM AnalogPreferencesModel ORDER BY id"), (QStringList{"U1", "U2"}));
+        // The pending change is made, and a new one is kept on disk.
+        QCOMPARE(textsOnDisk(path, "SELECT name FROM sqlite_master WHERE name = 'ShippedData'"),
+                 QStringList{"ShippedData"});
+        const int colours = count(db, "ColorComponents");
+        QVERIFY(addColour(db));
+        QCOMPARE(textsOnDisk(path, "SELECT count(*) FROM ColorComponents"), QStringList{QString::number(colours + 1)});
+        QCOMPARE(filesBeside(path), QStringList{"fixture.sqlite"});
+        QCOMPARE(m_told.count("Waiting for the data file"), 1);
+        db.close();
+    }
+
+    // A lock that ends within moments passes without a word, and nothing is
+    // left read-only.
+    void briefLockPassesQuietly()
+    {
+        const QString path = userFile(true);
+        QVERIFY(!path.isEmpty());
+        listenForNotifications();
+        QProcess holder;
+        QVERIFY(holdLock(holder, path, "EXCLUSIVE", 3));
+        QSqlDatabase db = ObjectDatabase::openDatabase("brief", path);
+        QTRY_VERIFY_WITH_TIMEOUT(!ObjectDatabase::isWaiting("brief"), ObjectDatabase::quietWaitLimit * 2);
+        QVERIFY(holder.state() == QProcess::NotRunning || holder.waitForFinished(30000));
+        db = QSqlDatabase::database("brief", false);
+        QCOMPARE(db.databaseName(), path);
+        QCOMPARE(texts(db, "SELECT name FROM AlarmObject"), QStringList{"KeepAlarm"});
+        QVERIFY(addColour(db));
+        QCOMPARE(m_told, QStringList{});
+        QCOMPARE(filesBeside(path), QStringList{"fixture.sqlite"});
+        db.close();
+    }
+
+    // A change the file needs that finds the disk full leaves the file as it
+    // is; the user's rows are used read-only, and the user is told.
+    void fullDiskKeepsTheFileAndShowsItsRows()
+    {
+        const QString path = userFile(true);
+        QVERIFY(!path.isEmpty());
+        const QByteArray stored = contents(path);
+        // SQLite answers "full" to whatever would grow the file past its size.
+        ObjectDatabase::setConnectionHook([](QSqlDatabase &db) { QSqlQuery(db).exec("PRAGMA max_page_count = 1"); });
+        QSqlDatabase db = ObjectDatabase::openDatabase("full", path);
+        listenForNotifications();
+        QVERIFY(db.isOpen());
+        QVERIFY(!ObjectDatabase::isWaiting("full"));
+        QCOMPARE(texts(db, "SELECT name FROM AlarmObject"), QStringList{"KeepAlarm"});
+        QCOMPARE(texts(db, "SELECT uuid FROM AnalogPreferencesModel ORDER BY id"), (QStringList{"U1", "U2"}));
+        QVERIFY(!addColour(db));
+        QCOMPARE(m_told.size(), 2);
+        QCOMPARE(m_told.first(), QString("Changes will not be kept"));
+        QVERIFY(m_told.last().contains("space is freed"));
+        QCOMPARE(contents(path), stored);
+        QCOMPARE(filesBeside(path), QStringList{"fixture.sqlite"});
+        QVERIFY(m_events.isEmpty());
+        db.close();
+    }
+
+    // What stands in the way of a write is named without waiting for it,
+    // and nothing of the try is kept.
+    void writeBlockerNamesWhatStandsInTheWay_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("blocker");
+        QTest::newRow("free") << "free" << int(DatabaseErrors::Kind::Other);
+        QTest::newRow("held by another program") << "held" << int(DatabaseErrors::Kind::Busy);
+        QTest::newRow("disk full") << "full" << int(DatabaseErrors::Kind::Full);
+        QTest::newRow("read-only file") << "read-only" << int(DatabaseErrors::Kind::ReadOnly);
+    }
+    void writeBlockerNamesWhatStandsInTheWay()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, blocker);
+        const QString path = userFile(true);
+        QVERIFY(runOnDisk(path, {"CREATE TABLE ShippedData (version INTEGER NOT NULL DEFAULT 0)"}));
+        if (state == "full")
+            ObjectDatabase::setConnectionHook([](QSqlDatabase &db) { QSqlQuery(db).exec("PRAGMA max_page_count = 1"); });
+        if (state == "read-only")
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QString connection = QStringLiteral("blocker-") + QTest::currentDataTag();
+        QSqlDatabase db = ObjectDatabase::openDatabase(connection, path);
+        QCOMPARE(db.databaseName(), path);
+        QProcess holder;
+        if (state == "held")
+            QVERIFY(holdLock(holder, path, "IMMEDIATE"));
+        QElapsedTimer asked;
+        asked.start();
+        QCOMPARE(int(ObjectDatabase::writeBlocker(db)), blocker);
+        QVERIFY(asked.elapsed() < 2000);
+        if (state == "held")
+            QVERIFY(letGo(holder));
+        QCOMPARE(textsOnDisk(path, "SELECT name FROM sqlite_master WHERE name LIKE 'tempelo%'"), QStringList{});
+        db.close();
+    }
+
+    // Only a damaged file is set aside; the user learns where it went.
+    void damagedFileIsSetAsideAndTheUserToldWhere_data()
+    {
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("random bytes") << false;
+        QTest::newRow("truncated") << true;
+    }
+    void damagedFileIsSetAsideAndTheUserToldWhere()
+    {
+        QFETCH(bool, truncated);
+        QString path;
+        if (truncated) {
+            path = userFile(false);
+            QVERIFY(QFile::resize(path, QFileInfo(path).size() / 2));
+        } else {
+            path = scratch("random.sqlite");
+            QByteArray bytes(64 * 1024, Qt::Uninitialized);
+            QRandomGenerator generator(64);
+            for (char &byte : bytes)
+                byte = char(generator.bounded(256));
+            QVERIFY(writeFile(path, bytes));
+        }
+        const QByteArray damaged = contents(path);
+        QSqlDatabase db = ObjectDatabase::openDatabase(QStringLiteral("damaged-") + QTest::currentDataTag(), path);
+        listenForNotifications();
+        QVERIFY(db.isOpen());
+        QCOMPARE(db.databaseName(), path);
+        QCOMPARE(contents(path + ".broken"), damaged);
+        QCOMPARE(m_properties.last().value("Outcome").toString(), QString("seed"));
+        QVERIFY(count(db, "AnalogPreferencesModel") > 0);
+        QCOMPARE(count(db, "AlarmObject"), 0);
+        QCOMPARE(m_told.size(), 2);
+        QCOMPARE(m_told.first(), QString("Your data file was damaged"));
+        QVERIFY(m_told.last().contains(path + ".broken"));
+        db.close();
     }
 
     void writeCommitsOnlyWhatSucceeds_data()
