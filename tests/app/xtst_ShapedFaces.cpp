@@ -266,10 +266,10 @@ private slots:
             const auto file = [&](const Face &face, const QString &kind) {
                 return QDir::temp().filePath(QStringLiteral("tempelo-shapedfaces-%1-%2-%3.png").arg(face.type, kind).arg(m));
             };
-            // A few at a time: dozens of renderers at once on a busy machine
-            // would each wait for the others.
+            // A core's worth at a time: dozens of renderers at once on a busy
+            // machine would each wait for the others.
             std::vector<std::unique_ptr<QProcess>> renders;
-            const int atOnce = std::max(2, QThread::idealThreadCount() / 2);
+            const int atOnce = std::max(2, QThread::idealThreadCount());
             const auto finish = [&](size_t keep) {
                 while (renders.size() > keep) {
                     QProcess &render = *renders.front();

@@ -29,7 +29,7 @@ inline QString runTool(const QString &program, const QStringList &args)
 {
     QProcess p;
     p.start(program, args);
-    p.waitForFinished(10000);
+    p.waitForFinished(stretched(10000));
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 

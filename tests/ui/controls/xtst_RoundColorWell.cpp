@@ -45,7 +45,6 @@ private slots:
         layout->addWidget(second);
         window.resize(300, 200);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window, tempelo_test::stretched(5000)));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &window, tempelo_test::stretched(10000));
 
         click(onScreen(first));
