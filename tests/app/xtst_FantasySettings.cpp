@@ -239,10 +239,11 @@ private slots:
         const QPoint origin = clientOrigin(preferences);
 
         // Every part's page, pictured; hovering the week days names them.
-        // Each part after the first is pictured once the page has changed
-        // from the last one's, however long a busy program takes.
+        // Each part's page is pictured once the page has changed from the
+        // last one's, however long a busy program takes; the window opens on
+        // the border's page, and the hours come first.
         std::array<QImage, fantasyPartCount> panels;
-        QImage shown;
+        QImage shown = QImage(screenshot(v, "panel-opened", preferences)).copy(places.panelArea);
         for (int part : {4, 0, 1, 2, 5, 6, 7, 8, 3}) {
             const QPoint at = origin + places.partOnSketch[size_t(part)];
             runTool("xdotool", {"mousemove", QString::number(at.x() - 3), QString::number(at.y())});
@@ -264,11 +265,8 @@ private slots:
                             .copy(places.panelArea);
                 return shown;
             };
-            if (previous.isNull())
-                picture();
-            else
-                tempelo_test::waitUntil([&] { return difference(picture(), previous) > 0.3; },
-                                        tempelo_test::stretched(5000));
+            tempelo_test::waitUntil([&] { return difference(picture(), previous) > 0.3; },
+                                    tempelo_test::stretched(5000));
             panels[size_t(part)] = shown;
         }
         for (int a = 0; a < fantasyPartCount; ++a)
