@@ -45,6 +45,8 @@ private slots:
         layout->addWidget(second);
         window.resize(300, 200);
         window.show();
+        // Asked for, not left to the manager's rules for new windows.
+        window.activateWindow();
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &window, tempelo_test::stretched(10000));
 
         click(onScreen(first));
