@@ -45,9 +45,14 @@ private slots:
         layout->addWidget(second);
         window.resize(300, 200);
         window.show();
-        // Asked for, not left to the manager's rules for new windows.
-        window.activateWindow();
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &window, tempelo_test::stretched(10000));
+        // Given the keyboard by the manager as a pager would, not left to its
+        // rules for new windows.
+        QVERIFY(tempelo_test::waitUntil(
+            [&] {
+                tempelo_test::runTool("xdotool", {"windowactivate", QString::number(window.winId())});
+                return tempelo_test::waitUntil([&] { return QApplication::activeWindow() == &window; }, 2000);
+            },
+            tempelo_test::stretched(10000)));
 
         click(onScreen(first));
         QColorDialog *panel = RoundColorWellBase::sharedColorPanel();
