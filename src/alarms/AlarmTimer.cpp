@@ -47,6 +47,7 @@ void AlarmTimer::arm(qint64 remainingMs)
     // Long waits go in coarse legs and end in one precise leg: a coarse timer
     // may be off by 5 %, which near the end would be seconds.
     const bool lastLeg = remainingMs <= preciseLegMs;
+    m_lastLeg = lastLeg;
     m_timer.setTimerType(lastLeg ? Qt::PreciseTimer : Qt::CoarseTimer);
     const qint64 leg = lastLeg ? remainingMs : std::min(remainingMs - preciseLegMs / 2, maxLegMs);
     m_timer.start(int(std::max<qint64>(0, leg)));

@@ -37,6 +37,11 @@ public:
     // use deleteLater().
     bool isFiring() const { return m_firing; }
 
+    // Its last leg has run out, by the steady clock, and it has not fired:
+    // the program was busy when its moment came. Whatever the wall clock
+    // says since, that moment has come.
+    bool isOverdue() const { return m_lastLeg && m_timer.isActive() && m_timer.remainingTime() == 0; }
+
     // Stops it for good; it will not fire.
     void invalidate();
 
@@ -62,4 +67,5 @@ private:
     bool m_fired = false;
     bool m_invalid = false;
     bool m_firing = false;
+    bool m_lastLeg = false;
 };

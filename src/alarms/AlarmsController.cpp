@@ -250,7 +250,9 @@ void AlarmsController::rescheduleAllAlarms()
 
 void AlarmsController::invalidateAllAlarmTimers()
 {
-    alarmTimers().clear();
+    TimerMap &timers = alarmTimers();
+    for (auto it = timers.begin(); it != timers.end();)
+        it = it->second->isOverdue() ? std::next(it) : timers.erase(it);
     ringingTimers().clear();
     soonestUpcoming() = SoonestUpcoming();
 }

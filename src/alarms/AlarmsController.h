@@ -41,7 +41,9 @@ extern QPointer<QWidget> alarmEditorWindowController;
 // once; the kept timer stops a reschedule from arming the moment that rang
 // again, or a one-time or specific-date alarm at all, until the ringing is
 // forgotten. Only a system clock change (invalidateAllAlarmTimers) drops
-// those too.
+// those too, and every pending timer but one already overdue: its moment
+// came before the change, while the program was busy (another alarm
+// ringing), and it rings.
 //
 // A write flow that fails to store leaves allAlarms, the timers and the
 // notifications as they were and returns false with the reason: the caller
@@ -53,7 +55,7 @@ public:
     // alarm redraws. Kept timers read the clock again, so one that fell due
     // while the machine slept rings at once.
     static void rescheduleAllAlarms();
-    // Stops and forgets every timer, fired ones included.
+    // Stops and forgets every timer, fired ones included, but those overdue.
     static void invalidateAllAlarmTimers();
 
     // Stores a changed (detached) copy of an alarm, replaces the first element

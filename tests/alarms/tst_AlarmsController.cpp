@@ -10,6 +10,8 @@
 #include "platform/NotificationCenter.h"
 #include "storage/ObjectDatabase.h"
 
+#include <QThread>
+
 #include <memory>
 
 namespace tst_AlarmsController {
@@ -166,6 +168,31 @@ private slots:
         QVERIFY(!AlarmsController::ringingTimerFor(alarm.uuid));
         QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), at(2024, 4, 12, 13, 0));
         QCOMPARE(m_rung, (QStringList{"tea", "tea"}));
+    }
+
+    // A clock change while alarms are overdue (their moment came while the
+    // program was busy, ringing another) lets them ring; a timer not yet due
+    // is built again.
+    void clockChangeKeepsOverdueAlarms()
+    {
+        const AlarmObject first = dailyAt(13, 0, "first");
+        const AlarmObject second = dailyAt(13, 0, "second");
+        const AlarmObject later = dailyAt(14, 0, "later");
+        m_calendar->setNow(at(2024, 4, 10, 12, 59, 59, 990));
+        schedule({first, second, later});
+        const QPointer<AlarmTimer> laterTimer = const_cast<AlarmTimer *>(AlarmsController::timerFor(later.uuid));
+        // Their last legs run out while nothing turns the event loop.
+        QThread::msleep(50);
+        QVERIFY(AlarmsController::timerFor(first.uuid)->isOverdue());
+        QVERIFY(!laterTimer->isOverdue());
+        m_calendar->setNow(at(2024, 4, 10, 13, 0, 3));
+        AlarmsController::invalidateAllAlarmTimers();
+        AlarmsController::rescheduleAllAlarms();
+        QVERIFY(laterTimer.isNull());
+        QCOMPARE(AlarmsController::timerFor(later.uuid)->fireDate(), at(2024, 4, 10, 14, 0));
+        QTRY_COMPARE(m_rung.size(), 2);
+        QCOMPARE(QSet<QString>(m_rung.cbegin(), m_rung.cend()), (QSet<QString>{"first", "second"}));
+        QCOMPARE(AlarmsController::timerFor(first.uuid)->fireDate(), at(2024, 4, 11, 13, 0));
     }
 
     // Nothing but the timers themselves: each ring arms the next date, and

@@ -37,13 +37,17 @@ inline QString openPreferences(const QString &strip)
     CustomAppMenu menu;
     click(geometryOf(popover).topLeft() + menu.row("preferencesRow")->geometry().center() + QPoint(1, 1));
     QString preferences;
-    for (int i = 0; i < 50 && preferences.isEmpty(); ++i) {
-        QTest::qWait(100);
-        preferences = windowOfSize("Tempelo PRO Preferences", PreferencesWindowContent::preferredSize);
-    }
-    if (!preferences.isEmpty())
+    waitUntil(
+        [&] {
+            return !(preferences = windowOfSize("Tempelo PRO Preferences", PreferencesWindowContent::preferredSize))
+                        .isEmpty();
+        },
+        stretched(5000));
+    if (!preferences.isEmpty()) {
         moveWindow(preferences, QPoint(0, 40));
-    QTest::qWait(600);
+        // Placed where the clicks that follow are measured from.
+        clientOrigin(preferences);
+    }
     return preferences;
 }
 

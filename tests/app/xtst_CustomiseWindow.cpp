@@ -1,5 +1,5 @@
+#include "PreferencesSteps.h"
 #include "TestMain.h"
-#include "X11Process.h"
 
 #include "app/CustomAppMenu.h"
 #include "preferences/PreferencesScenes.h"
@@ -25,11 +25,13 @@ namespace xtst_CustomiseWindow {
 
 using tempelo_test::click;
 using tempelo_test::clientOrigin;
+using tempelo_test::difference;
 using tempelo_test::geometryOf;
 using tempelo_test::quit;
 using tempelo_test::runTool;
 using tempelo_test::seedDefaults;
-using tempelo_test::windowOfSize;
+using tempelo_test::stretched;
+using tempelo_test::waitUntil;
 using tempelo_test::windowsNamed;
 
 // The interface editor of the real program on an X server: opened from the
@@ -151,71 +153,52 @@ private slots:
         QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
+        QVERIFY(waitUntil([&] { return (strip = windowsNamed("Tempelo PRO items")).size() == 1; }, stretched(10000)));
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
+        QVERIFY(waitUntil([&] { return (clocks = windowsNamed("Tempelo PRO")).size() == 1; }, stretched(10000)));
         const QRect clockPlace = geometryOf(clocks.first());
-        runTool("xdotool", {"windowmove", clocks.first(), QString::number(1920 - clockPlace.width()),
-                            QString::number(1080 - clockPlace.height())});
-        const QString popover = tempelo_test::openStripMenu(geometryOf(strip.first()));
-        QVERIFY(!popover.isEmpty());
-        CustomAppMenu menu;
-        click(geometryOf(popover).topLeft() + menu.row("preferencesRow")->geometry().center() + QPoint(1, 1));
-        QString preferences;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(preferences = windowOfSize("Tempelo PRO Preferences", PreferencesWindowContent::preferredSize)).isEmpty(), 5000);
-        runTool("xdotool", {"windowmove", preferences, "0", "40"});
-        // A busy machine moves the window late; every click below is measured from it.
-        QTRY_VERIFY_WITH_TIMEOUT(geometryOf(preferences).top() < 100, 5000);
-        QTest::qWait(600);
+        tempelo_test::moveWindow(clocks.first(), QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
+        const QString preferences = tempelo_test::openPreferences(strip.first());
+        QVERIFY(!preferences.isEmpty());
         const QPoint origin = geometryOf(preferences).topLeft();
-        // The editor, beside the preferences window; on a busy machine the
-        // settings page may not be up when its button is clicked, so both
-        // clicks are made again.
+        // The editor, beside the preferences window. The settings page is
+        // up once the window's picture has changed from the page it opened
+        // on; a click a busy program has not taken yet is made again.
         QStringList editors;
-        for (int attempt = 0; attempt < 5 && editors.isEmpty(); ++attempt) {
+        for (int attempt = 0; attempt < 3 && editors.isEmpty(); ++attempt) {
+            const QImage opened(screenshot("opened", preferences));
             click(origin + places.settingsItem);
-            QTest::qWait(1000 + 500 * attempt);
+            waitUntil([&] { return difference(QImage(screenshot("settings-page", preferences)), opened) > 0.5; },
+                      stretched(5000));
             click(origin + places.customizeButton);
-            for (int i = 0; i < 40 && (editors = windowsNamed("Customize interface")).isEmpty(); ++i)
-                QTest::qWait(100);
+            waitUntil([&] { return !(editors = windowsNamed("Customize interface")).isEmpty(); }, stretched(5000));
         }
         QCOMPARE(editors.size(), 1);
         const QString editor = editors.first();
-        runTool("xdotool", {"windowmove", editor, "890", "40"});
-        QTest::qWait(600);
+        tempelo_test::moveWindow(editor, QPoint(890, 40));
         const QPoint editorOrigin = clientOrigin(editor);
+        const QImage editorOpened(screenshot("editor-opened", editor));
         click(editorOrigin + places.leftControlsRow);
-        QTest::qWait(500);
+        QVERIFY(waitUntil([&] { return difference(QImage(screenshot("editor-left-controls", editor)), editorOpened) > 0.5; },
+                          stretched(5000)));
         const QImage settingsBefore(screenshot("settings-before", preferences));
         const QImage editorBefore(screenshot("editor-before", editor));
 
         // The well brings up the shared colour panel; a colour typed into its
-        // hexadecimal field is picked.
+        // hexadecimal field is picked, and recolours the check boxes.
         click(editorOrigin + places.checkBorderWell);
         QStringList panels;
-        QTRY_COMPARE_WITH_TIMEOUT((panels = windowsNamed("Colors")).size(), 1, 5000);
-        const QString panel = panels.first();
-        runTool("xdotool", {"windowmove", panel, "890", "560"});
-        QTest::qWait(500);
-        click(clientOrigin(panel) + places.htmlField);
-        QTest::qWait(200);
-        runTool("xdotool", {"key", "ctrl+a"});
-        runTool("xdotool", {"type", "--delay", "40", "#ff0000"});
-        runTool("xdotool", {"key", "Return"});
-        // Waits for the recolouring, not for a time a busy machine may need
-        // longer than.
+        QVERIFY(waitUntil([&] { return (panels = windowsNamed("Colors")).size() == 1; }, stretched(5000)));
         QImage settingsAfter;
         QImage editorAfter;
-        tempelo_test::waitUntil(
-            [&] {
-                settingsAfter = QImage(screenshot("settings-after", preferences));
-                editorAfter = QImage(screenshot("editor-after", editor));
-                return std::all_of(places.settingsCheckBoxes.cbegin(), places.settingsCheckBoxes.cend(),
-                                   [&](const QRect &box) { return redPixels(settingsAfter, box) > 10; })
-                       && redPixels(editorAfter, places.sampleCheckBox) > 10;
-            },
-            15000);
+        const auto recoloured = [&] {
+            settingsAfter = QImage(screenshot("settings-after", preferences));
+            editorAfter = QImage(screenshot("editor-after", editor));
+            return std::all_of(places.settingsCheckBoxes.cbegin(), places.settingsCheckBoxes.cend(),
+                               [&](const QRect &box) { return redPixels(settingsAfter, box) > 10; })
+                   && redPixels(editorAfter, places.sampleCheckBox) > 10;
+        };
+        QVERIFY(tempelo_test::typeColour(panels.first(), QPoint(890, 560), places.htmlField, "#ff0000", recoloured));
         screenshot("panel-picked");
         QVERIFY(!settingsAfter.isNull() && !editorAfter.isNull());
 

@@ -239,22 +239,35 @@ private slots:
         const QPoint origin = clientOrigin(preferences);
 
         // Every part's page, pictured; hovering the week days names them.
+        // Each part's page is pictured once the page has changed from the
+        // last one's, however long a busy program takes; the window opens on
+        // the border's page, and the hours come first.
         std::array<QImage, fantasyPartCount> panels;
+        QImage shown = QImage(screenshot(v, "panel-opened", preferences)).copy(places.panelArea);
         for (int part : {4, 0, 1, 2, 5, 6, 7, 8, 3}) {
             const QPoint at = origin + places.partOnSketch[size_t(part)];
             runTool("xdotool", {"mousemove", QString::number(at.x() - 3), QString::number(at.y())});
-            QTest::qWait(100);
             runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
-            QTest::qWait(400);
             if (part == rawNumber(FantasyItems::weekDays)) {
-                const QImage hovered = QImage(screenshot(v, "hover-week-days", preferences)).copy(places.infoLabel);
+                QImage hovered;
+                tempelo_test::waitUntil(
+                    [&] {
+                        hovered = QImage(screenshot(v, "hover-week-days", preferences)).copy(places.infoLabel);
+                        return difference(hovered, places.weekDaysLabel) < difference(hovered, places.hoursLabel);
+                    },
+                    tempelo_test::stretched(5000));
                 QVERIFY(difference(hovered, places.weekDaysLabel) < difference(hovered, places.hoursLabel));
             }
             click(at);
-            QTest::qWait(700);
-            panels[size_t(part)] =
-                QImage(screenshot(v, QStringLiteral("panel-") + shotOfPart[size_t(part)], preferences))
-                    .copy(places.panelArea);
+            const QImage previous = shown;
+            const auto picture = [&] {
+                shown = QImage(screenshot(v, QStringLiteral("panel-") + shotOfPart[size_t(part)], preferences))
+                            .copy(places.panelArea);
+                return shown;
+            };
+            tempelo_test::waitUntil([&] { return difference(picture(), previous) > 0.3; },
+                                    tempelo_test::stretched(5000));
+            panels[size_t(part)] = shown;
         }
         for (int a = 0; a < fantasyPartCount; ++a)
             for (int b = a + 1; b < fantasyPartCount; ++b)

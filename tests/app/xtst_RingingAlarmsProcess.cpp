@@ -6,6 +6,7 @@
 #include "alarms/AlarmStore.h"
 #include "storage/ObjectDatabase.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 
@@ -28,13 +29,15 @@ class TestRingingAlarmsProcess : public QObject
     tempelo_test::ProgramRuns m_programs;
 
     // Stores `count` daily alarms named "<name> <i>" with the sound `sound`
-    // for the next whole minute at least 10 s away, each as `adjust` leaves
+    // for the next whole minute far enough away that a program started now
+    // on a busy machine has read them before it, each as `adjust` leaves
     // it; answers that minute.
     static QDateTime seedAlarms(const QString &name, int count, const QString &sound,
                                 const std::function<void(AlarmObject &, const QDateTime &)> &adjust = {})
     {
         const QDateTime now = QDateTime::currentDateTime();
-        QDateTime due = now.addSecs(10 + 60);
+        const int lead = std::min(60, tempelo_test::stretched(10000) / 1000);
+        QDateTime due = now.addSecs(lead + 60);
         due.setTime(QTime(due.time().hour(), due.time().minute()));
         ObjectDatabase::overrideResourceFolder(QStringLiteral(TEMPELO_BIN_DIR));
         QFile::remove(ObjectDatabase::filePath());
@@ -112,9 +115,12 @@ private slots:
         else
             qputenv("PULSE_SERVER", previous);
         QByteArray said;
-        QVERIFY2(waitForRing(program, "Alarm Silent rings at", due.addSecs(5), said), said.constData());
-        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(QStringLiteral("Silent")).size(), 1, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT((said += program.readAll()).contains("no sound output was found"), 5000);
+        QVERIFY2(waitForRing(program, "Alarm Silent rings at", due.addMSecs(tempelo_test::stretched(5000)), said),
+                 said.constData());
+        QVERIFY(tempelo_test::waitUntil([] { return windowsNamed(QStringLiteral("Silent")).size() == 1; },
+                                        tempelo_test::stretched(5000)));
+        QVERIFY(tempelo_test::waitUntil([&] { return (said += program.readAll()).contains("no sound output was found"); },
+                                        tempelo_test::stretched(5000)));
         QTest::qWait(3000);
         QCOMPARE(program.state(), QProcess::Running);
         QCOMPARE(windowsNamed(QStringLiteral("Silent")).size(), 1);
@@ -133,23 +139,33 @@ private slots:
         const int count = 200;
         const QDateTime due = seedAlarms(QStringLiteral("Many"), count, QStringLiteral("Alarm Clock"));
         QProcess &program = m_programs.start(QProcess::MergedChannels);
-        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(QStringLiteral("Tempelo PRO")).size(), 1, 10000);
+        QVERIFY(tempelo_test::waitUntil([] { return windowsNamed(QStringLiteral("Tempelo PRO")).size() == 1; },
+                                        tempelo_test::stretched(10000)));
+        QVERIFY2(QDateTime::currentDateTime() < due, "the program took longer to start than the alarms' lead");
         QTest::qWait(1000);
         const qint64 idle = residentMB(program.processId());
         QByteArray said;
         // They ring in no particular order.
-        QVERIFY2(waitForRing(program, " rings at", due.addSecs(5), said), said.constData());
+        QVERIFY2(waitForRing(program, " rings at", due.addMSecs(tempelo_test::stretched(5000)), said),
+                 said.constData());
         // Until all have rung and a while after, for the windows and streams
-        // that follow; a busy machine takes over a minute to open them all.
+        // that follow. A busy machine takes minutes to open them all: the
+        // wait goes on as long as rings keep coming.
         qint64 peak = 0;
-        const QDateTime end = QDateTime::currentDateTime().addSecs(150);
-        QDateTime allRang;
-        while (QDateTime::currentDateTime() < end && program.state() == QProcess::Running
-               && (!allRang.isValid() || allRang.secsTo(QDateTime::currentDateTime()) < 10)) {
+        int rung = 0;
+        QElapsedTimer sinceLastRing;
+        sinceLastRing.start();
+        const auto waiting = [&] {
+            return rung < count ? sinceLastRing.elapsed() < tempelo_test::stretched(20000)
+                                : sinceLastRing.elapsed() < 10000;
+        };
+        while (program.state() == QProcess::Running && waiting()) {
             peak = std::max(peak, residentMB(program.processId()));
             said += program.readAll();
-            if (!allRang.isValid() && said.count(" rings at ") >= count)
-                allRang = QDateTime::currentDateTime();
+            if (const int now = int(said.count(" rings at ")); now != rung) {
+                rung = now;
+                sinceLastRing.restart();
+            }
             QTest::qWait(500);
         }
         QCOMPARE(program.state(), QProcess::Running);
@@ -157,7 +173,10 @@ private slots:
                           << "MB";
         QCOMPARE(int(said.count(" rings at ")), count);
         for (const int i : {0, 99, 199})
-            QCOMPARE(windowsNamed(QStringLiteral("Many %1").arg(i)).size(), 1);
+            QVERIFY2(tempelo_test::waitUntil(
+                         [&] { return windowsNamed(QStringLiteral("Many %1").arg(i)).size() == 1; },
+                         tempelo_test::stretched(10000)),
+                     qPrintable(QStringLiteral("no window for Many %1").arg(i)));
         QCOMPARE(sink.sinkInputCount(), 1);
         QVERIFY2(peak <= peakBoundMB, qPrintable(QStringLiteral("%1 MB").arg(peak)));
         CHECKED(tempelo_test::quit(program));

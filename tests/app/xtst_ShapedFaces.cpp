@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
@@ -203,12 +204,34 @@ private slots:
         faces.push_back({"digital", "digitalWindow", "TPDigitalPreferences", QJsonObject{{"backgroundType", 2}, {"backgroundImagePath", ""}}, {}, {}, {},
                          {}});
         // Clear of the top right corner, where six item strips stand on top.
-        for (size_t i = 0; i < faces.size(); ++i)
-            CHECKED(start(faces[i], QPoint(20 + int(i % 3) * 480, 30 + int(i / 3) * 520)));
-        for (Face &face : faces) {
-            QVERIFY2(tempelo_test::waitUntil([&] { return !(face.id = clockWindowOf(*face.program)).isEmpty(); }, 60000),
-                     qPrintable(face.type));
+        // One after the other, each once the last shows its window: six
+        // starting at once on a busy machine only starve each other.
+        for (size_t i = 0; i < faces.size(); ++i) {
+            Face &face = faces[i];
+            CHECKED(start(face, QPoint(20 + int(i % 3) * 480, 30 + int(i / 3) * 520)));
+            QVERIFY2(tempelo_test::waitUntil(
+                         [&] {
+                             return !(face.id = clockWindowOf(*face.program)).isEmpty()
+                                    || face.program->state() != QProcess::Running;
+                         },
+                         tempelo_test::stretched(60000)),
+                     qPrintable(face.type + " shows no window"));
+            QVERIFY2(face.program->state() == QProcess::Running, qPrintable(face.type + " ended"));
             face.place = QRect(tempelo_test::clientOrigin(face.id), tempelo_test::geometryOf(face.id).size());
+        }
+        // Each face has drawn on the screen before the first moment.
+        for (const Face &face : faces) {
+            QVERIFY2(tempelo_test::waitUntil(
+                         [&] {
+                             const QImage shot = grabScreen().copy(face.place);
+                             for (int y = 0; y < shot.height(); ++y)
+                                 for (int x = 0; x < shot.width(); ++x)
+                                     if (!isWallpaper(shot.pixel(x, y)))
+                                         return true;
+                             return false;
+                         },
+                         tempelo_test::stretched(30000)),
+                     qPrintable(face.type + " draws nothing"));
         }
         // Three moments, each grabbed at once for all faces.
         struct Moment
@@ -217,8 +240,9 @@ private slots:
             QDateTime before, after;
         };
         std::vector<Moment> moments;
-        // The first after the programs have settled: six starting at once on
-        // a busy machine draw late for a while.
+        // Seconds apart, so that the moving parts stand elsewhere each time,
+        // and the first seconds after the first frames, which a busy machine
+        // draws late.
         for (int m = 0; m < 3; ++m) {
             QTest::qWait(5000);
             const QDateTime before = QDateTime::currentDateTime();
@@ -242,12 +266,24 @@ private slots:
             const auto file = [&](const Face &face, const QString &kind) {
                 return QDir::temp().filePath(QStringLiteral("tempelo-shapedfaces-%1-%2-%3.png").arg(face.type, kind).arg(m));
             };
+            // A core's worth at a time: dozens of renderers at once on a busy
+            // machine would each wait for the others.
             std::vector<std::unique_ptr<QProcess>> renders;
+            const int atOnce = std::max(2, QThread::idealThreadCount());
+            const auto finish = [&](size_t keep) {
+                while (renders.size() > keep) {
+                    QProcess &render = *renders.front();
+                    QVERIFY2(render.waitForFinished(tempelo_test::stretched(60000)) && render.exitCode() == 0,
+                             render.readAllStandardError().constData());
+                    renders.erase(renders.begin());
+                }
+            };
             for (const Face &face : faces)
-                for (size_t t = 0; t < times.size(); ++t)
+                for (size_t t = 0; t < times.size(); ++t) {
+                    CHECKED(finish(size_t(atOnce) - 1));
                     renders.push_back(startPicture(face, times[t], file(face, QStringLiteral("picture%1").arg(t))));
-            for (const std::unique_ptr<QProcess> &render : renders)
-                QVERIFY(render->waitForFinished(60000) && render->exitCode() == 0);
+                }
+            CHECKED(finish(0));
             for (const Face &face : faces) {
                 std::vector<QImage> pictures;
                 for (size_t t = 0; t < times.size(); ++t) {

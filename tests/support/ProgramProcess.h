@@ -13,9 +13,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QThread>
 #include <QUrl>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <vector>
@@ -88,6 +90,26 @@ inline constexpr int quitMsec = 30000;
 #else
 inline constexpr int quitMsec = 5000;
 #endif
+
+// A deadline for what a walk-through waits for, from what it takes on an
+// idle machine with a plain build: stretched for a sanitized build, which
+// runs the program several times slower, and for the load of the moment
+// (the suite's tests side by side, other builds), up to four times. A
+// deadline only bounds a wait for an event; it never stands for one.
+inline int stretched(int milliseconds)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr double sanitized = 3;
+#else
+    constexpr double sanitized = 1;
+#endif
+    double load = 0;
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (loadavg.open(QIODevice::ReadOnly))
+        load = loadavg.readAll().split(' ').value(0).toDouble();
+    const double busy = std::clamp(load / std::max(1, QThread::idealThreadCount()), 1.0, 4.0);
+    return int(milliseconds * sanitized * busy);
+}
 
 // Sends `signal` and waits for the end; a signal the program handles must end
 // it cleanly, SIGKILL only ends it.

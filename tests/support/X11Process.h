@@ -29,7 +29,7 @@ inline QString runTool(const QString &program, const QStringList &args)
 {
     QProcess p;
     p.start(program, args);
-    p.waitForFinished(10000);
+    p.waitForFinished(stretched(10000));
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
@@ -97,7 +97,7 @@ inline QPoint clientOrigin(const QString &window)
     QPoint origin = read();
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 5000) {
+    while (waited.elapsed() < stretched(5000)) {
         QTest::qWait(250);
         const QPoint again = read();
         if (again == origin)
@@ -182,10 +182,12 @@ inline bool clickOpening(const QPoint &at, const QPoint &next, int milliseconds 
 inline void moveWindow(const QString &window, const QPoint &to)
 {
     const QRect before = geometryOf(window);
+    if (before.topLeft() == to)
+        return;
     runTool("xdotool", {"windowmove", "--sync", window, QString::number(to.x()), QString::number(to.y())});
     QElapsedTimer waited;
     waited.start();
-    while (geometryOf(window) == before && waited.elapsed() < 10000)
+    while (geometryOf(window) == before && waited.elapsed() < stretched(10000))
         QTest::qWait(50);
 }
 
@@ -194,38 +196,33 @@ inline void click(const QPoint &at)
     runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
+// The X window that has the keyboard, as the tools name it.
+inline QString focusedWindow()
+{
+    return runTool("xdotool", {"getwindowfocus"}).trimmed();
+}
+
 // Types a colour into the colour panel's text field, moved to `to` first, until
-// `taken` holds; true when it did. A busy machine may let the first click land
-// before the panel has its place or the field its focus, so it tries again.
+// `taken` holds; true when it did. The panel has the keyboard from the click
+// on its well; a click into the field that lands before the panel has its
+// place is made again. Keys go to the server in order behind the click, so
+// they reach the field that the click focused.
 inline bool typeColour(const QString &panel, const QPoint &to, const QPoint &field, const QString &colour,
                        const std::function<bool()> &taken)
 {
     moveWindow(panel, to);
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        QTest::qWait(300);
-        // A click after the first asks the manager as well, and gives the
-        // keyboard to the panel outright: on a busy server the toolkit may
-        // answer the manager's offer of the focus with a time the server
-        // has passed, and the server then ignores it.
-        if (attempt > 0) {
-            runTool("xdotool", {"windowactivate", panel});
-            runTool("xdotool", {"windowfocus", panel});
-        }
+    const bool focused = waitUntil([&] { return focusedWindow() == panel; }, stretched(5000));
+    for (int attempt = 0; focused && attempt < 3; ++attempt) {
         click(clientOrigin(panel) + field);
-        // Keys typed before the panel has the focus go to another window.
-        if (!waitUntil([&] { return runTool("xdotool", {"getwindowfocus"}).trimmed() == panel; }, 3000))
-            continue;
-        QTest::qWait(200);
         runTool("xdotool", {"key", "ctrl+a"});
         runTool("xdotool", {"type", "--delay", "40", colour});
         runTool("xdotool", {"key", "Return"});
-        if (waitUntil(taken, 5000))
+        if (waitUntil(taken, stretched(5000)))
             return true;
     }
     const QString shot = QDir::temp().filePath(QStringLiteral("type-colour-failed.png"));
     runTool("import", {"-window", "root", shot});
-    qWarning().noquote() << "the colour" << colour << "was not taken; focus:"
-                         << runTool("xdotool", {"getwindowfocus"}).trimmed() << "panel:" << panel
+    qWarning().noquote() << "the colour" << colour << "was not taken; focus:" << focusedWindow() << "panel:" << panel
                          << "screen:" << shot;
     return false;
 }
@@ -236,11 +233,12 @@ inline QString openStripMenu(const QRect &strip)
 {
     click(QPoint(strip.right() - 14, strip.center().y()));
     QStringList popover;
-    for (int i = 0; i < 50 && (popover = windowsNamed("statusMenuPopover")).isEmpty(); ++i)
-        QTest::qWait(100);
-    // Drawn and mapped before anything clicks into it.
-    QTest::qWait(200);
-    return popover.isEmpty() ? QString() : popover.first();
+    waitUntil([&] { return !(popover = windowsNamed("statusMenuPopover")).isEmpty(); }, stretched(5000));
+    if (popover.isEmpty())
+        return {};
+    // Where it has stayed, so that a click into it lands on its rows.
+    clientOrigin(popover.first());
+    return popover.first();
 }
 
 // True when `shown` is `colour` as a screen grab gives it back, give or take

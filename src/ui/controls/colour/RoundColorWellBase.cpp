@@ -70,6 +70,10 @@ void RoundColorWellBase::activate()
     }
     panel->show();
     panel->raise();
+    // The panel comes up to be typed into: a window manager that maps it
+    // without the focus, or a panel already open behind the window of the
+    // well, would leave the keyboard with the well's window.
+    panel->activateWindow();
 }
 
 void RoundColorWellBase::deactivate()

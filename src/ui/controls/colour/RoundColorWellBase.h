@@ -7,9 +7,9 @@ class QColorDialog;
 class ViewAlpha;
 
 // A colour well drawn as a small circle. A click activates the well and
-// brings up the one shared colour panel bound to it; every colour picked
-// there sets the well's colour and sends its action. Hover and press show by
-// the alpha of the well.
+// brings up the one shared colour panel bound to it, with the keyboard;
+// every colour picked there sets the well's colour and sends its action.
+// Hover and press show by the alpha of the well.
 class RoundColorWellBase : public QWidget
 {
     Q_OBJECT
