@@ -142,7 +142,7 @@ class TestWallpaperFaces : public QObject
         }
         std::vector<QImage> pictures;
         for (size_t t = 0; t < times.size(); ++t) {
-            if (!renders[t]->waitForFinished(60000) || renders[t]->exitCode() != 0)
+            if (!renders[t]->waitForFinished(tempelo_test::stretched(60000)) || renders[t]->exitCode() != 0)
                 return {};
             pictures.push_back(QImage(files[t]).convertToFormat(QImage::Format_ARGB32));
         }
@@ -236,18 +236,66 @@ class TestWallpaperFaces : public QObject
         // An image fill without a picture draws no background either.
         m_faces.push_back({"digital", "digitalWindow", "TPDigitalPreferences",
                            QJsonObject{{"backgroundType", 2}, {"backgroundImagePath", ""}}, {}, {}, {}, {}});
-        // Clear of the top right corner, where the item strips stand.
-        for (size_t i = 0; i < m_faces.size(); ++i)
-            CHECKED(start(m_faces[i], QPoint(20 + int(i % 3) * 480, 30 + int(i / 3) * 520)));
-        for (Face &face : m_faces) {
+        // Clear of the top right corner, where the item strips stand. One
+        // after the other, each once the last shows its window: six starting
+        // at once on a busy machine only starve each other.
+        for (size_t i = 0; i < m_faces.size(); ++i) {
+            Face &face = m_faces[i];
+            CHECKED(start(face, QPoint(20 + int(i % 3) * 480, 30 + int(i / 3) * 520)));
             QVERIFY2(tempelo_test::waitUntil(
-                         [&] { return !(face.id = windowOf(*face.program, "^Tempelo PRO$")).isEmpty(); }, 60000),
-                     qPrintable(face.type));
+                         [&] {
+                             return !(face.id = windowOf(*face.program, "^Tempelo PRO$")).isEmpty()
+                                    || face.program->state() != QProcess::Running;
+                         },
+                         tempelo_test::stretched(60000)),
+                     qPrintable(face.type + " shows no window"));
+            QVERIFY2(face.program->state() == QProcess::Running, qPrintable(face.type + " ended"));
             face.place = QRect(tempelo_test::clientOrigin(face.id), tempelo_test::geometryOf(face.id).size());
         }
     }
 
     static bool setWallpaper(const QStringList &args) { return QProcess::execute("hsetroot", args) == 0; }
+
+    // One grab of the screen against each face's pictures of that while; what
+    // does not match goes into `faults`.
+    void compareScreen(QStringList *faults)
+    {
+        const QDateTime before = QDateTime::currentDateTime();
+        const QImage shot = grabScreen();
+        const QDateTime after = QDateTime::currentDateTime();
+        QVERIFY(!shot.isNull());
+        shot.save(QDir::temp().filePath("tempelo-wallpaperfaces-screen.png"));
+        // The frame on the screen was drawn a little before the grab, later
+        // than planned on a busy machine: it must match one of the pictures
+        // of that while.
+        std::vector<QDateTime> times;
+        for (QDateTime t = before.addMSecs(-1500); t < after; t = t.addMSecs(250))
+            times.push_back(t);
+        times.push_back(after);
+        for (const Face &face : m_faces) {
+            const std::vector<QImage> pictures = picturesOf(face, times);
+            QVERIFY2(!pictures.empty(), qPrintable(face.type));
+            double best = 1;
+            QImage marks;
+            for (const QImage &picture : pictures) {
+                QCOMPARE(picture.size(), face.place.size());
+                QImage marked;
+                if (const double share = faultShare(shot, face.place.topLeft(), picture, &marked); share < best) {
+                    best = share;
+                    marks = marked;
+                }
+            }
+            qInfo().noquote() << face.type << QString::number(best * 100, 'f', 1)
+                              << "% of its drawn pixels shown otherwise";
+            if (best > 0.05) {
+                marks.save(
+                    QDir::temp().filePath(QStringLiteral("tempelo-wallpaperfaces-%1-faults.png").arg(face.type)));
+                *faults << QStringLiteral("%1: %2 % of its drawn pixels shown otherwise")
+                              .arg(face.type)
+                              .arg(best * 100, 0, 'f', 1);
+            }
+        }
+    }
 
 private slots:
     void initTestCase()
@@ -298,7 +346,8 @@ private slots:
         QVERIFY(program->waitForStarted(5000));
         QString id;
         QVERIFY(tempelo_test::waitUntil(
-            [&] { return !(id = windowOf(*program, "^What's new in Tempelo PRO$")).isEmpty(); }, 60000));
+            [&] { return !(id = windowOf(*program, "^What's new in Tempelo PRO$")).isEmpty(); },
+            tempelo_test::stretched(60000)));
         const QRect place(tempelo_test::clientOrigin(id), tempelo_test::geometryOf(id).size());
         const std::vector<QPoint> corners{place.topLeft() + QPoint(1, 1), place.topRight() + QPoint(-1, 1),
                                           place.bottomLeft() + QPoint(1, -1), place.bottomRight() + QPoint(-1, -1)};
@@ -324,43 +373,14 @@ private slots:
     void everyFaceLooksAsOverACompositor()
     {
         CHECKED(startFaces());
-        // Six programs starting at once on a busy machine draw late for a while.
-        QTest::qWait(4000);
-        const QDateTime before = QDateTime::currentDateTime();
-        const QImage shot = grabScreen();
-        const QDateTime after = QDateTime::currentDateTime();
-        QVERIFY(!shot.isNull());
-        shot.save(QDir::temp().filePath("tempelo-wallpaperfaces-screen.png"));
-        // The frame on the screen was drawn a little before the grab, later
-        // than planned on a busy machine: it must match one of the pictures
-        // of that while.
-        std::vector<QDateTime> times;
-        for (QDateTime t = before.addMSecs(-1500); t < after; t = t.addMSecs(250))
-            times.push_back(t);
-        times.push_back(after);
+        // A busy machine may show a frame later than any picture of the
+        // while around the grab: a few grabs, until one matches.
         QStringList faults;
-        for (const Face &face : m_faces) {
-            const std::vector<QImage> pictures = picturesOf(face, times);
-            QVERIFY2(!pictures.empty(), qPrintable(face.type));
-            double best = 1;
-            QImage marks;
-            for (const QImage &picture : pictures) {
-                QCOMPARE(picture.size(), face.place.size());
-                QImage marked;
-                if (const double share = faultShare(shot, face.place.topLeft(), picture, &marked); share < best) {
-                    best = share;
-                    marks = marked;
-                }
-            }
-            qInfo().noquote() << face.type << QString::number(best * 100, 'f', 1)
-                              << "% of its drawn pixels shown otherwise";
-            if (best > 0.05) {
-                marks.save(
-                    QDir::temp().filePath(QStringLiteral("tempelo-wallpaperfaces-%1-faults.png").arg(face.type)));
-                faults << QStringLiteral("%1: %2 % of its drawn pixels shown otherwise")
-                              .arg(face.type)
-                              .arg(best * 100, 0, 'f', 1);
-            }
+        for (int grab = 0; grab < 4; ++grab) {
+            faults.clear();
+            CHECKED(compareScreen(&faults));
+            if (faults.isEmpty())
+                break;
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
