@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "ThemeResource.h"
+#include "KeyboardSteps.h"
 
 #include "app/AppDelegate.h"
 #include "app/BreakTimeServices.h"
@@ -65,20 +66,6 @@ bool changed(const QImage &before, const QImage &after, const QRect &area)
     return false;
 }
 
-void showActive(QWidget *window)
-{
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-// Where a key the user types into the window goes.
-QWidget *keyTarget(QWidget *window)
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus && focus->window() == window ? focus : window;
-}
-
 QString described(const QWidget *w)
 {
     if (!w)
@@ -100,7 +87,7 @@ void walkWithTab(QWidget *window, QList<QWidget *> &reached)
     const QColor mark = FocusMark::color();
     QImage before = window->grab().toImage();
     for (int step = 0; step < 60; ++step) {
-        QTest::keyClick(keyTarget(window), Qt::Key_Tab);
+        QTest::keyClick(tempelo_test::keyTarget(window), Qt::Key_Tab);
         QWidget *stop = QApplication::focusWidget();
         QVERIFY2(stop && stop != window, qPrintable(QStringLiteral("step %1").arg(step)));
         if (reached.contains(stop))
@@ -312,7 +299,7 @@ private slots:
             setWhatsNewContent(new WhatsNewController);
             window = &whatsNewWindow();
         }
-        showActive(window);
+        tempelo_test::showActive(window);
         QList<QWidget *> reached;
         walkWithTab(window, reached);
         QStringList titles;
@@ -393,9 +380,9 @@ private slots:
         if (auto *popover = qobject_cast<Popover *>(window.data()))
             popover->showRelativeToRect(QRect(200, 200, 20, 20));
         else
-            showActive(window);
+            tempelo_test::showActive(window);
         QVERIFY(window->isVisible());
-        QTest::keyClick(keyTarget(window), Qt::Key_Escape);
+        QTest::keyClick(tempelo_test::keyTarget(window), Qt::Key_Escape);
         QTRY_VERIFY(!window || !window->isVisible());
         if (window && kind != QLatin1String("what's new"))
             delete window.data();
@@ -441,10 +428,10 @@ private slots:
             window = &whatsNewWindow();
             if (where.endsWith(QLatin1String("last page"))) {
                 // Return turns the pages up to the last one first.
-                showActive(window);
+                tempelo_test::showActive(window);
                 const int pages = controller->tabs()->count();
                 for (int page = 1; page < pages; ++page) {
-                    QTest::keyClick(keyTarget(window), Qt::Key_Return);
+                    QTest::keyClick(tempelo_test::keyTarget(window), Qt::Key_Return);
                     QTRY_COMPARE(controller->tabs()->currentIndex(), page);
                 }
                 QVERIFY(!FocusMark::isSeen(controller->nextButton()));
@@ -459,7 +446,7 @@ private slots:
             tip->move(10, 10);
             button = tip->okButton();
         }
-        showActive(window);
+        tempelo_test::showActive(window);
         // Pages move their buttons in from outside the window; they are put
         // in place here, as the entry animations leave them.
         if (!button->isVisible())
@@ -477,7 +464,7 @@ private slots:
         else if (otherButton)
             otherPressed =
                 std::make_unique<QSignalSpy>(static_cast<LightButtonBase *>(otherButton), &LightButtonBase::actionSent);
-        QTest::keyClick(keyTarget(window), Qt::Key_Return);
+        QTest::keyClick(tempelo_test::keyTarget(window), Qt::Key_Return);
         QCOMPARE(pressed->count(), 1);
         if (otherPressed)
             QCOMPARE(otherPressed->count(), 0);

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "KeyboardSteps.h"
 
 #include "ui/buttons/LightButtonStandard.h"
 #include "ui/controls/views/FadeTransitionAnimator.h"
@@ -36,21 +37,6 @@ void sendMouse(QWidget *w, QEvent::Type type, QPoint local, QPoint global)
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(type, QPointF(local), QPointF(global), Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
-}
-
-// A window shown and given the keyboard, as the user finds it.
-void showActive(QWidget *window)
-{
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
-// Where a key the user types into the window goes.
-QWidget *keyTarget(QWidget *window)
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus && focus->window() == window ? focus : window;
 }
 
 } // namespace
@@ -158,10 +144,10 @@ private slots:
         TransparentWindowMovableByBackgroundClosable window(QRect(100, 100, 200, 120), 0);
         window.setClosesOnEscape(asks);
         auto *button = new QPushButton(QStringLiteral("Apply"), &window);
-        showActive(&window);
+        tempelo_test::showActive(&window);
         if (fromAButton)
             button->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(keyTarget(&window), Qt::Key_Escape);
+        QTest::keyClick(tempelo_test::keyTarget(&window), Qt::Key_Escape);
         QCOMPARE(window.isVisible(), !asks);
     }
 
@@ -197,12 +183,12 @@ private slots:
         QSignalSpy firstPressed(first, &QAbstractButton::clicked);
         QSignalSpy secondPressed(second, &LightButtonBase::actionSent);
         QSignalSpy plainPressed(plain, &QAbstractButton::clicked);
-        showActive(&window);
+        tempelo_test::showActive(&window);
         first->setVisible(firstShown);
         second->setVisible(secondShown);
         if (otherFocused)
             plain->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(keyTarget(&window), Qt::Key_Return);
+        QTest::keyClick(tempelo_test::keyTarget(&window), Qt::Key_Return);
         QCOMPARE(firstPressed.count(), pressed == 1 ? 1 : 0);
         QCOMPARE(secondPressed.count(), pressed == 2 ? 1 : 0);
         QCOMPARE(plainPressed.count(), pressed == 3 ? 1 : 0);
@@ -230,18 +216,18 @@ private slots:
         outside->setGeometry(900, 40, 80, 24);
         auto *last = new QPushButton(QStringLiteral("Last"), &window);
         last->setGeometry(220, 40, 80, 24);
-        showActive(&window);
+        tempelo_test::showActive(&window);
         first->setFocus(Qt::TabFocusReason);
 
         QList<QWidget *> forward;
         for (int i = 0; i < 4; ++i) {
-            QTest::keyClick(keyTarget(&window), Qt::Key_Tab);
+            QTest::keyClick(tempelo_test::keyTarget(&window), Qt::Key_Tab);
             forward << QApplication::focusWidget();
         }
         QCOMPARE(forward, (QList<QWidget *>{last, first, last, first}));
-        QTest::keyClick(keyTarget(&window), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(tempelo_test::keyTarget(&window), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), last);
-        QTest::keyClick(keyTarget(&window), Qt::Key_Space);
+        QTest::keyClick(tempelo_test::keyTarget(&window), Qt::Key_Space);
         QVERIFY(window.isVisible());
     }
 };
