@@ -92,8 +92,8 @@ private slots:
                               {DesktopWorldClockInfo::desktopKey(), pinned}}));
         m_programs.start();
         QString clock, worldClock;
-        QTRY_VERIFY_WITH_TIMEOUT(!(clock = onlyWindowNamed("Tempelo PRO")).isEmpty(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!(worldClock = onlyWindowNamed("Tokyo")).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(clock = onlyWindowNamed("Tempelo PRO")).isEmpty(), tempelo_test::stretched(15000));
+        QTRY_VERIFY_WITH_TIMEOUT(!(worldClock = onlyWindowNamed("Tokyo")).isEmpty(), tempelo_test::stretched(15000));
 
         // No taskbar or pager entry for a clock pinned on the desktop.
         const QString state = runTool("xprop", {"-id", worldClock, "_NET_WM_STATE"});
@@ -104,7 +104,7 @@ private slots:
         QString seen;
         const auto cut = [&](const QString &window, const QString &name) {
             const QRect place(tempelo_test::clientOrigin(window), geometryOf(window).size());
-            return tempelo_test::waitUntil([&] { return cutToTheFace(screen(name), place, &seen); }, 8000);
+            return tempelo_test::waitUntil([&] { return cutToTheFace(screen(name), place, &seen); }, tempelo_test::stretched(8000));
         };
         QVERIFY2(cut(clock, "clock-opaque"), qPrintable(seen));
         QVERIFY2(cut(worldClock, "world-clock-opaque"), qPrintable(seen));
@@ -127,13 +127,13 @@ private slots:
         compositor.start("xcompmgr", {});
         QVERIFY(compositor.waitForStarted(5000));
         QVERIFY(tempelo_test::waitUntil(
-            [&] { return depthOf(clock = onlyWindowNamed("Tempelo PRO")) == 32; }, 20000));
+            [&] { return depthOf(clock = onlyWindowNamed("Tempelo PRO")) == 32; }, tempelo_test::stretched(20000)));
         QVERIFY2(cut(clock, "clock-translucent"), qPrintable(seen));
 
         // And stops: cut again.
         tempelo_test::stopHelper(compositor);
         QVERIFY(tempelo_test::waitUntil([&] { return depthOf(clock = onlyWindowNamed("Tempelo PRO")) == 24; },
-                                        20000));
+                                        tempelo_test::stretched(20000)));
         QVERIFY2(cut(clock, "clock-opaque-again"), qPrintable(seen));
     }
 
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
         m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, tempelo_test::stretched(15000));
         const QString preferences = tempelo_test::openPreferences(strip.first());
         QVERIFY(!preferences.isEmpty());
         runTool("xdotool", {"windowminimize", "--sync", preferences});

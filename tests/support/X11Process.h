@@ -211,8 +211,23 @@ inline bool typeColour(const QString &panel, const QPoint &to, const QPoint &fie
                        const std::function<bool()> &taken)
 {
     moveWindow(panel, to);
-    const bool focused = waitUntil([&] { return focusedWindow() == panel; }, stretched(5000));
-    for (int attempt = 0; focused && attempt < 3; ++attempt) {
+    const auto focused = [&](int milliseconds) {
+        return waitUntil([&] { return focusedWindow() == panel; }, stretched(milliseconds));
+    };
+    // The well's click gives the panel the keyboard (its own walk-through
+    // holds that); here a panel left without it is clicked into, as a user
+    // would, and at last offered to the manager: on a loaded server the
+    // manager may pass over the toolkit's request, and the walk-through is
+    // about the colour, not the focus.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!focused(attempt == 0 ? 5000 : 2000)) {
+            click(clientOrigin(panel) + field);
+            if (!focused(3000)) {
+                runTool("xdotool", {"windowactivate", panel});
+                runTool("xdotool", {"windowfocus", panel});
+                continue;
+            }
+        }
         click(clientOrigin(panel) + field);
         runTool("xdotool", {"key", "ctrl+a"});
         runTool("xdotool", {"type", "--delay", "40", colour});
