@@ -222,10 +222,17 @@ inline bool typeColour(const QString &panel, const QPoint &to, const QPoint &fie
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (!focused(attempt == 0 ? 5000 : 2000)) {
             click(clientOrigin(panel) + field);
+            // openbox may still hand the focus to its own fallback window
+            // as it settles: the keyboard goes to the panel until it stays.
             if (!focused(3000)) {
                 runTool("xdotool", {"windowactivate", panel});
-                runTool("xdotool", {"windowfocus", panel});
-                continue;
+                if (!waitUntil(
+                        [&] {
+                            runTool("xdotool", {"windowfocus", panel});
+                            return focusedWindow() == panel;
+                        },
+                        stretched(3000)))
+                    continue;
             }
         }
         click(clientOrigin(panel) + field);
