@@ -198,7 +198,8 @@ private slots:
             QElapsedTimer moved;
             moved.start();
             // Bounds here and below are for a machine busy with other tests.
-            QTRY_VERIFY_WITH_TIMEOUT(trayIcons().size() == 2 && windowsNamed("Tempelo PRO items").isEmpty(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(trayIcons().size() == 2 && windowsNamed("Tempelo PRO items").isEmpty(),
+                                     tempelo_test::stretched(10000));
             qInfo("round %d: in the tray %lld ms after the panel showed", round, moved.elapsed());
             QTest::qWait(300);
             screenshot(QStringLiteral("follow-tray-%1").arg(round));

@@ -131,8 +131,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(timeOfDay(face->time().now()), after, 2000);
         if (!text.isEmpty())
             QCOMPARE(shownText(*face), after);
-        // And on to the next change, months away.
-        QVERIFY(face->offsetChangeDue() > 301);
+        // And on to the next change, months away, once the face has planned it.
+        QTRY_VERIFY_WITH_TIMEOUT(face->offsetChangeDue() > 301, 2000);
 
         face->setActive(false);
         QCOMPARE(face->offsetChangeDue(), -1);
