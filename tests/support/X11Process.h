@@ -313,6 +313,27 @@ inline void startWindowManager(QProcess &wm)
     QVERIFY2(wm.state() == QProcess::Running, "openbox ended as it started");
 }
 
+// For a test that shows windows of its own on the X server: just started,
+// openbox may drop a window's first request to be mapped; a plain window,
+// shown again until it is, tells when the manager has settled in.
+inline bool windowManagerSettled()
+{
+    QWidget probe;
+    probe.setWindowTitle(QStringLiteral("Manager probe"));
+    int tries = 0;
+    return waitUntil(
+        [&] {
+            if (windowsNamed(QStringLiteral("Manager probe")).size() == 1)
+                return true;
+            if (tries++ % 20 == 0) {
+                probe.hide();
+                probe.show();
+            }
+            return false;
+        },
+        stretched(60000));
+}
+
 // Ends a helper the test started (window manager, tray host) and waits for it.
 inline void stopHelper(QProcess &helper)
 {

@@ -52,24 +52,7 @@ private slots:
     void initTestCase()
     {
         tempelo_test::startWindowManager(m_wm);
-        // Just started, openbox may drop a window's first request to be
-        // mapped; a plain window, shown again until it is, tells when the
-        // manager has settled in.
-        QWidget probe;
-        probe.setWindowTitle(QStringLiteral("Manager probe"));
-        int tries = 0;
-        const bool ok = waitUntil(
-            [&] {
-                if (tempelo_test::windowsNamed(QStringLiteral("Manager probe")).size() == 1)
-                    return true;
-                if (tries++ % 20 == 0) {
-                    probe.hide();
-                    probe.show();
-                }
-                return false;
-            },
-            60000);
-        QVERIFY(ok);
+        QVERIFY(tempelo_test::windowManagerSettled());
     }
     void cleanup()
     {

@@ -61,7 +61,11 @@ class TestWindowDesktopState : public QObject
     }
 
 private slots:
-    void initTestCase() { tempelo_test::startWindowManager(m_wm); }
+    void initTestCase()
+    {
+        tempelo_test::startWindowManager(m_wm);
+        QVERIFY(tempelo_test::windowManagerSettled());
+    }
     void init()
     {
         m_window = std::make_unique<Window>(nullptr, Qt::Window | Qt::FramelessWindowHint);
