@@ -498,8 +498,11 @@ private slots:
         open();
         QCOMPARE(preferencesWindowController().data(), window);
         QCOMPARE(pages, (QVariantList{page, page}));
-        // The add-a-clock sheet follows each switch to the world-clock page a moment later.
-        QTest::qWait(300);
+        // The add-a-clock sheet follows each switch to the world-clock page a
+        // moment later: a timer of that moment started now fires after them.
+        bool settled = false;
+        QTimer::singleShot(100, &observer, [&settled] { settled = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(settled, 30000);
         QCOMPARE(addSheets, addWorldClock ? 2 : 0);
     }
 

@@ -8,7 +8,9 @@
 #include "X11Windows.h"
 
 #include <QDir>
+#include <QFile>
 #include <QColor>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
@@ -247,6 +249,41 @@ inline bool typeColour(const QString &panel, const QPoint &to, const QPoint &fie
     qWarning().noquote() << "the colour" << colour << "was not taken; focus:" << focusedWindow() << "panel:" << panel
                          << "screen:" << shot;
     return false;
+}
+
+// Grabs `window` until `shows` holds for the picture: the step before it
+// has been drawn. The last grab (null when none could be made); `shows` may
+// be checked again on it to tell whether it held in time.
+inline QImage grabUntil(const QString &window, const std::function<bool(const QImage &)> &shows,
+                        int milliseconds = stretched(20000))
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("tempelo-grab-%1.png").arg(QCoreApplication::applicationPid()));
+    QImage grab;
+    waitUntil(
+        [&] {
+            runTool("import", {"-window", window, path});
+            grab = QImage(path);
+            return !grab.isNull() && shows(grab);
+        },
+        milliseconds);
+    QFile::remove(path);
+    return grab;
+}
+
+// Grabs `window` until two grabs in a row are alike: what the last step
+// started (a slide, a fade, a repaint) has come to rest. A window that never
+// rests (a clock with a moving hand) is not for this.
+inline QImage settledGrab(const QString &window, int milliseconds = stretched(20000))
+{
+    QImage last;
+    return grabUntil(
+        window,
+        [&last](const QImage &grab) {
+            const bool alike = grab == last;
+            last = grab;
+            return alike;
+        },
+        milliseconds);
 }
 
 // Clicks the main item of the menu-bar strip (its rightmost button) and
