@@ -58,10 +58,12 @@ class TestAlarmBell : public QObject
 
     static bool popoverOpen() { return !windowsNamed("alarmsHoverPopover").isEmpty(); }
 
-    // Whether the popover stays open for `ms`.
+    // Whether the popover stays open for `ms`, stretched for load. Staying is
+    // nothing that can be waited for: a bounded watch, many times the tick
+    // at which the program looks where the pointer is.
     static bool staysOpen(int ms)
     {
-        return !tempelo_test::waitUntil([] { return !popoverOpen(); }, ms);
+        return !tempelo_test::waitUntil([] { return !popoverOpen(); }, tempelo_test::stretched(ms));
     }
 
 private slots:
@@ -89,7 +91,7 @@ private slots:
         CHECKED(seedAlarm());
         m_programs.start();
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, tempelo_test::stretched(15000));
         const QString clock = clocks.first();
         tempelo_test::moveWindow(clock, QPoint(600, 200));
         const QRect place(tempelo_test::clientOrigin(clock), geometryOf(clock).size());
@@ -99,9 +101,11 @@ private slots:
             place.topLeft() + face->alarmIndicator()->bellAreaFor(QSizeF(place.size())).center().toPoint();
 
         movePointer(place.topLeft() + QPoint(5, 5));
+        // Pacing, not a wait for a result: the pointer comes onto the face
+        // and then moves over it to the bell, as a hand does.
         QTest::qWait(200);
         movePointer(bell);
-        QVERIFY2(tempelo_test::waitUntil(popoverOpen, 8000), "the bell opened nothing");
+        QVERIFY2(tempelo_test::waitUntil(popoverOpen, tempelo_test::stretched(8000)), "the bell opened nothing");
         QVERIFY2(staysOpen(1500), "the popover closed while the pointer rested on the bell");
         tempelo_test::screenshotOf("alarmbell", row.name.data());
 
@@ -113,7 +117,8 @@ private slots:
 
         // Away from both.
         movePointer(QPoint(20, 1060));
-        QVERIFY2(tempelo_test::waitUntil([] { return !popoverOpen(); }, 3000), "the popover stayed open");
+        QVERIFY2(tempelo_test::waitUntil([] { return !popoverOpen(); }, tempelo_test::stretched(3000)),
+                 "the popover stayed open");
     }
 };
 

@@ -1,8 +1,8 @@
 #include "TestMain.h"
+#include "PictureChanges.h"
 #include "PreferencesSteps.h"
 #include "X11Process.h"
 
-#include "app/CustomAppMenu.h"
 #include "core/ClockIdentifiers.h"
 #include "platform/DataFolder.h"
 #include "preferences/PreferencesScenes.h"
@@ -28,13 +28,17 @@
 
 namespace xtst_AnalogThemes {
 
+using tempelo_test::alikeIn;
 using tempelo_test::centreIn;
 using tempelo_test::click;
 using tempelo_test::geometryOf;
+using tempelo_test::grabChangedAndSettled;
+using tempelo_test::grabOf;
+using tempelo_test::grabUntil;
 using tempelo_test::quit;
 using tempelo_test::runTool;
 using tempelo_test::seedDefaults;
-using tempelo_test::windowOfSize;
+using tempelo_test::stretched;
 using tempelo_test::windowsNamed;
 
 // Themes and pictures of the analog clock in the real program on an X
@@ -57,8 +61,12 @@ class TestAnalogThemes : public QObject
         QPoint loadTheme;
         QPoint backgroundOnSketch;
         QPoint selectImage;
+        QRect selectImageArea;
+        QRect editorArea;
         QPoint editorChoose;
         QPoint editorCrop;
+        // A corner of the page, dimmed (or covered) while a sheet is shown.
+        QRect overlayProbe;
     };
 
     static Places measure()
@@ -89,14 +97,22 @@ class TestAnalogThemes : public QObject
             tabs->selectTab(QStringLiteral("analogBackground"));
         QCoreApplication::processEvents();
         auto *imagePage = content.findChild<AnalogBackgroundTypeImageController *>();
-        if (imagePage && imagePage->isVisible())
+        if (imagePage && imagePage->isVisible()) {
             places.selectImage = centreIn(imagePage->selectImageButton(), &content);
+            places.selectImageArea = QRect(imagePage->selectImageButton()->mapTo(&content, QPoint(0, 0)),
+                                           imagePage->selectImageButton()->size());
+        }
         SlidingSheet::setDuration(0);
         ImageEditorController *editor = ImageEditorController::presentIn(&content, ImageEditorCropType::analog);
-        QTest::qWait(50);
         if (editor) {
+            // At its place once it is no longer above the top: without a
+            // slide it goes there at once, on the next turn of the loop.
+            if (!QTest::qWaitFor([&] { return editor->y() >= 0; }, stretched(5000)))
+                return places;
+            places.editorArea = editor->geometry();
             places.editorChoose = centreIn(editor->imageEditor()->selectImageButton(), &content);
             places.editorCrop = centreIn(editor->imageEditor()->cropButton(), &content);
+            places.overlayProbe = QRect(2, content.height() - 12, 10, 10);
         }
         return places;
     }
@@ -143,6 +159,9 @@ private slots:
         QVERIFY(!places.selectImage.isNull());
         QVERIFY(!places.editorChoose.isNull());
         QVERIFY(!places.editorCrop.isNull());
+        QVERIFY(!places.selectImageArea.isEmpty());
+        QVERIFY(!places.editorArea.isEmpty());
+        QVERIFY(!places.overlayProbe.isEmpty());
 
         // A picture to crop: stripes that differ from anything a theme draws.
         QVERIFY(m_pictures.isValid());
@@ -157,38 +176,47 @@ private slots:
         QVERIFY(seedDefaults({{"TPAnalogPreferences", QJsonObject{{"backgroundType", 2}}}}));
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, stretched(10000));
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, stretched(10000));
         const QString clock = clocks.first();
         const QRect clockPlace = geometryOf(clock);
-        const QString popover = tempelo_test::openStripMenu(geometryOf(strip.first()));
-        QVERIFY(!popover.isEmpty());
-        CustomAppMenu menu;
-        click(geometryOf(popover).topLeft() + menu.row("preferencesRow")->geometry().center() + QPoint(1, 1));
-        QString preferences;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(preferences = windowOfSize("Tempelo PRO Preferences", PreferencesWindowContent::preferredSize)).isEmpty(), 5000);
-        runTool("xdotool", {"windowmove", preferences, "0", "40"});
-        runTool("xdotool", {"windowmove", clock, QString::number(1920 - clockPlace.width()),
-                            QString::number(1080 - clockPlace.height())});
-        QTest::qWait(800);
+        tempelo_test::moveWindow(clock, QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
+        const QString preferences = tempelo_test::openPreferences(strip.first());
+        QVERIFY(!preferences.isEmpty());
         const QPoint origin = geometryOf(preferences).topLeft();
+        // The clock drawn at its new place: its hand moves, so a grab unlike
+        // the first is of a repaint since.
+        const QImage moved = grabOf(clock);
+        QVERIFY(!alikeIn(grabUntil(clock, [&](const QImage &now) { return !alikeIn(now, moved); }), moved));
         const QImage before(screenshot("clock-before", clock));
         QVERIFY(!before.isNull());
+        // Whether the clock shows in `shown` what differs from `from` along a ring through the face.
+        const auto restyled = [](const QImage &from, const QImage &shown, double share) {
+            return shown.size() == from.size() && changedAlongRing(from, shown, share) > 20;
+        };
 
         // The background page's picture fill opens the editor.
+        QImage page = tempelo_test::drawnAndSettledIn(preferences, QRect());
+        QVERIFY(!page.isNull());
         click(origin + places.backgroundOnSketch);
-        QTest::qWait(900);
+        QVERIFY(grabChangedAndSettled(preferences, page, places.selectImageArea, &page));
         click(origin + places.selectImage);
-        QTest::qWait(1200);
+        // The editor slid in over the dimmed page.
+        QImage shown;
+        QVERIFY(grabChangedAndSettled(preferences, page, places.overlayProbe, &shown));
         screenshot("editor-empty");
         click(origin + places.editorChoose);
-        QTest::qWait(1500);
+        QStringList dialog;
+        QTRY_COMPARE_WITH_TIMEOUT((dialog = windowsNamed("Choose a picture")).size(), 1, stretched(5000));
+        // The keys go to the dialog's file name, which has the focus in it.
+        QVERIFY(tempelo_test::waitUntil([&] { return tempelo_test::focusedWindow() == dialog.first(); },
+                                        stretched(10000)));
         runTool("xdotool", {"type", "--delay", "20", fixture});
-        QTest::qWait(300);
         runTool("xdotool", {"key", "Return"});
-        QTest::qWait(1500);
+        QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("Choose a picture").isEmpty(), stretched(5000));
+        // The picture in the editor.
+        QVERIFY(grabChangedAndSettled(preferences, shown, places.editorArea, &shown));
         screenshot("editor-picture");
         click(origin + places.editorCrop);
         QString stored;
@@ -198,42 +226,56 @@ private slots:
                                                .value("backgroundImagePath")
                                                .toString())
                                      .contains("/clock_"),
-                                 5000);
+                                 stretched(5000));
         QVERIFY2(QFileInfo(stored).isFile(), qPrintable(stored));
         QCOMPARE(QImage(stored).width(), QImage(stored).height());
-        QTest::qWait(1200);
+        // The editor gone, the page as it was, and the clock showing the picture.
+        const auto undimmed = [&] {
+            const auto asBefore = [&](const QImage &now) { return alikeIn(now, page, places.overlayProbe); };
+            return asBefore(grabUntil(preferences, asBefore));
+        };
+        QVERIFY(undimmed());
+        grabUntil(clock, [&](const QImage &now) { return restyled(before, now, 0.6); });
         screenshot("picture-applied");
         const QImage pictured(screenshot("clock-picture", clock));
         QCOMPARE(pictured.size(), before.size());
         QVERIFY(changedAlongRing(before, pictured, 0.6) > 20);
 
-        // Save the current look under a name.
+        // Save the current look under a name; the sheet has the keyboard
+        // once it has slid in.
+        page = grabOf(preferences);
         click(origin + places.saveTheme);
-        QTest::qWait(900);
+        QVERIFY(grabChangedAndSettled(preferences, page, places.overlayProbe, &shown));
         runTool("xdotool", {"type", "--delay", "40", "Evening walk"});
-        QTest::qWait(300);
+        // The name drawn in the field.
+        grabChangedAndSettled(preferences, shown);
         screenshot("save-sheet");
         runTool("xdotool", {"key", "Return"});
         QString preview;
-        QTRY_COMPARE_WITH_TIMEOUT(storedThemesNamed("Evening walk", &preview), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedThemesNamed("Evening walk", &preview), 1, stretched(5000));
         QVERIFY2(QFileInfo(DataFolder::path() + "/" + preview).isFile(), qPrintable(preview));
-        QTest::qWait(1500);
+        // The sheet closes a moment after it shows the theme saved.
+        QVERIFY(undimmed());
 
-        // The carousel: the current look, the saved theme, then the factory themes.
+        // The carousel: the current look, the saved theme, then the factory
+        // themes. It has the keyboard from its showing.
+        page = grabOf(preferences);
         click(origin + places.loadTheme);
-        QTest::qWait(900);
+        QVERIFY(grabChangedAndSettled(preferences, page, QRect(), &shown));
         runTool("xdotool", {"key", "Right"});
-        QTest::qWait(900);
+        // At rest on the saved theme, which is the look of the moment.
+        QVERIFY(grabChangedAndSettled(preferences, shown, QRect(), &shown));
         screenshot("carousel-saved-theme");
         const QImage sameLook(screenshot("clock-saved-theme", clock));
         QCOMPARE(sameLook.size(), before.size());
         runTool("xdotool", {"key", "Right"});
-        QTest::qWait(1200);
+        grabUntil(clock, [&](const QImage &now) { return restyled(sameLook, now, 0.7); });
+        QVERIFY(grabChangedAndSettled(preferences, shown, QRect(), &shown));
         screenshot("carousel-factory-theme");
-        const QImage restyled(screenshot("clock-factory-theme", clock));
-        QCOMPARE(restyled.size(), before.size());
+        const QImage restyledClock(screenshot("clock-factory-theme", clock));
+        QCOMPARE(restyledClock.size(), before.size());
         QCOMPARE(geometryOf(clock).size(), clockPlace.size());
-        const int changed = changedAlongRing(sameLook, restyled, 0.7);
+        const int changed = changedAlongRing(sameLook, restyledClock, 0.7);
         QVERIFY2(changed > 20, qPrintable(QString::number(changed)));
 
         CHECKED(quit(program));

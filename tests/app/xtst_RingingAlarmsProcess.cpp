@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "PictureChanges.h"
 #include "PulseNullSink.h"
 #include "X11Process.h"
 
@@ -62,16 +63,17 @@ class TestRingingAlarmsProcess : public QObject
         return due;
     }
 
-    // Waits for the program to say that `line` rings; false after deadline.
+    // Waits for the program to say that `line` rings, reading its output as
+    // it comes; false after deadline.
     static bool waitForRing(QProcess &program, const QByteArray &line, const QDateTime &deadline, QByteArray &said)
     {
-        while (QDateTime::currentDateTime() < deadline) {
-            QTest::qWait(100);
-            said += program.readAll();
-            if (said.contains(line))
-                return true;
+        while (!(said += program.readAll()).contains(line)) {
+            const qint64 left = QDateTime::currentDateTime().msecsTo(deadline);
+            if (left <= 0 || program.state() != QProcess::Running)
+                return false;
+            program.waitForReadyRead(int(left));
         }
-        return false;
+        return true;
     }
 
     // The bound on the resident memory of two hundred ringing alarms. Built
@@ -121,7 +123,11 @@ private slots:
                                         tempelo_test::stretched(5000)));
         QVERIFY(tempelo_test::waitUntil([&] { return (said += program.readAll()).contains("no sound output was found"); },
                                         tempelo_test::stretched(5000)));
-        QTest::qWait(3000);
+        // Nothing comes after that could be waited for: a bounded watch that
+        // the program neither ends nor loses the window meanwhile.
+        QVERIFY(!tempelo_test::waitUntil(
+            [&] { return program.state() != QProcess::Running || windowsNamed(QStringLiteral("Silent")).size() != 1; },
+            tempelo_test::stretched(3000)));
         QCOMPARE(program.state(), QProcess::Running);
         QCOMPARE(windowsNamed(QStringLiteral("Silent")).size(), 1);
         CHECKED(tempelo_test::quit(program));
@@ -139,33 +145,51 @@ private slots:
         const int count = 200;
         const QDateTime due = seedAlarms(QStringLiteral("Many"), count, QStringLiteral("Alarm Clock"));
         QProcess &program = m_programs.start(QProcess::MergedChannels);
-        QVERIFY(tempelo_test::waitUntil([] { return windowsNamed(QStringLiteral("Tempelo PRO")).size() == 1; },
-                                        tempelo_test::stretched(10000)));
+        QStringList clock;
+        QVERIFY(tempelo_test::waitUntil(
+            [&] { return (clock = windowsNamed(QStringLiteral("Tempelo PRO"))).size() == 1; },
+            tempelo_test::stretched(10000)));
+        // Idle: the start done and its clock drawn.
+        QVERIFY(tempelo_test::drawnIn(
+            tempelo_test::grabUntil(clock.first(), [](const QImage &shown) { return tempelo_test::drawnIn(shown); })));
         QVERIFY2(QDateTime::currentDateTime() < due, "the program took longer to start than the alarms' lead");
-        QTest::qWait(1000);
         const qint64 idle = residentMB(program.processId());
         QByteArray said;
         // They ring in no particular order.
         QVERIFY2(waitForRing(program, " rings at", due.addMSecs(tempelo_test::stretched(5000)), said),
                  said.constData());
-        // Until all have rung and a while after, for the windows and streams
-        // that follow. A busy machine takes minutes to open them all: the
-        // wait goes on as long as rings keep coming.
+        // Until all have rung and each has its window mapped and the sound
+        // plays, then a while more, for the memory their drawing takes. A
+        // busy machine takes minutes to open them all: the wait goes on as
+        // long as rings and windows keep coming.
+        const QRegularExpression ringingWindow(QStringLiteral("^Many \\d+$"));
         qint64 peak = 0;
         int rung = 0;
-        QElapsedTimer sinceLastRing;
-        sinceLastRing.start();
+        int mapped = 0;
+        QElapsedTimer sinceLastStep;
+        sinceLastStep.start();
+        QElapsedTimer sinceAllUp;
         const auto waiting = [&] {
-            return rung < count ? sinceLastRing.elapsed() < tempelo_test::stretched(20000)
-                                : sinceLastRing.elapsed() < 10000;
+            if (sinceAllUp.isValid())
+                return sinceAllUp.elapsed() < tempelo_test::stretched(10000);
+            return sinceLastStep.elapsed() < tempelo_test::stretched(20000);
         };
         while (program.state() == QProcess::Running && waiting()) {
             peak = std::max(peak, residentMB(program.processId()));
             said += program.readAll();
             if (const int now = int(said.count(" rings at ")); now != rung) {
                 rung = now;
-                sinceLastRing.restart();
+                sinceLastStep.restart();
             }
+            if (rung == count && !sinceAllUp.isValid()) {
+                if (const int now = int(tempelo_test::visibleWindows(ringingWindow).size()); now != mapped) {
+                    mapped = now;
+                    sinceLastStep.restart();
+                }
+                if (mapped == count && sink.sinkInputCount() >= 1)
+                    sinceAllUp.start();
+            }
+            // The pace of the memory samples, not a wait for a result.
             QTest::qWait(500);
         }
         QCOMPARE(program.state(), QProcess::Running);
@@ -209,13 +233,26 @@ private slots:
         sink.startRecording();
         QProcess &program = m_programs.start(QProcess::MergedChannels);
         QByteArray said;
-        const QDateTime end = due.addSecs(2 * 60 + ringSeconds + 3);
-        while (QDateTime::currentDateTime() < end && program.state() == QProcess::Running) {
-            QTest::qWait(500);
+        // Until the third ringing has been heard to its end: said, then
+        // sound recorded since, then a second of silence after it, longer
+        // than any gap within a ringing. The fourth is a minute later.
+        const QByteArray rings("Alarm Every minute rings at ");
+        qsizetype thirdFrom = -1;
+        const auto thirdHeardOut = [&] {
+            if (program.state() != QProcess::Running)
+                return true;
             said += program.readAll();
-        }
+            if (said.count(rings) < 3)
+                return false;
+            if (thirdFrom < 0)
+                thirdFrom = sink.recorded().size();
+            const QList<bool> since = PulseNullSink::soundingWindows(sink.recorded().mid(thirdFrom));
+            return since.size() > 100 && since.contains(true) && !since.mid(since.size() - 100).contains(true);
+        };
+        const qint64 untilThirdEnds = QDateTime::currentDateTime().msecsTo(due.addSecs(2 * 60 + ringSeconds));
+        QVERIFY(tempelo_test::waitUntil(thirdHeardOut, int(untilThirdEnds) + tempelo_test::stretched(15000)));
         QCOMPARE(program.state(), QProcess::Running);
-        QCOMPARE(int(said.count("Alarm Every minute rings at ")), 3);
+        QCOMPARE(int(said.count(rings)), 3);
 
         // Sound with gaps of at most 250 ms is one ringing.
         struct Stretch

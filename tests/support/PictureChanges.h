@@ -1,0 +1,82 @@
+#pragma once
+
+// Waits on what a window shows where a step changes only a part of it: the
+// rest may move on its own meanwhile (a blinking text cursor, a ticking hand).
+
+#include "X11Process.h"
+
+#include <QImage>
+#include <QRect>
+
+namespace tempelo_test {
+
+// One grab of `window` as it is now; null when none could be made.
+inline QImage grabOf(const QString &window)
+{
+    return grabUntil(window, [](const QImage &) { return true; }, stretched(10000));
+}
+
+// Whether two grabs show the same in `region` (all of them when null).
+inline bool alikeIn(const QImage &a, const QImage &b, const QRect &region = {})
+{
+    if (region.isNull())
+        return a == b;
+    return a.copy(region) == b.copy(region);
+}
+
+// Grabs `window` until what it shows in `region` (all of it when null)
+// differs from `before` and is the same in two grabs in a row: the step has
+// been drawn and what it started (a slide, a fade) has come to rest. A
+// picture seen only once (what a closed window left behind until the
+// repaint) does not count. `shown` gets the last grab. False when that was not in time.
+inline bool grabChangedAndSettled(const QString &window, const QImage &before, const QRect &region = {},
+                                  QImage *shown = nullptr, int milliseconds = stretched(20000))
+{
+    QImage last;
+    bool held = false;
+    const QImage grab = grabUntil(
+        window,
+        [&](const QImage &now) {
+            held = !alikeIn(now, before, region) && alikeIn(now, last, region);
+            last = now;
+            return held;
+        },
+        milliseconds);
+    if (shown)
+        *shown = grab;
+    return held;
+}
+
+// Whether a grab holds more than one colour in `region` (all of it when
+// null): something has been drawn there, not only a fill.
+inline bool drawnIn(const QImage &grab, const QRect &region = {})
+{
+    const QImage part = grab.copy(region);
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            if (part.pixel(x, y) != part.pixel(0, 0))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Grabs `window` until what it shows in `region` is alike in two grabs in a
+// row and holds more than one colour there: drawn, and at rest. Empty when
+// it was not in time.
+inline QImage drawnAndSettledIn(const QString &window, const QRect &region, int milliseconds = stretched(20000))
+{
+    QImage last;
+    bool held = false;
+    const QImage grab = grabUntil(
+        window,
+        [&](const QImage &now) {
+            held = drawnIn(now, region) && alikeIn(now, last, region);
+            last = now;
+            return held;
+        },
+        milliseconds);
+    return held ? grab : QImage();
+}
+
+} // namespace tempelo_test
