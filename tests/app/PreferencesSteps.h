@@ -7,21 +7,16 @@
 #include "app/CustomAppMenu.h"
 #include "platform/DataFolder.h"
 #include "preferences/PreferencesWindowContent.h"
-#include "preferences/clocksettings/ClockSettingsPage.h"
 #include "preferences/sketch/SketchNavigator.h"
 #include "storage/ObjectDatabase.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
 
-#include <QFileInfo>
 #include <QImage>
-#include <QLabel>
 #include <QLineF>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <array>
-#include <functional>
-#include <initializer_list>
 #include <cmath>
 #include <limits>
 
