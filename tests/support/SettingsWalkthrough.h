@@ -202,6 +202,7 @@ inline void themeRoundTrip(const QString &preferences, QPoint origin, const Them
     QVERIFY2(difference(shown.copy(band), underSheet) < 2, "the save sheet did not come to rest");
     QVERIFY(waitUntil([&] { return focusedWindow() == preferences; }, stretched(5000)));
     runTool("xdotool", {"type", "--delay", "40", name});
+    // Pictured for people once the name typed has been drawn.
     settledGrab(preferences);
     screenshot("save-sheet", preferences);
     runTool("xdotool", {"key", "Return"});
