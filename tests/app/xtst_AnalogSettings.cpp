@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "SettingsWalkthrough.h"
 #include "X11Process.h"
 
 #include "app/CustomAppMenu.h"
@@ -39,6 +40,7 @@ class TestAnalogSettings : public QObject
     {
         QPoint ticksOnSketch;
         QPoint ticksSwitch;
+        QRect panelArea;
     };
 
     static Places measure()
@@ -62,6 +64,7 @@ class TestAnalogSettings : public QObject
         auto *tabs = content.findChild<AnalogTabViewController *>();
         if (!tabs)
             return places;
+        places.panelArea = QRect(tabs->mapTo(&content, QPoint(0, 0)), tabs->size());
         tabs->selectTab(QStringLiteral("analogTicks"));
         QCoreApplication::processEvents();
         auto *ticks = content.findChild<AnalogTicksController *>();
@@ -105,15 +108,17 @@ private slots:
         QString preferences;
         const QSize preferencesSize = PreferencesWindowContent::preferredSize;
         QTRY_VERIFY_WITH_TIMEOUT(!(preferences = windowOfSize("Tempelo PRO Preferences", preferencesSize)).isEmpty(), 5000);
-        runTool("xdotool", {"windowmove", preferences, "0", "40"});
-        runTool("xdotool", {"windowmove", clock, QString::number(1920 - clockPlace.width()),
-                            QString::number(1080 - clockPlace.height())});
-        QTest::qWait(600);
+        tempelo_test::moveWindow(preferences, QPoint(0, 40));
+        tempelo_test::moveWindow(clock, QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
         const QImage before(screenshot("clock-before", clock));
 
-        const QPoint origin = geometryOf(preferences).topLeft();
+        // The ticks page in front, at rest, before its switch is clicked.
+        const QPoint origin = tempelo_test::clientOrigin(preferences);
+        const QImage firstPage = tempelo_test::settledGrab(preferences).copy(places.panelArea);
         click(origin + places.ticksOnSketch);
-        QTest::qWait(500);
+        const QImage ticksPage = tempelo_test::areaAtRest(preferences, places.panelArea,
+                                                          [&](const QImage &panel) { return panel != firstPage; });
+        QVERIFY(ticksPage != firstPage);
         screenshot("ticks-page");
         click(origin + places.ticksSwitch);
         QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults()
@@ -122,22 +127,26 @@ private slots:
                                          .value("ticksIsEnabled")
                                      == QJsonValue(false),
                                  5000);
-        QTest::qWait(600);
+        // The ring lies along the face's rim: pixels there change, the middle stays.
+        const auto changedNearRim = [&](const QImage &after) {
+            int changed = 0;
+            const QPoint centre(after.width() / 2, after.height() / 2);
+            const int rim = std::min(after.width(), after.height()) / 2 - 12;
+            for (int a = 0; a < 360; a += 2) {
+                const double r = qDegreesToRadians(double(a));
+                const QPoint p = centre + QPoint(int(rim * std::cos(r)), int(rim * std::sin(r)));
+                if (before.pixel(p) != after.pixel(p))
+                    ++changed;
+            }
+            return changed;
+        };
+        const QImage after = tempelo_test::grabUntil(
+            clock, [&](const QImage &grab) { return grab.size() == before.size() && changedNearRim(grab) > 10; });
         screenshot("ticks-off");
-        const QImage after(screenshot("clock-after", clock));
+        screenshot("clock-after", clock);
         QCOMPARE(after.size(), before.size());
         QVERIFY(!after.isNull());
-        // The ring lies along the face's rim: pixels there change, the middle stays.
-        int changedNearRim = 0;
-        const QPoint centre(after.width() / 2, after.height() / 2);
-        const int rim = std::min(after.width(), after.height()) / 2 - 12;
-        for (int a = 0; a < 360; a += 2) {
-            const double r = qDegreesToRadians(double(a));
-            const QPoint p = centre + QPoint(int(rim * std::cos(r)), int(rim * std::sin(r)));
-            if (before.pixel(p) != after.pixel(p))
-                ++changedNearRim;
-        }
-        QVERIFY2(changedNearRim > 10, qPrintable(QString::number(changedNearRim)));
+        QVERIFY2(changedNearRim(after) > 10, qPrintable(QString::number(changedNearRim(after))));
         CHECKED(quit(program));
     }
 };

@@ -1,9 +1,9 @@
 #include "TestMain.h"
 #include "PreferencesSteps.h"
+#include "SettingsWalkthrough.h"
 #include "X11Process.h"
 
 #include "core/ClockIdentifiers.h"
-#include "platform/DataFolder.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesScenes.h"
 #include "preferences/PreferencesWindowContent.h"
@@ -25,7 +25,6 @@
 #include <QColorDialog>
 #include <QElapsedTimer>
 #include <QJsonArray>
-#include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -69,20 +68,12 @@ class TestBendSettings : public QObject
 
     // Where things lie inside the preferences window, and what its info line
     // looks like for each part, taken from a copy of its content built here.
-    struct Places
+    struct Places : tempelo_test::SketchPlaces<partCount>, tempelo_test::ThemeButtons
     {
-        std::array<QPoint, partCount> partOnSketch;
-        QRect infoLabel;
-        std::array<QImage, partCount> labelOf;
-        QRect panelArea;
         QPoint dots;
         QPoint showSeconds;
         QPoint secondsColour;
         QPoint htmlField; // in the colour panel
-        QPoint saveTheme;
-        QPoint loadTheme;
-        QPoint removeTheme;
-        QPoint closeThemes;
     };
 
     static Places measure()
@@ -97,30 +88,21 @@ class TestBendSettings : public QObject
         PreferencesWindowContent content;
         content.resize(PreferencesWindowContent::preferredSize);
         content.show();
-        QTest::qWait(100);
         Places places;
+        if (!tempelo_test::contentAtRest(content))
+            return places;
         auto *root = content.findChild<BendController *>();
         auto *tabs = content.findChild<BendTabViewController *>();
         if (!root || !root->isVisible() || !tabs)
             return places;
-        SketchNavigator *sketch = root->sketchNavigator();
-        places.infoLabel = QRect(root->infoLabel()->mapTo(&content, QPoint(0, 0)), root->infoLabel()->size());
-        places.panelArea = QRect(tabs->mapTo(&content, QPoint(0, 0)), tabs->size());
-        for (int part = 0; part < partCount; ++part) {
-            const QPoint at = tempelo_test::pointOfPart(sketch, part);
-            if (at.isNull())
-                return places;
-            places.partOnSketch[size_t(part)] = sketch->mapTo(&content, at);
-            sketch->hoverSketchPart(sketch->toCanvas(QPointF(at) + QPointF(0.5, 0.5)));
-            QTest::qWait(50);
-            places.labelOf[size_t(part)] = content.grab().toImage().copy(places.infoLabel);
-        }
+        if (!tempelo_test::measureSketch(content, root, tabs, places))
+            return places;
         tabs->selectTab(QStringLiteral("bendTicks"));
-        QTest::qWait(50);
+        tempelo_test::contentAtRest(content);
         if (auto *ticks = content.findChild<BendTicksAndNumbersController *>())
             places.dots = centreIn(ticks->choice(B::TicksStyle)->button(1), &content);
         tabs->selectTab(QStringLiteral("bendSeconds"));
-        QTest::qWait(50);
+        tempelo_test::contentAtRest(content);
         for (auto *hand : content.findChildren<BendHandController *>()) {
             if (hand->hand() == BendHandController::Hand::Seconds) {
                 places.showSeconds = centreIn(hand->switchButton(B::SecondsShow), &content);
@@ -139,7 +121,7 @@ class TestBendSettings : public QObject
         places.saveTheme = centreIn(root->saveThemeButton(), &content);
         places.loadTheme = centreIn(root->loadThemeButton(), &content);
         root->loadThemeAction();
-        QTest::qWait(100);
+        tempelo_test::contentAtRest(content);
         for (auto *carousel : content.findChildren<ThemesCarouselPage *>()) {
             if (carousel->isVisible() && carousel->descriptor().type == ClockType::Bend) {
                 places.removeTheme = centreIn(carousel->removeButton(), &content);
@@ -179,6 +161,20 @@ class TestBendSettings : public QObject
         return count;
     }
 
+    // Pixels of the seconds hand's own red.
+    static int redPixels(const QImage &image)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 140 && c.green() < 70 && c.blue() < 70)
+                    ++count;
+            }
+        }
+        return count;
+    }
+
     static int changedPixels(const QImage &before, const QImage &after)
     {
         if (before.size() != after.size())
@@ -189,11 +185,6 @@ class TestBendSettings : public QObject
                 if (before.pixel(x, y) != after.pixel(x, y))
                     ++changed;
         return changed;
-    }
-
-    static int storedThemesNamed(const QString &name, QString *preview)
-    {
-        return tempelo_test::storedThemesNamed(QStringLiteral("BendPreferencesModel"), name, preview);
     }
 
     // The desktop clock once it shows; empty when it did not.
@@ -236,53 +227,48 @@ private slots:
         const QString preferences = tempelo_test::openPreferences(strip.first());
         QVERIFY(!preferences.isEmpty());
         tempelo_test::moveWindow(clock, QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
-        QTest::qWait(600);
         const QPoint origin = clientOrigin(preferences);
 
         // Hovering the ticks names them; a click shows their page. Every
         // part's page is shown and pictured the same way, each unlike the
         // others.
         std::array<QImage, partCount> panels;
-        for (const int part : {1, 0, 2, 3, 4, 5, 6}) {
-            const QPoint at = origin + places.partOnSketch[size_t(part)];
-            runTool("xdotool", {"mousemove", QString::number(at.x() - 3), QString::number(at.y())});
-            QTest::qWait(100);
-            runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
-            QTest::qWait(400);
-            const QImage hovered(screenshot(QStringLiteral("hover-") + shotOfPart[size_t(part)], preferences));
-            QCOMPARE(likestOf(hovered.copy(places.infoLabel), places.labelOf), part);
-            click(at);
-            QTest::qWait(700);
-            const QImage shown(screenshot(QStringLiteral("panel-") + shotOfPart[size_t(part)], preferences));
-            panels[size_t(part)] = shown.copy(places.panelArea);
-        }
-        for (int a = 0; a < partCount; ++a)
-            for (int b = a + 1; b < partCount; ++b)
-                QVERIFY2(difference(panels[size_t(a)], panels[size_t(b)]) > 0.1,
-                         qPrintable(QStringLiteral("%1 %2").arg(shotOfPart[size_t(a)], shotOfPart[size_t(b)])));
+        CHECKED(tempelo_test::walkSketchParts(preferences, origin, places, shotOfPart, {1, 0, 2, 3, 4, 5, 6}, 0.1,
+                                              &screenshot, &panels));
+        // A part's page in front, at rest, before a click into it.
+        const auto showPart = [&](int part) {
+            const QImage shown = tempelo_test::showPart(preferences, origin + places.partOnSketch[size_t(part)],
+                                                        places.panelArea, panels, part);
+            QCOMPARE(likestOf(shown, panels), part);
+        };
 
         // Dots in place of the lines change the face along its tick ring,
         // and nothing else moves meanwhile but what the time moves: the
         // hands' curve steps at every second, and the hour moves at even
         // minutes, so all within one minute.
         tempelo_test::waitForMinuteRoom(30);
-        click(origin + places.partOnSketch[size_t(ticksPart)]);
-        QTest::qWait(700);
+        CHECKED(showPart(ticksPart));
         const QImage lines(screenshot("clock-lines", clock));
-        QTest::qWait(500);
-        const QImage stillLines(screenshot("clock-lines-again", clock));
+        // What time alone moves: the face's next step.
+        const QImage stillLines = tempelo_test::grabUntil(
+            clock, [&](const QImage &grab) { return grab != lines; }, tempelo_test::stretched(3000));
+        screenshot("clock-lines-again", clock);
         QElapsedTimer sinceLines;
         sinceLines.start();
         click(origin + places.dots);
         QVERIFY(tempelo_test::waitUntil([] { return stored("ticksStyle").toInt() == 1; }, 5000));
-        QTest::qWait(800);
-        const QImage dots(screenshot("clock-dots", clock));
+        const int moved = changedPixels(lines, stillLines);
+        const auto restyled = [&](const QImage &grab) {
+            const int changed = changedPixels(lines, grab);
+            return changed > 48 * 4 && changed > 4 * moved;
+        };
+        const QImage dots = tempelo_test::grabUntil(clock, restyled);
         const qint64 gap = sinceLines.elapsed();
         QElapsedTimer sinceDots;
         sinceDots.start();
+        screenshot("clock-dots", clock);
         screenshot("panel-ticks-dots", preferences);
         QCOMPARE(dots.size(), lines.size());
-        const int moved = changedPixels(lines, stillLines);
         const int changed = changedPixels(lines, dots);
         QVERIFY2(changed > 48 * 4 && changed > 4 * moved, qPrintable(QStringLiteral("%1 %2").arg(changed).arg(moved)));
         // The centre of the face, inside the ring, changes no more than time
@@ -293,6 +279,8 @@ private slots:
         const QRect middle(dots.width() * 3 / 8, dots.height() * 3 / 8, dots.width() / 4, dots.height() / 8);
         double byTime = 0;
         for (int stretch = 1; stretch <= 3; ++stretch) {
+            // No event to wait for: the span is what is measured, as long
+            // as the style's change took.
             QTest::qWait(int(std::max<qint64>(0, stretch * gap - sinceDots.elapsed())));
             const QImage laterDots(screenshot(QStringLiteral("clock-dots-later-%1").arg(stretch), clock));
             byTime = std::max(byTime, difference(dots.copy(middle), laterDots.copy(middle)));
@@ -302,12 +290,15 @@ private slots:
 
         // The seconds hand shown, then green: the face shows it at its next
         // frames; the hands view is never told.
-        click(origin + places.partOnSketch[size_t(secondsPart)]);
-        QTest::qWait(700);
+        CHECKED(showPart(secondsPart));
         click(origin + places.showSeconds);
         QVERIFY(tempelo_test::waitUntil([] { return stored("secondsShow").toBool(); }, 5000));
-        QTest::qWait(500);
-        QCOMPARE(greenPixels(QImage(screenshot("clock-seconds-red", clock))), 0);
+        // No green, once the hand shows in its own red.
+        const QImage red = tempelo_test::grabUntil(
+            clock, [&](const QImage &grab) { return redPixels(grab) > redPixels(dots) + 20; });
+        screenshot("clock-seconds-red", clock);
+        QVERIFY2(redPixels(red) > redPixels(dots) + 20, qPrintable(QString::number(redPixels(red))));
+        QCOMPARE(greenPixels(red), 0);
         click(origin + places.secondsColour);
         QStringList colourPanels;
         QTRY_COMPARE_WITH_TIMEOUT((colourPanels = windowsNamed("Colors")).size(), 1, 5000);
@@ -315,53 +306,16 @@ private slots:
         // Clear of the preferences window and the clock; it stays open,
         // since closing it may take the colour back.
         QVERIFY(typeColour(colourPanel, QPoint(1200, 40), places.htmlField, "#00ff00", [] { return greenSeconds(); }));
-        QTest::qWait(1000);
-        const QImage green(screenshot("clock-seconds-green", clock));
+        const QImage green =
+            tempelo_test::grabUntil(clock, [](const QImage &grab) { return greenPixels(grab) > 20; });
+        screenshot("clock-seconds-green", clock);
         QVERIFY2(greenPixels(green) > 20, qPrintable(QString::number(greenPixels(green))));
 
-        // Saved, the look becomes a bend theme with its preview.
-        click(origin + places.saveTheme);
-        QTest::qWait(900);
-        runTool("xdotool", {"type", "--delay", "40", themeName});
-        QTest::qWait(300);
-        screenshot("save-sheet", preferences);
-        runTool("xdotool", {"key", "Return"});
-        QString preview;
-        QVERIFY(tempelo_test::waitUntil([&] { return storedThemesNamed(themeName, &preview) == 1; }, 5000));
-        const QString previewFile = DataFolder::path() + "/" + preview;
-        QVERIFY2(QFileInfo(previewFile).isFile(), qPrintable(previewFile));
-        QTest::qWait(1500);
-
-        // The carousel: the current look, the saved theme, then the factory
-        // themes, each applied as it comes to the front.
-        click(origin + places.loadTheme);
-        QTest::qWait(900);
-        runTool("xdotool", {"key", "Right"});
-        QTest::qWait(900);
-        screenshot("carousel-saved-theme", preferences);
-        QVERIFY(greenSeconds());
-        runTool("xdotool", {"key", "Right"});
-        QVERIFY(tempelo_test::waitUntil([] { return !greenSeconds(); }, 5000));
-        QTest::qWait(900);
-        screenshot("carousel-factory-theme", preferences);
-        screenshot("clock-factory-theme", clock);
-        runTool("xdotool", {"key", "Left"});
-        QVERIFY(tempelo_test::waitUntil([] { return greenSeconds(); }, 5000));
-        QTest::qWait(900);
-
-        // Removed, the theme leaves neither a record nor a picture behind.
-        click(origin + places.removeTheme);
-        QVERIFY(tempelo_test::waitUntil([&] { return storedThemesNamed(themeName, &preview) == 0; }, 5000));
-        QVERIFY2(!QFileInfo::exists(previewFile), qPrintable(previewFile));
-        QTest::qWait(900);
-        screenshot("carousel-removed", preferences);
-        // Back to the look the page opened on.
-        runTool("xdotool", {"key", "Left"});
-        QVERIFY(tempelo_test::waitUntil([] { return greenSeconds() && stored("ticksStyle").toInt() == 1; }, 5000));
-        QTest::qWait(900);
-        click(origin + places.closeThemes);
-        QTest::qWait(900);
-        screenshot("closed-themes", preferences);
+        // Saved, the look becomes a bend theme with its preview that goes
+        // through the carousel and out.
+        CHECKED(tempelo_test::themeRoundTrip(preferences, origin, places, QStringLiteral("BendPreferencesModel"),
+                                             themeName, [] { return greenSeconds(); }, &screenshot, clock));
+        QVERIFY(tempelo_test::waitUntil([] { return stored("ticksStyle").toInt() == 1; }, 5000));
 
         // The settings outlive a quit and a new start: dots, green seconds.
         const QImage lastSeen(screenshot("clock-before-quit", clock));
@@ -371,10 +325,16 @@ private slots:
         program = &m_programs.start();
         const QString restarted = clockWindow();
         QVERIFY(!restarted.isEmpty());
-        QTest::qWait(1500);
+        // Drawn again: with green seconds, more like the last look than the
+        // lines. The settings are read again only then, so that a start that
+        // stored others would have done so.
+        const auto lookRestored = [&](const QImage &grab) {
+            return greenPixels(grab) > 20 && difference(grab, lastSeen) < difference(grab, lines);
+        };
+        const QImage relaunched = tempelo_test::grabUntil(restarted, lookRestored);
+        screenshot("clock-restarted", restarted);
         QCOMPARE(stored("ticksStyle").toInt(), 1);
         QVERIFY(greenSeconds());
-        const QImage relaunched(screenshot("clock-restarted", restarted));
         QCOMPARE(relaunched.size(), lastSeen.size());
         QVERIFY(greenPixels(relaunched) > 20);
         const double toDots = difference(relaunched, lastSeen);

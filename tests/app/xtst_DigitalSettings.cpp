@@ -1,10 +1,10 @@
 #include "TestMain.h"
 #include "PreferencesSteps.h"
+#include "SettingsWalkthrough.h"
 #include "X11Process.h"
 
 #include "clocks/digital/DigitalTimeDrawKit.h"
 #include "core/ClockIdentifiers.h"
-#include "platform/DataFolder.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesScenes.h"
 #include "preferences/PreferencesWindowContent.h"
@@ -23,7 +23,6 @@
 #include "ui/buttons/StandardTextButton.h"
 
 #include <QImage>
-#include <QLabel>
 #include <QTime>
 
 #include <array>
@@ -65,21 +64,13 @@ class TestDigitalSettings : public QObject
 
     // Where things lie inside the preferences window, and what its info line
     // looks like for each part, taken from a copy of its content built here.
-    struct Places
+    struct Places : tempelo_test::SketchPlaces<partCount>, tempelo_test::ThemeButtons
     {
-        std::array<QPoint, partCount> partOnSketch;
-        QRect infoLabel;
-        std::array<QImage, partCount> labelOf;
-        QRect panelArea;
         QPoint timeFont;
         QPoint timeFontTopLeft;
         // From the font button's top left to the Xirod row of its list,
         // opened on the first style.
         QPoint xirodRow;
-        QPoint saveTheme;
-        QPoint loadTheme;
-        QPoint removeTheme;
-        QPoint closeThemes;
     };
 
     static Places measure()
@@ -96,27 +87,17 @@ class TestDigitalSettings : public QObject
         PreferencesWindowContent content;
         content.resize(PreferencesWindowContent::preferredSize);
         content.show();
-        QTest::qWait(100);
         Places places;
+        if (!tempelo_test::contentAtRest(content))
+            return places;
         auto *root = content.findChild<DigitalController *>();
         auto *tabs = content.findChild<DigitalTabViewController *>();
         if (!root || !root->isVisible() || !tabs)
             return places;
-        SketchNavigator *sketch = root->sketchNavigator();
-        places.infoLabel = QRect(root->infoLabel()->mapTo(&content, QPoint(0, 0)), root->infoLabel()->size());
-        places.panelArea = QRect(tabs->mapTo(&content, QPoint(0, 0)), tabs->size());
-        for (int part = 0; part < partCount; ++part) {
-            const QPoint at = tempelo_test::pointOfPart(sketch, part);
-            if (at.isNull())
-                return places;
-            places.partOnSketch[size_t(part)] = sketch->mapTo(&content, at);
-            sketch->hoverSketchPart(sketch->toCanvas(QPointF(at) + QPointF(0.5, 0.5)));
-            QTest::qWait(50);
-            const QImage shown = content.grab().toImage();
-            places.labelOf[size_t(part)] = shown.copy(places.infoLabel);
-        }
+        if (!tempelo_test::measureSketch(content, root, tabs, places))
+            return places;
         tabs->selectTab(QStringLiteral("digitalTime"));
-        QTest::qWait(50);
+        tempelo_test::contentAtRest(content);
         auto *timePage = content.findChild<DigitalTimeController *>();
         PopUpBorderedButton *font = timePage ? timePage->fontButton(DigitalClockPreferences::TimeFont) : nullptr;
         if (font) {
@@ -138,7 +119,7 @@ class TestDigitalSettings : public QObject
         places.saveTheme = centreIn(root->saveThemeButton(), &content);
         places.loadTheme = centreIn(root->loadThemeButton(), &content);
         root->loadThemeAction();
-        QTest::qWait(100);
+        tempelo_test::contentAtRest(content);
         for (auto *carousel : content.findChildren<ThemesCarouselPage *>()) {
             if (carousel->isVisible() && carousel->descriptor().type == ClockType::Digital) {
                 places.removeTheme = centreIn(carousel->removeButton(), &content);
@@ -178,11 +159,6 @@ class TestDigitalSettings : public QObject
     static QString storedTimeFont()
     {
         return tempelo_test::storedDefaults().value("TPDigitalPreferences").toObject().value("timeFont").toString();
-    }
-
-    static int storedThemesNamed(const QString &name, QString *preview)
-    {
-        return tempelo_test::storedThemesNamed(QStringLiteral("DigitalPreferencesModel"), name, preview);
     }
 
     // The desktop clock once it shows; empty when it did not.
@@ -226,34 +202,19 @@ private slots:
         const QString preferences = tempelo_test::openPreferences(strip.first());
         QVERIFY(!preferences.isEmpty());
         tempelo_test::moveWindow(clock, QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
-        QTest::qWait(600);
         const QPoint origin = clientOrigin(preferences);
 
         // Hovering the time names it; a click shows its page. Every part's
         // page is shown and pictured the same way, each unlike the others.
         std::array<QImage, partCount> panels;
-        for (const int part : {2, 0, 1, 3, 4}) {
-            const QPoint at = origin + places.partOnSketch[size_t(part)];
-            runTool("xdotool", {"mousemove", QString::number(at.x() - 3), QString::number(at.y())});
-            QTest::qWait(100);
-            runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
-            QTest::qWait(400);
-            const QImage hovered(screenshot(QStringLiteral("hover-") + shotOfPart[size_t(part)], preferences));
-            QCOMPARE(likestOf(hovered.copy(places.infoLabel), places.labelOf), part);
-            click(at);
-            QTest::qWait(700);
-            const QImage shown(screenshot(QStringLiteral("panel-") + shotOfPart[size_t(part)], preferences));
-            panels[size_t(part)] = shown.copy(places.panelArea);
-        }
-        for (int a = 0; a < partCount; ++a)
-            for (int b = a + 1; b < partCount; ++b)
-                QVERIFY2(difference(panels[size_t(a)], panels[size_t(b)]) > 0.5,
-                         qPrintable(QStringLiteral("%1 %2").arg(shotOfPart[size_t(a)], shotOfPart[size_t(b)])));
+        CHECKED(tempelo_test::walkSketchParts(preferences, origin, places, shotOfPart, {2, 0, 1, 3, 4}, 0.5,
+                                              &screenshot, &panels));
 
         // The time page's font restyles the time on the desktop; its list,
         // the time styles, shows only on the time page.
-        click(origin + places.partOnSketch[2]);
-        QTest::qWait(700);
+        const QImage timePage =
+            tempelo_test::showPart(preferences, origin + places.partOnSketch[2], places.panelArea, panels, 2);
+        QCOMPARE(likestOf(timePage, panels), 2);
         QCOMPARE(storedTimeFont(), firstStyle);
         tempelo_test::waitForMinuteRoom(15);
         const QImage before(screenshot("clock-first-style", clock));
@@ -261,56 +222,22 @@ private slots:
         QVERIFY(tempelo_test::clickOpening(origin + places.timeFont, origin + places.timeFontTopLeft + places.xirodRow));
         click(origin + places.timeFontTopLeft + places.xirodRow);
         QVERIFY(tempelo_test::waitUntil([] { return storedTimeFont() == xirod; }, 5000));
-        QTest::qWait(800);
+        const QRect band = timeBand(before.size());
+        const auto restyled = [&](const QImage &grab) {
+            return grab.size() == before.size()
+                   && changedPixels(before, grab, band) > band.width() * band.height() / 20;
+        };
+        const QImage styled = tempelo_test::grabUntil(clock, restyled);
         screenshot("panel-time-xirod", preferences);
-        const QImage styled(screenshot("clock-xirod", clock));
+        screenshot("clock-xirod", clock);
         QCOMPARE(styled.size(), before.size());
-        const QRect band = timeBand(styled.size());
         const int changed = changedPixels(before, styled, band);
         QVERIFY2(changed > band.width() * band.height() / 20, qPrintable(QString::number(changed)));
 
-        // Saved, the look becomes a digital theme with its preview.
-        click(origin + places.saveTheme);
-        QTest::qWait(900);
-        runTool("xdotool", {"type", "--delay", "40", themeName});
-        QTest::qWait(300);
-        screenshot("save-sheet", preferences);
-        runTool("xdotool", {"key", "Return"});
-        QString preview;
-        QVERIFY(tempelo_test::waitUntil([&] { return storedThemesNamed(themeName, &preview) == 1; }, 5000));
-        const QString previewFile = DataFolder::path() + "/" + preview;
-        QVERIFY2(QFileInfo(previewFile).isFile(), qPrintable(previewFile));
-        QTest::qWait(1500);
-
-        // The carousel: the current look, the saved theme, then the factory
-        // themes, each applied as it comes to the front.
-        click(origin + places.loadTheme);
-        QTest::qWait(900);
-        runTool("xdotool", {"key", "Right"});
-        QTest::qWait(900);
-        screenshot("carousel-saved-theme", preferences);
-        QCOMPARE(storedTimeFont(), xirod);
-        runTool("xdotool", {"key", "Right"});
-        QVERIFY(tempelo_test::waitUntil([] { return storedTimeFont() != xirod; }, 5000));
-        QTest::qWait(900);
-        screenshot("carousel-factory-theme", preferences);
-        runTool("xdotool", {"key", "Left"});
-        QVERIFY(tempelo_test::waitUntil([] { return storedTimeFont() == xirod; }, 5000));
-        QTest::qWait(900);
-
-        // Removed, the theme leaves neither a record nor a picture behind.
-        click(origin + places.removeTheme);
-        QVERIFY(tempelo_test::waitUntil([&] { return storedThemesNamed(themeName, &preview) == 0; }, 5000));
-        QVERIFY2(!QFileInfo::exists(previewFile), qPrintable(previewFile));
-        QTest::qWait(900);
-        screenshot("carousel-removed", preferences);
-        // Back to the look the page opened on.
-        runTool("xdotool", {"key", "Left"});
-        QVERIFY(tempelo_test::waitUntil([] { return storedTimeFont() == xirod; }, 5000));
-        QTest::qWait(900);
-        click(origin + places.closeThemes);
-        QTest::qWait(900);
-        screenshot("closed-themes", preferences);
+        // Saved, the look becomes a digital theme with its preview that goes
+        // through the carousel and out.
+        CHECKED(tempelo_test::themeRoundTrip(preferences, origin, places, QStringLiteral("DigitalPreferencesModel"),
+                                             themeName, [] { return storedTimeFont() == xirod; }, &screenshot));
 
         // The style outlives a quit and a new start.
         tempelo_test::waitForMinuteRoom(25);
@@ -320,9 +247,17 @@ private slots:
         program = &m_programs.start();
         const QString restarted = clockWindow();
         QVERIFY(!restarted.isEmpty());
-        QTest::qWait(1500);
+        // Drawn again as it was left: the same minute (unless a slow start
+        // took it past its turn) in the same style. The style is read again
+        // only then, so that a start that stored another would have done so.
+        const QImage relaunched = tempelo_test::grabUntil(
+            restarted,
+            [&](const QImage &grab) {
+                return grab.size() == lastSeen.size() && difference(grab.copy(band), lastSeen.copy(band)) < 1;
+            },
+            tempelo_test::stretched(10000));
+        screenshot("clock-restarted", restarted);
         QCOMPARE(storedTimeFont(), xirod);
-        const QImage relaunched(screenshot("clock-restarted", restarted));
         QCOMPARE(relaunched.size(), lastSeen.size());
         // Drawn in the restored style: like the last look, not the first.
         const double toXirod = difference(relaunched.copy(band), lastSeen.copy(band));

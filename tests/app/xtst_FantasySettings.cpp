@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "PreferencesSteps.h"
+#include "SettingsWalkthrough.h"
 #include "X11Process.h"
 
 #include "clocks/fantasy/FantasyVariant.h"
@@ -65,7 +66,7 @@ class TestFantasySettings : public QObject
     QProcess m_wm;
     tempelo_test::ProgramRuns m_programs;
 
-    struct Places
+    struct Places : tempelo_test::ThemeButtons
     {
         std::array<QPoint, fantasyPartCount> partOnSketch;
         QRect infoLabel;
@@ -75,7 +76,6 @@ class TestFantasySettings : public QObject
         QPoint htmlField; // in the colour panel
         QPoint hoursPictureSwitch;
         QPoint firstRecentPicture;
-        QPoint saveTheme, loadTheme, removeTheme, closeThemes;
         QJsonValue recentPictures;
     };
 
@@ -96,9 +96,10 @@ class TestFantasySettings : public QObject
         PreferencesWindowContent content;
         content.resize(PreferencesWindowContent::preferredSize);
         content.show();
-        // The panel area slides in under the sketch page.
-        QTest::qWait(700);
         Places places;
+        // The panel area slides in under the sketch page.
+        if (!tempelo_test::contentAtRest(content))
+            return places;
         places.recentPictures = tempelo_test::storedDefaults().value(RecentImageHistoryAnalog::recentsRoundImagesKey);
         auto *root = content.findChild<FantasyController *>(QString(clockTypeRow(v.type()).sketchIdentifier));
         auto *tabs = content.findChild<FantasyTabViewController *>(QString(clockTypeRow(v.type()).panelSetIdentifier));
@@ -116,20 +117,21 @@ class TestFantasySettings : public QObject
         }
         for (const int part : {rawNumber(FantasyItems::hours), rawNumber(FantasyItems::weekDays)}) {
             sketch->hoverSketchPart(sketch->toCanvas(QPointF(onSketch[size_t(part)]) + QPointF(0.5, 0.5)));
-            QTest::qWait(50);
+            // The label takes its text at once; a layout it asks for is posted.
+            QCoreApplication::processEvents();
             const QImage label = content.grab().toImage().copy(places.infoLabel);
             (part == rawNumber(FantasyItems::hours) ? places.hoursLabel : places.weekDaysLabel) = label;
         }
         NotificationCenter::defaultCenter().post(QString(v.selectionName), rawNumber(FantasyItems::weekDays));
-        QTest::qWait(50);
+        tempelo_test::contentAtRest(content);
         if (auto *week = qobject_cast<SettingRowsPage *>(tabs->currentWidget()))
             places.weekHandWell = centreOf(week->colourWell(v.face.weekHandColor), &content);
         NotificationCenter::defaultCenter().post(QString(v.selectionName), rawNumber(FantasyItems::hours));
-        QTest::qWait(50);
+        tempelo_test::contentAtRest(content);
         if (auto *hours = qobject_cast<FantasyDialPanel *>(tabs->currentWidget())) {
             places.hoursPictureSwitch = centreOf(hours->pictureSwitch(), &content);
             hours->pictureSwitch()->click();
-            QTest::qWait(100);
+            tempelo_test::contentAtRest(content);
             RecentImageGrid *grid = hours->recentImagesHost()->recentsImageView();
             grid->display();
             if (!grid->cells().isEmpty())
@@ -145,7 +147,7 @@ class TestFantasySettings : public QObject
         places.saveTheme = centreIn(root->saveThemeButton(), &content);
         places.loadTheme = centreIn(root->loadThemeButton(), &content);
         root->loadThemeAction();
-        QTest::qWait(100);
+        tempelo_test::contentAtRest(content);
         for (auto *carousel : content.findChildren<ThemesCarouselPage *>()) {
             if (carousel->isVisible() && carousel->descriptor().type == v.type()) {
                 places.removeTheme = centreIn(carousel->removeButton(), &content);
@@ -235,15 +237,15 @@ private slots:
         const QString preferences = tempelo_test::openPreferences(strip.first());
         QVERIFY(!preferences.isEmpty());
         tempelo_test::moveWindow(clock, QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
-        QTest::qWait(600);
         const QPoint origin = clientOrigin(preferences);
 
         // Every part's page, pictured; hovering the week days names them.
         // Each part's page is pictured once the page has changed from the
-        // last one's, however long a busy program takes; the window opens on
-        // the border's page, and the hours come first.
+        // last one's and come to rest, however long a busy program takes;
+        // the window opens on the border's page, and the hours come first.
         std::array<QImage, fantasyPartCount> panels;
-        QImage shown = QImage(screenshot(v, "panel-opened", preferences)).copy(places.panelArea);
+        QImage shown = tempelo_test::settledGrab(preferences).copy(places.panelArea);
+        screenshot(v, "panel-opened", preferences);
         for (int part : {4, 0, 1, 2, 5, 6, 7, 8, 3}) {
             const QPoint at = origin + places.partOnSketch[size_t(part)];
             runTool("xdotool", {"mousemove", QString::number(at.x() - 3), QString::number(at.y())});
@@ -260,13 +262,9 @@ private slots:
             }
             click(at);
             const QImage previous = shown;
-            const auto picture = [&] {
-                shown = QImage(screenshot(v, QStringLiteral("panel-") + shotOfPart[size_t(part)], preferences))
-                            .copy(places.panelArea);
-                return shown;
-            };
-            tempelo_test::waitUntil([&] { return difference(picture(), previous) > 0.3; },
-                                    tempelo_test::stretched(5000));
+            shown = tempelo_test::areaAtRest(preferences, places.panelArea,
+                                             [&](const QImage &panel) { return difference(panel, previous) > 0.3; });
+            screenshot(v, QStringLiteral("panel-") + shotOfPart[size_t(part)], preferences);
             panels[size_t(part)] = shown;
         }
         for (int a = 0; a < fantasyPartCount; ++a)
@@ -293,10 +291,15 @@ private slots:
             5000));
 
         // A recent picture becomes the hours dial's picture on the face.
-        click(origin + places.partOnSketch[size_t(rawNumber(FantasyItems::hours))]);
-        QTest::qWait(700);
+        const int hoursPart = rawNumber(FantasyItems::hours);
+        shown = tempelo_test::showPart(preferences, origin + places.partOnSketch[size_t(hoursPart)], places.panelArea,
+                                       panels, hoursPart);
+        QCOMPARE(tempelo_test::likestOf(shown, panels), hoursPart);
+        // Switched on, the picture brings its recent pictures into the page.
         click(origin + places.hoursPictureSwitch);
-        QTest::qWait(500);
+        const QImage switchedOff = shown;
+        shown = tempelo_test::areaAtRest(preferences, places.panelArea,
+                                         [&](const QImage &panel) { return difference(panel, switchedOff) > 0.3; });
         screenshot(v, "panel-hours-picture-on", preferences);
         click(origin + places.firstRecentPicture);
         QVERIFY(tempelo_test::waitUntil([&] { return stored(v, v.face.hourImagePath).toString() == picture; }, 5000));
@@ -310,43 +313,11 @@ private slots:
 
         // Saved, the look becomes a theme; the carousel applies the factory
         // theme after it and brings it back; removed, it leaves no trace.
-        click(origin + places.saveTheme);
-        QTest::qWait(900);
-        runTool("xdotool", {"type", "--delay", "40", themeName});
-        QTest::qWait(300);
-        screenshot(v, "save-sheet", preferences);
-        runTool("xdotool", {"key", "Return"});
         const QString table = v.type() == ClockType::FantasyMinutes ? QStringLiteral("FantasyMPreferencesModel")
                                                                    : QStringLiteral("FantasySPreferencesModel");
-        QString preview;
-        QVERIFY(tempelo_test::waitUntil(
-            [&] { return tempelo_test::storedThemesNamed(table, themeName, &preview) == 1; }, 5000));
-        const QString previewFile = DataFolder::path() + "/" + preview;
-        QVERIFY2(QFileInfo(previewFile).isFile(), qPrintable(previewFile));
-        QTest::qWait(1500);
-        click(origin + places.loadTheme);
-        QTest::qWait(900);
-        runTool("xdotool", {"key", "Right"});
-        QTest::qWait(900);
-        screenshot(v, "carousel-saved-theme", preferences);
-        QCOMPARE(stored(v, v.face.weekHandColor), red);
-        runTool("xdotool", {"key", "Right"});
-        QVERIFY(tempelo_test::waitUntil([&] { return stored(v, v.face.weekHandColor) != red; }, 5000));
-        QTest::qWait(900);
-        screenshot(v, "carousel-factory-theme", preferences);
-        runTool("xdotool", {"key", "Left"});
-        QVERIFY(tempelo_test::waitUntil([&] { return stored(v, v.face.weekHandColor) == red; }, 5000));
-        QTest::qWait(900);
-        click(origin + places.removeTheme);
-        QVERIFY(tempelo_test::waitUntil(
-            [&] { return tempelo_test::storedThemesNamed(table, themeName, &preview) == 0; }, 5000));
-        QVERIFY2(!QFileInfo::exists(previewFile), qPrintable(previewFile));
-        QTest::qWait(900);
-        runTool("xdotool", {"key", "Left"});
-        QVERIFY(tempelo_test::waitUntil([&] { return stored(v, v.face.weekHandColor) == red; }, 5000));
-        QTest::qWait(900);
-        click(origin + places.closeThemes);
-        QTest::qWait(900);
+        CHECKED(tempelo_test::themeRoundTrip(
+            preferences, origin, places, table, themeName, [&] { return stored(v, v.face.weekHandColor) == red; },
+            [&](const QString &name, const QString &window) { return screenshot(v, name, window); }));
 
         // The red hand and the picture outlive a quit and a new start.
         CHECKED(quit(*program));

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "PreferencesSteps.h"
+#include "SettingsWalkthrough.h"
 #include "X11Process.h"
 
 #include "clocks/hybrid/HybridSystemInfo.h"
@@ -92,8 +93,9 @@ class TestHybridSettings : public QObject
         PreferencesWindowContent content;
         content.resize(PreferencesWindowContent::preferredSize);
         content.show();
-        QTest::qWait(100);
         Places places;
+        if (!tempelo_test::contentAtRest(content))
+            return places;
         auto *root = content.findChild<HybridController *>();
         auto *tabs = content.findChild<HybridTabViewController *>();
         if (!root || !root->isVisible() || !tabs)
@@ -105,7 +107,7 @@ class TestHybridSettings : public QObject
         if (auto *panels = content.findChild<PanelsTabsController *>())
             panels->setCurrentWidget(tabs);
         tabs->selectTab(QStringLiteral("hibridDate"));
-        QTest::qWait(50);
+        tempelo_test::contentAtRest(content);
         auto *date = content.findChild<HybridDateController *>();
         if (!date)
             return places;
@@ -122,18 +124,18 @@ class TestHybridSettings : public QObject
             list->hide();
         }
         date->tabView()->setCurrentIndex(1);
-        QTest::qWait(50);
+        tempelo_test::contentAtRest(content);
         if (SegmentedViewCell *cpu = date->segmentedView()->cell(QStringLiteral("CPU")))
             places.cpuSegment = centreIn(cpu, &content);
         places.lock = centreIn(date->lockAllColorsButton(), &content);
         date->systemInfoTabView()->setCurrentIndex(int(HybridDateController::Gauge::cpu));
-        QTest::qWait(50);
+        tempelo_test::contentAtRest(content);
         places.cpuIndicatorWell = centreIn(
             date->gaugeWell(HybridDateController::Gauge::cpu, HybridDateController::Role::indicator), &content);
         places.saveTheme = centreIn(root->saveThemeButton(), &content);
         places.loadTheme = centreIn(root->loadThemeButton(), &content);
         root->loadThemeAction();
-        QTest::qWait(100);
+        tempelo_test::contentAtRest(content);
         for (auto *carousel : content.findChildren<ThemesCarouselPage *>()) {
             if (carousel->isVisible() && carousel->descriptor().type == ClockType::Hybrid) {
                 places.removeTheme = centreIn(carousel->removeButton(), &content);
@@ -152,7 +154,8 @@ class TestHybridSettings : public QObject
                          | QColorDialog::NoButtons);
         panel.resize(panelSize);
         panel.show();
-        QTest::qWait(100);
+        // Laid out for its size as it shows; what that posts is done here.
+        QCoreApplication::processEvents();
         QPoint at;
         for (QLineEdit *field : panel.findChildren<QLineEdit *>()) {
             if (!qobject_cast<QAbstractSpinBox *>(field->parentWidget()) && field->isVisible())
@@ -248,27 +251,38 @@ private slots:
         const QString preferences = tempelo_test::openPreferences(strip.first());
         QVERIFY(!preferences.isEmpty());
         tempelo_test::moveWindow(clock, QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
-        QTest::qWait(600);
         const QPoint origin = clientOrigin(preferences);
 
         // Hovering a part names it; a click shows its page. Every part's page
         // is shown and pictured, each unlike the others; the date block is
         // named the same whatever the block shows.
-        CHECKED(tempelo_test::walkSketchParts(preferences, origin, places, shotOfPart, {3, 0, 1, 2, 4}, &screenshot));
+        std::array<QImage, partCount> panels;
+        CHECKED(tempelo_test::walkSketchParts(preferences, origin, places, shotOfPart, {3, 0, 1, 2, 4}, 0.5,
+                                              &screenshot, &panels));
 
         // "System info" puts the gauges on the desktop face in place of the
         // date circles.
-        click(origin + places.partOnSketch[3]);
-        QTest::qWait(700);
+        QImage shown =
+            tempelo_test::showPart(preferences, origin + places.partOnSketch[3], places.panelArea, panels, 3);
+        QCOMPARE(tempelo_test::likestOf(shown, panels), 3);
         const QImage withDate(screenshot("clock-date", clock));
         QVERIFY(!withDate.isNull());
         QVERIFY(tempelo_test::clickOpening(origin + places.content,
                                            origin + places.contentTopLeft + places.systemInfoRow));
         click(origin + places.contentTopLeft + places.systemInfoRow);
         QVERIFY(tempelo_test::waitUntil([] { return storedHybrid().value("customInfoContent").toInt() == 1; }, 5000));
-        QTest::qWait(2500);
+        // Drawn, each gauge stands where a date circle was.
+        const auto gaugesShown = [&](const QImage &grab) {
+            for (const auto gauge : {HybridSystemInfo::Ram, HybridSystemInfo::Cpu, HybridSystemInfo::Disk}) {
+                const QRect area = gaugeArea(gauge, grab.size());
+                if (!(difference(grab.copy(area), withDate.copy(area)) > 2))
+                    return false;
+            }
+            return true;
+        };
+        const QImage withGauges = tempelo_test::grabUntil(clock, gaugesShown);
         screenshot("panel-system-info", preferences);
-        const QImage withGauges(screenshot("clock-gauges", clock));
+        screenshot("clock-gauges", clock);
         QCOMPARE(withGauges.size(), withDate.size());
         for (const auto gauge : {HybridSystemInfo::Ram, HybridSystemInfo::Cpu, HybridSystemInfo::Disk}) {
             const QRect area = gaugeArea(gauge, withGauges.size());
@@ -277,33 +291,45 @@ private slots:
 
         // Locked, the CPU indicator's colour becomes every gauge's indicator,
         // on the desktop as well.
-        click(origin + places.cpuSegment);
-        QTest::qWait(400);
-        click(origin + places.lock);
-        QTest::qWait(600);
+        // Each click changes the panel; the next goes to it once it is at rest.
+        const auto clickedAtRest = [&](const QPoint &at) {
+            const QImage before = shown;
+            click(at);
+            shown = tempelo_test::areaAtRest(preferences, places.panelArea,
+                                             [&](const QImage &panel) { return panel != before; });
+        };
+        shown = tempelo_test::settledGrab(preferences).copy(places.panelArea);
+        clickedAtRest(origin + places.cpuSegment);
+        clickedAtRest(origin + places.lock);
         screenshot("panel-locked", preferences);
         click(origin + places.cpuIndicatorWell);
         QStringList panel;
         QVERIFY(tempelo_test::waitUntil([&] { return !(panel = windowsNamed("Colors")).isEmpty(); }, 5000));
-        QTest::qWait(500);
         const QRect panelPlace = geometryOf(panel.first());
-        tempelo_test::moveWindow(panel.first(), QPoint(1920 - panelPlace.width() - 10, 0));
         const QPoint hexField = hexFieldIn(panelPlace.size());
         QVERIFY(!hexField.isNull());
-        click(clientOrigin(panel.first()) + hexField);
-        QTest::qWait(300);
-        runTool("xdotool", {"key", "ctrl+a"});
-        runTool("xdotool", {"type", "--delay", "60", pickedColour});
-        QVERIFY(tempelo_test::waitUntil([] { return indicatorsPicked(); }, 8000));
+        QVERIFY(tempelo_test::typeColour(panel.first(), QPoint(1920 - panelPlace.width() - 10, 0), hexField,
+                                         pickedColour, [] { return indicatorsPicked(); }));
         screenshot("colour-panel", "root");
-        QTest::qWait(2500);
-        const QImage locked(screenshot("clock-locked", clock));
+        const auto allRed = [&](const QImage &grab) {
+            for (const auto gauge : {HybridSystemInfo::Ram, HybridSystemInfo::Cpu, HybridSystemInfo::Disk}) {
+                const QRect area = gaugeArea(gauge, grab.size());
+                if (!(redPixels(grab, area) > 10 + redPixels(withGauges, area)))
+                    return false;
+            }
+            return true;
+        };
+        const QImage locked = tempelo_test::grabUntil(clock, allRed);
+        screenshot("clock-locked", clock);
         for (const auto gauge : {HybridSystemInfo::Ram, HybridSystemInfo::Cpu, HybridSystemInfo::Disk}) {
             const QRect area = gaugeArea(gauge, locked.size());
             QVERIFY2(redPixels(locked, area) > 10 + redPixels(withGauges, area), qPrintable(QString::number(gauge)));
         }
+        // Closing the panel keeps the colour it gave: checked once it has
+        // gone, and again by the theme's and the restart's checks below.
         runTool("xdotool", {"key", "Escape"});
-        QTest::qWait(300);
+        QVERIFY(
+            tempelo_test::waitUntil([] { return windowsNamed("Colors").isEmpty(); }, tempelo_test::stretched(5000)));
         QVERIFY(indicatorsPicked());
 
         // Saved, the look becomes a hybrid theme that goes through the
@@ -318,9 +344,10 @@ private slots:
         program = &m_programs.start();
         const QString restarted = clockWindow();
         QVERIFY(!restarted.isEmpty());
-        QTest::qWait(3000);
+        // The face drawn again, with its gauges in the stored colour.
+        const QImage relaunched = tempelo_test::grabUntil(restarted, allRed);
+        screenshot("clock-restarted", restarted);
         QVERIFY(indicatorsPicked());
-        const QImage relaunched(screenshot("clock-restarted", restarted));
         for (const auto gauge : {HybridSystemInfo::Ram, HybridSystemInfo::Cpu, HybridSystemInfo::Disk}) {
             const QRect area = gaugeArea(gauge, relaunched.size());
             QVERIFY2(redPixels(relaunched, area) > 10 + redPixels(withGauges, area), qPrintable(QString::number(gauge)));
