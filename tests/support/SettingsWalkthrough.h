@@ -6,7 +6,7 @@
 // pointer named, its panel in front, the save sheet in place with the
 // keyboard and gone again, the theme carousel turned to rest.
 
-#include "../app/PreferencesSteps.h"
+#include "PreferencesSteps.h"
 #include "X11Process.h"
 
 #include "platform/DataFolder.h"

@@ -218,29 +218,34 @@ inline bool typeColour(const QString &panel, const QPoint &to, const QPoint &fie
     };
     // The well's click gives the panel the keyboard (its own walk-through
     // holds that); here a panel left without it is clicked into, as a user
-    // would, and at last offered to the manager: on a loaded server the
-    // manager may pass over the toolkit's request, and the walk-through is
-    // about the colour, not the focus.
+    // would, and then offered to the manager: on a loaded server the manager
+    // may pass over the toolkit's request, and the walk-through is about the
+    // colour, not the focus. openbox may yet keep the focus on its own
+    // fallback window; the keys then go to the panel itself, which hands
+    // them to the field its click chose whatever window has the keyboard.
     for (int attempt = 0; attempt < 3; ++attempt) {
+        QStringList toPanel;
         if (!focused(attempt == 0 ? 5000 : 2000)) {
             click(clientOrigin(panel) + field);
-            // openbox may still hand the focus to its own fallback window
-            // as it settles: the keyboard goes to the panel until it stays.
             if (!focused(3000)) {
                 runTool("xdotool", {"windowactivate", panel});
-                if (!waitUntil(
-                        [&] {
-                            runTool("xdotool", {"windowfocus", panel});
-                            return focusedWindow() == panel;
-                        },
-                        stretched(3000)))
-                    continue;
+                const bool took = waitUntil(
+                    [&] {
+                        runTool("xdotool", {"windowfocus", panel});
+                        return focusedWindow() == panel;
+                    },
+                    stretched(3000));
+                if (!took) {
+                    qWarning().noquote() << "the colour panel" << panel << "did not get the keyboard; it stayed on"
+                                         << focusedWindow() << "; keys go to the panel itself";
+                    toPanel = {"--window", panel};
+                }
             }
         }
         click(clientOrigin(panel) + field);
-        runTool("xdotool", {"key", "ctrl+a"});
-        runTool("xdotool", {"type", "--delay", "40", colour});
-        runTool("xdotool", {"key", "Return"});
+        runTool("xdotool", QStringList{"key"} + toPanel + QStringList{"ctrl+a"});
+        runTool("xdotool", QStringList{"type", "--delay", "40"} + toPanel + QStringList{colour});
+        runTool("xdotool", QStringList{"key"} + toPanel + QStringList{"Return"});
         if (waitUntil(taken, stretched(5000)))
             return true;
     }
@@ -248,6 +253,10 @@ inline bool typeColour(const QString &panel, const QPoint &to, const QPoint &fie
     runTool("import", {"-window", "root", shot});
     qWarning().noquote() << "the colour" << colour << "was not taken; focus:" << focusedWindow() << "panel:" << panel
                          << "screen:" << shot;
+    for (const X11Window &w : windowTree()) {
+        if (w.viewable)
+            qWarning().noquote() << " " << w.id << w.name << w.geometry;
+    }
     return false;
 }
 
