@@ -79,7 +79,8 @@ class TestApplicationLifecycle : public QObject
     static void quitFromMenu(QProcess &program)
     {
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, tempelo_test::stretched(10000));
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
+                                  tempelo_test::stretched(10000));
         // Open and where it stays, so that the click lands on its last row.
         const QString menu = tempelo_test::openStripMenu(geometryOf(strip.first()));
         QVERIFY(!menu.isEmpty());

@@ -113,7 +113,8 @@ class TestApplicationShell : public QObject
         m_tray.setProcessChannelMode(QProcess::MergedChannels);
         m_tray.start("tint2", {"-c", rc});
         QVERIFY(m_tray.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(trayHostShows() || m_tray.state() != QProcess::Running, tempelo_test::stretched(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(trayHostShows() || m_tray.state() != QProcess::Running,
+                                 tempelo_test::stretched(30000));
         QVERIFY2(m_tray.state() == QProcess::Running, m_tray.readAll().constData());
     }
 
@@ -121,7 +122,8 @@ class TestApplicationShell : public QObject
     void stopTray()
     {
         tempelo_test::stopHelper(m_tray);
-        QTRY_COMPARE_WITH_TIMEOUT(tempelo_test::selectionOwner("_NET_SYSTEM_TRAY_S0"), xcb_window_t(XCB_NONE), tempelo_test::stretched(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(tempelo_test::selectionOwner("_NET_SYSTEM_TRAY_S0"), xcb_window_t(XCB_NONE),
+                                  tempelo_test::stretched(10000));
     }
 
 private slots:
@@ -178,7 +180,8 @@ private slots:
         QVERIFY(seedDefaults());
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, tempelo_test::stretched(10000));
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
+                                  tempelo_test::stretched(10000));
         const QRect place = settledStrip(strip.first());
         screenshot("strip");
         QCOMPARE(place.size(), QSize(2 * 26 + 2 + 4, 30));
@@ -198,7 +201,8 @@ private slots:
         // The main item is the rightmost button.
         click(QPoint(place.right() - 14, place.center().y()));
         QStringList popover;
-        QTRY_COMPARE_WITH_TIMEOUT((popover = windowsNamed("statusMenuPopover")).size(), 1, tempelo_test::stretched(5000));
+        QTRY_COMPARE_WITH_TIMEOUT((popover = windowsNamed("statusMenuPopover")).size(), 1,
+                                  tempelo_test::stretched(5000));
         tempelo_test::clientOrigin(popover.first());
         tempelo_test::settledGrab(popover.first());
         screenshot("strip-popover");
@@ -235,7 +239,8 @@ private slots:
         QVERIFY(seedDefaults());
         QProcess &program = m_programs.start();
         QStringList first;
-        QTRY_COMPARE_WITH_TIMEOUT((first = windowsNamed("Tempelo PRO items")).size(), 1, tempelo_test::stretched(10000));
+        QTRY_COMPARE_WITH_TIMEOUT((first = windowsNamed("Tempelo PRO items")).size(), 1,
+                                  tempelo_test::stretched(10000));
         // The program is through its start, its items drawn in the strip,
         // before the panel comes.
         settledStrip(first.first());
@@ -253,7 +258,8 @@ private slots:
 
             CHECKED(stopTray());
             QStringList strip;
-            QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, tempelo_test::stretched(10000));
+            QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
+                                      tempelo_test::stretched(10000));
             QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 0, tempelo_test::stretched(10000));
             const QRect place = settledStrip(strip.first());
             QVERIFY(menuOpensUnder({QRect(place.right() - 26, place.top(), 26, place.height())}));

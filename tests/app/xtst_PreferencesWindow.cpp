@@ -80,7 +80,8 @@ private slots:
         QVERIFY(seedDefaults());
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, tempelo_test::stretched(10000));
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
+                                  tempelo_test::stretched(10000));
         openMenuAndClick(geometryOf(strip.first()), "preferencesRow");
         const QSize preferencesSize = PreferencesWindowContent::preferredSize;
         QList<tempelo_test::X11Window> shown;
@@ -109,7 +110,8 @@ private slots:
         QVERIFY(seedDefaults());
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, tempelo_test::stretched(10000));
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
+                                  tempelo_test::stretched(10000));
         QStringList clocks;
         QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, tempelo_test::stretched(10000));
         const QRect before = geometryOf(clocks.first());
@@ -124,14 +126,16 @@ private slots:
         screenshot("menu");
         click(geometryOf(menu).topLeft() + menuRowCentre("levelOnTopRow"));
         QString oldClock;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(oldClock = windowOfSize("Tempelo PRO", before.size())).isEmpty() && isAbove(oldClock), tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!(oldClock = windowOfSize("Tempelo PRO", before.size())).isEmpty()
+                                     && isAbove(oldClock),
+                                 tempelo_test::stretched(5000));
         QCOMPARE(geometryOf(oldClock).topLeft(), before.topLeft());
 
         openMenuAndClick(stripPlace, "preferencesRow");
         QString preferences;
         const QSize preferencesSize = PreferencesWindowContent::preferredSize;
-        QTRY_VERIFY_WITH_TIMEOUT(!(preferences = windowOfSize("Tempelo PRO Preferences", preferencesSize)).isEmpty(), tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!(preferences = windowOfSize("Tempelo PRO Preferences", preferencesSize)).isEmpty(),
+                                 tempelo_test::stretched(5000));
         // Where it stays and drawn, so that the click lands on the arrow.
         tempelo_test::clientOrigin(preferences);
         tempelo_test::settledGrab(preferences);

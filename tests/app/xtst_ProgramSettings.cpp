@@ -113,14 +113,16 @@ private slots:
         QFile::remove(UserDefaults::standardFilePath());
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, tempelo_test::stretched(10000));
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
+                                  tempelo_test::stretched(10000));
         // The clock floats above everything: out of the way to the lower right.
         QStringList clocks;
         QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, tempelo_test::stretched(10000));
         const QRect clockPlace = geometryOf(clocks.first());
         tempelo_test::moveWindow(clocks.first(), QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
         QString whatsNew;
-        QTRY_VERIFY_WITH_TIMEOUT(!(whatsNew = windowOfSize("Welcome to Tempelo PRO", places.whatsNewSize)).isEmpty(), tempelo_test::stretched(8000));
+        QTRY_VERIFY_WITH_TIMEOUT(!(whatsNew = windowOfSize("Welcome to Tempelo PRO", places.whatsNewSize)).isEmpty(),
+                                 tempelo_test::stretched(8000));
         tempelo_test::clientOrigin(whatsNew);
         const QImage firstPage = tempelo_test::settledGrab(whatsNew);
         screenshot("whats-new");
@@ -131,11 +133,13 @@ private slots:
         QVERIFY2(tempelo_test::changedAndSettled(whatsNew, firstPage), "the second page did not show");
         screenshot("whats-new-second-page");
         click(tempelo_test::clientOrigin(whatsNew) + places.whatsNewSkip);
-        QTRY_VERIFY_WITH_TIMEOUT(windowOfSize("Welcome to Tempelo PRO", places.whatsNewSize).isEmpty(), tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(windowOfSize("Welcome to Tempelo PRO", places.whatsNewSize).isEmpty(),
+                                 tempelo_test::stretched(5000));
 
         // Closing it opens the main menu, where the preferences are.
         QStringList popovers;
-        QTRY_COMPARE_WITH_TIMEOUT((popovers = windowsNamed("statusMenuPopover")).size(), 1, tempelo_test::stretched(5000));
+        QTRY_COMPARE_WITH_TIMEOUT((popovers = windowsNamed("statusMenuPopover")).size(), 1,
+                                  tempelo_test::stretched(5000));
         const QString popover = popovers.first();
         // Where it stays, so that the click lands on its row.
         tempelo_test::clientOrigin(popover);
@@ -145,7 +149,8 @@ private slots:
         click(geometryOf(popover).topLeft() + menu.row("preferencesRow")->geometry().center() + QPoint(1, 1));
         QString preferences;
         QTRY_VERIFY_WITH_TIMEOUT(
-            !(preferences = windowOfSize("Tempelo PRO Preferences", PreferencesWindowContent::preferredSize)).isEmpty(), tempelo_test::stretched(5000));
+            !(preferences = windowOfSize("Tempelo PRO Preferences", PreferencesWindowContent::preferredSize)).isEmpty(),
+            tempelo_test::stretched(5000));
         tempelo_test::moveWindow(preferences, QPoint(0, 40));
         tempelo_test::clientOrigin(preferences);
         // The tip stores its index as it appears, then slides in.
@@ -179,8 +184,9 @@ private slots:
             [] { return tempelo_test::storedDefaults().value("QuietHoursState") == QJsonValue(true); },
             tempelo_test::stretched(5000)));
         click(origin + places.nightGroup);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            tempelo_test::storedDefaults().value("QuietTimesState").toObject().value("23") == QJsonValue(true), tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults().value("QuietTimesState").toObject().value("23")
+                                     == QJsonValue(true),
+                                 tempelo_test::stretched(5000));
         const QJsonObject quiet = tempelo_test::storedDefaults().value("QuietTimesState").toObject();
         for (const char *hour : {"0", "1", "2", "3", "4"})
             QCOMPARE(quiet.value(hour), QJsonValue(true));
@@ -194,7 +200,8 @@ private slots:
         CHECKED(clickShowing(places.generalRow, around(places.userGuide), "the general tab did not show"));
         click(origin + places.userGuide);
         QStringList guide;
-        QTRY_COMPARE_WITH_TIMEOUT((guide = windowsNamed("Tempelo PRO - User guide")).size(), 1, tempelo_test::stretched(5000));
+        QTRY_COMPARE_WITH_TIMEOUT((guide = windowsNamed("Tempelo PRO - User guide")).size(), 1,
+                                  tempelo_test::stretched(5000));
         tempelo_test::settledGrab(guide.first());
         screenshot("help");
         CHECKED(quit(program));

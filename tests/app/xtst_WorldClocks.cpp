@@ -191,7 +191,8 @@ private slots:
                               {ClockInfo::gridKey(), grid}}));
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, tempelo_test::stretched(10000));
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
+                                  tempelo_test::stretched(10000));
         QStringList clocks;
         QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, tempelo_test::stretched(10000));
         const QRect clockPlace = geometryOf(clocks.first());
@@ -209,7 +210,8 @@ private slots:
             click(QPoint(stripPlace.left() + stripPlace.width() / 2, stripPlace.center().y()));
             // A second click while the popover is still coming would close
             // it; a busy machine may take seconds to show it.
-            tempelo_test::waitUntil([] { return !windowsNamed("worldClockPopover").isEmpty(); }, tempelo_test::stretched(15000));
+            tempelo_test::waitUntil([] { return !windowsNamed("worldClockPopover").isEmpty(); },
+                                    tempelo_test::stretched(15000));
         }
         QCOMPARE(windowsNamed("worldClockPopover").size(), 1);
         const QString list = windowsNamed("worldClockPopover").first();
@@ -316,7 +318,8 @@ private slots:
         m_tray.start("tint2", {"-c", rc});
         return m_tray.waitForStarted(5000)
             && tempelo_test::waitUntil(
-                [] { return tempelo_test::selectionOwner("_NET_SYSTEM_TRAY_S0") != XCB_NONE; }, tempelo_test::stretched(30000));
+                [] { return tempelo_test::selectionOwner("_NET_SYSTEM_TRAY_S0") != XCB_NONE; },
+                tempelo_test::stretched(30000));
     }
 
     // Ticking "Show world clocks in the tray" in the world-clock settings
@@ -341,8 +344,8 @@ private slots:
         if (composited) {
             m_compositor.start("xcompmgr", {});
             QVERIFY(m_compositor.waitForStarted(5000));
-            QVERIFY(tempelo_test::waitUntil(
-                [] { return tempelo_test::selectionOwner("_NET_WM_CM_S0") != XCB_NONE; }, tempelo_test::stretched(20000)));
+            QVERIFY(tempelo_test::waitUntil([] { return tempelo_test::selectionOwner("_NET_WM_CM_S0") != XCB_NONE; },
+                                            tempelo_test::stretched(20000)));
         }
         if (tray)
             QVERIFY(startTray());
@@ -361,7 +364,8 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT((icons = trayIcons()).size(), 1, tempelo_test::stretched(10000));
             menuItem = icons.first();
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, tempelo_test::stretched(10000));
+            QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
+                                      tempelo_test::stretched(10000));
             menuItem = geometryOf(strip.first());
         }
         const QString menu = tempelo_test::openStripMenu(menuItem);
@@ -396,14 +400,16 @@ private slots:
             click(box);
             // The box draws its new state, which it can only while the
             // popover is there to take the click.
-            const bool drawn = tempelo_test::waitUntil([&] { return boxPicture() != shown; }, tempelo_test::stretched(20000));
+            const bool drawn =
+                tempelo_test::waitUntil([&] { return boxPicture() != shown; }, tempelo_test::stretched(20000));
             QVERIFY2(drawn, qPrintable(QStringLiteral("the tick to %1 did not reach the box").arg(on)));
             shown = boxPicture();
         }
         QCOMPARE(windowsNamed("settingWorldClock").size(), 1);
         // Closed, the popover leaves the item as the box says: there.
         runTool("xdotool", {"key", "Escape"});
-        QVERIFY(tempelo_test::waitUntil([] { return windowsNamed("settingWorldClock").isEmpty(); }, tempelo_test::stretched(20000)));
+        QVERIFY(tempelo_test::waitUntil([] { return windowsNamed("settingWorldClock").isEmpty(); },
+                                        tempelo_test::stretched(20000)));
         QVERIFY(tempelo_test::waitUntil([&] { return items() > before; }, tempelo_test::stretched(20000)));
         CHECKED(quit(program));
         QCOMPARE(storedDefaults().value("PlaceWorldClockOnStatusBar").toBool(), true);

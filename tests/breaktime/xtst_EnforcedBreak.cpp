@@ -127,7 +127,9 @@ private slots:
         marker.show();
         QStringList markers;
         QVERIFY(tempelo_test::waitUntil(
-            [&markers] { return (markers = tempelo_test::windowsNamed(QStringLiteral("Workspace marker"))).size() == 1; },
+            [&markers] {
+                return (markers = tempelo_test::windowsNamed(QStringLiteral("Workspace marker"))).size() == 1;
+            },
             tempelo_test::stretched(5000)));
 
         QPointer<BreakTimeWindow> window = BreakTimeWindow::openBreak();
@@ -178,7 +180,9 @@ private slots:
         // and the manager reads whether it belongs on every workspace as it
         // takes the window in: both come before the manager makes it active.
         QVERIFY(tempelo_test::waitUntil(
-            [&window] { return tempelo_test::rootWindowProperty("_NET_ACTIVE_WINDOW") == xcb_window_t(window->winId()); },
+            [&window] {
+                return tempelo_test::rootWindowProperty("_NET_ACTIVE_WINDOW") == xcb_window_t(window->winId());
+            },
             tempelo_test::stretched(5000)));
         QVERIFY(anotherClientGrabsKeyboard());
         QVERIFY(!onEveryWorkspace(window));

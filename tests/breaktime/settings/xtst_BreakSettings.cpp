@@ -87,8 +87,8 @@ private slots:
             QTRY_COMPARE(wizard->stepTabView()->currentIndex(), step);
             // In from the right edge first.
             QTRY_COMPARE_WITH_TIMEOUT(wizard->pos(), QPoint(0, 0), tempelo_test::stretched(5000));
-            QVERIFY(settled([&page] { return page.grab().toImage(); })
-                        .save(shot(QStringLiteral("break-wizard-step%1").arg(step))));
+            const QImage picture = settled([&page] { return page.grab().toImage(); });
+            QVERIFY(picture.save(shot(QStringLiteral("break-wizard-step%1").arg(step))));
             if (step == 3) {
                 // The list offers the fixture's applications, Terminal left out.
                 QCOMPARE(wizard->allUserApps().size(), 2);
