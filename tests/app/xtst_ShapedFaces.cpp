@@ -36,6 +36,8 @@ class TestShapedFaces : public QObject
     static constexpr int slack = 2;
     // A pixel or two either way at a moment, beyond those.
     static constexpr int allowedFaults = 4;
+    // More pixels than a face's edges flicker by: its moving parts moved.
+    static constexpr int movedPixels = 20;
 
     struct Face
     {
@@ -50,6 +52,16 @@ class TestShapedFaces : public QObject
     };
 
     static bool isWallpaper(QRgb c) { return tempelo_test::showsColour(c, wallpaper); }
+
+    // Pixels of two grabs of the same place that differ at all.
+    static int differingPixels(const QImage &a, const QImage &b)
+    {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    }
 
     static QProcessEnvironment environmentOf(const QString &home)
     {
@@ -259,7 +271,7 @@ private slots:
                     after = QDateTime::currentDateTime();
                     return !shot.isNull()
                            && (seen.isNull() || std::all_of(faces.begin(), faces.end(), [&](const Face &face) {
-                                   return shot.copy(face.place) != seen.copy(face.place);
+                                   return differingPixels(shot.copy(face.place), seen.copy(face.place)) > movedPixels;
                                }));
                 },
                 tempelo_test::stretched(30000));
