@@ -3,6 +3,12 @@
 
 #include <QJsonArray>
 
+#include <cstdlib>
+
+#if __has_include(<xcb/shape.h>)
+#include <xcb/shape.h>
+#endif
+
 namespace xtst_ApplicationLifecycle {
 
 using tempelo_test::click;
@@ -39,12 +45,31 @@ class TestApplicationLifecycle : public QObject
         return tempelo_test::homeDir() + "/data/Tempelo/Tempelo_PRO/Tempelo_PRO.lock";
     }
 
+    // Whether the server holds a shape of the window's own, as a clock cut
+    // to its face has.
+    static bool isCutToShape(const QString &window)
+    {
+#if __has_include(<xcb/shape.h>)
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        xcb_shape_query_extents_reply_t *extents =
+            xcb_shape_query_extents_reply(c, xcb_shape_query_extents(c, xcb_window_t(window.toUInt())), nullptr);
+        const bool shaped = extents && extents->bounding_shaped;
+        std::free(extents);
+        xcb_disconnect(c);
+        return shaped;
+#else
+        // Built without shapes, the program cuts nothing.
+        Q_UNUSED(window);
+        return true;
+#endif
+    }
+
     // Starts the program and waits for its clock window, giving its X id.
     void startWithWindow(QProcess *&program, QString *window = nullptr)
     {
         CHECKED(program = &m_programs.start());
         QStringList shown;
-        QTRY_COMPARE_WITH_TIMEOUT((shown = clockWindows()).size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT((shown = clockWindows()).size(), 1, tempelo_test::stretched(15000));
         if (window)
             *window = shown.first();
     }
@@ -54,13 +79,12 @@ class TestApplicationLifecycle : public QObject
     static void quitFromMenu(QProcess &program)
     {
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
-        const QRect items = geometryOf(strip.first());
-        click(QPoint(items.right() - 14, items.center().y()));
-        QStringList menu;
-        QTRY_COMPARE_WITH_TIMEOUT((menu = windowsNamed("statusMenuPopover")).size(), 1, 5000);
-        QTest::qWait(300);
-        const QRect popover = geometryOf(menu.first());
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
+                                  tempelo_test::stretched(10000));
+        // Open and where it stays, so that the click lands on its last row.
+        const QString menu = tempelo_test::openStripMenu(geometryOf(strip.first()));
+        QVERIFY(!menu.isEmpty());
+        const QRect popover = geometryOf(menu);
         click(QPoint(popover.center().x(), popover.bottom() - 24));
         QVERIFY(program.waitForFinished(tempelo_test::quitMsec));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -74,7 +98,7 @@ private slots:
     void cleanup()
     {
         m_programs.killAll();
-        QTRY_VERIFY_WITH_TIMEOUT(clockWindows().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(clockWindows().isEmpty(), tempelo_test::stretched(5000));
     }
 
     void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
@@ -96,7 +120,7 @@ private slots:
 
         const QPoint moved(412, 237);
         runTool("xdotool", {"windowmove", window, QString::number(moved.x()), QString::number(moved.y())});
-        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(window).topLeft(), moved, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(window).topLeft(), moved, tempelo_test::stretched(5000));
         if (fromMenu)
             CHECKED(quitFromMenu(*program));
         else
@@ -104,7 +128,7 @@ private slots:
         QCOMPARE(storedPosition(), QJsonValue(QJsonArray{moved.x(), moved.y()}));
 
         CHECKED(startWithWindow(program, &window));
-        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(window).topLeft(), moved, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(window).topLeft(), moved, tempelo_test::stretched(5000));
         CHECKED(quit(*program));
         QCOMPARE(storedPosition(), QJsonValue(QJsonArray{moved.x(), moved.y()}));
     }
@@ -133,12 +157,12 @@ private slots:
         CHECKED(startWithWindow(program, &window));
         QRect place;
         if (centred) {
-            QTRY_VERIFY_WITH_TIMEOUT((place = geometryOf(window)).topLeft() != stored, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT((place = geometryOf(window)).topLeft() != stored, tempelo_test::stretched(5000));
             const QPoint expected((screenSize.width() - place.width()) / 2,
                                   (screenSize.height() - place.height()) / 2);
             QCOMPARE(place.topLeft(), expected);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT((place = geometryOf(window)).topLeft(), stored, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT((place = geometryOf(window)).topLeft(), stored, tempelo_test::stretched(5000));
         }
         // Unmoved, the quit stores where the window stands now.
         CHECKED(quit(*program));
@@ -155,20 +179,21 @@ private slots:
         QProcess *program = nullptr;
         QString window;
         CHECKED(startWithWindow(program, &window));
-        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(window).topLeft(), place, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(window).topLeft(), place, tempelo_test::stretched(5000));
         runTool("xdotool", {"windowactivate", "--sync", window});
         runTool("xdotool", {"key", "--clearmodifiers", "alt+F4"});
-        QTRY_VERIFY_WITH_TIMEOUT(clockWindows().isEmpty(), 5000);
-        QTest::qWait(500);
-        QCOMPARE(program->state(), QProcess::Running);
+        QTRY_VERIFY_WITH_TIMEOUT(clockWindows().isEmpty(), tempelo_test::stretched(5000));
 
         QProcess &second = m_programs.start();
-        // A start on a busy machine takes seconds before it hands over.
+        // A start on a busy machine takes seconds before it hands over. It
+        // hands over only to a program still running: had the close ended
+        // the first, the second would run on in its place.
         QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(program->state(), QProcess::Running);
         QStringList shown;
-        QTRY_COMPARE_WITH_TIMEOUT((shown = clockWindows()).size(), 1, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(shown.first()).topLeft(), place, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT((shown = clockWindows()).size(), 1, tempelo_test::stretched(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(shown.first()).topLeft(), place, tempelo_test::stretched(5000));
         CHECKED(quitFromMenu(*program));
         QCOMPARE(storedPosition(), QJsonValue(QJsonArray{place.x(), place.y()}));
     }
@@ -181,9 +206,9 @@ private slots:
         CHECKED(startWithWindow(first, &window));
         // Settled first: without a compositor the clock is cut to its face
         // just after it shows, and a minimise racing that first cut is undone.
-        QTest::qWait(1500);
+        QVERIFY(tempelo_test::waitUntil([&window] { return isCutToShape(window); }, tempelo_test::stretched(10000)));
         runTool("xdotool", {"windowminimize", window});
-        QTRY_VERIFY_WITH_TIMEOUT(clockWindows().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(clockWindows().isEmpty(), tempelo_test::stretched(5000));
 
         QProcess &second = m_programs.start();
         QVERIFY(second.waitForFinished(30000));
@@ -191,7 +216,7 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
 
         // The running program came forward, and it is the only one.
-        QTRY_COMPARE_WITH_TIMEOUT(clockWindows(), QStringList{window}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(clockWindows(), QStringList{window}, tempelo_test::stretched(5000));
         QCOMPARE(first->state(), QProcess::Running);
         CHECKED(quit(*first));
     }

@@ -58,6 +58,42 @@ class TestApplicationShell : public QObject
                            [](const X11Window &w) { return w.viewable && w.className.compare("tint2", Qt::CaseInsensitive) == 0; });
     }
 
+    // The panel's window, where the tray icons are drawn; empty when none shows.
+    static QString trayPanel()
+    {
+        for (const X11Window &w : tempelo_test::windowTree()) {
+            if (w.viewable && w.className.compare("tint2", Qt::CaseInsensitive) == 0)
+                return QString::number(w.id);
+        }
+        return {};
+    }
+
+    // The tray icons once the panel has laid them out and drawn them: the
+    // panel moves the icons aside as each new one comes.
+    static QList<QRect> settledTrayIcons()
+    {
+        QList<QRect> icons = trayIcons();
+        tempelo_test::waitUntil(
+            [&icons] {
+                const QList<QRect> again = trayIcons();
+                const bool same = again == icons;
+                icons = again;
+                return same;
+            },
+            tempelo_test::stretched(5000));
+        if (const QString panel = trayPanel(); !panel.isEmpty())
+            tempelo_test::settledGrab(panel);
+        return icons;
+    }
+
+    // The strip's place once it stays there, drawn.
+    static QRect settledStrip(const QString &strip)
+    {
+        tempelo_test::clientOrigin(strip);
+        tempelo_test::settledGrab(strip);
+        return geometryOf(strip);
+    }
+
     static void screenshot(const QString &name)
     {
         const QString path = QDir::temp().filePath("tempelo-shell-" + name + ".png");
@@ -77,7 +113,8 @@ class TestApplicationShell : public QObject
         m_tray.setProcessChannelMode(QProcess::MergedChannels);
         m_tray.start("tint2", {"-c", rc});
         QVERIFY(m_tray.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(trayHostShows() || m_tray.state() != QProcess::Running, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(trayHostShows() || m_tray.state() != QProcess::Running,
+                                 tempelo_test::stretched(30000));
         QVERIFY2(m_tray.state() == QProcess::Running, m_tray.readAll().constData());
     }
 
@@ -85,7 +122,8 @@ class TestApplicationShell : public QObject
     void stopTray()
     {
         tempelo_test::stopHelper(m_tray);
-        QTRY_COMPARE_WITH_TIMEOUT(tempelo_test::selectionOwner("_NET_SYSTEM_TRAY_S0"), xcb_window_t(XCB_NONE), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(tempelo_test::selectionOwner("_NET_SYSTEM_TRAY_S0"), xcb_window_t(XCB_NONE),
+                                  tempelo_test::stretched(10000));
     }
 
 private slots:
@@ -106,27 +144,32 @@ private slots:
         CHECKED(startTray());
         QVERIFY(seedDefaults({{"PlaceWorldClockOnStatusBar", true}}));
         QProcess &program = m_programs.start();
-        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed("Tempelo PRO").size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed("Tempelo PRO").size(), 1, tempelo_test::stretched(10000));
         // The registered defaults put the alarms item in; the setting adds the world clocks.
         QList<QRect> icons;
-        QTRY_COMPARE_WITH_TIMEOUT((icons = trayIcons()).size(), 3, 10000);
-        QTest::qWait(500);
+        QTRY_COMPARE_WITH_TIMEOUT((icons = trayIcons()).size(), 3, tempelo_test::stretched(10000));
+        icons = settledTrayIcons();
+        QCOMPARE(icons.size(), 3);
         screenshot("tray");
 
         QSet<QString> opened;
         for (const QRect &place : icons) {
             click(place.center());
             QList<X11Window> shown;
-            QTRY_VERIFY_WITH_TIMEOUT(!(shown = shownPopovers()).isEmpty(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!(shown = shownPopovers()).isEmpty(), tempelo_test::stretched(5000));
             const QString name = shown.first().name;
             opened.insert(name);
-            const QRect popover = geometryOf(QString::number(shown.first().id));
+            const QString id = QString::number(shown.first().id);
+            tempelo_test::clientOrigin(id);
+            const QRect popover = geometryOf(id);
             QVERIFY2(popover.top() > place.bottom(), qPrintable(name));
-            if (name == "statusMenuPopover")
+            if (name == "statusMenuPopover") {
+                tempelo_test::settledGrab(id);
                 screenshot("menu-popover");
+            }
             // A click elsewhere closes it.
             click(QPoint(900, 700));
-            QTRY_VERIFY_WITH_TIMEOUT(windowsNamed(name).isEmpty(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(windowsNamed(name).isEmpty(), tempelo_test::stretched(5000));
         }
         QCOMPARE(opened, (QSet<QString>{"statusMenuPopover", "worldClockPopover", "alarmsPopover"}));
         CHECKED(quit(program));
@@ -137,10 +180,10 @@ private slots:
         QVERIFY(seedDefaults());
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
+                                  tempelo_test::stretched(10000));
+        const QRect place = settledStrip(strip.first());
         screenshot("strip");
-        const QRect place = geometryOf(strip.first());
         QCOMPARE(place.size(), QSize(2 * 26 + 2 + 4, 30));
         // Wholly on the screen, every button reachable.
         const QStringList screenSize = runTool("xdotool", {"getdisplaygeometry"}).split(' ');
@@ -157,10 +200,14 @@ private slots:
         QVERIFY2(type.contains("_NET_WM_WINDOW_TYPE_DOCK"), qPrintable(type));
         // The main item is the rightmost button.
         click(QPoint(place.right() - 14, place.center().y()));
-        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed("statusMenuPopover").size(), 1, 5000);
+        QStringList popover;
+        QTRY_COMPARE_WITH_TIMEOUT((popover = windowsNamed("statusMenuPopover")).size(), 1,
+                                  tempelo_test::stretched(5000));
+        tempelo_test::clientOrigin(popover.first());
+        tempelo_test::settledGrab(popover.first());
         screenshot("strip-popover");
         click(QPoint(300, 700));
-        QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("statusMenuPopover").isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("statusMenuPopover").isEmpty(), tempelo_test::stretched(5000));
         CHECKED(quit(program));
     }
 
@@ -174,11 +221,11 @@ private slots:
             // A busy machine may take seconds to show a popover.
             tempelo_test::waitUntil(
                 [&] { return !(shown = windowsNamed("statusMenuPopover")).isEmpty() || !shownPopovers().isEmpty(); },
-                20000);
+                tempelo_test::stretched(20000));
             const bool menu = !shown.isEmpty();
             const bool under = menu && geometryOf(shown.first()).top() > place.bottom();
             click(QPoint(300, 700));
-            tempelo_test::waitUntil([] { return shownPopovers().isEmpty(); }, 20000);
+            tempelo_test::waitUntil([] { return shownPopovers().isEmpty(); }, tempelo_test::stretched(20000));
             if (menu)
                 return under;
         }
@@ -191,8 +238,12 @@ private slots:
     {
         QVERIFY(seedDefaults());
         QProcess &program = m_programs.start();
-        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed("Tempelo PRO items").size(), 1, 10000);
-        QTest::qWait(3000);
+        QStringList first;
+        QTRY_COMPARE_WITH_TIMEOUT((first = windowsNamed("Tempelo PRO items")).size(), 1,
+                                  tempelo_test::stretched(10000));
+        // The program is through its start, its items drawn in the strip,
+        // before the panel comes.
+        settledStrip(first.first());
         for (int round = 0; round < 2; ++round) {
             CHECKED(startTray());
             QElapsedTimer moved;
@@ -201,16 +252,16 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(trayIcons().size() == 2 && windowsNamed("Tempelo PRO items").isEmpty(),
                                      tempelo_test::stretched(10000));
             qInfo("round %d: in the tray %lld ms after the panel showed", round, moved.elapsed());
-            QTest::qWait(300);
+            const QList<QRect> icons = settledTrayIcons();
             screenshot(QStringLiteral("follow-tray-%1").arg(round));
-            QVERIFY(menuOpensUnder(trayIcons()));
+            QVERIFY(menuOpensUnder(icons));
 
             CHECKED(stopTray());
             QStringList strip;
-            QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
-            QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 0, 10000);
-            QTest::qWait(300);
-            const QRect place = geometryOf(strip.first());
+            QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
+                                      tempelo_test::stretched(10000));
+            QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 0, tempelo_test::stretched(10000));
+            const QRect place = settledStrip(strip.first());
             QVERIFY(menuOpensUnder({QRect(place.right() - 26, place.top(), 26, place.height())}));
         }
         CHECKED(quit(program));

@@ -60,7 +60,7 @@ class TestPreferencesWindow : public QObject
         if (row.isEmpty())
             return;
         click(geometryOf(popover).topLeft() + menuRowCentre(row));
-        QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("statusMenuPopover").isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("statusMenuPopover").isEmpty(), tempelo_test::stretched(5000));
     }
 
     static bool isAbove(const QString &window)
@@ -80,7 +80,8 @@ private slots:
         QVERIFY(seedDefaults());
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
+                                  tempelo_test::stretched(10000));
         openMenuAndClick(geometryOf(strip.first()), "preferencesRow");
         const QSize preferencesSize = PreferencesWindowContent::preferredSize;
         QList<tempelo_test::X11Window> shown;
@@ -90,7 +91,7 @@ private slots:
                 return std::any_of(shown.cbegin(), shown.cend(),
                                    [&](const auto &w) { return w.geometry.size() == preferencesSize; });
             },
-            5000));
+            tempelo_test::stretched(5000)));
         QStringList titles;
         for (const tempelo_test::X11Window &w : shown) {
             QVERIFY2(!titles.contains(w.name), qPrintable("two windows titled " + w.name));
@@ -109,27 +110,35 @@ private slots:
         QVERIFY(seedDefaults());
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
+                                  tempelo_test::stretched(10000));
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, tempelo_test::stretched(10000));
         const QRect before = geometryOf(clocks.first());
         const QRect stripPlace = geometryOf(strip.first());
 
         // The clock above every window first, so the switch has a level to carry
         // (the level change makes the clock's X window anew).
         openMenuAndClick(stripPlace, QString());
+        const QString menu = windowsNamed("statusMenuPopover").value(0);
+        QVERIFY(!menu.isEmpty());
+        tempelo_test::settledGrab(menu);
         screenshot("menu");
-        click(geometryOf(windowsNamed("statusMenuPopover").first()).topLeft() + menuRowCentre("levelOnTopRow"));
+        click(geometryOf(menu).topLeft() + menuRowCentre("levelOnTopRow"));
         QString oldClock;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(oldClock = windowOfSize("Tempelo PRO", before.size())).isEmpty() && isAbove(oldClock), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(oldClock = windowOfSize("Tempelo PRO", before.size())).isEmpty()
+                                     && isAbove(oldClock),
+                                 tempelo_test::stretched(5000));
         QCOMPARE(geometryOf(oldClock).topLeft(), before.topLeft());
 
         openMenuAndClick(stripPlace, "preferencesRow");
         QString preferences;
         const QSize preferencesSize = PreferencesWindowContent::preferredSize;
-        QTRY_VERIFY_WITH_TIMEOUT(!(preferences = windowOfSize("Tempelo PRO Preferences", preferencesSize)).isEmpty(), 5000);
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(!(preferences = windowOfSize("Tempelo PRO Preferences", preferencesSize)).isEmpty(),
+                                 tempelo_test::stretched(5000));
+        // Where it stays and drawn, so that the click lands on the arrow.
+        tempelo_test::clientOrigin(preferences);
+        tempelo_test::settledGrab(preferences);
         screenshot("window");
 
         click(geometryOf(preferences).topLeft() + arrow);
@@ -143,8 +152,14 @@ private slots:
             return QString();
         };
         QString newClock;
-        QTRY_VERIFY_WITH_TIMEOUT(!(newClock = digitalClock()).isEmpty(), 5000);
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!(newClock = digitalClock()).isEmpty(), tempelo_test::stretched(5000));
+        // Shown where the old one stood, above others, and the old one gone.
+        tempelo_test::waitUntil(
+            [&] {
+                return geometryOf(newClock).topLeft() == before.topLeft() && isAbove(newClock)
+                       && windowsNamed("Tempelo PRO").size() == 1;
+            },
+            tempelo_test::stretched(5000));
         screenshot("switched");
         QCOMPARE(geometryOf(newClock).topLeft(), before.topLeft());
         QVERIFY(isAbove(newClock));

@@ -1,3 +1,4 @@
+#include "PictureSteps.h"
 #include "TestMain.h"
 #include "X11Process.h"
 
@@ -112,68 +113,96 @@ private slots:
         QFile::remove(UserDefaults::standardFilePath());
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
+                                  tempelo_test::stretched(10000));
         // The clock floats above everything: out of the way to the lower right.
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, tempelo_test::stretched(10000));
         const QRect clockPlace = geometryOf(clocks.first());
-        runTool("xdotool", {"windowmove", clocks.first(), QString::number(1920 - clockPlace.width()),
-                            QString::number(1080 - clockPlace.height())});
+        tempelo_test::moveWindow(clocks.first(), QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
         QString whatsNew;
-        QTRY_VERIFY_WITH_TIMEOUT(!(whatsNew = windowOfSize("Welcome to Tempelo PRO", places.whatsNewSize)).isEmpty(), 8000);
-        QTest::qWait(600);
+        QTRY_VERIFY_WITH_TIMEOUT(!(whatsNew = windowOfSize("Welcome to Tempelo PRO", places.whatsNewSize)).isEmpty(),
+                                 tempelo_test::stretched(8000));
+        tempelo_test::clientOrigin(whatsNew);
+        const QImage firstPage = tempelo_test::settledGrab(whatsNew);
         screenshot("whats-new");
+        // The key goes to the window that has the keyboard.
+        QVERIFY(tempelo_test::waitUntil([&] { return tempelo_test::focusedWindow() == whatsNew; },
+                                        tempelo_test::stretched(5000)));
         runTool("xdotool", {"key", "Right"});
-        QTest::qWait(800);
+        QVERIFY2(tempelo_test::changedAndSettled(whatsNew, firstPage), "the second page did not show");
         screenshot("whats-new-second-page");
         click(tempelo_test::clientOrigin(whatsNew) + places.whatsNewSkip);
-        QTRY_VERIFY_WITH_TIMEOUT(windowOfSize("Welcome to Tempelo PRO", places.whatsNewSize).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(windowOfSize("Welcome to Tempelo PRO", places.whatsNewSize).isEmpty(),
+                                 tempelo_test::stretched(5000));
 
         // Closing it opens the main menu, where the preferences are.
         QStringList popovers;
-        QTRY_COMPARE_WITH_TIMEOUT((popovers = windowsNamed("statusMenuPopover")).size(), 1, 5000);
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT((popovers = windowsNamed("statusMenuPopover")).size(), 1,
+                                  tempelo_test::stretched(5000));
         const QString popover = popovers.first();
+        // Where it stays, so that the click lands on its row.
+        tempelo_test::clientOrigin(popover);
 
         // The preferences window, and a tip a few seconds later.
         CustomAppMenu menu;
         click(geometryOf(popover).topLeft() + menu.row("preferencesRow")->geometry().center() + QPoint(1, 1));
         QString preferences;
         QTRY_VERIFY_WITH_TIMEOUT(
-            !(preferences = windowOfSize("Tempelo PRO Preferences", PreferencesWindowContent::preferredSize)).isEmpty(), 5000);
-        runTool("xdotool", {"windowmove", preferences, "0", "40"});
-        QTest::qWait(4500);
+            !(preferences = windowOfSize("Tempelo PRO Preferences", PreferencesWindowContent::preferredSize)).isEmpty(),
+            tempelo_test::stretched(5000));
+        tempelo_test::moveWindow(preferences, QPoint(0, 40));
+        tempelo_test::clientOrigin(preferences);
+        // The tip stores its index as it appears, then slides in.
+        QVERIFY(tempelo_test::waitUntil(
+            [] { return tempelo_test::storedDefaults().value("LastInfoTipsIndex").toInt(-1) >= 0; },
+            tempelo_test::stretched(15000)));
+        tempelo_test::settledGrab(preferences);
         screenshot("tip");
         QCOMPARE(tempelo_test::storedDefaults().value("LastInfoTipsIndex").toInt(), 0);
 
-        // The settings page and its quiet hours.
+        // The settings page and its quiet hours. Each page is there once the
+        // place of what the next click goes to shows it, well away from the
+        // pointer and the look it gives what it rests on.
         const QPoint origin = geometryOf(preferences).topLeft();
-        click(origin + places.settingsItem);
-        QTest::qWait(900);
+        const auto around = [](const QPoint &at) { return QRect(at - QPoint(12, 12), QSize(24, 24)); };
+        const auto clickShowing = [&](const QPoint &at, const QRect &shows, const char *page) {
+            const QImage before = tempelo_test::partOf(tempelo_test::grabOf(preferences), shows);
+            click(origin + at);
+            QVERIFY2(tempelo_test::changedAndSettled(preferences, before, shows), page);
+        };
+        CHECKED(clickShowing(places.settingsItem, around(places.userGuide), "the settings page did not show"));
+        tempelo_test::settledGrab(preferences);
         screenshot("settings-general");
-        click(origin + places.quietHoursRow);
-        QTest::qWait(600);
+        // The switch stands where the general tab has a box of its own: the
+        // hours beside it tell the tabs apart.
+        CHECKED(clickShowing(places.quietHoursRow, around(places.quietHoursSwitch) | around(places.nightGroup),
+                             "the quiet hours did not show"));
         click(origin + places.quietHoursSwitch);
-        QTest::qWait(300);
+        // Quiet hours on: the hours can be picked.
+        QVERIFY(tempelo_test::waitUntil(
+            [] { return tempelo_test::storedDefaults().value("QuietHoursState") == QJsonValue(true); },
+            tempelo_test::stretched(5000)));
         click(origin + places.nightGroup);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            tempelo_test::storedDefaults().value("QuietTimesState").toObject().value("23") == QJsonValue(true), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults().value("QuietTimesState").toObject().value("23")
+                                     == QJsonValue(true),
+                                 tempelo_test::stretched(5000));
         const QJsonObject quiet = tempelo_test::storedDefaults().value("QuietTimesState").toObject();
         for (const char *hour : {"0", "1", "2", "3", "4"})
             QCOMPARE(quiet.value(hour), QJsonValue(true));
         QCOMPARE(quiet.value("5"), QJsonValue(false));
         QCOMPARE(tempelo_test::storedDefaults().value("QuietHoursState"), QJsonValue(true));
-        QTest::qWait(400);
+        tempelo_test::settledGrab(preferences);
         screenshot("settings-quiet-hours");
 
         // The user guide: our own pages in their own window.
         // Back on the general tab, where the guide button lies.
-        click(origin + places.generalRow);
-        QTest::qWait(600);
+        CHECKED(clickShowing(places.generalRow, around(places.userGuide), "the general tab did not show"));
         click(origin + places.userGuide);
         QStringList guide;
-        QTRY_COMPARE_WITH_TIMEOUT((guide = windowsNamed("Tempelo PRO - User guide")).size(), 1, 5000);
-        QTest::qWait(1000);
+        QTRY_COMPARE_WITH_TIMEOUT((guide = windowsNamed("Tempelo PRO - User guide")).size(), 1,
+                                  tempelo_test::stretched(5000));
+        tempelo_test::settledGrab(guide.first());
         screenshot("help");
         CHECKED(quit(program));
     }

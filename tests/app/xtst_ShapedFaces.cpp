@@ -36,6 +36,8 @@ class TestShapedFaces : public QObject
     static constexpr int slack = 2;
     // A pixel or two either way at a moment, beyond those.
     static constexpr int allowedFaults = 4;
+    // More pixels than a face's edges flicker by: its moving parts moved.
+    static constexpr int movedPixels = 20;
 
     struct Face
     {
@@ -50,6 +52,16 @@ class TestShapedFaces : public QObject
     };
 
     static bool isWallpaper(QRgb c) { return tempelo_test::showsColour(c, wallpaper); }
+
+    // Pixels of two grabs of the same place that differ at all.
+    static int differingPixels(const QImage &a, const QImage &b)
+    {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    }
 
     static QProcessEnvironment environmentOf(const QString &home)
     {
@@ -242,15 +254,32 @@ private slots:
         std::vector<Moment> moments;
         // Seconds apart, so that the moving parts stand elsewhere each time,
         // and the first seconds after the first frames, which a busy machine
-        // draws late.
+        // draws late. The seconds are pacing of the samples, not a wait for
+        // an event: what is checked is that the screen follows the faces
+        // through time, whenever it is looked at. Each moment shows every
+        // face moved on from the last look, though: one that a busy machine
+        // holds back is waited for, not taken twice.
+        QImage seen = grabScreen();
         for (int m = 0; m < 3; ++m) {
             QTest::qWait(5000);
-            const QDateTime before = QDateTime::currentDateTime();
-            const QImage shot = grabScreen();
-            const QDateTime after = QDateTime::currentDateTime();
+            QDateTime before, after;
+            QImage shot;
+            const bool movedOn = tempelo_test::waitUntil(
+                [&] {
+                    before = QDateTime::currentDateTime();
+                    shot = grabScreen();
+                    after = QDateTime::currentDateTime();
+                    return !shot.isNull()
+                           && (seen.isNull() || std::all_of(faces.begin(), faces.end(), [&](const Face &face) {
+                                   return differingPixels(shot.copy(face.place), seen.copy(face.place)) > movedPixels;
+                               }));
+                },
+                tempelo_test::stretched(30000));
             QVERIFY(!shot.isNull());
             shot.save(QDir::temp().filePath(QStringLiteral("tempelo-shapedfaces-moment-%1.png").arg(m)));
+            QVERIFY2(movedOn, qPrintable(QStringLiteral("a face stood still before moment %1").arg(m)));
             moments.push_back({shot, before, after});
+            seen = shot;
         }
         // The frame on the screen was drawn a little before its grab ended,
         // later than planned on a busy machine: each moment is drawn at

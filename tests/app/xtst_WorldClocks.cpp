@@ -1,9 +1,11 @@
 #include "TestMain.h"
+#include "PictureSteps.h"
 #include "PreferencesSteps.h"
 #include "X11Process.h"
 
 #include "app/CustomAppMenu.h"
 #include "app/WorldClockServices.h"
+#include "platform/StripStatusItemHost.h"
 #include "preferences/PreferencesScenes.h"
 #include "preferences/PreferencesWindowContent.h"
 #include "preferences/menu/PrincipalMenuController.h"
@@ -70,6 +72,7 @@ class TestWorldClocks : public QObject
         QPoint searchField;
         QPoint settingsButton;
         QPoint trayBox; // in the settings popover
+        QPoint firstResult; // on the cities found, under the search field
     };
 
     static Places measure()
@@ -87,11 +90,23 @@ class TestWorldClocks : public QObject
             return places;
         places.worldClockItem = centreIn(menu->worldClock(), &content);
         QTest::mouseClick(menu->worldClock(), Qt::LeftButton);
-        QTest::qWait(600);
-        for (worldclock::ClockFace *face : content.findChildren<worldclock::ClockFace *>()) {
-            if (face->isVisibleTo(&content))
-                places.faces.append(QRect(face->mapTo(&content, QPoint(0, 0)), face->size()));
-        }
+        // The page's grid once all five are laid out where they stay.
+        const auto shownFaces = [&content] {
+            QList<QRect> faces;
+            for (worldclock::ClockFace *face : content.findChildren<worldclock::ClockFace *>()) {
+                if (face->isVisibleTo(&content))
+                    faces.append(QRect(face->mapTo(&content, QPoint(0, 0)), face->size()));
+            }
+            return faces;
+        };
+        tempelo_test::waitUntil(
+            [&] {
+                const QList<QRect> again = shownFaces();
+                const bool laidOut = again.size() == 5 && again == places.faces;
+                places.faces = again;
+                return laidOut;
+            },
+            tempelo_test::stretched(5000));
         std::sort(places.faces.begin(), places.faces.end(), [](const QRect &a, const QRect &b) {
             return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
         });
@@ -104,9 +119,13 @@ class TestWorldClocks : public QObject
                 settings->close();
             }
             places.addButton = centreIn(page->addButton(), &content);
+            // The panel is laid out as it shows.
             if (AddNewClockController *add = AddNewClockController::open(page)) {
-                QTest::qWait(600);
                 places.searchField = centreIn(add->searchTextField(), &content);
+                // Below all the panel shows before it has found a city (the
+                // field, a line while the cities load), on the list it shows
+                // once it has.
+                places.firstResult = places.searchField + QPoint(0, add->searchTextField()->height() / 2 + 49);
             }
         }
         UserDefaults::standard().removeObject(ClockInfo::gridKey());
@@ -172,48 +191,71 @@ private slots:
                               {ClockInfo::gridKey(), grid}}));
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
+                                  tempelo_test::stretched(10000));
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, tempelo_test::stretched(10000));
         const QRect clockPlace = geometryOf(clocks.first());
         tempelo_test::moveWindow(clocks.first(), QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
         // The tray's list: alarms, world clocks, menu from left to right.
-        // The strip grows and moves as its items arrive: a click that came
-        // before it settled is made again at its new place.
+        // The strip grows and moves as its items arrive: the click waits
+        // until it holds all three where it stays, and a click that still
+        // came too soon is made again.
+        const int threeItems = 3 * StripStatusItemHost::buttonSize + 2 * 2 + 2 * 2;
+        QVERIFY(tempelo_test::waitUntil([&] { return geometryOf(strip.first()).width() == threeItems; },
+                                        tempelo_test::stretched(10000)));
         for (int attempt = 0; attempt < 5 && windowsNamed("worldClockPopover").isEmpty(); ++attempt) {
-            QTest::qWait(300 * attempt);
+            tempelo_test::clientOrigin(strip.first());
             const QRect stripPlace = geometryOf(strip.first());
             click(QPoint(stripPlace.left() + stripPlace.width() / 2, stripPlace.center().y()));
             // A second click while the popover is still coming would close
             // it; a busy machine may take seconds to show it.
-            tempelo_test::waitUntil([] { return !windowsNamed("worldClockPopover").isEmpty(); }, 15000);
+            tempelo_test::waitUntil([] { return !windowsNamed("worldClockPopover").isEmpty(); },
+                                    tempelo_test::stretched(15000));
         }
         QCOMPARE(windowsNamed("worldClockPopover").size(), 1);
-        QTest::qWait(500);
+        const QString list = windowsNamed("worldClockPopover").first();
+        tempelo_test::clientOrigin(list);
+        tempelo_test::settledGrab(list);
         screenshot("tray-list");
         runTool("xdotool", {"key", "Escape"});
-        QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("worldClockPopover").isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(windowsNamed("worldClockPopover").isEmpty(), tempelo_test::stretched(10000));
 
         const QString preferences = openPreferences(strip.first());
         QVERIFY(!preferences.isEmpty());
         const QPoint origin = geometryOf(preferences).topLeft();
+        // Each step is there once the place the next click or key goes to
+        // shows it, away from the pointer and the clocks' hands.
+        const auto around = [](const QPoint &at) { return QRect(at - QPoint(12, 12), QSize(24, 24)); };
+        const auto partNow = [&](const QPoint &at) {
+            return tempelo_test::partOf(tempelo_test::grabOf(preferences), around(at));
+        };
+        QImage before = partNow(places.addButton);
         click(origin + places.worldClockItem);
-        QTest::qWait(1200);
+        QVERIFY2(tempelo_test::changedAndSettled(preferences, before, around(places.addButton)), "no world clock page");
         screenshot("grid");
 
         // A city found by typing, taken with the keyboard.
+        before = partNow(places.searchField);
         click(origin + places.addButton);
-        QTest::qWait(900);
+        QVERIFY2(tempelo_test::changedAndSettled(preferences, before, around(places.searchField)), "no search panel");
         click(origin + places.searchField);
+        const QRect results(places.firstResult - QPoint(12, 4), QSize(24, 8));
+        before = tempelo_test::partOf(tempelo_test::grabOf(preferences), results);
         runTool("xdotool", {"type", "--delay", "80", "par"});
-        QTest::qWait(800);
+        QVERIFY2(tempelo_test::changedAndSettled(preferences, before, results), "no city found");
         screenshot("add-par");
         runTool("xdotool", {"key", "Down"});
-        QTest::qWait(200);
         runTool("xdotool", {"key", "Return"});
-        QTRY_COMPARE_WITH_TIMEOUT(storedGridNames().size(), 6, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedGridNames().size(), 6, tempelo_test::stretched(5000));
         QVERIFY2(storedGridNames().last().contains("par", Qt::CaseInsensitive), qPrintable(storedGridNames().last()));
-        QTest::qWait(800);
+        // Stored once the panel has faded out; the grid drawn with it.
+        tempelo_test::grabUntil(preferences, [&, last = QImage()](const QImage &grab) mutable {
+            const QImage part = tempelo_test::partOf(grab, around(places.searchField));
+            const bool alike = part == last;
+            last = part;
+            return alike;
+        });
         screenshot("added");
 
         // Tokyo, dragged by hand out of the window onto the desktop.
@@ -224,26 +266,28 @@ private slots:
         for (int i = 1; i <= 20; ++i) {
             const QPoint p = from + (to - from) * i / 20;
             runTool("xdotool", {"mousemove", QString::number(p.x()), QString::number(p.y())});
+            // Pacing, not a wait: a hand's drag is motion over time, which
+            // the toolkit reads from events spread out as a hand's are.
             QTest::qWait(30);
         }
         runTool("xdotool", {"mouseup", "1"});
         QStringList tokyo;
-        QTRY_COMPARE_WITH_TIMEOUT((tokyo = windowsNamed("Tokyo")).size(), 1, 5000);
-        QTest::qWait(800);
+        QTRY_COMPARE_WITH_TIMEOUT((tokyo = windowsNamed("Tokyo")).size(), 1, tempelo_test::stretched(5000));
+        // Measured where it stays.
+        tempelo_test::clientOrigin(tokyo.first());
         screenshot("desktop-clock");
         const QRect placed = geometryOf(tokyo.first());
         QVERIFY2((placed.center() - to).manhattanLength() < 40, qPrintable(QString("%1,%2").arg(placed.x()).arg(placed.y())));
         // Saved as it lands, and out of the grid.
-        QTRY_COMPARE_WITH_TIMEOUT(storedDesktopClocks().size(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedDesktopClocks().size(), 1, tempelo_test::stretched(3000));
         QCOMPARE(storedDesktopClocks().first().clockName, QStringLiteral("Tokyo"));
         QVERIFY(!storedGridNames().contains("Tokyo"));
 
         CHECKED(quit(program));
         QProcess &again = m_programs.start();
         Q_UNUSED(again);
-        QTRY_COMPARE_WITH_TIMEOUT((tokyo = windowsNamed("Tokyo")).size(), 1, 10000);
-        QTest::qWait(800);
-        QCOMPARE(geometryOf(tokyo.first()).topLeft(), placed.topLeft());
+        QTRY_COMPARE_WITH_TIMEOUT((tokyo = windowsNamed("Tokyo")).size(), 1, tempelo_test::stretched(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(tokyo.first()).topLeft(), placed.topLeft(), tempelo_test::stretched(5000));
         screenshot("restarted");
         CHECKED(quit(again));
     }
@@ -274,7 +318,8 @@ private slots:
         m_tray.start("tint2", {"-c", rc});
         return m_tray.waitForStarted(5000)
             && tempelo_test::waitUntil(
-                [] { return tempelo_test::selectionOwner("_NET_SYSTEM_TRAY_S0") != XCB_NONE; }, 30000);
+                [] { return tempelo_test::selectionOwner("_NET_SYSTEM_TRAY_S0") != XCB_NONE; },
+                tempelo_test::stretched(30000));
     }
 
     // Ticking "Show world clocks in the tray" in the world-clock settings
@@ -299,8 +344,8 @@ private slots:
         if (composited) {
             m_compositor.start("xcompmgr", {});
             QVERIFY(m_compositor.waitForStarted(5000));
-            QVERIFY(tempelo_test::waitUntil(
-                [] { return tempelo_test::selectionOwner("_NET_WM_CM_S0") != XCB_NONE; }, 20000));
+            QVERIFY(tempelo_test::waitUntil([] { return tempelo_test::selectionOwner("_NET_WM_CM_S0") != XCB_NONE; },
+                                            tempelo_test::stretched(20000)));
         }
         if (tray)
             QVERIFY(startTray());
@@ -316,10 +361,11 @@ private slots:
         QRect menuItem;
         if (tray) {
             QList<QRect> icons;
-            QTRY_COMPARE_WITH_TIMEOUT((icons = trayIcons()).size(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT((icons = trayIcons()).size(), 1, tempelo_test::stretched(10000));
             menuItem = icons.first();
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
+                                      tempelo_test::stretched(10000));
             menuItem = geometryOf(strip.first());
         }
         const QString menu = tempelo_test::openStripMenu(menuItem);
@@ -332,7 +378,7 @@ private slots:
                 return !(preferences = windowOfSize("Tempelo PRO Preferences", PreferencesWindowContent::preferredSize))
                             .isEmpty();
             },
-            20000));
+            tempelo_test::stretched(20000)));
         const QPoint origin = tempelo_test::clientOrigin(preferences);
         click(origin + places.worldClockItem);
         // The page slides in: a click on its settings button before it is
@@ -341,7 +387,7 @@ private slots:
         for (int attempt = 0; attempt < 10 && settings.isEmpty(); ++attempt) {
             click(origin + places.settingsButton);
             tempelo_test::waitUntil([&settings] { return !(settings = windowsNamed("settingWorldClock")).isEmpty(); },
-                                    3000);
+                                    tempelo_test::stretched(3000));
         }
         QCOMPARE(settings.size(), 1);
         const QPoint box = geometryOf(settings.first()).topLeft() + places.trayBox;
@@ -354,15 +400,17 @@ private slots:
             click(box);
             // The box draws its new state, which it can only while the
             // popover is there to take the click.
-            const bool drawn = tempelo_test::waitUntil([&] { return boxPicture() != shown; }, 20000);
+            const bool drawn =
+                tempelo_test::waitUntil([&] { return boxPicture() != shown; }, tempelo_test::stretched(20000));
             QVERIFY2(drawn, qPrintable(QStringLiteral("the tick to %1 did not reach the box").arg(on)));
             shown = boxPicture();
         }
         QCOMPARE(windowsNamed("settingWorldClock").size(), 1);
         // Closed, the popover leaves the item as the box says: there.
         runTool("xdotool", {"key", "Escape"});
-        QVERIFY(tempelo_test::waitUntil([] { return windowsNamed("settingWorldClock").isEmpty(); }, 20000));
-        QVERIFY(tempelo_test::waitUntil([&] { return items() > before; }, 20000));
+        QVERIFY(tempelo_test::waitUntil([] { return windowsNamed("settingWorldClock").isEmpty(); },
+                                        tempelo_test::stretched(20000)));
+        QVERIFY(tempelo_test::waitUntil([&] { return items() > before; }, tempelo_test::stretched(20000)));
         CHECKED(quit(program));
         QCOMPARE(storedDefaults().value("PlaceWorldClockOnStatusBar").toBool(), true);
     }

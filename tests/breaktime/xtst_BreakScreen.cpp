@@ -1,5 +1,6 @@
 #include "FakeOneShots.h"
 #include "TestMain.h"
+#include "X11Process.h"
 
 #include "breaktime/BreakTimeActiveWindowMainScreen.h"
 #include "breaktime/BreakTimeGradient.h"
@@ -33,6 +34,29 @@ class TestBreakScreen : public QObject
         const QString folder = QStringLiteral(TEMPELO_BIN_DIR "/../screenshots");
         QDir().mkpath(folder);
         return folder;
+    }
+
+    // Whether the screen shows the break: the gradient fills it and the text
+    // sits on its darker box. `shot` gets the screen, `seen` the colours read.
+    static bool showsBreak(BreakTimeWindow *window, int gradient, QImage *shot, QString *seen)
+    {
+        const QColor first = BreakTimeGradient::startColor(gradient), last = BreakTimeGradient::endColor(gradient);
+        BreakTimeQuoteView *view = window->content()->breakTimeInfoTextView();
+        *shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const QColor corner = shot->pixelColor(0, shot->height() - 1);
+        const QRect box = view->boxRect().toRect().translated(view->mapTo(window, QPoint(0, 0)));
+        // Text may reach the box's edge: its darkest pixel there is the box.
+        QColor inside = Qt::white;
+        for (int y = box.top() + 10; y <= box.bottom() - 10; ++y) {
+            const QColor c = shot->pixelColor(box.left() + 3, y);
+            if (c.lightness() < inside.lightness())
+                inside = c;
+        }
+        const QColor outside = shot->pixelColor(box.left() - 20, box.center().y());
+        *seen = corner.name() + QLatin1Char(' ') + inside.name() + QLatin1Char(' ') + outside.name();
+        return std::abs(corner.red() - first.red()) + std::abs(corner.red() - last.red())
+                   < std::abs(first.red() - last.red()) + 12
+               && inside.lightness() + 20 < outside.lightness();
     }
 
 private slots:
@@ -81,39 +105,18 @@ private slots:
         QPointer<BreakTimeWindow> window = BreakTimeWindow::openBreak();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         BreakTimeActiveWindowMainScreen *screen = window->content();
-        QTRY_VERIFY_WITH_TIMEOUT(!screen->breakTimeInfoTextView()->quote().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->breakTimeInfoTextView()->quote().isEmpty(), tempelo_test::stretched(5000));
         if (content == 2)
             QVERIFY(screen->breakTimeInfoTextView()->quote().contains(QStringLiteral("Moon")));
         QCOMPARE(screen->healtAdviceImage()->isVisible(), content == 1);
         QCOMPARE(window->geometry(), QGuiApplication::primaryScreen()->geometry());
 
-        // The gradient fills the screen; the text sits on its darker box. A
-        // busy machine may show the window some time after it is mapped, so
-        // the screen is read again until it shows both.
-        const QColor first = BreakTimeGradient::startColor(gradient), last = BreakTimeGradient::endColor(gradient);
-        BreakTimeQuoteView *view = screen->breakTimeInfoTextView();
+        // A busy machine may show the window some time after it is mapped, so
+        // the screen is read again until it shows the break.
         QImage shot;
         QString seen;
-        const auto painted = [&] {
-            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            const QColor corner = shot.pixelColor(0, shot.height() - 1);
-            const QRect box = view->boxRect().toRect().translated(view->mapTo(window, QPoint(0, 0)));
-            // Text may reach the box's edge: its darkest pixel there is the box.
-            QColor inside = Qt::white;
-            for (int y = box.top() + 10; y <= box.bottom() - 10; ++y) {
-                const QColor c = shot.pixelColor(box.left() + 3, y);
-                if (c.lightness() < inside.lightness())
-                    inside = c;
-            }
-            const QColor outside = shot.pixelColor(box.left() - 20, box.center().y());
-            seen = corner.name() + QLatin1Char(' ') + inside.name() + QLatin1Char(' ') + outside.name();
-            return std::abs(corner.red() - first.red()) + std::abs(corner.red() - last.red())
-                       < std::abs(first.red() - last.red()) + 12
-                   && inside.lightness() + 20 < outside.lightness();
-        };
-        bool shown = false;
-        for (int i = 0; i < 50 && !(shown = painted()); ++i)
-            QTest::qWait(100);
+        const bool shown = tempelo_test::waitUntil([&] { return showsBreak(window, gradient, &shot, &seen); },
+                                                   tempelo_test::stretched(5000));
         QVERIFY(shot.save(shotFolder() + QStringLiteral("/break-%1.png").arg(name)));
         QVERIFY2(shown, qPrintable(seen));
         QVERIFY(screen->isCountingDown());
@@ -136,11 +139,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         BreakTimeActiveWindowMainScreen *screen = window->content();
         QCOMPARE(screen->closeButton()->title(), QStringLiteral("You can't skip this break"));
-        QTest::qWait(300);
-        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(shotFolder() + QStringLiteral("/break-enforced.png")));
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->breakTimeInfoTextView()->quote().isEmpty(), tempelo_test::stretched(5000));
+        QImage shot;
+        QString seen;
+        const bool shown = tempelo_test::waitUntil(
+            [&] { return showsBreak(window, BreakTimeOptions::currentBackground, &shot, &seen); },
+            tempelo_test::stretched(5000));
+        QVERIFY(shot.save(shotFolder() + QStringLiteral("/break-enforced.png")));
+        QVERIFY2(shown, qPrintable(seen));
         QTest::mouseClick(screen->closeButton(), Qt::LeftButton);
         window->close();
-        QTest::qWait(200);
+        // What the click and the close put off for later (a window deleted
+        // on close goes so) is done by the time an object deleted after
+        // them has gone.
+        QPointer<QObject> after = new QObject;
+        after->deleteLater();
+        QTRY_VERIFY(!after);
         QVERIFY(window && window->isVisible());
         QVERIFY(isBreakScreenShowing);
         screen->endBreak(true);

@@ -1,5 +1,6 @@
 #include "FakeOneShots.h"
 #include "TestMain.h"
+#include "X11Process.h"
 
 #include "breaktime/BreakTimeGradientsController.h"
 #include "breaktime/BreakTimeMechanism.h"
@@ -35,6 +36,22 @@ class TestBreakSettings : public QObject
         return folder + QLatin1Char('/') + name + QStringLiteral(".png");
     }
 
+    // What `draw` gives once two drawings in a row are alike: the slide or
+    // fade the last step started has come to rest.
+    static QImage settled(const std::function<QImage()> &draw)
+    {
+        QImage last, now;
+        tempelo_test::waitUntil(
+            [&] {
+                now = draw();
+                const bool alike = now == last;
+                last = now;
+                return alike;
+            },
+            tempelo_test::stretched(10000));
+        return now;
+    }
+
     void writeEntry(const QString &file, const QByteArray &name)
     {
         QFile f(m_apps.filePath(QStringLiteral("applications/") + file));
@@ -68,8 +85,10 @@ private slots:
 
         for (int step = 0; step < BreakTimeStepByStepSettingsController::stepCount; ++step) {
             QTRY_COMPARE(wizard->stepTabView()->currentIndex(), step);
-            QTest::qWait(BreakTimeStepByStepSettingsController::slideMs + 100);
-            QVERIFY(page.grab().save(shot(QStringLiteral("break-wizard-step%1").arg(step))));
+            // In from the right edge first.
+            QTRY_COMPARE_WITH_TIMEOUT(wizard->pos(), QPoint(0, 0), tempelo_test::stretched(5000));
+            const QImage picture = settled([&page] { return page.grab().toImage(); });
+            QVERIFY(picture.save(shot(QStringLiteral("break-wizard-step%1").arg(step))));
             if (step == 3) {
                 // The list offers the fixture's applications, Terminal left out.
                 QCOMPARE(wizard->allUserApps().size(), 2);
@@ -100,11 +119,13 @@ private slots:
                 QTRY_COMPARE(gradients->currentSelectionTextField()->text(), QStringLiteral("Mantle"));
                 QCOMPARE(BreakTimeOptions::currentBackground, 20);
             }
-            QTest::qWait(500);
             // On the preferences window's main area, which the page stands on.
-            QImage picture(page.size(), QImage::Format_ARGB32);
-            picture.fill(QColor(14, 17, 23));
-            page.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+            const QImage picture = settled([&page] {
+                QImage drawn(page.size(), QImage::Format_ARGB32);
+                drawn.fill(QColor(14, 17, 23));
+                page.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+                return drawn;
+            });
             QVERIFY(picture.save(shot(QStringLiteral("break-settings-") + names.at(section))));
         }
     }

@@ -1,3 +1,4 @@
+#include "ProgramProcess.h"
 #include "TestMain.h"
 #include "X11Atoms.h"
 
@@ -73,7 +74,7 @@ private slots:
         QPointer<ClockWindow> window = new ClockWindow(clockType, face);
         const auto destroy = qScopeGuard([&window] { delete window.data(); });
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.data(), tempelo_test::stretched(5000)));
         QVERIFY(face->isActive());
 
         xcb_connection_t *c = xcb_connect(nullptr, nullptr);
@@ -81,7 +82,7 @@ private slots:
         const auto disconnect = qScopeGuard([c] { xcb_disconnect(c); });
         xcb_unmap_window(c, xcb_window_t(window->winId()));
         xcb_flush(c);
-        QTRY_VERIFY_WITH_TIMEOUT(!face->isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!face->isActive(), tempelo_test::stretched(5000));
         QVERIFY(window->isVisible());
         const auto never = std::numeric_limits<std::int64_t>::max();
         // Each face type's scheduler sits on the face; none of them plans a frame.
@@ -91,7 +92,7 @@ private slots:
 
         xcb_map_window(c, xcb_window_t(window->winId()));
         xcb_flush(c);
-        QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), tempelo_test::stretched(5000));
         QVERIFY(scheduler->nextWakeNs() != never);
     }
 
@@ -107,7 +108,7 @@ private slots:
         ClockFace *face = window->face();
         window->move(100, 60);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.data(), tempelo_test::stretched(5000)));
         QVERIFY(!window->testAttribute(Qt::WA_TranslucentBackground));
         QVERIFY(!window->windowHandle()->format().hasAlpha());
         QVERIFY(face->isActive());
@@ -118,31 +119,31 @@ private slots:
         const xcb_window_t cover = makeWindow(c, 1920, 1080, true);
         xcb_map_window(c, cover);
         xcb_flush(c);
-        QTRY_VERIFY_WITH_TIMEOUT(!face->isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!face->isActive(), tempelo_test::stretched(5000));
         xcb_unmap_window(c, cover);
         xcb_flush(c);
-        QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), tempelo_test::stretched(5000));
 
         const QPoint place = window->pos();
         const xcb_window_t manager = startFakeCompositor(c);
-        QTRY_VERIFY_WITH_TIMEOUT(window->testAttribute(Qt::WA_TranslucentBackground), 5000);
-        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        QTRY_VERIFY_WITH_TIMEOUT(window->testAttribute(Qt::WA_TranslucentBackground), tempelo_test::stretched(5000));
+        QVERIFY(QTest::qWaitForWindowExposed(window.data(), tempelo_test::stretched(5000)));
         QVERIFY(window->windowHandle()->format().hasAlpha());
         QCOMPARE(window->pos(), place);
-        QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), tempelo_test::stretched(5000));
 
         xcb_destroy_window(c, manager);
         xcb_flush(c);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->testAttribute(Qt::WA_TranslucentBackground), 5000);
-        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->testAttribute(Qt::WA_TranslucentBackground), tempelo_test::stretched(5000));
+        QVERIFY(QTest::qWaitForWindowExposed(window.data(), tempelo_test::stretched(5000)));
         QVERIFY(!window->windowHandle()->format().hasAlpha());
-        QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), tempelo_test::stretched(5000));
         // Covered again (the new window was made above the cover), it is followed too.
         const uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(c, cover, XCB_CONFIG_WINDOW_STACK_MODE, &above);
         xcb_map_window(c, cover);
         xcb_flush(c);
-        QTRY_VERIFY_WITH_TIMEOUT(!face->isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!face->isActive(), tempelo_test::stretched(5000));
     }
 
     // Under a compositor the server reports no window covered: the windows
@@ -175,11 +176,21 @@ private slots:
         ClockFace *face = window->face();
         window->move(100, 60);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
-        QTRY_VERIFY_WITH_TIMEOUT(window->testAttribute(Qt::WA_TranslucentBackground), 5000);
-        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
-        QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), 5000);
+        QVERIFY(QTest::qWaitForWindowExposed(window.data(), tempelo_test::stretched(5000)));
+        QTRY_VERIFY_WITH_TIMEOUT(window->testAttribute(Qt::WA_TranslucentBackground), tempelo_test::stretched(5000));
+        QVERIFY(QTest::qWaitForWindowExposed(window.data(), tempelo_test::stretched(5000)));
+        QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), tempelo_test::stretched(5000));
 
+        // Where the new window must not count as covering, an opaque one
+        // covers the clock first and goes once the new one is mapped: the
+        // face runs again only on a reading of the stacking made after that,
+        // the new window in it.
+        const xcb_window_t sentinel = covered ? XCB_NONE : makeWindow(c, 1920, 1080, false);
+        if (!covered) {
+            xcb_map_window(c, sentinel);
+            xcb_flush(c);
+            QTRY_VERIFY_WITH_TIMEOUT(!face->isActive(), tempelo_test::stretched(5000));
+        }
         const int width = cover == QLatin1String("part") ? 100 + window->width() / 2 : 1920;
         const xcb_window_t w = makeWindow(c, width, 1080, cover == QLatin1String("override"));
         if (cover == QLatin1String("opacity")) {
@@ -194,13 +205,14 @@ private slots:
         xcb_map_window(c, w);
         xcb_flush(c);
         if (covered) {
-            QTRY_VERIFY_WITH_TIMEOUT(!face->isActive(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!face->isActive(), tempelo_test::stretched(5000));
             xcb_unmap_window(c, w);
             xcb_flush(c);
-            QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), tempelo_test::stretched(5000));
         } else {
-            QTest::qWait(600);
-            QVERIFY(face->isActive());
+            xcb_destroy_window(c, sentinel);
+            xcb_flush(c);
+            QTRY_VERIFY_WITH_TIMEOUT(face->isActive(), tempelo_test::stretched(5000));
         }
         xcb_destroy_window(c, w);
         xcb_flush(c);

@@ -137,7 +137,9 @@ private slots:
         auto *sheet = SaveThemeSheet::presentIn(&host, new SaveThemeSheet(type));
         QVERIFY(sheet);
         QPointer<SaveThemeSheet> guard(sheet);
-        QTest::qWait(1);
+        // The zero-length slide ends on a later turn of the loop, with the
+        // sheet in its place and its field given the keyboard.
+        QTRY_COMPARE(sheet->pos(), QPoint((host.width() - sheet->width()) / 2, SaveThemeSheet::topGap));
         QTest::keyClicks(sheet->themeNameTextField(), QStringLiteral("Now"));
         QVERIFY(sheet->saveCurrentTheme());
         const std::vector<ThemeRecord> saved = stored(type);

@@ -71,7 +71,7 @@ private slots:
         QVERIFY(NoticeWindow::present(QStringLiteral("Changes will not be kept"), full));
         QPointer<NoticeWindow> window = NoticeWindow::current();
         QVERIFY(window);
-        QVERIFY(waitUntil([] { return !noticeWindowOnScreen().isEmpty(); }, 20000));
+        QVERIFY(waitUntil([] { return !noticeWindowOnScreen().isEmpty(); }, tempelo_test::stretched(20000)));
         QVERIFY(NoticeWindow::present(QStringLiteral("Interface themes reset"), QStringLiteral("Kept as x.broken.")));
         QCOMPARE(NoticeWindow::current(), window.data());
         QCOMPARE(window->titles(), (QStringList{"Changes will not be kept", "Interface themes reset"}));
@@ -97,11 +97,11 @@ private slots:
             return tempelo_test::showsColour(shot.pixel(frame.topLeft() + QPoint(4, 4)), panel)
                    && tempelo_test::showsColour(shot.pixel(frame.bottomRight() - QPoint(4, 4)), panel);
         };
-        QVERIFY(waitUntil(painted, 20000));
+        QVERIFY(waitUntil(painted, tempelo_test::stretched(20000)));
 
         click(window->closeButton());
-        QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
-        QVERIFY(waitUntil([] { return noticeWindowOnScreen().isEmpty(); }, 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!window, tempelo_test::stretched(10000));
+        QVERIFY(waitUntil([] { return noticeWindowOnScreen().isEmpty(); }, tempelo_test::stretched(10000)));
 
         QVERIFY(NoticeWindow::present(QStringLiteral("Nothing will be saved"), QStringLiteral("Read-only.")));
         window = NoticeWindow::current();
@@ -112,7 +112,7 @@ private slots:
         // with it.
         window->close();
         QVERIFY(NoticeWindow::present(QStringLiteral("Your data is from a newer version"), QStringLiteral("Kept.")));
-        QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window, tempelo_test::stretched(10000));
         QVERIFY(NoticeWindow::current());
         QVERIFY(NoticeWindow::current()->isVisible());
         QCOMPARE(NoticeWindow::current()->titles(), QStringList{"Your data is from a newer version"});
@@ -145,13 +145,13 @@ private slots:
             const xcb_window_t active = tempelo_test::rootWindowProperty("_NET_ACTIVE_WINDOW");
             return active != XCB_NONE && active == xcb_window_t(front.winId());
         };
-        QVERIFY(waitUntil(frontIsActive, 20000));
-        QVERIFY(QTest::qWaitForWindowActive(&front));
+        QVERIFY(waitUntil(frontIsActive, tempelo_test::stretched(20000)));
+        QVERIFY(QTest::qWaitForWindowActive(&front, tempelo_test::stretched(5000)));
 
         QVERIFY(NoticeWindow::present(QStringLiteral("Changes will not be kept"), QStringLiteral("Read-only.")));
-        QVERIFY(waitUntil([] { return !noticeWindowOnScreen().isEmpty(); }, 20000));
+        QVERIFY(waitUntil([] { return !noticeWindowOnScreen().isEmpty(); }, tempelo_test::stretched(20000)));
         runTool("xdotool", {"type", "--delay", "20", "kept"});
-        QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("kept"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("kept"), tempelo_test::stretched(10000));
         QVERIFY(frontIsActive());
         QVERIFY(NoticeWindow::current());
         QVERIFY(!NoticeWindow::current()->isActiveWindow());
