@@ -1,4 +1,4 @@
-#include "PictureSteps.h"
+#include "PictureChanges.h"
 #include "TestMain.h"
 #include "X11Process.h"
 
@@ -130,7 +130,7 @@ private slots:
         QVERIFY(tempelo_test::waitUntil([&] { return tempelo_test::focusedWindow() == whatsNew; },
                                         tempelo_test::stretched(5000)));
         runTool("xdotool", {"key", "Right"});
-        QVERIFY2(tempelo_test::changedAndSettled(whatsNew, firstPage), "the second page did not show");
+        QVERIFY2(tempelo_test::grabChangedAndSettled(whatsNew, firstPage), "the second page did not show");
         screenshot("whats-new-second-page");
         click(tempelo_test::clientOrigin(whatsNew) + places.whatsNewSkip);
         QTRY_VERIFY_WITH_TIMEOUT(windowOfSize("Welcome to Tempelo PRO", places.whatsNewSize).isEmpty(),
@@ -167,9 +167,9 @@ private slots:
         const QPoint origin = geometryOf(preferences).topLeft();
         const auto around = [](const QPoint &at) { return QRect(at - QPoint(12, 12), QSize(24, 24)); };
         const auto clickShowing = [&](const QPoint &at, const QRect &shows, const char *page) {
-            const QImage before = tempelo_test::partOf(tempelo_test::grabOf(preferences), shows);
+            const QImage before = tempelo_test::grabOf(preferences);
             click(origin + at);
-            QVERIFY2(tempelo_test::changedAndSettled(preferences, before, shows), page);
+            QVERIFY2(tempelo_test::grabChangedAndSettled(preferences, before, shows), page);
         };
         CHECKED(clickShowing(places.settingsItem, around(places.userGuide), "the settings page did not show"));
         tempelo_test::settledGrab(preferences);

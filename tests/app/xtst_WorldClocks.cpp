@@ -1,5 +1,5 @@
 #include "TestMain.h"
-#include "PictureSteps.h"
+#include "PictureChanges.h"
 #include "PreferencesSteps.h"
 #include "X11Process.h"
 
@@ -227,23 +227,22 @@ private slots:
         // Each step is there once the place the next click or key goes to
         // shows it, away from the pointer and the clocks' hands.
         const auto around = [](const QPoint &at) { return QRect(at - QPoint(12, 12), QSize(24, 24)); };
-        const auto partNow = [&](const QPoint &at) {
-            return tempelo_test::partOf(tempelo_test::grabOf(preferences), around(at));
-        };
-        QImage before = partNow(places.addButton);
+        QImage before = tempelo_test::grabOf(preferences);
         click(origin + places.worldClockItem);
-        QVERIFY2(tempelo_test::changedAndSettled(preferences, before, around(places.addButton)), "no world clock page");
+        QVERIFY2(tempelo_test::grabChangedAndSettled(preferences, before, around(places.addButton)),
+                 "no world clock page");
         screenshot("grid");
 
         // A city found by typing, taken with the keyboard.
-        before = partNow(places.searchField);
+        before = tempelo_test::grabOf(preferences);
         click(origin + places.addButton);
-        QVERIFY2(tempelo_test::changedAndSettled(preferences, before, around(places.searchField)), "no search panel");
+        QVERIFY2(tempelo_test::grabChangedAndSettled(preferences, before, around(places.searchField)),
+                 "no search panel");
         click(origin + places.searchField);
         const QRect results(places.firstResult - QPoint(12, 4), QSize(24, 8));
-        before = tempelo_test::partOf(tempelo_test::grabOf(preferences), results);
+        before = tempelo_test::grabOf(preferences);
         runTool("xdotool", {"type", "--delay", "80", "par"});
-        QVERIFY2(tempelo_test::changedAndSettled(preferences, before, results), "no city found");
+        QVERIFY2(tempelo_test::grabChangedAndSettled(preferences, before, results), "no city found");
         screenshot("add-par");
         runTool("xdotool", {"key", "Down"});
         runTool("xdotool", {"key", "Return"});
@@ -251,7 +250,7 @@ private slots:
         QVERIFY2(storedGridNames().last().contains("par", Qt::CaseInsensitive), qPrintable(storedGridNames().last()));
         // Stored once the panel has faded out; the grid drawn with it.
         tempelo_test::grabUntil(preferences, [&, last = QImage()](const QImage &grab) mutable {
-            const QImage part = tempelo_test::partOf(grab, around(places.searchField));
+            const QImage part = grab.copy(around(places.searchField));
             const bool alike = part == last;
             last = part;
             return alike;
