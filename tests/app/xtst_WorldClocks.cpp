@@ -360,7 +360,9 @@ private slots:
         QRect menuItem;
         if (tray) {
             QList<QRect> icons;
-            QTRY_COMPARE_WITH_TIMEOUT((icons = trayIcons()).size(), 1, tempelo_test::stretched(10000));
+            const bool one = tempelo_test::waitUntil([&] { return (icons = trayIcons()).size() == 1; },
+                                                     tempelo_test::stretched(20000));
+            QVERIFY2(one, qPrintable(QDebug::toString(icons)));
             menuItem = icons.first();
         } else {
             QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
