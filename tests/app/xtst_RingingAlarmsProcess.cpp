@@ -278,10 +278,14 @@ private slots:
             seen += QStringLiteral(" %1 s from %2 s;").arg(s.length, 0, 'f', 1).arg(s.start, 0, 'f', 1);
         qInfo().noquote() << "heard:" << seen;
         QCOMPARE(heard.size(), 3);
+        // A ringing's sound starts as soon as the machine gets to it, which
+        // a sanitized build on a loaded machine puts off by seconds; its end
+        // is timed. Either way a ringing fallen silent is far shorter.
+        const double late = tempelo_test::stretched(1500) / 1000.0;
         for (int k = 0; k < 3; ++k) {
-            QVERIFY2(heard[k].length >= ringSeconds - 1.5 && heard[k].length <= ringSeconds + 1.5, qPrintable(seen));
+            QVERIFY2(heard[k].length >= ringSeconds - late && heard[k].length <= ringSeconds + 1.5, qPrintable(seen));
             if (k > 0)
-                QVERIFY2(qAbs(heard[k].start - heard[k - 1].start - 60) <= 2, qPrintable(seen));
+                QVERIFY2(qAbs(heard[k].start - heard[k - 1].start - 60) <= 0.5 + late, qPrintable(seen));
         }
         CHECKED(tempelo_test::quit(program));
     }

@@ -230,7 +230,9 @@ inline void themeRoundTrip(const QString &preferences, QPoint origin, const Them
     runTool("xdotool", {"key", "Right"});
     shown = turned(shown, byKey);
     screenshot("carousel-saved-theme", preferences);
-    QVERIFY(savedLook());
+    // The theme in front is applied and stored as it comes there, a write
+    // that may land after the carousel rests.
+    QVERIFY(waitUntil(savedLook, stretched(5000)));
     runTool("xdotool", {"key", "Right"});
     QVERIFY(waitUntil([&] { return !savedLook(); }, stretched(5000)));
     shown = turned(shown, byKey);
