@@ -254,7 +254,11 @@ private slots:
         QCOMPARE(program.state(), QProcess::Running);
         QCOMPARE(int(said.count(rings)), 3);
 
-        // Sound with gaps of at most 250 ms is one ringing.
+        // Sound with gaps of at most 250 ms is one ringing: the output holds
+        // enough to ride out a program that busy. A sanitized build on a
+        // loaded machine is busier for longer as a ringing starts; a ringing
+        // fallen silent stays so for the rest of its stretch.
+        const int joined = tempelo_test::stretched(250) / 10;
         struct Stretch
         {
             double start = 0;
@@ -268,7 +272,7 @@ private slots:
                 ++quiet;
                 continue;
             }
-            if (quiet > 25)
+            if (quiet > joined)
                 heard.append({i / 100.0, 0});
             heard.last().length = (i + 1) / 100.0 - heard.last().start;
             quiet = 0;
