@@ -201,7 +201,16 @@ private slots:
                          [&] { return windowsNamed(QStringLiteral("Many %1").arg(i)).size() == 1; },
                          tempelo_test::stretched(10000)),
                      qPrintable(QStringLiteral("no window for Many %1").arg(i)));
-        QCOMPARE(sink.sinkInputCount(), 1);
+        // One stream, which the sound opens again when the server stops
+        // taking from it (a program held up that long by two hundred windows).
+        const bool oneStream = tempelo_test::waitUntil([&] { return sink.sinkInputCount() == 1; },
+                                                       tempelo_test::stretched(5000));
+        said += program.readAll();
+        QVERIFY2(oneStream, qPrintable(QStringLiteral("%1 sound streams; the program said:\n%2")
+                                           .arg(sink.sinkInputCount())
+                                           .arg(QString::fromUtf8(said).split(QLatin1Char('\n'))
+                                                    .filter(QStringLiteral("ound"))
+                                                    .join(QLatin1Char('\n')))));
         QVERIFY2(peak <= peakBoundMB, qPrintable(QStringLiteral("%1 MB").arg(peak)));
         CHECKED(tempelo_test::quit(program));
     }
