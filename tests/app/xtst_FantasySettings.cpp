@@ -316,7 +316,15 @@ private slots:
         const QString table = v.type() == ClockType::FantasyMinutes ? QStringLiteral("FantasyMPreferencesModel")
                                                                    : QStringLiteral("FantasySPreferencesModel");
         CHECKED(tempelo_test::themeRoundTrip(
-            preferences, origin, places, table, themeName, [&] { return stored(v, v.face.weekHandColor) == red; },
+            preferences, origin, places, table, themeName,
+            // Each value seen is told, so that a failed wait says what was stored.
+            [&, seen = QJsonValue(QJsonValue::Undefined)]() mutable {
+                const QJsonValue now = stored(v, v.face.weekHandColor);
+                if (now != seen)
+                    qInfo() << "stored week hand colour:" << now;
+                seen = now;
+                return now == red;
+            },
             [&](const QString &name, const QString &window) { return screenshot(v, name, window); }));
 
         // The red hand and the picture outlive a quit and a new start.
