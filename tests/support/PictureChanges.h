@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <functional>
+
 namespace tempelo_test {
 
 // One grab of `window` as it is now; null when none could be made.
@@ -24,6 +26,24 @@ inline bool alikeIn(const QImage &a, const QImage &b, const QRect &region = {})
     return a.copy(region) == b.copy(region);
 }
 
+// Grabs `window` until a grab shows what `shows` tells and is the same as
+// the grab before it in `region` (all of it when null): the step is drawn
+// and at rest. The last grab; `held` tells whether that was in time.
+inline QImage grabAtRestIn(const QString &window, const QRect &region, const std::function<bool(const QImage &)> &shows,
+                           bool *held, int milliseconds)
+{
+    QImage last;
+    *held = false;
+    return grabUntil(
+        window,
+        [&](const QImage &now) {
+            *held = shows(now) && alikeIn(now, last, region);
+            last = now;
+            return *held;
+        },
+        milliseconds);
+}
+
 // Grabs `window` until what it shows in `region` (all of it when null)
 // differs from `before` and is the same in two grabs in a row: the step has
 // been drawn and what it started (a slide, a fade) has come to rest. A
@@ -32,16 +52,9 @@ inline bool alikeIn(const QImage &a, const QImage &b, const QRect &region = {})
 inline bool grabChangedAndSettled(const QString &window, const QImage &before, const QRect &region = {},
                                   QImage *shown = nullptr, int milliseconds = stretched(20000))
 {
-    QImage last;
     bool held = false;
-    const QImage grab = grabUntil(
-        window,
-        [&](const QImage &now) {
-            held = !alikeIn(now, before, region) && alikeIn(now, last, region);
-            last = now;
-            return held;
-        },
-        milliseconds);
+    const QImage grab = grabAtRestIn(
+        window, region, [&](const QImage &now) { return !alikeIn(now, before, region); }, &held, milliseconds);
     if (shown)
         *shown = grab;
     return held;
@@ -66,16 +79,9 @@ inline bool drawnIn(const QImage &grab, const QRect &region = {})
 // it was not in time.
 inline QImage drawnAndSettledIn(const QString &window, const QRect &region, int milliseconds = stretched(20000))
 {
-    QImage last;
     bool held = false;
-    const QImage grab = grabUntil(
-        window,
-        [&](const QImage &now) {
-            held = drawnIn(now, region) && alikeIn(now, last, region);
-            last = now;
-            return held;
-        },
-        milliseconds);
+    const QImage grab = grabAtRestIn(
+        window, region, [&](const QImage &now) { return drawnIn(now, region); }, &held, milliseconds);
     return held ? grab : QImage();
 }
 

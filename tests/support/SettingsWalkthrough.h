@@ -6,6 +6,7 @@
 // pointer named, its panel in front, the save sheet in place with the
 // keyboard and gone again, the theme carousel turned to rest.
 
+#include "PictureChanges.h"
 #include "PreferencesSteps.h"
 #include "X11Process.h"
 
@@ -49,17 +50,10 @@ inline bool contentAtRest(QWidget &content, int milliseconds = stretched(5000))
 inline QImage areaAtRest(const QString &window, const QRect &area, const std::function<bool(const QImage &)> &shows,
                          int milliseconds = stretched(10000))
 {
-    QImage last;
     const auto part = [&](const QImage &grab) { return area.isNull() ? grab : grab.copy(area); };
-    return part(grabUntil(
-        window,
-        [&](const QImage &grab) {
-            const QImage now = part(grab);
-            const bool atRest = now == last && shows(now);
-            last = now;
-            return atRest;
-        },
-        milliseconds));
+    bool held = false;
+    return part(grabAtRestIn(
+        window, area, [&](const QImage &grab) { return shows(part(grab)); }, &held, milliseconds));
 }
 
 // Where a settings page's sketch and panels lie in the preferences window,
