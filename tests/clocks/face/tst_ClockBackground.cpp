@@ -5,7 +5,12 @@
 #include "clocks/face/ClockBackground.h"
 #include "platform/UserDefaults.h"
 
+#include <QDir>
 #include <QPainter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tst_ClockBackground {
 
@@ -62,6 +67,36 @@ const char *borderKey(const LiveSettings &live)
     return live.indexOfKey(QStringLiteral("border")) >= 0 ? "border" : "borderWidth";
 }
 
+
+// Two colours far apart in every channel, for the gradient probes.
+const QColor kFirst(200, 40, 40);
+const QColor kSecond(40, 70, 220);
+
+QColor mix(const QColor &from, const QColor &to, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return QColor(qRound(from.red() + (to.red() - from.red()) * t), qRound(from.green() + (to.green() - from.green()) * t),
+                  qRound(from.blue() + (to.blue() - from.blue()) * t));
+}
+
+// Colour and alpha within a few levels: antialiasing and premultiplied
+// storage round differently along the way.
+bool near(const QColor &seen, const QColor &expected, int alpha, QString *why)
+{
+    const int tolerance = 4;
+    if (qAbs(seen.red() - expected.red()) <= tolerance && qAbs(seen.green() - expected.green()) <= tolerance
+        && qAbs(seen.blue() - expected.blue()) <= tolerance && qAbs(seen.alpha() - alpha) <= tolerance)
+        return true;
+    *why = QStringLiteral("saw %1 alpha %2, expected %3 alpha %4")
+               .arg(seen.name(), QString::number(seen.alpha()), expected.name(), QString::number(alpha));
+    return false;
+}
+
+// A point of the face at (x, y) fractions of its side, y down.
+QPoint at(double x, double y)
+{
+    return {qRound(x * kSide), qRound(y * kSide)};
+}
 } // namespace
 
 // The face body every clock type shares, drawn from each type's own settings.
@@ -160,6 +195,147 @@ private slots:
         QCOMPARE(image.pixelColor(kSide / 80, kSide / 2), QColor(Qt::white));
         QCOMPARE(image.pixelColor(kSide / 2, kSide - 1 - kSide / 80), QColor(Qt::white));
         QCOMPARE(image.pixelColor(kSide / 8, kSide / 2), colourOf(type));
+    }
+
+    // Both gradient kinds take the background opacity on both colours. The
+    // linear one runs from the lower-left corner to the upper-right at 45
+    // degrees; the circular one is the first colour from 0.68 of the side
+    // out, the second within 0.2, blended between, so the rim of a round
+    // face shows the blend 37.5 % of the way to the second colour.
+    void gradientsRunAsDrawn_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("style");
+        for (const ClockTypeCase &t : clockTypes()) {
+            QTest::addRow("%s linear", t.name) << clockTypeIndex(t.type) << 0;
+            QTest::addRow("%s circular", t.name) << clockTypeIndex(t.type) << 1;
+        }
+    }
+    void gradientsRunAsDrawn()
+    {
+        QFETCH(int, index);
+        QFETCH(int, style);
+        const ClockType type = clockTypeFromIndex(index).value();
+        LiveSettings &live = ClockTypeSettings::live(type);
+        const double opacity = 0.6;
+        QVERIFY(write(live, "backgroundType", 1) && write(live, "gradientStyle", style)
+                && write(live, "gradientColor1", kFirst) && write(live, "gradientColor2", kSecond)
+                && write(live, "backgroundOpacity", opacity));
+        QVERIFY(write(live, borderKey(live), 1.0));
+        ClockBackground background(type, nullptr);
+
+        const QImage image = draw(background);
+
+        // Points inside the inscribed circle, so every outline holds them.
+        struct Probe
+        {
+            double x, y;
+        };
+        const Probe probes[] = {{0.5, 0.5}, {0.25, 0.75}, {0.75, 0.25}, {0.3, 0.3}, {0.6, 0.55}, {0.5, 0.06}, {0.5, 0.8}};
+        for (const Probe &pr : probes) {
+            QColor expected;
+            if (style == 0) {
+                // Distance along the diagonal from the lower-left corner.
+                expected = mix(kFirst, kSecond, (pr.x + (1 - pr.y)) / 2);
+            } else {
+                const double d = std::hypot(pr.x - 0.5, pr.y - 0.5);
+                expected = mix(kSecond, kFirst, (d - 0.2) / 0.48);
+            }
+            QString why;
+            QVERIFY2(near(image.pixelColor(at(pr.x, pr.y)), expected, qRound(opacity * 255), &why),
+                     qPrintable(QStringLiteral("at %1,%2: %3").arg(pr.x).arg(pr.y).arg(why)));
+        }
+    }
+
+    // The picture is stretched over the whole face, its aspect not kept,
+    // clipped to the outline and laid at the background opacity.
+    void pictureFillsTheFaceAtItsOpacity_data() { addTypeRows(); }
+    void pictureFillsTheFaceAtItsOpacity()
+    {
+        QFETCH(int, index);
+        const ClockType type = clockTypeFromIndex(index).value();
+        LiveSettings &live = ClockTypeSettings::live(type);
+        // Four upright stripes in a picture twice as wide as it is tall.
+        const QColor stripes[4] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        QImage picture(8, 4, QImage::Format_RGB32);
+        for (int x = 0; x < 8; ++x)
+            for (int y = 0; y < 4; ++y)
+                picture.setPixelColor(x, y, stripes[x / 2]);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("clock_stripes.png"));
+        QVERIFY(picture.save(path));
+        const double opacity = 0.5;
+        QVERIFY(write(live, "backgroundType", 2) && write(live, "backgroundOpacity", opacity)
+                && write(live, "backgroundImagePath", path));
+        QVERIFY(write(live, borderKey(live), 1.0));
+        ClockBackground background(type, nullptr);
+
+        const QImage image = draw(background);
+
+        for (int k = 0; k < 4; ++k) {
+            // Mid-height and near the top of each stripe: a picture fitted
+            // or cropped to keep its aspect would show other colours there.
+            for (double y : {0.5, 0.15}) {
+                const double x = (k + 0.5) / 4;
+                if (std::hypot(x - 0.5, y - 0.5) > 0.45)
+                    continue;
+                QString why;
+                QVERIFY2(near(image.pixelColor(at(x, y)), stripes[k], qRound(opacity * 255), &why),
+                         qPrintable(QStringLiteral("stripe %1 at %2: %3").arg(k).arg(y).arg(why)));
+            }
+        }
+        // Outside the circle of a round face nothing shows.
+        if (live.indexOfKey(QStringLiteral("borderRadius")) < 0)
+            QCOMPARE(image.pixelColor(kNearCorner).alpha(), 0);
+    }
+
+    // A border width of 1 or less draws no ring; just over 1 draws one. The
+    // ring keeps its own colour's alpha when the fill is fully transparent.
+    void borderStandsApartFromTheFill_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<bool>("ring");
+        for (const ClockTypeCase &t : clockTypes()) {
+            QTest::addRow("%s width 1", t.name) << clockTypeIndex(t.type) << 1.0 << 1.0 << false;
+            QTest::addRow("%s width 0.5", t.name) << clockTypeIndex(t.type) << 0.5 << 1.0 << false;
+            QTest::addRow("%s width 4", t.name) << clockTypeIndex(t.type) << 4.0 << 1.0 << true;
+            QTest::addRow("%s opacity 0 width 4", t.name) << clockTypeIndex(t.type) << 4.0 << 0.0 << true;
+            QTest::addRow("%s opacity 0 width 1", t.name) << clockTypeIndex(t.type) << 1.0 << 0.0 << false;
+        }
+    }
+    void borderStandsApartFromTheFill()
+    {
+        QFETCH(int, index);
+        QFETCH(double, width);
+        QFETCH(double, opacity);
+        QFETCH(bool, ring);
+        const ClockType type = clockTypeFromIndex(index).value();
+        LiveSettings &live = ClockTypeSettings::live(type);
+        QVERIFY(paintPlainColour(live, type));
+        QVERIFY(write(live, "backgroundOpacity", opacity));
+        QVERIFY(write(live, borderKey(live), width));
+        QVERIFY(write(live, "borderColor", QColor(Qt::white)));
+        ClockBackground background(type, nullptr);
+
+        const QImage image = draw(background);
+
+        // A width-4 ring shows 1 % of the side inside the outline: two
+        // pixels; a width-1 ring would show in the outermost one.
+        const QColor fill = colourOf(type);
+        for (const QPoint edge : {QPoint(0, kSide / 2), QPoint(1, kSide / 2)}) {
+            QString why;
+            if (ring)
+                QVERIFY2(near(image.pixelColor(edge), Qt::white, 255, &why), qPrintable(why));
+            else if (opacity > 0)
+                QVERIFY2(near(image.pixelColor(edge), fill, 255, &why), qPrintable(why));
+            else
+                QCOMPARE(image.pixelColor(edge).alpha(), 0);
+        }
+        QCOMPARE(image.pixelColor(kCentre).alpha(), qRound(opacity * 255));
+        if (opacity > 0)
+            QCOMPARE(image.pixelColor(kCentre), fill);
     }
 
     // The cached picture is drawn again on the type's own redraw only.
