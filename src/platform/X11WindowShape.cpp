@@ -18,7 +18,8 @@ namespace {
 // Rectangles a request: well under the smallest request size a server takes.
 constexpr std::size_t kRectanglesARequest = 8000;
 
-void combine(xcb_connection_t *c, xcb_shape_op_t op, WId window, const QRegion &region)
+void combine(xcb_connection_t *c, xcb_shape_op_t op, WId window, const QRegion &region,
+             xcb_shape_kind_t kind = XCB_SHAPE_SK_BOUNDING)
 {
     std::vector<xcb_rectangle_t> rects;
     rects.reserve(std::size_t(region.rectCount()));
@@ -30,7 +31,7 @@ void combine(xcb_connection_t *c, xcb_shape_op_t op, WId window, const QRegion &
     do {
         const std::size_t n = std::min(kRectanglesARequest, rects.size() - at);
         const xcb_shape_op_t step = op == XCB_SHAPE_SO_SET && at > 0 ? xcb_shape_op_t(XCB_SHAPE_SO_UNION) : op;
-        xcb_shape_rectangles(c, step, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, xcb_window_t(window), 0, 0,
+        xcb_shape_rectangles(c, step, kind, XCB_CLIP_ORDERING_YX_BANDED, xcb_window_t(window), 0, 0,
                              std::uint32_t(n), rects.data() + at);
         at += n;
     } while (at < rects.size());
@@ -69,6 +70,18 @@ void clear(WId window)
     if (xcb_connection_t *c = X11Connection::application(); c && window)
         xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, xcb_window_t(window), 0, 0, XCB_NONE);
 }
+
+void setInput(WId window, const QRegion &region)
+{
+    if (xcb_connection_t *c = X11Connection::application(); c && window)
+        combine(c, XCB_SHAPE_SO_SET, window, region, XCB_SHAPE_SK_INPUT);
+}
+
+void clearInput(WId window)
+{
+    if (xcb_connection_t *c = X11Connection::application(); c && window)
+        xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, xcb_window_t(window), 0, 0, XCB_NONE);
+}
 #else
 bool available()
 {
@@ -77,6 +90,8 @@ bool available()
 void set(WId, const QRegion &) {}
 void change(WId, const QRegion &, const QRegion &) {}
 void clear(WId) {}
+void setInput(WId, const QRegion &) {}
+void clearInput(WId) {}
 #endif
 
 } // namespace X11WindowShape

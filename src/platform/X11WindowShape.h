@@ -17,5 +17,10 @@ void set(WId window, const QRegion &region);
 void change(WId window, const QRegion &removed, const QRegion &added);
 // The window is whole again.
 void clear(WId window);
+// Only `region` (window pixels) of what the window shows takes the pointer;
+// the rest lets it through to what lies beneath.
+void setInput(WId window, const QRegion &region);
+// All the window shows takes the pointer again.
+void clearInput(WId window);
 
 } // namespace X11WindowShape

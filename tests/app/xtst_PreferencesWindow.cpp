@@ -153,15 +153,18 @@ private slots:
         };
         QString newClock;
         QTRY_VERIFY_WITH_TIMEOUT(!(newClock = digitalClock()).isEmpty(), tempelo_test::stretched(5000));
-        // Shown where the old one stood, above others, and the old one gone.
+        // Shown where the old one stood, on its lower-left corner (the
+        // lower strip ends where the face ended), above others, and the old
+        // one gone.
+        const auto lowerLeft = [](const QRect &r) { return QPoint(r.x(), r.y() + r.height()); };
         tempelo_test::waitUntil(
             [&] {
-                return geometryOf(newClock).topLeft() == before.topLeft() && isAbove(newClock)
+                return lowerLeft(geometryOf(newClock)) == lowerLeft(before) && isAbove(newClock)
                        && windowsNamed("Tempelo PRO").size() == 1;
             },
             tempelo_test::stretched(5000));
         screenshot("switched");
-        QCOMPARE(geometryOf(newClock).topLeft(), before.topLeft());
+        QCOMPARE(lowerLeft(geometryOf(newClock)), lowerLeft(before));
         QVERIFY(isAbove(newClock));
         // The old window is gone, and the preferences window is in front again.
         QCOMPARE(windowsNamed("Tempelo PRO").size(), 1);

@@ -23,7 +23,9 @@ using tempelo_test::runTool;
 // off, over a wallpaper the desktop publishes as the root's pixmap (set by
 // hsetroot): the face shows as it would over a compositor, faint parts
 // over the wallpaper rather than over black, and the pointer takes the
-// clock anywhere inside its circle, drawn or not.
+// clock anywhere inside its circle, drawn or not. Faces that are not round
+// (a corner radius below full, the analog "Paper" theme) show whole, their
+// corners too.
 class TestWallpaperFaces : public QObject
 {
     Q_OBJECT
@@ -80,9 +82,9 @@ class TestWallpaperFaces : public QObject
     }
 
     // Each face runs in a program of its own, with a home of its own.
-    static void start(Face &face, const QPoint &at)
+    static void start(Face &face, const QPoint &at, const QString &homeName)
     {
-        face.home = QDir::home().filePath(face.type);
+        face.home = QDir::home().filePath(homeName);
         QJsonObject settings = face.settings;
         settings.insert("clockSize", 30);
         CHECKED(writeDefaults(face.home, {{"LastAppVersion", "2.4"},
@@ -137,7 +139,7 @@ class TestWallpaperFaces : public QObject
         std::vector<QString> files;
         for (size_t t = 0; t < times.size(); ++t) {
             files.push_back(
-                QDir::temp().filePath(QStringLiteral("tempelo-wallpaperfaces-%1-%2.png").arg(face.type).arg(t)));
+                QDir::temp().filePath(QStringLiteral("tempelo-wallpaperfaces-%1-%2.png").arg(QDir(face.home).dirName()).arg(t)));
             renders.push_back(startPicture(face, times[t], files.back()));
         }
         std::vector<QImage> pictures;
@@ -216,6 +218,51 @@ class TestWallpaperFaces : public QObject
         return points;
     }
 
+    // Each face in a program of its own, three to a row, clear of the top
+    // right corner, where the item strips stand; one after the other, each
+    // once the last shows its window: many starting at once on a busy
+    // machine only starve each other.
+    static void startAll(std::vector<Face> &faces, const QString &homePrefix)
+    {
+        for (size_t i = 0; i < faces.size(); ++i) {
+            Face &face = faces[i];
+            CHECKED(start(face, QPoint(20 + int(i % 3) * 480, 30 + int(i / 3) * 520), homePrefix + face.type + QString::number(i)));
+            QVERIFY2(tempelo_test::waitUntil(
+                         [&] {
+                             return !(face.id = windowOf(*face.program, "^Tempelo PRO$")).isEmpty()
+                                    || face.program->state() != QProcess::Running;
+                         },
+                         tempelo_test::stretched(60000)),
+                     qPrintable(face.type + " shows no window"));
+            QVERIFY2(face.program->state() == QProcess::Running, qPrintable(face.type + " ended"));
+            face.place = QRect(tempelo_test::clientOrigin(face.id), tempelo_test::geometryOf(face.id).size());
+        }
+    }
+
+    static void stopAll(std::vector<Face> &faces)
+    {
+        for (Face &face : faces) {
+            if (face.program) {
+                face.program->kill();
+                face.program->waitForFinished(3000);
+            }
+        }
+        faces.clear();
+    }
+
+    // A few grabs of the screen against the faces' pictures, until one
+    // matches: a busy machine may show a frame later than any picture of
+    // the while around the grab.
+    void compareScreenUntilItMatches(const std::vector<Face> &faces, QStringList *faults)
+    {
+        for (int grab = 0; grab < 4; ++grab) {
+            faults->clear();
+            CHECKED(compareScreen(faces, faults));
+            if (faults->isEmpty())
+                break;
+        }
+    }
+
     // The six faces, started once for the tests that need them, each in
     // a program of its own, so all six run side by side.
     void startFaces()
@@ -236,29 +283,14 @@ class TestWallpaperFaces : public QObject
         // An image fill without a picture draws no background either.
         m_faces.push_back({"digital", "digitalWindow", "TPDigitalPreferences",
                            QJsonObject{{"backgroundType", 2}, {"backgroundImagePath", ""}}, {}, {}, {}, {}});
-        // Clear of the top right corner, where the item strips stand. One
-        // after the other, each once the last shows its window: six starting
-        // at once on a busy machine only starve each other.
-        for (size_t i = 0; i < m_faces.size(); ++i) {
-            Face &face = m_faces[i];
-            CHECKED(start(face, QPoint(20 + int(i % 3) * 480, 30 + int(i / 3) * 520)));
-            QVERIFY2(tempelo_test::waitUntil(
-                         [&] {
-                             return !(face.id = windowOf(*face.program, "^Tempelo PRO$")).isEmpty()
-                                    || face.program->state() != QProcess::Running;
-                         },
-                         tempelo_test::stretched(60000)),
-                     qPrintable(face.type + " shows no window"));
-            QVERIFY2(face.program->state() == QProcess::Running, qPrintable(face.type + " ended"));
-            face.place = QRect(tempelo_test::clientOrigin(face.id), tempelo_test::geometryOf(face.id).size());
-        }
+        CHECKED(startAll(m_faces, QString()));
     }
 
     static bool setWallpaper(const QStringList &args) { return QProcess::execute("hsetroot", args) == 0; }
 
     // One grab of the screen against each face's pictures of that while; what
     // does not match goes into `faults`.
-    void compareScreen(QStringList *faults)
+    void compareScreen(const std::vector<Face> &faces, QStringList *faults)
     {
         const QDateTime before = QDateTime::currentDateTime();
         const QImage shot = grabScreen();
@@ -272,7 +304,7 @@ class TestWallpaperFaces : public QObject
         for (QDateTime t = before.addMSecs(-1500); t < after; t = t.addMSecs(250))
             times.push_back(t);
         times.push_back(after);
-        for (const Face &face : m_faces) {
+        for (const Face &face : faces) {
             const std::vector<QImage> pictures = picturesOf(face, times);
             QVERIFY2(!pictures.empty(), qPrintable(face.type));
             double best = 1;
@@ -285,13 +317,14 @@ class TestWallpaperFaces : public QObject
                     marks = marked;
                 }
             }
-            qInfo().noquote() << face.type << QString::number(best * 100, 'f', 1)
+            const QString name = QDir(face.home).dirName();
+            qInfo().noquote() << name << QString::number(best * 100, 'f', 1)
                               << "% of its drawn pixels shown otherwise";
             if (best > 0.05) {
                 marks.save(
-                    QDir::temp().filePath(QStringLiteral("tempelo-wallpaperfaces-%1-faults.png").arg(face.type)));
+                    QDir::temp().filePath(QStringLiteral("tempelo-wallpaperfaces-%1-faults.png").arg(name)));
                 *faults << QStringLiteral("%1: %2 % of its drawn pixels shown otherwise")
-                              .arg(face.type)
+                              .arg(name)
                               .arg(best * 100, 0, 'f', 1);
             }
         }
@@ -327,12 +360,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (Face &face : m_faces) {
-            if (face.program) {
-                face.program->kill();
-                face.program->waitForFinished(3000);
-            }
-        }
+        stopAll(m_faces);
         tempelo_test::stopHelper(m_wm);
     }
 
@@ -370,18 +398,47 @@ private slots:
         QVERIFY(greyDistance(shot.pixel(topMiddle), m_wallpaper.pixel(place.topLeft() + topMiddle)) > 40);
     }
 
+    // Background on, with corners: a corner radius of 15 on the three faces
+    // that have one and draw a round dial, and the analog "Paper" theme (a
+    // light sheet of radius 14 with a thin border). Before the faces above
+    // start, in their place.
+    void roundedFacesLookAsOverACompositor()
+    {
+        const QJsonObject rounded{{"backgroundIsEnabled", true}, {"borderRadius", 15}};
+        QJsonObject hybrid = rounded;
+        hybrid.insert("customInfoContent", 0);
+        hybrid.insert("alarmColor", QJsonArray{0.5, 0.5, 0.5, 0});
+        // The "Paper" theme's settings, as applying it leaves them.
+        const auto rgb = [](double r, double g, double b) { return QJsonArray{r, g, b, 1.0}; };
+        const QJsonObject paper{
+            {"border", 1.0}, {"borderColor", rgb(0.780, 0.761, 0.729)}, {"borderRadius", 14.0},
+            {"backgroundIsEnabled", true}, {"backgroundOpacity", 1.0}, {"backgroundType", 0},
+            {"gradientStyle", 0}, {"gradientColor1", rgb(0.957, 0.949, 0.933)},
+            {"gradientColor2", rgb(0.890, 0.878, 0.855)}, {"backgroundColor", rgb(0.957, 0.949, 0.933)},
+            {"ticksColor", rgb(0.129, 0.129, 0.129)}, {"ticksStyle", 0}, {"ticksCount", 0}, {"ticksAnimate", 3},
+            {"ticksAnimationsColor", rgb(0.929, 0.420, 0.129)}, {"ticksIsEnabled", true}, {"numbersShow", false},
+            {"dateDayColor", rgb(0.929, 0.420, 0.129)}, {"dateMonthColor", rgb(0.2, 0.2, 0.2)},
+            {"dateYearColor", rgb(0.2, 0.2, 0.2)}, {"dateShowYear", false}, {"dateFont", "HelveticaNeue-Light"},
+            {"alarmsColor", rgb(0.929, 0.420, 0.129)}, {"handsStyle", 6},
+            {"handsHoursColor", rgb(0.118, 0.118, 0.118)}, {"handsMinutesColor", rgb(0.118, 0.118, 0.118)},
+            {"handsSecondsColor", rgb(0.929, 0.420, 0.129)}};
+        std::vector<Face> faces;
+        faces.push_back({"analog", "analogWindow", "TPAnalogPreferences", rounded, {}, {}, {}, {}});
+        faces.push_back({"bend", "bendWindow", "TPBendPreferencesValues", rounded, {}, {}, {}, {}});
+        faces.push_back({"hibrid", "hibridWindow", "TPHibridPreferencesValues", hybrid, {}, {}, {}, {}});
+        faces.push_back({"analog", "analogWindow", "TPAnalogPreferences", paper, {}, {}, {}, {}});
+        CHECKED(startAll(faces, QStringLiteral("rounded-")));
+        QStringList faults;
+        CHECKED(compareScreenUntilItMatches(faces, &faults));
+        stopAll(faces);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
+
     void everyFaceLooksAsOverACompositor()
     {
         CHECKED(startFaces());
-        // A busy machine may show a frame later than any picture of the
-        // while around the grab: a few grabs, until one matches.
         QStringList faults;
-        for (int grab = 0; grab < 4; ++grab) {
-            faults.clear();
-            CHECKED(compareScreen(&faults));
-            if (faults.isEmpty())
-                break;
-        }
+        CHECKED(compareScreenUntilItMatches(m_faces, &faults));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 

@@ -168,4 +168,22 @@ inline xcb_window_t rootWindowProperty(const char *property)
     return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
 }
 
+// A window-list property of the root window (_NET_CLIENT_LIST_STACKING:
+// bottom to top); empty when it is not set.
+inline std::vector<xcb_window_t> rootWindowList(const char *property)
+{
+    using namespace x11_detail;
+    const Connection c = connect();
+    if (!c)
+        return {};
+    xcb_connection_t *x = c.get();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const auto reply = owned(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, root, x11Atom(x, property), XCB_ATOM_WINDOW, 0, 4096), nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+    return std::vector<xcb_window_t>(ids, ids + xcb_get_property_value_length(reply.get()) / 4);
+}
+
 } // namespace tempelo_test

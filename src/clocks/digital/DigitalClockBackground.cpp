@@ -1,5 +1,6 @@
 #include "clocks/digital/DigitalClockBackground.h"
 
+#include "clocks/face/ClockWindow.h"
 #include "core/ClockNotifications.h"
 #include "platform/NotificationCenter.h"
 #include "settings/DigitalClockPreferences.h"
@@ -84,12 +85,8 @@ DigitalClockBackground::DigitalClockBackground(QWidget *parent) : QWidget(parent
 
 QPainterPath DigitalClockBackground::facePath(const QSizeF &size)
 {
-    const qreal w = std::max(size.width(), 0.0), h = std::max(size.height(), 0.0);
-    // The platform's rounded rectangle never rounds past half the shorter side.
-    const qreal radius = std::clamp(h * 0.5 / 100 * D::borderRadius(), 0.0, std::min(w, h) / 2);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, w, h), radius, radius);
-    return path;
+    // The window's outline: what the face fills is what takes the pointer.
+    return ClockWindow::faceOutline(ClockType::Digital, size, D::borderRadius());
 }
 
 qreal DigitalClockBackground::borderLineWidth(const QSizeF &size)

@@ -1,5 +1,6 @@
 #include "clocks/face/ClockBackground.h"
 
+#include "clocks/face/ClockWindow.h"
 #include "settings/ClockTypeSettings.h"
 
 #include <QLinearGradient>
@@ -22,7 +23,8 @@ QColor withAlpha(QColor c, double alpha)
 } // namespace
 
 ClockBackground::ClockBackground(ClockType type, QObject *parent)
-    : StaticPart(QString(clockTypeRow(type).redrawBackground), parent), m_live(ClockTypeSettings::live(type)),
+    : StaticPart(QString(clockTypeRow(type).redrawBackground), parent), m_clockType(type),
+      m_live(ClockTypeSettings::live(type)),
       // A type names its border width "border" or "borderWidth", never both.
       m_border(std::max(m_live.indexOfKey(QStringLiteral("border")),
                         m_live.indexOfKey(QStringLiteral("borderWidth")))),
@@ -40,11 +42,9 @@ ClockBackground::ClockBackground(ClockType type, QObject *parent)
 
 QPainterPath ClockBackground::outline(double side) const
 {
-    const double r = std::clamp(side * 0.5 / 100 * (m_borderRadius >= 0 ? m_live.number(m_borderRadius) : kRoundRadius), 0.0, side / 2);
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    path.addRoundedRect(QRectF(0, 0, side, side), r, r);
-    return path;
+    // The window's outline: what the face fills is what takes the pointer.
+    return ClockWindow::faceOutline(m_clockType, QSizeF(side, side),
+                                    m_borderRadius >= 0 ? m_live.number(m_borderRadius) : kRoundRadius);
 }
 
 void ClockBackground::draw(QPainter &p, const QSizeF &size)

@@ -21,6 +21,7 @@ public:
     QPainterPath outline(double side) const;
 
 private:
+    ClockType m_clockType;
     LiveSettings &m_live;
     // Setting ids of the keys above, looked up once.
     int m_border, m_borderColor, m_borderRadius, m_enabled, m_opacity, m_type, m_gradientStyle, m_gradient1,

@@ -11,13 +11,16 @@
 #include "platform/WindowVisibilityWatcher.h"
 #include "platform/X11WindowState.h"
 #include "settings/ClockTypeSettings.h"
+#include "settings/LiveSettings.h"
 #include "ui/controls/windows/ContentShape.h"
 #include "ui/controls/windows/WallpaperBackdrop.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QPainter>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -32,9 +35,11 @@ ClockWindow::ClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground, wantsTranslucency());
     // Without a compositor the opaque window is cut to the face.
     m_shape = new ContentShape(this);
-    // Over a published wallpaper it is cut to the face's area instead and
+    // Over a published wallpaper it is cut to the face's outline instead and
     // paints the wallpaper beneath the face: the whole face shows, with its
-    // faint parts, and takes the pointer wherever a compositor's would.
+    // faint parts, and takes the pointer wherever a compositor's would. Under
+    // a compositor the same outline takes the pointer. The outline follows
+    // the size and the settings (the background notification), never a frame.
     m_shape->useBackdrop(new WallpaperBackdrop(this), [type](const QSize &pixels) {
         return faceArea(type, pixels);
     });
@@ -68,13 +73,41 @@ bool ClockWindow::hitsFace(const QPointF &c, const QSizeF &size)
     return r * r > dx * dx + dy * dy;
 }
 
+QPainterPath ClockWindow::faceOutline(ClockType type, const QSizeF &size, double borderRadius)
+{
+    const double w = std::max(size.width(), 0.0), h = std::max(size.height(), 0.0);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    // The platform's rounded rectangle never rounds past half the shorter side.
+    if (type == ClockType::Digital) {
+        const double r = std::clamp(h * 0.5 / 100 * borderRadius, 0.0, std::min(w, h) / 2);
+        path.addRoundedRect(QRectF(0, 0, w, h), r, r);
+        return path;
+    }
+    const double r = std::clamp(w * 0.5 / 100 * borderRadius, 0.0, w / 2);
+    path.addRoundedRect(QRectF(0, (h - w) / 2, w, w), r, r);
+    return path;
+}
+
+QPainterPath ClockWindow::faceOutline(ClockType type, const QSizeF &size)
+{
+    const LiveSettings &live = ClockTypeSettings::live(type);
+    const int radius = live.indexOfKey(QStringLiteral("borderRadius"));
+    return faceOutline(type, size, radius >= 0 ? live.number(radius) : 100.0);
+}
+
 QRegion ClockWindow::faceArea(ClockType type, const QSize &pixels)
 {
-    const QRect whole(QPoint(0, 0), pixels);
-    if (type == ClockType::Digital)
-        return whole;
-    const int side = pixels.width();
-    return QRegion(QRect(0, (pixels.height() - side) / 2, side, side), QRegion::Ellipse) & whole;
+    if (pixels.isEmpty())
+        return {};
+    // Drawn as the face's body is, so the edge pixels it half covers belong.
+    QImage cover(pixels, QImage::Format_ARGB32_Premultiplied);
+    cover.fill(Qt::transparent);
+    QPainter p(&cover);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(faceOutline(type, QSizeF(pixels)), Qt::black);
+    p.end();
+    return ContentShape::contentRegion(cover, cover.rect());
 }
 
 double ClockWindow::pinchedSize(double size, double m, bool *changed)

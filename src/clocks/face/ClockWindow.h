@@ -2,6 +2,7 @@
 
 #include "core/ClockTypes.h"
 
+#include <QPainterPath>
 #include <QPointF>
 #include <QRegion>
 #include <QWidget>
@@ -21,9 +22,11 @@ class WindowVisibilityWatcher;
 // fully covered; the window is translucent only while a compositor runs (an
 // opaque one costs the X server no blending and can be seen covered, and it
 // is shaped to the face, so no square of black surrounds it; over a
-// wallpaper the desktop publishes it is cut to the face's area and paints
+// wallpaper the desktop publishes it is cut to the face's outline and paints
 // the wallpaper beneath the face, which then takes the pointer all over);
-// whoever made the window deletes it. The window knows nothing of the
+// under a compositor only the face's outline takes the pointer, so a round
+// face's corners leave it to the desktop beneath; whoever made the window
+// deletes it. The window knows nothing of the
 // program around it: it says what happened through its signals.
 class ClockWindow : public QWidget
 {
@@ -41,8 +44,17 @@ public:
     // half the window's width around its centre: the round faces, and all of
     // the digital strip but its corners.
     static bool hitsFace(const QPointF &windowPoint, const QSizeF &windowSize);
-    // What a window of `pixels` shows of a `type` face over the wallpaper:
-    // the circle of its width around its centre, the digital strip whole.
+    // The outline of a `type` face filling `size` at corner radius
+    // `borderRadius`, in percent of half the side (of half the height for
+    // the digital strip): a rounded square centred on the window, a circle
+    // at 100; the digital strip's rounded rectangle, a capsule at 100.
+    static QPainterPath faceOutline(ClockType type, const QSizeF &size, double borderRadius);
+    // The same at the type's live corner radius; a type without one is round.
+    static QPainterPath faceOutline(ClockType type, const QSizeF &size);
+    // The pixels of a window of `pixels` (device pixels) that the type's
+    // live outline covers by more than a tenth: what the window shows over
+    // the wallpaper and what takes the pointer. Worth computing only when
+    // the size or a setting changes.
     static QRegion faceArea(ClockType type, const QSize &pixels);
     // The clock size after a pinch of magnification `m` from `size`; sizes
     // already outside the bounds are not pulled back in.

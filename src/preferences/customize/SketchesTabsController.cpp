@@ -14,6 +14,10 @@
 #include "ui/windows/WindowHelpers.h"
 #include "ui/windows/WindowPlacement.h"
 
+#include <QEvent>
+#include <QPointer>
+#include <QWindow>
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -46,6 +50,41 @@ const std::vector<SwitchStep> &switchSteps(ClockType type)
         {S::origin, S::show, S::load, S::post, S::save, S::origin, S::store},                // bend
     }};
     return table[size_t(clockTypeIndex(type))];
+}
+
+// Brings `front` to front once `shown` is on the screen: a window manager
+// stacks, and may focus, a window as it maps it, after the program asked.
+class FrontOnceShown : public QObject
+{
+public:
+    FrontOnceShown(QWidget *shown, QWidget *front) : QObject(shown), m_front(front)
+    {
+        if (QWindow *w = shown->windowHandle())
+            w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (event->type() == QEvent::Expose && window && window->isExposed()) {
+            window->removeEventFilter(this);
+            if (m_front && m_front->isVisible())
+                bringToFront(m_front);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_front;
+};
+
+// Where a window of `size` stands with its lower-left corner at `lowerLeft`,
+// moved wholly onto the screens' available areas as a clock is at start.
+QPoint originKeeping(const QPoint &lowerLeft, const QSize &size)
+{
+    return originOnScreens(QRect(lowerLeft - QPoint(0, size.height()), size), availableScreenAreas());
 }
 
 SketchesTabsController::LandedTest &landedTest()
@@ -149,10 +188,11 @@ void SketchesTabsController::changeTabToSketckWithIdentifier(const QVariant &obj
 void SketchesTabsController::changeClockWindowsOnScreenWithSender(const QString &sketchIdentifier)
 {
     QWidget *old = currentClockWindowController().data();
-    std::optional<QPoint> origin;
+    // The corner that stays is the lower-left one, as a clock's stored origin is.
+    std::optional<QPoint> lowerLeft;
     qint64 level = clockWindowLevelNormal;
     if (old) {
-        origin = old->pos();
+        lowerLeft = old->pos() + QPoint(0, old->height());
         level = clockWindowLevel(old);
     }
     const std::optional<ClockType> type = clockTypeForSketchIdentifier(sketchIdentifier);
@@ -167,18 +207,30 @@ void SketchesTabsController::changeClockWindowsOnScreenWithSender(const QString 
     setCurrentClockWindow(Storyboard::instantiate(row.windowIdentifier));
 
     LiveSettings &settings = ClockTypeSettings::live(*type);
+    QWidget *preferences = preferencesWindowController().data();
+    const bool preferencesShown = preferences && preferences->isVisible();
     for (const SwitchStep step : switchSteps(*type)) {
         if (stepTrace())
             stepTrace()(stepName(step));
         QWidget *window = currentClockWindowController().data();
         switch (step) {
         case SwitchStep::origin:
-            if (origin && window)
-                window->move(*origin);
+            if (lowerLeft && window)
+                window->move(originKeeping(*lowerLeft, window->size()));
             break;
         case SwitchStep::show:
-            if (window)
+            if (!window)
+                break;
+            if (!preferencesShown) {
                 bringToFront(window);
+                break;
+            }
+            // Shown and raised, not given the keyboard the preferences hold.
+            window->setAttribute(Qt::WA_ShowWithoutActivating);
+            window->show();
+            window->raise();
+            window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+            new FrontOnceShown(window, preferences);
             break;
         case SwitchStep::load:
             settings.loadFromDefaults();
@@ -204,8 +256,8 @@ void SketchesTabsController::changeClockWindowsOnScreenWithSender(const QString 
         setClockWindowLevel(window, level);
         window->setWindowTitle(clockWindowTitle());
     }
-    // Showing the new clock took the focus; the preferences stay in front.
-    if (QWidget *preferences = preferencesWindowController().data())
+    // The preferences stay in front.
+    if (preferences)
         bringToFront(preferences);
 }
 

@@ -37,8 +37,13 @@ public:
     // sketch identifiers is ignored. The desktop clock stays as it is.
     void changeTabToSketckWithIdentifier(const QVariant &object);
     // Replaces the desktop clock with a new window of the sketch's type, at
-    // the old window's origin and level, loads, redraws and saves the type's
-    // settings and stores the type. An unknown identifier changes nothing.
+    // the old window's level, with its lower-left corner where the old one's
+    // was (a taller face grows upwards) and then wholly on the screens'
+    // available areas; loads, redraws and saves the type's settings and
+    // stores the type. A preferences window stays in front with the keyboard:
+    // the new clock shows without taking it, and once it is on the screen the
+    // preferences are brought to front again. An unknown identifier changes
+    // nothing.
     void changeClockWindowsOnScreenWithSender(const QString &sketchIdentifier);
 
     // Which types the ring stops at; empty restores "the type has a face".

@@ -165,6 +165,20 @@ QList<QRect> screenFrames()
     return frames;
 }
 
+QList<QRect> availableScreenAreas()
+{
+    QList<QRect> areas;
+    if (!qGuiApp)
+        return areas;
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        areas.append(primary->availableGeometry());
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen())
+            areas.append(screen->availableGeometry());
+    }
+    return areas;
+}
+
 WindowStacking stackingForLevel(qint64 level)
 {
     if (level > clockWindowLevelNormal)

@@ -42,8 +42,10 @@ void storeWindowOrigin(QWidget *window, UserDefaults &defaults);
 bool restoreWindowOrigin(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens);
 void placeWindowAtLaunch(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens);
 bool rectIntersectsAnyScreen(const QRectF &rect, const QList<QRect> &screens);
-// The available areas of the attached screens, the primary first.
+// The whole frames of the attached screens, the primary first.
 QList<QRect> screenFrames();
+// Their available areas, less the panels the desktop keeps clear.
+QList<QRect> availableScreenAreas();
 
 // Stored levels of "ClockWindowLevelKey": the maximum level (above every
 // window), the normal level and the backstop-menu level (behind windows).

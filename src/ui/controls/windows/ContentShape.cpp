@@ -110,15 +110,38 @@ QRegion ContentShape::contentRegion(const QImage &image, const QRect &area)
     return region;
 }
 
+QSize ContentShape::pixelSize() const
+{
+    const qreal dpr = m_window->devicePixelRatioF();
+    return {qCeil(m_window->width() * dpr), qCeil(m_window->height() * dpr)};
+}
+
+void ContentShape::followInput(WId id)
+{
+    if (!(m_canShape && m_area && m_compositor->isOwned())) {
+        if (m_inputShaped && m_inputShaped == id)
+            X11WindowShape::clearInput(id);
+        m_inputShaped = 0;
+        m_input = {};
+        return;
+    }
+    const QRegion area = m_area(pixelSize());
+    if (id && (id != m_inputShaped || area != m_input)) {
+        m_input = area;
+        m_inputShaped = id;
+        X11WindowShape::setInput(id, m_input);
+    }
+}
+
 void ContentShape::update()
 {
     m_pending = false;
     if (!m_window)
         return;
     const WId id = X11WindowState::currentNativeWindow(m_window);
+    followInput(id);
     if (overBackdrop() && !m_compositor->isOwned()) {
-        const qreal dpr = m_window->devicePixelRatioF();
-        const QRegion area = m_area(QSize(qCeil(m_window->width() * dpr), qCeil(m_window->height() * dpr)));
+        const QRegion area = m_area(pixelSize());
         // The same area on the same native window needs no request.
         if (id && (id != m_shaped || area != m_region)) {
             m_region = area;

@@ -20,6 +20,7 @@ class WallpaperBackdrop;
 // window draws is told with update(), or frame by frame with traced().
 // A window that paints the wallpaper beneath it (a backdrop) is instead cut
 // to a fixed area while the backdrop is there: once a size, not a frame.
+// Under a compositor that area alone takes the pointer.
 class ContentShape : public QObject
 {
     Q_OBJECT
@@ -34,7 +35,9 @@ public:
     void updateSoon();
 
     // While `backdrop` paints the wallpaper, the window is cut to the
-    // `area` (window pixels) of its pixel size, and not to what it draws.
+    // `area` (window pixels) of its pixel size, and not to what it draws;
+    // while a compositor runs, the area is where the window takes the
+    // pointer. It is asked again at each update(), never at a frame.
     void useBackdrop(WallpaperBackdrop *backdrop, std::function<QRegion(const QSize &)> area);
 
     // The wallpaper beneath the whole window (its device pixels) while the
@@ -59,6 +62,10 @@ protected:
 
 private:
     bool overBackdrop() const;
+    QSize pixelSize() const;
+    // Under a compositor the area alone takes the pointer; elsewhere the
+    // window's shape does.
+    void followInput(WId id);
 
     QPointer<QWidget> m_window;
     SelectionOwnerWatcher *m_compositor;
@@ -69,6 +76,9 @@ private:
     // The native window the shape was given to, and the shape it has now.
     WId m_shaped = 0;
     QRegion m_region;
+    // The same for the part that takes the pointer.
+    WId m_inputShaped = 0;
+    QRegion m_input;
     bool m_pending = false;
     bool m_drawing = false;
 };

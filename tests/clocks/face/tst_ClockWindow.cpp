@@ -1,0 +1,161 @@
+#include "ClockTypes.h"
+#include "TestMain.h"
+
+#include "clocks/face/ClockBackground.h"
+#include "clocks/face/ClockViewController.h"
+#include "clocks/face/ClockWindow.h"
+#include "platform/UserDefaults.h"
+
+#include <QPainter>
+
+namespace tst_ClockWindow {
+
+using tempelo_test::ClockTypeCase;
+using tempelo_test::clockTypes;
+
+namespace {
+
+// False when the type has no such setting.
+bool write(LiveSettings &live, const char *key, SettingValue value)
+{
+    const int id = live.indexOfKey(QString::fromLatin1(key));
+    if (id < 0)
+        return false;
+    live.write(id, std::move(value));
+    return true;
+}
+
+} // namespace
+
+// The outline a face's window is cut to over the wallpaper and takes the
+// pointer within, from the face's live settings.
+class TestClockWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Loaded first, then marked unloaded: the writes below are never saved.
+    void init() { tempelo_test::loadAllUnsaved(); }
+    void cleanup()
+    {
+        for (const ClockTypeCase &t : clockTypes())
+            QVERIFY(!UserDefaults::standard().object(t.live().descriptor().defaultsKey).isValid());
+    }
+
+    // At 400 pixels wide (133 high for the digital strip). A corner radius of
+    // 15 % rounds a square's corners by 30 pixels: (12, 12) lies inside, (4,
+    // 4) outside; the inscribed circle leaves both out, and (40, 40) too.
+    // The digital strip rounds by its height: 35 % of 66.5.
+    void areaFollowsTheCornerRadius_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<QPoint>("inside");
+        QTest::addColumn<QPoint>("outside");
+        for (const ClockTypeCase &t : clockTypes()) {
+            if (t.live().indexOfKey(QStringLiteral("borderRadius")) < 0) {
+                QTest::addRow("%s round", t.name) << clockTypeIndex(t.type) << 15.0 << QPoint(200, 2)
+                                                   << QPoint(40, 40);
+                continue;
+            }
+            if (t.type == ClockType::Digital) {
+                QTest::addRow("%s 35", t.name) << clockTypeIndex(t.type) << 35.0 << QPoint(12, 12)
+                                                << QPoint(4, 4);
+                QTest::addRow("%s capsule", t.name) << clockTypeIndex(t.type) << 100.0 << QPoint(66, 2)
+                                                     << QPoint(12, 12);
+                QTest::addRow("%s square", t.name) << clockTypeIndex(t.type) << 0.0 << QPoint(0, 0)
+                                                    << QPoint(400, 0);
+                continue;
+            }
+            QTest::addRow("%s 15", t.name) << clockTypeIndex(t.type) << 15.0 << QPoint(12, 12) << QPoint(4, 4);
+            QTest::addRow("%s circle", t.name) << clockTypeIndex(t.type) << 100.0 << QPoint(200, 2)
+                                                << QPoint(40, 40);
+            QTest::addRow("%s square", t.name) << clockTypeIndex(t.type) << 0.0 << QPoint(0, 0) << QPoint(400, 0);
+        }
+    }
+    void areaFollowsTheCornerRadius()
+    {
+        QFETCH(int, index);
+        QFETCH(double, radius);
+        QFETCH(QPoint, inside);
+        QFETCH(QPoint, outside);
+        const ClockType type = clockTypeFromIndex(index).value();
+        write(ClockTypeSettings::live(type), "borderRadius", radius);
+        const QSize pixels = ClockViewController::faceSize(type, 400);
+
+        const QRegion area = ClockWindow::faceArea(type, pixels);
+
+        QVERIFY(area.contains(QPoint(pixels.width() / 2, pixels.height() / 2)));
+        QVERIFY(area.contains(inside));
+        QVERIFY(!area.contains(outside));
+        // Mirrored: the outline is whole, not only its top left.
+        const QPoint far(pixels.width() - 1 - inside.x(), pixels.height() - 1 - inside.y());
+        QVERIFY(area.contains(far));
+        QVERIFY(QRect(QPoint(0, 0), pixels).contains(area.boundingRect()));
+    }
+
+    // The area is what the face's body fills: every pixel the background
+    // draws with more than a tenth of cover lies in it or beside it (its
+    // border, clipped to the same edge, adds to the fill's cover there),
+    // and the area holds no pixel the background leaves empty.
+    void areaIsWhatTheBackgroundFills_data()
+    {
+        QTest::addColumn<int>("index");
+        for (const ClockTypeCase &t : clockTypes())
+            if (t.type != ClockType::Digital)
+                QTest::newRow(t.name) << clockTypeIndex(t.type);
+    }
+    void areaIsWhatTheBackgroundFills()
+    {
+        QFETCH(int, index);
+        const ClockType type = clockTypeFromIndex(index).value();
+        LiveSettings &live = ClockTypeSettings::live(type);
+        write(live, "borderRadius", 15.0);
+        QVERIFY(write(live, "backgroundIsEnabled", true));
+        QVERIFY(write(live, "backgroundType", 0));
+        QVERIFY(write(live, "backgroundOpacity", 1.0));
+        QVERIFY(write(live, "backgroundColor", QColor(Qt::white)));
+        constexpr int side = 300;
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            ClockBackground(type, nullptr).draw(p, QSizeF(side, side));
+        }
+
+        const QRegion area = ClockWindow::faceArea(type, image.size());
+
+        int missing = 0, extra = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                missing += alpha >= 26 && (area & QRect(x - 1, y - 1, 3, 3)).isEmpty();
+                extra += alpha == 0 && area.contains(QPoint(x, y));
+            }
+        QCOMPARE(missing, 0);
+        QCOMPARE(extra, 0);
+    }
+
+    // Every later change of a setting is read: the area is asked of the
+    // settings as they stand, not as they were when the window was made.
+    void areaFollowsLiveChanges()
+    {
+        LiveSettings &live = ClockTypeSettings::live(ClockType::Analog);
+        const QSize pixels(400, 400);
+        QVERIFY(write(live, "borderRadius", 100.0));
+        QVERIFY(!ClockWindow::faceArea(ClockType::Analog, pixels).contains(QPoint(12, 12)));
+        QVERIFY(write(live, "borderRadius", 15.0));
+        QVERIFY(ClockWindow::faceArea(ClockType::Analog, pixels).contains(QPoint(12, 12)));
+        // A background switched off keeps the outline: its ticks and hands
+        // still stand within it.
+        QVERIFY(write(live, "backgroundIsEnabled", false));
+        QVERIFY(ClockWindow::faceArea(ClockType::Analog, pixels).contains(QPoint(12, 12)));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestClockWindow)
+
+} // namespace tst_ClockWindow
+
+#include "tst_ClockWindow.moc"
