@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "FacePictures.h"
 #include "X11Process.h"
 
 #include <QDateTime>
@@ -18,6 +19,7 @@
 namespace xtst_ShapedFaces {
 
 using tempelo_test::runTool;
+using tempelo_test::windowOf;
 
 // Every face on an X desktop with openbox, no compositor and no wallpaper
 // published (a root painted a plain colour), its background off: what shows
@@ -25,7 +27,8 @@ using tempelo_test::runTool;
 // parts and the dimmed or half-covered pixels, and the desktop wherever it
 // draws nothing. The program's own picture of the face at the moment of
 // each screen grab says which is which. Meanwhile neither the X server nor
-// the program spends more than a twentieth of a core on a face.
+// the program spends more than a twentieth of a core on a face, and the
+// face takes the pointer anywhere inside its outline, drawn or not.
 class TestShapedFaces : public QObject
 {
     Q_OBJECT
@@ -138,13 +141,6 @@ class TestShapedFaces : public QObject
         return shot;
     }
 
-    static QString clockWindowOf(const QProcess &program)
-    {
-        return runTool("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(program.processId()),
-                                   "--name", "^Tempelo PRO$"})
-            .section('\n', 0, 0);
-    }
-
     // Starts drawing the face as the program draws it at `when`, with the
     // settings it runs with (the face's own home, not a fresh one), into `out`.
     static std::unique_ptr<QProcess> startPicture(const Face &face, const QDateTime &when, const QString &out)
@@ -213,7 +209,7 @@ private slots:
     }
     void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
 
-    void everyFaceShowsAllItDrawsAndNothingElseAtLittleCost()
+    void everyFaceShowsAllItDrawsAtLittleCostAndTakesThePointer()
     {
         const QJsonObject off{{"backgroundIsEnabled", false}};
         std::vector<Face> faces;
@@ -238,7 +234,7 @@ private slots:
             CHECKED(start(face, QPoint(20 + int(i % 3) * 480, 30 + int(i / 3) * 520)));
             QVERIFY2(tempelo_test::waitUntil(
                          [&] {
-                             return !(face.id = clockWindowOf(*face.program)).isEmpty()
+                             return !(face.id = windowOf(*face.program, "^Tempelo PRO$")).isEmpty()
                                     || face.program->state() != QProcess::Running;
                          },
                          tempelo_test::stretched(60000)),
@@ -384,11 +380,26 @@ private slots:
                 }
             }
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+
+        // A right click where the face draws nothing opens its menu, not
+        // the desktop's.
+        for (const Face &face : faces) {
+            const QString file = QDir::temp().filePath(QStringLiteral("tempelo-shapedfaces-%1-now.png").arg(face.type));
+            const std::unique_ptr<QProcess> render = startPicture(face, QDateTime::currentDateTime(), file);
+            QVERIFY2(render->waitForFinished(tempelo_test::stretched(60000)) && render->exitCode() == 0,
+                     render->readAllStandardError().constData());
+            const std::vector<QPoint> points =
+                tempelo_test::undrawnPoints(QImage(file).convertToFormat(QImage::Format_ARGB32), 0.8);
+            QVERIFY2(!points.empty(), qPrintable(face.type + " draws everywhere"));
+            QVERIFY2(tempelo_test::rightClickOpensMenu(*face.program, face.place.topLeft() + points.front(),
+                                                       "shapedfaces", face.type + "-menu"),
+                     qPrintable(face.type + ": no menu, or one that stays"));
+        }
         for (Face &face : faces) {
             face.program->kill();
             face.program->waitForFinished(3000);
         }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 };
 
