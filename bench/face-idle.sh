@@ -13,12 +13,16 @@
 # --no-compositor runs without a compositing manager.
 # --wallpaper publishes a wallpaper on the root window first (hsetroot, a
 # gradient), as a desktop's wallpaper setter does.
+# --bare-desktop is a desktop as a plain window manager leaves it: openbox,
+# no compositor, no wallpaper published (the root painted a plain colour, as
+# xsetroot does), and each face with its background off, the hands and dials
+# alone over the desktop.
 # --state covered puts another window over the clock, --state unmapped
 # takes its window off the screen: a face that cannot be seen paints nothing.
 # Usage: bench/face-idle.sh [--type analog|all] [--compare] [--seconds N]
 #                           [--no-compositor] [--state shown|covered|unmapped]
 #                           [--floor-interval MS] [--set key=value]...
-#                           [--wallpaper]
+#                           [--wallpaper] [--bare-desktop]
 # --type takes any clock type that has a face (`tempelo-render types` lists them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,6 +34,7 @@ STATE=shown
 TYPE=analog
 FLOOR_INTERVAL=40
 WALLPAPER=0
+BARE=0
 SETS=()
 while (($#)); do
   case "$1" in
@@ -41,6 +46,7 @@ while (($#)); do
     --state) STATE="$2"; shift ;;
     --type) TYPE="$2"; shift ;;
     --wallpaper) WALLPAPER=1 ;;
+    --bare-desktop) BARE=1; COMPOSITOR=0; WALLPAPER=0 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -65,6 +71,7 @@ cat >"$inner" <<'INNER'
 #!/usr/bin/env bash
 set -euo pipefail
 BIN="$1"; SECS="$2"; COMPARE="$3"; SETS="$4"; COMPOSITOR="$5"; STATE="$6"; ROWS="$7"; FLOOR_INTERVAL="$8"; WALLPAPER="$9"
+BARE="${10}"
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'; }
 # Per thread: "thread cpu-ns switches". A thread that ends (an idle pool
 # thread, after half a minute) takes its counts with it, so two of these are
@@ -107,6 +114,14 @@ per_frame() { # ns frames -> microseconds a frame, or - without frames
 export QT_QPA_PLATFORM=xcb
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 if [ "$WALLPAPER" = 1 ]; then hsetroot -add '#3a6b8c' -add '#d9c27a' -gradient 30 >/dev/null; fi
+if [ "$BARE" = 1 ]; then
+  openbox --sm-disable >/dev/null 2>&1 & wm=$!
+  # A plain root that no wallpaper property names.
+  hsetroot -solid '#2a6f97' >/dev/null
+  xprop -root -remove _XROOTPMAP_ID || true
+  xprop -root -remove ESETROOT_PMAP_ID || true
+  sleep 1
+fi
 comp=
 if [ "$COMPOSITOR" = 1 ]; then xcompmgr >/dev/null 2>&1 & comp=$!; fi
 side=$((1080 * 50 / 100 - 40))
@@ -116,10 +131,13 @@ while read -r TYPE WINDOW KEY _; do
   export HOME="$home" XDG_RUNTIME_DIR="$runtime"
   # The type's window opens; its settings may be pre-set, e.g. handsSecondAnimation=0.
   mkdir -p "$home/.config/Tempelo/Tempelo_PRO"
-  python3 - "$home" "$WINDOW" "$KEY" "$SETS" <<'PY'
+  python3 - "$home" "$WINDOW" "$KEY" "$SETS" "$BARE" <<'PY'
 import json, os, sys
-home, window, key, sets = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4].split()
+home, window, key, sets, bare = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4].split(), sys.argv[5] == '1'
 prefs = {}
+if bare:
+    # The digital face's image fill without a picture draws no background.
+    prefs = {'backgroundType': 2, 'backgroundImagePath': ''} if window == 'digitalWindow' else {'backgroundIsEnabled': False}
 for s in sets:
     k, v = s.split('=', 1)
     prefs[k] = json.loads(v)
@@ -187,8 +205,9 @@ PY
   rm -rf "$home" "$runtime"
 done <<<"$ROWS"
 [ -z "$comp" ] || kill "$comp" 2>/dev/null || true
+[ "$BARE" = 0 ] || kill "$wm" 2>/dev/null || true
 # CPU shares inflate on a busy machine; the load says how far to trust them.
 printf 'load average %s on %s cores\n' "$(cut -d' ' -f1-3 /proc/loadavg)" "$(nproc)"
 INNER
 chmod +x "$inner"
-xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$inner" "$(realpath "$BIN")" "$SECONDS_TO_RUN" "$COMPARE" "${SETS[*]:-}" "$COMPOSITOR" "$STATE" "$rows" "$FLOOR_INTERVAL" "$WALLPAPER"
+xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$inner" "$(realpath "$BIN")" "$SECONDS_TO_RUN" "$COMPARE" "${SETS[*]:-}" "$COMPOSITOR" "$STATE" "$rows" "$FLOOR_INTERVAL" "$WALLPAPER" "$BARE"

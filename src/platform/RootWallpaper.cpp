@@ -12,6 +12,9 @@
 #include "platform/X11Connection.h"
 
 #include <xcb/xcb.h>
+#ifdef TEMPELO_HAVE_XCB_COMPOSITE
+#include <xcb/composite.h>
+#endif
 #endif
 
 struct RootWallpaper::X11
@@ -27,8 +30,35 @@ struct RootWallpaper::X11
     int bitsPerPixel = 0;
     bool lsbFirst = true;
     QSocketNotifier *notifier = nullptr;
+    // The root's background is read through a window of ours whose drawing
+    // the server keeps aside (redirected): it paints the root's background
+    // there however the window is covered, and that window, at the bottom
+    // of the stack, looks the same as the root beneath it.
+    bool canRedirect = false;
+    xcb_window_t reader = XCB_NONE;
 #endif
 };
+
+#ifdef TEMPELO_HAVE_XCB
+namespace {
+// The rows of a 32 bit Z-pixmap `reply` of `size` into `image` at `at`,
+// opaque; false when the reply holds fewer.
+bool copyImageRows(QImage &image, const QPoint &at, const QSize &size, xcb_get_image_reply_t *reply)
+{
+    const int stride = size.width() * 4; // 32 bits a pixel fill every scanline's pad
+    if (!reply || xcb_get_image_data_length(reply) < stride * size.height())
+        return false;
+    const uint8_t *data = xcb_get_image_data(reply);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(at.y() + y)) + at.x();
+        std::memcpy(line, data + std::ptrdiff_t(y) * stride, std::size_t(stride));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] |= 0xff000000u;
+    }
+    return true;
+}
+} // namespace
+#endif
 
 RootWallpaper &RootWallpaper::shared()
 {
@@ -49,6 +79,25 @@ RootWallpaper::RootWallpaper() : m_x(std::make_unique<X11>())
     m_x->rootPixmap = m_x->x->atom("_XROOTPMAP_ID");
     m_x->setrootPixmap = m_x->x->atom("ESETROOT_PMAP_ID");
     m_x->lsbFirst = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+#ifdef TEMPELO_HAVE_XCB_COMPOSITE
+    if (const xcb_query_extension_reply_t *composite = xcb_get_extension_data(c, &xcb_composite_id);
+        composite && composite->present) {
+        // Version 0.2 brought the redirection of a single window.
+        xcb_composite_query_version_reply_t *version =
+            xcb_composite_query_version_reply(c, xcb_composite_query_version(c, 0, 4), nullptr);
+        m_x->canRedirect = version && (version->major_version > 0 || version->minor_version >= 2);
+        std::free(version);
+    }
+    // The reader takes the root's depth; only 32 bits a pixel is read.
+    xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < m_x->x->screenNumber() && screen.rem; ++i)
+        xcb_screen_next(&screen);
+    int rootBits = 0;
+    for (xcb_format_iterator_t f = xcb_setup_pixmap_formats_iterator(xcb_get_setup(c)); f.rem; xcb_format_next(&f))
+        if (screen.data && f.data->depth == screen.data->root_depth)
+            rootBits = f.data->bits_per_pixel;
+    m_x->canRedirect = m_x->canRedirect && rootBits == 32;
+#endif
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, m_x->x->root(), XCB_CW_EVENT_MASK, &mask);
     m_x->notifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read, this);
@@ -127,21 +176,51 @@ QImage RootWallpaper::piece(const QRect &screenRect) const
     QMetaObject::invokeMethod(const_cast<RootWallpaper *>(this), &RootWallpaper::readEvents, Qt::QueuedConnection);
     if (!reply)
         return {};
-    const int stride = within.width() * 4; // 32 bits a pixel fill every scanline's pad
-    if (xcb_get_image_data_length(reply) < stride * within.height()) {
-        std::free(reply);
-        return {};
-    }
-    const uint8_t *data = xcb_get_image_data(reply);
-    const QPoint at = within.topLeft() - screenRect.topLeft();
-    for (int y = 0; y < within.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(at.y() + y)) + at.x();
-        std::memcpy(line, data + std::ptrdiff_t(y) * stride, std::size_t(stride));
-        for (int x = 0; x < within.width(); ++x)
-            line[x] |= 0xff000000u;
-    }
+    const bool whole = copyImageRows(image, within.topLeft() - screenRect.topLeft(), within.size(), reply);
     std::free(reply);
-    return image;
+    return whole ? image : QImage();
+#else
+    Q_UNUSED(screenRect);
+    return {};
+#endif
+}
+
+QImage RootWallpaper::background(const QRect &screenRect) const
+{
+#if defined(TEMPELO_HAVE_XCB) && defined(TEMPELO_HAVE_XCB_COMPOSITE)
+    if (!m_x->x || !m_x->canRedirect || !m_x->lsbFirst || screenRect.isEmpty())
+        return {};
+    xcb_connection_t *c = m_x->x->get();
+    if (m_x->reader == XCB_NONE) {
+        // Painted with its parent's background; the window manager leaves it be.
+        m_x->reader = xcb_generate_id(c);
+        const uint32_t values[] = {XCB_BACK_PIXMAP_PARENT_RELATIVE, 1};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, m_x->reader, m_x->x->root(), 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_composite_redirect_window(c, m_x->reader, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+    }
+    // Shown for one read at the bottom of the stack, where it changes
+    // nothing on the screen; the server paints it as it maps it.
+    const uint32_t place[] = {uint32_t(screenRect.x()), uint32_t(screenRect.y()), uint32_t(screenRect.width()),
+                              uint32_t(screenRect.height()), XCB_STACK_MODE_BELOW};
+    xcb_configure_window(c, m_x->reader,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+                             | XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE,
+                         place);
+    xcb_map_window(c, m_x->reader);
+    const xcb_get_image_cookie_t asked =
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_x->reader, 0, 0, quint16(screenRect.width()),
+                      quint16(screenRect.height()), ~0u);
+    xcb_unmap_window(c, m_x->reader);
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(c, asked, &error);
+    std::free(error);
+    QMetaObject::invokeMethod(const_cast<RootWallpaper *>(this), &RootWallpaper::readEvents, Qt::QueuedConnection);
+    QImage image(screenRect.size(), QImage::Format_RGB32);
+    const bool whole = copyImageRows(image, QPoint(0, 0), screenRect.size(), reply);
+    std::free(reply);
+    return whole ? image : QImage();
 #else
     Q_UNUSED(screenRect);
     return {};

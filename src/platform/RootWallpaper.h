@@ -8,9 +8,10 @@
 
 // The wallpaper a desktop publishes as a pixmap of the root window
 // ("_XROOTPMAP_ID", or "ESETROOT_PMAP_ID" as older setters leave it), which
-// pseudo-transparent desktop windows paint beneath them. A new wallpaper
-// comes as a change of either property, read on a connection of our own:
-// nothing wakes while it stays. Off X11 no wallpaper is published.
+// pseudo-transparent desktop windows paint beneath them, and the root's own
+// background where none is published. A new wallpaper comes as a change of
+// either property, read on a connection of our own: nothing wakes while it
+// stays. Off X11 no wallpaper is published.
 class RootWallpaper : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,12 @@ public:
     // of that size; what lies beyond the wallpaper is black. A null picture
     // when none is published or it cannot be read (its setter freed it).
     QImage piece(const QRect &screenRect) const;
+    // What the server paints the root with where no window stands (a colour
+    // or a tile set without publishing it, black when none was set) under
+    // `screenRect`, whatever windows cover it, as an opaque picture of that
+    // size. A null picture off X11 or on a server that cannot redirect a
+    // window's drawing (no Composite extension).
+    QImage background(const QRect &screenRect) const;
 
 signals:
     void changed();

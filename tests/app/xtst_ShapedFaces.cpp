@@ -1,7 +1,9 @@
 #include "TestMain.h"
+#include "FacePictures.h"
 #include "X11Process.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,12 +19,16 @@
 namespace xtst_ShapedFaces {
 
 using tempelo_test::runTool;
+using tempelo_test::windowOf;
 
-// Every face on an X desktop with openbox and no compositor, its background
-// off: what shows on the screen is what the face draws, moment after moment,
-// with the moving parts and the dimmed or half-covered pixels, and the
-// desktop wherever it draws nothing. The program's own picture of the face
-// at the moment of each screen grab says which is which.
+// Every face on an X desktop with openbox, no compositor and no wallpaper
+// published (a root painted a plain colour), its background off: what shows
+// on the screen is what the face draws, moment after moment, with the moving
+// parts and the dimmed or half-covered pixels, and the desktop wherever it
+// draws nothing. The program's own picture of the face at the moment of
+// each screen grab says which is which. Meanwhile neither the X server nor
+// the program spends more than a twentieth of a core on a face, and the
+// face takes the pointer anywhere inside its outline, drawn or not.
 class TestShapedFaces : public QObject
 {
     Q_OBJECT
@@ -38,6 +44,18 @@ class TestShapedFaces : public QObject
     static constexpr int allowedFaults = 4;
     // More pixels than a face's edges flicker by: its moving parts moved.
     static constexpr int movedPixels = 20;
+    // What a face may cost the program and the X server, in a share of one
+    // core. The server's share of six faces at once cannot be told apart:
+    // all six are held to a third of what they may spend together, which a
+    // single face whose shape follows its frames spends alone.
+    static constexpr double costBound = 0.05;
+    static constexpr double serverShareOfAll = 1.0 / 3;
+    // A sanitized program runs several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr double programSlowness = 3;
+#else
+    static constexpr double programSlowness = 1;
+#endif
 
     struct Face
     {
@@ -123,13 +141,6 @@ class TestShapedFaces : public QObject
         return shot;
     }
 
-    static QString clockWindowOf(const QProcess &program)
-    {
-        return runTool("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(program.processId()),
-                                   "--name", "^Tempelo PRO$"})
-            .section('\n', 0, 0);
-    }
-
     // Starts drawing the face as the program draws it at `when`, with the
     // settings it runs with (the face's own home, not a fresh one), into `out`.
     static std::unique_ptr<QProcess> startPicture(const Face &face, const QDateTime &when, const QString &out)
@@ -198,7 +209,7 @@ private slots:
     }
     void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
 
-    void everyFaceShowsAllItDrawsAndNothingElse()
+    void everyFaceShowsAllItDrawsAtLittleCostAndTakesThePointer()
     {
         const QJsonObject off{{"backgroundIsEnabled", false}};
         std::vector<Face> faces;
@@ -223,7 +234,7 @@ private slots:
             CHECKED(start(face, QPoint(20 + int(i % 3) * 480, 30 + int(i / 3) * 520)));
             QVERIFY2(tempelo_test::waitUntil(
                          [&] {
-                             return !(face.id = clockWindowOf(*face.program)).isEmpty()
+                             return !(face.id = windowOf(*face.program, "^Tempelo PRO$")).isEmpty()
                                     || face.program->state() != QProcess::Running;
                          },
                          tempelo_test::stretched(60000)),
@@ -245,6 +256,34 @@ private slots:
                          tempelo_test::stretched(30000)),
                      qPrintable(face.type + " draws nothing"));
         }
+        // Ten seconds of all six running, in CPU time spent, not in time
+        // taken. A while with a burst of the machine's own (a face still
+        // settling in, a page of memory) may be weighed again, twice.
+        const qint64 serverPid = qEnvironmentVariable("TEMPELO_X_SERVER_PID").toLongLong();
+        QVERIFY2(serverPid > 0, "the X server's process is not known");
+        QString costs;
+        bool cheap = false;
+        for (int round = 0; round < 3 && !cheap; ++round) {
+            const tempelo_test::CpuTime server(serverPid);
+            std::vector<tempelo_test::CpuTime> programs;
+            for (const Face &face : faces)
+                programs.emplace_back(face.program->processId());
+            QElapsedTimer wall;
+            wall.start();
+            QTest::qWait(10000);
+            const double ns = double(wall.nsecsElapsed());
+            const double serverShare = server.spent() / ns;
+            cheap = serverShare <= costBound * double(faces.size()) * serverShareOfAll;
+            costs = QStringLiteral("X server %1 % for all six").arg(100 * serverShare, 0, 'f', 1);
+            for (size_t i = 0; i < faces.size(); ++i) {
+                const double share = programs[i].spent() / ns;
+                cheap = cheap && share <= costBound * programSlowness;
+                costs += QStringLiteral(", %1 %2 %").arg(faces[i].type).arg(100 * share, 0, 'f', 1);
+            }
+            qInfo().noquote() << "a core's share:" << costs;
+        }
+        QVERIFY2(cheap, qPrintable(costs));
+
         // Three moments, each grabbed at once for all faces.
         struct Moment
         {
@@ -341,11 +380,26 @@ private slots:
                 }
             }
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+
+        // A right click where the face draws nothing opens its menu, not
+        // the desktop's.
+        for (const Face &face : faces) {
+            const QString file = QDir::temp().filePath(QStringLiteral("tempelo-shapedfaces-%1-now.png").arg(face.type));
+            const std::unique_ptr<QProcess> render = startPicture(face, QDateTime::currentDateTime(), file);
+            QVERIFY2(render->waitForFinished(tempelo_test::stretched(60000)) && render->exitCode() == 0,
+                     render->readAllStandardError().constData());
+            const std::vector<QPoint> points =
+                tempelo_test::undrawnPoints(QImage(file).convertToFormat(QImage::Format_ARGB32), 0.8);
+            QVERIFY2(!points.empty(), qPrintable(face.type + " draws everywhere"));
+            QVERIFY2(tempelo_test::rightClickOpensMenu(*face.program, face.place.topLeft() + points.front(),
+                                                       "shapedfaces", face.type + "-menu"),
+                     qPrintable(face.type + ": no menu, or one that stays"));
+        }
         for (Face &face : faces) {
             face.program->kill();
             face.program->waitForFinished(3000);
         }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "FacePictures.h"
 #include "X11Process.h"
 
 #include <QDateTime>
@@ -18,6 +19,8 @@
 namespace xtst_WallpaperFaces {
 
 using tempelo_test::runTool;
+using tempelo_test::undrawnPoints;
+using tempelo_test::windowOf;
 
 // Every face on an X desktop with openbox and no compositor, its background
 // off, over a wallpaper the desktop publishes as the root's pixmap (set by
@@ -115,13 +118,6 @@ class TestWallpaperFaces : public QObject
 
     static QImage grabScreen() { return grab(QRect(0, 0, 1920, 1080)); }
 
-    static QString windowOf(const QProcess &program, const QString &title)
-    {
-        return runTool("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(program.processId()),
-                                   "--name", title})
-            .section('\n', 0, 0);
-    }
-
     static std::unique_ptr<QProcess> startPicture(const Face &face, const QDateTime &when, const QString &out)
     {
         auto render = std::make_unique<QProcess>();
@@ -188,34 +184,6 @@ class TestWallpaperFaces : public QObject
                 }
             }
         return drawn ? double(faults) / drawn : 1.0;
-    }
-
-    // Points inside the face's circle (within `within` of its radius) the
-    // picture leaves empty around them, nearest the middle of the lower
-    // half first: where a drag or a click reaches only the window itself.
-    static std::vector<QPoint> undrawnPoints(const QImage &picture, double within)
-    {
-        const QPointF centre(picture.width() / 2.0, picture.height() / 2.0);
-        const double r = std::min(picture.width(), picture.height()) / 2.0 * within;
-        std::vector<QPoint> points;
-        for (int y = 4; y < picture.height() - 4; y += 3)
-            for (int x = 4; x < picture.width() - 4; x += 3) {
-                const QPointF d = QPointF(x, y) - centre;
-                if (d.x() * d.x() + d.y() * d.y() > r * r)
-                    continue;
-                bool empty = true;
-                for (int dy = -4; dy <= 4 && empty; ++dy)
-                    for (int dx = -4; dx <= 4 && empty; ++dx)
-                        empty = qAlpha(picture.pixel(x + dx, y + dy)) == 0;
-                if (empty)
-                    points.emplace_back(x, y);
-            }
-        const QPointF aim = centre + QPointF(0, r * 0.4);
-        std::sort(points.begin(), points.end(), [&](const QPoint &a, const QPoint &b) {
-            const QPointF da = a - aim, db = b - aim;
-            return da.x() * da.x() + da.y() * da.y() < db.x() * db.x() + db.y() * db.y();
-        });
-        return points;
     }
 
     // Each face in a program of its own, three to a row, clear of the top
@@ -470,19 +438,9 @@ private slots:
                                            .arg(tempelo_test::clientOrigin(face.id).y())));
             face.place.moveTopLeft(target);
             // A right click there opens the program's menu, not the desktop's.
-            const QPoint at = face.place.topLeft() + points.front();
-            runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "3"});
-            QString menu;
-            const bool opened = tempelo_test::waitUntil(
-                [&] { return !(menu = windowOf(*face.program, "^statusMenuPopover$")).isEmpty(); }, 15000);
-            if (!opened)
-                tempelo_test::screenshotOf("wallpaperfaces", face.type + "-menu");
-            QVERIFY2(opened, qPrintable(face.type));
-            // A click on the desktop closes it, as it closes any popup.
-            tempelo_test::click(QPoint(1900, 1060));
-            QVERIFY2(tempelo_test::waitUntil([&] { return windowOf(*face.program, "^statusMenuPopover$").isEmpty(); },
-                                             15000),
-                     qPrintable(face.type + ": the menu stays"));
+            QVERIFY2(tempelo_test::rightClickOpensMenu(*face.program, face.place.topLeft() + points.front(),
+                                                       "wallpaperfaces", face.type + "-menu"),
+                     qPrintable(face.type));
         }
     }
 

@@ -13,7 +13,8 @@
 namespace xtst_RootWallpaper {
 
 // A wallpaper published by hand on a bare X server, as a setter does: a
-// pixmap of the root's depth named by a root property.
+// pixmap of the root's depth named by a root property; and the root's own
+// background where none is published, as xsetroot leaves it.
 class TestRootWallpaper : public QObject
 {
     Q_OBJECT
@@ -50,6 +51,17 @@ class TestRootWallpaper : public QObject
     }
 
     void sync() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
+
+    QRgb screenPixel(int x, int y)
+    {
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(
+            m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(x), int16_t(y), 1, 1, ~0u), nullptr);
+        QRgb pixel = 0;
+        if (reply && xcb_get_image_data_length(reply) >= 4)
+            pixel = *reinterpret_cast<const uint32_t *>(xcb_get_image_data(reply)) | 0xff000000u;
+        std::free(reply);
+        return pixel;
+    }
 
 private slots:
     void initTestCase()
@@ -110,6 +122,44 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!wallpaper.isPublished(), 5000);
         QVERIFY(changed.count() >= 1);
         QVERIFY(wallpaper.piece(QRect(0, 0, 4, 4)).isNull());
+    }
+
+    // Under a window that covers it, the root's own tile as the server
+    // paints it, in its place; and the screen stays as it was.
+    void readsTheRootsOwnBackgroundBeneathWindows()
+    {
+        RootWallpaper &wallpaper = RootWallpaper::shared();
+        QVERIFY(!wallpaper.isPublished());
+        const xcb_pixmap_t tile = makeWallpaper(7, 5, 30);
+        xcb_change_window_attributes(m_c, m_root, XCB_CW_BACK_PIXMAP, &tile);
+        xcb_clear_area(m_c, 0, m_root, 0, 0, 0, 0);
+        const xcb_window_t cover = xcb_generate_id(m_c);
+        const uint32_t values[] = {0xff0000, 1};
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, cover, m_root, 100, 100, 200, 200, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_map_window(m_c, cover);
+        sync();
+        const QRect under(150, 130, 60, 40);
+        const QImage piece = wallpaper.background(under);
+        QCOMPARE(piece.size(), under.size());
+        QVERIFY(!piece.hasAlphaChannel());
+        int wrong = 0;
+        for (int y = 0; y < piece.height(); ++y)
+            for (int x = 0; x < piece.width(); ++x)
+                wrong += piece.pixel(x, y) != patternAt((under.x() + x) % 7, (under.y() + y) % 5, 30);
+        QCOMPARE(wrong, 0);
+        QCOMPARE(screenPixel(under.x() + 5, under.y() + 5), qRgb(255, 0, 0));
+        QCOMPARE(screenPixel(20, 20), patternAt(20 % 7, 20 % 5, 30));
+        // A new colour of the root is read the next time.
+        const uint32_t plain = 0x2a6f97;
+        xcb_change_window_attributes(m_c, m_root, XCB_CW_BACK_PIXEL, &plain);
+        xcb_clear_area(m_c, 0, m_root, 0, 0, 0, 0);
+        sync();
+        QCOMPARE(wallpaper.background(under).pixel(7, 3), qRgb(0x2a, 0x6f, 0x97));
+        xcb_destroy_window(m_c, cover);
+        xcb_free_pixmap(m_c, tile);
+        sync();
     }
 };
 

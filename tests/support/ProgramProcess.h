@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -110,6 +111,43 @@ inline int stretched(int milliseconds)
     const double busy = std::clamp(load / std::max(1, QThread::idealThreadCount()), 1.0, 4.0);
     return int(milliseconds * sanitized * busy);
 }
+
+// The CPU time a process spends from its making on, all its threads, from
+// the scheduler's own accounts: a share of a core measured so holds on a
+// loaded machine, where what a piece of work takes in wall time does not,
+// and the clock ticks of /proc/PID/stat miss short bursts. A thread that
+// ends meanwhile takes its time along (an idle pool thread, mostly).
+class CpuTime
+{
+public:
+    explicit CpuTime(qint64 pid) : m_pid(pid), m_start(threads(pid)) {}
+
+    // Nanoseconds spent since.
+    qint64 spent() const
+    {
+        qint64 sum = 0;
+        const QHash<QString, qint64> now = threads(m_pid);
+        for (auto it = now.begin(); it != now.end(); ++it)
+            sum += it.value() - m_start.value(it.key(), 0);
+        return sum;
+    }
+
+private:
+    static QHash<QString, qint64> threads(qint64 pid)
+    {
+        QHash<QString, qint64> ns;
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+        for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
+            if (stat.open(QIODevice::ReadOnly))
+                ns.insert(task, stat.readAll().split(' ').value(0).toLongLong());
+        }
+        return ns;
+    }
+
+    qint64 m_pid;
+    QHash<QString, qint64> m_start;
+};
 
 // Sends `signal` and waits for the end; a signal the program handles must end
 // it cleanly, SIGKILL only ends it.

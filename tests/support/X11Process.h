@@ -66,6 +66,15 @@ inline QStringList windowsNamed(const QString &name)
     return ids;
 }
 
+// The first window titled to match `title` (a regular expression) that
+// `program` shows; empty while there is none.
+inline QString windowOf(const QProcess &program, const QString &title)
+{
+    return runTool("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(program.processId()),
+                               "--name", title})
+        .section('\n', 0, 0);
+}
+
 inline QRect geometryOf(const QString &window)
 {
     const QString out = runTool("xdotool", {"getwindowgeometry", "--shell", window});
@@ -196,6 +205,20 @@ inline void moveWindow(const QString &window, const QPoint &to)
 inline void click(const QPoint &at)
 {
     runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+// A right click at `at` (screen) opens `program`'s main menu, which a click
+// on the desktop's far corner closes again; false, with a screenshot named
+// `shot` of `test`, when the menu does not open or does not close.
+inline bool rightClickOpensMenu(const QProcess &program, const QPoint &at, const QString &test, const QString &shot)
+{
+    runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "3"});
+    if (!waitUntil([&] { return !windowOf(program, "^statusMenuPopover$").isEmpty(); }, 15000)) {
+        screenshotOf(test, shot);
+        return false;
+    }
+    click(QPoint(1900, 1060));
+    return waitUntil([&] { return windowOf(program, "^statusMenuPopover$").isEmpty(); }, 15000);
 }
 
 // The X window that has the keyboard, as the tools name it.

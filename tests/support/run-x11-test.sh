@@ -50,6 +50,8 @@ if [ -z "$display" ]; then
     exit 1
 fi
 export DISPLAY=":$display" XAUTHORITY="$work/Xauthority"
+# A test that weighs what the server spends finds it here.
+export TEMPELO_X_SERVER_PID="$server"
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
 
 mkdir "$work/tmp"

@@ -109,8 +109,9 @@ void ClockFace::paintEvent(QPaintEvent *event)
 {
     const QRegion &region = event->region();
     const bool translucent = window()->testAttribute(Qt::WA_TranslucentBackground);
-    // Over a published wallpaper the window paints the wallpaper's piece
-    // beneath the face itself, and the face over it as over a compositor.
+    // Over the desktop's wallpaper, or the root's own background where none
+    // is published, the window paints its piece beneath the face itself,
+    // and the face over it as over a compositor.
     const QImage *wallpaper = m_shape && !translucent ? m_shape->backdrop() : nullptr;
     // A translucent window (a compositor runs) draws as it always has.
     if (!wallpaper && (!m_shape || !m_shape->shapes() || translucent)) {

@@ -35,8 +35,8 @@ ClockWindow::ClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground, wantsTranslucency());
     // Without a compositor the opaque window is cut to the face.
     m_shape = new ContentShape(this);
-    // Over a published wallpaper it is cut to the face's outline instead and
-    // paints the wallpaper beneath the face: the whole face shows, with its
+    // Over a published wallpaper, or the root's own background, it is cut to
+    // the face's outline instead and paints that beneath the face: the whole face shows, with its
     // faint parts, and takes the pointer wherever a compositor's would. Under
     // a compositor the same outline takes the pointer. The outline follows
     // the size and the settings (the background notification), never a frame.

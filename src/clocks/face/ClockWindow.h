@@ -21,9 +21,10 @@ class WindowVisibilityWatcher;
 // while its window is off the screen (unmapped, minimised) and while it is
 // fully covered; the window is translucent only while a compositor runs (an
 // opaque one costs the X server no blending and can be seen covered, and it
-// is shaped to the face, so no square of black surrounds it; over a
-// wallpaper the desktop publishes it is cut to the face's outline and paints
-// the wallpaper beneath the face, which then takes the pointer all over);
+// is shaped to the face, so no square of black surrounds it: it is cut to
+// the face's outline and paints the wallpaper the desktop publishes, or the
+// root's own background, beneath the face, which then takes the pointer all
+// over);
 // under a compositor only the face's outline takes the pointer, so a round
 // face's corners leave it to the desktop beneath; whoever made the window
 // deletes it. The window knows nothing of the program around it: it says

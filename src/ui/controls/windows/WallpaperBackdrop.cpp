@@ -24,8 +24,13 @@ bool WallpaperBackdrop::eventFilter(QObject *watched, QEvent *event)
     // At once, before the frame at the new place is drawn: a drag shows the
     // wallpaper it moves over, not the piece it left.
     if (watched == m_window
-        && (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        // The root's own background tells no one when it changes: a window
+        // shown again reads it anew.
+        if (event->type() == QEvent::Show)
+            m_readFrom = {};
         read();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -35,7 +40,7 @@ void WallpaperBackdrop::read()
         return;
     const bool was = isActive();
     QRect from;
-    if (!m_compositor->isOwned() && RootWallpaper::shared().isPublished()) {
+    if (!m_compositor->isOwned()) {
         // The native window's place on the screen, in the server's pixels.
         const qreal dpr = m_window->devicePixelRatioF();
         from = DevicePixels::of(QRect(m_window->geometry().topLeft(), m_window->size()), dpr);
@@ -46,7 +51,11 @@ void WallpaperBackdrop::read()
         m_piece = {};
         m_readFrom = {};
     } else if (from != m_readFrom) {
-        m_piece = RootWallpaper::shared().piece(from);
+        // Where the desktop publishes no wallpaper, what the root shows
+        // itself: the desktop as a window's shape would let it through,
+        // without a shape that follows every frame.
+        const RootWallpaper &wallpaper = RootWallpaper::shared();
+        m_piece = wallpaper.isPublished() ? wallpaper.piece(from) : wallpaper.background(from);
         m_readFrom = m_piece.isNull() ? QRect() : from;
     } else {
         return;

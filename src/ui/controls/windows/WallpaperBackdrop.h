@@ -8,11 +8,12 @@ class QWidget;
 class SelectionOwnerWatcher;
 
 // The piece of the desktop's published wallpaper beneath a borderless
-// window while no compositor runs on X11, for a window that paints it under
-// what it draws and so looks as it does over a compositor (as every
-// pseudo-transparent desktop window does; another window beneath it is not
-// seen). The piece is read from the server only when the window moves or is
-// resized or the wallpaper changes; the window is repainted then.
+// window while no compositor runs on X11, or of the root's own background
+// where none is published, for a window that paints it under what it draws
+// and so looks as it does over a compositor (as every pseudo-transparent
+// desktop window does; another window beneath it is not seen). The piece is
+// read from the server only when the window moves, is resized or shown, or
+// the wallpaper changes; the window is repainted then.
 class WallpaperBackdrop : public QObject
 {
     Q_OBJECT
@@ -20,7 +21,7 @@ public:
     // Follows `window` (a top-level widget) for as long as both live.
     explicit WallpaperBackdrop(QWidget *window);
 
-    // True while no compositor runs and a wallpaper is published and read.
+    // True while no compositor runs and the desktop beneath is read.
     bool isActive() const { return !m_piece.isNull(); }
     // The wallpaper under the whole window, in its device pixels (at its
     // pixel ratio); null while inactive.
