@@ -223,7 +223,7 @@ private slots:
 
     // Tab walks the preferences window through controls the user sees, each
     // drawing the focus mark in the style's colour as it takes the focus:
-    // the five menu entries, then the page's buttons.
+    // the menu at its chosen entry, then the page's buttons.
     void tabWalksSeenStopsThatShowTheFocus_data()
     {
         QTest::addColumn<QString>("style");
@@ -261,8 +261,9 @@ private slots:
         walkWithTab(window.get(), reached);
         if (QTest::currentTestFailed())
             return;
+        // The menu is one stop, at the chosen entry.
         for (PrincipalMenuItem *entry : content->principalMenu()->items())
-            QVERIFY2(reached.contains(entry), qPrintable(entry->label()->text()));
+            QVERIFY2(reached.contains(entry) == entry->isSelected(), qPrintable(entry->label()->text()));
         QStringList titles;
         for (QWidget *w : reached)
             if (auto *light = qobject_cast<LightButtonBase *>(w))
