@@ -25,6 +25,8 @@ constexpr qreal maxRadius = 19.0;
 PrincipalMenuLogoController::PrincipalMenuLogoController(QWidget *parent) : QAbstractButton(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    // Laid out as the plain widget it was, not as a push button.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(tr("About Tempelo"));
     // Only a release over the logo counts, as on any button.

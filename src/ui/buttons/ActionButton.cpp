@@ -8,6 +8,8 @@
 ActionButton::ActionButton(QWidget *parent) : QAbstractButton(parent)
 {
     setAttribute(Qt::WA_Hover);
+    // Laid out as the plain widget it was, not as a push button.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     // The keyboard reaches it by Tab; a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::clicked, this, &ActionButton::actionSent);

@@ -33,6 +33,8 @@ void deletePanel()
 RoundColorWellBase::RoundColorWellBase(QWidget *parent) : QAbstractButton(parent), m_alpha(new ViewAlpha(this))
 {
     setAttribute(Qt::WA_Hover);
+    // Laid out as the plain widget it was, not as a push button.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     // The keyboard reaches it by Tab; a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
     // The mouse is handled below; this is Space.
