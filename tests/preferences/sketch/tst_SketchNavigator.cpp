@@ -338,6 +338,8 @@ private slots:
         m_host->show();
         m_host->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
+        // Activating the window gave the first Tab stop the focus.
+        m_sketch->clearFocus();
         const QImage unfocused = m_sketch->grab().toImage();
         m_sketch->setFocus(Qt::TabFocusReason);
         QVERIFY(m_sketch->grab().toImage() != unfocused);

@@ -140,6 +140,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         QCOMPARE(b->focusPolicy(), Qt::TabFocus);
         QSignalSpy spy(b, signal.constData());
+        // Activating the window gave the first Tab stop the focus.
+        b->clearFocus();
         const QImage unfocused = b->grab().toImage();
         b->setFocus(Qt::TabFocusReason);
         QVERIFY(b->hasFocus());

@@ -146,6 +146,8 @@ private slots:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        // Activating the window gave the first Tab stop the focus.
+        dial->clearFocus();
         const QImage unfocused = dial->grab().toImage();
         dial->setFocus(Qt::TabFocusReason);
         QVERIFY(dial->grab().toImage() != unfocused);

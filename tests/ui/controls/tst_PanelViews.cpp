@@ -205,6 +205,8 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(well->focusPolicy(), Qt::TabFocus);
+        // Activating the window gave the first Tab stop the focus.
+        well->clearFocus();
         const QImage unfocused = well->grab().toImage();
         well->setFocus(Qt::TabFocusReason);
         QVERIFY(well->grab().toImage() != unfocused);

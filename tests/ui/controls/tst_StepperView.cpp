@@ -81,6 +81,8 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(stepper->focusPolicy(), Qt::TabFocus);
+        // Activating the window gave the first Tab stop the focus.
+        stepper->clearFocus();
         const QImage unfocused = stepper->grab().toImage();
         stepper->setFocus(Qt::TabFocusReason);
         QVERIFY(stepper->grab().toImage() != unfocused);
