@@ -17,6 +17,7 @@ DesktopWorldClockPopoverInfoController::DesktopWorldClockPopoverInfoController(Q
     m_repin->setTitle(QStringLiteral("Pin to grid"));
     m_repin->setTextColor(QColor(0x2c, 0xab, 0xdf));
     m_repin->setHoverTextColor(QColor(0x4f, 0xc3, 0xf0));
+    m_repin->setFocusGround(Qt::white);
     buttonRow()->insertWidget(1, m_repin);
     connect(m_repin, &SampleTextButton::actionSent, this, &DesktopWorldClockPopoverInfoController::repinCurrentClock);
 }

@@ -52,6 +52,8 @@ WorldClockPopoverInfoController::WorldClockPopoverInfoController(QWidget *parent
     m_remove->setTitle(QStringLiteral("Remove"));
     m_remove->setTextColor(QColor(0xd0, 0x3b, 0x2f));
     m_remove->setHoverTextColor(QColor(0xf0, 0x55, 0x45));
+    // The popovers that show these facts are white.
+    m_remove->setFocusGround(Qt::white);
 
     auto *facts = new QGridLayout;
     facts->setHorizontalSpacing(18);

@@ -121,6 +121,7 @@ void WorldClockStatusItemController::viewWillAppear()
     const bool empty = m_clocksInfo.isEmpty();
     if (empty) {
         m_noClocksView->setBackgroundColor(InterfaceColors::worldClockPopoverBackgroundColor());
+        m_addClockButton->setFocusGround(InterfaceColors::worldClockPopoverBackgroundColor());
         m_noClocksView->update();
     }
     setViewSize(QSize(width(), heightForClockCount(int(m_clocksInfo.size()))));

@@ -22,6 +22,7 @@
 #include "preferences/customize/SketchNextController.h"
 #include "ui/Popover.h"
 #include "ui/buttons/ArrowButton.h"
+#include "core/ColorHelpers.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/LightButtonBase.h"
 #include "ui/buttons/LightButtonStandard.h"
@@ -41,31 +42,28 @@
 namespace tst_MainStoryboard {
 
 namespace {
-bool near(QRgb pixel, const QColor &colour)
+// What the focus mark did to a stop's area: how many pixels it changed, and
+// how well it reads, the median contrast of each changed pixel with what it
+// covered (the control or the ground it stands on).
+struct MarkMeasure
 {
-    return qAbs(qRed(pixel) - colour.red()) <= 3 && qAbs(qGreen(pixel) - colour.green()) <= 3 &&
-           qAbs(qBlue(pixel) - colour.blue()) <= 3;
-}
+    int changed = 0;
+    double contrast = 1.0;
+};
 
-// Whether the picture shows the colour somewhere in the area.
-bool shows(const QImage &picture, const QRect &area, const QColor &colour)
-{
-    const QRect r = area.intersected(picture.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (near(picture.pixel(x, y), colour))
-                return true;
-    return false;
-}
-
-bool changed(const QImage &before, const QImage &after, const QRect &area)
+MarkMeasure measureMark(const QImage &before, const QImage &after, const QRect &area)
 {
     const QRect r = area.intersected(before.rect()).intersected(after.rect());
+    std::vector<double> contrasts;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
             if (before.pixel(x, y) != after.pixel(x, y))
-                return true;
-    return false;
+                contrasts.push_back(contrastRatio(QColor(after.pixel(x, y)), QColor(before.pixel(x, y))));
+    if (contrasts.empty())
+        return {};
+    const auto middle = contrasts.begin() + std::ptrdiff_t(contrasts.size() / 2);
+    std::nth_element(contrasts.begin(), middle, contrasts.end());
+    return {int(contrasts.size()), *middle};
 }
 
 QString described(const QWidget *w)
@@ -80,13 +78,14 @@ QString described(const QWidget *w)
     return name;
 }
 // Presses Tab until the focus comes round again, and checks each stop on
-// the way: one the user can see, never the close dot, and drawn anew with the
-// focus mark as it takes the focus.
+// the way: one the user can see, never the close dot, and drawn anew with a
+// focus mark that reads at 3 : 1 or better against what it covers, the
+// control and the ground around it. Each stop is logged with the pixels its
+// mark changed and their median contrast, the table of the window's stops.
 void walkWithTab(QWidget *window, QList<QWidget *> &reached)
 {
     // Nothing shows the focus before the user asks for it.
     QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget() == window);
-    const QColor mark = FocusMark::color();
     QImage before = window->grab().toImage();
     for (int step = 0; step < 60; ++step) {
         QTest::keyClick(tempelo_test::keyTarget(window), Qt::Key_Tab);
@@ -100,10 +99,13 @@ void walkWithTab(QWidget *window, QList<QWidget *> &reached)
         QVERIFY2(!qobject_cast<WindowCloseButton *>(stop), qPrintable(what));
         const QImage after = window->grab().toImage();
         const QRect area(stop->mapTo(window, QPoint(0, 0)), stop->size());
-        QVERIFY2(changed(before, after, area), qPrintable(what + QStringLiteral(" shows no focus")));
+        const MarkMeasure mark = measureMark(before, after, area);
+        qInfo("%s | %d px | %.1f : 1", qPrintable(what), mark.changed, mark.contrast);
+        QVERIFY2(mark.changed > 0, qPrintable(what + QStringLiteral(" shows no focus")));
         // A text field shows the focus by its caret.
         if (!qobject_cast<QLineEdit *>(stop))
-            QVERIFY2(shows(after, area, mark), qPrintable(what + QStringLiteral(" has no mark in %1").arg(mark.name())));
+            QVERIFY2(mark.contrast >= 3.0,
+                     qPrintable(what + QStringLiteral(" has a mark of %1 : 1").arg(mark.contrast, 0, 'f', 1)));
         before = after;
     }
 }
@@ -258,24 +260,31 @@ private slots:
     }
 
     // Tab walks the preferences window through controls the user sees, each
-    // drawing the focus mark in the style's colour as it takes the focus:
-    // the five menu entries, then the page's buttons.
+    // drawing a focus mark that reads as it takes the focus: the logo, the
+    // menu at its chosen entry, then the page's controls, every one a click
+    // acts on. The rows are page by interface style; the log holds the
+    // table of stops with the pixels and contrast of each mark.
     void tabWalksSeenStopsThatShowTheFocus_data()
     {
         QTest::addColumn<QString>("style");
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("mustReach");
+        const QStringList everywhere{"PrincipalMenuLogoController"};
         for (const char *style : {"Daylight", "Default", "Midnight"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, customise").arg(QLatin1String(style))))
-                << QString::fromLatin1(style) << 0 << QStringList{"Save theme", "Load themes"};
+                << QString::fromLatin1(style) << 0
+                << everywhere + QStringList{"\"Save theme\"", "\"Load themes\"", "SketchNavigator", "RoundColorWell"};
             QTest::newRow(qPrintable(QStringLiteral("%1, alarms").arg(QLatin1String(style))))
-                << QString::fromLatin1(style) << 1 << QStringList{};
+                << QString::fromLatin1(style) << 1
+                << everywhere + QStringList{"AddButton", "RemoveButton", "SampleTextButton \"Edit\""};
             QTest::newRow(qPrintable(QStringLiteral("%1, world clock").arg(QLatin1String(style))))
-                << QString::fromLatin1(style) << 2 << QStringList{};
+                << QString::fromLatin1(style) << 2
+                << everywhere + QStringList{"AddButton", "ListButton", "\"Time converter\""};
             QTest::newRow(qPrintable(QStringLiteral("%1, break time").arg(QLatin1String(style))))
-                << QString::fromLatin1(style) << 3 << QStringList{};
+                << QString::fromLatin1(style) << 3 << everywhere + QStringList{"VerticalMenuTableView"};
             QTest::newRow(qPrintable(QStringLiteral("%1, settings").arg(QLatin1String(style))))
-                << QString::fromLatin1(style) << 4 << QStringList{"User guide"};
+                << QString::fromLatin1(style) << 4
+                << everywhere + QStringList{"\"User guide\"", "VerticalMenuTableView"};
         }
     }
     void tabWalksSeenStopsThatShowTheFocus()
@@ -297,14 +306,15 @@ private slots:
         walkWithTab(window.get(), reached);
         if (QTest::currentTestFailed())
             return;
+        // The menu is one stop, at the chosen entry.
         for (PrincipalMenuItem *entry : content->principalMenu()->items())
-            QVERIFY2(reached.contains(entry), qPrintable(entry->label()->text()));
-        QStringList titles;
+            QVERIFY2(reached.contains(entry) == entry->isSelected(), qPrintable(entry->label()->text()));
+        QStringList stops;
         for (QWidget *w : reached)
-            if (auto *light = qobject_cast<LightButtonBase *>(w))
-                titles << light->title();
-        for (const QString &title : mustReach)
-            QVERIFY2(titles.contains(title), qPrintable(title + QStringLiteral(" not reached")));
+            stops << described(w);
+        for (const QString &control : mustReach)
+            QVERIFY2(stops.filter(control).size() > 0,
+                     qPrintable(control + QStringLiteral(" not reached in ") + stops.join(", ")));
     }
 
     // The same in the small windows: the about window's links, the

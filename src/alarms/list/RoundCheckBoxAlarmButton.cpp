@@ -1,6 +1,7 @@
 #include "alarms/list/RoundCheckBoxAlarmButton.h"
 
 #include "ui/buttons/ElementsKit.h"
+#include "ui/buttons/FocusMark.h"
 
 #include <QPainter>
 
@@ -70,4 +71,7 @@ void RoundCheckBoxAlarmButton::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const qreal side = std::min(width(), height()) - 2;
     drawImage(p, QRectF((width() - side) / 2, (height() - side) / 2, side, side));
+    const qreal around = std::min(width(), height());
+    const QRectF ring((width() - around) / 2, (height() - around) / 2, around, around);
+    FocusMark::drawIfFocused(p, this, around / 2, ring, {QColor(), checkState() == Qt::Checked ? m_checkColor : QColor()});
 }

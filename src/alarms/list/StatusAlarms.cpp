@@ -4,6 +4,7 @@
 #include "alarms/AlarmsController.h"
 #include "alarms/list/StatusAlarmTableCellView.h"
 #include "ui/buttons/SampleTextButton.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -69,5 +70,7 @@ void StatusAlarms::openAlarms()
 void StatusAlarms::showEvent(QShowEvent *event)
 {
     reloadData();
+    // The alarms popover's ground, in the style in force.
+    m_open->setFocusGround(InterfaceColors::worldClockPopoverBackgroundColor());
     QWidget::showEvent(event);
 }

@@ -4,7 +4,6 @@
 
 BreakTimeMenuView::BreakTimeMenuView(QWidget *parent) : SettingsMenuView(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
     setTableItemTitles({QStringLiteral("General"), QStringLiteral("Schedule"), QStringLiteral("Appearance"),
                         QStringLiteral("Exceptions")});
     connect(this, &SettingsMenuView::menuDidSelectNewItem, this, [this](int row) {

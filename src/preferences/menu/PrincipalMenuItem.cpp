@@ -7,6 +7,7 @@
 #include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuIcon.h"
 #include "ui/buttons/FocusMark.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QEnterEvent>
 #include <QGraphicsOpacityEffect>
@@ -94,7 +95,6 @@ PrincipalMenuItem::PrincipalMenuItem(PreferencesMenuItem page, PrincipalMenuIcon
     });
     m_label->raise();
     setMouseTracking(true);
-    setFocusPolicy(Qt::TabFocus);
 
     NotificationCenter &center = NotificationCenter::defaultCenter();
     center.addObserver(this, rowOf(page).ownDeselect, [this](const Notification &) { deselectIcon(); });
@@ -146,6 +146,8 @@ QRectF PrincipalMenuItem::trackingRect() const
 
 void PrincipalMenuItem::stateChanged()
 {
+    // The menu is one Tab stop, at the chosen entry; the arrows walk the rest.
+    setFocusPolicy(m_isSelected ? Qt::TabFocus : Qt::NoFocus);
     copyStateIntoIcon();
     const QColor text = m_isSelected || m_isHover ? m_selectedColor : m_color;
     if (m_label->palette().color(QPalette::WindowText) != text) {
@@ -196,7 +198,7 @@ void PrincipalMenuItem::paintEvent(QPaintEvent *)
     copyStateIntoIcon();
     if (hasFocus()) {
         QPainter p(this);
-        FocusMark::drawIfFocused(p, this, 8);
+        FocusMark::drawIfFocused(p, this, 8, {}, {InterfaceColors::preferencesLeftBackground(), QColor()});
     }
 }
 

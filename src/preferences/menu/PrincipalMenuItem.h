@@ -17,8 +17,9 @@ class QPropertyAnimation;
 // entry, and each entry clears its own selection when its deselect
 // notification arrives (it never posts that one itself). The pointer counts
 // as hovering only inside the entry inset by
-// PrincipalMenuController::insetTrackingAreaValue() on every side. Tab
-// reaches every entry.
+// PrincipalMenuController::insetTrackingAreaValue() on every side. The menu
+// is one Tab stop, at the selected entry; the arrows move the selection and
+// the focus along the entries.
 class PrincipalMenuItem : public QWidget
 {
     Q_OBJECT

@@ -2,13 +2,14 @@
 
 #include "platform/FontResolver.h"
 #include "platform/NotificationCenter.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/Storyboard.h"
 #include "ui/windows/TaskbarPolicy.h"
 #include "ui/windows/WindowHelpers.h"
 
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -21,9 +22,15 @@ namespace {
 constexpr qreal maxRadius = 19.0;
 } // namespace
 
-PrincipalMenuLogoController::PrincipalMenuLogoController(QWidget *parent) : QWidget(parent)
+PrincipalMenuLogoController::PrincipalMenuLogoController(QWidget *parent) : QAbstractButton(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    // Laid out as the plain widget it was, not as a push button.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(tr("About Tempelo"));
+    // Only a release over the logo counts, as on any button.
+    connect(this, &QAbstractButton::clicked, this, [] { showAboutWindow(); });
     NotificationCenter::defaultCenter().addObserver(this, QString::fromUtf8(InterfaceColorNotification::icons),
                                                     [this](const Notification &) { update(); });
 }
@@ -89,22 +96,16 @@ void PrincipalMenuLogoController::paintEvent(QPaintEvent *)
     p.setPen(ink);
     const QRectF textBox(0, centre.y() + radius + 5, width(), textHeight);
     p.drawText(textBox, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Tempelo"));
+    FocusMark::drawIfFocused(p, this, 8, {}, {InterfaceColors::preferencesLeftBackground(), QColor()});
 }
 
-void PrincipalMenuLogoController::mousePressEvent(QMouseEvent *event)
+void PrincipalMenuLogoController::keyPressEvent(QKeyEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        click();
         return;
     }
-    m_pressed = true;
-}
-
-void PrincipalMenuLogoController::mouseReleaseEvent(QMouseEvent *event)
-{
-    // Like a button: only a release over the logo counts.
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click)
-        showAboutWindow();
+    QAbstractButton::keyPressEvent(event);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include <QAbstractButton>
 
 // The logo at the top of the preferences window's left column: a small round
 // clock mark over the word "Tempelo", in the left-menu icon colour. A click
-// opens the about window, or closes it when it is open.
-class PrincipalMenuLogoController : public QWidget
+// opens the about window, or closes it when it is open; so do Space and
+// Return while it has the keyboard, the one way there without a mouse.
+class PrincipalMenuLogoController : public QAbstractButton
 {
     Q_OBJECT
 public:
@@ -24,9 +25,5 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    bool m_pressed = false;
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -7,6 +7,7 @@
 #include "ui/controls/text/UnifiedTextField.h"
 #include "ui/controls/windows/TransparentWindowBase.h"
 #include "ui/controls/views/FilledView.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QGraphicsOpacityEffect>
@@ -49,6 +50,7 @@ InfoTipsViewController::InfoTipsViewController(QWidget *parent)
     m_okButton->setGeometry(244, 122, 60, 26);
     m_okButton->setDefault(true);
     TransparentWindowBase::setDefaultButton(m_okButton);
+    FocusMark::attach(m_okButton, 4, {m_backgroundView->backgroundColor(), QColor()});
 
     connect(m_doNotShow, &QAbstractButton::clicked, this, &InfoTipsViewController::doNotShowInfoTipsAction);
     connect(m_okButton, &QAbstractButton::clicked, this, &InfoTipsViewController::okButtonAction);

@@ -1,9 +1,11 @@
 #include "preferences/sketch/SketchNavigator.h"
 
 #include "platform/NotificationCenter.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,6 +41,8 @@ SketchNavigator::SketchNavigator(SketchDescriptor descriptor, QWidget *parent)
     // Hover works whether or not the window is active, as a tracking area
     // that is always active would.
     setMouseTracking(true);
+    // The keyboard reaches it by Tab; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     NotificationCenter::defaultCenter().addObserver(this, QString::fromUtf8(InterfaceColorNotification::sketches),
                                                     [this](const Notification &) { update(); });
 }
@@ -111,10 +115,30 @@ void SketchNavigator::hoverSketchPart(QPointF canvasPoint)
     // after leaving, coming back onto that part shows nothing.
     if (*part == m_lastActive)
         return;
-    showSketchPartLabel(*part);
-    m_hovered = *part;
-    m_lastActive = *part;
+    highlightPart(*part);
+}
+
+void SketchNavigator::highlightPart(int part)
+{
+    showSketchPartLabel(part);
+    m_hovered = part;
+    m_lastActive = part;
     update();
+}
+
+int SketchNavigator::partAlong(int step) const
+{
+    std::vector<int> numbers;
+    for (const auto &part : m_descriptor.parts)
+        numbers.push_back(part.number);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    const int from = m_hovered.value_or(m_lastSelected);
+    const auto at = std::find(numbers.begin(), numbers.end(), from);
+    if (at == numbers.end())
+        return numbers.empty() ? from : numbers.front();
+    const auto index = std::clamp<std::ptrdiff_t>(at - numbers.begin() + step, 0, std::ptrdiff_t(numbers.size()) - 1);
+    return numbers[std::size_t(index)];
 }
 
 void SketchNavigator::clickSketchPart(QPointF canvasPoint)
@@ -165,6 +189,8 @@ void SketchNavigator::paintEvent(QPaintEvent *)
     p.setTransform(canvasToWidget());
     const SketchPaintState state{m_lastSelected, m_hovered, SketchColors::current()};
     m_descriptor.paint(p, state);
+    p.resetTransform();
+    FocusMark::drawIfFocused(p, this, 8);
 }
 
 void SketchNavigator::mouseMoveEvent(QMouseEvent *event)
@@ -179,5 +205,45 @@ void SketchNavigator::mousePressEvent(QMouseEvent *event)
 
 void SketchNavigator::leaveEvent(QEvent *)
 {
+    clearSketchHover();
+}
+
+void SketchNavigator::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!m_sketchEnabled || modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        highlightPart(partAlong(-1));
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        highlightPart(partAlong(1));
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        selectSketchPart(m_hovered.value_or(m_lastSelected));
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void SketchNavigator::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SketchNavigator::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
     clearSketchHover();
 }

@@ -84,6 +84,11 @@ struct SketchDescriptor
 // flag is off, moves and clicks change nothing; leaving still clears the hover.
 // The sketch flag is separate from QWidget::isEnabled (which would swallow the
 // leave and grey the widget).
+//
+// The keyboard does the same: the sketch is a Tab stop; the arrows step the
+// highlight through the parts in number order, from the selected one, naming
+// each as hover does (the ends stay put); Space or Return selects the part
+// highlighted, as a click does. Leaving by Tab clears the highlight.
 class SketchNavigator : public QWidget
 {
     Q_OBJECT
@@ -126,8 +131,17 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Highlights and names a part, as the pointer crossing onto it does.
+    void highlightPart(int part);
+    // The part `step` places along from the highlighted (or else the
+    // selected) part, in number order; the ends stay put.
+    int partAlong(int step) const;
+
     void showSketchPartLabel(int part);
     const SketchDescriptor::Part *findPart(int number) const;
 

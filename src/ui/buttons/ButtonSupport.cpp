@@ -62,6 +62,20 @@ QFont fontSizedForAreaSize(const QSizeF &area, const QString &string, const QFon
     return fitted;
 }
 
+bool isPointerEvent(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void observe(QObject *owner, const char *name, std::function<void()> handler)
 {
     NotificationCenter::defaultCenter().addObserver(owner, QString::fromUtf8(name),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QObject>
 #include <QSizeF>
@@ -28,6 +29,11 @@ QFont resized(const QFont &font, qreal pixelSize);
 // An empty string, an area of 3 or less, or any size that is not a positive
 // finite number keeps the font as it is.
 QFont fontSizedForAreaSize(const QSizeF &area, const QString &string, const QFont &font);
+
+// Whether the event comes from the mouse or the wheel. A disabled push
+// button swallows these; the custom buttons pass them to what lies beneath,
+// as a plain widget does.
+bool isPointerEvent(const QEvent *event);
 
 // Observes a named notification for the lifetime of the widget.
 void observe(QObject *owner, const char *name, std::function<void()> handler);

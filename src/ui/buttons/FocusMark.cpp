@@ -3,6 +3,7 @@
 #include "core/ColorHelpers.h"
 #include "ui/theme/InterfaceColors.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QWidget>
@@ -11,31 +12,94 @@ namespace FocusMark {
 
 namespace {
 constexpr qreal focusRingWidth = 2;
+// A mark reads against what it lies on at this contrast (WCAG non-text).
+constexpr double markContrast = 3.0;
 // Below this the eye no longer finds the control.
 constexpr qreal focusSeenOpacity = 0.05;
-} // namespace
 
-QColor color()
+void drawRing(QPainter &p, const QRectF &outer, qreal radius, const Beneath &beneath)
 {
-    return readableTextColor(InterfaceColors::sketchSelectionColor(), InterfaceColors::preferencesCenterBackground());
-}
-
-void drawIfFocused(QPainter &p, const QWidget *control, qreal radius, const QRectF &area)
-{
-    if (!control->hasFocus())
-        return;
-    const QRectF outer = area.isEmpty() ? QRectF(control->rect()) : area;
+    const QColor ring = colorOn(beneath.ground);
+    const QColor band = beneath.control.isValid() ? bandOn(ring, beneath.control) : QColor();
     const qreal half = focusRingWidth / 2;
-    const QRectF ring = outer.adjusted(half, half, -half, -half);
-    if (ring.isEmpty())
-        return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(1.0);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(color(), focusRingWidth));
-    p.drawRoundedRect(ring, radius, radius);
+    const QRectF outerRing = outer.adjusted(half, half, -half, -half);
+    if (!outerRing.isEmpty()) {
+        p.setPen(QPen(ring, focusRingWidth));
+        p.drawRoundedRect(outerRing, radius, radius);
+    }
+    const QRectF innerRing = outerRing.adjusted(focusRingWidth, focusRingWidth, -focusRingWidth, -focusRingWidth);
+    if (band.isValid() && !innerRing.isEmpty()) {
+        const qreal r = std::max(0.0, radius - focusRingWidth);
+        p.setPen(QPen(band, focusRingWidth));
+        p.drawRoundedRect(innerRing, r, r);
+    }
     p.restore();
+}
+
+// Paints the ring over one of Qt's own widgets once it has painted itself.
+class Painter : public QObject
+{
+public:
+    Painter(QWidget *widget, qreal radius, const Beneath &beneath)
+        : QObject(widget), m_radius(radius), m_beneath(beneath)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Paint || !widget->hasFocus() || m_painting)
+            return false;
+        // The widget paints first, within this same paint event.
+        m_painting = true;
+        static_cast<QObject *>(widget)->event(event);
+        m_painting = false;
+        QPainter p(widget);
+        drawRing(p, QRectF(widget->rect()), m_radius, m_beneath);
+        return true;
+    }
+
+private:
+    qreal m_radius;
+    Beneath m_beneath;
+    bool m_painting = false;
+};
+} // namespace
+
+QColor color()
+{
+    return colorOn({});
+}
+
+QColor colorOn(const QColor &ground)
+{
+    return readableTextColor(InterfaceColors::sketchSelectionColor(),
+                             ground.isValid() ? composedOver(ground, InterfaceColors::preferencesCenterBackground())
+                                              : InterfaceColors::preferencesCenterBackground());
+}
+
+QColor bandOn(const QColor &ring, const QColor &control)
+{
+    if (contrastRatio(ring, control) >= markContrast)
+        return {};
+    return readableTextColor(ring, control);
+}
+
+void drawIfFocused(QPainter &p, const QWidget *control, qreal radius, const QRectF &area, const Beneath &beneath)
+{
+    if (!control->hasFocus())
+        return;
+    drawRing(p, area.isEmpty() ? QRectF(control->rect()) : area, radius, beneath);
+}
+
+void attach(QWidget *widget, qreal radius, const Beneath &beneath)
+{
+    widget->installEventFilter(new Painter(widget, radius, beneath));
 }
 
 bool isSeen(const QWidget *widget)

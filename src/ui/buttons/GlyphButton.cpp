@@ -5,10 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-GlyphButton::GlyphButton(QWidget *parent) : QWidget(parent), m_alpha(new AnimatedValue(1.0, this))
-{
-    setAttribute(Qt::WA_Hover);
-}
+GlyphButton::GlyphButton(QWidget *parent) : ActionButton(parent), m_alpha(new AnimatedValue(1.0, this)) {}
 
 void GlyphButton::setColor(const QColor &color)
 {
@@ -28,6 +25,7 @@ void GlyphButton::paintEvent(QPaintEvent *)
     p.setOpacity(m_alpha->real());
     const QRectF r = rect();
     drawGlyph(p, QRectF(r.x(), r.y(), r.width() + 0.5, r.height() + 0.5), m_color);
+    drawFocusMark(p);
 }
 
 void GlyphButton::enterEvent(QEnterEvent *)

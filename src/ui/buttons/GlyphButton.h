@@ -1,14 +1,15 @@
 #pragma once
 
+#include "ui/buttons/ActionButton.h"
+
 #include <QColor>
-#include <QWidget>
 
 class AnimatedValue;
 
 // The add, remove and list buttons: a vector glyph in one colour; hover and
 // press show through the whole button's alpha, and the action goes out on
 // mouse-down. A disabled button ignores the mouse.
-class GlyphButton : public QWidget
+class GlyphButton : public ActionButton
 {
     Q_OBJECT
 public:
@@ -17,9 +18,6 @@ public:
     qreal alphaValue() const;
 
     QSize sizeHint() const override { return {30, 30}; }
-
-signals:
-    void actionSent();
 
 protected:
     explicit GlyphButton(QWidget *parent);

@@ -1,9 +1,14 @@
 #include "ui/buttons/IconButton.h"
 
+#include "ui/buttons/FocusMark.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 IconButton::IconButton(QWidget *parent) : CustomAppMenuIcon(parent)
 {
+    setFocusPolicy(Qt::TabFocus);
     showState();
 }
 
@@ -25,10 +30,32 @@ void IconButton::showState()
     setType(m_state ? 6 : 7);
 }
 
+void IconButton::flip()
+{
+    setState(!m_state);
+    emit buttonHasBeenPressedWithSender(this);
+}
+
+void IconButton::paintEvent(QPaintEvent *event)
+{
+    CustomAppMenuIcon::paintEvent(event);
+    QPainter p(this);
+    FocusMark::drawIfFocused(p, this, 4);
+}
+
 void IconButton::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    setState(!m_state);
-    emit buttonHasBeenPressedWithSender(this);
+    flip();
+}
+
+void IconButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+        event->accept();
+        flip();
+        return;
+    }
+    CustomAppMenuIcon::keyPressEvent(event);
 }

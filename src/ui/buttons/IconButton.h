@@ -3,7 +3,8 @@
 #include "ui/icons/CustomAppMenuIcon.h"
 
 // Lock toggle drawn as a padlock: closed in the on colour when on, open in
-// the off colour when off. Every click flips it and then reports it.
+// the off colour when off. Every click, and Space while it has the
+// keyboard, flips it and then reports it.
 class IconButton : public CustomAppMenuIcon
 {
     Q_OBJECT
@@ -22,10 +23,13 @@ signals:
     void buttonHasBeenPressedWithSender(IconButton *sender);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showState();
+    void flip();
 
     QColor m_color = Qt::white;
     QColor m_onColor = Qt::red;

@@ -57,10 +57,7 @@ void drawArtwork(QPainter &p, const QRectF &frame, const QColor &arrowColor, con
 
 } // namespace
 
-NavigationButton::NavigationButton(QWidget *parent) : QWidget(parent), m_alpha(new AnimatedValue(1.0, this))
-{
-    setAttribute(Qt::WA_Hover);
-}
+NavigationButton::NavigationButton(QWidget *parent) : ActionButton(parent), m_alpha(new AnimatedValue(1.0, this)) {}
 
 void NavigationButton::setArrowColor(const QColor &color)
 {
@@ -139,13 +136,14 @@ void NavigationButton::paintEvent(QPaintEvent *)
         drawPreviousButton(p, rect(), arrow, m_textColor, m_title);
     else
         drawNextButton(p, rect(), arrow, m_textColor, m_title);
+    drawFocusMark(p);
 }
 
 void NavigationButton::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange)
         m_alpha->animateTo(isEnabled() ? 1.0 : 0.5, 250);
-    QWidget::changeEvent(event);
+    ActionButton::changeEvent(event);
 }
 
 // The handlers act while the button is enabled; a disabled button is inert.

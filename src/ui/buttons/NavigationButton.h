@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/buttons/ActionButton.h"
+
 #include <QColor>
-#include <QWidget>
 
 class AnimatedValue;
 class QPainter;
@@ -9,7 +10,7 @@ class QPainter;
 // Next / Previous button of the alarm editor: a chevron and a title; the
 // chevron takes the hover colour under the mouse, the button dims while
 // pressed and acts on mouse-down.
-class NavigationButton : public QWidget
+class NavigationButton : public ActionButton
 {
     Q_OBJECT
 public:
@@ -38,9 +39,6 @@ public:
     static QRectF textRect(const QRectF &frame, bool previous);
 
     QSize sizeHint() const override { return {90, 30}; }
-
-signals:
-    void actionSent();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

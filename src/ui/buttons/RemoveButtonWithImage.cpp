@@ -5,10 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-RemoveButtonWithImage::RemoveButtonWithImage(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_Hover);
-}
+RemoveButtonWithImage::RemoveButtonWithImage(QWidget *parent) : ActionButton(parent) {}
 
 void RemoveButtonWithImage::setIconColor(const QColor &color)
 {
@@ -42,6 +39,7 @@ void RemoveButtonWithImage::paintEvent(QPaintEvent *)
     DrawKit::drawRemoveIconWithFrame(p, rect(), DrawKit::ResizingBehavior::AspectFit,
                                      m_isHover ? m_backgroundColor : QColor(Qt::transparent),
                                      m_isHover ? m_secondIconColor : m_iconColor);
+    drawFocusMark(p, height() / 2.0);
 }
 
 void RemoveButtonWithImage::changeEvent(QEvent *event)
@@ -55,7 +53,7 @@ void RemoveButtonWithImage::changeEvent(QEvent *event)
         }
         update();
     }
-    QWidget::changeEvent(event);
+    ActionButton::changeEvent(event);
 }
 
 void RemoveButtonWithImage::enterEvent(QEnterEvent *)

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ui/buttons/ActionButton.h"
+
 #include <QColor>
-#include <QWidget>
 
 // Remove-theme button: a bin on a disc. At rest a white bin on a clear disc,
 // hovered the second colour on the background colour, disabled a grey bin.
-class RemoveButtonWithImage : public QWidget
+class RemoveButtonWithImage : public ActionButton
 {
     Q_OBJECT
 public:
@@ -22,9 +23,6 @@ public:
     qreal alphaValue() const { return m_alpha; }
 
     QSize sizeHint() const override { return {30, 30}; }
-
-signals:
-    void actionSent();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

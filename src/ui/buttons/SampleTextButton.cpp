@@ -14,14 +14,15 @@
 #include <cmath>
 
 SampleTextButton::SampleTextButton(QWidget *parent)
-    : QWidget(parent), m_alpha(new AnimatedValue(1.0, this))
+    : ActionButton(parent), m_alpha(new AnimatedValue(1.0, this))
 {
-    setAttribute(Qt::WA_Hover);
+    setText(m_title);
 }
 
 void SampleTextButton::setTitle(const QString &title)
 {
     m_title = title;
+    setText(title);
     updateGeometry();
     update();
 }
@@ -74,13 +75,14 @@ void SampleTextButton::paintEvent(QPaintEvent *)
     p.setOpacity(m_alpha->real());
     SampleTextButtonKit::drawTextButton(p, rect(), m_isHover ? m_hoverTextColor : m_textColor, m_title,
                                           m_fontSize);
+    drawFocusMark(p);
 }
 
 void SampleTextButton::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange)
         m_alpha->animateTo(isEnabled() ? 1.0 : 0.5, 250);
-    QWidget::changeEvent(event);
+    ActionButton::changeEvent(event);
 }
 
 void SampleTextButton::enterEvent(QEnterEvent *)

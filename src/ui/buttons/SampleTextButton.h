@@ -1,13 +1,14 @@
 #pragma once
 
+#include "ui/buttons/ActionButton.h"
+
 #include <QColor>
-#include <QWidget>
 
 class AnimatedValue;
 
 // Text-only push button: the title turns lighter under the mouse, the button
 // dims while pressed and when disabled, and it acts on mouse-down.
-class SampleTextButton : public QWidget
+class SampleTextButton : public ActionButton
 {
     Q_OBJECT
 public:
@@ -36,7 +37,6 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void actionSent();
     // Told of every press, action or not.
     void pressed(SampleTextButton *button);
 

@@ -33,5 +33,6 @@ void SwitchButton::paintEvent(QPaintEvent *)
     const qreal x = isChecked() ? track.right() - 2 - knob : track.left() + 2;
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
-    FocusMark::drawIfFocused(p, this, height() / 2.0);
+    // On, the track is as blue as the ring: a band inside it shows the mark.
+    FocusMark::drawIfFocused(p, this, height() / 2.0, {}, {QColor(), isChecked() ? on : QColor()});
 }

@@ -95,6 +95,30 @@ private slots:
         QCOMPARE(madeWindows(), 0);
     }
 
+    // The logo is the keyboard's one way to the about window: a Tab stop
+    // that Space and Return open it from, and toggle it shut.
+    void keysOpenAndCloseTheAboutWindow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("enter") << int(Qt::Key_Enter);
+    }
+    void keysOpenAndCloseTheAboutWindow()
+    {
+        QFETCH(int, key);
+        PrincipalMenuLogoController logo;
+        logo.resize(logo.sizeHint());
+        QVERIFY(logo.focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(&logo, Qt::Key(key));
+        QPointer<QWidget> opened = aboutWindowController();
+        QVERIFY(opened);
+        QVERIFY(opened->isVisible());
+        QTest::keyClick(&logo, Qt::Key(key));
+        QVERIFY(!aboutWindowController());
+        QCOMPARE(madeWindows(), 1);
+    }
+
     void missingSceneKeepsWhatThereWas()
     {
         Storyboard::registerScene(QStringLiteral("aboutWindow"), [] { return static_cast<QWidget *>(nullptr); });

@@ -281,6 +281,76 @@ private slots:
         QVERIFY(!m_sketch->shouldRedraw());
     }
 
+    // The keyboard walks the parts in number order from the selected one,
+    // naming each as hover does, and Space or Return selects the one
+    // highlighted as a click would. Keys: ">" right, "<" left, "v" down,
+    // "^" up, " " Space, "R" Return.
+    void keysStepThroughAndSelect_data()
+    {
+        QTest::addColumn<QString>("keys");
+        // -1: no part highlighted.
+        QTest::addColumn<int>("highlighted");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QList<QVariant>>("posts");
+        QTest::newRow("right names the next part") << ">" << 1 << "Right" << QList<QVariant>{};
+        QTest::newRow("down as right") << "vv" << 2 << "Small" << QList<QVariant>{};
+        QTest::newRow("the last end stays") << ">>>>" << 2 << "Small" << QList<QVariant>{};
+        QTest::newRow("the first end stays") << "<^" << 0 << "Left" << QList<QVariant>{};
+        QTest::newRow("space selects") << "> " << 1 << "Right" << QList<QVariant>{1};
+        QTest::newRow("return selects") << ">>R" << 2 << "Small" << QList<QVariant>{2};
+        QTest::newRow("selected part again") << " " << -1 << "" << QList<QVariant>{};
+        QTest::newRow("on from the new selection") << ">> <" << 1 << "Right"
+                                                   << QList<QVariant>{2};
+    }
+    void keysStepThroughAndSelect()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, highlighted);
+        QFETCH(QString, label);
+        QFETCH(QList<QVariant>, posts);
+        QCOMPARE(m_sketch->focusPolicy(), Qt::TabFocus);
+        const QString names = QStringLiteral("><v^ R");
+        const Qt::Key codes[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up, Qt::Key_Space, Qt::Key_Return};
+        for (const QChar key : keys)
+            QTest::keyClick(m_sketch, codes[names.indexOf(key)]);
+        QCOMPARE(m_sketch->hoveredItem().value_or(-1), highlighted);
+        QCOMPARE(m_label->text(), label);
+        QCOMPARE(m_posts, posts);
+        if (!posts.isEmpty())
+            QCOMPARE(m_sketch->lastSelectedItem(), posts.last().toInt());
+    }
+
+    // A switched-off sketch takes no key; the focus shows as a mark, and
+    // leaving by Tab clears the highlight.
+    void keysFollowTheSketchFlagAndTheFocus()
+    {
+        m_sketch->setSketchEnabled(false);
+        QTest::keyClick(m_sketch, Qt::Key_Right);
+        QTest::keyClick(m_sketch, Qt::Key_Space);
+        QVERIFY(!m_sketch->hoveredItem());
+        QVERIFY(m_posts.isEmpty());
+        m_sketch->setSketchEnabled(true);
+
+        auto *after = new QLabel(QStringLiteral("after"), m_host.get());
+        after->setFocusPolicy(Qt::TabFocus);
+        after->setGeometry(0, 210, 40, 20);
+        m_host->resize(220, 240);
+        m_host->show();
+        m_host->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
+        // Activating the window gave the first Tab stop the focus.
+        m_sketch->clearFocus();
+        const QImage unfocused = m_sketch->grab().toImage();
+        m_sketch->setFocus(Qt::TabFocusReason);
+        QVERIFY(m_sketch->grab().toImage() != unfocused);
+        QTest::keyClick(m_sketch, Qt::Key_Right);
+        QCOMPARE(m_sketch->hoveredItem(), std::optional<int>(1));
+        QTest::keyClick(m_sketch, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QVERIFY(!m_sketch->hoveredItem());
+        QCOMPARE(m_label->text(), QStringLiteral("  "));
+    }
+
     void disabledSketchIgnoresMovesAndClicksButLeaveClears()
     {
         moveTo(kRight);

@@ -76,7 +76,8 @@ private slots:
     }
     void cleanup() { m_window.reset(); }
 
-    void disabledButtonSendsNothing_data()
+    // Every kind of button with the signal its click sends.
+    static void buttonRows()
     {
         QTest::addColumn<Factory>("factory");
         QTest::addColumn<QByteArray>("signal");
@@ -96,7 +97,11 @@ private slots:
         QTest::newRow("arrow") << Factory([](QWidget *p) { return new ArrowButton(p); }) << clicked;
         QTest::newRow("check box") << Factory([](QWidget *p) { return new RoundCheckBoxButton("x", p); }) << clicked;
         QTest::newRow("radio") << Factory([](QWidget *p) { return new RadioButton("x", p); }) << clicked;
+        QTest::newRow("lock") << Factory([](QWidget *p) { return new IconButton(p); })
+                              << QByteArray(SIGNAL(buttonHasBeenPressedWithSender(IconButton *)));
     }
+
+    void disabledButtonSendsNothing_data() { buttonRows(); }
     void disabledButtonSendsNothing()
     {
         QFETCH(Factory, factory);
@@ -118,6 +123,42 @@ private slots:
             QVERIFY(pop->isListShown());
         else
             QCOMPARE(spy.count(), 1);
+    }
+
+    // Every button is a Tab stop that shows the focus mark and acts on
+    // Space as on a click; a click leaves the focus where it was.
+    void keyboardActsAsAClick_data() { buttonRows(); }
+    void keyboardActsAsAClick()
+    {
+        QFETCH(Factory, factory);
+        QFETCH(QByteArray, signal);
+        FakeTimers timers;
+        QWidget *b = factory(m_window.get());
+        b->setGeometry(10, 10, 140, 30);
+        b->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QCOMPARE(b->focusPolicy(), Qt::TabFocus);
+        QSignalSpy spy(b, signal.constData());
+        // Activating the window gave the first Tab stop the focus.
+        b->clearFocus();
+        const QImage unfocused = b->grab().toImage();
+        b->setFocus(Qt::TabFocusReason);
+        QVERIFY(b->hasFocus());
+        const QImage focused = b->grab().toImage();
+        QVERIFY(unfocused != focused);
+        QTest::keyClick(b, Qt::Key_Space);
+        if (auto *pop = qobject_cast<PopUpBorderedButton *>(b)) {
+            QVERIFY(pop->isListShown());
+            return;
+        }
+        QCOMPARE(spy.count(), 1);
+        // The mouse still acts as before, and does not take the focus.
+        b->clearFocus();
+        click(b);
+        timers.advance(2000);
+        QCOMPARE(spy.count(), 2);
+        QVERIFY(!b->hasFocus());
     }
 
     // Every button that dims when disabled, by exactly its own amount, and

@@ -83,6 +83,76 @@ private slots:
         QCOMPARE(actions.count(), 1);
     }
 
+    // The keyboard sets the hour and the minute: the arrows step and wrap,
+    // Home and End reach the ends, digits typed together make one number
+    // within the dial's range, and a switched-off dial takes no key.
+    void keysSetTheValue_data()
+    {
+        QTest::addColumn<int>("maxValue");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("result");
+        // "^" up, "v" down, ">" right, "<" left, "H" Home, "E" End.
+        QTest::newRow("up") << 24 << 5 << "^" << true << 6;
+        QTest::newRow("right") << 60 << 5 << ">>" << true << 7;
+        QTest::newRow("down from 0 wraps") << 24 << 0 << "v" << true << 23;
+        QTest::newRow("left") << 60 << 5 << "<" << true << 4;
+        QTest::newRow("up from 59 wraps") << 60 << 59 << "^" << true << 0;
+        QTest::newRow("home") << 60 << 42 << "H" << true << 0;
+        QTest::newRow("end of the hours") << 24 << 3 << "E" << true << 23;
+        QTest::newRow("two digits") << 24 << 3 << "17" << true << 17;
+        QTest::newRow("minutes") << 60 << 3 << "45" << true << 45;
+        QTest::newRow("leading zero") << 60 << 3 << "07" << true << 7;
+        QTest::newRow("too large starts again") << 24 << 3 << "35" << true << 5;
+        QTest::newRow("one digit") << 24 << 13 << "9" << true << 9;
+        QTest::newRow("third digit past the range") << 60 << 3 << "123" << true << 3;
+        QTest::newRow("switched off") << 24 << 5 << "^7" << false << 5;
+    }
+    void keysSetTheValue()
+    {
+        QFETCH(int, maxValue);
+        QFETCH(int, start);
+        QFETCH(QString, typed);
+        QFETCH(bool, on);
+        CircleStepper dial;
+        dial.setMaxValue(maxValue);
+        dial.resize(120, 120);
+        dial.setNewValue(start);
+        dial.setOn(on);
+        QCOMPARE(dial.focusPolicy(), Qt::TabFocus);
+        QSignalSpy changes(&dial, &CircleStepper::circleStepperValueChanged);
+        const QString names = QStringLiteral("^v><HE");
+        const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Home, Qt::Key_End};
+        for (const QChar c : typed) {
+            if (c.isDigit())
+                QTest::keyClick(&dial, c.toLatin1());
+            else
+                QTest::keyClick(&dial, keys[names.indexOf(c)]);
+        }
+        QTEST(dial.integerValue(), "result");
+        QCOMPARE(dial.valueText(), QString::asprintf("%02d", dial.integerValue()));
+        QCOMPARE(changes.isEmpty(), !on);
+    }
+
+    // The dial with the keyboard shows the focus mark round itself.
+    void focusShowsTheMark()
+    {
+        QWidget window;
+        window.resize(160, 160);
+        auto *dial = new CircleStepper(&window);
+        dial->setGeometry(20, 20, 120, 120);
+        dial->setNewValue(4);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // Activating the window gave the first Tab stop the focus.
+        dial->clearFocus();
+        const QImage unfocused = dial->grab().toImage();
+        dial->setFocus(Qt::TabFocusReason);
+        QVERIFY(dial->grab().toImage() != unfocused);
+    }
+
     void everySetReportsAndDisabledIgnoresPointer()
     {
         CircleStepper dial;

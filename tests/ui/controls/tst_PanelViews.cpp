@@ -184,6 +184,48 @@ private slots:
         panel->hide();
     }
 
+    // Each kind of well is a Tab stop that shows the focus mark round itself
+    // and brings up its panel on Space; a switched-off well does not.
+    void spaceOpensTheWellsPanel_data()
+    {
+        QTest::addColumn<bool>("ringed");
+        QTest::newRow("ringed well") << true;
+        QTest::newRow("plain disc") << false;
+    }
+    void spaceOpensTheWellsPanel()
+    {
+        QFETCH(bool, ringed);
+        QWidget window;
+        window.resize(80, 60);
+        RoundColorWellBase *well = ringed ? static_cast<RoundColorWellBase *>(new RoundColorWell(&window))
+                                          : new OnlyRoundColor(&window);
+        well->setGeometry(20, 20, 20, 20);
+        well->setColor(Qt::red);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(well->focusPolicy(), Qt::TabFocus);
+        // Activating the window gave the first Tab stop the focus.
+        well->clearFocus();
+        const QImage unfocused = well->grab().toImage();
+        well->setFocus(Qt::TabFocusReason);
+        QVERIFY(well->grab().toImage() != unfocused);
+
+        well->setEnabled(false);
+        QTest::keyClick(well, Qt::Key_Space);
+        QVERIFY(RoundColorWellBase::activeWell() != well);
+        well->setEnabled(true);
+        QTest::keyClick(well, Qt::Key_Space);
+        QCOMPARE(RoundColorWellBase::activeWell(), well);
+        QColorDialog *panel = RoundColorWellBase::sharedColorPanel();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->currentColor(), QColor(Qt::red));
+        panel->setCurrentColor(Qt::green);
+        QCOMPARE(well->color(), QColor(Qt::green));
+        well->deactivate();
+        panel->hide();
+    }
+
     void sliderBar_data()
     {
         QTest::addColumn<int>("value");

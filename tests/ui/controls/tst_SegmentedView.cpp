@@ -9,11 +9,24 @@ namespace tst_SegmentedView {
 
 namespace {
 
-void click(SegmentedView &view, const QString &title)
+// A click on the segment, or, by the keyboard, Space on it: the same.
+void click(SegmentedView &view, const QString &title, bool byKeyboard = false)
 {
     SegmentedViewCell *cell = view.cell(title);
     QVERIFY(cell);
-    QTest::mouseClick(cell, Qt::LeftButton);
+    if (byKeyboard) {
+        QCOMPARE(cell->focusPolicy(), Qt::TabFocus);
+        QTest::keyClick(cell, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(cell, Qt::LeftButton);
+    }
+}
+
+void addWays()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("keyboard") << true;
 }
 
 } // namespace
@@ -59,38 +72,42 @@ private slots:
             QVERIFY(!c->isSelected());
     }
 
+    void singleSelection_data() { addWays(); }
     void singleSelection()
     {
+        QFETCH(bool, byKeyboard);
         SegmentedView view;
         view.resize(200, 24);
         view.setSigleSlectionMode(true);
         view.setButtonTitles(QStringLiteral("A|B"));
         view.setIndexOfSelectedItem(0);
         QSignalSpy actions(&view, &SegmentedView::actionSent);
-        click(view, QStringLiteral("B"));
+        click(view, QStringLiteral("B"), byKeyboard);
         QCOMPARE(view.selectedItem(), QStringLiteral("B"));
         QCOMPARE(view.selectedItems(), QStringList{QStringLiteral("B")});
         QVERIFY(!view.cell(QStringLiteral("A"))->isSelected());
         QVERIFY(view.cell(QStringLiteral("B"))->isSelected());
         // Clicking the selected one keeps it selected and reports again.
-        click(view, QStringLiteral("B"));
+        click(view, QStringLiteral("B"), byKeyboard);
         QVERIFY(view.cell(QStringLiteral("B"))->isSelected());
         QCOMPARE(actions.count(), 2);
         QCOMPARE(view.indexOfSelectedItem(), 1);
     }
 
+    void multipleSelectionAndJoinedString_data() { addWays(); }
     void multipleSelectionAndJoinedString()
     {
+        QFETCH(bool, byKeyboard);
         SegmentedView view;
         view.resize(300, 24);
         view.setButtonTitles(QStringLiteral("A|B|C"));
         view.setSelectedItems({});
         view.setupLayers();
-        click(view, QStringLiteral("C"));
-        click(view, QStringLiteral("A"));
+        click(view, QStringLiteral("C"), byKeyboard);
+        click(view, QStringLiteral("A"), byKeyboard);
         QCOMPARE(view.selectedItems(), (QStringList{QStringLiteral("C"), QStringLiteral("A")}));
         QCOMPARE(view.selectedItemsAsString(), QStringLiteral("A|C"));
-        click(view, QStringLiteral("C"));
+        click(view, QStringLiteral("C"), byKeyboard);
         QCOMPARE(view.selectedItems(), QStringList{QStringLiteral("A")});
         // Titles that are not segments never appear; an empty selection joins to "".
         view.setSelectedItems({QStringLiteral("Z"), QStringLiteral("B")});
@@ -127,8 +144,10 @@ private slots:
         QCOMPARE(view.indexOfSelectedItem(), 1);
     }
 
+    void disabledIgnoresClicksAfterRebuild_data() { addWays(); }
     void disabledIgnoresClicksAfterRebuild()
     {
+        QFETCH(bool, byKeyboard);
         SegmentedView view;
         view.resize(200, 24);
         view.setButtonTitles(QStringLiteral("A|B"));
@@ -137,7 +156,7 @@ private slots:
         QCOMPARE(view.alphaValue(), 0.3);
         view.setupLayers();
         QSignalSpy actions(&view, &SegmentedView::actionSent);
-        click(view, QStringLiteral("A"));
+        click(view, QStringLiteral("A"), byKeyboard);
         QVERIFY(view.selectedItems().isEmpty());
         QCOMPARE(actions.count(), 0);
     }

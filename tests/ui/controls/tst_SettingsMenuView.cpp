@@ -3,10 +3,12 @@
 #include "ui/controls/navigation/SettingsMenuTableCellView.h"
 #include "ui/controls/navigation/SettingsMenuTableRowView.h"
 #include "ui/controls/navigation/SettingsMenuView.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
 
@@ -139,6 +141,55 @@ private slots:
         // The selected row again is no change.
         clickRow(row);
         QCOMPARE(page.selections.size(), 1);
+        menu->setDelegate(nullptr);
+    }
+
+    // One Tab stop: Tab reaches the table and leaves it again, the arrows
+    // move the selection row by row (the ends stay put), the selected row
+    // shows the focus mark, and a click leaves the focus where it was.
+    void arrowsMoveTheSelection()
+    {
+        auto *before = new QLineEdit(panel.get());
+        auto *after = new QLineEdit(panel.get());
+        before->setGeometry(0, 0, 10, 10);
+        after->setGeometry(150, 110, 10, 10);
+        before->show();
+        after->show();
+        QTableWidget *table = menu->tableView();
+        QWidget::setTabOrder(before, table);
+        QWidget::setTabOrder(table, after);
+        panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+        RecordingPage page;
+        menu->setDelegate(&page);
+
+        before->setFocus(Qt::TabFocusReason);
+        clickRow(1);
+        QCOMPARE(QApplication::focusWidget(), before);
+        QCOMPARE(menu->selectedRow(), 1);
+        const QImage unfocused = panel->grab().toImage();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), table);
+        const QImage focused = panel->grab().toImage();
+        const QRect selectedRow(menu->rowViewForRow(1)->mapTo(panel.get(), QPoint(0, 0)),
+                                menu->rowViewForRow(1)->size());
+        QVERIFY(focused.copy(selectedRow) != unfocused.copy(selectedRow));
+        QVERIFY(showsColour(focused, selectedRow, FocusMark::color()));
+
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(menu->selectedRow(), 2);
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(menu->selectedRow(), 2);
+        QTest::keyClick(table, Qt::Key_Up);
+        QTest::keyClick(table, Qt::Key_Up);
+        QTest::keyClick(table, Qt::Key_Up);
+        QCOMPARE(menu->selectedRow(), 0);
+        QCOMPARE(page.selections, (QList<int>{1, 2, 1, 0}));
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(menu->rowViewForRow(r)->isSelected(), r == 0);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QCOMPARE(menu->selectedRow(), 0);
         menu->setDelegate(nullptr);
     }
 

@@ -54,6 +54,43 @@ private slots:
         QTEST(int(actions.count()), "actions");
     }
 
+    // One Tab stop whose arrows step as the buttons do, within the bounds,
+    // showing the focus mark on the value; switched off, it takes no key.
+    void arrowKeysStepAsTheButtons_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<float>("value");
+        QTest::newRow("up") << int(Qt::Key_Up) << 2 << true << 2.f;
+        QTest::newRow("right, to the maximum") << int(Qt::Key_Right) << 14 << true << 12.f;
+        QTest::newRow("down") << int(Qt::Key_Down) << 3 << true << -3.f;
+        QTest::newRow("left") << int(Qt::Key_Left) << 1 << true << -1.f;
+        QTest::newRow("switched off") << int(Qt::Key_Up) << 2 << false << 0.f;
+    }
+    void arrowKeysStepAsTheButtons()
+    {
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        QFETCH(bool, on);
+        QWidget window;
+        window.resize(160, 60);
+        auto *stepper = new StepperView(QRect(10, 10, 120, 30), &window);
+        stepper->setOn(on);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(stepper->focusPolicy(), Qt::TabFocus);
+        // Activating the window gave the first Tab stop the focus.
+        stepper->clearFocus();
+        const QImage unfocused = stepper->grab().toImage();
+        stepper->setFocus(Qt::TabFocusReason);
+        QVERIFY(stepper->grab().toImage() != unfocused);
+        for (int i = 0; i < presses; ++i)
+            QTest::keyClick(stepper, Qt::Key(key));
+        QTEST(stepper->floatValue(), "value");
+    }
+
     void timeFlagAloneKeepsTheText()
     {
         StepperView stepper(QRect(0, 0, 120, 30));

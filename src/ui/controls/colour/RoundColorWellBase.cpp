@@ -1,5 +1,7 @@
 #include "ui/controls/colour/RoundColorWellBase.h"
 
+#include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/controls/ViewAlpha.h"
 
 #include <QColorDialog>
@@ -28,9 +30,27 @@ void deletePanel()
 
 } // namespace
 
-RoundColorWellBase::RoundColorWellBase(QWidget *parent) : QWidget(parent), m_alpha(new ViewAlpha(this))
+RoundColorWellBase::RoundColorWellBase(QWidget *parent) : QAbstractButton(parent), m_alpha(new ViewAlpha(this))
 {
     setAttribute(Qt::WA_Hover);
+    // Laid out as the plain widget it was, not as a push button.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // The keyboard reaches it by Tab; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    // The mouse is handled below; this is Space.
+    connect(this, &QAbstractButton::clicked, this, &RoundColorWellBase::activate);
+}
+
+void RoundColorWellBase::drawFocusMark(QPainter &p) const
+{
+    FocusMark::drawIfFocused(p, this, side() / 2, QRectF(0, 0, side(), side()));
+}
+
+bool RoundColorWellBase::event(QEvent *event)
+{
+    if (!isEnabled() && ButtonSupport::isPointerEvent(event))
+        return QWidget::event(event);
+    return QAbstractButton::event(event);
 }
 
 QColorDialog *RoundColorWellBase::sharedColorPanel()
@@ -101,14 +121,14 @@ void RoundColorWellBase::takeColorFromPanel(const QColor &c)
 
 void RoundColorWellBase::enterEvent(QEnterEvent *event)
 {
-    QWidget::enterEvent(event);
+    QAbstractButton::enterEvent(event);
     if (isEnabled())
         m_alpha->animateTo(0.7);
 }
 
 void RoundColorWellBase::leaveEvent(QEvent *event)
 {
-    QWidget::leaveEvent(event);
+    QAbstractButton::leaveEvent(event);
     if (isEnabled())
         m_alpha->animateTo(1.0);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QWidget>
+#include <QAbstractButton>
 
 class QColorDialog;
 class ViewAlpha;
@@ -9,8 +9,9 @@ class ViewAlpha;
 // A colour well drawn as a small circle. A click activates the well and
 // brings up the one shared colour panel bound to it, with the keyboard;
 // every colour picked there sets the well's colour and sends its action.
-// Hover and press show by the alpha of the well.
-class RoundColorWellBase : public QWidget
+// Hover and press show by the alpha of the well. It is a Tab stop, and Space
+// brings the panel up as a click does.
+class RoundColorWellBase : public QAbstractButton
 {
     Q_OBJECT
 public:
@@ -35,6 +36,10 @@ signals:
 protected:
     explicit RoundColorWellBase(QWidget *parent);
 
+    // Ends a subclass's paint: the focus mark round the well.
+    void drawFocusMark(QPainter &p) const;
+
+    bool event(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

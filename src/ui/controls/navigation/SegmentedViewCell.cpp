@@ -1,13 +1,17 @@
 #include "ui/controls/navigation/SegmentedViewCell.h"
 
 #include "ui/buttons/AnimatedValue.h"
+#include "ui/buttons/FocusMark.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 SegmentedViewCell::SegmentedViewCell(QWidget *parent)
     : QWidget(parent), m_background(new AnimatedValue(QVariant::fromValue(m_backgroundColor), this))
 {
+    // The keyboard reaches it by Tab; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void SegmentedViewCell::setTitle(const QString &t)
@@ -56,6 +60,7 @@ void SegmentedViewCell::paintEvent(QPaintEvent *)
     p.setPen(m_labelColor);
     const qreal h = height();
     p.drawText(QRectF(0, (h - 22) / 2 + 2, width(), 20), Qt::AlignCenter, m_title);
+    FocusMark::drawIfFocused(p, this, 4, {}, {QColor(), m_background->color()});
 }
 
 void SegmentedViewCell::mousePressEvent(QMouseEvent *event)
@@ -63,6 +68,22 @@ void SegmentedViewCell::mousePressEvent(QMouseEvent *event)
     event->accept();
     if (!m_isOn || event->button() != Qt::LeftButton)
         return;
+    toggle();
+}
+
+void SegmentedViewCell::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier || event->isAutoRepeat()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (m_isOn)
+        toggle();
+}
+
+void SegmentedViewCell::toggle()
+{
     setIsSelected(!m_isSelected);
     emit didSelectItemWithTitle(m_title, m_isSelected);
 }

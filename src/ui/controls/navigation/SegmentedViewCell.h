@@ -7,8 +7,9 @@
 class AnimatedValue;
 
 // One segment of the segmented view: its title centred, its background
-// changing (over 0.3 s) when it is selected. A click toggles it and tells the
-// view; a segment that is off ignores clicks.
+// changing (over 0.3 s) when it is selected. A click, or Space while it has
+// the keyboard, toggles it and tells the view; a segment that is off
+// ignores both. Each segment is a Tab stop, as a row of toggle buttons.
 class SegmentedViewCell : public QWidget
 {
     Q_OBJECT
@@ -37,8 +38,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void toggle();
+
     QString m_title = QStringLiteral("Title");
     QColor m_textColor = Qt::white;
     QColor m_labelColor;

@@ -2,7 +2,10 @@
 
 #include "ui/controls/ControlDrawing.h"
 #include "ui/controls/navigation/SettingsMenuTableCellView.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
+
+#include <QAbstractItemView>
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -67,4 +70,8 @@ void SettingsMenuTableRowView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     drawSelectionInRect(p, rect());
+    // The table has the focus; the selected row shows it.
+    if (m_selected && parentWidget())
+        if (const auto *table = qobject_cast<const QAbstractItemView *>(parentWidget()->parentWidget()))
+            FocusMark::drawIfFocused(p, table, 4, rect());
 }

@@ -2,5 +2,18 @@
 
 VerticalMenuTableView::VerticalMenuTableView(QWidget *parent) : QTableWidget(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
+    setTabKeyNavigation(false);
+}
+
+void VerticalMenuTableView::focusInEvent(QFocusEvent *event)
+{
+    QTableWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void VerticalMenuTableView::focusOutEvent(QFocusEvent *event)
+{
+    QTableWidget::focusOutEvent(event);
+    viewport()->update();
 }

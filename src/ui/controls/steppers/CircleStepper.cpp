@@ -1,9 +1,11 @@
 #include "ui/controls/steppers/CircleStepper.h"
 
 #include "platform/FontResolver.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/controls/ViewAlpha.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,6 +33,8 @@ double toDegrees(double radians)
 // The platform's button auto-repeat: a first delay, then a steady rate.
 constexpr int firstRepeatMsec = 400;
 constexpr int repeatMsec = 75;
+// Digits typed closer together than this make one number.
+constexpr qint64 typingPauseMsec = 1000;
 
 void drawChevron(QPainter &p, const QRectF &box, bool up, const QColor &color)
 {
@@ -55,6 +59,7 @@ void drawChevron(QPainter &p, const QRectF &box, bool up, const QColor &color)
 CircleStepper::CircleStepper(QWidget *parent) : QWidget(parent), m_alpha(new ViewAlpha(this))
 {
     setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::TabFocus);
     connect(&m_arrowRepeat, &QTimer::timeout, this, [this] {
         m_arrowRepeat.setInterval(repeatMsec);
         stepArrow();
@@ -353,6 +358,49 @@ void CircleStepper::wheelEvent(QWheelEvent *event)
     moveIndicatorTo(m_currentAngle + delta);
 }
 
+void CircleStepper::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!m_isOn || modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+        uppArrowAction();
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+        downArrowAction();
+        break;
+    case Qt::Key_Home:
+        setNewValue(0);
+        break;
+    case Qt::Key_End:
+        setNewValue(m_maxValue - 1);
+        break;
+    default:
+        if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9) {
+            typeDigit(event->key() - Qt::Key_0);
+            break;
+        }
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void CircleStepper::typeDigit(int digit)
+{
+    const bool goesOn = m_typed >= 0 && m_sinceTyped.isValid() && m_sinceTyped.elapsed() < typingPauseMsec;
+    const int joined = goesOn ? m_typed * 10 + digit : digit;
+    m_typed = joined < m_maxValue ? joined : digit;
+    m_sinceTyped.start();
+    if (m_typed < m_maxValue)
+        setNewValue(m_typed);
+}
+
 void CircleStepper::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -390,4 +438,5 @@ void CircleStepper::paintEvent(QPaintEvent *)
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(disc.adjusted(half, half, -half, -half));
     }
+    FocusMark::drawIfFocused(p, this, std::min(W, H) / 2);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -14,6 +15,12 @@ class ViewAlpha;
 // middle. Dragging the indicator or turning the wheel sets the value; while
 // the pointer is over the dial two arrows step it by one, wrapping at both
 // ends. Every change, also one made from code, sends the action.
+//
+// It is a Tab stop: the up and right arrows step the value up, down and
+// left step it down (wrapping as the drawn arrows do), Home and End go to
+// the ends, and digits typed within a second of each other make one number
+// (one that would not fit starts again from the last digit). A click leaves
+// the focus where it was.
 //
 // Angles are in degrees, counter-clockwise from three o'clock; value 0 starts
 // at twelve o'clock and values grow clockwise. Positions named "origin" count
@@ -103,8 +110,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void typeDigit(int digit);
+
     void valueDidChange();
     void moveIndicatorTo(double degrees);
     void stepArrow();
@@ -136,4 +146,6 @@ private:
     int m_fontForWidth = -1;
     int m_fontForHeight = -1;
     ViewAlpha *m_alpha;
+    int m_typed = -1;
+    QElapsedTimer m_sinceTyped;
 };

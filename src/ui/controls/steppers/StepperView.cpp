@@ -5,6 +5,7 @@
 #include "ui/controls/ViewAlpha.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPainter>
 
@@ -23,6 +24,8 @@ StepperView::StepperView(const QRect &frame, QWidget *parent) : QWidget(parent)
 
 void StepperView::setInitials()
 {
+    // The keyboard reaches it by Tab; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     m_alpha = new ViewAlpha(this);
     m_btnUp = new StepperViewButton(this);
     m_btnDown = new StepperViewButton(this);
@@ -141,6 +144,42 @@ void StepperView::actionUp()
 void StepperView::actionDown()
 {
     step(m_currentValue - m_stepValue, false);
+}
+
+void StepperView::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!m_isOn || modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+        actionUp();
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+        actionDown();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// The value, drawn over this view, shows the mark.
+void StepperView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    m_valueArea->update();
+}
+
+void StepperView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    m_valueArea->update();
 }
 
 void StepperView::step(float x, bool up)

@@ -9,7 +9,9 @@ class ViewAlpha;
 
 // A horizontal number stepper: minus on the left, the value in the middle,
 // plus on the right. The buttons step within minValue ... maxValue; values
-// set from code are stored as given.
+// set from code are stored as given. It is one Tab stop: the up and right
+// arrows step as plus does, down and left as minus, and the value shows the
+// focus mark.
 class StepperView : public QWidget
 {
     Q_OBJECT
@@ -62,6 +64,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void setInitials();

@@ -2,6 +2,7 @@
 
 #include "platform/FontResolver.h"
 #include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/FocusMark.h"
 
 #include <QPainter>
 
@@ -64,4 +65,6 @@ void StepperViewValueView::paintEvent(QPaintEvent *)
     // The fitted font takes nearly the whole height, so the text is centred on
     // the view rather than in a shorter box where it would be cut.
     p.drawText(QRectF(rect()), Qt::AlignCenter, m_text);
+    if (parentWidget())
+        FocusMark::drawIfFocused(p, parentWidget(), 4, rect(), {QColor(), m_backgroundColor});
 }

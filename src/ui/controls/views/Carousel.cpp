@@ -1,5 +1,7 @@
 #include "ui/controls/views/Carousel.h"
 
+#include "ui/buttons/FocusMark.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -301,11 +303,18 @@ void Carousel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const Placed &item : placedItems()) {
+    const std::vector<Placed> placed = placedItems();
+    const Placed *front = nullptr;
+    for (const Placed &item : placed) {
         p.setOpacity(std::clamp(item.depth * item.depth, 0.25, 1.0));
         const QPixmap &picture = pictureAt(item.index);
         p.drawPixmap(item.rect, picture, QRectF(picture.rect()));
+        if (!front || item.depth > front->depth)
+            front = &item;
     }
+    // The keyboard moves the item in front; the mark goes round it.
+    if (front)
+        FocusMark::drawIfFocused(p, this, 6, front->rect);
 }
 
 void Carousel::mousePressEvent(QMouseEvent *event)
