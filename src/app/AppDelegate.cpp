@@ -385,9 +385,9 @@ void AppDelegate::createEventMonitors()
     m_popovers.createEventMonitors();
 }
 
-void AppDelegate::showStatusPopover(const QRect &anchor)
+void AppDelegate::showStatusPopover(const QRect &anchor, bool byKeyboard)
 {
-    m_popovers.showStatusPopover(anchor);
+    m_popovers.showStatusPopover(anchor, byKeyboard);
 }
 
 void AppDelegate::showWorldClockPopover(const QRect &anchor)

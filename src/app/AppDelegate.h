@@ -47,7 +47,8 @@ public:
     void applicationWillTerminate();
 
     // Menu-bar popovers, anchored below a rectangle in global coordinates.
-    void showStatusPopover(const QRect &anchor);
+    // The main menu opened by a key comes with its first row lit.
+    void showStatusPopover(const QRect &anchor, bool byKeyboard = false);
     void showWorldClockPopover(const QRect &anchor);
     void showAlarmsPopover(const QRect &anchor);
 

@@ -5,6 +5,7 @@
 #include "core/WebAddresses.h"
 #include "platform/UserDefaults.h"
 #include "ui/Popover.h"
+#include "ui/buttons/KeyboardRows.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/icons/CustomAppMenuIcon.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -143,6 +145,41 @@ void CustomAppMenu::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     viewWillAppear();
+    // The keys of a popover go to its focus, the popover itself when none:
+    // the panel takes them so that the arrows find the rows.
+    if (!focusWidget())
+        setFocus(Qt::PopupFocusReason);
+}
+
+void CustomAppMenu::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // The panel is kept: a row lit by the keyboard must not show lit at the next opening.
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+}
+
+void CustomAppMenu::highlightFirstRow()
+{
+    KeyboardRows::focusEnd<CustomMenuItem>(m_panel, true, Qt::PopupFocusReason);
+}
+
+void CustomAppMenu::keyPressEvent(QKeyEvent *event)
+{
+    // The arrows reach the panel only while no row has the focus: they light
+    // the row under the pointer, else the first or the last.
+    if (KeyboardRows::isPlain(event) && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        event->accept();
+        for (CustomMenuItem *row : KeyboardRows::rowsOf<CustomMenuItem>(m_panel)) {
+            if (row->isHover()) {
+                row->setFocus(Qt::PopupFocusReason);
+                return;
+            }
+        }
+        KeyboardRows::focusEnd<CustomMenuItem>(m_panel, event->key() == Qt::Key_Down, Qt::PopupFocusReason);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CustomAppMenu::viewWillAppear()

@@ -12,7 +12,8 @@ class FilledView;
 // by a right click on the clock): open the preferences, put the clock window
 // above, among or behind the other windows, centre it, lock its place, open
 // the product page, quit. The caption of the level in force is coloured; the
-// lock row reads what a click would do.
+// lock row reads what a click would do. The keyboard drives it as a menu;
+// it opens unlit unless opened by a key, and Up or Down then lights an end.
 class CustomAppMenu : public QWidget
 {
     Q_OBJECT
@@ -33,6 +34,8 @@ public:
 
     // Refreshes the panel before it shows.
     void viewWillAppear();
+    // Lights the first row for the keyboard, as a menu opened by a key is.
+    void highlightFirstRow();
 
     void openPreferencesWindow();
     void arrangeClockOnTop();
@@ -51,6 +54,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     CustomMenuItem *addRow(const QString &name, int iconType, const QString &caption, void (CustomAppMenu::*action)(),

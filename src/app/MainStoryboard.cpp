@@ -17,9 +17,9 @@ QWidget *makeClockWindow(ClockType type)
     ClockWindow *clock = ClockFaces::makeWindow(type);
     if (!clock)
         return nullptr;
-    QObject::connect(clock, &ClockWindow::mainMenuRequested, clock, [](const QPoint &global) {
+    QObject::connect(clock, &ClockWindow::mainMenuRequested, clock, [](const QPoint &global, bool byKeyboard) {
         if (AppDelegate *delegate = AppDelegate::shared())
-            delegate->showStatusPopover(QRect(global - QPoint(1, 1), QSize(2, 2)));
+            delegate->showStatusPopover(QRect(global - QPoint(1, 1), QSize(2, 2)), byKeyboard);
     });
     QObject::connect(clock, &ClockWindow::placeChanged, clock, [] { saveClockWindowOrigin(); });
     // Every step of a drag: the settings' deferred write keeps this cheap.

@@ -100,10 +100,12 @@ void StatusPopovers::createEventMonitors()
         mask, closePopoverAndStopMonitor(&desktopClockInfoPopover, &desktopClockInfoMonitor));
 }
 
-void StatusPopovers::showStatusPopover(const QRect &anchor)
+void StatusPopovers::showStatusPopover(const QRect &anchor, bool byKeyboard)
 {
     statusMenuPopover().setBackgroundColor(popoverBackgroundColor());
     statusMenuPopover().showRelativeToRect(anchor);
+    if (auto *menu = qobject_cast<CustomAppMenu *>(statusMenuPopover().contentViewController()); menu && byKeyboard)
+        menu->highlightFirstRow();
     if (statusMenuMonitor())
         statusMenuMonitor()->start();
 }

@@ -25,8 +25,9 @@ public:
     void configurePopovers();
     void createEventMonitors();
 
-    // Each popover opens below a rectangle in global coordinates.
-    void showStatusPopover(const QRect &anchor);
+    // Each popover opens below a rectangle in global coordinates; the main
+    // menu opened by a key comes with its first row lit.
+    void showStatusPopover(const QRect &anchor, bool byKeyboard = false);
     void showWorldClockPopover(const QRect &anchor);
     void showAlarmsPopover(const QRect &anchor);
 

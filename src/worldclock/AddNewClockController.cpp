@@ -1,6 +1,7 @@
 #include "worldclock/AddNewClockController.h"
 
 #include "core/ShakeView.h"
+#include "ui/EscapeCloses.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/theme/InterfaceColors.h"
 #include "worldclock/AddNewClockFilledView.h"
@@ -160,6 +161,7 @@ AddNewClockController::AddNewClockController(QWidget *parent)
     }
     connect(m_addButton, &SampleTextButton::actionSent, this, &AddNewClockController::addSelectedClockAction);
     connect(m_cancelButton, &SampleTextButton::actionSent, this, &AddNewClockController::cancelAction);
+    EscapeCloses::install(this, [this] { cancelAction(); });
 
     m_table->setColumnCount(1);
     m_table->setHorizontalHeaderLabels({QStringLiteral("city")});

@@ -1,6 +1,7 @@
 #include "worldclock/AddNewWorldClockController.h"
 
 #include "core/ShakeView.h"
+#include "ui/EscapeCloses.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/theme/InterfaceColors.h"
@@ -140,6 +141,7 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
             &AddNewWorldClockController::selectPickerCity);
     connect(m_nextOrAdd, &LightButton::actionSent, this, &AddNewWorldClockController::nextOrAddPickerCity);
     connect(m_cancel, &SampleTextButton::actionSent, this, &AddNewWorldClockController::cancelAction);
+    EscapeCloses::install(this, [this] { cancelAction(); });
 
     m_tableContent->hide();
     m_errorLabel->hide();

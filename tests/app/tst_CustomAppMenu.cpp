@@ -3,6 +3,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/CustomAppMenu.h"
+#include "app/StatusPopovers.h"
 #include "core/Globals.h"
 #include "core/WebAddresses.h"
 #include "platform/UserDefaults.h"
@@ -54,6 +55,34 @@ class TestCustomAppMenu : public QObject
     {
         statusMenuPopover().showRelativeToRect(QRect(100, 0, 20, 20));
         QVERIFY(statusMenuPopover().isShown());
+    }
+
+    // Opens the menu as the Menu key on the clock does, or as a click does.
+    void openMenu(bool byKeyboard)
+    {
+        StatusPopovers popovers;
+        popovers.showStatusPopover(QRect(100, 0, 20, 20), byKeyboard);
+        QVERIFY(statusMenuPopover().isShown());
+    }
+
+    // Keys as the user types them: through the window system to the open menu.
+    static void type(const QList<int> &keys)
+    {
+        for (int key : keys)
+            QTest::keyClick(statusMenuPopover().windowHandle(), Qt::Key(key));
+    }
+
+    // The rows lit, by name; a lit row is slid out, and only it has the focus.
+    QStringList litRows() const
+    {
+        QStringList lit;
+        for (CustomMenuItem *row : m_menu->findChildren<CustomMenuItem *>()) {
+            if (row->isHighlighted() != row->didMoveToRight())
+                lit << row->objectName() + QStringLiteral(" (not slid)");
+            else if (row->isHighlighted())
+                lit << row->objectName();
+        }
+        return lit;
     }
 
     QWidget *openClockWindow()
@@ -189,6 +218,58 @@ private slots:
         press("rateRow");
         QCOMPARE(m_sink.opened, QList<QUrl>{WebAddresses::appPage()});
         QVERIFY(statusMenuPopover().isShown());
+    }
+
+    // Opened by a key, the menu lights its first row; opened by the pointer,
+    // none until an arrow. The arrows go round; a menu opened again after
+    // keys starts unlit.
+    void keysMoveTheLight_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("lit");
+        const int down = Qt::Key_Down, up = Qt::Key_Up;
+        QTest::newRow("opened by a key") << true << QList<int>{} << "preferencesRow";
+        QTest::newRow("opened by the pointer") << false << QList<int>{} << "";
+        QTest::newRow("pointer, then Down") << false << QList<int>{down} << "preferencesRow";
+        QTest::newRow("pointer, then Up") << false << QList<int>{up} << "quitRow";
+        QTest::newRow("Down twice") << true << QList<int>{down, down} << "levelNormalRow";
+        QTest::newRow("Up from the first") << true << QList<int>{up} << "quitRow";
+        QTest::newRow("Down from the last") << true << QList<int>{up, down} << "preferencesRow";
+        QTest::newRow("Tab") << true << QList<int>{int(Qt::Key_Tab)} << "levelOnTopRow";
+    }
+    void keysMoveTheLight()
+    {
+        QFETCH(bool, byKeyboard);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, lit);
+        openMenu(byKeyboard);
+        type(keys);
+        QCOMPARE(litRows(), lit.isEmpty() ? QStringList{} : QStringList{lit});
+        statusMenuPopover().close();
+        openMenu(false);
+        QCOMPARE(litRows(), QStringList{});
+    }
+
+    void keysActOnTheLitRow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("anchored");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    }
+    void keysActOnTheLitRow()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, anchored);
+        openMenu(true);
+        type({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
+        QCOMPARE(litRows(), QStringList{"lockRow"});
+        type({key});
+        QVERIFY(!statusMenuPopover().isShown());
+        QCOMPARE(clockIsAnchored, anchored);
     }
 
     void openPreferencesClosesTheMenuAndOpensTheWindow()

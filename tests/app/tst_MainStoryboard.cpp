@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/BreakTimeServices.h"
+#include "app/CustomAppMenu.h"
 #include "app/MainStoryboard.h"
 #include "app/WorldClockServices.h"
 #include "clocks/face/ClockWindow.h"
@@ -25,6 +26,7 @@
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/LightButtonBase.h"
 #include "ui/buttons/LightButtonStandard.h"
+#include "ui/controls/navigation/CustomMenuItem.h"
 #include "ui/controls/windows/WindowCloseButton.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
@@ -146,6 +148,40 @@ private slots:
         QVERIFY(statusMenuPopover().isShown());
         statusMenuPopover().close();
         TaskbarPolicy::shared().setEntryVisible(true);
+    }
+
+    // With the clock window focused, the Menu key and Shift+F10 open its menu
+    // with the first row lit; Esc closes it and the clock has the keys again.
+    void clockKeysOpenTheMenu_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << true;
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+        QTest::newRow("F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers() << false;
+        QTest::newRow("Ctrl+Menu") << int(Qt::Key_Menu) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    }
+    void clockKeysOpenTheMenu()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, opens);
+        std::unique_ptr<QWidget> clock(MainStoryboard::instantiate(QStringLiteral("analogWindow")));
+        QVERIFY(clock);
+        tempelo_test::showActive(clock.get());
+        for (int round = 0; round < 2; ++round) {
+            QTest::keyClick(clock->windowHandle(), Qt::Key(key), modifiers);
+            QCOMPARE(statusMenuPopover().isShown(), opens);
+            if (!opens)
+                return;
+            auto *menu = qobject_cast<CustomAppMenu *>(statusMenuPopover().contentViewController());
+            QVERIFY(menu);
+            QVERIFY(menu->row(QStringLiteral("preferencesRow"))->isHighlighted());
+            QTest::keyClick(statusMenuPopover().windowHandle(), Qt::Key_Escape);
+            QVERIFY(!statusMenuPopover().isShown());
+            QTRY_COMPARE(QApplication::activeWindow(), clock.get());
+        }
     }
 
     // A clock made by a type switch stands on the workspaces and at the

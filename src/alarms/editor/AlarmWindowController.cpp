@@ -17,6 +17,7 @@
 #include "core/TimeTexts.h"
 #include "platform/FreedMemory.h"
 #include "platform/NotificationCenter.h"
+#include "ui/EscapeCloses.h"
 #include "ui/buttons/NavigationButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/controls/navigation/SegmentedView.h"
@@ -97,6 +98,8 @@ AlarmWindowController::AlarmWindowController(QWidget *preferencesWindow)
     setObjectName(QStringLiteral("alarmEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
     FreedMemory::giveBackWhenGone(this);
+    // As every other way of closing but Set, Esc discards the edit.
+    EscapeCloses::install(this, [this] { close(); });
     setWindowTitle(tr("Alarm"));
     setFixedSize(tabWidth, windowHeight);
     m_background->setObjectName(QStringLiteral("alarmWindowBackgroundFilledView"));

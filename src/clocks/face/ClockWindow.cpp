@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPainter>
@@ -184,6 +185,20 @@ void ClockWindow::wheelEvent(QWheelEvent *event)
     if (notches != 0)
         pinch(notches * 0.05);
     event->accept();
+}
+
+void ClockWindow::keyPressEvent(QKeyEvent *event)
+{
+    // The keys of a context menu on any desktop; without them a tray that
+    // takes no keys would leave the menu, and the preferences, out of reach.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+        (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+        event->accept();
+        emit mainMenuRequested(mapToGlobal(rect().center()), true);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool ClockWindow::event(QEvent *event)

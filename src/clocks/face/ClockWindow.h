@@ -63,8 +63,9 @@ public:
     void pinch(double magnification);
 
 signals:
-    // The right click, at its global position; the main menu opens there.
-    void mainMenuRequested(const QPoint &globalPos);
+    // The right click, at its global position, or the Menu key or Shift+F10
+    // (byKeyboard), at the window's centre; the main menu opens there.
+    void mainMenuRequested(const QPoint &globalPos, bool byKeyboard = false);
     void dragFinished(const QPoint &origin);
     // One step of a drag has moved the window: its place is kept at once, so
     // an end in the middle of the drag still finds it.
@@ -77,6 +78,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,7 @@
 #include "preferences/help/HelpWindow.h"
 
 #include "preferences/help/HelpViewController.h"
+#include "ui/EscapeCloses.h"
 #include "ui/windows/AppWindows.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@ HelpWindow::HelpWindow(QWidget *content, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
+    EscapeCloses::install(this, [this] { close(); });
 }
 
 HelpWindow *HelpWindow::showHelpWindow()

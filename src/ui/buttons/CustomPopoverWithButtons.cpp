@@ -1,8 +1,10 @@
 #include "ui/buttons/CustomPopoverWithButtons.h"
 
+#include "ui/buttons/KeyboardRows.h"
 #include "ui/buttons/PopButton.h"
 #include "ui/buttons/PopUpTitles.h"
 
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -102,10 +104,13 @@ void CustomPopoverWithButtons::setupButtons()
         row->setSelectedTextColor(m_itemSelectedTextColor);
         row->setIsSelected(m_hasSelection && m_titleOfSelectedItem == full);
         connect(row, &PopButton::chosen, this, &CustomPopoverWithButtons::didChangeSelection);
+        row->installEventFilter(this);
     }
     const int height = PopUpTitles::listHeight(n, m_numberOfVisibleItems);
     m_scroller = new QScrollArea(this);
     m_scroller->setFrameShape(QFrame::NoFrame);
+    // The rows take the keys, the arrows above all; never the scroller.
+    m_scroller->setFocusPolicy(Qt::NoFocus);
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroller->setVerticalScrollBarPolicy(n > m_numberOfVisibleItems ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     m_scroller->setWidget(container);
@@ -126,8 +131,58 @@ void CustomPopoverWithButtons::scrollToSelection(int itemCount, int selectedInde
         PopUpTitles::scrollOffsetFromTop(itemCount, m_numberOfVisibleItems, selectedIndex));
 }
 
+PopButton *CustomPopoverWithButtons::highlightedRow() const
+{
+    for (PopButton *row : rows())
+        if (row->hasFocus())
+            return row;
+    return nullptr;
+}
+
+void CustomPopoverWithButtons::highlightChoice()
+{
+    if (!m_scroller || !m_scroller->widget())
+        return;
+    for (PopButton *row : rows()) {
+        if (row->isSelected()) {
+            row->setFocus(Qt::PopupFocusReason);
+            return;
+        }
+    }
+    KeyboardRows::focusEnd<PopButton>(m_scroller->widget(), true, Qt::PopupFocusReason);
+}
+
+void CustomPopoverWithButtons::keyPressEvent(QKeyEvent *event)
+{
+    // Here only while no row has the focus, in a list opened by the pointer:
+    // the row under it is lit, else the current choice.
+    if (KeyboardRows::isPlain(event) && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        event->accept();
+        for (PopButton *row : rows()) {
+            if (row->isHovered()) {
+                row->setFocus(Qt::PopupFocusReason);
+                return;
+            }
+        }
+        highlightChoice();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool CustomPopoverWithButtons::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && m_scroller)
+        if (auto *row = qobject_cast<PopButton *>(watched))
+            m_scroller->ensureWidgetVisible(row, 0, 0);
+    return QWidget::eventFilter(watched, event);
+}
+
 void CustomPopoverWithButtons::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    // The list is shown again as it is: no row lit by the last opening.
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
     emit closed();
 }

@@ -12,7 +12,10 @@ class PopButton;
 
 // The pop-up button's list: a pop-up window holding a scrollable column of
 // 25-high rows, the current choice marked. Any change of its inputs rebuilds
-// the rows. Titles are held bottom row first.
+// the rows. Titles are held bottom row first. The keyboard drives it as a
+// list: the arrows light the rows in turn, scrolled into view, Return or
+// Space chooses, Esc closes it; opened by a key, it lights the current
+// choice (the top row when there is none).
 class CustomPopoverWithButtons : public QWidget
 {
     Q_OBJECT
@@ -51,6 +54,10 @@ public:
     void scrollToSelection(int itemCount, int selectedIndex);
 
     bool isShown() const { return isVisible(); }
+    // Gives the keyboard the current choice's row, else the top row.
+    void highlightChoice();
+    // The row the keyboard lit; none while the list is driven by the pointer.
+    PopButton *highlightedRow() const;
 
 signals:
     void didChangeSelection(const QString &title);
@@ -58,6 +65,8 @@ signals:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     qreal m_viewWidth = 100;

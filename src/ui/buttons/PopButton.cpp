@@ -1,6 +1,8 @@
 #include "ui/buttons/PopButton.h"
 
 #include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/FocusMark.h"
+#include "ui/buttons/KeyboardRows.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -10,6 +12,8 @@
 PopButton::PopButton(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_Hover);
+    // Clicks leave the focus where it was: only the keyboard lights a row so.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QFont PopButton::rowFont(const QString &text)
@@ -21,7 +25,7 @@ void PopButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), m_hover ? m_backgroundHoverColor : m_backgroundColor);
+    p.fillRect(rect(), isHighlighted() ? m_backgroundHoverColor : m_backgroundColor);
     // A font's row shows in that font, whatever name the row shows.
     const QFont font = rowFont(m_fullTitle.isEmpty() ? m_title : m_fullTitle);
     const QRectF area(leftSpaceWidth(), 0, width() - leftSpaceWidth(), height());
@@ -47,10 +51,12 @@ void PopButton::paintEvent(QPaintEvent *)
         p.setBrush(Qt::NoBrush);
         p.drawPath(check);
     }
+    FocusMark::drawIfFocused(p, this, 3);
 }
 
 void PopButton::enterEvent(QEnterEvent *)
 {
+    KeyboardRows::followPointer(this);
     m_hover = true;
     update();
 }
@@ -65,4 +71,30 @@ void PopButton::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         emit chosen(m_fullTitle);
+}
+
+void PopButton::keyPressEvent(QKeyEvent *event)
+{
+    if (KeyboardRows::choosesRow(event)) {
+        event->accept();
+        emit chosen(m_fullTitle);
+        return;
+    }
+    if (KeyboardRows::step(this, event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PopButton::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PopButton::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

@@ -5,7 +5,8 @@
 
 // One row of the pop-up list: the (possibly shortened) title in the font it
 // names, a check mark on the current choice, a hover fill. A press reports
-// the row's full title.
+// the row's full title, and so do Return and Space on the row the keyboard
+// lit (the arrows move that light between rows).
 class PopButton : public QWidget
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     void setSelectedTextColor(const QColor &c) { m_selectedTextColor = c; }
     qreal leftSpaceWidth() const { return 20; }
     bool isHovered() const { return m_hover; }
+    // Under the pointer or holding the keyboard focus: filled in the hover colour.
+    bool isHighlighted() const { return m_hover || hasFocus(); }
 
     // The font a row draws its text in: the face the text names, else the
     // system font, both at 12.
@@ -41,6 +44,9 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QString m_title = QStringLiteral("Title");

@@ -291,8 +291,12 @@ void PopUpBorderedButton::keyPressEvent(QKeyEvent *event)
     const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     if (plain && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         event->accept();
-        if (isEnabled())
-            toggleList();
+        if (!isEnabled())
+            return;
+        toggleList();
+        // Opened by a key, the list answers the keys from its first look.
+        if (isListShown())
+            m_popup->highlightChoice();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -1,6 +1,8 @@
 #include "ui/controls/navigation/CustomMenuItem.h"
 
 #include "ui/buttons/AnimatedValue.h"
+#include "ui/buttons/FocusMark.h"
+#include "ui/buttons/KeyboardRows.h"
 #include "ui/buttons/OneShotTimer.h"
 
 #include <QChildEvent>
@@ -32,6 +34,8 @@ void CustomMenuItem::setPointerSource(PointerSource source)
 CustomMenuItem::CustomMenuItem(QWidget *parent)
     : QWidget(parent), m_slide(new QPropertyAnimation(this, "pos", this))
 {
+    // Clicks leave the focus where it was: only the keyboard lights a row so.
+    setFocusPolicy(Qt::TabFocus);
     m_slide->setDuration(slideDurationMsec);
     m_slide->setEasingCurve(QEasingCurve::InOutQuad);
     connect(m_slide, &QAbstractAnimation::finished, this, [this] { m_sliding = false; });
@@ -94,11 +98,16 @@ void CustomMenuItem::mouseExited()
     hoverChanged();
 }
 
+bool CustomMenuItem::isHighlighted() const
+{
+    return m_isHover || hasFocus();
+}
+
 void CustomMenuItem::hoverChanged()
 {
-    if (m_isHover == m_didMoveToRight)
+    if (isHighlighted() == m_didMoveToRight)
         return;
-    m_didMoveToRight = m_isHover;
+    m_didMoveToRight = isHighlighted();
     // Measured from where the row is heading, so a slide that reverses one
     // still running never drifts.
     const QPoint from = slideTarget();
@@ -131,11 +140,14 @@ void CustomMenuItem::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), currentBackgroundColor());
     p.fillRect(QRectF(0, 0, barWidth, height()), m_hoverColor);
+    // Inside the part of the row the panel still shows once it slid.
+    FocusMark::drawIfFocused(p, this, 4, QRectF(rect()).adjusted(barWidth, 1, -1 - m_didMoveToRight * m_slidDx, -1));
 }
 
 void CustomMenuItem::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
+    KeyboardRows::followPointer(this);
     mouseEntered();
 }
 
@@ -159,6 +171,34 @@ void CustomMenuItem::mouseReleaseEvent(QMouseEvent *event)
 {
     // Taken so the release reaches no panel below; the action went with the press.
     event->accept();
+}
+
+void CustomMenuItem::keyPressEvent(QKeyEvent *event)
+{
+    if (KeyboardRows::choosesRow(event)) {
+        event->accept();
+        emit triggered();
+        return;
+    }
+    if (KeyboardRows::step(this, event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CustomMenuItem::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    hoverChanged();
+    update();
+}
+
+void CustomMenuItem::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    hoverChanged();
+    update();
 }
 
 void CustomMenuItem::showEvent(QShowEvent *event)

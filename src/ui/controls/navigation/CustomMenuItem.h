@@ -15,6 +15,11 @@ class QPropertyAnimation;
 // the pointer left while it moved still comes back, and one that slid under a
 // still pointer stays lit. Its labels and glyphs never take the pointer.
 //
+// The keyboard drives the rows of a panel as a menu: a row is a Tab stop,
+// the arrows move between the rows, Return, Enter and Space act as the press
+// does. The row with the keyboard focus is lit and slid as under the pointer,
+// inside the focus mark.
+//
 // Place rows by geometry, not in a layout: the slide moves the row itself and
 // a layout pass would put it back while the row still counts itself slid.
 class CustomMenuItem : public QWidget
@@ -43,6 +48,8 @@ public:
     void setHoverWidth(qreal w) { m_hoverWidth = w; }
     bool didMoveToRight() const { return m_didMoveToRight; }
     bool isHover() const { return m_isHover; }
+    // Under the pointer or holding the keyboard focus.
+    bool isHighlighted() const;
 
     // What fills the row now: activeColor while slid, else backgroundColor.
     QColor currentBackgroundColor() const;
@@ -65,6 +72,9 @@ protected:
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void childEvent(QChildEvent *event) override;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QKeyEvent>
+#include <QList>
+#include <QWidget>
+
+#include <algorithm>
+
+// The keys of a menu or a list whose rows are widgets side by side in one
+// parent: the arrows move the keyboard focus to the row above or below
+// (round from the last to the first), Return, Enter and Space choose the row
+// that has it. A row with the focus is the highlighted one; the pointer
+// entering a row while another row of the panel has the focus takes the
+// highlight along, so there is never more than one.
+namespace KeyboardRows {
+
+inline bool isPlain(const QKeyEvent *event)
+{
+    return event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+}
+
+inline bool choosesRow(const QKeyEvent *event)
+{
+    const int key = event->key();
+    return isPlain(event) && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
+}
+
+// The rows of type Row in parent that the user can reach, top to bottom.
+template <class Row> QList<Row *> rowsOf(const QWidget *parent)
+{
+    QList<Row *> rows;
+    if (!parent)
+        return rows;
+    for (Row *row : parent->findChildren<Row *>(Qt::FindDirectChildrenOnly))
+        if (row->isVisibleTo(parent) && row->isEnabled())
+            rows.append(row);
+    std::stable_sort(rows.begin(), rows.end(), [](const Row *a, const Row *b) { return a->y() < b->y(); });
+    return rows;
+}
+
+// Gives the focus to the first row (or the last); false when there is none.
+template <class Row> bool focusEnd(const QWidget *parent, bool first, Qt::FocusReason reason = Qt::OtherFocusReason)
+{
+    const QList<Row *> rows = rowsOf<Row>(parent);
+    if (rows.isEmpty())
+        return false;
+    (first ? rows.first() : rows.last())->setFocus(reason);
+    return true;
+}
+
+// Up and Down from row: the focus moves to its neighbour. True when the key
+// was one of them.
+template <class Row> bool step(Row *row, const QKeyEvent *event)
+{
+    if (!isPlain(event) || (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down))
+        return false;
+    const QList<Row *> rows = rowsOf<Row>(row->parentWidget());
+    const qsizetype at = rows.indexOf(row);
+    if (at < 0)
+        return true;
+    const qsizetype n = rows.size();
+    const qsizetype next = event->key() == Qt::Key_Down ? (at + 1) % n : (at + n - 1) % n;
+    rows.at(next)->setFocus(event->key() == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+// For the pointer entering row: the highlight follows it from a row of the
+// same panel that has the focus.
+template <class Row> void followPointer(Row *row)
+{
+    QWidget *focused = row->window()->focusWidget();
+    if (focused && focused != row && focused->parentWidget() == row->parentWidget() && qobject_cast<Row *>(focused))
+        row->setFocus(Qt::MouseFocusReason);
+}
+
+} // namespace KeyboardRows

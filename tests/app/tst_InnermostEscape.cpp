@@ -1,0 +1,123 @@
+#include "TestMain.h"
+#include "KeyboardSteps.h"
+
+#include "alarms/AlarmsController.h"
+#include "alarms/editor/AlarmWindowController.h"
+#include "breaktime/settings/BreakTimeStepByStepSettingsController.h"
+#include "platform/UserDefaults.h"
+#include "preferences/TransparentWindowPreferences.h"
+#include "preferences/help/HelpWindow.h"
+#include "ui/buttons/AnimatedValue.h"
+#include "worldclock/AddNewClockController.h"
+#include "worldclock/AddNewWorldClockController.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QShortcut>
+
+#include <functional>
+#include <memory>
+
+namespace tst_InnermostEscape {
+
+// What a row opens in the preferences window: a panel laid over it, or a
+// window of its own beside it.
+using Opener = std::function<QWidget *(QWidget *preferences)>;
+
+// Esc closes the innermost thing open, the way its own Cancel does, and only
+// the next Esc closes the preferences window: whether the focus is inside the
+// thing or elsewhere in the window under it, and even with a window-wide Esc
+// shortcut waiting.
+class TestInnermostEscape : public QObject
+{
+    Q_OBJECT
+
+    static void type(QWidget *window, int key)
+    {
+        QTest::keyClick(window->windowHandle(), Qt::Key(key));
+    }
+
+    // Whether the thing is gone from the user's sight (deleted or hidden).
+    static bool closed(const QPointer<QWidget> &inner) { return !inner || !inner->isVisible(); }
+
+private slots:
+    void initTestCase() { AnimatedValue::setAnimationsEnabled(false); }
+
+    void escapeClosesTheInnermostFirst_data()
+    {
+        QTest::addColumn<Opener>("open");
+        QTest::addColumn<bool>("focusOutside");
+        const Opener citySheet = [](QWidget *p) { return new AddNewClockController(p); };
+        const Opener converterPicker = [](QWidget *p) { return new AddNewWorldClockController(p); };
+        const Opener wizard = [](QWidget *p) { return new BreakTimeStepByStepSettingsController(p); };
+        const Opener editor = [](QWidget *p) { return new AlarmWindowController(p); };
+        const Opener guide = [](QWidget *) { return new HelpWindow(new QWidget); };
+        QTest::newRow("city search sheet") << citySheet << false;
+        QTest::newRow("city search sheet, focus under it") << citySheet << true;
+        QTest::newRow("converter's city picker") << converterPicker << false;
+        QTest::newRow("break set-up wizard") << wizard << false;
+        QTest::newRow("break set-up wizard, focus under it") << wizard << true;
+        QTest::newRow("alarm editor") << editor << false;
+        QTest::newRow("user guide") << guide << false;
+    }
+    void escapeClosesTheInnermostFirst()
+    {
+        QFETCH(Opener, open);
+        QFETCH(bool, focusOutside);
+        auto preferences = std::make_unique<TransparentWindowPreferences>(QRect(0, 0, 720, 520));
+        auto *outside = new QLineEdit(preferences.get());
+        outside->setGeometry(10, 10, 120, 24);
+        // A window-wide Esc, as the interface-style window has, waits too.
+        int shortcuts = 0;
+        auto *shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), preferences.get());
+        connect(shortcut, &QShortcut::activated, this, [&shortcuts] { ++shortcuts; });
+        tempelo_test::showActive(preferences.get());
+
+        QPointer<QWidget> inner = open(preferences.get());
+        std::unique_ptr<QWidget> ownWindow(inner->isWindow() ? inner.data() : nullptr);
+        if (ownWindow) {
+            tempelo_test::showActive(inner);
+        } else {
+            inner->setGeometry(preferences->rect());
+            inner->show();
+            inner->raise();
+            if (focusOutside) {
+                outside->setFocus();
+            } else {
+                // The first control of the thing that takes the keyboard, else the thing itself.
+                QWidget *first = inner;
+                for (QWidget *w : inner->findChildren<QWidget *>()) {
+                    if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+                        first = w;
+                        break;
+                    }
+                }
+                first->setFocus(Qt::TabFocusReason);
+            }
+        }
+        QWidget *typedInto = QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr;
+        QVERIFY(typedInto);
+        QCOMPARE(typedInto == inner.data(), bool(ownWindow));
+
+        type(typedInto, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(closed(inner), 5000);
+        QVERIFY(preferences->isVisible());
+        QCOMPARE(shortcuts, 0);
+        // The alarm editor left so stored nothing.
+        QVERIFY(allAlarms.isEmpty());
+        if (inner)
+            ownWindow.release();
+
+        // Only then the window.
+        delete shortcut;
+        tempelo_test::showActive(preferences.get());
+        type(preferences.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!preferences->isVisible());
+    }
+};
+
+TEMPELO_TEST_MAIN(TestInnermostEscape)
+
+} // namespace tst_InnermostEscape
+
+#include "tst_InnermostEscape.moc"

@@ -1,0 +1,182 @@
+#include "TestMain.h"
+
+#include "ButtonEvents.h"
+#include "KeyboardSteps.h"
+
+#include "ui/buttons/AnimatedValue.h"
+#include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/buttons/PopButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <memory>
+
+namespace tst_PopUpListKeys {
+
+// A pop-up button's list driven by the keyboard alone, in a window that holds
+// the button and one more stop, with keys sent through the window system as
+// the user types them.
+class TestPopUpListKeys : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> m_window;
+    PopUpBorderedButton *m_button = nullptr;
+
+    CustomPopoverWithButtons *list() const { return m_button->popupViewWithButtons(); }
+
+    // The rows as the eye reads them, top to bottom.
+    QList<PopButton *> rowsDown() const
+    {
+        QList<PopButton *> rows = list()->rows();
+        std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->y() < b->y(); });
+        return rows;
+    }
+
+    // The lit row's title; none when no row is lit; every lit row when more are.
+    QString lit() const
+    {
+        QStringList titles;
+        for (PopButton *row : list()->rows())
+            if (row->isHighlighted())
+                titles << row->fullTitle();
+        return titles.join(',');
+    }
+
+    static void type(QWidget *window, int key)
+    {
+        QTest::keyClick(window->windowHandle(), Qt::Key(key));
+    }
+
+    void openByKey(int key)
+    {
+        m_button->setFocus(Qt::TabFocusReason);
+        type(m_window.get(), key);
+        QVERIFY(m_button->isListShown());
+    }
+
+    void make(const QStringList &titles, const QString &current)
+    {
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(300, 120);
+        auto *field = new QLineEdit(m_window.get());
+        field->setGeometry(10, 60, 140, 24);
+        m_button = new PopUpBorderedButton(m_window.get());
+        m_button->setGeometry(10, 10, 140, 30);
+        m_button->setButtonTitles(titles.join('|'));
+        m_button->setTitle(current);
+        tempelo_test::showActive(m_window.get());
+    }
+
+private slots:
+    void initTestCase() { AnimatedValue::setAnimationsEnabled(false); }
+    void cleanup() { m_window.reset(); }
+
+    // Opened by a key, the list lights the current choice (the top row when
+    // none is); opened by the pointer, no row until an arrow. The arrows go
+    // round the rows.
+    void arrowsMoveTheLight_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("opener");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("lit");
+        const int space = Qt::Key_Space, ret = Qt::Key_Return, down = Qt::Key_Down, up = Qt::Key_Up;
+        const int pointer = 0;
+        QTest::newRow("Space lights the choice") << "Green" << space << QList<int>{} << "Green";
+        QTest::newRow("Return lights the choice") << "Green" << ret << QList<int>{} << "Green";
+        QTest::newRow("no choice: the top row") << "Grey" << space << QList<int>{} << "Red";
+        QTest::newRow("Down") << "Green" << space << QList<int>{down} << "Blue";
+        QTest::newRow("Up") << "Green" << space << QList<int>{up} << "Red";
+        QTest::newRow("Down from the bottom") << "Blue" << space << QList<int>{down} << "Red";
+        QTest::newRow("Up from the top") << "Red" << space << QList<int>{up} << "Blue";
+        QTest::newRow("opened by the pointer") << "Green" << pointer << QList<int>{} << "";
+        QTest::newRow("pointer, then Down") << "Green" << pointer << QList<int>{down} << "Green";
+    }
+    void arrowsMoveTheLight()
+    {
+        QFETCH(QString, current);
+        QFETCH(int, opener);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, lit);
+        make({"Red", "Green", "Blue"}, current);
+        if (opener)
+            openByKey(opener);
+        else
+            button_events::press(m_button);
+        QVERIFY(m_button->isListShown());
+        for (int key : keys)
+            type(list(), key);
+        QCOMPARE(this->lit(), lit);
+        // The pointer entering another row takes the light along.
+        if (!lit.isEmpty()) {
+            PopButton *other = rowsDown().first()->fullTitle() == lit ? rowsDown().last() : rowsDown().first();
+            button_events::enter(other);
+            QCOMPARE(this->lit(), other->fullTitle());
+        }
+    }
+
+    // Return and Space choose the lit row as a click does; Esc closes and
+    // changes nothing. Either way the focus is back on the button and the
+    // window stays.
+    void keysChooseOrClose_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("Return") << int(Qt::Key_Return) << "Blue" << 1;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << "Blue" << 1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << "Blue" << 1;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "Green" << 0;
+    }
+    void keysChooseOrClose()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, title);
+        QFETCH(int, clicks);
+        make({"Red", "Green", "Blue"}, "Green");
+        QSignalSpy spy(m_button, &QAbstractButton::clicked);
+        openByKey(Qt::Key_Space);
+        type(list(), Qt::Key_Down);
+        type(list(), key);
+        QVERIFY(!m_button->isListShown());
+        QCOMPARE(m_button->title(), title);
+        QCOMPARE(spy.count(), clicks);
+        QVERIFY(m_window->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), m_button);
+        // Opened again by the pointer, the list shows no light left over.
+        button_events::press(m_button);
+        QVERIFY(m_button->isListShown());
+        QCOMPARE(lit(), QString());
+    }
+
+    // A long list keeps the lit row in sight as the arrows go round it.
+    void theLitRowIsScrolledIntoView()
+    {
+        QStringList titles;
+        for (int i = 0; i < 30; ++i)
+            titles << QStringLiteral("Item %1").arg(i);
+        make(titles, "Item 2");
+        m_button->setNumberOfVisibleItems(8);
+        openByKey(Qt::Key_Space);
+        for (int key : {int(Qt::Key_Up), int(Qt::Key_Up), int(Qt::Key_Up), int(Qt::Key_Up)}) {
+            type(list(), key);
+            PopButton *row = list()->highlightedRow();
+            QVERIFY(row);
+            QWidget *viewport = list()->scroller()->viewport();
+            const QRect shown(row->mapTo(viewport, QPoint(0, 0)), row->size());
+            QVERIFY2(viewport->rect().contains(shown), qPrintable(row->fullTitle()));
+        }
+        QCOMPARE(list()->highlightedRow()->fullTitle(), QString("Item 28"));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestPopUpListKeys)
+
+} // namespace tst_PopUpListKeys
+
+#include "tst_PopUpListKeys.moc"
