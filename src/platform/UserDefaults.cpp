@@ -112,9 +112,9 @@ qsizetype nonFiniteTokenLength(const QByteArray &bytes, qsizetype at)
     return 0;
 }
 
-// Qt refuses a whole document for one number a double cannot hold (1e309,
-// 1e-400, NaN, -Infinity). Each such literal becomes null, so only its own
-// key is lost; `dropped` counts them.
+// Qt refuses a whole document for one number it cannot take as a double
+// (1e309, 1e-400, NaN, -Infinity). Each such literal becomes null, so only
+// its own key is lost; `dropped` counts them.
 QJsonDocument parseLeniently(QByteArray bytes, QJsonParseError *error, int *dropped)
 {
     *dropped = 0;
