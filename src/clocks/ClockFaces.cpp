@@ -7,10 +7,10 @@
 #include "clocks/fantasy/FantasyMinutesClockFace.h"
 #include "clocks/fantasy/FantasySecondsClockFace.h"
 #include "clocks/hybrid/HybridClockFace.h"
+#include "platform/UserDefaults.h"
 #include "platform/UserFile.h"
 #include "storage/WindowSnapshot.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 
@@ -65,7 +65,7 @@ bool ClockFaces::sharedMemoryPaysForStoredFace(const QString &path)
     const std::optional<QByteArray> bytes = UserFile::read(path, storedFaceReadLimit);
     if (!bytes)
         return false;
-    const QJsonObject stored = QJsonDocument::fromJson(*bytes).object();
+    const QJsonObject stored = UserDefaults::objectIn(*bytes);
     const std::optional<ClockType> type
         = clockTypeForWindowIdentifier(stored.value(QStringLiteral("kTPCurrentClockWindow")).toString());
     return type && sharedMemoryPays(*type);

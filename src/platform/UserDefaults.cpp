@@ -13,7 +13,9 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -99,9 +101,20 @@ bool isNumberChar(char c)
     return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
 
-// Qt refuses a whole document for one number a double cannot hold (1e309,
-// 1e-400). Each such literal becomes null, so only its own key is lost;
-// `dropped` counts them.
+// The length of the token for a number without a value that begins at `at`
+// ("NaN", "Infinity", as Python's JSON writer puts them), else 0.
+qsizetype nonFiniteTokenLength(const QByteArray &bytes, qsizetype at)
+{
+    const QByteArrayView rest = QByteArrayView(bytes).sliced(at);
+    for (const QByteArrayView token : {QByteArrayView("NaN"), QByteArrayView("Infinity")})
+        if (rest.startsWith(token))
+            return token.size();
+    return 0;
+}
+
+// Qt refuses a whole document for one number it cannot take as a double
+// (1e309, 1e-400, NaN, -Infinity). Each such literal becomes null, so only
+// its own key is lost; `dropped` counts them.
 QJsonDocument parseLeniently(QByteArray bytes, QJsonParseError *error, int *dropped)
 {
     *dropped = 0;
@@ -109,14 +122,22 @@ QJsonDocument parseLeniently(QByteArray bytes, QJsonParseError *error, int *drop
         QJsonDocument doc = QJsonDocument::fromJson(bytes, error);
         if (error->error != QJsonParseError::IllegalNumber)
             return doc;
-        // The offset lies just past the refused literal. Every round turns
-        // number characters into letters, so the loop ends.
-        const qsizetype end = error->offset;
-        if (end <= 0 || end > bytes.size())
+        // The offset lies on a NaN or Infinity, after its sign, or just
+        // past any other refused literal. Every round turns number
+        // characters or such a token into a null, so the loop ends.
+        const qsizetype at = error->offset;
+        if (at <= 0 || at > bytes.size())
             return doc;
-        qsizetype start = end;
-        while (start > 0 && isNumberChar(bytes.at(start - 1)))
-            --start;
+        qsizetype start = at;
+        qsizetype end = at;
+        if (const qsizetype length = nonFiniteTokenLength(bytes, at)) {
+            end = at + length;
+            if (bytes.at(start - 1) == '-' || bytes.at(start - 1) == '+')
+                --start;
+        } else {
+            while (start > 0 && isNumberChar(bytes.at(start - 1)))
+                --start;
+        }
         if (start == end)
             return doc;
         bytes.replace(start, end - start, "null");
@@ -138,6 +159,8 @@ UserDefaults::UserDefaults(const QString &filePath, QObject *parent)
     m_writeTimer.setSingleShot(true);
     m_writeTimer.setInterval(250);
     connect(&m_writeTimer, &QTimer::timeout, this, [this] { synchronize(); });
+    m_retryTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, [this] { synchronize(); });
     load();
 }
 
@@ -200,6 +223,14 @@ void UserDefaults::load()
         }
         m_movedAside = aside;
         qWarning().noquote() << QStringLiteral("UserDefaults: damaged settings moved aside to %1").arg(aside);
+        if (QCoreApplication::instance())
+            UserNotifications::deliverOnce(
+                QStringLiteral("UserDefaults set aside ") + m_filePath,
+                QCoreApplication::translate("UserDefaults", "Your settings file was damaged"),
+                QCoreApplication::translate("UserDefaults",
+                                            "Tempelo PRO could not read its settings and started with the default "
+                                            "ones. The damaged file was kept at %1.")
+                    .arg(QDir::toNativeSeparators(aside)));
         return;
     }
     if (dropped > 0)
@@ -210,6 +241,13 @@ void UserDefaults::load()
     for (auto it = root.begin(); it != root.end(); ++it)
         if (!it.value().isNull()) // a dropped number: this store writes no null at the top
             m_persistent.insert(it.key(), fromJson(it.value()));
+}
+
+QJsonObject UserDefaults::objectIn(const QByteArray &bytes)
+{
+    int dropped = 0;
+    QJsonParseError error{};
+    return parseLeniently(bytes, &error, &dropped).object();
 }
 
 void UserDefaults::keepFileUntouched(const QString &why)
@@ -342,28 +380,73 @@ void UserDefaults::scheduleWrite()
 bool UserDefaults::synchronize()
 {
     m_writeTimer.stop();
+    m_retryTimer.stop();
     if (!m_dirty)
         return true;
     if (m_readOnly)
         return false;
-    const QFileInfo info(m_filePath);
-    if (!QDir().mkpath(info.absolutePath())) {
-        qWarning() << "UserDefaults: cannot create" << info.absolutePath();
-        return false;
-    }
     QJsonObject root;
     for (auto it = m_persistent.begin(); it != m_persistent.end(); ++it)
         root.insert(it.key(), toJson(it.value()));
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "UserDefaults: cannot write" << m_filePath;
-        return false;
-    }
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        qWarning() << "UserDefaults: cannot write" << m_filePath;
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    if (!writeFile(bytes)) {
+        writeFailed(bytes.size());
         return false;
     }
     m_dirty = false;
+    if (m_retryWait > 0) {
+        m_retryWait = 0;
+        qWarning().noquote() << QStringLiteral("UserDefaults: %1 is written again").arg(m_filePath);
+    }
     return true;
+}
+
+bool UserDefaults::writeFile(const QByteArray &bytes) const
+{
+    const QFileInfo info(m_filePath);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    // Unbuffered, so that a write the disk refuses fails here: a buffered
+    // one fails only in commit's flush, which Qt lets pass, and the empty
+    // file would replace the user's.
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void UserDefaults::writeFailed(qsizetype size)
+{
+    // Told and logged once a streak of failures; the changes stay in memory
+    // and are written as soon as the file takes them, tried less often the
+    // longer it refuses.
+    if (m_retryWait == 0) {
+        const QStorageInfo disk(QFileInfo(m_filePath).absolutePath());
+        const bool full = disk.isValid() && disk.bytesAvailable() < size + std::max(disk.blockSize(), 4096);
+        qWarning().noquote() << QStringLiteral("UserDefaults: cannot write %1%2; trying again")
+                                    .arg(m_filePath, full ? QStringLiteral(" (the disk is full)") : QString());
+        if (QCoreApplication::instance())
+            UserNotifications::deliverOnce(
+                QStringLiteral("UserDefaults unwritable ") + m_filePath,
+                QCoreApplication::translate("UserDefaults", "Changes will not be kept"),
+                full ? QCoreApplication::translate("UserDefaults",
+                                                   "The disk that holds %1 is full. Changes to your settings "
+                                                   "will not be kept until space is freed; they are written as "
+                                                   "soon as it is.")
+                           .arg(QDir::toNativeSeparators(m_filePath))
+                     : QCoreApplication::translate("UserDefaults",
+                                                   "Tempelo PRO cannot write %1. Changes to your settings will "
+                                                   "not be kept until the file and its folder can be written; "
+                                                   "they are written as soon as they can be.")
+                           .arg(QDir::toNativeSeparators(m_filePath)));
+    }
+    m_retryWait = std::clamp(m_retryWait * 2, firstRetryWait, lastRetryWait);
+    if (QCoreApplication::instance()) {
+        m_retryTimer.setInterval(m_retryWait);
+        m_retryTimer.start();
+    }
 }

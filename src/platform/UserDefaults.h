@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -12,13 +13,20 @@
 // Key-value settings with a registration domain held in memory and a
 // persistent domain kept in one JSON file. Reads fall back to the registered
 // value when the stored one is missing or of the wrong kind; a number the file
-// holds beyond what a double can take counts as missing, for its key alone. A
-// file that exists but cannot be read is never written: the run keeps its
-// changes in memory, and says so.
+// holds beyond what a double can take (1e309, NaN, Infinity) counts as
+// missing, for its key alone. A file that exists but cannot be read is never
+// written: the run keeps its changes in memory, and says so. A damaged file
+// is set aside, and the user told where it went. Changes the file does not
+// take (a full disk) are told once and written as soon as it takes them.
 class UserDefaults : public QObject
 {
     Q_OBJECT
 public:
+    // The wait before a write the file refused is tried again, doubled after
+    // each refusal up to the last.
+    static constexpr int firstRetryWait = 2000;
+    static constexpr int lastRetryWait = 32000;
+
     explicit UserDefaults(const QString &filePath, QObject *parent = nullptr);
     ~UserDefaults() override;
 
@@ -51,7 +59,8 @@ public:
     void setString(const QString &key, const QString &value) { setObject(key, value); }
     void removeObject(const QString &key);
 
-    // Writes pending changes now; false when the file could not be written.
+    // Writes pending changes now; false when the file could not be written,
+    // which is tried again later by itself.
     bool synchronize();
     void removePersistentDomain();
     QVariantMap persistentDomain() const { return m_persistent; }
@@ -61,6 +70,10 @@ public:
     // True when the file could not be read, or was damaged and could not be
     // moved aside: it is left as it is and synchronize() writes nothing.
     bool isReadOnly() const { return m_readOnly; }
+
+    // The object a settings file's bytes hold, read as the store reads its
+    // file: a number out of range is null. Empty when they hold none.
+    static QJsonObject objectIn(const QByteArray &bytes);
 
     // Kind checks shared by the typed readers and by callers with own fallbacks.
     static bool isBool(const QVariant &v);
@@ -74,6 +87,8 @@ private:
     void load();
     void keepFileUntouched(const QString &why);
     void scheduleWrite();
+    bool writeFile(const QByteArray &bytes) const;
+    void writeFailed(qsizetype size);
     template <typename Check>
     QVariant typed(const QString &key, Check check) const;
 
@@ -82,6 +97,9 @@ private:
     QVariantMap m_persistent;
     QString m_movedAside;
     QTimer m_writeTimer;
+    QTimer m_retryTimer;
+    // The wait before the next try of a refused write; 0 while writes succeed.
+    int m_retryWait = 0;
     bool m_dirty = false;
     bool m_readOnly = false;
 };

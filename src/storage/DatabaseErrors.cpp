@@ -62,11 +62,13 @@ QString DatabaseErrors::reasonFor(const QSqlError &error)
     const std::optional<Code> code = databaseErrorsCode(error);
     if (!code)
         return refused;
-    // While the program waits for a file another program holds, its handle
-    // takes no writes: that, not the file, is why the change was refused.
-    if (ObjectDatabase::isWaiting()
-        && (*code == Code::readOnly || *code == Code::busy || *code == Code::locked))
+    // While the program waits for its file, its handle takes no writes:
+    // what it waits for, not the handle, is why the change was refused.
+    const DatabaseErrors::Kind waitingFor = ObjectDatabase::waitingFor();
+    if (waitingFor == Kind::Busy && (*code == Code::readOnly || *code == Code::busy || *code == Code::locked))
         return QStringLiteral("another program is using the database; try again once it is free");
+    if (waitingFor == Kind::Full && *code == Code::readOnly)
+        return QStringLiteral("the disk is full");
     switch (*code) {
     case Code::full:
         return QStringLiteral("the disk is full");

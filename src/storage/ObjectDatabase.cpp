@@ -18,8 +18,11 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 const QString kConnection = QStringLiteral("TempeloSharedDatabase");
@@ -39,8 +42,9 @@ enum class Opened { Writable, ReadOnly, Newer, ReadOnlyOutdated, Full, Busy, Bus
 // thread it runs on.
 constexpr int firstTryBusyTimeout = 500;
 constexpr int retryBusyTimeout = 0;
-// What writes wait for afterwards, as Qt's driver would have it.
-constexpr int writeBusyTimeout = 5000;
+// What a write waits for another program's lock afterwards: a brief one
+// passes, and a long one refuses the change before the window seems to hang.
+constexpr int writeBusyTimeout = 250;
 
 QString &resourceFolderOverride()
 {
@@ -460,12 +464,52 @@ void tellWaitingForTheFile(const QString &path)
             .arg(QDir::toNativeSeparators(path)));
 }
 
-// A handle that waits for the file another program holds.
+void tellFileIsFree(const QString &path)
+{
+    UserNotifications::deliverOnce(
+        QStringLiteral("database-free:") + path, QStringLiteral("The data file is free"),
+        QStringLiteral("No other program holds %1 any longer. Tempelo PRO shows your alarms and themes from it "
+                       "again.")
+            .arg(QDir::toNativeSeparators(path)));
+}
+
+void tellSomethingElseStandsThere(const QString &path, const QString &what)
+{
+    UserNotifications::deliverOnce(
+        QStringLiteral("database-not-a-file:") + path, QStringLiteral("The data file cannot be used"),
+        QStringLiteral("%1 is %2, not a data file. Tempelo PRO leaves it as it is and keeps your themes and alarms "
+                       "in memory: changes made now are lost when you quit.")
+            .arg(QDir::toNativeSeparators(path), what));
+}
+
+// What stands at path when it is neither missing nor a file SQLite may open:
+// "a folder", "a named pipe"; empty otherwise.
+QString whatStandsAt(const QString &path)
+{
+    struct stat status {};
+    if (path == kMemory || ::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISSOCK(status.st_mode))
+        return QStringLiteral("a socket");
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return QStringLiteral("a device");
+    return QStringLiteral("something other than a file");
+}
+
+// A handle that waits for its file: for another program to let go of it
+// (Busy), or for room on the disk for the change it needs (Full).
 struct WaitingHandle
 {
     QString path;
+    DatabaseErrors::Kind cause = DatabaseErrors::Kind::Busy;
     // The handle reads a copy of the file, not an empty stand-in.
     bool readable = false;
+    // The user was told of the wait.
+    bool told = false;
     QElapsedTimer since;
     std::unique_ptr<QTimer> timer;
 };
@@ -492,10 +536,12 @@ void openStandIn(QSqlDatabase &db)
 
 void tryWaitingHandle(const QString &connectionName);
 
-void startWaiting(const QString &connectionName, const QString &path, bool readable)
+void startWaiting(const QString &connectionName, const QString &path, bool readable,
+                  DatabaseErrors::Kind cause = DatabaseErrors::Kind::Busy)
 {
     WaitingHandle &waiting = waitingHandles()[connectionName];
     waiting.readable = readable;
+    waiting.cause = cause;
     if (waiting.timer && waiting.path == path)
         return;
     // Timers go before the application does.
@@ -546,8 +592,19 @@ void tryWaitingHandle(const QString &connectionName)
     }
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     if (outcome == Opened::Busy || (outcome == Opened::BusyOutdated && waiting.readable)) {
-        if (waiting.since.elapsed() >= ObjectDatabase::quietWaitLimit)
+        waiting.cause = DatabaseErrors::Kind::Busy;
+        if (waiting.since.elapsed() >= ObjectDatabase::quietWaitLimit) {
             tellWaitingForTheFile(path);
+            waiting.told = true;
+        }
+        return;
+    }
+    // The change the file needs still finds the disk full; what was read
+    // stays in place meanwhile.
+    if (outcome == Opened::Full && waiting.readable) {
+        if (waiting.cause != DatabaseErrors::Kind::Full)
+            ObjectDatabase::tellDiskIsFull(path);
+        waiting.cause = DatabaseErrors::Kind::Full;
         return;
     }
     if (outcome == Opened::BusyOutdated) {
@@ -564,11 +621,16 @@ void tryWaitingHandle(const QString &connectionName)
         return;
     }
     // Free, or changed in some other way: judged afresh as at launch.
+    const bool held = waiting.cause == DatabaseErrors::Kind::Busy;
+    const bool told = waiting.told;
     stopWaiting(connectionName);
     ObjectDatabase::openDatabase(connectionName, path);
     const auto again = waitingHandles().find(connectionName);
-    if (again == waitingHandles().end())
-        qWarning("The database %s is free again.", qPrintable(path));
+    if (again == waitingHandles().end()) {
+        qWarning("The database %s %s.", qPrintable(path), held ? "is free again" : "takes changes again");
+        if (told)
+            tellFileIsFree(path);
+    }
     // Held once more in between, with nothing to read: what was read stays.
     else if (!again->second.readable)
         return;
@@ -590,6 +652,17 @@ QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const Q
     stopWaiting(connectionName);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
+    // Whatever else stands at the path (a folder, a named pipe) is no
+    // damaged data file, and SQLite is not let near it: a pipe would hold
+    // the start. It stays as it is, and this run keeps its data in memory,
+    // starting from the shipped copy.
+    if (const QString what = whatStandsAt(path); !what.isEmpty()) {
+        qWarning("The database %s is %s; this run keeps its data in memory.", qPrintable(path), qPrintable(what));
+        tellSomethingElseStandsThere(path, what);
+        if (!openCopyInMemory(db, seedPath(), true, &error))
+            openFile(db, kMemory, &error);
+        return db;
+    }
     Opened outcome = openAt(db, path, &error);
     if (outcome == Opened::Busy || outcome == Opened::BusyOutdated)
         recordEvent(kFailureEvent, {{QStringLiteral("Faild"), QStringLiteral("true")}});
@@ -643,8 +716,12 @@ QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const Q
             else
                 openFile(db, kMemory, &error);
         }
+        // A change that finds the disk full is tried again, and made once
+        // there is room for it.
         if (outcome == Opened::BusyOutdated)
             startWaiting(connectionName, path, copied);
+        else if (outcome == Opened::Full && copied)
+            startWaiting(connectionName, path, true, DatabaseErrors::Kind::Full);
         return db;
     }
     case Opened::Failed:
@@ -699,6 +776,23 @@ bool ObjectDatabase::isWaiting()
 bool ObjectDatabase::isWaiting(const QString &connectionName)
 {
     return waitingHandles().count(connectionName) > 0;
+}
+
+DatabaseErrors::Kind ObjectDatabase::waitingFor()
+{
+    DatabaseErrors::Kind cause = DatabaseErrors::Kind::Other;
+    for (const auto &[name, waiting] : waitingHandles()) {
+        if (waiting.cause == DatabaseErrors::Kind::Busy)
+            return waiting.cause;
+        cause = waiting.cause;
+    }
+    return cause;
+}
+
+bool ObjectDatabase::isWaitingToRead()
+{
+    return std::any_of(waitingHandles().begin(), waitingHandles().end(),
+                       [](const auto &handle) { return !handle.second.readable; });
 }
 
 DatabaseErrors::Kind ObjectDatabase::writeBlocker(QSqlDatabase &db)

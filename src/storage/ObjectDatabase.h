@@ -38,7 +38,9 @@ public:
     //   finds the disk full, is opened read-only when it is current, and
     //   otherwise read through a migrated in-memory copy that takes no writes
     //   either; writes fail, and the user is told once that changes will not
-    //   be kept;
+    //   be kept. The change that found the disk full is tried again every
+    //   retryInterval; once it is made, the handle turns to the file as it
+    //   does after a wait for another program (below);
     // - one written by a newer version (schema above schemaVersion) is used
     //   through an in-memory copy until the program quits, never moved,
     //   migrated or written; the user is told once;
@@ -49,10 +51,14 @@ public:
     //   the file again every retryInterval; when the file gives what it held,
     //   the handle turns to it and availabilityChanged is posted with the
     //   connection name. The user is told once the wait outlasts
-    //   quietWaitLimit;
+    //   quietWaitLimit, and then told again when the file is free;
     // - a damaged one (not a database, malformed, or failing SQLite's quick
     //   check) is retried once, then moved aside, the seed copy installed and
     //   opened, and the user told where the old file is;
+    // - whatever else stands at the path (a folder, a named pipe) is left
+    //   as it is and never opened; the handle is an in-memory copy of the
+    //   seed that takes writes until the program quits, and the user is
+    //   told what stands there;
     // - any other failure is reported once and retried once; a second one
     //   leaves the file in place and uses a copy of it; should that or the
     //   seed of a missing file fail, an empty in-memory database keeps the
@@ -72,9 +78,17 @@ public:
     static constexpr QLatin1String availabilityChanged{"TempeloDatabaseAvailabilityChanged"};
     static constexpr int retryInterval = 1000;
     static constexpr int quietWaitLimit = 8000;
-    // True while some handle waits for a file another program holds.
+    // True while some handle waits for its file: for another program to let
+    // go of it, or for room on the disk for the change it needs.
     static bool isWaiting();
     static bool isWaiting(const QString &connectionName);
+    // Why the waiting handles take no writes: Busy when one waits for
+    // another program, else Full when one waits for room; Other when none
+    // waits.
+    static DatabaseErrors::Kind waitingFor();
+    // True while some handle waits for a file it could not read yet: it
+    // shows nothing of what the file holds.
+    static bool isWaitingToRead();
 
     // What keeps db from taking a write now, found by trying one that is
     // rolled back, without waiting for another program's lock: Busy, Full,

@@ -10,6 +10,7 @@
 #include "platform/NotificationCenter.h"
 #include "storage/ObjectDatabase.h"
 
+#include <QSqlQuery>
 #include <QThread>
 
 #include <memory>
@@ -99,6 +100,7 @@ private slots:
         AlarmsController::setRingHandler({});
         AlarmsController::setStopRingingHandler({});
         AlarmsController::useDatabase(std::nullopt);
+        ObjectDatabase::setConnectionHook({});
         m_observer.reset();
         m_calendar.reset();
     }
@@ -465,6 +467,50 @@ private slots:
         QVERIFY(m_posted.isEmpty());
         AlarmsController::useDatabase(m_db);
         bare.close();
+    }
+
+    // The data file needed a write at the start, and the disk was full: an
+    // alarm set then is refused for that reason; once there is room, the
+    // alarm set next is kept, with no new start.
+    void fullDiskAtStartThenRoomKeepsTheAlarm()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("full-at-start.sqlite"));
+        const QString connection = QStringLiteral("controller-full-at-start");
+        {
+            // A file an earlier build left: one table short of this build's.
+            QSqlDatabase earlier = ObjectDatabase::openDatabase(QStringLiteral("earlier-build"), path);
+            QVERIFY(QSqlQuery(earlier).exec(QStringLiteral("DROP TABLE ShippedData")));
+            QVERIFY(QSqlQuery(earlier).exec(QStringLiteral("VACUUM")));
+            earlier.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("earlier-build"));
+        ObjectDatabase::setConnectionHook(
+            [](QSqlDatabase &db) { QSqlQuery(db).exec(QStringLiteral("PRAGMA max_page_count = 1")); });
+        QSqlDatabase db = ObjectDatabase::openDatabase(connection, path);
+        AlarmsController::useDatabase(db);
+
+        intermediateAlarm = dailyAt(7, 30, "while full");
+        QString error;
+        QVERIFY(!AlarmsController::commitEditedAlarm(&error));
+        QCOMPARE(error, QStringLiteral("the disk is full"));
+        QVERIFY(allAlarms.isEmpty());
+
+        ObjectDatabase::setConnectionHook({});
+        QTRY_VERIFY_WITH_TIMEOUT(!ObjectDatabase::isWaiting(connection), 20000);
+        intermediateAlarm = dailyAt(7, 30, "with room");
+        QVERIFY(AlarmsController::commitEditedAlarm(&error));
+        QCOMPARE(allAlarms.size(), 1);
+        AlarmsController::useDatabase(m_db);
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection);
+        QSqlDatabase reread = ObjectDatabase::openDatabase(QStringLiteral("reread"), path);
+        const std::optional<AlarmObject> kept = AlarmStore::find(reread, allAlarms.first().uuid);
+        QVERIFY(kept);
+        QCOMPARE(kept->name, QStringLiteral("with room"));
+        reread.close();
+        reread = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("reread"));
     }
 
     // The launch reads the rows in stored order and schedules them.

@@ -1,27 +1,19 @@
 #include "TestMain.h"
+#include "DataFileLock.h"
 #include "ProgramProcess.h"
+#include "SmallDisk.h"
 
 #include "app/Application.h"
 #include "platform/DataFolder.h"
 #include "storage/ObjectDatabase.h"
 
+#include <QJsonArray>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace tst_ApplicationProcess {
 
 namespace {
-// Another program on the data file: python's sqlite3, holding "BEGIN <mode>"
-// until told to let go on its input.
-const char *const kLockHolder = R"(
-import sqlite3, sys
-c = sqlite3.connect(sys.argv[1], isolation_level=None, timeout=0)
-c.execute("BEGIN " + sys.argv[2])
-print("locked", flush=True)
-sys.stdin.readline()
-c.execute("ROLLBACK")
-)";
-
 QStringList queryFile(const QString &path, const QStringList &statements)
 {
     const QString name = QStringLiteral("look-at-data-file");
@@ -171,6 +163,67 @@ private slots:
         QVERIFY2(aside.isEmpty(), qPrintable(aside.join(", ")));
     }
 
+    // A settings file with numbers Python's JSON writer puts where there is
+    // none loses only those keys: the user's other settings and the clock's
+    // place stay in the file through a start and a quit, and nothing is set
+    // aside.
+    void numbersWithoutAValueCostOnlyTheirKeys()
+    {
+        QVERIFY(tempelo_test::seedDefaults());
+        {
+            QFile file(UserDefaults::standardFilePath());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(R"({"LastAppVersion": "2.4", "borderRadius": NaN, "ClockWindowLevelKey": 3,
+                           "HoroluxWindowPosition": [40, 60], "ShowTextUnedrIcons": true,
+                           "secondsHandLength": Infinity, "hoursHandLength": -Infinity})");
+        }
+        tempelo_test::ProgramRuns runs;
+        QProcess &program = runs.start();
+        // The launch stores the anchored flag: the file was read and written.
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults().contains("ClockIsAchoredOnDesktop"), 30000);
+        CHECKED(tempelo_test::quit(program));
+        const QJsonObject stored = tempelo_test::storedDefaults();
+        QCOMPARE(stored.value("LastAppVersion").toString(), QString("2.4"));
+        QCOMPARE(stored.value("ClockWindowLevelKey").toInt(), 3);
+        QCOMPARE(stored.value("ShowTextUnedrIcons").toBool(), true);
+        QCOMPARE(stored.value("HoroluxWindowPosition").toArray().size(), 2);
+        for (const char *dropped : {"borderRadius", "secondsHandLength", "hoursHandLength"})
+            QVERIFY2(!stored.contains(dropped), dropped);
+        const QString folder = QFileInfo(UserDefaults::standardFilePath()).absolutePath();
+        QCOMPARE(QDir(folder).entryList({"*.corrupt-*"}, QDir::Files), QStringList{});
+    }
+
+    // The data file needs a write at the start, and the disk is full: the
+    // program runs on what the file holds, and once there is room again it
+    // makes the write it put off, without a restart.
+    void fullDiskAtStartIsWaitedFor()
+    {
+        QVERIFY(tempelo_test::seedDefaults());
+        QDir(DataFolder::path()).removeRecursively();
+        tempelo_test::SmallDisk disk(DataFolder::path(), 32 * 1024);
+        if (!disk.isMounted())
+            QSKIP("no disk of the test's own can be mounted here");
+        const QString path = earlierBuildsDataFile("DROP TABLE ShippedData");
+        QVERIFY(!path.isEmpty());
+        QVERIFY(disk.fill());
+
+        tempelo_test::ProgramRuns runs;
+        QProcess &program = runs.start(QProcess::SeparateChannels);
+        QByteArray log;
+        connect(&program, &QProcess::readyReadStandardError, this, [&] { log += program.readAllStandardError(); });
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("in-memory copy"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults().contains("ClockIsAchoredOnDesktop"), 30000);
+        QCOMPARE(queryFile(path, {"SELECT count(*) FROM sqlite_master WHERE name = 'ShippedData'"}),
+                 QStringList{"0"});
+
+        disk.free();
+        QTRY_COMPARE_WITH_TIMEOUT(queryFile(path, {"SELECT count(*) FROM ShippedData"}), QStringList{"1"}, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("takes changes again"), 10000);
+        CHECKED(tempelo_test::quit(program));
+        QCOMPARE(QDir(DataFolder::path()).entryList({"*.broken*"}, QDir::Files), QStringList{});
+        QCOMPARE(queryFile(path, {"SELECT name FROM AlarmObject"}), QStringList{"KeepAlarm"});
+    }
+
     // Another program holds the data file while the program starts, longer
     // than any wait at launch: the program runs, waits for the file, and
     // makes the write it put off once the file is free; nothing is set aside
@@ -193,11 +246,7 @@ private slots:
         QCOMPARE(queryFile(path, {"SELECT name FROM AlarmObject"}), QStringList{"KeepAlarm"});
 
         QProcess holder;
-        holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        holder.start("python3", {"-c", QString::fromLatin1(kLockHolder), path, lock});
-        while (holder.state() != QProcess::NotRunning && !holder.canReadLine())
-            holder.waitForReadyRead(100);
-        QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+        QVERIFY(tempelo_test::holdLock(holder, path, lock));
 
         tempelo_test::ProgramRuns runs;
         QProcess &program = runs.start(QProcess::SeparateChannels);
@@ -211,8 +260,7 @@ private slots:
         QCOMPARE(program.state(), QProcess::Running);
         QCOMPARE(QDir(DataFolder::path()).entryList({"*.broken*"}, QDir::Files), QStringList{});
 
-        holder.write("release\n");
-        QVERIFY(holder.waitForFinished(30000));
+        QVERIFY(tempelo_test::letGo(holder));
         // The write put off while the file was held is made.
         QTRY_COMPARE_WITH_TIMEOUT(queryFile(path, {"SELECT count(*) FROM ShippedData"}), QStringList{"1"}, 30000);
 

@@ -215,6 +215,8 @@ private slots:
         QTest::newRow("analog") << QByteArray("{\"kTPCurrentClockWindow\": \"analogWindow\"}") << false;
         QTest::newRow("digital") << QByteArray("{\"kTPCurrentClockWindow\": \"digitalWindow\"}") << false;
         QTest::newRow("no face stored") << QByteArray("{\"LastAppVersion\": \"2.4\"}") << false;
+        QTest::newRow("beside a NaN") << QByteArray("{\"a\": NaN, \"kTPCurrentClockWindow\": \"fantasySWindow\"}")
+                                      << true;
         QTest::newRow("damaged file") << QByteArray("{\"kTPCurrentClockWindow\": \"fantasySWi") << false;
         QTest::newRow("no file") << QByteArray() << false;
     }

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "SmallDisk.h"
 
 #include "platform/UserDefaults.h"
 #include "platform/UserNotifications.h"
@@ -8,6 +9,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,6 +52,15 @@ void writeFile(const QString &path, const QByteArray &content)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(content);
+}
+
+// The integer the file at path holds under key; -1 when it holds none.
+qint64 storedInteger(const QString &path, const QString &key)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return QJsonDocument::fromJson(f.readAll()).object().value(key).toInteger(-1);
 }
 
 } // namespace
@@ -169,12 +180,23 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
         f.close();
+        QStringList notified;
+        UserNotifications::setSender([&](const QString &title, const QString &text) {
+            notified << title << text;
+            return true;
+        });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged settings moved aside"));
         UserDefaults d(p);
+        UserNotifications::setSender({});
         d.registerDefaults({{"k", true}});
         QVERIFY(d.persistentDomain().isEmpty());
         QVERIFY(d.boolForKey("k"));
         QVERIFY(!d.movedAsidePath().isEmpty());
         QVERIFY(QFile::exists(d.movedAsidePath()));
+        // The user learns where the old file is.
+        QCOMPARE(notified.size(), 2);
+        QCOMPARE(notified.first(), QString("Your settings file was damaged"));
+        QVERIFY(notified.last().contains(d.movedAsidePath()));
         QVERIFY(!QFile::exists(p));
         QVERIFY(!d.isReadOnly());
         d.setBool("k", false);
@@ -322,6 +344,14 @@ private slots:
                                 << with("m", QVariantMap{{"big", QVariant()}, {"ok", 2}});
         QTest::newRow("in a list") << QByteArray(R"({"k": 3, "s": "1e309", "l": [1, 1e309, 2]})")
                                    << with("l", QVariantList{1, QVariant(), 2});
+        // What Python's JSON writer puts for numbers without a value.
+        QTest::newRow("NaN") << QByteArray(R"({"big": NaN, "k": 3, "s": "1e309"})") << kept;
+        QTest::newRow("Infinity") << QByteArray(R"({"k":3,"big":Infinity,"s":"1e309"})") << kept;
+        QTest::newRow("-Infinity") << QByteArray("{\n  \"k\": 3,\n  \"big\": -Infinity,\n  \"s\": \"1e309\"\n}")
+                                   << kept;
+        QTest::newRow("all three in a list")
+            << QByteArray(R"({"k": 3, "s": "1e309", "l": [NaN, 1, -Infinity, Infinity]})")
+            << with("l", QVariantList{QVariant(), 1, QVariant(), QVariant()});
     }
     void outOfRangeNumberDropsOnlyItsKey()
     {
@@ -336,6 +366,65 @@ private slots:
         QCOMPARE(stateOf(p).content, content);
         QCOMPARE(d.persistentDomain(), read);
         QCOMPARE(d.integerForKey("big"), 7);
+    }
+
+    // Changes the file does not take are told once, however often they are
+    // refused, and written by themselves once the file takes them: on a full
+    // disk, and where the settings' folder cannot be made.
+    void refusedChangesAreToldOnceAndWrittenLater_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("full disk") << true << "is full";
+        QTest::newRow("no folder for the file") << false << "cannot write";
+    }
+    void refusedChangesAreToldOnceAndWrittenLater()
+    {
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, told);
+        const QString folder = tempelo_test::homeDir() + "/ud-refused-" + QString::number(fullDisk);
+        const QString p = folder + "/defaults.json";
+        std::unique_ptr<tempelo_test::SmallDisk> disk;
+        if (fullDisk) {
+            disk = std::make_unique<tempelo_test::SmallDisk>(folder);
+            if (!disk->isMounted())
+                QSKIP("no disk of the test's own can be mounted here");
+        } else {
+            // A file stands where the folder goes.
+            writeFile(folder, "in the way");
+        }
+        QStringList notified;
+        UserNotifications::setSender([&](const QString &title, const QString &text) {
+            notified << title << text;
+            return true;
+        });
+        {
+            UserDefaults d(p);
+            d.setInteger("k", 1);
+            if (fullDisk) {
+                QVERIFY(d.synchronize());
+                QVERIFY(disk->fill());
+            }
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write .*trying again"));
+            d.setInteger("k", 2);
+            QVERIFY(!d.synchronize());
+            d.setInteger("k", 3);
+            QVERIFY(!d.synchronize());
+            QCOMPARE(storedInteger(p, "k"), fullDisk ? 1 : -1);
+            QCOMPARE(notified.size(), 2);
+            QCOMPARE(notified.first(), QString("Changes will not be kept"));
+            QVERIFY2(notified.last().contains(p) && notified.last().contains(told), qPrintable(notified.last()));
+
+            // Room made, or the way cleared: written with no change to set it off.
+            if (fullDisk)
+                disk->free();
+            else
+                QVERIFY(QFile::remove(folder));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is written again"));
+            QTRY_COMPARE_WITH_TIMEOUT(storedInteger(p, "k"), 3, 4 * UserDefaults::lastRetryWait);
+            QCOMPARE(notified.size(), 2);
+        }
+        UserNotifications::setSender({});
     }
 
     void unwritableLocationReportsFailure()

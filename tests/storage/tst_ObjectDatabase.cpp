@@ -1,4 +1,6 @@
 #include "TestMain.h"
+#include "DataFileLock.h"
+#include "NamedPipe.h"
 
 #include "storage/ObjectDatabase.h"
 #include "platform/DataFolder.h"
@@ -12,7 +14,12 @@
 #include <QRandomGenerator>
 #include <QSqlQuery>
 
+#include <memory>
+
 namespace tst_ObjectDatabase {
+
+using tempelo_test::holdLock;
+using tempelo_test::letGo;
 
 namespace {
 QByteArray contents(const QString &path)
@@ -53,38 +60,6 @@ bool addColour(QSqlDatabase &db)
 }
 
 const QString kSeedFolder = QStringLiteral(TEMPELO_BIN_DIR);
-
-// Another program on the file: python's sqlite3 in a process of its own,
-// holding a lock from "BEGIN <mode>" until told to let go on its input, or
-// for the given seconds.
-const char *const kLockHolder = R"(
-import sqlite3, sys, time
-path, mode, hold = sys.argv[1], sys.argv[2], float(sys.argv[3])
-c = sqlite3.connect(path, isolation_level=None, timeout=0)
-c.execute("BEGIN " + mode)
-print("locked", flush=True)
-if hold > 0:
-    time.sleep(hold)
-else:
-    sys.stdin.readline()
-c.execute("ROLLBACK")
-)";
-
-bool holdLock(QProcess &holder, const QString &path, const QString &mode, double seconds = 0)
-{
-    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    holder.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"), QString::fromLatin1(kLockHolder), path, mode, QString::number(seconds)});
-    while (holder.state() != QProcess::NotRunning && !holder.canReadLine())
-        holder.waitForReadyRead(100);
-    return holder.readLine().trimmed() == "locked";
-}
-
-bool letGo(QProcess &holder)
-{
-    holder.write("release\n");
-    return holder.waitForFinished(30000) && holder.exitCode() == 0;
-}
 
 // Another program's look at the file: what it holds on disk.
 QStringList textsOnDisk(const QString &path, const QString &sql)
@@ -550,6 +525,9 @@ private slots:
         QCOMPARE(textsOnDisk(path, "SELECT count(*) FROM ColorComponents"), QStringList{QString::number(colours + 1)});
         QCOMPARE(filesBeside(path), QStringList{"fixture.sqlite"});
         QCOMPARE(m_told.count("Waiting for the data file"), 1);
+        // The wait the user was told of is told to be over.
+        QCOMPARE(m_told.count("The data file is free"), 1);
+        QVERIFY(m_told.at(m_told.indexOf("The data file is free") + 1).contains(path));
         db.close();
     }
 
@@ -575,27 +553,120 @@ private slots:
     }
 
     // A change the file needs that finds the disk full leaves the file as it
-    // is; the user's rows are used read-only, and the user is told.
-    void fullDiskKeepsTheFileAndShowsItsRows()
+    // is; the user's rows are used read-only, a change is refused for what
+    // it is, and the user is told. Once there is room, the change is made
+    // and changes are kept, on the same handle.
+    void fullDiskKeepsTheFileUntilSpaceIsFreed()
     {
         const QString path = userFile(true);
         QVERIFY(!path.isEmpty());
         const QByteArray stored = contents(path);
+        QStringList turned;
+        QObject observer;
+        NotificationCenter::defaultCenter().addObserver(&observer, QString(ObjectDatabase::availabilityChanged),
+                                                        [&turned](const Notification &n) {
+                                                            turned << n.object.toString();
+                                                        });
         // SQLite answers "full" to whatever would grow the file past its size.
         ObjectDatabase::setConnectionHook([](QSqlDatabase &db) { QSqlQuery(db).exec("PRAGMA max_page_count = 1"); });
         QSqlDatabase db = ObjectDatabase::openDatabase("full", path);
         listenForNotifications();
         QVERIFY(db.isOpen());
-        QVERIFY(!ObjectDatabase::isWaiting("full"));
+        QVERIFY(ObjectDatabase::isWaiting("full"));
+        QCOMPARE(int(ObjectDatabase::waitingFor()), int(DatabaseErrors::Kind::Full));
+        QVERIFY(!ObjectDatabase::isWaitingToRead());
         QCOMPARE(texts(db, "SELECT name FROM AlarmObject"), QStringList{"KeepAlarm"});
         QCOMPARE(texts(db, "SELECT uuid FROM AnalogPreferencesModel ORDER BY id"), (QStringList{"U1", "U2"}));
         QVERIFY(!addColour(db));
+        QSqlQuery refused(db);
+        QVERIFY(!refused.exec("DELETE FROM AlarmObject"));
+        QCOMPARE(DatabaseErrors::reasonFor(refused.lastError()), QString("the disk is full"));
         QCOMPARE(m_told.size(), 2);
         QCOMPARE(m_told.first(), QString("Changes will not be kept"));
         QVERIFY(m_told.last().contains("space is freed"));
         QCOMPARE(contents(path), stored);
         QCOMPARE(filesBeside(path), QStringList{"fixture.sqlite"});
         QVERIFY(m_events.isEmpty());
+
+        // Room again.
+        ObjectDatabase::setConnectionHook({});
+        QTRY_VERIFY_WITH_TIMEOUT(!ObjectDatabase::isWaiting("full"), 20000);
+        QCOMPARE(turned, QStringList{"full"});
+        QCOMPARE(db.databaseName(), path);
+        QCOMPARE(textsOnDisk(path, "SELECT name FROM sqlite_master WHERE name = 'ShippedData'"),
+                 QStringList{"ShippedData"});
+        const int colours = count(db, "ColorComponents");
+        QVERIFY(addColour(db));
+        QCOMPARE(textsOnDisk(path, "SELECT count(*) FROM ColorComponents"), QStringList{QString::number(colours + 1)});
+        QCOMPARE(texts(db, "SELECT name FROM AlarmObject"), QStringList{"KeepAlarm"});
+        QCOMPARE(m_told.size(), 2);
+        QCOMPARE(filesBeside(path), QStringList{"fixture.sqlite"});
+        db.close();
+    }
+
+    // A lock another program takes while the program runs refuses a change
+    // within moments, saying why, rather than holding the window; the
+    // change is taken once the lock is gone.
+    void lockTakenWhileRunningRefusesAChangeAtOnce()
+    {
+        const QString path = userFile(false);
+        QVERIFY(!path.isEmpty());
+        QSqlDatabase db = ObjectDatabase::openDatabase("held-later", path);
+        QCOMPARE(db.databaseName(), path);
+        QProcess holder;
+        QVERIFY(holdLock(holder, path, "IMMEDIATE"));
+        QElapsedTimer asked;
+        asked.start();
+        QSqlQuery refused(db);
+        QVERIFY(!refused.exec("DELETE FROM AlarmObject"));
+        const qint64 waited = asked.elapsed();
+        QVERIFY2(waited < 500, qPrintable(QString("refused after %1 ms").arg(waited)));
+        QCOMPARE(DatabaseErrors::reasonFor(refused.lastError()), QString("the database is busy; try again"));
+        QVERIFY(letGo(holder));
+        QVERIFY(addColour(db));
+        db.close();
+    }
+
+    // Something other than a file where the data file belongs is the
+    // user's, not a damaged data file: it stays as it is, the program runs
+    // on the shipped themes in memory, and the user learns what stands there.
+    void somethingElseAtThePathIsLeftWhereItIs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("folder") << "folder" << "a folder";
+        QTest::newRow("named pipe") << "fifo" << "a named pipe";
+    }
+    void somethingElseAtThePathIsLeftWhereItIs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, named);
+        const QString path = scratch(QStringLiteral("TempeloPRO.sqlite"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        std::unique_ptr<tempelo_test::NamedPipe> pipe;
+        if (kind == "folder") {
+            QVERIFY(writeFile(path + "/inside", "the user's"));
+        } else {
+            pipe = std::make_unique<tempelo_test::NamedPipe>(path);
+            QVERIFY(pipe->made());
+        }
+        listenForNotifications();
+        QSqlDatabase db = ObjectDatabase::openDatabase(QStringLiteral("not-a-file-") + kind, path);
+        QVERIFY(db.isOpen());
+        QCOMPARE(db.databaseName(), QString(":memory:"));
+        QVERIFY(count(db, "AnalogPreferencesModel") > 0);
+        QVERIFY(addColour(db));
+        const QFileInfo after(path);
+        QVERIFY(after.exists() && !after.isFile());
+        QCOMPARE(after.isDir(), kind == "folder");
+        if (kind == "folder")
+            QCOMPARE(contents(path + "/inside"), QByteArray("the user's"));
+        QCOMPARE(QDir(after.absolutePath()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"TempeloPRO.sqlite"});
+        QCOMPARE(m_told.size(), 2);
+        QCOMPARE(m_told.first(), QString("The data file cannot be used"));
+        QVERIFY(m_told.last().contains(path + " is " + named));
+        QVERIFY(!m_events.contains("SQLiteRecovery"));
         db.close();
     }
 

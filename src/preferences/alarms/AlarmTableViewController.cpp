@@ -6,6 +6,7 @@
 #include "core/ColorHelpers.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
+#include "storage/ObjectDatabase.h"
 #include "preferences/alarms/AlarmPageCellView.h"
 #include "ui/buttons/AddButton.h"
 #include "ui/buttons/RemoveButton.h"
@@ -42,7 +43,7 @@ AlarmTableViewController::AlarmTableViewController(QWidget *parent)
       m_add(new AddButton(this)),
       m_remove(new RemoveButton(this)),
       m_edit(new SampleTextButton(this)),
-      m_noAlarms(new QLabel(QStringLiteral("No alarms yet. Add one with +."), this)),
+      m_noAlarms(new QLabel(this)),
       m_error(new QLabel(this)),
       m_form(new QWidget(this)),
       m_formTime(new QTimeEdit(m_form)),
@@ -55,6 +56,7 @@ AlarmTableViewController::AlarmTableViewController(QWidget *parent)
     m_edit->setTitle(QStringLiteral("Edit"));
     m_noAlarms->setObjectName(QStringLiteral("noAlarmsInfoView"));
     m_noAlarms->setAlignment(Qt::AlignCenter);
+    m_noAlarms->setWordWrap(true);
     m_error->setObjectName(QStringLiteral("errorLabel"));
     m_error->setWordWrap(true);
     m_error->setStyleSheet(QStringLiteral("color: #ff6b5a;"));
@@ -134,6 +136,12 @@ void AlarmTableViewController::reloadTable()
 void AlarmTableViewController::refreshNoAlarmsHint()
 {
     const bool empty = m_table->count() == 0;
+    // While the data file another program holds could not be read, the list
+    // is not empty, only not there yet.
+    m_noAlarms->setText(ObjectDatabase::isWaitingToRead()
+                            ? QStringLiteral("Your alarms are waiting for the data file, which another program "
+                                             "is using.")
+                            : QStringLiteral("No alarms yet. Add one with +."));
     m_noAlarms->setVisible(empty);
     m_table->setVisible(!empty);
 }

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "DataFileLock.h"
 
 #include "../../alarms/AlarmsFixture.h"
 
@@ -8,6 +9,7 @@
 #include "alarms/list/RoundCheckBoxAlarmButton.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
+#include "storage/ObjectDatabase.h"
 #include "preferences/alarms/AlarmTableViewController.h"
 #include "ui/controls/ViewAlpha.h"
 #include "ui/theme/InterfaceColors.h"
@@ -63,6 +65,34 @@ private slots:
         // An alarm committed elsewhere shows at once.
         m_fixture->add(AlarmsFixture::alarm(QStringLiteral("new"), 8, 0));
         QCOMPARE(names(page), QStringList({"late", "My alarm", "new"}));
+    }
+
+    // While another program holds the data file so that nothing of it could
+    // be read, the page says the alarms wait for the file rather than that
+    // there are none; once the file is free and read, it says what it holds.
+    void emptyListWhileTheDataFileIsHeldSaysWhy()
+    {
+        const QString path = m_fixture->db.databaseName();
+        QProcess holder;
+        QVERIFY(tempelo_test::holdLock(holder, path, "EXCLUSIVE"));
+        const QString connection = QStringLiteral("held-alarms-page");
+        QSqlDatabase db = ObjectDatabase::openDatabase(connection, path);
+        QVERIFY(ObjectDatabase::isWaitingToRead());
+        {
+            AlarmTableViewController page;
+            QVERIFY(!page.noAlarmsInfoView()->isHidden());
+            QVERIFY2(page.noAlarmsInfoView()->text().contains("waiting for the data file"),
+                     qPrintable(page.noAlarmsInfoView()->text()));
+
+            QVERIFY(tempelo_test::letGo(holder));
+            QTRY_VERIFY_WITH_TIMEOUT(!ObjectDatabase::isWaiting(connection), 20000);
+            // As the program does once the file turns up: the alarms are read again.
+            NotificationCenter::defaultCenter().post(notificationUpdateAllAlarmsTable);
+            QCOMPARE(page.noAlarmsInfoView()->text(), QStringLiteral("No alarms yet. Add one with +."));
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection);
     }
 
     // Now is 10:00:00 on 5 March 2025.
