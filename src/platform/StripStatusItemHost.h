@@ -38,6 +38,7 @@ protected:
 private:
     void relayout();
     void place();
+    void showStrip();
     void watchScreen(QScreen *screen);
 
     QWidget *m_strip;
