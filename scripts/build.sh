@@ -13,4 +13,6 @@ if [ "${TEMPELO_SANITIZE:-0}" = "1" ]; then
   grep -q '^TEMPELO_SANITIZE:BOOL=ON$' "$BUILD_DIR/CMakeCache.txt" 2>/dev/null || configure=1
 fi
 if ((configure)); then cmake "${args[@]}" >/dev/null; fi
-cmake --build "$BUILD_DIR" -j"${TEMPELO_JOBS:-$(nproc)}"
+# Ninja itself: a build with nothing to do is over before cmake would have
+# read its cache.
+ninja -C "$BUILD_DIR" -j"${TEMPELO_JOBS:-$(nproc)}"

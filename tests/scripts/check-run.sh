@@ -3,7 +3,8 @@
 # asks for it: the first start, a changed package list, a build folder never
 # configured or the sanitizers asked for; any other start goes straight to
 # the build and the program. The scripts run in a copy of the tree with
-# stand-ins for the set-up, cmake and the program that record their calls.
+# stand-ins for the set-up, cmake, ninja and the program that record their
+# calls.
 # Usage: check-run.sh <source tree>
 set -eu
 source=$1
@@ -17,16 +18,16 @@ cp "$source/run.sh" "$tree/"
 cp "$source/scripts/build.sh" "$tree/scripts/"
 log=$work/log
 printf '#!/bin/sh\necho setup >>"%s"\n' "$log" >"$tree/scripts/setup.sh"
-# cmake configures by writing build.ninja and the cache; a build makes the program.
+# cmake configures by writing build.ninja and the cache; ninja builds the program.
+cat >"$work/bin/ninja" <<FAKE
+#!/bin/sh
+echo build >>"$log"
+mkdir -p "\$2/bin"
+printf '#!/bin/sh\necho program >>"$log"\n' >"\$2/bin/Tempelo_PRO"
+chmod +x "\$2/bin/Tempelo_PRO"
+FAKE
 cat >"$work/bin/cmake" <<FAKE
 #!/bin/sh
-if [ "\$1" = "--build" ]; then
-  echo build >>"$log"
-  mkdir -p "\$2/bin"
-  printf '#!/bin/sh\necho program >>"$log"\n' >"\$2/bin/Tempelo_PRO"
-  chmod +x "\$2/bin/Tempelo_PRO"
-  exit 0
-fi
 echo "configure \$*" >>"$log"
 while [ \$# -gt 0 ]; do
   case "\$1" in -B) dir=\$2 ;; -DTEMPELO_SANITIZE=ON) sanitize=1 ;; esac
@@ -36,7 +37,7 @@ mkdir -p "\$dir"
 touch "\$dir/build.ninja"
 [ -z "\${sanitize:-}" ] || echo 'TEMPELO_SANITIZE:BOOL=ON' >"\$dir/CMakeCache.txt"
 FAKE
-chmod +x "$tree/scripts/"*.sh "$work/bin/cmake"
+chmod +x "$tree/scripts/"*.sh "$work/bin/cmake" "$work/bin/ninja"
 
 # Runs ./run.sh; prints the steps it took on one line.
 start() {
