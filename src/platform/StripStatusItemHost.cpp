@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QToolButton>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -111,12 +110,8 @@ void StripStatusItemHost::relayout()
     m_layout->activate();
     m_strip->adjustSize();
     place();
-    if (!m_strip->isVisible())
-        showStrip();
-}
-
-void StripStatusItemHost::showStrip()
-{
+    if (m_strip->isVisible())
+        return;
     // Made here, its native window is born at the strip's size, never at a
     // new window's default one that a late answer of the manager could bring
     // back over the desktop.
@@ -137,19 +132,8 @@ void StripStatusItemHost::place()
     const QSize size = m_strip->size();
     const int x = std::max(area.left(), area.right() + 1 - screenMargin - size.width());
     const int y = std::max(area.top(), std::min(area.top() + screenMargin, area.bottom() + 1 - size.height()));
-    if (m_strip->pos() == QPoint(x, y))
-        return;
-    if (!m_strip->isVisible()) {
+    if (m_strip->pos() != QPoint(x, y))
         m_strip->move(x, y);
-        return;
-    }
-    // Some window managers keep a shown window where it was mapped (weston's
-    // does under XWayland): the strip is mapped again, asking for its new place.
-    m_strip->hide();
-    m_strip->move(x, y);
-    if (QWindow *window = m_strip->windowHandle())
-        window->setPosition(x, y);
-    showStrip();
 }
 
 void StripStatusItemHost::watchScreen(QScreen *screen)

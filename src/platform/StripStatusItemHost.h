@@ -38,7 +38,6 @@ protected:
 private:
     void relayout();
     void place();
-    void showStrip();
     void watchScreen(QScreen *screen);
 
     QWidget *m_strip;
