@@ -41,6 +41,10 @@ void installSettingsServices()
         if (!anchor.isEmpty())
             delegate->showStatusPopover(anchor);
     };
+    commands.statusItemsInTray = [] {
+        AppDelegate *delegate = AppDelegate::shared();
+        return !delegate || !delegate->statusItemHost() || delegate->statusItemHost()->inTray();
+    };
     commands.placeAlarmsStatusItem = [](bool present) {
         AppDelegate *delegate = AppDelegate::shared();
         if (!delegate)

@@ -30,7 +30,7 @@ public:
     void trayPresenceChanged(bool present);
     // Moves the items now when the place differs from where they are.
     void setTrayPresent(bool present);
-    bool inTray() const { return m_inTray; }
+    bool inTray() const override { return m_inTray; }
     StatusItemHost *current() const { return m_current.get(); }
 
     static constexpr int settleMilliseconds = 250;

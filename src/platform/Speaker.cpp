@@ -57,6 +57,18 @@ public:
         return routes;
     }
 
+    QStringList voiceNames() const override
+    {
+        QStringList names;
+        if (const QString standard = m_speech.voice().name(); !standard.isEmpty())
+            names << standard;
+        for (const QVoice &voice : m_speech.availableVoices()) {
+            if (!names.contains(voice.name()))
+                names << voice.name();
+        }
+        return names;
+    }
+
     void speak(const QString &text, const QString &voiceName, double rate) override
     {
         if (!voiceName.isEmpty()) {
@@ -184,13 +196,9 @@ bool Speaker::isSpeaking() const
     return m_synth && m_synth->isSpeaking();
 }
 
-QString Speaker::availableVoices()
+QStringList Speaker::availableVoices()
 {
-    QTextToSpeech speech;
-    QStringList names;
-    for (const QVoice &voice : speech.availableVoices())
-        names << voice.name();
-    return names.join(QLatin1Char('|'));
+    return makeSynthesizer()->voiceNames();
 }
 
 double Speaker::rateForWordsPerMinute(int words)

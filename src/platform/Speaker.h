@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -66,6 +67,8 @@ public:
             Q_UNUSED(voiceName);
             return {};
         }
+        // The short names of the engine's voices, its default first.
+        virtual QStringList voiceNames() const { return {}; }
 
         // Called once per utterance with true when it ran to its end.
         std::function<void(bool finished)> didFinishSpeaking;
@@ -96,8 +99,8 @@ public:
     void playWithDefaultVoice();
     void stop();
     bool isSpeaking() const;
-    // Names of the installed voices joined with "|".
-    static QString availableVoices();
+    // The short names of the voices the speech engine offers, its default first.
+    static QStringList availableVoices();
 
     // Qt's rate (-1 to 1, 0 the engine's normal pace of about 180 words a
     // minute) nearest to the given pace.

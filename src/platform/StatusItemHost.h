@@ -25,6 +25,8 @@ public:
     virtual bool hasItem(Item item) const = 0;
     // The item's place on screen; empty when it has none (yet).
     virtual QRect anchorRect(Item item) const = 0;
+    // True while the items stand in the system tray, false in the strip.
+    virtual bool inTray() const = 0;
 
     // The tray while a tray host runs, else the strip, following the tray as
     // it comes and goes.

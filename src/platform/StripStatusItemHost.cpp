@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -112,15 +113,23 @@ void StripStatusItemHost::relayout()
     place();
     if (m_strip->isVisible())
         return;
-    // Made here, its native window is born at the strip's size, never at a
-    // new window's default one that a late answer of the manager could bring
-    // back over the desktop.
-    X11WindowState::setPanelType(m_strip);
-    // The window manager drops the states of a withdrawn window: give them
-    // again on every show.
-    X11WindowState::setSkipTaskbar(m_strip, true);
-    m_strip->show();
-    X11WindowState::setOnAllWorkspaces(m_strip, true);
+    // Shown once the caller has set all its items, at its full size: some
+    // window managers keep a shown window where it was first mapped (weston's
+    // does under XWayland), and a strip grown after its first button came
+    // would stand past the screen's edge.
+    QTimer::singleShot(0, m_strip, [this] {
+        if (m_buttons.isEmpty() || m_strip->isVisible())
+            return;
+        // Made here, its native window is born at the strip's size, never at
+        // a new window's default one that a late answer of the manager could
+        // bring back over the desktop.
+        X11WindowState::setPanelType(m_strip);
+        // The window manager drops the states of a withdrawn window: give
+        // them again on every show.
+        X11WindowState::setSkipTaskbar(m_strip, true);
+        m_strip->show();
+        X11WindowState::setOnAllWorkspaces(m_strip, true);
+    });
 }
 
 void StripStatusItemHost::place()

@@ -28,6 +28,7 @@ public:
     void removeItem(Item item) override;
     bool hasItem(Item item) const override;
     QRect anchorRect(Item item) const override;
+    bool inTray() const override { return false; }
 
     QWidget *strip() const { return m_strip; }
 

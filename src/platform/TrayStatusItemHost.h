@@ -18,6 +18,7 @@ public:
     void removeItem(Item item) override;
     bool hasItem(Item item) const override;
     QRect anchorRect(Item item) const override;
+    bool inTray() const override { return true; }
 
 private:
     struct Entry

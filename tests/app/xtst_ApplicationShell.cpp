@@ -1,8 +1,11 @@
 #include "TestMain.h"
 #include "X11Process.h"
 
+#include "platform/SelectionOwnerWatcher.h"
+
 #include <QElapsedTimer>
 #include <QSet>
+#include <QSignalSpy>
 
 #include <algorithm>
 
@@ -110,12 +113,20 @@ class TestApplicationShell : public QObject
                 "wm_menu = 0\nstrut_policy = none\npanel_layer = top\nsystray_icon_size = 22\n"
                 "systray_padding = 4 2 4\n");
         f.close();
+        // The program learns of the tray from the selection's new owner: the
+        // test waits for the same event, then for the panel to show, each
+        // as long as the load of the moment asks.
+        SelectionOwnerWatcher trayOwner("_NET_SYSTEM_TRAY_S");
+        QSignalSpy owned(&trayOwner, &SelectionOwnerWatcher::ownedChanged);
         m_tray.setProcessChannelMode(QProcess::MergedChannels);
         m_tray.start("tint2", {"-c", rc});
-        QVERIFY(m_tray.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(trayHostShows() || m_tray.state() != QProcess::Running,
-                                 tempelo_test::stretched(30000));
-        QVERIFY2(m_tray.state() == QProcess::Running, m_tray.readAll().constData());
+        QVERIFY(m_tray.waitForStarted(tempelo_test::stretched(5000)));
+        QVERIFY2(trayOwner.isOwned() || owned.wait(tempelo_test::stretched(30000)),
+                 m_tray.readAll().constData());
+        const bool shows = tempelo_test::waitUntil(
+            [this] { return trayHostShows() || m_tray.state() != QProcess::Running; },
+            tempelo_test::stretched(30000));
+        QVERIFY2(shows && m_tray.state() == QProcess::Running, m_tray.readAll().constData());
     }
 
     // Ends the panel and waits until its tray is gone for the program too.

@@ -76,6 +76,59 @@ class TestWaylandSession : public QObject
         return looked ? double(dark) / looked : 0.0;
     }
 
+    // A headless compositor of the test's own with XWayland, one screen of
+    // `size`; a case ends the one before.
+    void startCompositor(const QSize &size)
+    {
+        tempelo_test::stopHelper(m_compositor);
+        m_socket = QStringLiteral("tempelo-test-%1").arg(QCoreApplication::applicationPid());
+        const QString log = QDir::temp().filePath(QStringLiteral("weston.log"));
+        QFile::remove(log);
+        m_compositor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_compositor.start(QStringLiteral("weston"),
+                           {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+                            // The screenshooter is a debug client.
+                            QStringLiteral("--debug"), QStringLiteral("--xwayland"),
+                            QStringLiteral("--socket=") + m_socket, QStringLiteral("--width=%1").arg(size.width()),
+                            QStringLiteral("--height=%1").arg(size.height()), QStringLiteral("--idle-time=0"),
+                            QStringLiteral("--log=") + log});
+        QVERIFY(m_compositor.waitForStarted(5000));
+        const QRegularExpression listening(QStringLiteral("xserver listening on display (:\\d+)"));
+        QVERIFY2(tempelo_test::waitUntil(
+                     [&] {
+                         QFile f(log);
+                         if (!f.open(QIODevice::ReadOnly))
+                             return false;
+                         const QRegularExpressionMatch m = listening.match(QString::fromUtf8(f.readAll()));
+                         if (m.hasMatch())
+                             m_xDisplay = m.captured(1);
+                         return m.hasMatch();
+                     },
+                     tempelo_test::stretched(20000)),
+                 "the compositor did not start XWayland");
+    }
+
+    // Starts the program in the session.
+    void startProgram(QProcess &session)
+    {
+        QProcessEnvironment env = sessionEnvironment();
+        // The program's web site is an empty folder here: a run never goes online.
+        env.insert(QStringLiteral("TEMPELO_URL_BASE"),
+                   QUrl::fromLocalFile(QDir::home().filePath(QStringLiteral("site"))).toString());
+        session.setProcessEnvironment(env);
+        session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        session.start(tempelo_test::programPath(), {});
+        QVERIFY(session.waitForStarted(5000));
+    }
+
+    // The first visible window of the session's X server titled `name`.
+    QString sessionWindow(const QString &name) const
+    {
+        return sessionTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                      QStringLiteral("--name"), QStringLiteral("^%1$").arg(name)})
+            .section(QLatin1Char('\n'), 0, 0);
+    }
+
 private slots:
     void platformFollowsTheSession_data()
     {
@@ -113,54 +166,21 @@ private slots:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
             QSKIP("weston is not installed");
-        m_socket = QStringLiteral("tempelo-test-%1").arg(QCoreApplication::applicationPid());
-        const QString log = QDir::temp().filePath(QStringLiteral("weston.log"));
-        m_compositor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_compositor.start(QStringLiteral("weston"),
-                           {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
-                            // The screenshooter is a debug client.
-                            QStringLiteral("--debug"), QStringLiteral("--xwayland"),
-                            QStringLiteral("--socket=") + m_socket, QStringLiteral("--width=1280"),
-                            QStringLiteral("--height=800"), QStringLiteral("--idle-time=0"),
-                            QStringLiteral("--log=") + log});
-        QVERIFY(m_compositor.waitForStarted(5000));
-        const QRegularExpression listening(QStringLiteral("xserver listening on display (:\\d+)"));
-        QVERIFY2(tempelo_test::waitUntil(
-                     [&] {
-                         QFile f(log);
-                         if (!f.open(QIODevice::ReadOnly))
-                             return false;
-                         const QRegularExpressionMatch m = listening.match(QString::fromUtf8(f.readAll()));
-                         if (m.hasMatch())
-                             m_xDisplay = m.captured(1);
-                         return m.hasMatch();
-                     },
-                     20000),
-                 "the compositor did not start XWayland");
+        CHECKED(startCompositor(QSize(1280, 800)));
 
         const QPoint stored(300, 180);
         QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false},
                               {"HoroluxWindowPosition", QJsonArray{stored.x(), stored.y()}}}));
         QProcess session;
-        QProcessEnvironment env = sessionEnvironment();
-        // The program's web site is an empty folder here: a run never goes online.
-        env.insert(QStringLiteral("TEMPELO_URL_BASE"),
-                   QUrl::fromLocalFile(QDir::home().filePath(QStringLiteral("site"))).toString());
-        session.setProcessEnvironment(env);
-        session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        session.start(tempelo_test::programPath(), {});
-        QVERIFY(session.waitForStarted(5000));
+        CHECKED(startProgram(session));
 
         QString window;
         QVERIFY2(tempelo_test::waitUntil(
                      [&] {
-                         window = sessionTool(QStringLiteral("xdotool"),
-                                              {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                               QStringLiteral("--name"), QStringLiteral("^Tempelo PRO$")})
-                                      .section(QLatin1Char('\n'), 0, 0);
+                         window = sessionWindow(QStringLiteral("Tempelo PRO"));
                          return !window.isEmpty() || session.state() != QProcess::Running;
                      },
-                     30000),
+                     tempelo_test::stretched(30000)),
                  "no clock window on the session's X server");
         QVERIFY2(!window.isEmpty(), "the program ended without an X window");
         // It asks for its stored place, as it does on an X desktop, and the
@@ -209,6 +229,48 @@ private slots:
         session.terminate();
         QVERIFY(session.waitForFinished(10000));
         QCOMPARE(session.exitCode(), 0);
+        tempelo_test::stopHelper(m_compositor);
+    }
+
+    // Without a tray the items stand in the program's strip at the top right,
+    // wholly on the screen: the compositor keeps a shown X window where it was
+    // first mapped, and the program sets its items one by one.
+    void itemStripLiesOnTheScreen()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
+            QSKIP("weston is not installed");
+        const QSize screen(1920, 1080);
+        CHECKED(startCompositor(screen));
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}, {"PlaceWorldClockOnStatusBar", true}}));
+        QProcess session;
+        CHECKED(startProgram(session));
+        // Menu, world clocks and alarms: three buttons.
+        const QSize full(3 * 26 + 2 * 2 + 4, 30);
+        QString strip;
+        QRect place;
+        const bool shown = tempelo_test::waitUntil(
+            [&] {
+                strip = sessionWindow(QStringLiteral("Tempelo PRO items"));
+                if (strip.isEmpty())
+                    return session.state() != QProcess::Running;
+                const QString info = sessionTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), strip});
+                const auto number = [&info](const char *label) {
+                    const QRegularExpressionMatch m =
+                        QRegularExpression(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)")).match(info);
+                    return m.hasMatch() ? m.captured(1).toInt() : 0;
+                };
+                place = QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                              number("Height"));
+                return place.size() == full && QRect(QPoint(), screen).contains(place);
+            },
+            tempelo_test::stretched(30000));
+        QVERIFY2(shown, qPrintable(QStringLiteral("the strip stands at %1,%2 %3x%4")
+                                       .arg(place.x())
+                                       .arg(place.y())
+                                       .arg(place.width())
+                                       .arg(place.height())));
+        session.terminate();
+        QVERIFY(session.waitForFinished(10000));
         tempelo_test::stopHelper(m_compositor);
     }
 

@@ -46,6 +46,7 @@ public:
         {
             return m_owner ? m_owner->fallbacks : QList<Route>();
         }
+        QStringList voiceNames() const override { return m_owner ? m_owner->voices : QStringList(); }
         // As the engines do: stopping reports an unfinished end.
         void stop() override { end(false); }
         bool isSpeaking() const override { return m_speaking; }
@@ -101,6 +102,8 @@ public:
     QList<double> volumes;
     // What each engine offers when a text fails.
     QList<Speaker::Synthesizer::Route> fallbacks;
+    // The engine's voices, its default first.
+    QStringList voices;
 
 private:
     Engine *m_live = nullptr;

@@ -3,6 +3,10 @@
 
 #include "platform/Speaker.h"
 
+#include <QSet>
+#include <QTextToSpeech>
+#include <QVoice>
+
 namespace tst_Speaker {
 
 namespace {
@@ -28,6 +32,24 @@ private slots:
         QCOMPARE(speaker.voice(), QStringLiteral("com.apple.speech.synthesis.voice.kal16"));
         speaker.setVoice(QStringLiteral("Alex"));
         QCOMPARE(speaker.voice(), QStringLiteral("com.apple.speech.synthesis.voice.Alex"));
+    }
+
+    // The voices offered are the installed engine's own, its default first,
+    // each once: none the engine lacks.
+    void availableVoicesAreTheEnginesOwn()
+    {
+        QTextToSpeech engine;
+        const QList<QVoice> installed = engine.availableVoices();
+        if (installed.isEmpty())
+            QSKIP("no speech engine with voices is installed");
+        const QStringList voices = Speaker::availableVoices();
+        QCOMPARE(voices.value(0), engine.voice().name());
+        QStringList names;
+        for (const QVoice &voice : installed)
+            names << voice.name();
+        names.removeDuplicates();
+        QCOMPARE(QSet<QString>(voices.cbegin(), voices.cend()), QSet<QString>(names.cbegin(), names.cend()));
+        QCOMPARE(voices.size(), names.size());
     }
 
     // A fresh speaker says its default text with the chosen voice's short name,

@@ -22,6 +22,7 @@ public:
     void removeItem(Item item) override { items.remove(int(item)); }
     bool hasItem(Item item) const override { return items.contains(int(item)); }
     QRect anchorRect(Item item) const override { return QRect(600 - 30 * int(item), 0, 24, 24); }
+    bool inTray() const override { return tray; }
 
     void click(Item item)
     {
@@ -31,4 +32,5 @@ public:
     }
 
     QMap<int, Entry> items;
+    bool tray = true;
 };

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 
 namespace tst_TempeloRender {
@@ -34,6 +35,37 @@ Run render(const QStringList &args, const QStringList &environment = {})
 QString picture(const QString &name)
 {
     return tempelo_test::homeDir() + QLatin1Char('/') + name;
+}
+
+// Every file under `folder` with its contents, hidden ones too.
+QMap<QString, QByteArray> filesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        files.insert(file.fileName().mid(folder.size()), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return files;
+}
+
+// A run with a temporary folder of its own, empty at the start: what it
+// leaves there stays behind on the user's machine.
+struct TemporaryFolderRun
+{
+    Run run;
+    QStringList leftBehind;
+};
+
+TemporaryFolderRun renderInOwnTemporaryFolder(const QStringList &args, const QStringList &environment = {})
+{
+    const QString folder = picture(QStringLiteral("tmp"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    TemporaryFolderRun result;
+    result.run = render(args, QStringList{"TMPDIR=" + folder} + environment);
+    result.leftBehind = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return result;
 }
 
 } // namespace
@@ -280,6 +312,102 @@ private slots:
         QCOMPARE(QImage(picture("users.png")), QImage(picture("hidden.png")));
         QVERIFY(QImage(picture("users.png")) != QImage(picture("plain.png")));
         QVERIFY(filesAtHome().contains(QStringLiteral("/.config/Tempelo/Tempelo_PRO/defaults.json")));
+    }
+
+    // A page the alarm editor or the user guide does not have is refused
+    // before anything is drawn, and the run leaves nothing behind.
+    void refusesPagesThatDoNotExist_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("editor, just past the last") << QStringList{"alarm-editor", "--set", "page=3"}
+                                                    << "the alarm editor has no page 3; its pages: 0 1 2";
+        QTest::newRow("editor, far past the last") << QStringList{"alarm-editor", "--set", "page=99"}
+                                                   << "the alarm editor has no page 99";
+        QTest::newRow("editor, negative") << QStringList{"alarm-editor", "--set", "page=-1"}
+                                          << "the alarm editor has no page -1";
+        QTest::newRow("editor, not a number") << QStringList{"alarm-editor", "--set", "page=last"}
+                                              << "the alarm editor has no page last";
+        QTest::newRow("guide, outside it") << QStringList{"help", "--set", "page=../../../../etc/passwd"}
+                                           << "the user guide has no page ../../../../etc/passwd";
+        QTest::newRow("guide, an absolute path") << QStringList{"help", "--set", "page=/etc/hostname"}
+                                                 << "the user guide has no page /etc/hostname";
+        QTest::newRow("guide, missing") << QStringList{"help", "--set", "page=nothere.html"}
+                                        << "the user guide has no page nothere.html";
+        QTest::newRow("guide, empty") << QStringList{"help", "--set", "page="} << "the user guide has no page";
+        QTest::newRow("guide, its folder") << QStringList{"help", "--set", "page=."} << "the user guide has no page .";
+    }
+    void refusesPagesThatDoNotExist()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, reason);
+        QFile::remove(picture("no-page.png"));
+        const TemporaryFolderRun refused = renderInOwnTemporaryFolder(args + QStringList{"--out", picture("no-page.png")});
+        QCOMPARE(refused.run.exitCode, 2);
+        QVERIFY2(refused.run.errors.contains(reason), qPrintable(refused.run.errors));
+        QVERIFY(!QFile::exists(picture("no-page.png")));
+        QCOMPARE(refused.leftBehind, QStringList());
+    }
+
+    // The pages that exist are drawn, each its own picture.
+    void drawsThePagesThatExist()
+    {
+        const QList<QStringList> pages{{"alarm-editor", "--set", "page=0"}, {"alarm-editor", "--set", "page=2"},
+                                       {"help", "--set", "page=alarms.html"}, {"help"}};
+        QList<QImage> pictures;
+        for (const QStringList &args : pages) {
+            const QString out = picture(QStringLiteral("page%1.png").arg(pictures.size()));
+            const TemporaryFolderRun drawn = renderInOwnTemporaryFolder(args + QStringList{"--out", out});
+            QVERIFY2(drawn.run.exitCode == 0, qPrintable(args.join(QLatin1Char(' ')) + QLatin1Char(' ') + drawn.run.errors));
+            QCOMPARE(drawn.leftBehind, QStringList());
+            pictures << QImage(out);
+            QVERIFY(!pictures.last().isNull());
+        }
+        QVERIFY(pictures[0] != pictures[1]);
+        QVERIFY(pictures[2] != pictures[3]);
+    }
+
+    // Drawing the editor in the user's own home past its last page once
+    // pressed Set: the alarm went into the user's database, and rang.
+    void aRefusedEditorPageStoresNothingAtHome()
+    {
+        const QString home = picture(QStringLiteral("editor-user"));
+        const QStringList environment{"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+                                      "XDG_DATA_HOME=" + home + "/.local/share", "XDG_CACHE_HOME=" + home + "/.cache"};
+        QVERIFY(QDir().mkpath(home));
+        const TemporaryFolderRun first =
+            renderInOwnTemporaryFolder({"--user-home", "alarm-editor", "--set", "page=2", "--out", picture("home.png")},
+                                       environment);
+        QVERIFY2(first.run.exitCode == 0, qPrintable(first.run.errors));
+        const QMap<QString, QByteArray> before = filesIn(home);
+        for (const QString &page : {QStringLiteral("3"), QStringLiteral("99")}) {
+            const TemporaryFolderRun refused = renderInOwnTemporaryFolder(
+                {"--user-home", "alarm-editor", "--set", "page=" + page, "--out", picture("home.png")}, environment);
+            QCOMPARE(refused.run.exitCode, 2);
+            QCOMPARE(refused.leftBehind, QStringList());
+            QVERIFY2(filesIn(home) == before, qPrintable(filesIn(home).keys().join(QLatin1Char(' '))));
+        }
+    }
+
+    // A run that saves a setting writes it while its own home still stands,
+    // however it ends: nothing is left in the temporary folder.
+    void leavesNothingInTheTemporaryFolder_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("gradient ring turned") << QStringList{"break-gradient-picker", "--set", "index=5"} << 0;
+        QTest::newRow("tip") << QStringList{"tip"} << 0;
+        QTest::newRow("preferences ending on a bad part")
+            << QStringList{"preferences", "--set", "type=digital", "--set", "part=99"} << 2;
+        QTest::newRow("face") << QStringList{"analog", "--size", "64"} << 0;
+    }
+    void leavesNothingInTheTemporaryFolder()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        const TemporaryFolderRun done = renderInOwnTemporaryFolder(args + QStringList{"--out", picture("left.png")});
+        QVERIFY2(done.run.exitCode == exitCode, qPrintable(done.run.errors));
+        QCOMPARE(done.leftBehind, QStringList());
     }
 
     // The help names the renderers and the option that lets a run into the

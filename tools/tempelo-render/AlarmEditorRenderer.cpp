@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int pageCount = 3;
+
 void settleFor(int ms)
 {
     QElapsedTimer clock;
@@ -40,7 +42,6 @@ int renderAlarmEditor(const QStringList &args)
                " [--set type=TITLE] [--set sound=TITLE]\n";
         return 2;
     }
-    registerDefaultSettings();
     int page = 0;
     QString repeat = QStringLiteral("Weekly");
     QString type;
@@ -48,19 +49,26 @@ int renderAlarmEditor(const QStringList &args)
     for (const QString &set : o.sets) {
         const QString key = set.section(QLatin1Char('='), 0, 0);
         const QString value = set.section(QLatin1Char('='), 1);
-        if (key == QLatin1String("page"))
-            page = value.toInt();
-        else if (key == QLatin1String("repeat"))
+        if (key == QLatin1String("page")) {
+            // Past the last page the editor's Set would store the alarm.
+            bool ok = false;
+            page = value.toInt(&ok);
+            if (!ok || page < 0 || page >= pageCount) {
+                err << "the alarm editor has no page " << value << "; its pages: 0 1 2\n";
+                return 2;
+            }
+        } else if (key == QLatin1String("repeat")) {
             repeat = value;
-        else if (key == QLatin1String("type"))
+        } else if (key == QLatin1String("type")) {
             type = value;
-        else if (key == QLatin1String("sound"))
+        } else if (key == QLatin1String("sound")) {
             sound = value;
-        else {
+        } else {
             err << "unknown setting " << set << "\n";
             return 2;
         }
     }
+    registerDefaultSettings();
     isEditingAlarm = false;
     auto *editor = new AlarmWindowController(nullptr);
     editor->show();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -39,10 +40,19 @@ int renderHelp(const QStringList &args)
         err << "cannot unpack " << archive << "\n";
         return 1;
     }
+    // Only a page of the guide: a path that climbs out of it or names
+    // nothing would draw another file, or an empty window.
+    const QDir guide(data.filePath(QStringLiteral("help/HoroluxHelp")));
+    const QFileInfo shown(guide.filePath(page));
+    const QString inside = guide.canonicalPath() + QLatin1Char('/');
+    if (inside.size() == 1 || !shown.isFile() || !shown.canonicalFilePath().startsWith(inside)) {
+        err << "the user guide has no page " << page << "\n";
+        return 2;
+    }
     HelpWindow window(new HelpViewController(data.path(), nullptr));
     window.resize(1080, 800);
     auto *view = window.findChild<HelpViewController *>();
-    view->myWebView()->setSource(QUrl::fromLocalFile(data.filePath(QStringLiteral("help/HoroluxHelp/")) + page));
+    view->myWebView()->setSource(QUrl::fromLocalFile(shown.canonicalFilePath()));
     window.show();
     QApplication::processEvents();
     if (!window.grab().toImage().save(o.out)) {

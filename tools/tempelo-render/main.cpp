@@ -1,5 +1,6 @@
 #include "RendererRegistry.h"
 
+#include "platform/UserDefaults.h"
 #include "storage/ObjectDatabase.h"
 
 #include <QApplication>
@@ -150,5 +151,9 @@ int main(int argc, char **argv)
         ObjectDatabase::installDefaultDatabase();
         ObjectDatabase::installThemeImages();
     }
-    return map.at(args.first()).run(args.mid(1));
+    const int exitCode = map.at(args.first()).run(args.mid(1));
+    // A change of the settings is written a moment later, or as the store
+    // goes at exit: write it now, while the run's own home still stands.
+    UserDefaults::standard().synchronize();
+    return exitCode;
 }

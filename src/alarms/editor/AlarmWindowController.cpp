@@ -75,11 +75,22 @@ AlarmWindowController *AlarmWindowController::open(QWidget *preferencesWindow)
         return qobject_cast<AlarmWindowController *>(alarmEditorWindowController.data());
     auto *editor = new AlarmWindowController(preferencesWindow);
     editor->show();
+    // Over the middle of the preferences, content on content: the frames
+    // the window manager adds are alike. Asked for once shown, as the window
+    // manager places a new window by its own rule.
+    if (preferencesWindow) {
+        QRect place(QPoint(), editor->size());
+        place.moveCenter(preferencesWindow->window()->geometry().center());
+        editor->setGeometry(place);
+    }
     return editor;
 }
 
+// A sheet of the preferences: it closes, but is neither minimised nor
+// maximised on its own.
 AlarmWindowController::AlarmWindowController(QWidget *preferencesWindow)
-    : QWidget(preferencesWindow, Qt::Dialog),
+    : QWidget(preferencesWindow,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_preferences(preferencesWindow),
       m_background(new FilledView(this)),
       m_pages(new QWidget(this)),

@@ -33,7 +33,7 @@ public:
     static constexpr int pagesTop = 130;
     static constexpr int windowHeight = 450;
 
-    // Opens the editor for isEditingAlarm / editingAlarmUuid beside the
+    // Opens the editor for isEditingAlarm / editingAlarmUuid centred over the
     // preferences window, unless one is open already; returns it.
     static AlarmWindowController *open(QWidget *preferencesWindow);
 

@@ -38,8 +38,10 @@ constexpr QSize buttonSize{110, 30};
 
 } // namespace
 
+// Stopped or snoozed, never put away: no minimise or maximise.
 RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
     , m_ringing(ringing)
 {
     setFixedSize(windowSize);

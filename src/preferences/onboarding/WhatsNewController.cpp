@@ -9,6 +9,7 @@
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/windows/TransparentWindowBase.h"
 #include "ui/icons/IconsKit.h"
+#include "ui/windows/AppCommands.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -128,6 +129,15 @@ WhatsNewController::~WhatsNewController()
     removeKeyMonitor();
 }
 
+QString WhatsNewController::introText(bool itemsInTray)
+{
+    const QString features = QStringLiteral("A clock for your desktop with six faces to choose from, alarms, world "
+                                            "clocks and break-time reminders. ");
+    return features + (itemsInTray ? QStringLiteral("Everything lives behind the icon in the panel's tray.")
+                                   : QStringLiteral("Everything lives behind the icons in the small strip at the "
+                                                    "top right of the screen."));
+}
+
 QWidget *WhatsNewController::makeIntroPage()
 {
     QVBoxLayout *layout = nullptr;
@@ -137,12 +147,9 @@ QWidget *WhatsNewController::makeIntroPage()
     m_heading->setAlignment(Qt::AlignHCenter);
     layout->addWidget(m_heading);
     layout->addWidget(new IconRow(w), 1);
-    auto *text = new OnboardingLabel(QStringLiteral("A clock for your desktop with six faces to choose from, alarms, world "
-                                          "clocks and break-time reminders. Everything lives behind the icon in "
-                                          "the panel's tray."),
-                           15, false, w);
-    text->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(text);
+    m_introLabel = new OnboardingLabel(introText(true), 15, false, w);
+    m_introLabel->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(m_introLabel);
     return w;
 }
 
@@ -231,6 +238,8 @@ void WhatsNewController::viewWillAppear()
     // run, what's new after an update.
     if (QWidget *w = window(); w != this && !w->windowTitle().isEmpty())
         m_heading->setText(w->windowTitle());
+    // The items move between tray and strip as a tray comes and goes.
+    m_introLabel->setText(introText(AppCommands::shared().callStatusItemsInTray()));
     m_pageController->setTabView(m_tabs);
     m_pageController->setNextAccesoryButton(m_nextButton);
     m_pageController->setPreviousAccesoryButton(m_previousButton);

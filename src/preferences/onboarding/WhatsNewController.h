@@ -43,6 +43,7 @@ public:
     QAbstractButton *veilorButton() const { return m_veilor; }
     QAbstractButton *gaugelyButton() const { return m_gaugely; }
     QLabel *heading() const { return m_heading; }
+    QLabel *introLabel() const { return m_introLabel; }
 
     bool keyMonitorInstalled() const { return m_keyMonitorInstalled; }
     // Key watches of all what's-new views together.
@@ -71,6 +72,8 @@ private:
     void installKeyMonitor();
     void removeKeyMonitor();
     void closeWindow();
+    // Says where the program's items are: the tray or the strip.
+    static QString introText(bool itemsInTray);
     QWidget *makeIntroPage();
     QWidget *makeFeaturesPage();
     QWidget *makeSettingsPage();
@@ -91,6 +94,7 @@ private:
     QAbstractButton *m_veilor = nullptr;
     QAbstractButton *m_gaugely = nullptr;
     QLabel *m_heading = nullptr;
+    QLabel *m_introLabel = nullptr;
     bool m_keyMonitorInstalled = false;
     bool m_closing = false;
     // A key press that nobody takes travels up the parents, past the filter

@@ -4,6 +4,7 @@
 #include "core/QuotesController.h"
 #include "platform/LoginItem.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Speaker.h"
 #include "platform/UserDefaults.h"
 #include "preferences/interface/CustomInterfaceEntry.h"
 #include "ui/controls/layout/PanelRows.h"
@@ -177,8 +178,12 @@ QWidget *SettingsViewController::makeQuotesTab()
 
     m_voicePopUpButton = new PopUpBorderedButton(tab);
     m_voicePopUpButton->setObjectName(QStringLiteral("voicePopUpButton"));
-    m_voicePopUpButton->setButtonTitles(QStringLiteral("Alex|kal|kal16|awb|rms|slt"));
-    m_voicePopUpButton->setTitle(QStringLiteral("Alex"));
+    // The voices this machine can speak with; a choice becomes the speaker's
+    // voice identifier as any short voice name does.
+    const QStringList voices = Speaker::availableVoices();
+    m_voicePopUpButton->setItems(voices);
+    m_voicePopUpButton->setTitle(voices.value(0));
+    m_voicePopUpButton->setEnabled(!voices.isEmpty());
     connect(m_voicePopUpButton, &QAbstractButton::clicked, this,
             [this] { selectAVoiceForQuotesAction(m_voicePopUpButton); });
     QGridLayout *grid = PanelRows::captionGrid();

@@ -48,6 +48,11 @@ void AppCommands::callShowStatusPopover() const
         showStatusPopover();
 }
 
+bool AppCommands::callStatusItemsInTray() const
+{
+    return statusItemsInTray ? statusItemsInTray() : true;
+}
+
 void AppCommands::clear()
 {
     *this = AppCommands();

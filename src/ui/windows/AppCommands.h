@@ -29,6 +29,9 @@ public:
     std::function<void(StatusItemHost::Item item)> removeStatusItem;
     // Opens the main menu popover under its menu-bar item.
     std::function<void()> showStatusPopover;
+    // Whether the menu-bar items stand in the system tray (else in the
+    // program's own strip).
+    std::function<bool()> statusItemsInTray;
 
     void callShowHelp() const;
     void callSetDockIconVisible(bool visible) const;
@@ -37,6 +40,8 @@ public:
     void callUpdateStatusItems() const;
     void callRemoveStatusItem(StatusItemHost::Item item) const;
     void callShowStatusPopover() const;
+    // With no program around, the tray.
+    bool callStatusItemsInTray() const;
 
     // Empties every command.
     void clear();

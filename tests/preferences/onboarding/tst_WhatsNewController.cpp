@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
@@ -56,6 +57,34 @@ private slots:
         QVERIFY(view.placeAlarmsOnStatusBarButton()->isChecked());
         QVERIFY(!view.placeWorldClockOnStatusBarButton()->isChecked());
         QVERIFY(m_calls.isEmpty());
+    }
+
+    // The first page says where the program's items are: in the panel's
+    // tray, or in the program's own strip on a desktop without one.
+    void introSaysWhereTheItemsAre_data()
+    {
+        QTest::addColumn<bool>("inTray");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("notThere");
+        QTest::newRow("tray") << true << "in the panel's tray" << "strip";
+        QTest::newRow("strip") << false << "in the small strip at the top right of the screen" << "tray";
+    }
+    void introSaysWhereTheItemsAre()
+    {
+        QFETCH(bool, inTray);
+        QFETCH(QString, place);
+        QFETCH(QString, notThere);
+        bool tray = !inTray;
+        AppCommands::shared().statusItemsInTray = [&tray] { return tray; };
+        WhatsNewController view;
+        view.show();
+        view.hide();
+        // Read again as the view appears: the items follow the tray.
+        tray = inTray;
+        view.show();
+        const QString text = view.introLabel()->text();
+        QVERIFY2(text.contains(place), qPrintable(text));
+        QVERIFY2(!text.contains(notThere), qPrintable(text));
     }
 
     void switchWritesItsKeyAndTellsTheProgram_data()

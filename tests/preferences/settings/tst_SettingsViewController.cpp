@@ -386,6 +386,30 @@ private slots:
         QVERIFY(page->quotesMultilineLabelWithQuote()->text().startsWith(QLatin1Char('"')));
     }
 
+    // The voice list is what this machine's engine offers, its default first;
+    // a choice becomes the speaker's voice in the identifier form it keeps.
+    void voiceListIsTheEnginesOwn()
+    {
+        m_speech->voices = {QStringLiteral("slt"), QStringLiteral("kal"), QStringLiteral("awb")};
+        const auto page = shownPage();
+        PopUpBorderedButton *voices = page->voicePopUpButton();
+        QCOMPARE(voices->items(), m_speech->voices);
+        QCOMPARE(voices->title(), QStringLiteral("slt"));
+        QVERIFY(voices->isEnabled());
+        voices->setTitle(QStringLiteral("awb"));
+        page->selectAVoiceForQuotesAction(voices);
+        QCOMPARE(speaker().voice(), QString::fromLatin1(Speaker::voicePrefix) + QStringLiteral("awb"));
+        page->quotesPlayTestButton()->click();
+        QCOMPARE(m_speech->spoken.size(), 1);
+        QCOMPARE(m_speech->spoken[0].voiceName, QStringLiteral("awb"));
+
+        // No engine, no voice to offer.
+        m_speech->voices.clear();
+        const auto silent = shownPage();
+        QVERIFY(silent->voicePopUpButton()->items().isEmpty());
+        QVERIFY(!silent->voicePopUpButton()->isEnabled());
+    }
+
     void styleChoice_data()
     {
         QTest::addColumn<QString>("name");

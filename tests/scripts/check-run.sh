@@ -1,0 +1,61 @@
+#!/bin/sh
+# ./run.sh checks the packages and configures the build only when something
+# asks for it: the first start, a changed package list, a build folder never
+# configured or the sanitizers asked for; any other start goes straight to
+# the build and the program. The scripts run in a copy of the tree with
+# stand-ins for the set-up, cmake, ninja and the program that record their
+# calls.
+# Usage: check-run.sh <source tree>
+set -eu
+source=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+tree=$work/tree
+mkdir -p "$tree/scripts" "$work/bin"
+cp "$source/run.sh" "$tree/"
+cp "$source/scripts/build.sh" "$tree/scripts/"
+log=$work/log
+printf '#!/bin/sh\necho setup >>"%s"\n' "$log" >"$tree/scripts/setup.sh"
+# cmake configures by writing build.ninja and the cache; ninja builds the program.
+cat >"$work/bin/ninja" <<FAKE
+#!/bin/sh
+echo build >>"$log"
+mkdir -p "\$2/bin"
+printf '#!/bin/sh\necho program >>"$log"\n' >"\$2/bin/Tempelo_PRO"
+chmod +x "\$2/bin/Tempelo_PRO"
+FAKE
+cat >"$work/bin/cmake" <<FAKE
+#!/bin/sh
+echo "configure \$*" >>"$log"
+while [ \$# -gt 0 ]; do
+  case "\$1" in -B) dir=\$2 ;; -DTEMPELO_SANITIZE=ON) sanitize=1 ;; esac
+  shift
+done
+mkdir -p "\$dir"
+touch "\$dir/build.ninja"
+[ -z "\${sanitize:-}" ] || echo 'TEMPELO_SANITIZE:BOOL=ON' >"\$dir/CMakeCache.txt"
+FAKE
+chmod +x "$tree/scripts/"*.sh "$work/bin/cmake" "$work/bin/ninja"
+
+# Runs ./run.sh; prints the steps it took on one line.
+start() {
+  : >"$log"
+  env PATH="$work/bin:$PATH" "$@" "$tree/run.sh" >/dev/null || fail "run.sh failed"
+  tr '\n' ' ' <"$log" | sed 's/ -S [^ ]* -B [^ ]* -G Ninja//g; s/ $//'
+}
+expect() {
+  [ "$1" = "$2" ] || fail "$3: the steps were \"$1\", not \"$2\""
+}
+
+expect "$(start)" "setup configure build program" "a fresh tree"
+expect "$(start)" "build program" "nothing changed"
+sleep 1
+touch "$tree/scripts/setup.sh"
+expect "$(start)" "setup build program" "the package list changed"
+rm "$tree/build/build.ninja"
+expect "$(start)" "configure build program" "an unconfigured build folder"
+expect "$(start TEMPELO_SANITIZE=1)" "configure -DTEMPELO_SANITIZE=ON build program" "the sanitizers asked for"
+expect "$(start TEMPELO_SANITIZE=1)" "build program" "the sanitizers already on"
+echo "run.sh does only what changed asks for"
