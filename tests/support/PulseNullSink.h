@@ -7,12 +7,14 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -150,6 +152,67 @@ public:
         }
         return sounding;
     }
+    // The longest run of silent windows in pcm, in ms.
+    static int longestGapMs(const QByteArray &pcm, int windowMs = 10)
+    {
+        int longest = 0;
+        int gap = 0;
+        for (bool sounding : soundingWindows(pcm, windowMs)) {
+            gap = sounding ? 0 : gap + 1;
+            longest = std::max(longest, gap);
+        }
+        return longest * windowMs;
+    }
+
+    // Seconds of a sound whose pitch and loudness step up every second, as
+    // a 16-bit mono PCM WAV file: second k is a tone of stepHz(k), so what
+    // the sink plays tells which second of the file it came from whatever
+    // the volume. tests/data/sound holds the same sound as MP3 and Ogg.
+    static int stepHz(int second) { return 300 + 100 * second; }
+    static bool writeSteps(const QString &path, int seconds = 10)
+    {
+        const int rate = 22050;
+        QByteArray data;
+        QDataStream out(&data, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        writeWavHeader(out, rate, rate * seconds);
+        double phase = 0;
+        for (int i = 0; i < rate * seconds; ++i) {
+            const int second = i / rate;
+            phase += 2 * M_PI * stepHz(second) / rate;
+            out << qint16((4000 + 600 * second) * std::sin(phase));
+        }
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+    }
+    // Which second of writeSteps' sound each stretch of windowMs in pcm (as
+    // recorded) plays, told by its pitch: -1 where it is silent or no step.
+    static QList<int> stepsHeard(const QByteArray &pcm, int windowMs = 50)
+    {
+        const qsizetype frames = qsizetype(recordingRate) * windowMs / 1000;
+        const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+        QList<int> steps;
+        for (qsizetype start = 0; (start + frames) * 4 <= pcm.size(); start += frames) {
+            // Crossings of a band round zero on the left channel, so a
+            // whisper of noise adds none.
+            int crossings = 0;
+            int side = 0;
+            int peak = 0;
+            for (qsizetype i = start; i < start + frames; ++i) {
+                const int v = samples[2 * i];
+                peak = std::max(peak, qAbs(v));
+                const int now = v > 50 ? 1 : v < -50 ? -1 : 0;
+                if (now != 0 && now != side) {
+                    crossings += side != 0;
+                    side = now;
+                }
+            }
+            const double hz = crossings * 500.0 / windowMs;
+            const int second = int(std::lround((hz - stepHz(0)) / (stepHz(1) - stepHz(0))));
+            steps << (peak > 200 && std::abs(hz - stepHz(second)) <= 30 ? second : -1);
+        }
+        return steps;
+    }
 
     // A sine tone of `seconds` as a 16-bit mono PCM WAV file.
     // A tone of so many seconds, after so many of silence.
@@ -161,13 +224,7 @@ public:
         QByteArray data;
         QDataStream out(&data, QIODevice::WriteOnly);
         out.setByteOrder(QDataStream::LittleEndian);
-        out.writeRawData("RIFF", 4);
-        out << quint32(36 + samples * 2);
-        out.writeRawData("WAVEfmt ", 8);
-        out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
-            << quint16(16);
-        out.writeRawData("data", 4);
-        out << quint32(samples * 2);
+        writeWavHeader(out, rate, samples);
         for (int i = 0; i < samples; ++i)
             out << qint16(i < silent ? 0 : 8000 * std::sin(2 * M_PI * 660 * i / rate));
         QFile f(path);
@@ -175,6 +232,16 @@ public:
     }
 
 private:
+    static void writeWavHeader(QDataStream &out, int rate, int samples)
+    {
+        out.writeRawData("RIFF", 4);
+        out << quint32(36 + samples * 2);
+        out.writeRawData("WAVEfmt ", 8);
+        out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
+            << quint16(16);
+        out.writeRawData("data", 4);
+        out << quint32(samples * 2);
+    }
     static int firstPercent(const QByteArray &text)
     {
         const auto m = QRegularExpression(QStringLiteral("(\\d+)%")).match(QString::fromUtf8(text));

@@ -5,18 +5,21 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
 class QAudioDecoder;
-class QAudioSink;
 
 // A short sound decoded once into memory and played through one audio
 // stream that wraps around at its end: a loop with no restart, so nothing to
-// fall silent for on a busy machine. A sound that does not decode cleanly and
-// soon, or is too long to hold, is left to the media player.
+// fall silent for on a busy machine. The stream is fed from a thread of its
+// own, so a program too busy to look at it leaves no gap either, and a seek
+// moves where it reads next without closing it. A sound that does not decode
+// cleanly and soon, or is too long to hold, is left to the media player.
+// Its calls and reports belong to the thread it was made in.
 class DecodedSoundLoop final : public QObject
 {
 public:
@@ -32,7 +35,7 @@ public:
     // Plays from msec on; false when no output could be opened.
     bool play(qint64 msec);
     void stop();
-    bool isPlaying() const { return m_sink != nullptr; }
+    bool isPlaying() const { return m_output != nullptr; }
     void setLooping(bool looping);
     void setVolume(float volume);
     void seek(qint64 msec);
@@ -51,11 +54,11 @@ public:
 
 private:
     class Source;
+    class Output;
 
     void giveUp();
     void decodeWatch();
-    void outputWatch();
-    bool openSink();
+    void outputEnded(int generation, bool broke);
     qint64 bytesFor(qint64 msec) const;
 
     const QString m_path;
@@ -63,13 +66,13 @@ private:
     QAudioFormat m_format;
     QByteArray m_pcm;
     std::unique_ptr<QAudioDecoder> m_decoder;
-    std::unique_ptr<Source> m_source;
-    std::unique_ptr<QAudioSink> m_sink;
+    std::shared_ptr<Source> m_source;
+    // Made anew for each play, it lives in m_thread while the sound plays.
+    Output *m_output = nullptr;
+    std::unique_ptr<QThread> m_thread;
     QTimer m_watch;
     QElapsedTimer m_sinceStart;
-    qint64 m_lastProcessed = 0;
-    qint64 m_stalledMs = 0;
-    int m_reopens = 0;
+    int m_generation = 0;
     float m_volume = 1.0f;
     bool m_looping = true;
 };

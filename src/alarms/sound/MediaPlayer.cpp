@@ -95,7 +95,7 @@ public:
         if (wanted && !m_running)
             start();
         else if (!wanted && m_running)
-            halt();
+            haltSoon();
         if (wanted) {
             m_volume = float(volume);
             m_output->setVolume(m_volume);
@@ -112,9 +112,10 @@ public:
         // Each alarm joining a stream asks for its start: a seek to where it
         // stands already would only stir up Qt's pipeline, which a busy
         // machine may not get going again.
-        if (m_running && std::abs(positionMs() - msec) < 250)
+        if (m_running && !m_haltPending && std::abs(positionMs() - msec) < 250)
             return;
         m_pendingPosition = msec;
+        m_seekedWhileHalting = m_haltPending;
         m_reference = msec;
         if (m_onLoop)
             m_loop->seek(msec);
@@ -290,6 +291,26 @@ private:
         m_watch.start();
     }
 
+    // A stop followed at once by a seek and a play is a jump: the sound
+    // goes on in the stream that is open, with nothing to fall silent for.
+    // So the stream stops once what called stop() is done.
+    void haltSoon()
+    {
+        if (std::exchange(m_haltPending, true))
+            return;
+        m_seekedWhileHalting = false;
+        QTimer::singleShot(0, this, [this] {
+            m_haltPending = false;
+            if (!m_running
+                || std::any_of(m_users.cbegin(), m_users.cend(), [](const MediaPlayer *p) { return p->m_playing; }))
+                return;
+            // A seek made meanwhile is where the next play starts.
+            const qint64 position = m_seekedWhileHalting ? m_pendingPosition : 0;
+            halt();
+            m_pendingPosition = position;
+        });
+    }
+
     void halt()
     {
         m_running = false;
@@ -454,6 +475,8 @@ private:
     bool m_proven = false;
     bool m_nudged = false;
     bool m_failed = false;
+    bool m_haltPending = false;
+    bool m_seekedWhileHalting = false;
 };
 
 MediaPlayer::MediaPlayer(Sharing sharing) : m_sharing(sharing) {}

@@ -67,6 +67,7 @@ private slots:
         QTest::addColumn<int>("busyMs");
         QTest::newRow("idle") << 0;
         QTest::newRow("busy") << 400;
+        QTest::newRow("blocked") << 1500;
     }
     void soundLoopsWithoutAGap()
     {
@@ -93,16 +94,13 @@ private slots:
             }
         }
         QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::recordedMs(m_server->recorded()) >= wanted, 15000);
-        const QList<bool> after = PulseNullSink::soundingWindows(m_server->stopRecording()).mid(first);
-        int longestGap = 0;
-        int gap = 0;
-        for (bool sounding : after) {
-            gap = sounding ? 0 : gap + 1;
-            longestGap = std::max(longestGap, gap);
-        }
-        qInfo().noquote() << "longest silence while looping:" << longestGap * 10 << "ms";
+        const QByteArray recorded = m_server->stopRecording();
+        const QList<bool> after = PulseNullSink::soundingWindows(recorded).mid(first);
+        const int longestGap
+            = PulseNullSink::longestGapMs(recorded.mid(first * 10 * PulseNullSink::recordingRate / 1000 * 4));
+        qInfo().noquote() << "longest silence while looping:" << longestGap << "ms";
         QVERIFY2(after.mid(after.size() - 30).contains(true), "silent at the end");
-        QVERIFY2(longestGap * 10 <= 150, qPrintable(QStringLiteral("a gap of %1 ms").arg(longestGap * 10)));
+        QVERIFY2(longestGap <= 150, qPrintable(QStringLiteral("a gap of %1 ms").arg(longestGap)));
         QVERIFY(ringing.isSoundPlaying());
         QCOMPARE(ringing.soundFile(), tone(seconds));
         ringing.closeRingingWindow();

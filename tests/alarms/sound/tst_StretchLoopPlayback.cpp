@@ -1,0 +1,124 @@
+#include "TestMain.h"
+
+#include "../AlarmsFixture.h"
+#include "PulseNullSink.h"
+#include "alarms/ringing/RingingAlarm.h"
+#include "alarms/ringing/RunningAlarms.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <memory>
+
+namespace tst_StretchLoopPlayback {
+
+// A chosen stretch of a user's sound file, rung through the real player into
+// a sound server of the test's own and heard on its monitor. The file's
+// pitch steps up every second, so the recording tells which second played.
+class TestStretchLoopPlayback : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PulseNullSink> m_server;
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        if (!PulseNullSink::available())
+            QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
+        m_server = std::make_unique<PulseNullSink>();
+        QVERIFY(m_server->ready());
+    }
+    void cleanupTestCase() { m_server.reset(); }
+    void cleanup()
+    {
+        RunningAlarms::stopAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 0, 10000);
+    }
+
+    // Seconds 2 to 4 ring turn after turn with no gap at the turns, each turn
+    // the file's seconds from 2 on in their order, with the volume ramp
+    // running; and so they do while the program stands still for 1.5 s at a
+    // time.
+    void stretchLoopsWithoutAGap_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("blocked");
+        for (const char *kind : {"wav", "mp3", "ogg"}) {
+            QTest::addRow("%s", kind) << QString::fromLatin1(kind) << false;
+            QTest::addRow("%s, blocked", kind) << QString::fromLatin1(kind) << true;
+        }
+    }
+    void stretchLoopsWithoutAGap()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, blocked);
+        const QString path = kind == QLatin1String("wav") ? m_dir.filePath(QStringLiteral("steps.wav"))
+                                                          : QStringLiteral(TEMPELO_TEST_DATA "/sound/steps.") + kind;
+        if (kind == QLatin1String("wav"))
+            QVERIFY(PulseNullSink::writeSteps(path));
+        AlarmsFixture alarms;
+        AlarmObject a = AlarmsFixture::alarm(QStringLiteral("stretch"), 7, 0);
+        a.soundName = QStringLiteral("steps");
+        a.soundPath = path;
+        a.volume = 80;
+        a.progressiveVolumeState = true;
+        a.customSoundIntervalStart = 2;
+        a.customSoundIntervalEnd = 4;
+        RingingAlarm ringing(alarms.add(a));
+        QTimer blocker;
+        blocker.setInterval(2500);
+        connect(&blocker, &QTimer::timeout, this, [] {
+            QElapsedTimer busy;
+            busy.start();
+            while (busy.elapsed() < 1500) {
+            }
+        });
+        m_server->startRecording();
+        ringing.runAlarm();
+        if (blocked)
+            blocker.start();
+        qsizetype first = -1;
+        QTRY_VERIFY_WITH_TIMEOUT((first = PulseNullSink::soundingWindows(m_server->recorded()).indexOf(true)) >= 0,
+                                 10000);
+        const qsizetype firstByte = first * 10 * PulseNullSink::recordingRate / 1000 * 4;
+        // The seconds heard in turn, each for 150 ms at least.
+        QList<int> heard;
+        const auto listen = [&] {
+            heard.clear();
+            const QList<int> steps = PulseNullSink::stepsHeard(m_server->recorded().mid(firstByte));
+            for (qsizetype i = 0; i + 3 <= steps.size(); ++i)
+                if (steps[i] >= 0 && steps[i + 1] == steps[i] && steps[i + 2] == steps[i]
+                    && (heard.isEmpty() || heard.last() != steps[i]))
+                    heard << steps[i];
+            return heard.count(2);
+        };
+        // The start, and three turns back to it.
+        const bool turned = QTest::qWaitFor([&] { return listen() >= 4; }, 40000);
+        blocker.stop();
+        const int longestGap = PulseNullSink::longestGapMs(m_server->stopRecording().mid(firstByte));
+        QStringList order;
+        for (int second : std::as_const(heard))
+            order << QString::number(second);
+        qInfo().noquote() << "longest silence:" << longestGap << "ms; seconds heard:" << order.join(QLatin1Char(' '));
+        QVERIFY2(turned, "not three turns");
+        QCOMPARE(heard.value(0), 2);
+        for (qsizetype i = 1; i < heard.size(); ++i) {
+            const bool next = heard[i] == heard[i - 1] + 1;
+            const bool turn = heard[i] == 2 && heard[i - 1] >= int(a.customSoundIntervalEnd);
+            QVERIFY2(next || turn, qPrintable(order.join(QLatin1Char(' '))));
+        }
+        QVERIFY2(longestGap <= 50, qPrintable(QStringLiteral("a gap of %1 ms").arg(longestGap)));
+        QVERIFY(ringing.isSoundPlaying());
+        QCOMPARE(ringing.soundFile(), path);
+        ringing.closeRingingWindow();
+    }
+};
+
+TEMPELO_TEST_MAIN(TestStretchLoopPlayback)
+
+} // namespace tst_StretchLoopPlayback
+
+#include "tst_StretchLoopPlayback.moc"
