@@ -190,7 +190,7 @@ private slots:
     }
 
     // The arrow of the customise page, clicked: the next type's window (the
-    // digital one) where the old one stood, at its level.
+    // digital one) on the old one's lower-left corner, at its level.
     void nextArrowReplacesTheClockInPlace()
     {
         UserDefaults::standard().setString(QStringLiteral("kTPCurrentClockWindow"), QStringLiteral("analogWindow"));
@@ -199,7 +199,7 @@ private slots:
         old->move(123, 77);
         old->show();
         setClockWindowLevel(old, clockWindowLevelAbove);
-        const QPoint origin = old->pos();
+        const QPoint lowerLeft = old->pos() + QPoint(0, old->height());
         QPointer<QWidget> oldWindow = old;
 
         PreferencesWindowContent content;
@@ -211,7 +211,7 @@ private slots:
         QVERIFY(!oldWindow);
         auto *clock = qobject_cast<ClockWindow *>(currentClockWindowController().data());
         QVERIFY(clock);
-        QCOMPARE(clock->pos(), origin);
+        QCOMPARE(clock->pos() + QPoint(0, clock->height()), lowerLeft);
         QCOMPARE(clockWindowLevel(clock), clockWindowLevelAbove);
         QVERIFY(clock->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(currentClockType, 1);

@@ -19,8 +19,9 @@ using tempelo_test::windowsNamed;
 // The program's windows on an X desktop with openbox: without a compositor
 // the round clock and a pinned world clock are cut to their faces, so the
 // wallpaper shows around them, not black; with one they are translucent
-// again. A pinned world clock lists in no taskbar or pager. A minimised
-// preferences window comes back from the menu.
+// again, and only the face's outline takes the pointer: a round face's
+// corners are the desktop's. A pinned world clock lists in no taskbar or
+// pager. A minimised preferences window comes back from the menu.
 class TestDesktopWindows : public QObject
 {
     Q_OBJECT
@@ -65,6 +66,19 @@ class TestDesktopWindows : public QObject
         const QString out = runTool("xwininfo", {"-id", window});
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Depth:\\s*(\\d+)")).match(out);
         return m.hasMatch() ? m.captured(1).toInt() : -1;
+    }
+
+    // The window of the root's children the pointer is over, as the X
+    // server picks it; none over the root itself.
+    static xcb_window_t childUnderPointer()
+    {
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+        const xcb_window_t child = reply ? reply->child : xcb_window_t(XCB_NONE);
+        free(reply);
+        xcb_disconnect(c);
+        return child;
     }
 
     static QString onlyWindowNamed(const QString &name)
@@ -135,6 +149,60 @@ private slots:
         QVERIFY(tempelo_test::waitUntil([&] { return depthOf(clock = onlyWindowNamed("Tempelo PRO")) == 24; },
                                         tempelo_test::stretched(20000)));
         QVERIFY2(cut(clock, "clock-opaque-again"), qPrintable(seen));
+    }
+
+    // Under a compositor the window is whole and translucent, yet a round
+    // face's square corners leave the pointer to the desktop beneath, and a
+    // press on the face still drags it.
+    void aRoundFacesCornersAreTheDesktopsUnderACompositor()
+    {
+        QProcess compositor;
+        compositor.start("xcompmgr", {});
+        QVERIFY(compositor.waitForStarted(5000));
+        const auto stopCompositor = qScopeGuard([&] { tempelo_test::stopHelper(compositor); });
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false},
+                              {"HoroluxWindowPosition", QJsonArray{400, 200}}}));
+        QProcess &program = m_programs.start();
+        QString clock;
+        QVERIFY(tempelo_test::waitUntil([&] { return depthOf(clock = onlyWindowNamed("Tempelo PRO")) == 32; },
+                                        tempelo_test::stretched(20000)));
+        QRect place(tempelo_test::clientOrigin(clock), geometryOf(clock).size());
+
+        // A press inside the outline drags the clock by the drag.
+        const QPoint from = place.center() + QPoint(0, place.height() / 4);
+        const QPoint by(60, 40);
+        runTool("xdotool", {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = from + by * step / 4;
+            runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
+        }
+        runTool("xdotool", {"mouseup", "1"});
+        const bool moved = tempelo_test::waitUntil(
+            [&] { return tempelo_test::clientOrigin(clock) == place.topLeft() + by; }, tempelo_test::stretched(8000));
+        if (!moved)
+            screen(QStringLiteral("compositor-drag"));
+        QVERIFY2(moved, qPrintable(QStringLiteral("at %1,%2 from %3,%4")
+                                       .arg(tempelo_test::clientOrigin(clock).x())
+                                       .arg(tempelo_test::clientOrigin(clock).y())
+                                       .arg(place.x())
+                                       .arg(place.y())));
+        place.translate(by);
+
+        // 6 pixels inside the window's top left corner: the root's.
+        const QPoint corner = place.topLeft() + QPoint(6, 6);
+        runTool("xdotool", {"mousemove", QString::number(corner.x()), QString::number(corner.y())});
+        QVERIFY(tempelo_test::waitUntil([&] { return childUnderPointer() == XCB_NONE; }, tempelo_test::stretched(8000)));
+        // The centre is the clock's.
+        runTool("xdotool", {"mousemove", QString::number(place.center().x()), QString::number(place.center().y())});
+        QVERIFY(tempelo_test::waitUntil([&] { return childUnderPointer() != XCB_NONE; }, tempelo_test::stretched(8000)));
+
+        // A right click in the corner opens no menu of the program's: the
+        // desktop's opens, and Escape closes it.
+        runTool("xdotool", {"mousemove", QString::number(corner.x()), QString::number(corner.y()), "click", "3"});
+        QVERIFY(!tempelo_test::waitUntil([] { return !windowsNamed("statusMenuPopover").isEmpty(); }, 2000));
+        runTool("xdotool", {"key", "Escape"});
+
+        CHECKED(tempelo_test::quit(program));
     }
 
     // The menu's "Preferences…" brings a minimised preferences window back.

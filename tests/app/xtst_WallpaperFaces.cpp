@@ -134,8 +134,8 @@ class TestWallpaperFaces : public QObject
         std::vector<std::unique_ptr<QProcess>> renders;
         std::vector<QString> files;
         for (size_t t = 0; t < times.size(); ++t) {
-            files.push_back(
-                QDir::temp().filePath(QStringLiteral("tempelo-wallpaperfaces-%1-%2.png").arg(QDir(face.home).dirName()).arg(t)));
+            files.push_back(QDir::temp().filePath(
+                QStringLiteral("tempelo-wallpaperfaces-%1-%2.png").arg(QDir(face.home).dirName()).arg(t)));
             renders.push_back(startPicture(face, times[t], files.back()));
         }
         std::vector<QImage> pictures;
@@ -194,7 +194,8 @@ class TestWallpaperFaces : public QObject
     {
         for (size_t i = 0; i < faces.size(); ++i) {
             Face &face = faces[i];
-            CHECKED(start(face, QPoint(20 + int(i % 3) * 480, 30 + int(i / 3) * 520), homePrefix + face.type + QString::number(i)));
+            CHECKED(start(face, QPoint(20 + int(i % 3) * 480, 30 + int(i / 3) * 520),
+                          homePrefix + face.type + QString::number(i)));
             QVERIFY2(tempelo_test::waitUntil(
                          [&] {
                              return !(face.id = windowOf(*face.program, "^Tempelo PRO$")).isEmpty()
@@ -395,10 +396,10 @@ private slots:
         faces.push_back({"bend", "bendWindow", "TPBendPreferencesValues", rounded, {}, {}, {}, {}});
         faces.push_back({"hibrid", "hibridWindow", "TPHibridPreferencesValues", hybrid, {}, {}, {}, {}});
         faces.push_back({"analog", "analogWindow", "TPAnalogPreferences", paper, {}, {}, {}, {}});
+        const auto stop = qScopeGuard([&] { stopAll(faces); });
         CHECKED(startAll(faces, QStringLiteral("rounded-")));
         QStringList faults;
         CHECKED(compareScreenUntilItMatches(faces, &faults));
-        stopAll(faces);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 

@@ -27,8 +27,8 @@ class WindowVisibilityWatcher;
 // over);
 // under a compositor only the face's outline takes the pointer, so a round
 // face's corners leave it to the desktop beneath; whoever made the window
-// deletes it. The window knows nothing of the
-// program around it: it says what happened through its signals.
+// deletes it. The window knows nothing of the program around it: it says
+// what happened through its signals.
 class ClockWindow : public QWidget
 {
     Q_OBJECT

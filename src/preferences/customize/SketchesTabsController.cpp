@@ -207,7 +207,7 @@ void SketchesTabsController::changeClockWindowsOnScreenWithSender(const QString 
     setCurrentClockWindow(Storyboard::instantiate(row.windowIdentifier));
 
     LiveSettings &settings = ClockTypeSettings::live(*type);
-    QWidget *preferences = preferencesWindowController().data();
+    const QPointer<QWidget> preferences = preferencesWindowController().data();
     const bool preferencesShown = preferences && preferences->isVisible();
     for (const SwitchStep step : switchSteps(*type)) {
         if (stepTrace())

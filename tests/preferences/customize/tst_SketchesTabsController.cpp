@@ -9,6 +9,9 @@
 #include "ui/controls/sliders/Slider.h"
 #include "ui/windows/WindowPlacement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <memory>
 
 namespace tst_SketchesTabsController {
@@ -281,6 +284,34 @@ private slots:
         QVERIFY(clock->isVisible());
         // The preferences window is shown in front again.
         QVERIFY(preferences->isVisible());
+    }
+
+    // A taller window keeps the old one's lower-left corner, then comes
+    // wholly onto the screen's available area, moved in only as far as it must.
+    void newWindowKeepsTheLowerLeftCorner_data()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::addColumn<QPoint>("oldOrigin");
+        QTest::addColumn<QPoint>("newOrigin");
+        QTest::newRow("grows upwards") << area.topLeft() + QPoint(100, 300) << area.topLeft() + QPoint(100, 120);
+        QTest::newRow("held down at the top") << area.topLeft() + QPoint(100, 0) << area.topLeft() + QPoint(100, 0);
+        QTest::newRow("pulled in from the right")
+            << QPoint(area.right() + 1 - 200, area.bottom() + 1 - 120)
+            << QPoint(area.right() + 1 - 300, area.bottom() + 1 - 300);
+    }
+    void newWindowKeepsTheLowerLeftCorner()
+    {
+        QFETCH(QPoint, oldOrigin);
+        QFETCH(QPoint, newOrigin);
+        Storyboard::registerScene(QStringLiteral("bendWindow"), [] {
+            auto *window = new FakeClockWindow(ClockType::Bend);
+            window->setFixedSize(300, 300);
+            return window;
+        });
+        openClock(ClockType::Analog, oldOrigin, clockWindowLevelNormal);
+        auto tabs = makeTabs();
+        tabs->changeClockWindowsOnScreenWithSender(QStringLiteral("bendSketch"));
+        QCOMPARE(currentClockWindowController()->pos(), newOrigin);
     }
 
     void withoutAClockTheNewOneStaysWhereItsSceneSetsIt()
