@@ -24,10 +24,9 @@ class WindowVisibilityWatcher;
 // is shaped to the face, so no square of black surrounds it: it is cut to
 // the face's outline and paints the wallpaper the desktop publishes, or the
 // root's own background, beneath the face, which then takes the pointer all
-// over);
-// under a compositor only the face's outline takes the pointer, so a round
-// face's corners leave it to the desktop beneath; whoever made the window
-// deletes it. The window knows nothing of the program around it: it says
+// over); under a compositor only the face's outline takes the pointer, so a
+// round face's corners leave it to the desktop beneath; whoever made the
+// window deletes it. The window knows nothing of the program around it: it says
 // what happened through its signals.
 class ClockWindow : public QWidget
 {
