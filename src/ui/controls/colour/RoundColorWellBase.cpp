@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<QColorDialog> &panelSlot()
@@ -80,6 +82,13 @@ void RoundColorWellBase::deactivate()
 {
     if (isActive())
         activeSlot() = nullptr;
+}
+
+QRectF RoundColorWellBase::square() const
+{
+    const int side = std::min(width(), height());
+    // On whole pixels, so the circle is as crisp as in a square well.
+    return QRectF(0, (height() - side) / 2, side, side);
 }
 
 void RoundColorWellBase::setColor(const QColor &c)
