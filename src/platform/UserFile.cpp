@@ -12,6 +12,14 @@
 
 namespace {
 
+// Formats a reader scales right by itself. It scales any other in the
+// picture's own format: a 1-bit or palette picture came back dithered to a
+// few colours, and unpremultiplied alpha blended colours it hides.
+bool scalesInColour(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
 void setUserFileRefusal(UserFile::Refusal *why, UserFile::Refusal value)
 {
     if (why)
@@ -110,8 +118,13 @@ QImage UserFile::readImage(const QString &path, const QSize &scaledSize, bool au
         buffer.open(QIODevice::ReadOnly);
         reader.setDevice(&buffer);
     }
-    if (!scaledSize.isEmpty())
+    if (!scaledSize.isEmpty() && scalesInColour(reader.imageFormat()))
         reader.setScaledSize(scaledSize);
     reader.setAutoTransform(autoTransform);
-    return reader.read();
+    QImage image = reader.read();
+    if (scaledSize.isEmpty() || image.isNull() || image.size() == scaledSize)
+        return image;
+    if (!scalesInColour(image.format()))
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -37,8 +37,11 @@ public:
     // The whole file, or nothing with the reason.
     static std::optional<QByteArray> read(const QString &path, qint64 limit, Refusal *why = nullptr);
     // The picture at the path (one built into the program, ":/...", too);
-    // null when refused or not a picture. A non-empty scaledSize decodes no
-    // more pixels than that; autoTransform turns it as its camera recorded.
+    // null when refused or not a picture. A non-empty scaledSize gives the
+    // picture smoothly scaled to that size in full colour, whatever its own
+    // depth (1-bit, palette, grey, 16-bit), decoding no more pixels than
+    // needed where the format allows; autoTransform turns it as its camera
+    // recorded.
     static QImage readImage(const QString &path, const QSize &scaledSize = QSize(), bool autoTransform = false,
                             qint64 limit = pictureLimit);
 };

@@ -9,6 +9,14 @@
 
 #include <QGridLayout>
 
+namespace {
+
+// Three cells of 96: both rows of a full list fit beneath the button on
+// every type's page.
+constexpr int recentImagesWidth = 3 * 96;
+
+} // namespace
+
 std::function<RecentImagesHost *(QWidget *page)>
 BackgroundPicturePage::hostFor(const RecentImagesDescriptor &recentImages)
 {
@@ -38,7 +46,8 @@ BackgroundPicturePage::BackgroundPicturePage(const BackgroundPictureDescriptor &
         layout->addWidget(m_selectImageButton, 0, 0, 1, 2, Qt::AlignLeft);
     }
     layout->addWidget(m_recentImagesLabel, 1, 0, 1, 2);
-    layout->addWidget(m_recentImages, 2, 0, 1, 3);
+    m_recentImages->setFixedWidth(recentImagesWidth);
+    layout->addWidget(m_recentImages, 2, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(2, 1);
 

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -41,7 +42,8 @@ FantasyDialPanel::FantasyDialPanel(SettingRowsPage::Descriptor rows, std::option
     m_opacity->setRange(0, 100);
     m_opacity->setFixedWidth(180);
     m_recentImages = new RecentImagesHost(recentImages, this);
-    m_recentImages->setFixedSize(240, 90);
+    // Cells of 80; the host takes the height of its rows.
+    m_recentImages->setFixedWidth(240);
 
     QGridLayout *rowsGrid = grid();
     const int c = fantasyPictureColumn;
@@ -51,7 +53,13 @@ FantasyDialPanel::FantasyDialPanel(SettingRowsPage::Descriptor rows, std::option
     rowsGrid->addWidget(m_selectImage, 1, c + 1, Qt::AlignLeft);
     rowsGrid->addWidget(m_opacityCaption, 2, c);
     rowsGrid->addWidget(m_opacity, 2, c + 1, Qt::AlignLeft);
-    rowsGrid->addWidget(m_recentImages, 3, c, 3, 2, Qt::AlignLeft | Qt::AlignTop);
+    // The strip runs from the fourth row into one of its own below the
+    // rows, which alone stretches: rows beside it keep their height, so the
+    // colour wells and captions there stay as in any other panel.
+    const int stripRow = 3;
+    const int belowRows = std::max(rowsGrid->rowCount(), stripRow + 1);
+    rowsGrid->addWidget(m_recentImages, stripRow, c, belowRows - stripRow + 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    rowsGrid->setRowStretch(belowRows, 1);
     rowsGrid->setColumnStretch(2, 0);
     rowsGrid->setColumnStretch(c + 2, 1);
     // The strip keeps its place while hidden, so nothing else moves.

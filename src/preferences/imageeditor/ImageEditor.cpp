@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QSignalBlocker>
+#include <QStorageInfo>
 #include <QUuid>
 
 #include <algorithm>
@@ -39,6 +40,21 @@
 #include <memory>
 
 namespace {
+
+// Why a picture could not be written. The file's error may say nothing
+// ("Unknown error") once the write is abandoned, so the disk is asked
+// whether it had room.
+QString writeFailure(const QSaveFile &file, qint64 bytes)
+{
+    // Room for the picture and the blocks a new file takes around it.
+    constexpr qint64 slack = 64 * 1024;
+    const QStorageInfo disk(QFileInfo(file.fileName()).absolutePath());
+    if (file.error() == QFileDevice::ResourceError || (disk.isValid() && disk.bytesAvailable() < bytes + slack))
+        return QStringLiteral("the disk is full");
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    return QStringLiteral("%1 could not be written").arg(file.fileName());
+}
 
 constexpr int margin = 20;
 constexpr int gap = 12;
@@ -401,13 +417,20 @@ void ImageEditor::cropAndSave()
         QStringLiteral("clock_") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".png"),
         &reason);
     if (!path) {
-        showMessage(QStringLiteral("The picture could not be saved.[") + reason + u']');
+        showMessage(QStringLiteral("The picture could not be saved: %1.").arg(reason));
         return;
     }
-    // All or nothing: no clock part ever names a half-written file.
+    // All or nothing: no clock part ever names a half-written file. Unbuffered,
+    // a full disk fails the write itself: a buffered picture failed only in
+    // the commit, which still put an empty file in place and said so only in
+    // the error it left behind.
     QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
-        showMessage(QStringLiteral("The picture could not be saved.[") + file.errorString() + u']');
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(png) == png.size()
+                         && file.commit() && file.error() == QFileDevice::NoError;
+    if (!written) {
+        // The name is new, so whatever is there is this failed write's.
+        QFile::remove(*path);
+        showMessage(QStringLiteral("The picture could not be saved: %1.").arg(writeFailure(file, png.size())));
         return;
     }
     showMessage(QString());

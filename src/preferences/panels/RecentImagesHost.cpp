@@ -16,6 +16,7 @@ RecentImagesHost::RecentImagesHost(const RecentImagesDescriptor &descriptor, QWi
 RecentImagesHost::RecentImagesHost(const std::function<RecentImageGrid *(QWidget *host)> &makeGrid, QWidget *parent)
     : QWidget(parent), m_grid(makeGrid(this))
 {
+    m_grid->installEventFilter(this);
     NotificationCenter::defaultCenter().addObserver(this, m_grid->descriptor().list->addedNotification(),
                                                     [this](const Notification &) { reloadItems(); });
 }
@@ -39,6 +40,28 @@ void RecentImagesHost::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_grid->resize(width(), m_grid->height());
+}
+
+QSize RecentImagesHost::sizeHint() const
+{
+    return {width(), m_grid->height()};
+}
+
+QSize RecentImagesHost::minimumSizeHint() const
+{
+    return {0, m_grid->height()};
+}
+
+// The grid sets its own height from its rows; the host takes it on, so the
+// panel's layout makes room for every row.
+bool RecentImagesHost::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && event->type() == QEvent::Resize) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        if (resize->size().height() != resize->oldSize().height())
+            updateGeometry();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void RecentImagesHost::reloadItems()

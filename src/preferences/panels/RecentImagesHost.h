@@ -22,6 +22,9 @@ public:
 
     void viewWillAppear();
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     // For a host whose grid is of a class of its own; the maker is given the
     // host as the grid's parent.
@@ -29,6 +32,7 @@ protected:
 
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void reloadItems();

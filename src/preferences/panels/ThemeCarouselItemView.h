@@ -6,9 +6,9 @@
 class ThemesSample;
 
 // A theme carousel item: the preview picture fitted into a box of
-// `width` × `height`, and below it a red dot under the first item (the
-// current look) and a small green dot under the user's own themes. The item
-// is 10 taller than its picture to hold the dots.
+// `width` × `height`, and above it a red dot over the first item (the
+// current look) and a small green dot over the user's own themes. The item
+// is `dotsBand` taller than its picture to hold the dots.
 class ThemeCarouselItemView : public QWidget
 {
     Q_OBJECT
@@ -16,6 +16,9 @@ public:
     ThemeCarouselItemView(const ThemesSample &sample, int index, int width, int height, QWidget *parent = nullptr);
 
     const QImage &image() const { return m_image; }
+
+    // Height of the band above the picture that holds the dots.
+    static constexpr int dotsBand = 10;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -29,14 +29,19 @@ void PopButton::paintEvent(QPaintEvent *)
     // A font's row shows in that font, whatever name the row shows.
     const QFont font = rowFont(m_fullTitle.isEmpty() ? m_title : m_fullTitle);
     const QRectF area(leftSpaceWidth(), 0, width() - leftSpaceWidth(), height());
-    const qreal th = QFontMetricsF(font).boundingRect(QRectF(0, 0, area.width(), 1e6), Qt::TextWordWrap, m_title).height();
+    // One line whatever the title's length: a title too wide for the row in
+    // its own face ends in an ellipsis rather than running onto a second line
+    // the row cannot show.
+    const QFontMetricsF metrics(font);
+    const QString text = metrics.elidedText(m_title, Qt::ElideRight, area.width());
+    const qreal th = metrics.height();
     // Centred vertically, one point up.
     const QRectF textRect(area.x(), area.y() + (area.height() - th) * 0.5 - 1, area.width(), th);
     p.save();
     p.setClipRect(area);
     p.setFont(font);
     p.setPen(m_isSelected ? m_selectedTextColor : m_textColor);
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_title);
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     p.restore();
     if (m_isSelected) {
         // The check mark, H - 16 square at x 6, centred as the row is drawn.

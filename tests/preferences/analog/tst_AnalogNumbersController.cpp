@@ -1,9 +1,15 @@
 #include "AnalogPageFixture.h"
 
 #include "preferences/analog/AnalogNumbersController.h"
+#include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/buttons/PopButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/sliders/Slider.h"
 
+#include <QImage>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +33,44 @@ private slots:
         QVERIFY(fonts.contains("Wedgie-Regular"));
         QCOMPARE(page.fontButton()->buttonTitles(), AnalogNumbersController::availableFonts);
         QCOMPARE(page.typeButton()->buttonTitles(), QString("Arab|Roman"));
+    }
+
+    // A long face name shortened for its row ("Tex Gyre Heros Bold Ita...")
+    // ran onto a second line over the next row: every row of the list draws
+    // its title on one line, within the row.
+    void everyFontRowIsOneLine()
+    {
+        AnalogNumbersController page;
+        const QList<PopButton *> rows = page.fontButton()->popupViewWithButtons()->rows();
+        QCOMPARE(rows.size(), 25);
+        bool sawShortened = false;
+        for (PopButton *row : rows) {
+            sawShortened = sawShortened || row->title().endsWith(QLatin1String("..."));
+            row->setBackgroundColor(Qt::transparent);
+            row->setTextColor(Qt::black);
+            QImage drawn(row->size(), QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            row->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+            int top = drawn.height(), bottom = -1;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if (qAlpha(drawn.pixel(x, y)) > 0) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            const qreal line = QFontMetricsF(PopButton::rowFont(row->fullTitle())).height();
+            QVERIFY2(bottom >= top, qPrintable(row->title()));
+            // Ink of one line (a face may reach a little past its stated
+            // height) is clear of the row's edges, where the clipped ink of
+            // a second line would show.
+            QVERIFY2(bottom - top + 1 < 1.5 * line && top > 0 && bottom < drawn.height() - 1,
+                     qPrintable(QStringLiteral("%1: ink from %2 to %3, a line is %4")
+                                    .arg(row->title())
+                                    .arg(top)
+                                    .arg(bottom)
+                                    .arg(line)));
+        }
+        QVERIFY(sawShortened);
     }
 
     // Each control, worked as the user does, writes its setting, which posts

@@ -6,7 +6,13 @@
 #include "preferences/panels/RecentImageHistoryAnalog.h"
 #include "preferences/panels/RecentImageHistoryDigital.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QStorageInfo>
+
+#include <sys/mount.h>
 
 #include <utility>
 #include <vector>
@@ -228,7 +234,7 @@ private slots:
         editor.cropAndSave();
 
         QCOMPARE(delegate.closes, 0);
-        QVERIFY(editor.message().startsWith(QLatin1String("The picture could not be saved.")));
+        QVERIFY(editor.message().startsWith(QLatin1String("The picture could not be saved: ")));
         QVERIFY(log.names.isEmpty());
         QVERIFY(targetOf(ImageEditorCropType(cropType)).path().isEmpty());
         QVERIFY(RecentImageHistoryAnalog::loadRecentImages().isEmpty());
@@ -241,6 +247,66 @@ private slots:
 
         // Once the folder can be made, the same editor stores the crop.
         QVERIFY(QFile::remove(folder));
+        editor.cropAndSave();
+        QCOMPARE(delegate.closes, 1);
+        QVERIFY(editor.message().isEmpty());
+        QCOMPARE(clockFiles(folder).size(), 1);
+    }
+
+    // On a full disk the editor says so, for a picture small enough to wait
+    // in the file's buffer (its save went through with an empty file left in
+    // place) and for a large one (the message ended in the system's error
+    // text in brackets); nothing is stored, the editor stays open, and once
+    // there is room again the same editor stores the crop.
+    void fullDiskSaysSo_data()
+    {
+        QTest::addColumn<bool>("noisy");
+        QTest::newRow("small picture") << false;
+        QTest::newRow("large picture") << true;
+    }
+    void fullDiskSaysSo()
+    {
+        QFETCH(bool, noisy);
+        const QString folder = freshDataFolder();
+        QVERIFY(QDir().mkpath(folder));
+        // A small file system of the folder's own, filled to the last block.
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=8m") != 0)
+            QSKIP("a file system of the test's own cannot be mounted here");
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+        QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        for (const qsizetype size : {4096, 1}) {
+            const QByteArray block(size, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+        }
+        filler.close();
+        QCOMPARE(QStorageInfo(folder).bytesAvailable(), 0);
+
+        ImageEditor editor;
+        CountingDelegate delegate;
+        editor.setDelegate(&delegate);
+        editor.setCropType(ImageEditorCropType::bend);
+        QImage picture(900, 700, QImage::Format_RGB32);
+        picture.fill(Qt::darkMagenta);
+        if (noisy) {
+            QRandomGenerator random(11);
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    picture.setPixel(x, y, random.generate() | 0xff000000u);
+        }
+        QVERIFY(editor.openImageInEditorWithImage(picture));
+        PostLog log;
+        editor.cropAndSave();
+
+        QCOMPARE(editor.message(), QStringLiteral("The picture could not be saved: the disk is full."));
+        QCOMPARE(delegate.closes, 0);
+        QVERIFY(log.names.isEmpty());
+        QVERIFY(clockFiles(folder).isEmpty());
+        QVERIFY(BendClockPreferences::backgroundImagePath().isEmpty());
+        QVERIFY(RecentImageHistoryAnalog::loadRecentImages().isEmpty());
+
+        QVERIFY(filler.remove());
         editor.cropAndSave();
         QCOMPARE(delegate.closes, 1);
         QVERIFY(editor.message().isEmpty());

@@ -4,13 +4,16 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/PreferencesPages.h"
+#include "preferences/panels/ThemeCarouselItemView.h"
 #include "preferences/panels/ThemesCarouselPage.h"
 #include "preferences/panels/ThemesPage.h"
+#include "preferences/panels/ThemesSample.h"
 #include "ui/buttons/RemoveButtonWithImage.h"
 #include "ui/buttons/StandardTextButton.h"
 #include "ui/controls/views/Carousel.h"
 #include "ui/controls/views/DotView.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 
@@ -45,7 +48,7 @@ private slots:
 
     // Current look first, then the type's user themes, then its factory
     // themes; another type's themes are not listed. The items take the
-    // descriptor's shape, their dots centred under the picture.
+    // descriptor's shape, their dots centred in the band above the picture.
     void listsTheTypesThemesInOrder_data() { addTypeRows(); }
     void listsTheTypesThemesInOrder()
     {
@@ -72,13 +75,48 @@ private slots:
         QWidget *current = page.carousel()->itemViewAtIndex(0);
         QCOMPARE(current->size(), QSize(w, h + 10));
         QCOMPARE(current->findChild<DotView *>(QStringLiteral("currentLookDot"))->geometry(),
-                 QRect(w / 2 - 3, h + 3, 6, 6));
+                 QRect(w / 2 - 3, 1, 6, 6));
         QCOMPARE(page.carousel()->itemViewAtIndex(1)->findChild<DotView *>(QStringLiteral("userThemeDot"))->geometry(),
-                 QRect(w / 2 - 2, h + 3, 3, 3));
+                 QRect(w / 2 - 2, 4, 3, 3));
         QVERIFY(page.carousel()->itemViewAtIndex(3)->findChildren<DotView *>().isEmpty());
 
         page.hide();
         QCOMPARE(uuids(page), QStringList({"U1", "U2", "F1", "F2"}));
+    }
+
+    // The dots of the current look and of a user's theme are drawn above the
+    // picture, in the band the item keeps for them, and the picture fills
+    // the item below that band.
+    void dotsLieAboveThePicture()
+    {
+        const QSize picture(60, 40);
+        QImage preview(picture, QImage::Format_RGB32);
+        preview.fill(Qt::blue);
+        ThemesSample sample;
+        sample.isDefault = false;
+        sample.imagePath = QDir(m_resources.path()).filePath(QStringLiteral("preview.png"));
+        QVERIFY(preview.save(sample.imagePath));
+        ThemeCarouselItemView item(sample, 0, picture.width(), picture.height());
+        QImage drawn(item.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        item.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+
+        const int band = item.height() - picture.height();
+        QVERIFY(band > 0);
+        int red = 0, green = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                if (y >= band) {
+                    QCOMPARE(c, QColor(Qt::blue));
+                } else if (c.alpha() > 0) {
+                    QVERIFY2(c.blue() < 128, qPrintable(QStringLiteral("picture at y %1").arg(y)));
+                    red += c.red() > 128;
+                    green += c.green() > 128;
+                }
+            }
+        QVERIFY(red > 0);
+        QVERIFY(green > 0);
     }
 
     // Ten thousand saved themes froze the page for most of a minute: every
@@ -129,7 +167,8 @@ private slots:
         QCOMPARE(liveOpacity(type), 0.25);
         QVERIFY(!page.removeButton()->isEnabled());
 
-        QTest::keyClick(page.carousel(), Qt::Key_Right); // wraps to the current look
+        QTest::keyClick(page.carousel(),
+                        Qt::Key_Right); // wraps to the current look
         QCOMPARE(page.carousel()->currentItemIndex(), 0);
         QCOMPARE(liveOpacity(type), 0.5);
 

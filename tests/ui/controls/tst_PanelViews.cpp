@@ -1,21 +1,23 @@
 #include "TestMain.h"
 
-#include "ui/controls/views/CropFrameView.h"
-#include "ui/controls/sliders/CustomSliderCell.h"
-#include "ui/controls/views/OpaqueView.h"
-#include "ui/controls/sliders/CustomSlider.h"
-#include "ui/controls/sliders/ColoredSliderCell.h"
-#include "ui/controls/views/FilledView.h"
 #include "ui/controls/colour/OnlyRoundColor.h"
 #include "ui/controls/colour/RoundColorWell.h"
 #include "ui/controls/navigation/ScrollViewWithInactive.h"
+#include "ui/controls/sliders/ColoredSliderCell.h"
+#include "ui/controls/sliders/CustomSlider.h"
+#include "ui/controls/sliders/CustomSliderCell.h"
 #include "ui/controls/sliders/Slider.h"
+#include "ui/controls/views/CropFrameView.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/controls/views/OpaqueView.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QColorDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+
+#include <memory>
 
 namespace tst_PanelViews {
 
@@ -147,6 +149,44 @@ private slots:
         area.setIsEnabled(true);
         wheel();
         QVERIFY(area.verticalScrollBar()->value() > 0);
+    }
+
+    // A round well draws one whole circle in its own rectangle whatever its
+    // shape: in a row taller than wide it was drawn from the height, larger
+    // than its neighbours and cut off on the right.
+    void wellIsAWholeCircle_data()
+    {
+        QTest::addColumn<bool>("themed");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("circle");
+        for (const bool themed : {true, false}) {
+            const char *kind = themed ? "themed" : "plain";
+            QTest::addRow("%s, square", kind) << themed << QSize(20, 20) << QRect(0, 0, 20, 20);
+            QTest::addRow("%s, taller than wide", kind) << themed << QSize(20, 27) << QRect(0, 3, 20, 20);
+            QTest::addRow("%s, wider than tall", kind) << themed << QSize(40, 20) << QRect(0, 0, 20, 20);
+        }
+    }
+    void wellIsAWholeCircle()
+    {
+        QFETCH(bool, themed);
+        QFETCH(QSize, size);
+        QFETCH(QRect, circle);
+        std::unique_ptr<RoundColorWellBase> well;
+        if (themed)
+            well = std::make_unique<RoundColorWell>();
+        else
+            well = std::make_unique<OnlyRoundColor>();
+        well->setColor(Qt::red);
+        well->resize(size);
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        well->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        QRect ink;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qAlpha(drawn.pixel(x, y)) > 0)
+                    ink |= QRect(x, y, 1, 1);
+        QCOMPARE(ink, circle);
     }
 
     void wellsBindTheSharedPanel()

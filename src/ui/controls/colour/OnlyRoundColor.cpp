@@ -8,12 +8,12 @@ void OnlyRoundColor::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal h = side();
+    const QRectF well = square();
     p.setPen(Qt::NoPen);
     p.setBrush(isEnabled() ? color() : ButtonSupport::withAlpha(color(), 0.3));
-    p.drawEllipse(QRectF(2, 2, h - 4, h - 4));
+    p.drawEllipse(well.adjusted(2, 2, -2, -2));
     p.setPen(QPen(Qt::white, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(1, 1, h - 2, h - 2));
+    p.drawEllipse(well.adjusted(1, 1, -1, -1));
     drawFocusMark(p);
 }

@@ -19,13 +19,13 @@ void RoundColorWell::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal h = side();
+    const QRectF well = square();
     const bool enabled = isEnabled();
     p.setPen(QPen(enabled ? borderColor() : ButtonSupport::withAlpha(borderColor(), 0.56), 1.5));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(1, 1, h - 2, h - 2));
+    p.drawEllipse(well.adjusted(1, 1, -1, -1));
     p.setPen(Qt::NoPen);
     p.setBrush(enabled ? color() : ButtonSupport::withAlpha(color(), 0.3));
-    p.drawEllipse(QRectF(3.5, 3.5, h - 7, h - 7));
+    p.drawEllipse(well.adjusted(3.5, 3.5, -3.5, -3.5));
     drawFocusMark(p);
 }

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<QColorDialog> &panelSlot()
@@ -43,7 +45,8 @@ RoundColorWellBase::RoundColorWellBase(QWidget *parent) : QAbstractButton(parent
 
 void RoundColorWellBase::drawFocusMark(QPainter &p) const
 {
-    FocusMark::drawIfFocused(p, this, side() / 2, QRectF(0, 0, side(), side()));
+    const QRectF well = square();
+    FocusMark::drawIfFocused(p, this, well.width() / 2, well);
 }
 
 bool RoundColorWellBase::event(QEvent *event)
@@ -100,6 +103,13 @@ void RoundColorWellBase::deactivate()
 {
     if (isActive())
         activeSlot() = nullptr;
+}
+
+QRectF RoundColorWellBase::square() const
+{
+    const int side = std::min(width(), height());
+    // On whole pixels, so the circle is as crisp as in a square well.
+    return QRectF(0, (height() - side) / 2, side, side);
 }
 
 void RoundColorWellBase::setColor(const QColor &c)

@@ -45,8 +45,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-    // Ring and swatch drawn from the height alone, anchored at the left.
-    qreal side() const { return height(); }
+    // The square the ring and swatch are drawn in: as high as the well, held
+    // left, unless the well is narrower than high; then as wide as the well
+    // and centred on its height. The circle is whole in a row of any height.
+    QRectF square() const;
 
 private:
     void takeColorFromPanel(const QColor &c);

@@ -3,8 +3,12 @@
 #include "ui/controls/views/LastImageCollection.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
+
+#include <array>
+#include <cmath>
 
 namespace tst_LastImageCollection {
 
@@ -30,6 +34,41 @@ QStringList cellPaths(const LastImageCollection &grid)
     for (const QLabel *cell : grid.cells())
         paths.append(cell->property("imagePath").toString());
     return paths;
+}
+
+// The mean of a picture's premultiplied colour, channel by channel.
+std::array<double, 4> meanColour(const QImage &picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::array<double, 4> sum{};
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb p = argb.pixel(x, y);
+            sum[0] += qRed(p);
+            sum[1] += qGreen(p);
+            sum[2] += qBlue(p);
+            sum[3] += qAlpha(p);
+        }
+    for (double &channel : sum)
+        channel /= double(argb.width()) * argb.height();
+    return sum;
+}
+
+// A 300-square picture of one-pixel columns cycling through the colours, in
+// the given format: scaled down smoothly, it is their even blend everywhere.
+QImage columns(QImage::Format format, const QList<QColor> &colours)
+{
+    QImage rgba(300, 300, QImage::Format_ARGB32);
+    for (int x = 0; x < rgba.width(); ++x)
+        for (int y = 0; y < rgba.height(); ++y)
+            rgba.setPixelColor(x, y, colours.at(x % colours.size()));
+    if (format == QImage::Format_Mono || format == QImage::Format_Indexed8) {
+        QList<QRgb> table;
+        for (const QColor &c : colours)
+            table.append(c.rgba());
+        return rgba.convertToFormat(format, table, Qt::ThresholdDither);
+    }
+    return rgba.convertToFormat(format);
 }
 
 void clickAt(QWidget *w, QPoint p)
@@ -106,6 +145,62 @@ private slots:
         const QRgb fifth = QColor::fromHsv(160, 255, 255).rgb();
         QCOMPARE(shown.pixel(5, 95), fifth);
         QCOMPARE(shown.pixel(95, 5), fifth);
+    }
+
+    // Every kind of picture the program reads draws as itself in an 80 cell,
+    // smoothly scaled: a 1-bit picture came out as black-and-white dither.
+    void thumbnailsDrawAsThePicture_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QList<QColor>>("colours");
+        const QColor red(Qt::red), blue(Qt::blue), green(Qt::green), yellow(Qt::yellow);
+        QTest::newRow("1-bit, one colour") << int(QImage::Format_Mono) << QList<QColor>{red, red};
+        QTest::newRow("1-bit, two colours") << int(QImage::Format_Mono) << QList<QColor>{red, blue};
+        QTest::newRow("palette") << int(QImage::Format_Indexed8) << QList<QColor>{red, green, blue, yellow};
+        QTest::newRow("palette with alpha")
+            << int(QImage::Format_Indexed8) << QList<QColor>{QColor(255, 0, 0, 60), blue, QColor(0, 255, 0, 200), blue};
+        QTest::newRow("grey") << int(QImage::Format_Grayscale8) << QList<QColor>{Qt::white, QColor(60, 60, 60)};
+        QTest::newRow("16-bit grey") << int(QImage::Format_Grayscale16) << QList<QColor>{Qt::white, Qt::black};
+        QTest::newRow("16-bit with alpha")
+            << int(QImage::Format_RGBA64) << QList<QColor>{QColor(255, 0, 0, 128), QColor(0, 0, 255, 255)};
+        QTest::newRow("colour with alpha")
+            << int(QImage::Format_ARGB32) << QList<QColor>{QColor(0, 255, 0, 30), QColor(255, 255, 0, 255)};
+    }
+    void thumbnailsDrawAsThePicture()
+    {
+        QFETCH(int, format);
+        QFETCH(QList<QColor>, colours);
+        const QImage picture = columns(QImage::Format(format), colours);
+        const QString path = m_dir.filePath(QStringLiteral("kind-%1.png").arg(QTest::currentDataTag()));
+        QVERIFY(picture.save(path, "PNG"));
+        QCOMPARE(int(QImageReader(path).imageFormat()),
+                 format); // stored as the kind it claims
+
+        RecordingGrid grid(QRect(0, 0, 240, 10));
+        grid.setItems({path});
+        grid.display();
+        QCOMPARE(grid.cells().size(), 1);
+        const QImage shown = grid.cells().first()->pixmap().toImage();
+        QCOMPARE(shown.size(), QSize(80, 80));
+
+        const std::array<double, 4> expected = meanColour(picture);
+        const std::array<double, 4> drawn = meanColour(shown);
+        const QImage even = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (size_t c = 0; c < 4; ++c)
+            QVERIFY2(
+                std::abs(drawn[c] - expected[c]) < 4,
+                qPrintable(
+                    QStringLiteral("channel %1: %2 drawn, %3 in the picture").arg(c).arg(drawn[c]).arg(expected[c])));
+        // Smooth: the columns blend, so no pixel strays from the mean.
+        for (int y = 0; y < even.height(); y += 7)
+            for (int x = 0; x < even.width(); x += 3) {
+                const QRgb p = even.pixel(x, y);
+                const std::array<int, 4> channels{qRed(p), qGreen(p), qBlue(p), qAlpha(p)};
+                for (size_t c = 0; c < 4; ++c)
+                    QVERIFY2(
+                        std::abs(channels[c] - expected[c]) < 24,
+                        qPrintable(QStringLiteral("pixel %1,%2 channel %3: %4").arg(x).arg(y).arg(c).arg(channels[c])));
+            }
     }
 
     void fixedCellSizeIgnoresTheWidth()
