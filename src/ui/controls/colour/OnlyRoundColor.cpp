@@ -15,5 +15,5 @@ void OnlyRoundColor::paintEvent(QPaintEvent *)
     p.setPen(QPen(Qt::white, 1));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(well.adjusted(1, 1, -1, -1));
-    drawFocusMark(p);
+    drawFocusMark(p, Qt::white);
 }

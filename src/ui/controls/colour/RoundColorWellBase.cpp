@@ -43,10 +43,10 @@ RoundColorWellBase::RoundColorWellBase(QWidget *parent) : QAbstractButton(parent
     connect(this, &QAbstractButton::clicked, this, &RoundColorWellBase::activate);
 }
 
-void RoundColorWellBase::drawFocusMark(QPainter &p) const
+void RoundColorWellBase::drawFocusMark(QPainter &p, const QColor &rim) const
 {
     const QRectF well = square();
-    FocusMark::drawIfFocused(p, this, well.width() / 2, well);
+    FocusMark::drawIfFocused(p, this, well.width() / 2, well, {QColor(), rim});
 }
 
 bool RoundColorWellBase::event(QEvent *event)
