@@ -66,9 +66,10 @@ signals:
 protected:
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void followFocus();
+
     qreal m_viewWidth = 100;
     QStringList m_buttonTitles;
     std::function<QString(const QString &)> m_displayName;
