@@ -142,14 +142,6 @@ void CustomPopoverWithButtons::scrollToSelection(int itemCount, int selectedInde
         PopUpTitles::scrollOffsetFromTop(itemCount, m_numberOfVisibleItems, selectedIndex));
 }
 
-PopButton *CustomPopoverWithButtons::highlightedRow() const
-{
-    for (PopButton *row : rows())
-        if (row->hasFocus())
-            return row;
-    return nullptr;
-}
-
 void CustomPopoverWithButtons::highlightChoice()
 {
     if (!m_scroller || !m_scroller->widget())

@@ -56,8 +56,6 @@ public:
     bool isShown() const { return isVisible(); }
     // Gives the keyboard the current choice's row, else the top row.
     void highlightChoice();
-    // The row the keyboard lit; none while the list is driven by the pointer.
-    PopButton *highlightedRow() const;
 
 signals:
     void didChangeSelection(const QString &title);
