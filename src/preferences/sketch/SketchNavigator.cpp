@@ -236,12 +236,6 @@ void SketchNavigator::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-void SketchNavigator::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
 void SketchNavigator::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);

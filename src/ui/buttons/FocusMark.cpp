@@ -17,10 +17,35 @@ constexpr double markContrast = 3.0;
 // Below this the eye no longer finds the control.
 constexpr qreal focusSeenOpacity = 0.05;
 
+QColor groundOf(const Beneath &beneath)
+{
+    const QColor page = InterfaceColors::preferencesCenterBackground();
+    return beneath.ground.isValid() ? composedOver(beneath.ground, page) : page;
+}
+
+// One colour that reads on both the ground and the control, when there is
+// one: the style's ring colour first, then black and white.
+QColor readingOnBoth(const QColor &ring, const Beneath &beneath)
+{
+    const QColor ground = groundOf(beneath);
+    const QColor control = composedOver(beneath.control, ground);
+    for (const QColor &candidate : {ring, QColor(Qt::white), QColor(Qt::black)})
+        if (contrastRatio(candidate, ground) >= markContrast && contrastRatio(candidate, control) >= markContrast)
+            return candidate;
+    return {};
+}
+
 void drawRing(QPainter &p, const QRectF &outer, qreal radius, const Beneath &beneath)
 {
-    const QColor ring = colorOn(beneath.ground);
-    const QColor band = beneath.control.isValid() ? bandOn(ring, beneath.control) : QColor();
+    QColor ring = colorOn(beneath.ground);
+    QColor band = beneath.control.isValid() ? bandOn(ring, beneath.control) : QColor();
+    // A single ring where one colour will do; else the ring and a band.
+    if (band.isValid()) {
+        if (const QColor both = readingOnBoth(ring, beneath); both.isValid()) {
+            ring = both;
+            band = QColor();
+        }
+    }
     const qreal half = focusRingWidth / 2;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);

@@ -133,7 +133,7 @@ void LightButtonBase::paintEvent(QPaintEvent *)
         p.fillPath(shape.subtracted(inner), m_border);
     }
     p.restore();
-    FocusMark::drawIfFocused(p, this, m_corenrRadius);
+    FocusMark::drawIfFocused(p, this, m_corenrRadius, {}, {QColor(), m_border});
 }
 
 void LightButtonBase::resizeEvent(QResizeEvent *)

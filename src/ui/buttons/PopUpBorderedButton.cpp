@@ -244,7 +244,7 @@ void PopUpBorderedButton::paintEvent(QPaintEvent *)
         p.setBrush(m_chevron->color());
         p.drawPath(arrowsPath(box));
     }
-    FocusMark::drawIfFocused(p, this, 6);
+    FocusMark::drawIfFocused(p, this, 6, {}, {QColor(), frameColor()});
 }
 
 void PopUpBorderedButton::changeEvent(QEvent *event)

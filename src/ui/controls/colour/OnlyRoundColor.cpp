@@ -15,5 +15,5 @@ void OnlyRoundColor::paintEvent(QPaintEvent *)
     p.setPen(QPen(Qt::white, 1));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(1, 1, h - 2, h - 2));
-    drawFocusMark(p);
+    drawFocusMark(p, Qt::white);
 }

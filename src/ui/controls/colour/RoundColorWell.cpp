@@ -27,5 +27,5 @@ void RoundColorWell::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(enabled ? color() : ButtonSupport::withAlpha(color(), 0.3));
     p.drawEllipse(QRectF(3.5, 3.5, h - 7, h - 7));
-    drawFocusMark(p);
+    drawFocusMark(p, borderColor());
 }

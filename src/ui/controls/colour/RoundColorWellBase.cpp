@@ -41,9 +41,9 @@ RoundColorWellBase::RoundColorWellBase(QWidget *parent) : QAbstractButton(parent
     connect(this, &QAbstractButton::clicked, this, &RoundColorWellBase::activate);
 }
 
-void RoundColorWellBase::drawFocusMark(QPainter &p) const
+void RoundColorWellBase::drawFocusMark(QPainter &p, const QColor &rim) const
 {
-    FocusMark::drawIfFocused(p, this, side() / 2, QRectF(0, 0, side(), side()));
+    FocusMark::drawIfFocused(p, this, side() / 2, QRectF(0, 0, side(), side()), {QColor(), rim});
 }
 
 bool RoundColorWellBase::event(QEvent *event)

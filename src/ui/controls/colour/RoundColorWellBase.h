@@ -36,8 +36,9 @@ signals:
 protected:
     explicit RoundColorWellBase(QWidget *parent);
 
-    // Ends a subclass's paint: the focus mark round the well.
-    void drawFocusMark(QPainter &p) const;
+    // Ends a subclass's paint: the focus mark round the well, over its rim
+    // of the given colour.
+    void drawFocusMark(QPainter &p, const QColor &rim) const;
 
     bool event(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
