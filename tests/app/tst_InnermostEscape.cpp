@@ -95,9 +95,8 @@ private slots:
                 first->setFocus(Qt::TabFocusReason);
             }
         }
-        QWidget *typedInto = QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr;
-        QVERIFY(typedInto);
-        QCOMPARE(typedInto == inner.data(), bool(ownWindow));
+        QWidget *typedInto = ownWindow ? inner.data() : preferences.get();
+        QTRY_COMPARE(QApplication::activeWindow(), typedInto);
 
         type(typedInto, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(closed(inner), 5000);
@@ -105,8 +104,9 @@ private slots:
         QCOMPARE(shortcuts, 0);
         // The alarm editor left so stored nothing.
         QVERIFY(allAlarms.isEmpty());
-        if (inner)
-            ownWindow.release();
+        // A window deleted on its close is no longer ours to delete.
+        if (!inner)
+            (void)ownWindow.release();
 
         // Only then the window.
         delete shortcut;

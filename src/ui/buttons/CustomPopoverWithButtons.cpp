@@ -4,6 +4,7 @@
 #include "ui/buttons/PopButton.h"
 #include "ui/buttons/PopUpTitles.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,6 +12,16 @@
 CustomPopoverWithButtons::CustomPopoverWithButtons(QWidget *parent) : QWidget(parent, Qt::Popup)
 {
     setupButtons();
+    followFocus();
+}
+
+void CustomPopoverWithButtons::followFocus()
+{
+    // The row the keys lit is scrolled into sight.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && m_scroller && m_scroller->widget() && now->parentWidget() == m_scroller->widget())
+            m_scroller->ensureWidgetVisible(now, 0, 0);
+    });
 }
 
 CustomPopoverWithButtons::CustomPopoverWithButtons(const QStringList &items, const QString &selectedItem,
@@ -25,6 +36,7 @@ CustomPopoverWithButtons::CustomPopoverWithButtons(const QStringList &items, con
       m_charactersBeforeShrink(shrinkLabelsAfter)
 {
     setupButtons();
+    followFocus();
 }
 
 void CustomPopoverWithButtons::setButtonTitles(const QStringList &titles)
@@ -104,7 +116,6 @@ void CustomPopoverWithButtons::setupButtons()
         row->setSelectedTextColor(m_itemSelectedTextColor);
         row->setIsSelected(m_hasSelection && m_titleOfSelectedItem == full);
         connect(row, &PopButton::chosen, this, &CustomPopoverWithButtons::didChangeSelection);
-        row->installEventFilter(this);
     }
     const int height = PopUpTitles::listHeight(n, m_numberOfVisibleItems);
     m_scroller = new QScrollArea(this);
@@ -129,14 +140,6 @@ void CustomPopoverWithButtons::scrollToSelection(int itemCount, int selectedInde
         return;
     m_scroller->verticalScrollBar()->setValue(
         PopUpTitles::scrollOffsetFromTop(itemCount, m_numberOfVisibleItems, selectedIndex));
-}
-
-PopButton *CustomPopoverWithButtons::highlightedRow() const
-{
-    for (PopButton *row : rows())
-        if (row->hasFocus())
-            return row;
-    return nullptr;
 }
 
 void CustomPopoverWithButtons::highlightChoice()
@@ -168,14 +171,6 @@ void CustomPopoverWithButtons::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-bool CustomPopoverWithButtons::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn && m_scroller)
-        if (auto *row = qobject_cast<PopButton *>(watched))
-            m_scroller->ensureWidgetVisible(row, 0, 0);
-    return QWidget::eventFilter(watched, event);
 }
 
 void CustomPopoverWithButtons::hideEvent(QHideEvent *event)

@@ -56,8 +56,6 @@ public:
     bool isShown() const { return isVisible(); }
     // Gives the keyboard the current choice's row, else the top row.
     void highlightChoice();
-    // The row the keyboard lit; none while the list is driven by the pointer.
-    PopButton *highlightedRow() const;
 
 signals:
     void didChangeSelection(const QString &title);
@@ -66,9 +64,10 @@ signals:
 protected:
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void followFocus();
+
     qreal m_viewWidth = 100;
     QStringList m_buttonTitles;
     std::function<QString(const QString &)> m_displayName;

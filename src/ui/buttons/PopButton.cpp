@@ -56,7 +56,7 @@ void PopButton::paintEvent(QPaintEvent *)
         p.setBrush(Qt::NoBrush);
         p.drawPath(check);
     }
-    FocusMark::drawIfFocused(p, this, 3);
+    FocusMark::drawIfFocused(p, this, 3, {}, {m_backgroundHoverColor, {}});
 }
 
 void PopButton::enterEvent(QEnterEvent *)

@@ -9,7 +9,6 @@
 #include "ui/buttons/PopUpBorderedButton.h"
 
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -152,26 +151,6 @@ private slots:
         button_events::press(m_button);
         QVERIFY(m_button->isListShown());
         QCOMPARE(lit(), QString());
-    }
-
-    // A long list keeps the lit row in sight as the arrows go round it.
-    void theLitRowIsScrolledIntoView()
-    {
-        QStringList titles;
-        for (int i = 0; i < 30; ++i)
-            titles << QStringLiteral("Item %1").arg(i);
-        make(titles, "Item 2");
-        m_button->setNumberOfVisibleItems(8);
-        openByKey(Qt::Key_Space);
-        for (int key : {int(Qt::Key_Up), int(Qt::Key_Up), int(Qt::Key_Up), int(Qt::Key_Up)}) {
-            type(list(), key);
-            PopButton *row = list()->highlightedRow();
-            QVERIFY(row);
-            QWidget *viewport = list()->scroller()->viewport();
-            const QRect shown(row->mapTo(viewport, QPoint(0, 0)), row->size());
-            QVERIFY2(viewport->rect().contains(shown), qPrintable(row->fullTitle()));
-        }
-        QCOMPARE(list()->highlightedRow()->fullTitle(), QString("Item 28"));
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <QChildEvent>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -100,7 +101,7 @@ void CustomMenuItem::mouseExited()
 
 bool CustomMenuItem::isHighlighted() const
 {
-    return m_isHover || hasFocus();
+    return m_isHover || (hasFocus() && m_keyboardLit);
 }
 
 void CustomMenuItem::hoverChanged()
@@ -141,7 +142,9 @@ void CustomMenuItem::paintEvent(QPaintEvent *)
     p.fillRect(rect(), currentBackgroundColor());
     p.fillRect(QRectF(0, 0, barWidth, height()), m_hoverColor);
     // Inside the part of the row the panel still shows once it slid.
-    FocusMark::drawIfFocused(p, this, 4, QRectF(rect()).adjusted(barWidth, 1, -1 - m_didMoveToRight * m_slidDx, -1));
+    if (m_keyboardLit)
+        FocusMark::drawIfFocused(p, this, 4, QRectF(rect()).adjusted(barWidth, 1, -1 - m_didMoveToRight * m_slidDx, -1),
+                                 {currentBackgroundColor(), {}});
 }
 
 void CustomMenuItem::enterEvent(QEnterEvent *event)
@@ -175,6 +178,22 @@ void CustomMenuItem::mouseReleaseEvent(QMouseEvent *event)
 
 void CustomMenuItem::keyPressEvent(QKeyEvent *event)
 {
+    // A row holding an unseen focus acts on no key: Up or Down light the
+    // last or the first row, as in a menu nothing is lit in, Return and
+    // Space this row.
+    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (!m_keyboardLit && KeyboardRows::isPlain(event) && (arrow || KeyboardRows::choosesRow(event))) {
+        event->accept();
+        CustomMenuItem *lit = this;
+        if (const QList<CustomMenuItem *> rows = KeyboardRows::rowsOf<CustomMenuItem>(parentWidget());
+            arrow && !rows.isEmpty())
+            lit = event->key() == Qt::Key_Down ? rows.first() : rows.last();
+        lit->m_keyboardLit = true;
+        lit->setFocus(Qt::PopupFocusReason);
+        lit->hoverChanged();
+        lit->update();
+        return;
+    }
     if (KeyboardRows::choosesRow(event)) {
         event->accept();
         emit triggered();
@@ -190,6 +209,8 @@ void CustomMenuItem::keyPressEvent(QKeyEvent *event)
 void CustomMenuItem::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        m_keyboardLit = true;
     hoverChanged();
     update();
 }
@@ -197,6 +218,9 @@ void CustomMenuItem::focusInEvent(QFocusEvent *event)
 void CustomMenuItem::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
+    // A window put behind keeps its lit row for when it comes back.
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        m_keyboardLit = false;
     hoverChanged();
     update();
 }

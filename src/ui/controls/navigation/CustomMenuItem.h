@@ -91,6 +91,9 @@ private:
     qreal m_hoverWidth = 4.0;
     bool m_didMoveToRight = false;
     bool m_isHover = false;
+    // The focus came by a key or from the menu, not by the window picking its
+    // first stop on activation: only then is the row lit for the keyboard.
+    bool m_keyboardLit = false;
     // The slide's own moves are not outside moves and trigger no re-check.
     bool m_sliding = false;
     // The whole pixels of the slide out; the slide back undoes exactly these,
