@@ -1,9 +1,45 @@
+#include "PictureChanges.h"
 #include "TestMain.h"
 #include "X11Process.h"
 
+#include "alarms/editor/AlarmWindowController.h"
+#include "alarms/editor/CustomAlarmTextField.h"
+#include "alarms/editor/FirstAlarmView.h"
+#include "core/ClockIdentifiers.h"
+#include "platform/DataFolder.h"
+#include "preferences/PreferencesScenes.h"
 #include "preferences/PreferencesWindowContent.h"
+#include "preferences/alarms/AlarmTableViewController.h"
+#include "preferences/analog/AnalogHoursHandsController.h"
+#include "preferences/analog/AnalogSketchKitController.h"
+#include "preferences/analog/AnalogTabViewController.h"
+#include "preferences/menu/AlarmsMenuItem.h"
+#include "preferences/menu/CustomizeMenuItem.h"
+#include "preferences/menu/PrincipalMenuController.h"
+#include "preferences/menu/PrincipalMenuLogoController.h"
+#include "preferences/menu/SettingsMenuItem.h"
+#include "preferences/menu/WorldClockMenuItem.h"
+#include "preferences/settings/SettingsViewController.h"
+#include "storage/ObjectDatabase.h"
+#include "ui/buttons/AddButton.h"
+#include "ui/buttons/NavigationButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/colour/RoundColorWellBase.h"
+#include "ui/controls/steppers/CircleStepper.h"
+#include "ui/theme/InterfaceThemes.h"
+#include "worldclock/ClockInfo.h"
+#include "worldclock/WorldClockViewController.h"
 
+#include <QAbstractSpinBox>
+#include <QColorDialog>
+#include <QDateTime>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStackedWidget>
 
 namespace xtst_KeyboardWalkthrough {
 
@@ -16,7 +52,9 @@ using tempelo_test::windowsNamed;
 // The program on openbox driven by the keyboard alone: after it starts, no
 // pointer event is sent. The clock window is given the keyboard as a window
 // switcher does; from there its menu opens by the Menu key and by Shift+F10,
-// the preferences open from the menu, and Esc closes each.
+// the preferences open from the menu, and Esc closes each. Inside a window
+// the focus is followed by its mark: a control is reached once Tab has drawn
+// the mark on it, wherever the other stops of the window lie.
 class TestKeyboardWalkthrough : public QObject
 {
     Q_OBJECT
@@ -28,6 +66,15 @@ class TestKeyboardWalkthrough : public QObject
     static void keys(const QStringList &names)
     {
         runTool("xdotool", QStringList{"key", "--delay", "80"} + names);
+    }
+
+    // The keys that type a number.
+    static QStringList digits(int number)
+    {
+        QStringList typed;
+        for (const QChar digit : QString::number(number))
+            typed << QString(digit);
+        return typed;
     }
 
     static bool focused(const QString &window)
@@ -48,42 +95,232 @@ class TestKeyboardWalkthrough : public QObject
         return waitUntil([&] { return windowsNamed(title).isEmpty(); }, stretched(5000));
     }
 
+    // Where the controls the walk goes to lie in the preferences window,
+    // from a window laid out here as the program lays out its own; never
+    // mapped, so it takes no keyboard.
+    struct Places {
+        QRect logo;
+        QRect customizeItem, settingsItem;
+        QRect sectionList, interfaceStyle, quietHoursSwitch;
+        QRect alarmsItem, addAlarmButton;
+        QRect worldClockItem, addClockButton;
+        QRect sketch, settingsPanel, hoursColourWell;
+        // In the colour panel.
+        QRect htmlField;
+        // In the alarm editor.
+        QRect nameField, hourDial, minuteDial, nextButton;
+    };
+    Places m_places;
+
+    static QRect areaIn(QWidget *widget, QWidget *content)
+    {
+        return widget ? QRect(widget->mapTo(content, QPoint(0, 0)), widget->size()) : QRect();
+    }
+
+    static Places measure()
+    {
+        Places places;
+        PreferencesScenes::registerScenes();
+        PreferencesWindowContent content;
+        content.setAttribute(Qt::WA_DontShowOnScreen);
+        content.resize(PreferencesWindowContent::preferredSize);
+        content.show();
+        QCoreApplication::processEvents();
+        places.logo = areaIn(content.logo(), &content);
+        auto *menu = content.findChild<PrincipalMenuController *>();
+        if (!menu)
+            return places;
+        places.customizeItem = areaIn(menu->customize(), &content);
+        if (auto *sketch = content.findChild<AnalogSketchKitController *>()) {
+            places.sketch = areaIn(sketch, &content);
+            if (auto *tabs = content.findChild<AnalogTabViewController *>())
+                places.settingsPanel = areaIn(tabs, &content);
+            sketch->selectSketchPart(rawNumber(AnalogItems::hours));
+            QCoreApplication::processEvents();
+            if (auto *hours = content.findChild<AnalogHoursHandsController *>())
+                places.hoursColourWell = areaIn(hours->colorButton(), &content);
+        }
+        // The panel's hexadecimal field is its only plain line edit.
+        QColorDialog *panel = RoundColorWellBase::sharedColorPanel();
+        panel->setAttribute(Qt::WA_DontShowOnScreen);
+        panel->show();
+        QCoreApplication::processEvents();
+        for (QLineEdit *field : panel->findChildren<QLineEdit *>()) {
+            if (!qobject_cast<QAbstractSpinBox *>(field->parentWidget()) && field->isVisible())
+                places.htmlField = areaIn(field, panel);
+        }
+        panel->hide();
+        panel->setAttribute(Qt::WA_DontShowOnScreen, false);
+        places.settingsItem = areaIn(menu->settings(), &content);
+        places.worldClockItem = areaIn(menu->worldClock(), &content);
+        menu->worldClock()->select();
+        QCoreApplication::processEvents();
+        if (auto *page = content.findChild<WorldClockViewController *>())
+            places.addClockButton = areaIn(page->addButton(), &content);
+        places.alarmsItem = areaIn(menu->alarms(), &content);
+        menu->alarms()->select();
+        QCoreApplication::processEvents();
+        if (auto *alarms = content.findChild<AlarmTableViewController *>())
+            places.addAlarmButton = areaIn(alarms->addAlarmButton(), &content);
+        menu->settings()->select();
+        QCoreApplication::processEvents();
+        if (auto *settings = content.findChild<SettingsViewController *>()) {
+            places.sectionList = areaIn(settings->verticalMenuView(), &content);
+            places.interfaceStyle = areaIn(settings->generalInterfaceStyle(), &content);
+            settings->settingsTabs()->setCurrentIndex(2);
+            QCoreApplication::processEvents();
+            places.quietHoursSwitch = areaIn(settings->enableQuietHoursButton(), &content);
+        }
+        AlarmWindowController editor(nullptr);
+        editor.setAttribute(Qt::WA_DontShowOnScreen);
+        editor.show();
+        QCoreApplication::processEvents();
+        places.nameField = areaIn(editor.view1()->alarmNameTextField(), &editor);
+        places.hourDial = areaIn(editor.alarmTimeHourStepper(), &editor);
+        places.minuteDial = areaIn(editor.alarmTimeMinuteStepper(), &editor);
+        places.nextButton = areaIn(editor.nextButton(), &editor);
+        return places;
+    }
+
+    // Presses Tab (or `key`) until the focus mark is drawn on the control in
+    // `area` of `window`: each press waits for the window to draw the focus
+    // moved, and the control is reached once its area no longer looks as it
+    // did before the first. False when `bound` presses did not bring it
+    // there.
+    static bool tabTo(const QString &window, const QRect &area, int bound = 40, const QString &key = "Tab")
+    {
+        const QImage unfocused = tempelo_test::settledGrab(window);
+        QImage last = unfocused;
+        for (int tab = 0; tab < bound; ++tab) {
+            keys({key});
+            last = tempelo_test::grabUntil(
+                window, [&](const QImage &now) { return !tempelo_test::alikeIn(now, last); }, stretched(5000));
+            if (!tempelo_test::alikeIn(last, unfocused, area))
+                return true;
+        }
+        return false;
+    }
+
+    // The clock of a program just started, given the keyboard as a window
+    // switcher gives it: not by the pointer. Its window id.
+    QString clockWithKeyboard()
+    {
+        // No tip laid over the preferences window to take the keys.
+        if (!tempelo_test::seedDefaults({{"DisplayInfoTipsInApplication", false}}))
+            return {};
+        m_program = &m_programs.start();
+        const QString clock = opened(QStringLiteral("Tempelo PRO"));
+        if (clock.isEmpty())
+            return {};
+        runTool("xdotool", {"windowactivate", clock});
+        return focused(clock) ? clock : QString();
+    }
+
+    // The preferences window opened from the clock's menu by the Menu key,
+    // its first row lit, and Return; its id once it has the keyboard.
+    static QString preferencesFromMenu()
+    {
+        keys({"Menu"});
+        if (opened(QStringLiteral("statusMenuPopover")).isEmpty()) {
+            qWarning() << "the Menu key opened no menu";
+            return {};
+        }
+        tempelo_test::screenshotOf(QStringLiteral("keyboard"), QStringLiteral("menu"));
+        keys({"Return"});
+        if (!closed(QStringLiteral("statusMenuPopover")))
+            return {};
+        QString preferences;
+        waitUntil(
+            [&] {
+                return !(preferences = windowOfSize("Tempelo PRO Preferences", PreferencesWindowContent::preferredSize))
+                            .isEmpty();
+            },
+            stretched(5000));
+        if (preferences.isEmpty())
+            return {};
+        // openbox may keep the keyboard on the clock for a window opened from
+        // it; the user then switches to it by the keyboard.
+        if (!focused(preferences)) {
+            qInfo().noquote() << "the preferences window opened without the "
+                                 "keyboard; switched to it";
+            runTool("xdotool", {"windowactivate", preferences});
+        }
+        return focused(preferences) ? preferences : QString();
+    }
+
+    QProcess *m_program = nullptr;
+
+    // Presses `key` and waits for `window` to draw what it did.
+    static bool redrawnBy(const QString &window, const QString &key)
+    {
+        const QImage before = tempelo_test::settledGrab(window);
+        keys({key});
+        return tempelo_test::grabChangedAndSettled(window, before);
+    }
+
+    // Presses `key` and waits for a window of its own to open, as a list does.
+    static bool opensWindow(const QString &key)
+    {
+        QSet<xcb_window_t> before;
+        for (const tempelo_test::X11Window &w : tempelo_test::windowTree())
+            before.insert(w.id);
+        keys({key});
+        return waitUntil(
+            [&] {
+                const QList<tempelo_test::X11Window> all = tempelo_test::windowTree();
+                return std::any_of(all.begin(), all.end(), [&](const tempelo_test::X11Window &w) {
+                    return w.viewable && !before.contains(w.id);
+                });
+            },
+            stretched(5000));
+    }
+
+    // The hour and minute of each stored alarm named `name`.
+    static QList<QTime> storedAlarms(const QString &name)
+    {
+        QList<QTime> times;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "keyboard-alarms");
+            db.setDatabaseName(DataFolder::path() + "/" + ObjectDatabase::fileName());
+            if (db.open()) {
+                QSqlQuery q(db);
+                q.prepare("SELECT alarmTimeHour, alarmTimeMinute FROM AlarmObject "
+                          "WHERE name = ?");
+                q.addBindValue(name);
+                if (q.exec()) {
+                    while (q.next())
+                        times << QTime(q.value(0).toInt(), q.value(1).toInt());
+                }
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase("keyboard-alarms");
+        return times;
+    }
+
+    // The stored value of a default once the program has written it.
+    static QJsonValue storedOnce(const QString &key, const QJsonValue &value)
+    {
+        waitUntil([&] { return tempelo_test::storedDefaults().value(key) == value; }, stretched(10000));
+        return tempelo_test::storedDefaults().value(key);
+    }
+
 private slots:
-    void initTestCase() { tempelo_test::startWindowManager(m_wm); }
+    void initTestCase()
+    {
+        m_places = measure();
+        QVERIFY(!m_places.logo.isEmpty() && !m_places.settingsItem.isEmpty() && !m_places.interfaceStyle.isEmpty()
+                && !m_places.quietHoursSwitch.isEmpty());
+        tempelo_test::startWindowManager(m_wm);
+    }
     void cleanup() { m_programs.killAll(); }
     void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
 
     void menuAndPreferencesByKeys()
     {
-        // No tip laid over the preferences window to take the keys.
-        QVERIFY(tempelo_test::seedDefaults({{"DisplayInfoTipsInApplication", false}}));
-        QProcess &program = m_programs.start();
-        const QString clock = opened(QStringLiteral("Tempelo PRO"));
-        QVERIFY(!clock.isEmpty());
-        // Given the keyboard as a window switcher gives it: not by the pointer.
-        runTool("xdotool", {"windowactivate", clock});
-        QVERIFY2(focused(clock), "the clock window did not get the keyboard");
-
-        // The clock's menu by the Menu key, its first row lit: the preferences.
-        keys({"Menu"});
-        QVERIFY2(!opened(QStringLiteral("statusMenuPopover")).isEmpty(), "the Menu key opened no menu");
-        tempelo_test::screenshotOf(QStringLiteral("keyboard"), QStringLiteral("menu"));
-        keys({"Return"});
-        QVERIFY(closed(QStringLiteral("statusMenuPopover")));
-        QString preferences;
-        QVERIFY(waitUntil(
-            [&] {
-                return !(preferences = windowOfSize("Tempelo PRO Preferences", PreferencesWindowContent::preferredSize))
-                            .isEmpty();
-            },
-            stretched(5000)));
-        // openbox may keep the keyboard on the clock for a window opened from
-        // it; the user then switches to it by the keyboard.
-        if (!focused(preferences)) {
-            qInfo().noquote() << "the preferences window opened without the keyboard; switched to it";
-            runTool("xdotool", {"windowactivate", preferences});
-        }
-        QVERIFY2(focused(preferences), "the preferences window did not get the keyboard");
+        const QString clock = clockWithKeyboard();
+        QVERIFY2(!clock.isEmpty(), "the clock window did not get the keyboard");
+        QVERIFY2(!preferencesFromMenu().isEmpty(), "the preferences window did not open with the keyboard");
 
         // Esc closes the window, and the clock's menu opens again.
         keys({"Escape"});
@@ -94,7 +331,105 @@ private slots:
         QVERIFY2(!opened(QStringLiteral("statusMenuPopover")).isEmpty(), "Shift+F10 opened no menu");
         keys({"Escape"});
         QVERIFY2(closed(QStringLiteral("statusMenuPopover")), "Esc left the menu open");
-        CHECKED(tempelo_test::quit(program));
+        CHECKED(tempelo_test::quit(*m_program));
+    }
+
+    // The logo is a Tab stop of the preferences window; Space on it opens
+    // About, and Esc closes About, then the preferences.
+    void aboutByKeys()
+    {
+        QVERIFY2(!clockWithKeyboard().isEmpty(), "the clock window did not get the keyboard");
+        const QString preferences = preferencesFromMenu();
+        QVERIFY2(!preferences.isEmpty(), "the preferences window did not open with the keyboard");
+        QVERIFY2(tabTo(preferences, m_places.logo), "Tab did not reach the logo");
+        keys({"space"});
+        const QString about = opened(QStringLiteral("About Tempelo PRO"));
+        QVERIFY2(!about.isEmpty(), "Space on the logo opened no About window");
+        if (!focused(about))
+            runTool("xdotool", {"windowactivate", about});
+        QVERIFY2(focused(about), "the About window did not get the keyboard");
+        keys({"Escape"});
+        QVERIFY2(closed(QStringLiteral("About Tempelo PRO")), "Esc left the About window open");
+        runTool("xdotool", {"windowactivate", preferences});
+        QVERIFY(focused(preferences));
+        keys({"Escape"});
+        QVERIFY2(closed(QStringLiteral("Tempelo PRO Preferences")), "Esc left the preferences window open");
+        CHECKED(tempelo_test::quit(*m_program));
+    }
+
+    // The principal menu is one Tab stop whose arrows go from section to
+    // section; in the settings the interface style is changed through its
+    // pop-up list, and the section list's arrows open Quiet hours, whose
+    // switch Space turns on.
+    void settingsByKeys()
+    {
+        QVERIFY2(!clockWithKeyboard().isEmpty(), "the clock window did not get the keyboard");
+        const QString preferences = preferencesFromMenu();
+        QVERIFY2(!preferences.isEmpty(), "the preferences window did not open with the keyboard");
+        QVERIFY2(tabTo(preferences, m_places.customizeItem), "Tab did not reach the principal menu");
+        QVERIFY2(tabTo(preferences, m_places.settingsItem, 4, "Down"), "the arrows did not reach the settings");
+
+        // The list opens on the current style, Default; Down goes to the
+        // next, Midnight, and Return chooses it.
+        QVERIFY2(tabTo(preferences, m_places.interfaceStyle), "Tab did not reach the interface style");
+        QVERIFY2(opensWindow("space"), "Space opened no list");
+        keys({"Down", "Return"});
+        QCOMPARE(storedOnce(QString::fromLatin1(interfaceStyleDefaultsKey), "Midnight").toString(), "Midnight");
+
+        QVERIFY2(tabTo(preferences, m_places.sectionList), "Tab did not reach the section list");
+        QVERIFY2(redrawnBy(preferences, "Down") && redrawnBy(preferences, "Down"), "the arrows moved nothing");
+        QVERIFY2(tabTo(preferences, m_places.quietHoursSwitch), "Tab did not reach the Quiet hours switch");
+        keys({"space"});
+        QCOMPARE(storedOnce("QuietHoursState", true), QJsonValue(true));
+        keys({"Escape"});
+        QVERIFY2(closed(QStringLiteral("Tempelo PRO Preferences")), "Esc left the preferences window open");
+        CHECKED(tempelo_test::quit(*m_program));
+    }
+
+    // The sketch is a Tab stop whose arrows step from part to part; Space
+    // picks the hours hand, whose settings show, and Space on its colour
+    // well opens the colour panel, where the colour is typed.
+    void handsColourByKeys()
+    {
+        QVERIFY(!m_places.sketch.isEmpty() && !m_places.hoursColourWell.isEmpty() && !m_places.htmlField.isEmpty());
+        QVERIFY2(!clockWithKeyboard().isEmpty(), "the clock window did not get the keyboard");
+        const QString preferences = preferencesFromMenu();
+        QVERIFY2(!preferences.isEmpty(), "the preferences window did not open with the keyboard");
+        QVERIFY2(tabTo(preferences, m_places.sketch), "Tab did not reach the sketch");
+        // From the border, the part picked first, the parts in their order
+        // to the hours hand.
+        for (int part = rawNumber(AnalogItems::border); part < rawNumber(AnalogItems::hours); ++part)
+            QVERIFY2(redrawnBy(preferences, "Right"), "the arrows stepped to no part");
+        const QImage panel = tempelo_test::settledGrab(preferences);
+        keys({"space"});
+        QVERIFY2(tempelo_test::grabChangedAndSettled(preferences, panel, m_places.settingsPanel),
+                 "Space picked no part");
+        const auto storedColour = [] {
+            return tempelo_test::storedDefaults().value("TPAnalogPreferences").toObject().value("handsHoursColor");
+        };
+        const QJsonValue before = storedColour();
+        QVERIFY2(tabTo(preferences, m_places.hoursColourWell), "Tab did not reach the hours hand's colour well");
+        keys({"space"});
+        const QString colours = opened(QStringLiteral("Colors"));
+        QVERIFY2(!colours.isEmpty(), "Space on the colour well opened no panel");
+        if (!focused(colours))
+            runTool("xdotool", {"windowactivate", colours});
+        QVERIFY2(focused(colours), "the colour panel did not get the keyboard");
+        QVERIFY2(tabTo(colours, m_places.htmlField), "Tab did not reach the colour's field");
+        keys({"ctrl+a"});
+        runTool("xdotool", {"type", "--delay", "40", "#00ff00"});
+        keys({"Return"});
+        QVERIFY2(waitUntil([&] { return storedColour() != before && !storedColour().isUndefined(); }, stretched(5000)),
+                 "the colour typed was not taken");
+        qInfo() << "hours hand colour stored:" << storedColour();
+        if (!closed(QStringLiteral("Colors")))
+            keys({"Escape"});
+        QVERIFY2(closed(QStringLiteral("Colors")), "the colour panel stayed open");
+        runTool("xdotool", {"windowactivate", preferences});
+        QVERIFY(focused(preferences));
+        keys({"Escape"});
+        QVERIFY2(closed(QStringLiteral("Tempelo PRO Preferences")), "Esc left the preferences window open");
+        CHECKED(tempelo_test::quit(*m_program));
     }
 };
 
