@@ -30,6 +30,7 @@
 #include "ui/controls/steppers/CircleStepper.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "worldclock/ClockInfo.h"
+#include "ui/buttons/SampleTextButton.h"
 #include "worldclock/WorldClockViewController.h"
 
 #include <QAbstractSpinBox>
@@ -153,10 +154,24 @@ class TestKeyboardWalkthrough : public QObject
         panel->setAttribute(Qt::WA_DontShowOnScreen, false);
         places.settingsItem = areaIn(menu->settings(), &content);
         places.worldClockItem = areaIn(menu->worldClock(), &content);
-        menu->worldClock()->select();
+        QTest::mouseClick(menu->worldClock(), Qt::LeftButton);
         QCoreApplication::processEvents();
-        if (auto *page = content.findChild<WorldClockViewController *>())
-            places.addClockButton = areaIn(page->addButton(), &content);
+        // The page is made as it slides in.
+        WorldClockViewController *page = nullptr;
+        waitUntil(
+            [&] {
+                page = content.findChild<WorldClockViewController *>();
+                return page && page->isVisibleTo(&content) && page->addButton()->width() > 0;
+            },
+            5000);
+        if (page) {
+            // The plus button, or the placeholder's first-clock button while
+            // there is no clock.
+            QWidget *add = page->addButton();
+            if (!add->isVisibleTo(&content))
+                add = page->addFirstClockButton();
+            places.addClockButton = areaIn(add, &content);
+        }
         places.alarmsItem = areaIn(menu->alarms(), &content);
         menu->alarms()->select();
         QCoreApplication::processEvents();
@@ -381,6 +396,54 @@ private slots:
         QVERIFY2(tabTo(preferences, m_places.quietHoursSwitch), "Tab did not reach the Quiet hours switch");
         keys({"space"});
         QCOMPARE(storedOnce("QuietHoursState", true), QJsonValue(true));
+        keys({"Escape"});
+        QVERIFY2(closed(QStringLiteral("Tempelo PRO Preferences")), "Esc left the preferences window open");
+        CHECKED(tempelo_test::quit(*m_program));
+    }
+
+    // The principal menu's arrows open the alarms; Space on + opens the
+    // editor, where a name is typed, the dials take typed digits and Next,
+    // pressed by Space, goes through the pages to Set, which stores the
+    // alarm.
+    void alarmByKeys()
+    {
+        QVERIFY(!m_places.addAlarmButton.isEmpty() && !m_places.hourDial.isEmpty());
+        QVERIFY2(!clockWithKeyboard().isEmpty(), "the clock window did not get the keyboard");
+        const QString preferences = preferencesFromMenu();
+        QVERIFY2(!preferences.isEmpty(), "the preferences window did not open with the keyboard");
+        QVERIFY2(tabTo(preferences, m_places.customizeItem), "Tab did not reach the principal menu");
+        QVERIFY2(tabTo(preferences, m_places.alarmsItem, 1, "Down"), "the arrows did not reach the alarms");
+        QVERIFY2(tabTo(preferences, m_places.addAlarmButton), "Tab did not reach the + button");
+        keys({"space"});
+        const QString editor = opened(QStringLiteral("Alarm"));
+        QVERIFY2(!editor.isEmpty(), "Space on + opened no editor");
+        if (!focused(editor))
+            runTool("xdotool", {"windowactivate", editor});
+        QVERIFY2(focused(editor), "the alarm editor did not get the keyboard");
+
+        // A time well ahead today, so that it is not refused as past.
+        const QTime now = QTime::currentTime();
+        const QTime due = now.hour() < 22 ? QTime(now.hour() + 2, 30) : QTime(23, 59);
+        // The editor opens with the keyboard in the name, its first stop.
+        const QImage unnamed = tempelo_test::settledGrab(editor);
+        keys({"ctrl+a"});
+        runTool("xdotool", {"type", "--delay", "40", "Tea"});
+        QVERIFY2(tempelo_test::grabChangedAndSettled(editor, unnamed, m_places.nameField), "the name typed did not show");
+        QVERIFY2(tabTo(editor, m_places.hourDial), "Tab did not reach the hour dial");
+        keys(digits(due.hour()));
+        QVERIFY2(tabTo(editor, m_places.minuteDial), "Tab did not reach the minute dial");
+        keys(digits(due.minute()));
+        QVERIFY2(tabTo(editor, m_places.nextButton), "Tab did not reach Next");
+        QVERIFY2(redrawnBy(editor, "space"), "Next went to no second page");
+        QVERIFY2(redrawnBy(editor, "space"), "Next went to no last page");
+        tempelo_test::screenshotOf(QStringLiteral("keyboard"), QStringLiteral("alarm-editor"));
+        keys({"space"});
+        QVERIFY2(closed(QStringLiteral("Alarm")), "Set left the editor open");
+        QVERIFY(waitUntil([] { return !storedAlarms("Tea").isEmpty(); }, stretched(5000)));
+        QCOMPARE(storedAlarms("Tea"), QList<QTime>{due});
+
+        runTool("xdotool", {"windowactivate", preferences});
+        QVERIFY(focused(preferences));
         keys({"Escape"});
         QVERIFY2(closed(QStringLiteral("Tempelo PRO Preferences")), "Esc left the preferences window open");
         CHECKED(tempelo_test::quit(*m_program));
