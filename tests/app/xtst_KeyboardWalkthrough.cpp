@@ -5,6 +5,7 @@
 #include "alarms/editor/AlarmWindowController.h"
 #include "alarms/editor/CustomAlarmTextField.h"
 #include "alarms/editor/FirstAlarmView.h"
+#include "app/WorldClockServices.h"
 #include "core/ClockIdentifiers.h"
 #include "platform/DataFolder.h"
 #include "preferences/PreferencesScenes.h"
@@ -25,17 +26,17 @@
 #include "ui/buttons/NavigationButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/colour/RoundColorWell.h"
 #include "ui/controls/colour/RoundColorWellBase.h"
 #include "ui/controls/steppers/CircleStepper.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "worldclock/ClockInfo.h"
-#include "ui/buttons/SampleTextButton.h"
 #include "worldclock/WorldClockViewController.h"
 
 #include <QAbstractSpinBox>
 #include <QColorDialog>
-#include <QDateTime>
+#include <QTime>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QSqlDatabase>
@@ -121,6 +122,7 @@ class TestKeyboardWalkthrough : public QObject
     static Places measure()
     {
         Places places;
+        installWorldClockServices();
         PreferencesScenes::registerScenes();
         PreferencesWindowContent content;
         content.setAttribute(Qt::WA_DontShowOnScreen);
@@ -200,8 +202,9 @@ class TestKeyboardWalkthrough : public QObject
     // Presses Tab (or `key`) until the focus mark is drawn on the control in
     // `area` of `window`: each press waits for the window to draw the focus
     // moved, and the control is reached once its area no longer looks as it
-    // did before the first. False when `bound` presses did not bring it
-    // there.
+    // did before the first. A control that has the focus already would look
+    // reached as it lost it: this is for going to another one. False when
+    // `bound` presses did not bring it there.
     static bool tabTo(const QString &window, const QRect &area, int bound = 40, const QString &key = "Tab")
     {
         const QImage unfocused = tempelo_test::settledGrab(window);
@@ -428,7 +431,8 @@ private slots:
         const QImage unnamed = tempelo_test::settledGrab(editor);
         keys({"ctrl+a"});
         runTool("xdotool", {"type", "--delay", "40", "Tea"});
-        QVERIFY2(tempelo_test::grabChangedAndSettled(editor, unnamed, m_places.nameField), "the name typed did not show");
+        QVERIFY2(tempelo_test::grabChangedAndSettled(editor, unnamed, m_places.nameField),
+                 "the name typed did not show");
         QVERIFY2(tabTo(editor, m_places.hourDial), "Tab did not reach the hour dial");
         keys(digits(due.hour()));
         QVERIFY2(tabTo(editor, m_places.minuteDial), "Tab did not reach the minute dial");
@@ -444,6 +448,39 @@ private slots:
 
         runTool("xdotool", {"windowactivate", preferences});
         QVERIFY(focused(preferences));
+        keys({"Escape"});
+        QVERIFY2(closed(QStringLiteral("Tempelo PRO Preferences")), "Esc left the preferences window open");
+        CHECKED(tempelo_test::quit(*m_program));
+    }
+
+    // The principal menu's arrows open the world clocks; Space on + opens
+    // the search, whose field has the keyboard: a city typed is found, and
+    // Down and Return add it.
+    void worldClockByKeys()
+    {
+        QVERIFY(!m_places.addClockButton.isEmpty());
+        QVERIFY2(!clockWithKeyboard().isEmpty(), "the clock window did not get the keyboard");
+        const QString preferences = preferencesFromMenu();
+        QVERIFY2(!preferences.isEmpty(), "the preferences window did not open with the keyboard");
+        QVERIFY2(tabTo(preferences, m_places.customizeItem), "Tab did not reach the principal menu");
+        QVERIFY2(tabTo(preferences, m_places.worldClockItem, 2, "Down"), "the arrows did not reach the world clocks");
+        QVERIFY2(tabTo(preferences, m_places.addClockButton), "Tab did not reach the + button");
+        QVERIFY2(redrawnBy(preferences, "space"), "Space on + opened no search");
+        const QImage before = tempelo_test::settledGrab(preferences);
+        runTool("xdotool", {"type", "--delay", "80", "par"});
+        QVERIFY2(tempelo_test::grabChangedAndSettled(preferences, before), "no city found");
+        tempelo_test::screenshotOf(QStringLiteral("keyboard"), QStringLiteral("city"));
+        keys({"Down", "Return"});
+        const auto gridNames = [] {
+            QStringList names;
+            for (const ClockInfo &clock :
+                 ClockInfo::unarchive(tempelo_test::storedDefaults().value(ClockInfo::gridKey()).toVariant())
+                     .value_or(QList<ClockInfo>()))
+                names << clock.clockName;
+            return names;
+        };
+        QVERIFY2(waitUntil([&] { return !gridNames().filter("par", Qt::CaseInsensitive).isEmpty(); }, stretched(5000)),
+                 qPrintable(gridNames().join(", ")));
         keys({"Escape"});
         QVERIFY2(closed(QStringLiteral("Tempelo PRO Preferences")), "Esc left the preferences window open");
         CHECKED(tempelo_test::quit(*m_program));
