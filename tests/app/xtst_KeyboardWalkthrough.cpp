@@ -26,7 +26,6 @@
 #include "ui/buttons/NavigationButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
-#include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/colour/RoundColorWell.h"
 #include "ui/controls/colour/RoundColorWellBase.h"
 #include "ui/controls/steppers/CircleStepper.h"
@@ -166,14 +165,8 @@ class TestKeyboardWalkthrough : public QObject
                 return page && page->isVisibleTo(&content) && page->addButton()->width() > 0;
             },
             5000);
-        if (page) {
-            // The plus button, or the placeholder's first-clock button while
-            // there is no clock.
-            QWidget *add = page->addButton();
-            if (!add->isVisibleTo(&content))
-                add = page->addFirstClockButton();
-            places.addClockButton = areaIn(add, &content);
-        }
+        if (page)
+            places.addClockButton = areaIn(page->addButton(), &content);
         places.alarmsItem = areaIn(menu->alarms(), &content);
         menu->alarms()->select();
         QCoreApplication::processEvents();
