@@ -269,18 +269,35 @@ class TestKeyboardWalkthrough : public QObject
         return tempelo_test::grabChangedAndSettled(window, before);
     }
 
-    // Presses `key` and waits for a window of its own to open, as a list does.
-    static bool opensWindow(const QString &key)
+    // Presses `key` and waits for a window of its own to open, as a list
+    // does; that window, 0 when none opened.
+    static xcb_window_t opensWindow(const QString &key)
     {
         QSet<xcb_window_t> before;
         for (const tempelo_test::X11Window &w : tempelo_test::windowTree())
             before.insert(w.id);
         keys({key});
+        xcb_window_t opened = 0;
+        waitUntil(
+            [&] {
+                for (const tempelo_test::X11Window &w : tempelo_test::windowTree()) {
+                    if (w.viewable && !before.contains(w.id))
+                        opened = w.id;
+                }
+                return opened != 0;
+            },
+            stretched(5000));
+        return opened;
+    }
+
+    // Waits for the window to be shown no more.
+    static bool hidden(xcb_window_t window)
+    {
         return waitUntil(
             [&] {
                 const QList<tempelo_test::X11Window> all = tempelo_test::windowTree();
-                return std::any_of(all.begin(), all.end(), [&](const tempelo_test::X11Window &w) {
-                    return w.viewable && !before.contains(w.id);
+                return std::none_of(all.begin(), all.end(), [&](const tempelo_test::X11Window &w) {
+                    return w.id == window && w.viewable;
                 });
             },
             stretched(5000));
@@ -370,8 +387,8 @@ private slots:
 
     // The principal menu is one Tab stop whose arrows go from section to
     // section; in the settings the interface style is changed through its
-    // pop-up list, and the section list's arrows open Quiet hours, whose
-    // switch Space turns on.
+    // pop-up list, which Esc closes alone, and the section list's arrows
+    // open Quiet hours, whose switch Space turns on.
     void settingsByKeys()
     {
         QVERIFY2(!clockWithKeyboard().isEmpty(), "the clock window did not get the keyboard");
@@ -383,8 +400,16 @@ private slots:
         // The list opens on the current style, Default; Down goes to the
         // next, Midnight, and Return chooses it.
         QVERIFY2(tabTo(preferences, m_places.interfaceStyle), "Tab did not reach the interface style");
-        QVERIFY2(opensWindow("space"), "Space opened no list");
+        // Esc closes the list alone, the focus back on its button.
+        xcb_window_t list = opensWindow("space");
+        QVERIFY2(list, "Space opened no list");
+        keys({"Escape"});
+        QVERIFY2(hidden(list), "Esc left the list open");
+        QCOMPARE(windowsNamed(QStringLiteral("Tempelo PRO Preferences")).size(), 1);
+        list = opensWindow("space");
+        QVERIFY2(list, "Space opened no list again");
         keys({"Down", "Return"});
+        QVERIFY2(hidden(list), "Return left the list open");
         QCOMPARE(storedOnce(QString::fromLatin1(interfaceStyleDefaultsKey), "Midnight").toString(), "Midnight");
 
         QVERIFY2(tabTo(preferences, m_places.sectionList), "Tab did not reach the section list");
