@@ -35,12 +35,12 @@
 
 #include <QAbstractSpinBox>
 #include <QColorDialog>
-#include <QTime>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QTime>
 
 namespace xtst_KeyboardWalkthrough {
 
