@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "FacePictures.h"
 #include "X11Process.h"
+#include "DesktopFaces.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -57,17 +58,7 @@ class TestShapedFaces : public QObject
     static constexpr double programSlowness = 1;
 #endif
 
-    struct Face
-    {
-        QString type;
-        QString window;
-        QString key;
-        QJsonObject settings;
-        QString home;
-        std::unique_ptr<QProcess> program;
-        QString id;
-        QRect place;
-    };
+    using Face = tempelo_test::DesktopFace;
 
     static bool isWallpaper(QRgb c) { return tempelo_test::showsColour(c, wallpaper); }
 
@@ -79,45 +70,6 @@ class TestShapedFaces : public QObject
             for (int x = 0; x < a.width(); ++x)
                 n += a.pixel(x, y) != b.pixel(x, y);
         return n;
-    }
-
-    static QProcessEnvironment environmentOf(const QString &home)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home);
-        env.insert("XDG_CONFIG_HOME", home + "/config");
-        env.insert("XDG_DATA_HOME", home + "/data");
-        env.insert("XDG_CACHE_HOME", home + "/cache");
-        env.insert("XDG_RUNTIME_DIR", home + "/runtime");
-        env.insert("TEMPELO_URL_BASE", QUrl::fromLocalFile(home + "/site").toString());
-        return env;
-    }
-
-    // Each face runs in a program of its own, with a home of its own, so
-    // all six run side by side.
-    static void start(Face &face, const QPoint &at)
-    {
-        face.home = QDir::home().filePath(face.type);
-        QVERIFY(QDir().mkpath(face.home + "/config/Tempelo/Tempelo_PRO"));
-        QVERIFY(QDir().mkpath(face.home + "/runtime"));
-        QFile::setPermissions(face.home + "/runtime",
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QJsonObject settings = face.settings;
-        settings.insert("clockSize", 30);
-        const QJsonObject defaults{{"LastAppVersion", "2.4"},
-                                   {"DisplayInfoTipsInApplication", false},
-                                   {"kTPCurrentClockWindow", face.window},
-                                   {"HoroluxWindowPosition", QJsonArray{at.x(), at.y()}},
-                                   {face.key, settings}};
-        QFile f(face.home + "/config/Tempelo/Tempelo_PRO/defaults.json");
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QVERIFY(f.write(QJsonDocument(defaults).toJson()) > 0);
-        f.close();
-        face.program = std::make_unique<QProcess>();
-        face.program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        face.program->setProcessEnvironment(environmentOf(face.home));
-        face.program->start(tempelo_test::programPath(), {});
-        QVERIFY2(face.program->waitForStarted(5000), qPrintable(face.program->errorString()));
     }
 
     // The whole screen, read straight from the server: the moment of the
@@ -146,7 +98,7 @@ class TestShapedFaces : public QObject
     static std::unique_ptr<QProcess> startPicture(const Face &face, const QDateTime &when, const QString &out)
     {
         auto render = std::make_unique<QProcess>();
-        render->setProcessEnvironment(environmentOf(face.home));
+        render->setProcessEnvironment(tempelo_test::faceEnvironment(face.home));
         render->start(QStringLiteral(TEMPELO_BIN_DIR "/tempelo-render"),
                       {"--user-home", face.type, "--at", when.toString(Qt::ISODateWithMs), "--size",
                        QString::number(face.place.width()), "--out", out});
@@ -226,22 +178,7 @@ private slots:
         // An image fill without a picture draws no background either.
         faces.push_back({"digital", "digitalWindow", "TPDigitalPreferences", QJsonObject{{"backgroundType", 2}, {"backgroundImagePath", ""}}, {}, {}, {},
                          {}});
-        // Clear of the top right corner, where six item strips stand on top.
-        // One after the other, each once the last shows its window: six
-        // starting at once on a busy machine only starve each other.
-        for (size_t i = 0; i < faces.size(); ++i) {
-            Face &face = faces[i];
-            CHECKED(start(face, QPoint(20 + int(i % 3) * 480, 30 + int(i / 3) * 520)));
-            QVERIFY2(tempelo_test::waitUntil(
-                         [&] {
-                             return !(face.id = windowOf(*face.program, "^Tempelo PRO$")).isEmpty()
-                                    || face.program->state() != QProcess::Running;
-                         },
-                         tempelo_test::stretched(60000)),
-                     qPrintable(face.type + " shows no window"));
-            QVERIFY2(face.program->state() == QProcess::Running, qPrintable(face.type + " ended"));
-            face.place = QRect(tempelo_test::clientOrigin(face.id), tempelo_test::geometryOf(face.id).size());
-        }
+        CHECKED(tempelo_test::startFaces(faces, QString()));
         // Each face has drawn on the screen before the first moment.
         for (const Face &face : faces) {
             QVERIFY2(tempelo_test::waitUntil(
@@ -396,10 +333,7 @@ private slots:
                                                        "shapedfaces", face.type + "-menu"),
                      qPrintable(face.type + ": no menu, or one that stays"));
         }
-        for (Face &face : faces) {
-            face.program->kill();
-            face.program->waitForFinished(3000);
-        }
+        tempelo_test::stopFaces(faces);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "FacePictures.h"
 #include "X11Process.h"
+#include "DesktopFaces.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -36,68 +37,11 @@ class TestWallpaperFaces : public QObject
     QProcess m_wm;
     QImage m_wallpaper;
 
-    struct Face
-    {
-        QString type;
-        QString window;
-        QString key;
-        QJsonObject settings;
-        QString home;
-        std::unique_ptr<QProcess> program;
-        QString id;
-        QRect place;
-    };
+    using Face = tempelo_test::DesktopFace;
     std::vector<Face> m_faces;
 
     // More than this many grey levels apart is a different pixel.
     static constexpr int greyTolerance = 40;
-
-    static QProcessEnvironment environmentOf(const QString &home)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home);
-        env.insert("XDG_CONFIG_HOME", home + "/config");
-        env.insert("XDG_DATA_HOME", home + "/data");
-        env.insert("XDG_CACHE_HOME", home + "/cache");
-        env.insert("XDG_RUNTIME_DIR", home + "/runtime");
-        env.insert("TEMPELO_URL_BASE", QUrl::fromLocalFile(home + "/site").toString());
-        return env;
-    }
-
-    static void writeDefaults(const QString &home, const QJsonObject &defaults)
-    {
-        QVERIFY(QDir().mkpath(home + "/config/Tempelo/Tempelo_PRO"));
-        QVERIFY(QDir().mkpath(home + "/runtime"));
-        QFile::setPermissions(home + "/runtime",
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QFile f(home + "/config/Tempelo/Tempelo_PRO/defaults.json");
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QVERIFY(f.write(QJsonDocument(defaults).toJson()) > 0);
-    }
-
-    static std::unique_ptr<QProcess> launch(const QString &home)
-    {
-        auto program = std::make_unique<QProcess>();
-        program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program->setProcessEnvironment(environmentOf(home));
-        program->start(tempelo_test::programPath(), {});
-        return program;
-    }
-
-    // Each face runs in a program of its own, with a home of its own.
-    static void start(Face &face, const QPoint &at, const QString &homeName)
-    {
-        face.home = QDir::home().filePath(homeName);
-        QJsonObject settings = face.settings;
-        settings.insert("clockSize", 30);
-        CHECKED(writeDefaults(face.home, {{"LastAppVersion", "2.4"},
-                                          {"DisplayInfoTipsInApplication", false},
-                                          {"kTPCurrentClockWindow", face.window},
-                                          {"HoroluxWindowPosition", QJsonArray{at.x(), at.y()}},
-                                          {face.key, settings}}));
-        face.program = launch(face.home);
-        QVERIFY2(face.program->waitForStarted(5000), qPrintable(face.program->errorString()));
-    }
 
     static QImage grab(const QRect &area)
     {
@@ -121,7 +65,7 @@ class TestWallpaperFaces : public QObject
     static std::unique_ptr<QProcess> startPicture(const Face &face, const QDateTime &when, const QString &out)
     {
         auto render = std::make_unique<QProcess>();
-        render->setProcessEnvironment(environmentOf(face.home));
+        render->setProcessEnvironment(tempelo_test::faceEnvironment(face.home));
         render->start(QStringLiteral(TEMPELO_BIN_DIR "/tempelo-render"),
                       {"--user-home", face.type, "--at", when.toString(Qt::ISODateWithMs), "--size",
                        QString::number(face.place.width()), "--out", out});
@@ -186,39 +130,6 @@ class TestWallpaperFaces : public QObject
         return drawn ? double(faults) / drawn : 1.0;
     }
 
-    // Each face in a program of its own, three to a row, clear of the top
-    // right corner, where the item strips stand; one after the other, each
-    // once the last shows its window: many starting at once on a busy
-    // machine only starve each other.
-    static void startAll(std::vector<Face> &faces, const QString &homePrefix)
-    {
-        for (size_t i = 0; i < faces.size(); ++i) {
-            Face &face = faces[i];
-            CHECKED(start(face, QPoint(20 + int(i % 3) * 480, 30 + int(i / 3) * 520),
-                          homePrefix + face.type + QString::number(i)));
-            QVERIFY2(tempelo_test::waitUntil(
-                         [&] {
-                             return !(face.id = windowOf(*face.program, "^Tempelo PRO$")).isEmpty()
-                                    || face.program->state() != QProcess::Running;
-                         },
-                         tempelo_test::stretched(60000)),
-                     qPrintable(face.type + " shows no window"));
-            QVERIFY2(face.program->state() == QProcess::Running, qPrintable(face.type + " ended"));
-            face.place = QRect(tempelo_test::clientOrigin(face.id), tempelo_test::geometryOf(face.id).size());
-        }
-    }
-
-    static void stopAll(std::vector<Face> &faces)
-    {
-        for (Face &face : faces) {
-            if (face.program) {
-                face.program->kill();
-                face.program->waitForFinished(3000);
-            }
-        }
-        faces.clear();
-    }
-
     // A few grabs of the screen against the faces' pictures, until one
     // matches: a busy machine may show a frame later than any picture of
     // the while around the grab.
@@ -252,7 +163,7 @@ class TestWallpaperFaces : public QObject
         // An image fill without a picture draws no background either.
         m_faces.push_back({"digital", "digitalWindow", "TPDigitalPreferences",
                            QJsonObject{{"backgroundType", 2}, {"backgroundImagePath", ""}}, {}, {}, {}, {}});
-        CHECKED(startAll(m_faces, QString()));
+        CHECKED(tempelo_test::startFaces(m_faces, QString()));
     }
 
     static bool setWallpaper(const QStringList &args) { return QProcess::execute("hsetroot", args) == 0; }
@@ -329,7 +240,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        stopAll(m_faces);
+        tempelo_test::stopFaces(m_faces);
         tempelo_test::stopHelper(m_wm);
     }
 
@@ -338,8 +249,8 @@ private slots:
     {
         const QString home = QDir::home().filePath("whatsnew");
         // A last version before 2.0 with no settings reset: what's new is due.
-        CHECKED(writeDefaults(home, {{"LastAppVersion", "1.9"}, {"DisplayInfoTipsInApplication", false}}));
-        std::unique_ptr<QProcess> program = launch(home);
+        CHECKED(tempelo_test::writeFaceDefaults(home, {{"LastAppVersion", "1.9"}, {"DisplayInfoTipsInApplication", false}}));
+        std::unique_ptr<QProcess> program = tempelo_test::launchFace(home);
         QVERIFY(program->waitForStarted(5000));
         QString id;
         QVERIFY(tempelo_test::waitUntil(
@@ -396,8 +307,8 @@ private slots:
         faces.push_back({"bend", "bendWindow", "TPBendPreferencesValues", rounded, {}, {}, {}, {}});
         faces.push_back({"hibrid", "hibridWindow", "TPHibridPreferencesValues", hybrid, {}, {}, {}, {}});
         faces.push_back({"analog", "analogWindow", "TPAnalogPreferences", paper, {}, {}, {}, {}});
-        const auto stop = qScopeGuard([&] { stopAll(faces); });
-        CHECKED(startAll(faces, QStringLiteral("rounded-")));
+        const auto stop = qScopeGuard([&] { tempelo_test::stopFaces(faces); });
+        CHECKED(tempelo_test::startFaces(faces, QStringLiteral("rounded-")));
         QStringList faults;
         CHECKED(compareScreenUntilItMatches(faces, &faults));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
