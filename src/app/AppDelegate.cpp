@@ -336,6 +336,9 @@ void AppDelegate::requestQuit()
 
 void AppDelegate::applicationWillTerminate()
 {
+    // The window manager may have moved the clock a moment before a quit
+    // signal; its word must be in before the place is kept.
+    QGuiApplication::sync();
     saveClockWindowOrigin();
     archiveDesktopClocks();
     defaults().synchronize();
