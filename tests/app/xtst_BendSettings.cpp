@@ -35,7 +35,7 @@ namespace xtst_BendSettings {
 using tempelo_test::centreIn;
 using tempelo_test::click;
 using tempelo_test::clientOrigin;
-using tempelo_test::typeColour;
+using tempelo_test::chooseColour;
 using tempelo_test::difference;
 using tempelo_test::geometryOf;
 using tempelo_test::likestOf;
@@ -305,7 +305,7 @@ private slots:
         const QString colourPanel = colourPanels.first();
         // Clear of the preferences window and the clock; it stays open,
         // since closing it may take the colour back.
-        QVERIFY(typeColour(colourPanel, QPoint(1200, 40), places.htmlField, "#00ff00", [] { return greenSeconds(); }));
+        QVERIFY(chooseColour(colourPanel, QPoint(1200, 40), places.htmlField, "#00ff00", [] { return greenSeconds(); }));
         const QImage green =
             tempelo_test::grabUntil(clock, [](const QImage &grab) { return greenPixels(grab) > 20; });
         screenshot("clock-seconds-green", clock);

@@ -198,7 +198,7 @@ private slots:
                                [&](const QRect &box) { return redPixels(settingsAfter, box) > 10; })
                    && redPixels(editorAfter, places.sampleCheckBox) > 10;
         };
-        QVERIFY(tempelo_test::typeColour(panels.first(), QPoint(890, 560), places.htmlField, "#ff0000", recoloured));
+        QVERIFY(tempelo_test::chooseColour(panels.first(), QPoint(890, 560), places.htmlField, "#ff0000", recoloured));
         screenshot("panel-picked");
         QVERIFY(!settingsAfter.isNull() && !editorAfter.isNull());
 

@@ -40,7 +40,7 @@ namespace xtst_FantasySettings {
 using tempelo_test::centreIn;
 using tempelo_test::click;
 using tempelo_test::clientOrigin;
-using tempelo_test::typeColour;
+using tempelo_test::chooseColour;
 using tempelo_test::difference;
 using tempelo_test::geometryOf;
 using tempelo_test::pointOfPart;
@@ -279,7 +279,7 @@ private slots:
         click(origin + places.weekHandWell);
         QStringList colourPanels;
         QTRY_COMPARE_WITH_TIMEOUT((colourPanels = windowsNamed("Colors")).size(), 1, 5000);
-        QVERIFY(typeColour(colourPanels.first(), QPoint(890, 560), places.htmlField, "#ff0000",
+        QVERIFY(chooseColour(colourPanels.first(), QPoint(890, 560), places.htmlField, "#ff0000",
                            [&] { return stored(v, v.face.weekHandColor) != handBefore; }));
         const QJsonValue red = stored(v, v.face.weekHandColor);
         QImage reddened;

@@ -308,7 +308,7 @@ private slots:
         const QRect panelPlace = geometryOf(panel.first());
         const QPoint hexField = hexFieldIn(panelPlace.size());
         QVERIFY(!hexField.isNull());
-        QVERIFY(tempelo_test::typeColour(panel.first(), QPoint(1920 - panelPlace.width() - 10, 0), hexField,
+        QVERIFY(tempelo_test::chooseColour(panel.first(), QPoint(1920 - panelPlace.width() - 10, 0), hexField,
                                          pickedColour, [] { return indicatorsPicked(); }));
         screenshot("colour-panel", "root");
         const auto allRed = [&](const QImage &grab) {

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QColor>
+#include <QColorDialog>
+#include <QLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
@@ -227,15 +229,59 @@ inline QString focusedWindow()
     return runTool("xdotool", {"getwindowfocus"}).trimmed();
 }
 
-// Types a colour into the colour panel's text field, moved to `to` first, until
-// `taken` holds; true when it did. The panel has the keyboard from the click
-// on its well; a click into the field that lands before the panel has its
+// Where the swatch of `colour` lies in a colour panel of `panelSize`, or a
+// null point when it is no basic colour. A panel of our own, built as the
+// program builds its own and of that size, has the same layout.
+inline QPoint basicSwatchIn(const QSize &panelSize, const QColor &colour)
+{
+    int index = -1;
+    for (int i = 0; i < 48 && index < 0; ++i) {
+        if (QColorDialog::standardColor(i).rgb() == colour.rgb())
+            index = i;
+    }
+    if (index < 0)
+        return {};
+    QColorDialog panel;
+    panel.setOptions(QColorDialog::ShowAlphaChannel | QColorDialog::DontUseNativeDialog | QColorDialog::NoButtons);
+    panel.resize(panelSize);
+    panel.ensurePolished();
+    if (panel.layout())
+        panel.layout()->activate();
+    // The basic colours are the well of six rows and eight columns, filled
+    // column by column.
+    constexpr int rows = 6;
+    constexpr int columns = 8;
+    for (const QWidget *well : panel.findChildren<QWidget *>()) {
+        const QByteArray kind = well->metaObject()->className();
+        if (!(kind.contains("WellArray") || kind.contains("ColorWell")) || well->height() < well->width() / 2)
+            continue;
+        const QSizeF cell(well->width() / double(columns), well->height() / double(rows));
+        const QPointF centre((index / rows + 0.5) * cell.width(), (index % rows + 0.5) * cell.height());
+        return well->mapTo(&panel, centre.toPoint());
+    }
+    return {};
+}
+
+// Sets a colour in the colour panel, moved to `to` first, until `taken`
+// holds; true when it did. A basic colour is picked by a click on its
+// swatch, which the pointer reaches whatever window has the keyboard: the
+// walk-throughs that call this are about the colour, and the panel's
+// keyboard has a walk-through of its own. Any other colour is typed into
+// the text field at `field`: the panel has the keyboard from the click on
+// its well; a click into the field that lands before the panel has its
 // place is made again. Keys go to the server in order behind the click, so
 // they reach the field that the click focused.
-inline bool typeColour(const QString &panel, const QPoint &to, const QPoint &field, const QString &colour,
-                       const std::function<bool()> &taken)
+inline bool chooseColour(const QString &panel, const QPoint &to, const QPoint &field, const QString &colour,
+                         const std::function<bool()> &taken)
 {
     moveWindow(panel, to);
+    if (const QPoint swatch = basicSwatchIn(geometryOf(panel).size(), QColor(colour)); !swatch.isNull()) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            click(clientOrigin(panel) + swatch);
+            if (waitUntil(taken, stretched(5000)))
+                return true;
+        }
+    }
     const auto focused = [&](int milliseconds) {
         return waitUntil([&] { return focusedWindow() == panel; }, stretched(milliseconds));
     };
