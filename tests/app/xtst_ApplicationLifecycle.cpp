@@ -106,12 +106,17 @@ private slots:
     void quitKeepsTheWindowWhereItWasMoved_data()
     {
         QTest::addColumn<bool>("fromMenu");
-        QTest::newRow("SIGTERM") << false;
-        QTest::newRow("quit action") << true;
+        QTest::addColumn<bool>("moveUnread");
+        QTest::newRow("SIGTERM") << false << false;
+        // Stopped while the window manager moves it, the program finds the
+        // quit signal and the move's news waiting together.
+        QTest::newRow("SIGTERM, move unread") << false << true;
+        QTest::newRow("quit action") << true << false;
     }
     void quitKeepsTheWindowWhereItWasMoved()
     {
         QFETCH(bool, fromMenu);
+        QFETCH(bool, moveUnread);
         QVERIFY(seedDefaults());
         QProcess *program = nullptr;
         QString window;
@@ -119,9 +124,17 @@ private slots:
         QVERIFY(!storedPosition().isArray());
 
         const QPoint moved(412, 237);
+        const pid_t pid = pid_t(program->processId());
+        if (moveUnread)
+            QCOMPARE(::kill(pid, SIGSTOP), 0);
         runTool("xdotool", {"windowmove", window, QString::number(moved.x()), QString::number(moved.y())});
         QTRY_COMPARE_WITH_TIMEOUT(geometryOf(window).topLeft(), moved, tempelo_test::stretched(5000));
-        if (fromMenu)
+        if (moveUnread) {
+            QCOMPARE(::kill(pid, SIGTERM), 0);
+            QCOMPARE(::kill(pid, SIGCONT), 0);
+            QVERIFY(program->waitForFinished(tempelo_test::quitMsec));
+            QCOMPARE(program->exitCode(), 0);
+        } else if (fromMenu)
             CHECKED(quitFromMenu(*program));
         else
             CHECKED(quit(*program));
