@@ -8,7 +8,7 @@ class ViewAlpha;
 
 // The remove button of an exception row: a circled cross, outlined at rest
 // and filled while the pointer is over an enabled button. A press sends
-// clicked() at once and the glyph goes back to its outline half a second
+// actionSent() at once and the glyph goes back to its outline half a second
 // later even if the pointer stays, so the row reads as handled. A disabled
 // button stays at opacity 0.3, never lights up and sends nothing. It is a Tab
 // stop, and Space removes the row as a click does.
