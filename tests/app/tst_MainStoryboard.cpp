@@ -41,6 +41,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QScreen>
 
@@ -590,6 +591,10 @@ private slots:
         UserDefaults &defaults = UserDefaults::standard();
         defaults.setBool(QStringLiteral("BTUserDidConfiguredBreakTime"), step < 0);
         defaults.setObject(QStringLiteral("BTActiveAppsIDs"), QVariantList{QStringLiteral("Editor.desktop")});
+        const auto forget = qScopeGuard([&defaults] {
+            defaults.removeObject(QStringLiteral("BTUserDidConfiguredBreakTime"));
+            defaults.removeObject(QStringLiteral("BTActiveAppsIDs"));
+        });
         initThemeResource();
         InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
         std::unique_ptr<QWidget> window(MainStoryboard::instantiate(QStringLiteral("preferencesWindow")));
@@ -619,8 +624,6 @@ private slots:
         }
         QList<QWidget *> reached;
         walkWithTab(window.get(), reached);
-        defaults.removeObject(QStringLiteral("BTUserDidConfiguredBreakTime"));
-        defaults.removeObject(QStringLiteral("BTActiveAppsIDs"));
         if (QTest::currentTestFailed())
             return;
         QStringList stops;
