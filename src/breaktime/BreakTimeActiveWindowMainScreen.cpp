@@ -63,6 +63,8 @@ BreakTimeActiveWindowMainScreen::BreakTimeActiveWindowMainScreen(bool enforced, 
     m_closeButton->setColor(Qt::white);
     m_closeButton->setFitTitleInControl(false);
     m_closeButton->setFontSize(15);
+    // The focus ring reads on the dark panel, whatever the preferences' style.
+    m_closeButton->setFocusGround(m_controlContentView->bgColor());
     m_controlContentView->resize(panelSize);
 
     m_refreshTimer.setInterval(300);

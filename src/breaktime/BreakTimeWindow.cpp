@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -87,6 +88,15 @@ bool BreakTimeWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void BreakTimeWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Activated, a window hands the focus to its first Tab stop, here the
+    // skip button: a Space typed as the break came would skip it.
+    if (!focusWidget())
+        setFocus(Qt::OtherFocusReason);
 }
 
 void BreakTimeWindow::closeEvent(QCloseEvent *event)

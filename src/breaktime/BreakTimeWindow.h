@@ -13,6 +13,9 @@ class BreakTimeActiveWindowMainScreen;
 // Under a window manager the window becomes viewable some time after it is
 // shown, and only a viewable window can take the keyboard: the grab is tried
 // again until it holds, and again whenever the window is exposed anew.
+// The window itself takes the focus as it opens, so a key the user was
+// typing reaches no button; Tab leads to the skip button, which Space or
+// Return presses as a click does.
 class BreakTimeWindow : public QWidget
 {
     Q_OBJECT
@@ -30,6 +33,7 @@ public:
     bool holdsKeyboard() const { return m_keyboardHeld; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,12 +1,17 @@
 #include "TestMain.h"
 #include "ThemeResource.h"
 #include "KeyboardSteps.h"
+#include "FileFixtures.h"
 
 #include "app/AppDelegate.h"
 #include "app/BreakTimeServices.h"
 #include "app/CustomAppMenu.h"
 #include "app/MainStoryboard.h"
 #include "app/WorldClockServices.h"
+#include "breaktime/settings/BreakTimeController.h"
+#include "breaktime/settings/BreakTimeExceptionsSection.h"
+#include "breaktime/settings/BreakTimeStepByStepSettingsController.h"
+#include "breaktime/settings/InstalledAppsTableView.h"
 #include "clocks/face/ClockWindow.h"
 #include "core/Globals.h"
 #include "platform/UserDefaults.h"
@@ -36,6 +41,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QScreen>
 
@@ -535,6 +541,97 @@ private slots:
             delete window.data();
         else if (window)
             window->close();
+    }
+
+    // The break-time page by Tab alone, in each interface style: each step of
+    // the set-up wizard that covers the page at first, then each section of
+    // the settings once the wizard is done, every control a stop that shows
+    // a mark that reads. Two applications are installed, one of them an
+    // exception; each list has a row picked before, so its stop shows the
+    // mark alone (a list tabbed into with none picks its first row, apart).
+    void tabWalksTheBreakTimePages_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QStringList>("mustReach");
+        const QStringList skip{"\"Skip\""};
+        const struct
+        {
+            const char *name;
+            int step, section;
+            QStringList mustReach;
+        } pages[] = {
+            {"wizard, welcome", 0, -1, skip + QStringList{"\"Let's set it up\""}},
+            {"wizard, work and rest", 1, -1, skip + QStringList{"Slider", "\"Next\""}},
+            {"wizard, schedule", 2, -1, skip + QStringList{"SwitchButton", "SegmentedViewCell", "StepperView"}},
+            {"wizard, exceptions", 3, -1, skip + QStringList{"InstalledAppsTableView", "RoundCheckBoxButton"}},
+            {"wizard, enforcement", 4, -1, skip + QStringList{"SwitchButton", "\"Start using break time\""}},
+            {"general", -1, 0, {"VerticalMenuTableView", "RoundCheckBoxButton", "Slider", "LightButton"}},
+            {"schedule", -1, 1, {"RoundCheckBoxButton", "SegmentedViewCell", "StepperView"}},
+            {"appearance", -1, 2, {"RadioButton", "RoundCheckBoxButton", "Carousel"}},
+            {"exceptions", -1, 3, {"AddButton", "InstalledAppsTableView", "ExceptionRemoveButton"}},
+        };
+        for (const char *style : {"Daylight", "Default", "Midnight"})
+            for (const auto &page : pages)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(style), QLatin1String(page.name))))
+                    << QString::fromLatin1(style) << page.step << page.section << page.mustReach;
+    }
+    void tabWalksTheBreakTimePages()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, step);
+        QFETCH(int, section);
+        QFETCH(QStringList, mustReach);
+        const QString applications = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/");
+        for (const char *name : {"Editor", "Player"})
+            tempelo_test::writeFile(applications + QLatin1String(name) + QStringLiteral(".desktop"),
+                                    "[Desktop Entry]\nType=Application\nExec=/usr/bin/true\nName=" + QByteArray(name)
+                                        + "\n");
+        UserDefaults &defaults = UserDefaults::standard();
+        defaults.setBool(QStringLiteral("BTUserDidConfiguredBreakTime"), step < 0);
+        defaults.setObject(QStringLiteral("BTActiveAppsIDs"), QVariantList{QStringLiteral("Editor.desktop")});
+        const auto forget = qScopeGuard([&defaults] {
+            defaults.removeObject(QStringLiteral("BTUserDidConfiguredBreakTime"));
+            defaults.removeObject(QStringLiteral("BTActiveAppsIDs"));
+        });
+        initThemeResource();
+        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
+        std::unique_ptr<QWidget> window(MainStoryboard::instantiate(QStringLiteral("preferencesWindow")));
+        QVERIFY(window);
+        auto *content = window->findChild<PreferencesWindowContent *>();
+        QVERIFY(content);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        content->principalMenu()->items()[3]->select();
+        auto *page = window->findChild<BreakTimeController *>();
+        QVERIFY(page);
+        if (step >= 0) {
+            auto *wizard = qobject_cast<BreakTimeStepByStepSettingsController *>(page->stepByStepController());
+            QVERIFY(wizard);
+            // The wizard slides in over the page first.
+            QTRY_COMPARE(wizard->pos(), QPoint(0, 0));
+            wizard->stepTabView()->setCurrentIndex(step);
+            wizard->userInstalledAppsTable()->setCurrentRow(0);
+        } else {
+            QVERIFY(!page->stepByStepController());
+            page->verticalMenu()->selectRow(section);
+            QCOMPARE(page->optionsTabView()->currentIndex(), section);
+            auto *exceptions = qobject_cast<BreakTimeExceptionsSection *>(page->exceptionsSection());
+            QVERIFY(exceptions);
+            exceptions->userInstalledAppsTable()->setCurrentRow(0);
+        }
+        QList<QWidget *> reached;
+        walkWithTab(window.get(), reached);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList stops;
+        for (QWidget *w : reached)
+            stops << described(w);
+        for (const QString &control : mustReach)
+            QVERIFY2(stops.filter(control).size() > 0,
+                     qPrintable(control + QStringLiteral(" not reached in ") + stops.join(", ")));
     }
 };
 

@@ -1,4 +1,6 @@
 #include "FakeOneShots.h"
+#include "FocusMarks.h"
+#include "KeyboardSteps.h"
 #include "TestMain.h"
 
 #include "breaktime/BreakTimeActiveWindowMainScreen.h"
@@ -364,6 +366,50 @@ private slots:
         QCOMPARE(window->content()->closeButton()->title(), QStringLiteral("Skip this break"));
         window->content()->CloseBreak();
         QVERIFY(BreakTimeOptions::enforceBreakTime);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+
+    // The keys on the break screen: one typed as it opens presses nothing;
+    // Tab reaches the skip button, which shows its mark, and Space or Return
+    // skips an unenforced break. No key ends an enforced one, and Esc ends
+    // none.
+    void keysSkipOnlyWhatMayBeSkipped_data()
+    {
+        QTest::addColumn<bool>("enforced");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("unenforced, space") << false << int(Qt::Key_Space) << true;
+        QTest::newRow("unenforced, return") << false << int(Qt::Key_Return) << true;
+        QTest::newRow("unenforced, escape") << false << int(Qt::Key_Escape) << false;
+        QTest::newRow("enforced, space") << true << int(Qt::Key_Space) << false;
+        QTest::newRow("enforced, return") << true << int(Qt::Key_Return) << false;
+        QTest::newRow("enforced, escape") << true << int(Qt::Key_Escape) << false;
+    }
+    void keysSkipOnlyWhatMayBeSkipped()
+    {
+        QFETCH(bool, enforced);
+        QFETCH(int, key);
+        QFETCH(bool, ends);
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        BreakTimeOptions::enforceBreakTime = enforced;
+        QPointer<BreakTimeWindow> window = BreakTimeWindow::openBreak();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        LightButtonStandard *skip = window->content()->closeButton();
+        QVERIFY(!skip->hasFocus());
+        QTest::keyClick(tempelo_test::keyTarget(window), Qt::Key(key));
+        QCOMPARE(m_overPosts, 0);
+
+        const QImage before = window->grab().toImage();
+        QTest::keyClick(tempelo_test::keyTarget(window), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), skip);
+        const tempelo_test::MarkMeasure mark =
+            tempelo_test::measureMark(before, window->grab().toImage(), tempelo_test::areaIn(window, skip));
+        QVERIFY(mark.changed > 0);
+        QTest::keyClick(tempelo_test::keyTarget(window), Qt::Key(key));
+        QCOMPARE(m_overPosts, ends ? 1 : 0);
+        if (!ends)
+            endBy(*window->content(), End::countdown);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
     }

@@ -1,7 +1,9 @@
 #include "breaktime/settings/BreakTimeExceptionsSection.h"
 
 #include "breaktime/BreakTimeOptions.h"
+#include "breaktime/settings/ExceptionRemoveButton.h"
 #include "breaktime/settings/InstalledAppsTableView.h"
+#include "breaktime/settings/RemovableInstalledAppTableCellView.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "ui/buttons/AddButton.h"
@@ -9,6 +11,7 @@
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/OpenFilePanel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +19,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -180,22 +185,37 @@ void BreakTimeExceptionsSection::openPanelDidEnd(const QString &path)
 
 void BreakTimeExceptionsSection::removeAppFromTable(const QString &identifier)
 {
-    bool removed = false;
+    // A row removed by the keyboard from its own button hands the focus on.
+    QWidget *focused = QApplication::focusWidget();
+    const bool fromARow =
+        focused && focused != m_userInstalledAppsTable && m_userInstalledAppsTable->isAncestorOf(focused);
+    int firstRemoved = -1;
     // Every record of the identifier goes, should the stored list hold it twice.
     for (int i = int(m_allUserApps.size()) - 1; i >= 0; --i) {
         if (m_allUserApps.at(i).bundeleIdentifier == identifier) {
             m_allUserApps.removeAt(i);
             m_userInstalledAppsTable->removeRow(i);
-            removed = true;
+            firstRemoved = i;
         }
     }
-    if (!removed)
+    if (firstRemoved < 0)
         return;
     QStringList ids;
     for (const InstalledApplicationInfo &app : std::as_const(m_allUserApps))
         ids.append(app.bundeleIdentifier);
     BreakTimeOptions::setActiveAppsIDs(ids);
     showEmptyViewIfNeeded();
+    if (!fromARow)
+        return;
+    // To the row that takes its place, the one above at the end, or the add
+    // button that stands where the list was.
+    const int rows = m_userInstalledAppsTable->count();
+    if (rows > 0)
+        m_userInstalledAppsTable->removableCell(std::min(firstRemoved, rows - 1))
+            ->removeButton()
+            ->setFocus(Qt::TabFocusReason);
+    else
+        m_addNewAppButtonInTable->setFocus(Qt::TabFocusReason);
 }
 
 void BreakTimeExceptionsSection::refuse(const QString &message)

@@ -417,6 +417,9 @@ void BreakTimeStepByStepSettingsController::viewWillAppear()
     m_lenghtOfBreakValueLabel->setText(QStringLiteral("2"));
     m_activeDaysSegment->setSelectedItems(
         {QStringLiteral("Mo"), QStringLiteral("Tu"), QStringLiteral("We"), QStringLiteral("Th"), QStringLiteral("Fr")});
+    // The focus marks read on the wizard's panel.
+    const QColor panel = InterfaceColors::preferencesLeftBackground();
+    m_activeDaysSegment->setFocusGround(panel);
     m_activeDaysSegment->setupLayers();
     m_programBeginHour->setIntegerValue(9);
     m_programBeginMinute->setIntegerValue(0);
@@ -424,8 +427,14 @@ void BreakTimeStepByStepSettingsController::viewWillAppear()
     m_programEndMinute->setIntegerValue(0);
     setScheduleControlsEnabled(!m_keepEnabledBreakTimeAlwaysButton->isChecked());
     m_enforceBreakButton->setChecked(false);
-    m_backgroundView->setBackgroundColor(InterfaceColors::preferencesLeftBackground());
+    m_backgroundView->setBackgroundColor(panel);
     m_backgroundView->update();
+    for (LightButtonStandard *button : {m_nextButtons[0], m_nextButtons[1], m_nextButtons[2], m_nextButtons[3],
+                                        m_startUsingBreaktimeButton, m_skipButton})
+        button->setFocusGround(panel);
+    for (QAbstractButton *toggle : {m_keepEnabledBreakTimeAlwaysButton, m_enforceBreakButton})
+        if (auto *switchButton = qobject_cast<SwitchButton *>(toggle))
+            switchButton->setFocusGround(panel);
     m_scrollViewForTable->setBackgroundColor(InterfaceColors::preferencesCenterBackground());
     // The names in the pages' label colour, on that panel.
     QPalette names = m_userInstalledAppsTable->palette();

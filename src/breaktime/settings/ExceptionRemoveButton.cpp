@@ -1,6 +1,7 @@
 #include "breaktime/settings/ExceptionRemoveButton.h"
 
 #include "ui/buttons/DrawKit.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/buttons/OneShotTimer.h"
 #include "ui/controls/ViewAlpha.h"
 
@@ -10,11 +11,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ExceptionRemoveButton::ExceptionRemoveButton(QWidget *parent) : QWidget(parent), m_alpha(new ViewAlpha(this))
+ExceptionRemoveButton::ExceptionRemoveButton(QWidget *parent) : ActionButton(parent), m_alpha(new ViewAlpha(this))
 {
-    setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void ExceptionRemoveButton::setColor(const QColor &color)
@@ -59,18 +58,20 @@ void ExceptionRemoveButton::paintEvent(QPaintEvent *)
     p.setClipRect(rect());
     DrawKit::drawRemoveWithFrame(p, QRectF(QPointF(0, 0), QSizeF(size())), DrawKit::ResizingBehavior::Stretch,
                                  m_alternateColor, m_color, m_isHover);
+    // The ring lies on the glyph's own circle.
+    FocusMark::drawIfFocused(p, this, height() / 2.0, {}, {QColor(), m_color});
 }
 
 void ExceptionRemoveButton::enterEvent(QEnterEvent *event)
 {
     mouseEntered();
-    QWidget::enterEvent(event);
+    ActionButton::enterEvent(event);
 }
 
 void ExceptionRemoveButton::leaveEvent(QEvent *event)
 {
     mouseExited();
-    QWidget::leaveEvent(event);
+    ActionButton::leaveEvent(event);
 }
 
 void ExceptionRemoveButton::mousePressEvent(QMouseEvent *event)
@@ -79,12 +80,12 @@ void ExceptionRemoveButton::mousePressEvent(QMouseEvent *event)
     if (!m_isOn)
         return;
     m_alpha->set(0.8);
-    if (!isSignalConnected(QMetaMethod::fromSignal(&ExceptionRemoveButton::clicked)))
+    if (!isSignalConnected(QMetaMethod::fromSignal(&ExceptionRemoveButton::actionSent)))
         return;
     // The receiver may take this button's row away; the timer dies with the
     // button, and nothing of it is touched after the signal.
     OneShotTimer::schedule(this, hoverResetMsec, [this] { mouseExited(); });
-    emit clicked();
+    emit actionSent();
 }
 
 void ExceptionRemoveButton::mouseReleaseEvent(QMouseEvent *event)
@@ -102,5 +103,5 @@ void ExceptionRemoveButton::changeEvent(QEvent *event)
         m_alpha->animateTo(m_isOn ? 1.0 : 0.3);
         update();
     }
-    QWidget::changeEvent(event);
+    ActionButton::changeEvent(event);
 }

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "ui/buttons/ActionButton.h"
+
 #include <QColor>
-#include <QWidget>
 
 class ViewAlpha;
 
 // The remove button of an exception row: a circled cross, outlined at rest
 // and filled while the pointer is over an enabled button. A press sends
-// clicked() at once and the glyph goes back to its outline half a second
+// actionSent() at once and the glyph goes back to its outline half a second
 // later even if the pointer stays, so the row reads as handled. A disabled
-// button stays at opacity 0.3, never lights up and sends nothing.
-class ExceptionRemoveButton : public QWidget
+// button stays at opacity 0.3, never lights up and sends nothing. It is a Tab
+// stop, and Space removes the row as a click does.
+class ExceptionRemoveButton : public ActionButton
 {
     Q_OBJECT
 public:
@@ -39,9 +41,6 @@ public:
     QSize sizeHint() const override { return {18, 18}; }
 
     static constexpr int hoverResetMsec = 500;
-
-signals:
-    void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -16,8 +16,6 @@ InstalledApplicationTableCellView::InstalledApplicationTableCellView(QWidget *pa
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 2, 10, 2);
     layout->setSpacing(10);
-    // The list keeps the keyboard: the space bar toggles the selected row.
-    m_appStateButton->setFocusPolicy(Qt::NoFocus);
     m_imageDescription->setFixedSize(24, 24);
     m_imageDescription->setScaledContents(false);
     QPalette palette = m_textField->palette();

@@ -9,6 +9,9 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +23,16 @@ QFont nameFont()
     return font;
 }
 
+// The rows are widgets that paint themselves, their selection and the focus
+// mark; the view's own item painting (a focus frame round the current item)
+// would lie beneath them.
+class RowWidgetsDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *, const QStyleOptionViewItem &, const QModelIndex &) const override {}
+};
+
 } // namespace
 
 InstalledAppsTableView::InstalledAppsTableView(QWidget *parent) : QListWidget(parent)
@@ -29,6 +42,7 @@ InstalledAppsTableView::InstalledAppsTableView(QWidget *parent) : QListWidget(pa
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
     setUniformItemSizes(true);
+    setItemDelegate(new RowWidgetsDelegate(this));
     // The rows paint the selection; the list shows the page behind it.
     QPalette palette = this->palette();
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Highlight, QPalette::AlternateBase})
@@ -38,6 +52,7 @@ InstalledAppsTableView::InstalledAppsTableView(QWidget *parent) : QListWidget(pa
     setAutoFillBackground(false);
 
     connect(this, &QListWidget::itemSelectionChanged, this, &InstalledAppsTableView::showSelectionInRows);
+    takeFocusOnlyWithRows();
 }
 
 InstalledAppsTableView::~InstalledAppsTableView()
@@ -59,6 +74,7 @@ void InstalledAppsTableView::setCheckableApps(const QList<InstalledApplicationIn
         row->setCellView(cell);
         addRow(row);
     }
+    takeFocusOnlyWithRows();
 }
 
 void InstalledAppsTableView::setRemovableApps(const QList<InstalledApplicationInfo> &apps)
@@ -75,6 +91,7 @@ void InstalledAppsTableView::setRemovableApps(const QList<InstalledApplicationIn
         cell->removeButton()->setHover(false);
         cell->removeButton()->update();
     }
+    takeFocusOnlyWithRows();
 }
 
 void InstalledAppsTableView::removeRow(int row)
@@ -84,6 +101,7 @@ void InstalledAppsTableView::removeRow(int row)
     // The view lets go of the row's widget with deleteLater.
     delete takeItem(row);
     showSelectionInRows();
+    takeFocusOnlyWithRows();
 }
 
 InstalledApplicationTableCellView *InstalledAppsTableView::checkCell(int row) const
@@ -119,6 +137,28 @@ void InstalledAppsTableView::keyPressEvent(QKeyEvent *event)
     box->setChecked(!box->isChecked());
     cell->onOffButtonAction(box);
     event->accept();
+}
+
+void InstalledAppsTableView::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    // Tabbed into, the list shows at once the row its keys act on; given
+    // the focus by its window as it opens, it picks nothing for the user.
+    const bool tabbed = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (tabbed && selectedRow() < 0 && count() > 0)
+        setCurrentRow(std::max(0, currentRow()));
+    viewport()->update();
+}
+
+void InstalledAppsTableView::focusOutEvent(QFocusEvent *event)
+{
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
+}
+
+void InstalledAppsTableView::takeFocusOnlyWithRows()
+{
+    setFocusPolicy(count() > 0 ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 QWidget *InstalledAppsTableView::rowView(int row) const

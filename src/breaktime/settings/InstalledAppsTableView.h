@@ -14,7 +14,10 @@ class RemovableInstalledAppTableCellView;
 // (setRemovableApps). No separators; the selected row is filled in the
 // interface's world-clock selection colour. The space bar toggles the
 // selected row's check box only while a myDelegate is set, which the wizard
-// does and the settings page does not.
+// does and the settings page does not. A list with rows is a Tab stop: tabbed
+// into, it selects its current row (the first at the start), the arrows move
+// the selection and the selected row shows the focus mark; each row's own
+// check box or remove button is a Tab stop after it.
 class InstalledAppsTableView : public QListWidget
 {
     Q_OBJECT
@@ -43,8 +46,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // An empty list is no Tab stop: there is nothing for the keys to act on.
+    void takeFocusOnlyWithRows();
     QWidget *rowView(int row) const;
     void addRow(QWidget *rowView);
     void showSelectionInRows();

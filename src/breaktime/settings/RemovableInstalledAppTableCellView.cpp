@@ -28,7 +28,8 @@ RemovableInstalledAppTableCellView::RemovableInstalledAppTableCellView(QWidget *
     layout->addWidget(m_textField, 1);
     layout->addWidget(m_removeButton);
 
-    connect(m_removeButton, &ExceptionRemoveButton::clicked, this, &RemovableInstalledAppTableCellView::removeCurrentApp);
+    connect(m_removeButton, &ExceptionRemoveButton::actionSent, this,
+            &RemovableInstalledAppTableCellView::removeCurrentApp);
 }
 
 void RemovableInstalledAppTableCellView::refreshFromAppInfo()

@@ -1,7 +1,9 @@
 #include "breaktime/settings/RemovableInstalledUserAppsTableRowView.h"
 
+#include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -41,4 +43,9 @@ void RemovableInstalledUserAppsTableRowView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     drawSelectionInRect(p, rect());
+    // The list has the focus; the selected row shows it, on its own fill.
+    if (m_selected && parentWidget())
+        if (const auto *list = qobject_cast<const QAbstractItemView *>(parentWidget()->parentWidget()))
+            FocusMark::drawIfFocused(p, list, 4, rect(),
+                                     {InterfaceColors::worldClockDifferencesSelectionColor(), QColor()});
 }

@@ -7,7 +7,8 @@ class QPainter;
 // The row of the exceptions list (and, as InstalledAppsTableRowView, of the
 // wizard's list): it holds the row's cell and, while selected, fills itself
 // in the interface's selection colour of the world-clock lists, read when it
-// paints. Rows draw no separators.
+// paints, with the focus mark over it while the list has the keyboard. Rows
+// draw no separators.
 class RemovableInstalledUserAppsTableRowView : public QWidget
 {
     Q_OBJECT

@@ -33,6 +33,8 @@ AnalogHandsController::AnalogHandsController(QWidget *parent)
     m_title->setAlign(0);
 
     m_handsScrollview->setFrameShape(QFrame::NoFrame);
+    // The grid inside is the Tab stop and scrolls its own mark into view.
+    m_handsScrollview->setFocusPolicy(Qt::NoFocus);
     m_handsScrollview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_handsScrollview->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_handsScrollview->setAutoFillBackground(false);

@@ -2,6 +2,7 @@
 
 #include "clocks/analog/AnalogHandStyles.h"
 #include "preferences/analog/AnalogHandsTypeDelegate.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/icons/ShadowLayer.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +53,8 @@ AnalogHandsType::AnalogHandsType(QWidget *parent)
       m_imageDescription(defaultImageDescription())
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    // The keyboard reaches it by Tab; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     fitHeight();
 }
 
@@ -224,13 +228,18 @@ void AnalogHandsType::paintEvent(QPaintEvent *event)
         if (r.intersects(event->rect()) && !m_pictures[size_t(i)].isNull())
             p.drawPixmap(r.topLeft(), m_pictures[size_t(i)]);
     }
+    FocusMark::drawIfFocused(p, this, kFrameRadius, QRectF(cellRect(m_keyCell)).adjusted(3, 3, -3, -3));
 }
 
 void AnalogHandsType::mousePressEvent(QMouseEvent *event)
 {
     if (!isEnabled() || event->button() != Qt::LeftButton)
         return;
-    const int cell = cellAt(event->position());
+    chooseCell(cellAt(event->position()));
+}
+
+void AnalogHandsType::chooseCell(int cell)
+{
     m_currentSelection = cell;
     m_currentLocation = QPoint((cell % m_numbersOfCols) * m_imageSize, (cell / m_numbersOfCols) * m_imageSize);
     if (m_currentSelection == m_lastSelection)
@@ -241,9 +250,83 @@ void AnalogHandsType::mousePressEvent(QMouseEvent *event)
     m_lastSelection = m_currentSelection;
 }
 
+int AnalogHandsType::keyCellAlong(int key) const
+{
+    // Pictures stand from the top left; cells count from the bottom left.
+    const int count = int(m_imageDescription.size());
+    const int cols = m_numbersOfCols;
+    const int rows = rowCount();
+    const int picture = (rows - 1 - m_keyCell / cols) * cols + m_keyCell % cols;
+    int next = -1;
+    switch (key) {
+    case Qt::Key_Left:
+        next = picture % cols > 0 ? picture - 1 : -1;
+        break;
+    case Qt::Key_Right:
+        next = picture % cols < cols - 1 ? picture + 1 : -1;
+        break;
+    case Qt::Key_Up:
+        next = picture - cols;
+        break;
+    case Qt::Key_Down:
+        next = picture + cols;
+        break;
+    default:
+        break;
+    }
+    return next >= 0 && next < count ? cellOfPicture(next, cols, count) : -1;
+}
+
+void AnalogHandsType::markKeyCell(int cell)
+{
+    m_keyCell = cell;
+    update();
+    // The grid stands in a scroll area taller than the page shows.
+    if (auto *area = parentWidget() ? qobject_cast<QScrollArea *>(parentWidget()->parentWidget()) : nullptr) {
+        const QRect r = cellRect(cell);
+        area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2, r.height() / 2);
+    }
+}
+
 void AnalogHandsType::keyPressEvent(QKeyEvent *event)
 {
-    event->accept(); // keys stop here
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // Other keys go on to the window (Esc closes it), not swallowed here.
+    if (!isEnabled() || modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (const int cell = keyCellAlong(event->key()); cell >= 0)
+            markKeyCell(cell);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        chooseCell(m_keyCell);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void AnalogHandsType::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // The mark starts on the framed picture.
+    markKeyCell(m_currentSelection);
+}
+
+void AnalogHandsType::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void AnalogHandsType::changeEvent(QEvent *event)

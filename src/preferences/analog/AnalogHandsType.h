@@ -17,7 +17,9 @@ class AnalogHandsTypeDelegate;
 // Each picture is the named style's three hands drawn by the face's own
 // outlines, rendered once when the grid is first painted. A click on a cell
 // other than the last reported one is passed to the delegate; `selectCell`
-// only moves the frame.
+// only moves the frame. The grid is a Tab stop: the arrows move a focus mark
+// over the pictures as they stand (from the framed one on), scrolled into
+// view, and Space or Return chooses the marked picture as a click does.
 class AnalogHandsType : public QWidget
 {
     Q_OBJECT
@@ -60,6 +62,9 @@ public:
     // to a pixel so they read at this size. Null for an unknown name.
     static QPixmap pictureNamed(const QString &name, int side, const QColor &colour, qreal dpr);
 
+    // The cell the keyboard marks, -1 while the grid has no focus.
+    int keyCell() const { return hasFocus() ? m_keyCell : -1; }
+
     bool gridIsBuilt() const { return m_gridBuilt; }
     const QPixmap &pictureAt(int index) const { return m_pictures.at(size_t(index)); }
     qreal alphaValue() const { return isEnabled() ? 1.0 : 0.6; }
@@ -70,11 +75,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void buildGrid();
     void fitHeight();
+    // What a click on the cell does.
+    void chooseCell(int cell);
+    // The cell of the picture next to the marked one; -1 past the pictures.
+    int keyCellAlong(int key) const;
+    void markKeyCell(int cell);
 
     int m_numbersOfCols = 2;
     int m_imageSize = 105;
@@ -89,4 +101,5 @@ private:
     std::vector<QPixmap> m_pictures;
     QPixmap m_frame;
     QPoint m_frameOffset;
+    int m_keyCell = 0;
 };

@@ -133,7 +133,13 @@ void LightButtonBase::paintEvent(QPaintEvent *)
         p.fillPath(shape.subtracted(inner), m_border);
     }
     p.restore();
-    FocusMark::drawIfFocused(p, this, m_corenrRadius, {}, {QColor(), m_border});
+    FocusMark::drawIfFocused(p, this, m_corenrRadius, {}, {m_focusGround, m_border});
+}
+
+void LightButtonBase::setFocusGround(const QColor &ground)
+{
+    m_focusGround = ground;
+    update();
 }
 
 void LightButtonBase::resizeEvent(QResizeEvent *)

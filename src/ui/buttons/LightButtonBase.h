@@ -34,6 +34,9 @@ public:
     void setBgOpacityOnMouseDown(qreal o) { m_bgOpacityOnMouseDown = o; }
     qreal bgOpacityOnHover() const { return m_bgOpacityOnHover; }
     void setBgOpacityOnHover(qreal o) { m_bgOpacityOnHover = o; }
+    // The ground the button stands on, for a focus mark that reads there;
+    // none is the preferences window's main area.
+    void setFocusGround(const QColor &ground);
 
     virtual QColor color() const = 0;
     virtual QColor colorText() const = 0;
@@ -105,4 +108,5 @@ private:
     QFont m_layoutFont;
     QRectF m_titleRect;
     qreal m_alpha = 1.0;
+    QColor m_focusGround;
 };

@@ -1,6 +1,8 @@
 #include "ui/buttons/SwitchButton.h"
 
+#include "core/ColorHelpers.h"
 #include "ui/buttons/FocusMark.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QPainter>
 
@@ -34,5 +36,14 @@ void SwitchButton::paintEvent(QPaintEvent *)
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
     // On, the track is as blue as the ring: a band inside it shows the mark.
-    FocusMark::drawIfFocused(p, this, height() / 2.0, {}, {QColor(), isChecked() ? on : QColor()});
+    // Off, the see-through track is what it shows over the ground.
+    const QColor page = InterfaceColors::preferencesCenterBackground();
+    const QColor under = m_focusGround.isValid() ? composedOver(m_focusGround, page) : page;
+    FocusMark::drawIfFocused(p, this, height() / 2.0, {}, {m_focusGround, isChecked() ? on : composedOver(off, under)});
+}
+
+void SwitchButton::setFocusGround(const QColor &ground)
+{
+    m_focusGround = ground;
+    update();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
 
 // An on/off switch: a rounded track with a round knob that sits right and
 // takes the accent colour while on. Clicks and the space key toggle it; a
@@ -13,6 +14,13 @@ public:
 
     QSize sizeHint() const override;
 
+    // The ground the switch stands on, for a focus mark that reads there;
+    // none is the preferences window's main area.
+    void setFocusGround(const QColor &ground);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_focusGround;
 };

@@ -2,6 +2,7 @@
 
 #include "ButtonEvents.h"
 #include "FileFixtures.h"
+#include "KeyboardSteps.h"
 
 #include "breaktime/BreakTimeOptions.h"
 #include "breaktime/settings/BreakTimeExceptionsSection.h"
@@ -261,6 +262,36 @@ private slots:
         // The removed row's widgets go with the next round of events.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(section->userInstalledAppsTable()->count(), 1);
+    }
+
+    // Space on a row's remove button takes the row out, and the focus goes
+    // on to the row that takes its place, the one above at the end of the
+    // list, and last to the add button standing where the list was.
+    void spaceOnARemoveButtonHandsTheFocusOn()
+    {
+        tempelo_test::writeFile(app("notes.desktop"), entry("Notes"));
+        auto section = makeSection({"editor.desktop", "player.desktop", "notes.desktop"});
+        section->startObservingRemovals();
+        tempelo_test::showActive(section.get());
+        InstalledAppsTableView *table = section->userInstalledAppsTable();
+        const auto focusedRow = [table]() -> int {
+            for (int row = 0; row < table->count(); ++row)
+                if (table->removableCell(row)->removeButton()->hasFocus())
+                    return row;
+            return -1;
+        };
+        table->removableCell(1)->removeButton()->setFocus(Qt::TabFocusReason);
+        const QList<QPair<QStringList, int>> steps{{{"editor.desktop", "notes.desktop"}, 1},
+                                                   {{"editor.desktop"}, 0},
+                                                   {{}, -1}};
+        for (const auto &[left, row] : steps) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(stored(), left);
+            QCOMPARE(focusedRow(), row);
+        }
+        QVERIFY(emptyViewShown(*section));
+        QVERIFY(section->addNewAppButtonInTable()->hasFocus());
     }
 
     void reloadFollowsTheStoredList()

@@ -2,6 +2,8 @@
 
 #include "ButtonEvents.h"
 #include "FakeTimers.h"
+#include "FocusMarks.h"
+#include "KeyboardSteps.h"
 
 #include "breaktime/BreakTimeOptions.h"
 #include "breaktime/settings/ExceptionRemoveButton.h"
@@ -18,6 +20,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace tst_InstalledAppsTableView {
 
@@ -275,6 +278,87 @@ private slots:
         QVERIFY(hover.pixelColor(20, 10).alpha() > 200);
         button.mouseExited();
         QCOMPARE(draw(), rest);
+    }
+
+    // Both lists by the keys alone: Tab gives the list the keyboard with its
+    // first row selected and marked, the arrows move the selection, and each
+    // row's own control is a Tab stop after the list that acts on Space: the
+    // wizard's check box checks its application, the exceptions' remove
+    // button asks for its removal.
+    void keysReachTheListAndEachRowsControl_data()
+    {
+        QTest::addColumn<bool>("wizard");
+        QTest::newRow("wizard's list") << true;
+        QTest::newRow("exceptions list") << false;
+    }
+    void keysReachTheListAndEachRowsControl()
+    {
+        QFETCH(bool, wizard);
+        RemovalSpy removals;
+        QObject delegate;
+        QWidget window;
+        window.setPalette(QPalette(InterfaceColors::preferencesCenterBackground()));
+        window.setAutoFillBackground(true);
+        auto *table = new InstalledAppsTableView(&window);
+        (new QVBoxLayout(&window))->addWidget(table);
+        window.resize(320, 200);
+        if (wizard) {
+            table->setMyDelegate(&delegate);
+            table->setCheckableApps(threeApps);
+        } else {
+            table->setRemovableApps(threeApps);
+        }
+        const auto rowControl = [&](int row) -> QWidget * {
+            if (wizard)
+                return table->checkCell(row)->appStateButton();
+            return table->removableCell(row)->removeButton();
+        };
+        tempelo_test::showActive(&window);
+        if (QWidget *given = QApplication::focusWidget())
+            given->clearFocus();
+
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QCOMPARE(table->selectedRow(), 0);
+        // The mark, apart from the selection it goes with.
+        QWidget *firstRow = rowControl(0)->parentWidget()->parentWidget();
+        table->clearFocus();
+        const QImage unfocused = window.grab().toImage();
+        table->setFocus(Qt::TabFocusReason);
+        const tempelo_test::MarkMeasure mark = tempelo_test::measureMark(
+            unfocused, window.grab().toImage(), tempelo_test::areaIn(&window, firstRow));
+        QVERIFY(mark.changed > 0);
+        QVERIFY2(mark.contrast >= 3.0, qPrintable(QString::number(mark.contrast)));
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->selectedRow(), 1);
+
+        for (int row = 0; row < 2; ++row) {
+            QTest::keyClick(tempelo_test::keyTarget(&window), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), rowControl(row));
+        }
+        QTest::keyClick(rowControl(1), Qt::Key_Space);
+        if (wizard) {
+            QVERIFY(table->checkCell(1)->appStateButton()->isChecked());
+            QCOMPARE(stored(), QStringList{"b.desktop"});
+        } else {
+            QCOMPARE(removals.objects, QVariantList{QStringLiteral("b.desktop")});
+        }
+    }
+
+    // A list without rows is no Tab stop: nothing there for the keys.
+    void onlyAListWithRowsTakesTheFocus()
+    {
+        InstalledAppsTableView table;
+        QCOMPARE(table.focusPolicy(), Qt::NoFocus);
+        table.setRemovableApps(threeApps);
+        QCOMPARE(table.focusPolicy(), Qt::StrongFocus);
+        for (int i = 0; i < 3; ++i)
+            table.removeRow(0);
+        QCOMPARE(table.focusPolicy(), Qt::NoFocus);
+        table.setCheckableApps(threeApps);
+        QCOMPARE(table.focusPolicy(), Qt::StrongFocus);
+        table.setCheckableApps({});
+        QCOMPARE(table.focusPolicy(), Qt::NoFocus);
     }
 };
 

@@ -1,9 +1,12 @@
 #include "TestMain.h"
+#include "FocusMarks.h"
+#include "KeyboardSteps.h"
 
 #include "AnalogHandsFixture.h"
 #include "core/ClockNotifications.h"
 #include "preferences/analog/AnalogHandsController.h"
 #include "preferences/analog/AnalogHandsType.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -167,6 +170,67 @@ private slots:
         QCOMPARE(page.viewHands()->lastSelection(), 20);
         QCOMPARE(P::handsStyle(), 7);
         QVERIFY(log.names.isEmpty());
+    }
+
+    // Tab reaches the grid alone, not the scroll area around it, with a mark
+    // on the framed picture (the default style 7, picture 7 at the right of
+    // the fourth row); the arrows move the mark over the pictures as they
+    // stand, scrolled into view, and Space or Return stores the style of the
+    // marked picture as a click does.
+    void keysWalkThePicturesAndChooseOne_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("style");
+        QTest::newRow("left, space") << QList<int>{Qt::Key_Left, Qt::Key_Space} << 12 << 6;
+        QTest::newRow("down, return") << QList<int>{Qt::Key_Down, Qt::Key_Return} << 11 << 9;
+        QTest::newRow("up twice, space") << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Space} << 17 << 3;
+        QTest::newRow("left, down past the last row, space")
+            << QList<int>{Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                          Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space}
+            << 0 << 18;
+        QTest::newRow("left past the first column, up to the top, enter")
+            << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Enter}
+            << 18 << 0;
+        QTest::newRow("arrows alone store nothing") << QList<int>{Qt::Key_Left, Qt::Key_Up} << 14 << 7;
+    }
+    void keysWalkThePicturesAndChooseOne()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, cell);
+        QFETCH(int, style);
+        AnalogHandsController page;
+        page.resize(260, 330);
+        page.setPalette(QPalette(InterfaceColors::preferencesCenterBackground()));
+        page.setAutoFillBackground(true);
+        tempelo_test::showActive(&page);
+        if (QWidget *given = QApplication::focusWidget())
+            given->clearFocus();
+        AnalogHandsType *grid = page.viewHands();
+        const QImage before = page.grab().toImage();
+        QTest::keyClick(&page, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(grid->keyCell(), 13);
+        const QRect framed(grid->mapTo(&page, grid->cellRect(13).topLeft()), grid->cellRect(13).size());
+        const tempelo_test::MarkMeasure mark = tempelo_test::measureMark(before, page.grab().toImage(), framed);
+        QVERIFY(mark.changed > 0);
+        QVERIFY2(mark.contrast >= 3.0, qPrintable(QString::number(mark.contrast)));
+
+        PostLog log;
+        for (int key : keys)
+            QTest::keyClick(grid, Qt::Key(key));
+        QCOMPARE(grid->keyCell(), cell);
+        QCOMPARE(P::handsStyle(), style);
+        QCOMPARE(log.names.isEmpty(), style == 7);
+        // The marked picture is in view.
+        const QRect r = grid->cellRect(cell);
+        const int top = page.handsScrollview()->verticalScrollBar()->value();
+        const int visible = page.handsScrollview()->viewport()->height();
+        QVERIFY2(r.top() >= top - 1 && r.bottom() <= top + visible + 1, qPrintable(QString::number(top)));
+        // Esc goes on to the window.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(grid, &escape);
+        QVERIFY(!escape.isAccepted());
     }
 };
 

@@ -1,5 +1,8 @@
 #include "TestMain.h"
+#include "FocusMarks.h"
+#include "KeyboardSteps.h"
 
+#include "ui/controls/sliders/CustomKnob.h"
 #include "ui/controls/sliders/DoubleSlider.h"
 
 #include <QSignalSpy>
@@ -139,6 +142,88 @@ private slots:
         s.setFirstValue(100);
         QCOMPARE(s.layout().x1, 90.0);
         QCOMPARE(s.layout().x2, 180.0);
+    }
+
+    // The knob with the focus moves by the keys, within the range and never
+    // closer to the other than a drag brings it: 10 units of gap and a knob's
+    // width, 20 px at 100 units over 180 px. The second knob starts at 50, so
+    // the first one stops at 50 - 10 - 100 * 20 / 180.
+    void keysMoveTheFocusedKnobWithinItsRoom_data()
+    {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<double>("expect");
+        QTest::addColumn<int>("reports");
+        const double firstHigh = 50 - 10 - 100.0 * 20 / 180;
+        const double secondLow = 20 + 10 + 100.0 * 20 / 180;
+        QTest::newRow("first, right") << true << QList<int>{Qt::Key_Right} << 21.0 << 1;
+        QTest::newRow("first, up") << true << QList<int>{Qt::Key_Up} << 21.0 << 1;
+        QTest::newRow("first, left and down") << true << QList<int>{Qt::Key_Left, Qt::Key_Down} << 18.0 << 2;
+        QTest::newRow("first, page up stops short of the second")
+            << true << QList<int>{Qt::Key_PageUp} << firstHigh << 1;
+        QTest::newRow("first, end, then right moves no further")
+            << true << QList<int>{Qt::Key_End, Qt::Key_Right} << firstHigh << 1;
+        QTest::newRow("first, home, then left moves no further") << true << QList<int>{Qt::Key_Home, Qt::Key_Left}
+                                                                  << 0.0 << 1;
+        QTest::newRow("second, left") << false << QList<int>{Qt::Key_Left} << 49.0 << 1;
+        QTest::newRow("second, page down twice stops short of the first")
+            << false << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown} << secondLow << 1;
+        QTest::newRow("second, home") << false << QList<int>{Qt::Key_Home} << secondLow << 1;
+        QTest::newRow("second, end, then right") << false << QList<int>{Qt::Key_End, Qt::Key_Right} << 100.0 << 1;
+        QTest::newRow("first, a key it has no use for") << true << QList<int>{Qt::Key_A} << 20.0 << 0;
+    }
+    void keysMoveTheFocusedKnobWithinItsRoom()
+    {
+        QFETCH(bool, first);
+        QFETCH(QList<int>, keys);
+        QFETCH(double, expect);
+        DoubleSlider s;
+        s.resize(200, 50);
+        s.setSecondValue(50);
+        s.setFirstValue(20);
+        QSignalSpy reports(&s, &DoubleSlider::doubleSliderValuesChanged);
+        CustomKnob *knob = first ? s.firstKnob() : s.secondKnob();
+        for (int key : keys)
+            QTest::keyClick(knob, Qt::Key(key));
+        QVERIFY(qFuzzyCompare(first ? s.firstValue() : s.secondValue(), expect));
+        // The other knob stays, and the knob is drawn where its value is.
+        QCOMPARE(first ? s.secondValue() : s.firstValue(), first ? 50.0 : 20.0);
+        QCOMPARE(knob->geometry(), (first ? s.firstKnobFrame() : s.secondKnobFrame()).toRect());
+        QTEST(int(reports.count()), "reports");
+    }
+
+    // Tab reaches the first knob, then the second, each drawing a mark that
+    // reads on the white disc.
+    void eachKnobIsATabStopThatShowsTheMark()
+    {
+        QWidget window;
+        window.resize(260, 80);
+        QPalette dark = window.palette();
+        dark.setColor(QPalette::Window, QColor(40, 40, 48));
+        window.setPalette(dark);
+        window.setAutoFillBackground(true);
+        auto *s = new DoubleSlider(&window);
+        // As tall as on the alarm editor's page.
+        s->setGeometry(20, 10, 220, 60);
+        tempelo_test::showActive(&window);
+        // Nothing shows the focus before the user asks for it.
+        if (QWidget *given = QApplication::focusWidget())
+            given->clearFocus();
+        QImage before = window.grab().toImage();
+        for (CustomKnob *knob : {s->firstKnob(), s->secondKnob()}) {
+            QTest::keyClick(tempelo_test::keyTarget(&window), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), knob);
+            const QImage after = window.grab().toImage();
+            const tempelo_test::MarkMeasure mark =
+                tempelo_test::measureMark(before, after, tempelo_test::areaIn(&window, knob));
+            QVERIFY(mark.changed > 0);
+            QVERIFY2(mark.contrast >= 3.0, qPrintable(QString::number(mark.contrast)));
+            before = after;
+        }
+        // Keys reach the knob with the focus.
+        QTest::keyClick(tempelo_test::keyTarget(&window), Qt::Key_Left);
+        QCOMPARE(s->secondValue(), 99.0);
+        QCOMPARE(s->firstValue(), 0.0);
     }
 };
 

@@ -122,15 +122,26 @@ void SegmentedView::setupLayers()
     if (n == 0)
         return;
     const qreal w = qreal(width()) / n;
+    // Made anew, the segments go where the view stands in the Tab order:
+    // after the last stop before it (Qt orders only widgets that take focus).
+    QWidget *before = previousInFocusChain();
+    while (before != this && before->focusPolicy() == Qt::NoFocus)
+        before = before->previousInFocusChain();
     for (int i = 0; i < n; ++i) {
         auto *c = new SegmentedViewCell(this);
-        c->setGeometry(QRectF(w * i, 0, w, height()).toRect());
+        // Edge to edge, no two segments sharing a pixel.
+        const int left = qRound(w * i);
+        c->setGeometry(left, 0, qRound(w * (i + 1)) - left, height());
+        if (before != this)
+            QWidget::setTabOrder(before, c);
+        before = c;
         c->setTitle(m_items[i]);
         c->setBackgroundColor(m_backgroundColor);
         c->setBackgroundSelectedColor(m_selectionColor);
         c->setTextColor(m_textColor);
         c->setIsOn(m_isOn);
         c->setIsSelected(m_selectedItems.contains(m_items[i]));
+        c->setFocusGround(m_focusGround);
         connect(c, &SegmentedViewCell::didSelectItemWithTitle, this, &SegmentedView::didSelectItemWithTitle);
         c->show();
         m_cells.insert(m_items[i], c);

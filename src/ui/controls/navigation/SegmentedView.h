@@ -30,6 +30,9 @@ public:
     void setCornerRadius(qreal r);
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor &c);
+    // The ground the view stands on, for the segments' focus marks; none is
+    // the preferences window's main area. Takes effect at setupLayers.
+    void setFocusGround(const QColor &ground) { m_focusGround = ground; }
     bool sigleSlectionMode() const { return m_single; }
     void setSigleSlectionMode(bool on) { m_single = on; }
     QString buttonTitles() const { return m_buttonTitles; }
@@ -81,6 +84,7 @@ private:
     QString m_selectedItem = QStringLiteral("Mo");
     QStringList m_selectedItems{QStringLiteral("Mo")};
     QHash<QString, SegmentedViewCell *> m_cells;
+    QColor m_focusGround;
     bool m_isOn = true;
     ViewAlpha *m_alpha;
 };

@@ -1,7 +1,9 @@
 #include "ui/controls/navigation/SegmentedViewCell.h"
 
+#include "core/ColorHelpers.h"
 #include "ui/buttons/AnimatedValue.h"
 #include "ui/buttons/FocusMark.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -60,7 +62,10 @@ void SegmentedViewCell::paintEvent(QPaintEvent *)
     p.setPen(m_labelColor);
     const qreal h = height();
     p.drawText(QRectF(0, (h - 22) / 2 + 2, width(), 20), Qt::AlignCenter, m_title);
-    FocusMark::drawIfFocused(p, this, 4, {}, {QColor(), m_background->color()});
+    // A see-through segment is what it shows over the ground.
+    const QColor page = InterfaceColors::preferencesCenterBackground();
+    const QColor under = m_focusGround.isValid() ? composedOver(m_focusGround, page) : page;
+    FocusMark::drawIfFocused(p, this, 4, {}, {m_focusGround, composedOver(m_background->color(), under)});
 }
 
 void SegmentedViewCell::mousePressEvent(QMouseEvent *event)

@@ -31,6 +31,8 @@ public:
 
     // The background the selection look ends at.
     QColor shownBackground() const;
+    // The ground the view stands on, for a focus mark that reads there.
+    void setFocusGround(const QColor &ground) { m_focusGround = ground; }
 
 signals:
     void didSelectItemWithTitle(const QString &title, bool isSelected);
@@ -51,4 +53,5 @@ private:
     bool m_isOn = true;
     bool m_isSelected = false;
     AnimatedValue *m_background;
+    QColor m_focusGround;
 };

@@ -1,5 +1,7 @@
 #include "ui/controls/sliders/CustomKnob.h"
 
+#include "ui/buttons/FocusMark.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
 
@@ -22,4 +24,22 @@ void CustomKnob::paintEvent(QPaintEvent *)
     p.setPen(QPen(m_borderColor, 0.5));
     p.setBrush(m_color);
     p.drawRoundedRect(r, radius, radius);
+    // The ring lies within the disc's rim, so it reads on the disc and
+    // leaves the outline, and with it the shadow, as they were; doubled, as
+    // a single ring on so small a circle is mostly its soft edges.
+    for (const qreal inset : {1.0, 2.5})
+        FocusMark::drawIfFocused(p, this, radius - inset, r.adjusted(inset, inset, -inset, -inset),
+                                 {m_color, QColor()});
+}
+
+void CustomKnob::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CustomKnob::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

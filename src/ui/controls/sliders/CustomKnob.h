@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
-// A knob of the range slider: a disc with a faint rim and a soft shadow.
+// A knob of the range slider: a disc with a faint rim and a soft shadow, and
+// the focus mark within its rim while the keyboard moves it.
 class CustomKnob : public QWidget
 {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QColor m_color = Qt::white;

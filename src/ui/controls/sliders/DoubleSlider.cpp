@@ -3,16 +3,23 @@
 #include "platform/FontResolver.h"
 #include "ui/controls/sliders/CustomKnob.h"
 
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 DoubleSlider::DoubleSlider(QWidget *parent)
     : QWidget(parent), m_firstKnob(new CustomKnob(this)), m_secondKnob(new CustomKnob(this))
 {
+    for (CustomKnob *knob : {m_firstKnob, m_secondKnob}) {
+        // The keyboard reaches each knob by Tab; a click leaves the focus where it was.
+        knob->setFocusPolicy(Qt::TabFocus);
+        knob->installEventFilter(this);
+    }
     placeKnobs();
 }
 
@@ -172,6 +179,74 @@ void DoubleSlider::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     m_shouldMoveFirst = false;
     m_shouldMoveLast = false;
+}
+
+qreal DoubleSlider::knobValueWidth() const
+{
+    const Layout l = layout();
+    return l.lineMaxWidh > 0 ? l.knob * (m_maxValue - m_minValue) / l.lineMaxWidh : 0;
+}
+
+bool DoubleSlider::moveKnobByKey(CustomKnob *knob, int key)
+{
+    const bool first = knob == m_firstKnob;
+    const qreal apart = m_minimValue + knobValueWidth();
+    const qreal low = first ? m_minValue : m_firstValue + apart;
+    const qreal high = first ? m_secondValue - apart : m_maxValue;
+    const qreal now = first ? m_firstValue : m_secondValue;
+    qreal wanted = now;
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        wanted = now - keyStep;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        wanted = now + keyStep;
+        break;
+    case Qt::Key_PageDown:
+        wanted = now - 10 * keyStep;
+        break;
+    case Qt::Key_PageUp:
+        wanted = now + 10 * keyStep;
+        break;
+    case Qt::Key_Home:
+        wanted = low;
+        break;
+    case Qt::Key_End:
+        wanted = high;
+        break;
+    default:
+        return false;
+    }
+    // A knob already past its bound (values set closer by the program)
+    // only moves back towards its room, never further out.
+    const qreal next = wanted > now ? std::max(now, std::min(wanted, high)) : std::min(now, std::max(wanted, low));
+    if (next == now)
+        return true;
+    if (first)
+        m_firstValue = next;
+    else
+        m_secondValue = next;
+    placeKnobs();
+    create();
+    return true;
+}
+
+bool DoubleSlider::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *knob = qobject_cast<CustomKnob *>(watched);
+    if (!knob || (knob != m_firstKnob && knob != m_secondKnob))
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers == Qt::NoModifier && isEnabled() && moveKnobByKey(knob, key->key())) {
+            key->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DoubleSlider::paintEvent(QPaintEvent *)

@@ -10,6 +10,10 @@ class CustomKnob;
 // Selects a range [firstValue, secondValue] within minValue ... maxValue with
 // two knobs kept at least minimValue apart (plus a knob's width), each
 // labelled in minutes and seconds. Every drag event of a held knob reports.
+// Each knob is a Tab stop of its own, the first before the second: the arrows
+// move the knob with the focus by keyStep (Page Up and Down by ten of them,
+// Home and End to the farthest it may go), within the range and never closer
+// to the other knob than a drag may bring it; a move reports as a drag does.
 class DoubleSlider : public QWidget
 {
     Q_OBJECT
@@ -27,6 +31,8 @@ public:
     };
 
     static constexpr qreal labelWidth = 30;
+    // What one arrow press moves a knob by, in value units (seconds).
+    static constexpr qreal keyStep = 1;
 
     explicit DoubleSlider(QWidget *parent = nullptr);
 
@@ -56,6 +62,10 @@ public:
 
     static QString timeLabelText(qreal value);
 
+    // The knobs, for the keyboard's focus.
+    CustomKnob *firstKnob() const { return m_firstKnob; }
+    CustomKnob *secondKnob() const { return m_secondKnob; }
+
 signals:
     void actionSent();
     void doubleSliderValuesChanged(DoubleSlider *slider, qreal firstValue, qreal secondValue);
@@ -66,8 +76,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The value range the first and the second knob may take, kept apart as
+    // a drag keeps them.
+    qreal knobValueWidth() const;
+    bool moveKnobByKey(CustomKnob *knob, int key);
     // Value to position along the line and back; an empty range maps everything to the start.
     qreal positionOf(qreal value, qreal lineLength) const;
     qreal valueAt(qreal x, qreal lineLength) const;

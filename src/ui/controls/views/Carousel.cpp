@@ -312,9 +312,12 @@ void Carousel::paintEvent(QPaintEvent *)
         if (!front || item.depth > front->depth)
             front = &item;
     }
-    // The keyboard moves the item in front; the mark goes round it.
-    if (front)
-        FocusMark::drawIfFocused(p, this, 6, front->rect);
+    // The keyboard moves the item in front; the mark goes round it, on the
+    // ground beside it, so it reads whatever the picture holds.
+    if (front) {
+        p.setOpacity(1.0);
+        FocusMark::drawIfFocused(p, this, 10, front->rect.adjusted(-4, -4, 4, 4));
+    }
 }
 
 void Carousel::mousePressEvent(QMouseEvent *event)
