@@ -1,14 +1,17 @@
 #include "ui/controls/views/LastImageCollection.h"
 
 #include "platform/UserFile.h"
+#include "ui/controls/views/FocusMarkOverlay.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 LastImageCollection::LastImageCollection(QWidget *parent) : QWidget(parent) {}
@@ -41,6 +44,7 @@ void LastImageCollection::reloadCells()
 {
     qDeleteAll(m_cells);
     m_cells.clear();
+    m_means.clear();
     const QSizeF cell = cellSize();
     const QSize pixels = cell.toSize() * devicePixelRatio();
     int i = 0;
@@ -62,9 +66,18 @@ void LastImageCollection::reloadCells()
         label->setGeometry(frame.toRect());
         label->show();
         m_cells.append(label);
+        m_means.append(picture.isNull() ? QColor()
+                                        : picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                              .pixelColor(0, 0));
         ++at;
         ++i;
     }
+    // The keyboard reaches a grid with pictures by Tab; a click leaves the
+    // focus where it was.
+    setFocusPolicy(m_cells.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    if (m_focusMark)
+        m_focusMark->raise();
+    moveCurrent(m_current);
     update();
 }
 
@@ -116,13 +129,86 @@ void LastImageCollection::mousePressEvent(QMouseEvent *event)
     event->accept();
     if (!isEnabled())
         return;
-    const int index = indexAt(event->position());
-    if (index < 0)
+    choose(indexAt(event->position()));
+}
+
+void LastImageCollection::choose(int index)
+{
+    if (index < 0 || index >= m_items.size())
         return;
     const QString path = m_items.takeAt(index);
     m_items.prepend(path);
+    // The ring follows the picture to the front.
+    m_current = 0;
     setNeedsDisplay();
     imageWasSelectedWith(path);
+}
+
+int LastImageCollection::currentCell() const
+{
+    return m_cells.isEmpty() ? -1 : std::min(m_current, int(m_cells.size()) - 1);
+}
+
+void LastImageCollection::moveCurrent(int to)
+{
+    m_current = std::max(0, std::min(to, int(m_cells.size()) - 1));
+    const int current = currentCell();
+    if (m_focusMark)
+        m_focusMark->setBeneath({current < 0 ? QColor() : m_means.at(current), QColor()});
+}
+
+void LastImageCollection::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // Made at the first focus: most grids are never reached by the keyboard.
+    if (!m_focusMark)
+        m_focusMark = new FocusMarkOverlay(this, [this] {
+            const int current = currentCell();
+            return current < 0 ? QRectF() : QRectF(m_cells.at(current)->geometry());
+        }, 3);
+    moveCurrent(m_current);
+}
+
+void LastImageCollection::keyPressEvent(QKeyEvent *event)
+{
+    const int current = currentCell();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (current < 0 || mods != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int count = int(m_cells.size());
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveCurrent(current - 1);
+        break;
+    case Qt::Key_Right:
+        moveCurrent(current + 1);
+        break;
+    case Qt::Key_Up:
+        // A move that would leave the grid stays where it is.
+        moveCurrent(current >= m_numbersOfCols ? current - m_numbersOfCols : current);
+        break;
+    case Qt::Key_Down:
+        moveCurrent(current + m_numbersOfCols < count ? current + m_numbersOfCols : current);
+        break;
+    case Qt::Key_Home:
+        moveCurrent(0);
+        break;
+    case Qt::Key_End:
+        moveCurrent(count - 1);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // By path: `items` may have changed since the cells were laid out.
+        choose(int(m_items.indexOf(m_cells.at(current)->property("imagePath").toString())));
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void LastImageCollection::resizeEvent(QResizeEvent *event)
