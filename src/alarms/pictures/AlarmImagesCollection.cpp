@@ -4,6 +4,8 @@
 #include "alarms/pictures/AlarmPictures.h"
 #include "platform/UserFile.h"
 #include "ui/buttons/FocusMark.h"
+#include "ui/buttons/KeyboardRows.h"
+#include "ui/controls/views/GridKeys.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -205,42 +207,19 @@ void AlarmImagesCollection::moveCurrent(int to)
 void AlarmImagesCollection::keyPressEvent(QKeyEvent *event)
 {
     const int current = currentCell();
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (current < 0 || mods != Qt::NoModifier) {
-        QWidget::keyPressEvent(event);
-        return;
+    if (current >= 0) {
+        if (const std::optional<int> to = GridKeys::moved(event, current, int(m_cells.size()), m_columns)) {
+            moveCurrent(*to);
+            event->accept();
+            return;
+        }
+        if (KeyboardRows::choosesRow(event)) {
+            event->accept();
+            pick(m_cells.at(current).cell.name);
+            return;
+        }
     }
-    switch (event->key()) {
-    case Qt::Key_Left:
-        moveCurrent(current - 1);
-        break;
-    case Qt::Key_Right:
-        moveCurrent(current + 1);
-        break;
-    case Qt::Key_Up:
-        // A move that would leave the grid stays where it is.
-        moveCurrent(current >= m_columns ? current - m_columns : current);
-        break;
-    case Qt::Key_Down:
-        moveCurrent(current + m_columns < m_cells.size() ? current + m_columns : current);
-        break;
-    case Qt::Key_Home:
-        moveCurrent(0);
-        break;
-    case Qt::Key_End:
-        moveCurrent(int(m_cells.size()) - 1);
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        pick(m_cells.at(current).cell.name);
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
+    QWidget::keyPressEvent(event);
 }
 
 void AlarmImagesCollection::focusInEvent(QFocusEvent *event)

@@ -1,7 +1,9 @@
 #include "ui/controls/views/LastImageCollection.h"
 
 #include "platform/UserFile.h"
+#include "ui/buttons/KeyboardRows.h"
 #include "ui/controls/views/FocusMarkOverlay.h"
+#include "ui/controls/views/GridKeys.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -172,43 +174,20 @@ void LastImageCollection::focusInEvent(QFocusEvent *event)
 void LastImageCollection::keyPressEvent(QKeyEvent *event)
 {
     const int current = currentCell();
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (current < 0 || mods != Qt::NoModifier) {
-        QWidget::keyPressEvent(event);
-        return;
+    if (current >= 0) {
+        if (const std::optional<int> to = GridKeys::moved(event, current, int(m_cells.size()), m_numbersOfCols)) {
+            moveCurrent(*to);
+            event->accept();
+            return;
+        }
+        if (KeyboardRows::choosesRow(event)) {
+            event->accept();
+            // By path: `items` may have changed since the cells were laid out.
+            choose(int(m_items.indexOf(m_cells.at(current)->property("imagePath").toString())));
+            return;
+        }
     }
-    const int count = int(m_cells.size());
-    switch (event->key()) {
-    case Qt::Key_Left:
-        moveCurrent(current - 1);
-        break;
-    case Qt::Key_Right:
-        moveCurrent(current + 1);
-        break;
-    case Qt::Key_Up:
-        // A move that would leave the grid stays where it is.
-        moveCurrent(current >= m_numbersOfCols ? current - m_numbersOfCols : current);
-        break;
-    case Qt::Key_Down:
-        moveCurrent(current + m_numbersOfCols < count ? current + m_numbersOfCols : current);
-        break;
-    case Qt::Key_Home:
-        moveCurrent(0);
-        break;
-    case Qt::Key_End:
-        moveCurrent(count - 1);
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // By path: `items` may have changed since the cells were laid out.
-        choose(int(m_items.indexOf(m_cells.at(current)->property("imagePath").toString())));
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
+    QWidget::keyPressEvent(event);
 }
 
 void LastImageCollection::resizeEvent(QResizeEvent *event)
