@@ -3,6 +3,8 @@
 #include "KeyboardSteps.h"
 #include "FileFixtures.h"
 
+#include "alarms/AlarmsController.h"
+#include "alarms/list/AlarmRowsView.h"
 #include "app/AppDelegate.h"
 #include "app/BreakTimeServices.h"
 #include "app/CustomAppMenu.h"
@@ -16,6 +18,7 @@
 #include "core/Globals.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesWindowContent.h"
+#include "preferences/alarms/AlarmTableViewController.h"
 #include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuItem.h"
 #include "preferences/onboarding/InfoTipsViewController.h"
@@ -632,6 +635,54 @@ private slots:
         for (const QString &control : mustReach)
             QVERIFY2(stops.filter(control).size() > 0,
                      qPrintable(control + QStringLiteral(" not reached in ") + stops.join(", ")));
+    }
+
+    // The alarms page with an alarm selected: Tab reaches the list, then its
+    // row's check box, and Edit, each with a mark that reads, in every style.
+    void tabWalksTheAlarmsWithAnAlarm_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char *style : {"Daylight", "Default", "Midnight"})
+            QTest::newRow(style) << QString::fromLatin1(style);
+    }
+    void tabWalksTheAlarmsWithAnAlarm()
+    {
+        QFETCH(QString, style);
+        AlarmObject tea;
+        tea.uuid = QStringLiteral("tea");
+        tea.name = QStringLiteral("Tea");
+        tea.alarmTimeHour = 16;
+        tea.repeatInterval = QStringLiteral("Daily");
+        tea.isEnabled = true;
+        const QList<AlarmObject> saved = allAlarms;
+        allAlarms = {tea};
+        const auto restore = qScopeGuard([&] { allAlarms = saved; });
+        initThemeResource();
+        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
+        std::unique_ptr<QWidget> window(MainStoryboard::instantiate(QStringLiteral("preferencesWindow")));
+        QVERIFY(window);
+        auto *content = window->findChild<PreferencesWindowContent *>();
+        QVERIFY(content);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        content->principalMenu()->items()[1]->select();
+        auto *page = content->findChild<AlarmTableViewController *>();
+        QVERIFY(page);
+        QTRY_VERIFY(FocusMark::isSeen(page->alarmsTable()));
+        page->alarmsTable()->selectRow(0);
+        QList<QWidget *> reached;
+        walkWithTab(window.get(), reached);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList stops;
+        for (QWidget *w : reached)
+            stops << described(w);
+        for (const QString &control : QStringList{"AlarmRowsView", "RoundCheckBoxAlarmButton", "\"Edit\""})
+            QVERIFY2(stops.filter(control).size() > 0,
+                     qPrintable(control + QStringLiteral(" not reached in ") + stops.join(", ")));
+        QCOMPARE(stops.indexOf(QRegularExpression("RoundCheckBoxAlarmButton.*")),
+                 stops.indexOf(QRegularExpression("AlarmRowsView.*")) + 1);
     }
 };
 

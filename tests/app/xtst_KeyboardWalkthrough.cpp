@@ -25,6 +25,7 @@
 #include "ui/buttons/AddButton.h"
 #include "ui/buttons/NavigationButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/SampleTextButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/colour/RoundColorWell.h"
 #include "ui/controls/colour/RoundColorWellBase.h"
@@ -104,6 +105,8 @@ class TestKeyboardWalkthrough : public QObject
         QRect customizeItem, settingsItem;
         QRect sectionList, interfaceStyle, quietHoursSwitch;
         QRect alarmsItem, addAlarmButton;
+        // The list of alarms, in the hint's place while there is none.
+        QRect alarmsList, editAlarmButton;
         QRect worldClockItem, addClockButton;
         QRect sketch, settingsPanel, hoursColourWell;
         // In the colour panel.
@@ -170,8 +173,11 @@ class TestKeyboardWalkthrough : public QObject
         places.alarmsItem = areaIn(menu->alarms(), &content);
         menu->alarms()->select();
         QCoreApplication::processEvents();
-        if (auto *alarms = content.findChild<AlarmTableViewController *>())
+        if (auto *alarms = content.findChild<AlarmTableViewController *>()) {
             places.addAlarmButton = areaIn(alarms->addAlarmButton(), &content);
+            places.alarmsList = areaIn(alarms->noAlarmsInfoView(), &content);
+            places.editAlarmButton = areaIn(alarms->editAlarmButton(), &content);
+        }
         menu->settings()->select();
         QCoreApplication::processEvents();
         if (auto *settings = content.findChild<SettingsViewController *>()) {
@@ -462,6 +468,23 @@ private slots:
         keys({"space"});
         QVERIFY2(closed(QStringLiteral("Alarm")), "Set left the editor open");
         QVERIFY(waitUntil([] { return !storedAlarms("Tea").isEmpty(); }, stretched(5000)));
+        QCOMPARE(storedAlarms("Tea"), QList<QTime>{due});
+
+        // Back in the list, the arrows select the new alarm and Edit opens
+        // it; Esc closes the editor without saving.
+        runTool("xdotool", {"windowactivate", preferences});
+        QVERIFY(focused(preferences));
+        QVERIFY2(tabTo(preferences, m_places.alarmsList), "Tab did not reach the list of alarms");
+        QVERIFY2(redrawnBy(preferences, "Down"), "Down selected no alarm");
+        QVERIFY2(tabTo(preferences, m_places.editAlarmButton), "Tab did not reach Edit");
+        keys({"space"});
+        const QString edited = opened(QStringLiteral("Alarm"));
+        QVERIFY2(!edited.isEmpty(), "Space on Edit opened no editor");
+        if (!focused(edited))
+            runTool("xdotool", {"windowactivate", edited});
+        QVERIFY2(focused(edited), "the alarm editor did not get the keyboard");
+        keys({"Escape"});
+        QVERIFY2(closed(QStringLiteral("Alarm")), "Esc left the editor open");
         QCOMPARE(storedAlarms("Tea"), QList<QTime>{due});
 
         runTool("xdotool", {"windowactivate", preferences});

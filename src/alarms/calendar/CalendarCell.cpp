@@ -1,6 +1,7 @@
 #include "alarms/calendar/CalendarCell.h"
 
 #include "alarms/calendar/CalendarView.h"
+#include "ui/buttons/FocusMark.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -74,4 +75,6 @@ void CalendarCell::paintEvent(QPaintEvent *)
         p.setPen(QPen(m_owner->todayMarkerColor(), 4, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(QPointF(r.left(), r.bottom()), QPointF(r.right(), r.bottom()));
     }
+    if (m_owner->marksKeyboardDay(this))
+        FocusMark::drawIfFocused(p, m_owner, r.width() / 2, r, {m_owner->backgroundColor(), QColor()});
 }

@@ -7,6 +7,7 @@
 #include "ui/buttons/ButtonSupport.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTimeZone>
@@ -57,6 +58,7 @@ CalendarView::CalendarView(QWidget *parent)
     , m_dayMarkerColor(QColor::fromRgbF(1.0f / 3, 1.0f / 3, 1.0f / 3))
     , m_date(AlarmCalendar::current().now())
 {
+    setFocusPolicy(Qt::TabFocus);
     buildInterface();
 
     for (int i = 1; i <= columns; ++i)
@@ -339,4 +341,89 @@ void CalendarView::changeEvent(QEvent *event)
     layoutCalendar();
     if (m_titleShown)
         showTitle();
+}
+
+bool CalendarView::marksKeyboardDay(const CalendarCell *cell) const
+{
+    return m_keyboardDayShown && hasFocus() && cell && isSameDate(cell->representedDate(), m_date);
+}
+
+CalendarCell *CalendarView::cellOf(const QDateTime &day) const
+{
+    for (const auto &row : m_dayCells)
+        for (auto *cell : row)
+            if (isSameDate(cell->representedDate(), day))
+                return cell;
+    return nullptr;
+}
+
+void CalendarView::moveKeyboardDay(int days)
+{
+    const QDate from = utcDay(m_date);
+    const QDate to = from.isValid() ? from.addDays(days) : QDate();
+    if (!to.isValid())
+        return;
+    m_date = utcMidnight(to);
+    if (to.year() != from.year() || to.month() != from.month()) {
+        layoutCalendar();
+        showTitle();
+    }
+}
+
+void CalendarView::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveKeyboardDay(-1);
+        break;
+    case Qt::Key_Right:
+        moveKeyboardDay(1);
+        break;
+    case Qt::Key_Up:
+        moveKeyboardDay(-columns);
+        break;
+    case Qt::Key_Down:
+        moveKeyboardDay(columns);
+        break;
+    case Qt::Key_PageUp:
+        prevMonth();
+        break;
+    case Qt::Key_PageDown:
+        nextMonth();
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_keyboardDayShown = true;
+        event->accept();
+        cellClicked(cellOf(m_date));
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    m_keyboardDayShown = true;
+    event->accept();
+    updateCells();
+}
+
+void CalendarView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        m_keyboardDayShown = true;
+    updateCells();
+}
+
+void CalendarView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    // A calendar opened again by the mouse shows no mark until a key asks.
+    m_keyboardDayShown = false;
+    updateCells();
 }

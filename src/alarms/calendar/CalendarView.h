@@ -23,6 +23,12 @@ class QLabel;
 // day the user sees is the day they meant on any side of UTC. "Today" is the
 // local day of that calendar's now(). Week layout, month and day names follow
 // the widget's locale(); setLocale() lays the calendar out again.
+//
+// The keyboard moves the day of `date`: Left and Right a day, Up and Down a
+// week, Page Up and Page Down a month, into the next or previous month when
+// the day leaves the one shown; Space or Return picks it as a click on its
+// cell does. Its cell shows the focus mark once the calendar has the focus
+// from the keyboard.
 class CalendarView : public QWidget
 {
     Q_OBJECT
@@ -69,6 +75,9 @@ public:
     // The first direct child of the root view named `identifier`, or none.
     QWidget *viewByID(const QString &identifier) const;
 
+    // Whether the cell shows the day the keys move and the mark goes on it.
+    bool marksKeyboardDay(const CalendarCell *cell) const;
+
     // Refills the cells from `date` and `selectedDate`.
     void layoutCalendar();
 
@@ -99,6 +108,9 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void buildInterface();
@@ -106,6 +118,8 @@ private:
     void showTitle();
     void stepMonth(int step);
     void updateCells();
+    void moveKeyboardDay(int days);
+    CalendarCell *cellOf(const QDateTime &day) const;
 
     QColor m_backgroundColor = Qt::white;
     QColor m_textColor = Qt::black;
@@ -116,6 +130,7 @@ private:
     QDateTime m_date;
     std::optional<QDateTime> m_selectedDate;
     bool m_titleShown = false;
+    bool m_keyboardDayShown = false;
 
     CalendarBackground *m_root = nullptr;
     QLabel *m_calendarTitle = nullptr;

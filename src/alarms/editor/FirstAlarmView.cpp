@@ -200,8 +200,12 @@ void FirstAlarmView::openCalendarToSelectASpecificDate()
     if (m_calendarPopover->isShown())
         return;
     m_calendar->setDate(m_pickedDate.isValid() ? m_pickedDate : AlarmCalendar::current().now());
+    // The button takes the focus only from the keyboard, so its focus says
+    // how the calendar was opened.
+    const bool byKeyboard = m_openCalendar->hasFocus();
     const QRect anchor(m_openCalendar->mapToGlobal(QPoint(0, 0)), m_openCalendar->size());
     m_calendarPopover->showRelativeToRect(anchor);
+    m_calendar->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::PopupFocusReason);
 }
 
 void FirstAlarmView::didSelectDate(const std::optional<QDateTime> &date)

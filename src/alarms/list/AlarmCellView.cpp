@@ -190,6 +190,7 @@ void AlarmCellView::onOffButtonAction()
 void AlarmCellView::updateLabelColors()
 {
     updateCheckBoxColors();
+    m_stateButton->setFocusGround(m_selected ? palette().selection : QColor());
     showPicture();
     if (m_alarmObject)
         applyTextColor(m_stateButton->isChecked());
@@ -201,6 +202,7 @@ void AlarmCellView::setSelected(bool selected)
     if (m_selected == selected)
         return;
     m_selected = selected;
+    m_stateButton->setFocusGround(selected ? palette().selection : QColor());
     update();
 }
 

@@ -1,9 +1,14 @@
 #include "alarms/list/AlarmRowsView.h"
 
 #include "alarms/list/AlarmCellView.h"
+#include "alarms/list/RoundCheckBoxAlarmButton.h"
+#include "ui/controls/views/FocusMarkOverlay.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 // Rows kept beyond each edge of the view, so a small scroll shows made rows.
@@ -11,8 +16,12 @@ constexpr int alarmRowsOverscan = 1;
 } // namespace
 
 AlarmRowsView::AlarmRowsView(CellMaker makeCell, QWidget *parent)
-    : QScrollArea(parent), m_makeCell(std::move(makeCell)), m_content(new QWidget)
+    : QScrollArea(parent),
+      m_makeCell(std::move(makeCell)),
+      m_content(new QWidget),
+      m_focusMark(new FocusMarkOverlay(this, [this] { return QRectF(rect()); }, 5))
 {
+    setFocusPolicy(Qt::TabFocus);
     setObjectName(QStringLiteral("alarmsTable"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -100,6 +109,12 @@ void AlarmRowsView::followView()
     for (int row = first; row <= last; ++row)
         if (!m_made.contains(row))
             makeCell(row);
+    // Tab goes from the list to its rows' check boxes, top to bottom.
+    QWidget *previous = this;
+    for (AlarmCellView *made : std::as_const(m_made)) {
+        QWidget::setTabOrder(previous, made->alarmStateButton());
+        previous = made->alarmStateButton();
+    }
 }
 
 bool AlarmRowsView::eventFilter(QObject *watched, QEvent *event)
@@ -147,6 +162,49 @@ void AlarmRowsView::removeRow(int row)
     else if (m_selected > row)
         --m_selected;
     followView();
+}
+
+void AlarmRowsView::setFocusGround(const QColor &ground)
+{
+    m_focusMark->setBeneath({ground, QColor()});
+}
+
+void AlarmRowsView::keyPressEvent(QKeyEvent *event)
+{
+    const int n = count();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (n == 0 || mods != Qt::NoModifier) {
+        QScrollArea::keyPressEvent(event);
+        return;
+    }
+    const int page = std::max(1, viewport()->height() / AlarmCellView::rowHeight - 1);
+    const bool none = m_selected < 0;
+    int row;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        row = none ? n - 1 : m_selected - 1;
+        break;
+    case Qt::Key_Down:
+        row = none ? 0 : m_selected + 1;
+        break;
+    case Qt::Key_PageUp:
+        row = none ? 0 : m_selected - page;
+        break;
+    case Qt::Key_PageDown:
+        row = none ? 0 : m_selected + page;
+        break;
+    case Qt::Key_Home:
+        row = 0;
+        break;
+    case Qt::Key_End:
+        row = n - 1;
+        break;
+    default:
+        QScrollArea::keyPressEvent(event);
+        return;
+    }
+    selectRow(std::clamp(row, 0, n - 1));
+    event->accept();
 }
 
 void AlarmRowsView::selectRow(int row)

@@ -9,10 +9,15 @@
 #include <functional>
 
 class AlarmCellView;
+class FocusMarkOverlay;
 
 // The scrolling column of alarm rows both alarm lists show, with at most one
 // selected row. Row i shows element i of the list it was filled from; a
 // click on a row selects it.
+//
+// The list is a Tab stop: the arrows, Home, End and the page keys move the
+// selection, which a click also moves, and a ring round the list shows the
+// focus. A click leaves the focus where it was.
 //
 // Rows are made as they scroll into view and released as they leave it, so a
 // list of a thousand alarms holds a screenful of row widgets. A row keeps
@@ -45,11 +50,16 @@ public:
     int selectedRow() const { return m_selected; }
     void selectRow(int row);
 
+    // The ground the list stands on, for a focus mark that reads there;
+    // none is the preferences window's main area.
+    void setFocusGround(const QColor &ground);
+
 signals:
     void selectionChanged(int row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     AlarmCellView *makeCell(int row);
@@ -65,4 +75,5 @@ private:
     QList<AlarmObject> m_alarms;
     QMap<int, AlarmCellView *> m_made;
     int m_selected = -1;
+    FocusMarkOverlay *m_focusMark;
 };

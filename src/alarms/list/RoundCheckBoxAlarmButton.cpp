@@ -39,6 +39,12 @@ void RoundCheckBoxAlarmButton::setCheckColor(const QColor &color)
     update();
 }
 
+void RoundCheckBoxAlarmButton::setFocusGround(const QColor &ground)
+{
+    m_focusGround = ground;
+    update();
+}
+
 void RoundCheckBoxAlarmButton::drawRing(QPainter &p, const QRectF &frame, const QColor &color)
 {
     p.save();
@@ -73,5 +79,8 @@ void RoundCheckBoxAlarmButton::paintEvent(QPaintEvent *)
     drawImage(p, QRectF((width() - side) / 2, (height() - side) / 2, side, side));
     const qreal around = std::min(width(), height());
     const QRectF ring((width() - around) / 2, (height() - around) / 2, around, around);
-    FocusMark::drawIfFocused(p, this, around / 2, ring, {QColor(), checkState() == Qt::Checked ? m_checkColor : QColor()});
+    // A rounded square: a ring this small drawn round would be mostly
+    // blended edge, too faint to find.
+    FocusMark::drawIfFocused(p, this, 6, ring,
+                             {m_focusGround, checkState() == Qt::Checked ? m_checkColor : QColor()});
 }

@@ -19,6 +19,9 @@ public:
     QColor checkColor() const { return m_checkColor; }
     void setCheckColor(const QColor &color);
     void resetProperties() { update(); }
+    // What the box stands on, for a focus mark that reads there (a selected
+    // row's fill); none is the preferences window's main area.
+    void setFocusGround(const QColor &ground);
 
     QSize sizeHint() const override { return {22, 22}; }
 
@@ -33,4 +36,5 @@ protected:
 
     QColor m_color = Qt::white;
     QColor m_checkColor = QColor::fromRgbF(0.184f, 0.612f, 0.824f, 1.0f);
+    QColor m_focusGround;
 };

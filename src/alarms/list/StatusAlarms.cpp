@@ -72,5 +72,6 @@ void StatusAlarms::showEvent(QShowEvent *event)
     reloadData();
     // The alarms popover's ground, in the style in force.
     m_open->setFocusGround(InterfaceColors::worldClockPopoverBackgroundColor());
+    m_table->setFocusGround(InterfaceColors::worldClockPopoverBackgroundColor());
     QWidget::showEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "platform/FontResolver.h"
 #include "platform/UserFile.h"
 #include "ui/Popover.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/views/TopTableFadeLine.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -69,6 +71,8 @@ AddImageRoundControl::~AddImageRoundControl()
 void AddImageRoundControl::setupProperties()
 {
     setAttribute(Qt::WA_Hover);
+    // The keyboard reaches it by Tab; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 
     m_popoverViewBg = new FilledView;
     m_popoverViewBg->setObjectName(QStringLiteral("popoverViewBg"));
@@ -81,6 +85,8 @@ void AddImageRoundControl::setupProperties()
     m_scrollViewImages->setObjectName(QStringLiteral("scrollViewImages"));
     m_scrollViewImages->setGeometry(0, popoverHeight - 222, popoverWidth, 222);
     m_scrollViewImages->setFrameShape(QFrame::NoFrame);
+    // The grid inside is the stop, with a ring of its own.
+    m_scrollViewImages->setFocusPolicy(Qt::NoFocus);
     m_scrollViewImages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollViewImages->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scrollViewImages->setWidgetResizable(false);
@@ -355,6 +361,7 @@ void AddImageRoundControl::paintEvent(QPaintEvent *)
     p.setBrush(Qt::NoBrush);
     const qreal inset = borderWidth / 2;
     p.drawRoundedRect(r.adjusted(inset, inset, -inset, -inset), radius, radius);
+    FocusMark::drawIfFocused(p, this, radius, {}, {QColor(), m_borderColor});
 }
 
 void AddImageRoundControl::mousePressEvent(QMouseEvent *event)
@@ -364,11 +371,30 @@ void AddImageRoundControl::mousePressEvent(QMouseEvent *event)
         return;
     }
     event->accept();
+    togglePopover();
+}
+
+bool AddImageRoundControl::togglePopover()
+{
     if (m_popover->isShown()) {
         m_popover->close();
-        return;
+        return false;
     }
     m_popover->showRelativeToRect(QRect(mapToGlobal(QPoint(0, 0)), size()));
+    return true;
+}
+
+void AddImageRoundControl::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier || (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (togglePopover())
+        m_imagesController->setFocus(Qt::TabFocusReason);
 }
 
 void AddImageRoundControl::enterEvent(QEnterEvent *event)

@@ -27,6 +27,9 @@ class TopTableFadeLine;
 // user's file staying where it was. What the picker yields is the picture
 // name the alarm stores (`imageName`); every assignment of it shows the
 // picture it names and closes the popover.
+//
+// The control is a Tab stop; Space or Return opens the popover as a click
+// does, with the keyboard in the grid, and Esc closes it again.
 class AddImageRoundControl : public QWidget, public AlarmImagesCollectionDelegate
 {
     Q_OBJECT
@@ -94,6 +97,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -107,6 +111,8 @@ private:
     void refreshLabels();
     void showImage(const QImage &image);
     void closePopover();
+    // Opens the popover, or closes it when it is open; true when it opened.
+    bool togglePopover();
     void useChosenFile(const QString &path);
     void openFileDialog(std::function<void(const QString &)> done);
     QLabel *makeLabel(const QString &identifier, const QRect &frame, const QString &text, qreal pixelSize,

@@ -3,9 +3,14 @@
 #include "alarms/pictures/AlarmImagesCollectionDelegate.h"
 #include "alarms/pictures/AlarmPictures.h"
 #include "platform/UserFile.h"
+#include "ui/buttons/FocusMark.h"
+#include "ui/buttons/KeyboardRows.h"
+#include "ui/controls/views/GridKeys.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 #include <cmath>
 
@@ -15,6 +20,7 @@ AlarmImagesCollection::AlarmImagesCollection(QWidget *parent)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    setFocusPolicy(Qt::TabFocus);
     resize(222, 142);
     layOut();
 }
@@ -96,6 +102,8 @@ void AlarmImagesCollection::initImages()
         shown.scaled = QPixmap::fromImage(
             shown.image.scaled(pixels, pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
         shown.scaled.setDevicePixelRatio(dpr);
+        if (!shown.image.isNull())
+            shown.mean = shown.image.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
         m_cells.append(shown);
         ++k;
     }
@@ -140,6 +148,10 @@ void AlarmImagesCollection::paintEvent(QPaintEvent *event)
         p.drawPixmap(target, shown.scaled, QRectF(shown.scaled.rect()));
         p.restore();
     }
+    if (const int current = currentCell(); current >= 0) {
+        const ShownCell &shown = m_cells.at(current);
+        FocusMark::drawIfFocused(p, this, 4, shown.cell.frame, {shown.mean, QColor()});
+    }
 }
 
 void AlarmImagesCollection::mousePressEvent(QMouseEvent *event)
@@ -150,9 +162,14 @@ void AlarmImagesCollection::mousePressEvent(QMouseEvent *event)
     }
     event->accept();
     const int index = indexAt(event->position());
-    if (index < 0 || !m_delegate)
+    if (index >= 0)
+        pick(m_items.at(index));
+}
+
+void AlarmImagesCollection::pick(const QString &name)
+{
+    if (!m_delegate)
         return;
-    const QString name = m_items.at(index);
     QImage image;
     for (const ShownCell &shown : std::as_const(m_cells)) {
         if (shown.cell.name == name) {
@@ -167,4 +184,52 @@ void AlarmImagesCollection::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layOut();
+}
+
+void AlarmImagesCollection::moveCurrent(int to)
+{
+    const int last = int(m_cells.size()) - 1;
+    if (last < 0)
+        return;
+    m_current = std::clamp(to, 0, last);
+    const QRectF frame = m_cells.at(m_current).cell.frame;
+    // The grid scrolls in the picker's popover: the ring stays in view.
+    for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(up)) {
+            area->ensureVisible(qRound(frame.center().x()), qRound(frame.center().y()), qRound(frame.width() / 2),
+                                qRound(frame.height() / 2));
+            break;
+        }
+    }
+    update();
+}
+
+void AlarmImagesCollection::keyPressEvent(QKeyEvent *event)
+{
+    const int current = currentCell();
+    if (current >= 0) {
+        if (const std::optional<int> to = GridKeys::moved(event, current, int(m_cells.size()), m_columns)) {
+            moveCurrent(*to);
+            event->accept();
+            return;
+        }
+        if (KeyboardRows::choosesRow(event)) {
+            event->accept();
+            pick(m_cells.at(current).cell.name);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void AlarmImagesCollection::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    moveCurrent(currentCell());
+}
+
+void AlarmImagesCollection::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

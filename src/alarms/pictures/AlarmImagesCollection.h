@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QRectF>
 #include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
 
 class AlarmImagesCollectionDelegate;
 
@@ -15,6 +18,10 @@ class AlarmImagesCollectionDelegate;
 // cell, so later pictures move up; a click still picks the name at the
 // clicked cell's position in `items`. The grid is as tall as its rows; cells
 // are laid out again only when the items, the columns or the width change.
+//
+// The grid is a Tab stop: the arrows, Home and End move a ring over the
+// pictures shown, and Space or Return picks the one under it as a click
+// does.
 class AlarmImagesCollection : public QWidget
 {
     Q_OBJECT
@@ -44,6 +51,8 @@ public:
     QList<Cell> cells() const;
     // Index into `items` of the cell under a point, -1 when none.
     int indexAt(const QPointF &point) const;
+    // The cell the keys move, an index into cells(); -1 when none is shown.
+    int currentCell() const { return m_cells.isEmpty() ? -1 : std::min(m_current, int(m_cells.size()) - 1); }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -53,6 +62,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     struct ShownCell
@@ -60,11 +72,15 @@ private:
         Cell cell;
         QImage image;
         QPixmap scaled;
+        // What the focus ring lies on.
+        QColor mean;
     };
 
     void layOut();
     qreal sideFor(int width) const;
     int rowCount() const;
+    void pick(const QString &name);
+    void moveCurrent(int to);
 
     QStringList m_items;
     AlarmImagesCollectionDelegate *m_delegate = nullptr;
@@ -73,4 +89,5 @@ private:
     qreal m_titleHeight = 0;
     QList<ShownCell> m_cells;
     int m_laidOutWidth = -1;
+    int m_current = 0;
 };

@@ -5,6 +5,7 @@
 #include "alarms/calendar/CalendarView.h"
 #include "alarms/calendar/CalendarViewDelegate.h"
 #include "platform/Clock.h"
+#include "ui/buttons/FocusMark.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -78,6 +79,12 @@ QList<int> selectedDays(const CalendarView &view)
             if (cell->selected())
                 days.append(cell->representedDate() ? cell->text().toInt() : 0);
     return days;
+}
+
+// Within the rounding of an antialiased edge.
+bool closeTo(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
 }
 
 } // namespace
@@ -404,6 +411,101 @@ private slots:
         view->setDate(local(2026, 3, 1));
         QVERIFY(cellOfDay(*view, 10)->isToday());
         QVERIFY(!cellOfDay(*view, 9)->isToday());
+    }
+
+    // The keys move the day of `date`, into the next or the previous month
+    // when it leaves the one shown; the title follows.
+    void keysMoveTheDay_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("right") << QDate(2026, 3, 10) << int(Qt::Key_Right) << QDate(2026, 3, 11)
+                               << QStringLiteral("March, 2026");
+        QTest::newRow("left into February") << QDate(2026, 3, 1) << int(Qt::Key_Left) << QDate(2026, 2, 28)
+                                            << QStringLiteral("February, 2026");
+        QTest::newRow("down a week into April") << QDate(2026, 3, 28) << int(Qt::Key_Down) << QDate(2026, 4, 4)
+                                                << QStringLiteral("April, 2026");
+        QTest::newRow("up a week") << QDate(2026, 3, 20) << int(Qt::Key_Up) << QDate(2026, 3, 13)
+                                   << QStringLiteral("March, 2026");
+        QTest::newRow("page down from the 31st") << QDate(2026, 3, 31) << int(Qt::Key_PageDown) << QDate(2026, 4, 30)
+                                                 << QStringLiteral("April, 2026");
+        QTest::newRow("page up into last year") << QDate(2026, 1, 10) << int(Qt::Key_PageUp) << QDate(2025, 12, 10)
+                                                << QStringLiteral("December, 2025");
+        QTest::newRow("right into next year") << QDate(2025, 12, 31) << int(Qt::Key_Right) << QDate(2026, 1, 1)
+                                              << QStringLiteral("January, 2026");
+    }
+    void keysMoveTheDay()
+    {
+        QFETCH(QDate, from);
+        QFETCH(int, key);
+        QFETCH(QDate, to);
+        const auto view = makeCalendar();
+        RecordingDelegate delegate;
+        view->setDelegate(&delegate);
+        view->setDate(local(from.year(), from.month(), from.day(), 12));
+        QCOMPARE(view->focusPolicy(), Qt::TabFocus);
+        QTest::keyClick(view.get(), Qt::Key(key));
+        QCOMPARE(view->date(), utc(to.year(), to.month(), to.day()));
+        QTEST(view->calendarTitle()->text(), "title");
+        QVERIFY(cellOfDay(*view, to.day()));
+        // Moving picks nothing.
+        QVERIFY(delegate.picks.isEmpty());
+        QVERIFY(!view->selectedDate());
+    }
+
+    // Space and Return pick the keyboard's day as a click on its cell does.
+    void keysPickTheDay_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("enter") << int(Qt::Key_Enter);
+    }
+    void keysPickTheDay()
+    {
+        QFETCH(int, key);
+        const auto view = makeCalendar();
+        RecordingDelegate delegate;
+        view->setDelegate(&delegate);
+        QSignalSpy spy(view.get(), &CalendarView::dateSelected);
+        view->setDate(local(2026, 3, 10, 12));
+        QTest::keyClick(view.get(), Qt::Key_Down);
+        QTest::keyClick(view.get(), Qt::Key(key));
+        QCOMPARE(delegate.picks, QList<std::optional<QDateTime>>{std::optional(utc(2026, 3, 17))});
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(view->selectedDate(), std::optional(utc(2026, 3, 17)));
+        QCOMPARE(selectedDays(*view), QList<int>{17});
+    }
+
+    // The keyboard's day wears the focus ring once the calendar has the focus
+    // from the keyboard; the mouse's focus shows none until a key is pressed.
+    void keyboardDayShowsTheFocus()
+    {
+        const auto view = makeCalendar();
+        view->setDate(local(2026, 3, 18, 12));
+        view->show();
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        view->clearFocus();
+        const QImage plain = cellOfDay(*view, 18)->grab().toImage();
+        const QImage neighbour = cellOfDay(*view, 19)->grab().toImage();
+        const QColor ring = FocusMark::colorOn(view->backgroundColor());
+
+        view->setFocus(Qt::PopupFocusReason);
+        QCOMPARE(cellOfDay(*view, 18)->grab().toImage(), plain);
+        QTest::keyClick(view.get(), Qt::Key_Right);
+        QCOMPARE(cellOfDay(*view, 18)->grab().toImage(), plain);
+        QImage marked = cellOfDay(*view, 19)->grab().toImage();
+        QVERIFY(marked != neighbour);
+        QVERIFY(closeTo(marked.pixelColor(marked.width() / 2, 1), ring));
+
+        view->clearFocus();
+        QCOMPARE(cellOfDay(*view, 19)->grab().toImage(), neighbour);
+        view->setFocus(Qt::TabFocusReason);
+        marked = cellOfDay(*view, 19)->grab().toImage();
+        QVERIFY(closeTo(marked.pixelColor(marked.width() / 2, 1), ring));
     }
 
     void drawing()

@@ -4,6 +4,8 @@
 #include "../AlarmsFixture.h"
 #include "../ringing/RingingFakes.h"
 #include "alarms/sound/Ringtones.h"
+#include "alarms/calendar/CalendarCell.h"
+#include "alarms/calendar/CalendarView.h"
 #include "alarms/editor/AlarmWindowController.h"
 #include "alarms/editor/CustomAlarmTextField.h"
 #include "alarms/editor/FirstAlarmView.h"
@@ -13,6 +15,8 @@
 #include "alarms/sounds/CustomSound.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
+#include "ui/Popover.h"
+#include "ui/buttons/LightButton.h"
 #include "ui/buttons/NavigationButton.h"
 #include "ui/buttons/PlayButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
@@ -237,6 +241,48 @@ private slots:
         QCOMPARE(stored.time(), QTime(7, 30));
         // An empty cell hands over nothing: the day stays.
         page->didSelectDate(std::nullopt);
+        QCOMPARE(page->specificDatePicker()->date(), QDate(2025, 12, 25));
+    }
+
+    // Space on the Calendar button opens the calendar with the keys in it
+    // and its day marked; Right and Return pick the next day, and the focus
+    // comes back to the button. Opened by the mouse it marks no day, and Esc
+    // closes it with the date as it was.
+    void calendarByKeys()
+    {
+        EditorWorld w;
+        AlarmWindowController *editor = w.open();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        FirstAlarmView *page = editor->view1();
+        page->repeatTime()->setTitle(QStringLiteral("Specific date"));
+        page->repeatTimeAction();
+        page->didSelectDate(QDateTime(QDate(2025, 12, 24), QTime(0, 0), QTimeZone::utc()));
+        const auto marksADay = [page] {
+            for (const auto &row : page->calendar()->dayCells())
+                for (const CalendarCell *cell : row)
+                    if (page->calendar()->marksKeyboardDay(cell))
+                        return true;
+            return false;
+        };
+
+        LightButton *button = page->specificDateOpenCalendarButton();
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        QVERIFY(page->calendarPopover()->isShown());
+        QTRY_VERIFY(page->calendar()->hasFocus());
+        QVERIFY(marksADay());
+        QTest::keyClick(page->calendar(), Qt::Key_Right);
+        QTest::keyClick(page->calendar(), Qt::Key_Return);
+        QVERIFY(!page->calendarPopover()->isShown());
+        QCOMPARE(page->specificDatePicker()->date(), QDate(2025, 12, 25));
+        QTRY_VERIFY(button->hasFocus());
+
+        editor->setFocus();
+        page->openCalendarToSelectASpecificDate();
+        QTRY_VERIFY(page->calendar()->hasFocus());
+        QVERIFY(!marksADay());
+        QTest::keyClick(page->calendar(), Qt::Key_Escape);
+        QVERIFY(!page->calendarPopover()->isShown());
         QCOMPARE(page->specificDatePicker()->date(), QDate(2025, 12, 25));
     }
 

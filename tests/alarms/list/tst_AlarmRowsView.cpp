@@ -8,8 +8,11 @@
 #include "alarms/list/AlarmRowsView.h"
 #include "alarms/list/RoundCheckBoxAlarmButton.h"
 
+#include "ui/buttons/FocusMark.h"
+
 #include <QLabel>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 #include <algorithm>
 
@@ -114,6 +117,80 @@ private slots:
 
     // The selection is an index: it follows rows out of view and back, moves
     // with a removal above it and scrolls a selected row into view.
+    // The arrows, the page keys, Home and End move the selection, held at
+    // the ends; from no selection Down takes the first row, Up the last.
+    void keysMoveTheSelection_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("down from none") << -1 << int(Qt::Key_Down) << 0;
+        QTest::newRow("up from none") << -1 << int(Qt::Key_Up) << 9;
+        QTest::newRow("down") << 3 << int(Qt::Key_Down) << 4;
+        QTest::newRow("up") << 3 << int(Qt::Key_Up) << 2;
+        QTest::newRow("up at the top") << 0 << int(Qt::Key_Up) << 0;
+        QTest::newRow("down at the bottom") << 9 << int(Qt::Key_Down) << 9;
+        // Five rows in view: a page keeps one of them in sight.
+        QTest::newRow("page down") << 0 << int(Qt::Key_PageDown) << 4;
+        QTest::newRow("page up") << 9 << int(Qt::Key_PageUp) << 5;
+        QTest::newRow("page down past the end") << 8 << int(Qt::Key_PageDown) << 9;
+        QTest::newRow("home") << 6 << int(Qt::Key_Home) << 0;
+        QTest::newRow("end") << 2 << int(Qt::Key_End) << 9;
+    }
+    void keysMoveTheSelection()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        const auto view = shownView(10);
+        view->selectRow(from);
+        QSignalSpy changed(view.get(), &AlarmRowsView::selectionChanged);
+        const int scrolled = view->verticalScrollBar()->value();
+        QTest::keyClick(view.get(), Qt::Key(key));
+        QCOMPARE(view->selectedRow(), to);
+        QCOMPARE(changed.size(), from == to ? 0 : 1);
+        // The selected row is drawn so and in view; the list did not scroll
+        // on its own beside it.
+        QVERIFY(view->cell(to)->isSelected());
+        const int top = view->verticalScrollBar()->value();
+        QVERIFY(to * AlarmCellView::rowHeight >= top);
+        QVERIFY((to + 1) * AlarmCellView::rowHeight <= top + view->viewport()->height());
+        if (from == to)
+            QCOMPARE(top, scrolled);
+    }
+
+    // Tab reaches the list and a ring round it shows the focus; a click on a
+    // row selects it and leaves the focus where it was, so the mouse shows
+    // no ring.
+    void focusRingFromTheKeyboardOnly()
+    {
+        QWidget window;
+        window.resize(320, 200);
+        auto *view = new AlarmRowsView([] { return new PlainRow; }, &window);
+        view->setGeometry(10, 10, 300, 3 * AlarmCellView::rowHeight);
+        view->reload(
+            {AlarmsFixture::alarm(QStringLiteral("0"), 7, 0), AlarmsFixture::alarm(QStringLiteral("1"), 8, 0)});
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(view->focusPolicy(), Qt::TabFocus);
+        window.setFocus();
+
+        QTest::mouseClick(view->cell(1), Qt::LeftButton, {}, QPoint(150, 30));
+        QCOMPARE(view->selectedRow(), 1);
+        QVERIFY(!view->hasFocus());
+        const QImage clicked = view->grab().toImage();
+
+        view->setFocus(Qt::TabFocusReason);
+        const QImage focused = view->grab().toImage();
+        QVERIFY(focused != clicked);
+        // Along the list's left edge, beside the rows, in the mark's colour.
+        QCOMPARE(focused.pixelColor(0, AlarmCellView::rowHeight / 2).rgb(), FocusMark::color().rgb());
+        QCOMPARE(focused.pixelColor(0, AlarmCellView::rowHeight * 5 / 2).rgb(), FocusMark::color().rgb());
+        QTest::keyClick(view, Qt::Key_Up);
+        QCOMPARE(view->selectedRow(), 0);
+    }
+
     void selectionOutlivesTheRowWidgets()
     {
         auto view = shownView(100);

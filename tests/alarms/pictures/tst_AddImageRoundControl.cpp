@@ -228,6 +228,40 @@ private slots:
         QVERIFY(!popover->isShown());
     }
 
+    // From the keyboard alone: Tab reaches the picker, which shows the focus;
+    // Space or Return opens the popover with the keys in the grid, where
+    // Return picks and Esc closes it, the picture unchanged; the focus comes
+    // back to the picker each time.
+    void keysOpenPickAndClose()
+    {
+        Page page;
+        QVERIFY(QTest::qWaitForWindowActive(&page.window));
+        QCOMPARE(page.control->focusPolicy(), Qt::TabFocus);
+        page.control->clearFocus();
+        const QImage unfocused = page.control->grab().toImage();
+        page.control->setFocus(Qt::TabFocusReason);
+        QVERIFY(page.control->grab().toImage() != unfocused);
+
+        Popover *popover = page.control->selectIconsPopover();
+        AlarmImagesCollection *grid = page.control->imagesController();
+        QTest::keyClick(page.control, Qt::Key_Space);
+        QVERIFY(popover->isShown());
+        QTRY_VERIFY(grid->hasFocus());
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QVERIFY(!popover->isShown());
+        QTRY_VERIFY(page.control->hasFocus());
+        QVERIFY(page.control->imageName().isEmpty());
+
+        QTest::keyClick(page.control, Qt::Key_Return);
+        QVERIFY(popover->isShown());
+        QTRY_VERIFY(grid->hasFocus());
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(page.control->imageName(), QStringLiteral("alarm4"));
+        QVERIFY(!popover->isShown());
+        QTRY_VERIFY(page.control->hasFocus());
+    }
+
     // The popover holds the title, the button and the grid, which fills the
     // width the scroll bar leaves.
     void popoverContent()

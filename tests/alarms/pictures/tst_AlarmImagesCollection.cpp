@@ -5,6 +5,9 @@
 #include "alarms/pictures/AlarmImagesCollectionDelegate.h"
 #include "alarms/pictures/AlarmPictures.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 namespace tst_AlarmImagesCollection {
 
 namespace {
@@ -121,6 +124,94 @@ private slots:
         QCOMPARE(delegate.names, QStringList({"noSuchPicture", "alarm4"}));
         QVERIFY(delegate.images.first().isNull());
         QVERIFY(!delegate.images.last().isNull());
+    }
+
+    // The arrows, Home and End move over the pictures shown, held at the
+    // grid's edges; Space or Return picks the one reached.
+    void keysMoveAndPick_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("pickKey");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("the first") << QList<int>{} << int(Qt::Key_Return) << QStringLiteral("alarm1");
+        QTest::newRow("right") << QList<int>{Qt::Key_Right} << int(Qt::Key_Space) << QStringLiteral("alarm2");
+        QTest::newRow("down a row") << QList<int>{Qt::Key_Down} << int(Qt::Key_Return) << QStringLiteral("alarm4");
+        QTest::newRow("left at the start") << QList<int>{Qt::Key_Left} << int(Qt::Key_Space)
+                                           << QStringLiteral("alarm1");
+        QTest::newRow("up at the top") << QList<int>{Qt::Key_Right, Qt::Key_Up} << int(Qt::Key_Space)
+                                       << QStringLiteral("alarm2");
+        QTest::newRow("right round into the next row")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << int(Qt::Key_Enter)
+            << QStringLiteral("alarm4");
+        QTest::newRow("end") << QList<int>{Qt::Key_End} << int(Qt::Key_Return) << QStringLiteral("alarm24");
+        QTest::newRow("down at the bottom") << QList<int>{Qt::Key_End, Qt::Key_Down} << int(Qt::Key_Return)
+                                            << QStringLiteral("alarm24");
+        QTest::newRow("home") << QList<int>{Qt::Key_End, Qt::Key_Home} << int(Qt::Key_Return)
+                              << QStringLiteral("alarm1");
+    }
+    void keysMoveAndPick()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, pickKey);
+        QFETCH(QString, picked);
+        AlarmImagesCollection grid;
+        RecordingDelegate delegate;
+        grid.setDelegate(&delegate);
+        QCOMPARE(grid.focusPolicy(), Qt::TabFocus);
+        for (const int key : keys)
+            QTest::keyClick(&grid, Qt::Key(key));
+        QVERIFY(delegate.names.isEmpty());
+        QTest::keyClick(&grid, Qt::Key(pickKey));
+        QCOMPARE(delegate.names, QStringList{picked});
+        QCOMPARE(delegate.images.first(), QImage(AlarmPictures::shippedPath(picked)));
+    }
+
+    // A missing file leaves no hole for the keys either: they walk the
+    // pictures shown and pick the one under the ring.
+    void keysWalkThePicturesShown()
+    {
+        AlarmImagesCollection grid;
+        RecordingDelegate delegate;
+        grid.setDelegate(&delegate);
+        grid.setItems({"alarm1", "noSuchPicture", "alarm3", "alarm4"});
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QCOMPARE(delegate.names, QStringList({"alarm3", "alarm4"}));
+    }
+
+    // In its scroll area the ring is drawn on the keyboard's picture and
+    // scrolled into view.
+    void ringShowsAndStaysInView()
+    {
+        QScrollArea area;
+        area.resize(222, 222);
+        area.setFrameShape(QFrame::NoFrame);
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *grid = new AlarmImagesCollection;
+        area.setWidget(grid);
+        area.show();
+        area.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        grid->clearFocus();
+        const QImage unfocused = grid->grab().toImage();
+        grid->setFocus(Qt::TabFocusReason);
+        const QImage focused = grid->grab().toImage();
+        const QRect first = grid->cells().first().frame.toRect();
+        const QRect second = grid->cells().at(1).frame.toRect();
+        QVERIFY(focused.copy(first) != unfocused.copy(first));
+        QCOMPARE(focused.copy(second), unfocused.copy(second));
+
+        QTest::keyClick(grid, Qt::Key_End);
+        const QRectF last = grid->cells().last().frame;
+        const int top = area.verticalScrollBar()->value();
+        QVERIFY(top > 0);
+        QVERIFY(last.top() >= top && last.bottom() <= top + area.viewport()->height());
+        QTest::keyClick(grid, Qt::Key_Home);
+        QCOMPARE(area.verticalScrollBar()->value(), 0);
     }
 
     // Only a left click picks.

@@ -129,6 +129,56 @@ private slots:
         QTEST(crop->pos(), "origin");
     }
 
+    // The arrows move the frame by a pixel, by ten with Shift, held within
+    // the same limits as a drag.
+    void cropFrameMovesByArrows_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("right") << QPoint(50, 50) << int(Qt::Key_Right) << false << QPoint(51, 50);
+        QTest::newRow("up by ten") << QPoint(50, 50) << int(Qt::Key_Up) << true << QPoint(50, 40);
+        QTest::newRow("left by ten") << QPoint(50, 50) << int(Qt::Key_Left) << true << QPoint(40, 50);
+        QTest::newRow("down") << QPoint(50, 50) << int(Qt::Key_Down) << false << QPoint(50, 51);
+        QTest::newRow("held at the near edge") << QPoint(15, 50) << int(Qt::Key_Left) << true << QPoint(10, 50);
+        QTest::newRow("held at the far edge") << QPoint(50, 375) << int(Qt::Key_Down) << true << QPoint(50, 380);
+    }
+    void cropFrameMovesByArrows()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(int, key);
+        QFETCH(bool, shift);
+        QWidget parent;
+        parent.resize(500, 500);
+        auto *crop = new CropFrameView(&parent);
+        crop->setGeometry(QRect(from, QSize(100, 100)));
+        crop->setSuperFrame(QRectF(10, 10, 480, 480));
+        QCOMPARE(crop->focusPolicy(), Qt::TabFocus);
+        QTest::keyClick(crop, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QTEST(crop->pos(), "origin");
+        // Other keys go on to the editor.
+        QKeyEvent other(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(crop, &other);
+        QVERIFY(!other.isAccepted());
+    }
+
+    // The frame shows the focus from the keyboard alone.
+    void cropFrameShowsTheFocus()
+    {
+        QWidget window;
+        window.resize(300, 300);
+        auto *crop = new CropFrameView(&window);
+        crop->setGeometry(50, 50, 100, 100);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        crop->clearFocus();
+        const QImage unfocused = crop->grab().toImage();
+        crop->setFocus(Qt::TabFocusReason);
+        QVERIFY(crop->grab().toImage() != unfocused);
+    }
+
     void inactiveScrollViewIgnoresTheWheel()
     {
         ScrollViewWithInactive area;

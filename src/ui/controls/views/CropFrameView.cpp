@@ -1,10 +1,19 @@
 #include "ui/controls/views/CropFrameView.h"
 
+#include "ui/buttons/FocusMark.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+
+CropFrameView::CropFrameView(QWidget *parent) : QWidget(parent)
+{
+    // The keyboard reaches it by Tab; a drag leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void CropFrameView::paintEvent(QPaintEvent *)
 {
@@ -18,6 +27,7 @@ void CropFrameView::paintEvent(QPaintEvent *)
     p.setBrush(Qt::NoBrush);
     const qreal radius = height() / 2.0;
     p.drawRoundedRect(QRectF(2, 2, width() - 4, height() - 4), radius, radius);
+    FocusMark::drawIfFocused(p, this, radius);
 }
 
 void CropFrameView::mousePressEvent(QMouseEvent *event)
@@ -29,8 +39,14 @@ void CropFrameView::mousePressEvent(QMouseEvent *event)
 
 QPoint CropFrameView::draggedOrigin(QPointF global) const
 {
-    qreal x = m_mouseDownFrameOrigin.x() - (m_mouseDownPos.x() - global.x());
-    qreal y = m_mouseDownFrameOrigin.y() - (m_mouseDownPos.y() - global.y());
+    return heldOrigin({m_mouseDownFrameOrigin.x() - (m_mouseDownPos.x() - global.x()),
+                       m_mouseDownFrameOrigin.y() - (m_mouseDownPos.y() - global.y())});
+}
+
+QPoint CropFrameView::heldOrigin(QPointF origin) const
+{
+    qreal x = origin.x();
+    qreal y = origin.y();
     y = std::min(y, m_superFrame.height() - height());
     x = std::min(x, m_superFrame.width() - width());
     // The lower limits win when both apply.
@@ -44,5 +60,35 @@ void CropFrameView::mouseMoveEvent(QMouseEvent *event)
     if (!(event->buttons() & Qt::LeftButton))
         return;
     move(draggedOrigin(event->globalPosition()));
+    event->accept();
+}
+
+void CropFrameView::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier && mods != Qt::ShiftModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int step = mods == Qt::ShiftModifier ? 10 : 1;
+    QPoint by;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        by = {-step, 0};
+        break;
+    case Qt::Key_Right:
+        by = {step, 0};
+        break;
+    case Qt::Key_Up:
+        by = {0, -step};
+        break;
+    case Qt::Key_Down:
+        by = {0, step};
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    move(heldOrigin(pos() + by));
     event->accept();
 }

@@ -1,14 +1,19 @@
 #include "ui/controls/views/LastImageCollection.h"
 
 #include "platform/UserFile.h"
+#include "ui/buttons/KeyboardRows.h"
+#include "ui/controls/views/FocusMarkOverlay.h"
+#include "ui/controls/views/GridKeys.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 LastImageCollection::LastImageCollection(QWidget *parent) : QWidget(parent) {}
@@ -41,6 +46,7 @@ void LastImageCollection::reloadCells()
 {
     qDeleteAll(m_cells);
     m_cells.clear();
+    m_means.clear();
     const QSizeF cell = cellSize();
     const QSize pixels = cell.toSize() * devicePixelRatio();
     int i = 0;
@@ -62,9 +68,18 @@ void LastImageCollection::reloadCells()
         label->setGeometry(frame.toRect());
         label->show();
         m_cells.append(label);
+        m_means.append(picture.isNull() ? QColor()
+                                        : picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                              .pixelColor(0, 0));
         ++at;
         ++i;
     }
+    // The keyboard reaches a grid with pictures by Tab; a click leaves the
+    // focus where it was.
+    setFocusPolicy(m_cells.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    if (m_focusMark)
+        m_focusMark->raise();
+    moveCurrent(m_current);
     update();
 }
 
@@ -116,13 +131,63 @@ void LastImageCollection::mousePressEvent(QMouseEvent *event)
     event->accept();
     if (!isEnabled())
         return;
-    const int index = indexAt(event->position());
-    if (index < 0)
+    choose(indexAt(event->position()));
+}
+
+void LastImageCollection::choose(int index)
+{
+    if (index < 0 || index >= m_items.size())
         return;
     const QString path = m_items.takeAt(index);
     m_items.prepend(path);
+    // The ring follows the picture to the front.
+    m_current = 0;
     setNeedsDisplay();
     imageWasSelectedWith(path);
+}
+
+int LastImageCollection::currentCell() const
+{
+    return m_cells.isEmpty() ? -1 : std::min(m_current, int(m_cells.size()) - 1);
+}
+
+void LastImageCollection::moveCurrent(int to)
+{
+    m_current = std::max(0, std::min(to, int(m_cells.size()) - 1));
+    const int current = currentCell();
+    if (m_focusMark)
+        m_focusMark->setBeneath({current < 0 ? QColor() : m_means.at(current), QColor()});
+}
+
+void LastImageCollection::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // Made at the first focus: most grids are never reached by the keyboard.
+    if (!m_focusMark)
+        m_focusMark = new FocusMarkOverlay(this, [this] {
+            const int current = currentCell();
+            return current < 0 ? QRectF() : QRectF(m_cells.at(current)->geometry());
+        }, 3);
+    moveCurrent(m_current);
+}
+
+void LastImageCollection::keyPressEvent(QKeyEvent *event)
+{
+    const int current = currentCell();
+    if (current >= 0) {
+        if (const std::optional<int> to = GridKeys::moved(event, current, int(m_cells.size()), m_numbersOfCols)) {
+            moveCurrent(*to);
+            event->accept();
+            return;
+        }
+        if (KeyboardRows::choosesRow(event)) {
+            event->accept();
+            // By path: `items` may have changed since the cells were laid out.
+            choose(int(m_items.indexOf(m_cells.at(current)->property("imagePath").toString())));
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void LastImageCollection::resizeEvent(QResizeEvent *event)

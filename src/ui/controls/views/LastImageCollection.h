@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QSizeF>
 #include <QStringList>
 #include <QWidget>
 
+class FocusMarkOverlay;
 class QLabel;
 
 // The grid of recently used pictures beside a picture setting: one thumbnail
@@ -14,6 +16,9 @@ class QLabel;
 // clock part. Layout runs on the next turn of the event loop after
 // `setNeedsDisplay`, whether or not the grid is visible, so a hidden grid is
 // current when it is shown.
+//
+// The grid is a Tab stop: the arrows, Home and End move a ring over the
+// thumbnails, and Space or Return picks the one under it as a click does.
 class LastImageCollection : public QWidget
 {
     Q_OBJECT
@@ -52,14 +57,26 @@ public:
     QList<QLabel *> cells() const;
     // Index of the item under a point of the grid, or -1.
     int indexAt(const QPointF &point) const;
+    // The thumbnail the keys move, an index into cells(); -1 when none.
+    int currentCell() const;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
+    // A click's work: the item at `index` goes to the front and is handed on.
+    void choose(int index);
+    void moveCurrent(int to);
+
     QStringList m_items;
     int m_numbersOfCols = 3;
     bool m_displayPending = false;
     QList<QLabel *> m_cells;
+    // Each thumbnail's mean colour, what the focus ring lies on.
+    QList<QColor> m_means;
+    int m_current = 0;
+    FocusMarkOverlay *m_focusMark = nullptr;
 };

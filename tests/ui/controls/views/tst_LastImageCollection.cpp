@@ -296,6 +296,72 @@ private slots:
         QCOMPARE(grid.picks, QStringList{paths[1]});
     }
 
+    // The arrows, Home and End move over the thumbnails, held at the grid's
+    // edges; Space or Return picks as a click does: the path goes to the
+    // front, and the ring with it.
+    void keysMoveAndPick_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("picked");
+        QTest::newRow("the first") << QList<int>{Qt::Key_Return} << 0;
+        QTest::newRow("right") << QList<int>{Qt::Key_Right, Qt::Key_Space} << 1;
+        QTest::newRow("down a row") << QList<int>{Qt::Key_Down, Qt::Key_Return} << 3;
+        QTest::newRow("down to a short row") << QList<int>{Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_Enter} << 4;
+        QTest::newRow("down where the row below is short") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down,
+                                                                         Qt::Key_Return}
+                                                           << 2;
+        QTest::newRow("left at the start") << QList<int>{Qt::Key_Left, Qt::Key_Return} << 0;
+        QTest::newRow("end") << QList<int>{Qt::Key_End, Qt::Key_Return} << 4;
+        QTest::newRow("right at the end") << QList<int>{Qt::Key_End, Qt::Key_Right, Qt::Key_Return} << 4;
+    }
+    void keysMoveAndPick()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, picked);
+        RecordingGrid grid(QRect(0, 0, 300, 10));
+        const QStringList paths = pictures(5);
+        grid.setItems(paths);
+        grid.display();
+        QCOMPARE(grid.focusPolicy(), Qt::TabFocus);
+        for (const int key : keys)
+            QTest::keyClick(&grid, Qt::Key(key));
+        QStringList expected = paths;
+        expected.move(picked, 0);
+        QCOMPARE(grid.picks, QStringList{paths[picked]});
+        QCOMPARE(grid.items(), expected);
+        QTRY_COMPARE(cellPaths(grid), expected);
+        QCOMPARE(grid.currentCell(), 0);
+    }
+
+    // Only a grid with pictures is a Tab stop, and the ring over the
+    // keyboard's thumbnail shows above it.
+    void focusShowsOnTheThumbnail()
+    {
+        QWidget window;
+        window.resize(300, 300);
+        auto *grid = new RecordingGrid(QRect(0, 0, 300, 10), &window);
+        grid->display();
+        QCOMPARE(grid->focusPolicy(), Qt::NoFocus);
+        grid->setItems(pictures(3));
+        grid->display();
+        QCOMPARE(grid->focusPolicy(), Qt::TabFocus);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.setFocus();
+        const QImage unfocused = grid->grab().toImage();
+        grid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid, Qt::Key_Right);
+        const QImage focused = grid->grab().toImage();
+        const QRect first = grid->cells().at(0)->geometry();
+        const QRect second = grid->cells().at(1)->geometry();
+        QCOMPARE(focused.copy(first), unfocused.copy(first));
+        QVERIFY(focused.copy(second) != unfocused.copy(second));
+        // Laid out again, the thumbnails stay beneath the ring.
+        grid->display();
+        QVERIFY(grid->grab().toImage().copy(second) != unfocused.copy(second));
+    }
+
     // Marking for display coalesces, and runs while the grid is hidden.
     void markedGridLaysOutWhileHidden()
     {
