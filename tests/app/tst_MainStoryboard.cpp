@@ -87,17 +87,11 @@ QString described(const QWidget *w)
     return name;
 }
 // The controls whose mark does not yet read at 3 : 1 in every style; their
-// figures are logged with the rest, and the list only ever shrinks.
+// figures are logged with the rest, and the list only ever shrinks. What
+// stays: the world clocks' "Add a first clock", on its placeholder's panel.
 const QStringList &marksStillShort()
 {
-    static const QStringList controls{"Slider",
-                                      "StandardTextButton",
-                                      "QPushButton",
-                                      "VerticalMenuTableView",
-                                      "SampleTextButton",
-                                      "RoundColorWell",
-                                      "PopUpBorderedButton",
-                                      "CustomInterfaceEntry"};
+    static const QStringList controls{"SampleTextButton"};
     return controls;
 }
 

@@ -93,6 +93,8 @@ AboutController::AboutController(QWidget *parent) : QWidget(parent)
         auto *button = new StandardTextButton(this);
         button->setObjectName(QString::fromLatin1(name));
         button->setTitle(title);
+        // The about window's panel is white whatever the interface style.
+        button->setFocusGround(Qt::white);
         connect(button, &QAbstractButton::clicked, this, open);
         links->addWidget(button);
     };

@@ -1,6 +1,7 @@
 #include "preferences/onboarding/WhatsNewController.h"
 
 #include "preferences/onboarding/OnboardingLabel.h"
+#include "core/ColorHelpers.h"
 #include "core/WebAddresses.h"
 #include "preferences/onboarding/StartupSettings.h"
 #include "ui/buttons/FocusMark.h"
@@ -31,18 +32,36 @@ int keyMonitors = 0;
 
 const QColor accent = QColor::fromRgbF(1.0f, 0.333f, 0.0f, 1.0f);
 
+// The window's own dark panel, whatever the interface style, and the faint
+// fill and frame of its plain buttons.
+const QColor panel(30, 30, 34, 245);
+const QColor plainFill(255, 255, 255, 30);
+const QColor plainFrame(255, 255, 255, 70);
+
+QString css(const QColor &c)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
 QPushButton *makeButton(const QString &title, QWidget *parent, bool prominent = false)
 {
     auto *button = new QPushButton(title, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::TabFocus);
-    const QString focused = QStringLiteral(" QPushButton:focus { border: 2px solid %1; }").arg(FocusMark::color().name());
-    button->setStyleSheet((prominent ? QStringLiteral("QPushButton { color: white; background: rgb(255, 85, 0);"
-                                                      " border: none; border-radius: 6px; padding: 6px 16px; }")
-                                     : QStringLiteral("QPushButton { color: white; background: rgba(255, 255, 255, 30);"
-                                                      " border: 1px solid rgba(255, 255, 255, 70);"
-                                                      " border-radius: 6px; padding: 5px 12px; }")) +
-                          focused);
+    button->setStyleSheet(prominent ? QStringLiteral("QPushButton { color: white; background: %1; border: none;"
+                                                     " border-radius: 6px; padding: 6px 16px; outline: none; }")
+                                          .arg(css(accent))
+                                    : QStringLiteral("QPushButton { color: white; background: %1;"
+                                                     " border: 1px solid %2; border-radius: 6px; padding: 5px 12px;"
+                                                     " outline: none; }")
+                                          .arg(css(plainFill), css(plainFrame)));
+    // The mark of every other control in place of the style's own, made to
+    // read on what it covers: the accent fill, or the faint fill and the
+    // frame drawn over it.
+    const QColor plainGround = composedOver(plainFill, panel);
+    FocusMark::attach(button, 6,
+                      prominent ? FocusMark::Beneath{panel, accent}
+                                : FocusMark::Beneath{plainGround, composedOver(plainFrame, plainGround)});
     return button;
 }
 
@@ -97,7 +116,7 @@ WhatsNewController::WhatsNewController(QWidget *parent)
     setFixedSize(640, 420);
 
     auto *background = new FilledView(this);
-    background->setBackgroundColor(QColor(30, 30, 34, 245));
+    background->setBackgroundColor(panel);
     background->setCornerRadius(12);
     background->setGeometry(rect());
     background->lower();

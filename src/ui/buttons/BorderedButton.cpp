@@ -82,7 +82,9 @@ void BorderedButton::paintEvent(QPaintEvent *)
     p.setFont(FontResolver::fontOrDefault(QStringLiteral("HelveticaNeue"), 13));
     // The title sits 2.5 below the top edge, centred across.
     p.drawText(QRectF(rect()).translated(0, 2.5), Qt::AlignHCenter | Qt::AlignTop, text());
-    FocusMark::drawIfFocused(p, this, 6);
+    // Inside the frame, on the button's own fill: over the frame it would
+    // merge with it wherever the frame has the mark's colour.
+    FocusMark::drawIfFocused(p, this, 5, QRectF(rect()).adjusted(1, 1, -1, -1), {fillColor(), QColor()});
 }
 
 void BorderedButton::changeEvent(QEvent *event)

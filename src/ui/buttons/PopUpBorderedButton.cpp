@@ -244,7 +244,9 @@ void PopUpBorderedButton::paintEvent(QPaintEvent *)
         p.setBrush(m_chevron->color());
         p.drawPath(arrowsPath(box));
     }
-    FocusMark::drawIfFocused(p, this, 6, {}, {QColor(), frameColor()});
+    // Inside the frame, on the button's own fill: over the frame it would
+    // merge with it wherever the frame has the mark's colour.
+    FocusMark::drawIfFocused(p, this, 5, QRectF(rect()).adjusted(1, 1, -1, -1), {fillColor(), QColor()});
 }
 
 void PopUpBorderedButton::changeEvent(QEvent *event)

@@ -52,6 +52,12 @@ void StandardTextButton::resetProperties()
     update();
 }
 
+void StandardTextButton::setFocusGround(const QColor &ground)
+{
+    m_focusGround = ground;
+    update();
+}
+
 QColor StandardTextButton::titleColor() const
 {
     return m_titleColor->targetColor();
@@ -64,7 +70,7 @@ void StandardTextButton::paintEvent(QPaintEvent *)
     p.setPen(m_titleColor->color());
     p.setFont(ButtonSupport::systemFont(13));
     p.drawText(QRectF(rect()).translated(0, 2.5), Qt::AlignHCenter | Qt::AlignTop, text());
-    FocusMark::drawIfFocused(p, this, 4);
+    FocusMark::drawIfFocused(p, this, 4, {}, {m_focusGround, QColor()});
 }
 
 void StandardTextButton::changeEvent(QEvent *event)

@@ -23,6 +23,10 @@ public:
     void resetProperties();
     QColor titleColor() const;
 
+    // What the button stands on, where that is not the preferences page, so
+    // its focus mark reads there.
+    void setFocusGround(const QColor &ground);
+
     QSize sizeHint() const override { return {100, 22}; }
 
 protected:
@@ -35,4 +39,5 @@ protected:
 private:
     QColor m_hoverColor = QColor::fromRgbF(0.705f, 0.846f, 0.942f, 1.0f);
     AnimatedValue *m_titleColor;
+    QColor m_focusGround;
 };

@@ -9,6 +9,7 @@
 #include "ui/buttons/PopUpBorderedButton.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -151,6 +152,47 @@ private slots:
         button_events::press(m_button);
         QVERIFY(m_button->isListShown());
         QCOMPARE(lit(), QString());
+    }
+
+    // In a list longer than it shows (the fonts), the lit row is always in
+    // sight: the arrows scroll past the last visible row and the first, and
+    // round from one end to the other.
+    void arrowsScrollTheLitRowIntoView_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("step");
+        QTest::newRow("Down") << int(Qt::Key_Down) << 1;
+        QTest::newRow("Up") << int(Qt::Key_Up) << -1;
+    }
+    void arrowsScrollTheLitRowIntoView()
+    {
+        QFETCH(int, key);
+        QFETCH(int, step);
+        QStringList titles;
+        for (int i = 1; i <= 30; ++i)
+            titles << QStringLiteral("Font %1").arg(i, 2, 10, QLatin1Char('0'));
+        make(titles, titles.at(14));
+        openByKey(Qt::Key_Space);
+        const QList<PopButton *> rows = rowsDown();
+        QCOMPARE(rows.size(), titles.size());
+        const QWidget *viewport = list()->scroller()->viewport();
+        QVERIFY(viewport->height() < rows.size() * rows.first()->height());
+        qsizetype at = rows.indexOf(qobject_cast<PopButton *>(QApplication::focusWidget()));
+        QVERIFY(at >= 0);
+        for (qsizetype n = 0; n < rows.size() + 2; ++n) {
+            type(list(), key);
+            at = (at + step + rows.size()) % rows.size();
+            PopButton *row = rows.at(at);
+            QCOMPARE(lit(), row->fullTitle());
+            // Top to bottom in the viewport; the scroll bar takes some width.
+            const QRect seen(row->mapTo(viewport, QPoint(0, 0)), row->size());
+            QVERIFY2(seen.top() >= 0 && seen.bottom() < viewport->height(),
+                     qPrintable(QStringLiteral("%1 at %2, %3 in a list %4 high")
+                                    .arg(row->fullTitle())
+                                    .arg(seen.top())
+                                    .arg(seen.bottom())
+                                    .arg(viewport->height())));
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "core/ColorHelpers.h"
 #include "ui/controls/navigation/SettingsMenuTableCellView.h"
 #include "ui/controls/navigation/SettingsMenuTableRowView.h"
 #include "ui/controls/navigation/SettingsMenuView.h"
@@ -174,7 +175,10 @@ private slots:
         const QRect selectedRow(menu->rowViewForRow(1)->mapTo(panel.get(), QPoint(0, 0)),
                                 menu->rowViewForRow(1)->size());
         QVERIFY(focused.copy(selectedRow) != unfocused.copy(selectedRow));
-        QVERIFY(showsColour(focused, selectedRow, FocusMark::color()));
+        // In the colour that reads on the row's selection fill.
+        QVERIFY(showsColour(focused, selectedRow,
+                            FocusMark::colorOn(composedOver(InterfaceColors::verticalMenuSelectionColor(),
+                                                            InterfaceColors::verticalMenuBackgroundColor()))));
 
         QTest::keyClick(table, Qt::Key_Down);
         QCOMPARE(menu->selectedRow(), 2);

@@ -1,6 +1,7 @@
 #include "ui/controls/colour/RoundColorWell.h"
 
 #include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QPainter>
@@ -27,5 +28,9 @@ void RoundColorWell::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(enabled ? color() : ButtonSupport::withAlpha(color(), 0.3));
     p.drawEllipse(well.adjusted(3.5, 3.5, -3.5, -3.5));
-    drawFocusMark(p, borderColor());
+    // The mark lies within the border, over the page showing between it and
+    // the swatch, and reads there and on the swatch: over the border it would
+    // fade into a mid-grey border on a dark page.
+    const QRectF within = well.adjusted(1.75, 1.75, -1.75, -1.75);
+    FocusMark::drawIfFocused(p, this, within.width() / 2, within, {QColor(), color()});
 }

@@ -1,5 +1,6 @@
 #include "ui/controls/navigation/SettingsMenuTableRowView.h"
 
+#include "core/ColorHelpers.h"
 #include "ui/controls/ControlDrawing.h"
 #include "ui/controls/navigation/SettingsMenuTableCellView.h"
 #include "ui/buttons/FocusMark.h"
@@ -70,8 +71,11 @@ void SettingsMenuTableRowView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     drawSelectionInRect(p, rect());
-    // The table has the focus; the selected row shows it.
+    // The table has the focus; the selected row shows it, on its own fill.
     if (m_selected && parentWidget())
         if (const auto *table = qobject_cast<const QAbstractItemView *>(parentWidget()->parentWidget()))
-            FocusMark::drawIfFocused(p, table, 4, rect());
+            FocusMark::drawIfFocused(p, table, 4, rect(),
+                                     {composedOver(InterfaceColors::verticalMenuSelectionColor(),
+                                                   InterfaceColors::verticalMenuBackgroundColor()),
+                                      QColor()});
 }

@@ -7,6 +7,11 @@
 #include <QEvent>
 #include <QPainter>
 
+namespace {
+// The knob's shadow where the focus ring crosses it, at its darkest.
+const QColor knobShadowUnderRing(0, 0, 0, 77);
+} // namespace
+
 ThemedSliderBase::ThemedSliderBase(QWidget *parent) : QSlider(Qt::Horizontal, parent), m_alpha(new ViewAlpha(this))
 {
     setFocusPolicy(Qt::TabFocus);
@@ -55,8 +60,10 @@ void ThemedSliderBase::paintEvent(QPaintEvent *event)
     const QRectF knob = knobRect();
     m_cell->drawKnob(p, knob);
     // Around the knob, clear of it: the knob may be in the mark's colour.
+    // The ring lies on the knob's shadow, so it must read on the page as
+    // darkened there.
     const QRectF around = knob.adjusted(-3, -3, 3, 3).intersected(QRectF(rect()));
-    FocusMark::drawIfFocused(p, this, around.height() / 2, around);
+    FocusMark::drawIfFocused(p, this, around.height() / 2, around, {knobShadowUnderRing, QColor()});
 }
 
 void ThemedSliderBase::changeEvent(QEvent *event)
