@@ -12,6 +12,7 @@
 #include "worldclock/CityTable.h"
 #include "worldclock/TableViewWithReturnKeyAction.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -142,6 +143,7 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
     connect(m_nextOrAdd, &LightButton::actionSent, this, &AddNewWorldClockController::nextOrAddPickerCity);
     connect(m_cancel, &SampleTextButton::actionSent, this, &AddNewWorldClockController::cancelAction);
     EscapeCloses::install(this, [this] { cancelAction(); });
+    m_focusReturn.keep();
 
     m_tableContent->hide();
     m_errorLabel->hide();
@@ -256,6 +258,8 @@ void AddNewWorldClockController::nextOrAddPickerCity()
 void AddNewWorldClockController::closeAndRemove()
 {
     m_closing = true;
+    if (isAncestorOf(QApplication::focusWidget()))
+        m_focusReturn.giveBack();
     auto *fade = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(fade);
     auto *animation = new QPropertyAnimation(fade, "opacity", this);
@@ -276,6 +280,8 @@ void AddNewWorldClockController::cancelAction()
     if (m_closing)
         return;
     m_closing = true;
+    if (isAncestorOf(QApplication::focusWidget()))
+        m_focusReturn.giveBack();
     auto *slide = new QPropertyAnimation(this, "pos", this);
     slide->setDuration(animationMs);
     slide->setEndValue(QPoint(width(), 0));
