@@ -327,6 +327,38 @@ private slots:
         QVERIFY(grid->clocksInfo().isEmpty());
         QVERIFY(page.addFirstClockButton()->hasFocus());
     }
+
+    // The settings button by keyboard: Space opens the settings, Tab goes
+    // through their controls, and Esc closes them alone, the button having
+    // the keyboard again.
+    void settingsByKeys()
+    {
+        WorldClockViewController::setSettingsPageMaker([] { return new WorldClockPreferencesController; });
+        WorldClockViewController page;
+        page.resize(page.sizeHint());
+        tempelo_test::showActive(&page);
+        ListButton *button = page.settingsButton();
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        Popover *popover = page.settingsClockPopover();
+        QVERIFY(popover && popover->isShown());
+        auto *settings = popover->findChild<WorldClockPreferencesController *>();
+        QSet<QWidget *> reached;
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(tempelo_test::keyTarget(popover), Qt::Key_Tab);
+            if (QApplication::focusWidget() && QApplication::focusWidget()->window() == popover)
+                reached.insert(QApplication::focusWidget());
+        }
+        for (QWidget *control : {static_cast<QWidget *>(settings->clockStyle()),
+                                 static_cast<QWidget *>(settings->dayNightIndicatorString()),
+                                 static_cast<QWidget *>(settings->use24HoursTimeFormatButton()),
+                                 static_cast<QWidget *>(settings->placeWorldClockOnStatusBar())})
+            QVERIFY2(reached.contains(control), control->metaObject()->className());
+        QTest::keyClick(tempelo_test::keyTarget(popover), Qt::Key_Escape);
+        QVERIFY(!popover->isShown());
+        QVERIFY(page.isVisible());
+        QTRY_VERIFY(button->hasFocus());
+    }
 };
 
 TEMPELO_TEST_MAIN(tst_WorldClockViewController)
