@@ -14,17 +14,19 @@ class FocusReturn
 public:
     // Keeps the control that has the focus now.
     void keep() { m_opener = QApplication::focusWidget(); }
-    QWidget *opener() const { return m_opener; }
 
-    // Gives the focus back to that control while it can still take it (shown,
-    // enabled, a focus stop, in the window that has the keyboard); false when
-    // it cannot.
-    bool giveBack() const
+    // While the focus lies in the closing panel, gives it back to that
+    // control if it can still take it (shown, enabled, a focus stop, in the
+    // window that has the keyboard). False when the focus stays in the panel
+    // for want of it; a focus the user took elsewhere is left where it is.
+    bool giveBack(const QWidget *panel) const
     {
+        QWidget *now = QApplication::focusWidget();
+        if (!panel->isAncestorOf(now))
+            return true;
         QWidget *opener = m_opener;
-        if (!opener || !opener->isVisible() || !opener->isEnabled() || opener->focusPolicy() == Qt::NoFocus)
-            return false;
-        if (const QWidget *now = QApplication::focusWidget(); now && now->window() != opener->window())
+        if (!opener || !opener->isVisible() || !opener->isEnabled() || opener->focusPolicy() == Qt::NoFocus ||
+            opener->window() != now->window())
             return false;
         opener->setFocus(Qt::OtherFocusReason);
         return true;

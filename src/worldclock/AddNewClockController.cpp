@@ -429,8 +429,7 @@ void AddNewClockController::cancelAction()
 
 void AddNewClockController::giveFocusBack(const QString &added)
 {
-    // Only a focus the view holds is moved; a user who went elsewhere stays.
-    if (!isAncestorOf(QApplication::focusWidget()) || m_focusReturn.giveBack() || !m_delegate)
+    if (m_focusReturn.giveBack(this) || !m_delegate)
         return;
     ClockCollection *grid = m_delegate->worldClockCollection();
     if (!added.isEmpty() && grid->focusPolicy() != Qt::NoFocus) {

@@ -12,7 +12,6 @@
 #include "worldclock/CityTable.h"
 #include "worldclock/TableViewWithReturnKeyAction.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -258,8 +257,7 @@ void AddNewWorldClockController::nextOrAddPickerCity()
 void AddNewWorldClockController::closeAndRemove()
 {
     m_closing = true;
-    if (isAncestorOf(QApplication::focusWidget()))
-        m_focusReturn.giveBack();
+    m_focusReturn.giveBack(this);
     auto *fade = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(fade);
     auto *animation = new QPropertyAnimation(fade, "opacity", this);
@@ -280,8 +278,7 @@ void AddNewWorldClockController::cancelAction()
     if (m_closing)
         return;
     m_closing = true;
-    if (isAncestorOf(QApplication::focusWidget()))
-        m_focusReturn.giveBack();
+    m_focusReturn.giveBack(this);
     auto *slide = new QPropertyAnimation(this, "pos", this);
     slide->setDuration(animationMs);
     slide->setEndValue(QPoint(width(), 0));

@@ -20,8 +20,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QPropertyAnimation>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -200,8 +200,7 @@ void WorldClockConverterController::closeWorldClockDifferences()
     if (m_closing)
         return;
     m_closing = true;
-    if (isAncestorOf(QApplication::focusWidget()))
-        m_focusReturn.giveBack();
+    m_focusReturn.giveBack(this);
     auto *slide = new QPropertyAnimation(this, "pos", this);
     slide->setDuration(animationMs);
     slide->setEndValue(QPoint(0, -std::max(closedOffset, height())));

@@ -65,6 +65,7 @@ void WorldClockConverterTableRow::paintEvent(QPaintEvent *)
     QPainter p(this);
     drawSelectionInRect(p, rect());
     drawSeparatorInRect(p, rect());
+    // The mark lies on the selection's fill.
     if (m_selected && m_focusOwner)
         FocusMark::drawIfFocused(p, m_focusOwner, 6, QRectF(rect()).adjusted(2, 2, -2, -2),
                                  {InterfaceColors::worldClockDifferencesSelectionColor(), QColor()});

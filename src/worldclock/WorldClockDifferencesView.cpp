@@ -5,10 +5,10 @@
 #include "worldclock/WorldClockConverterTableRow.h"
 #include "worldclock/ZoneTimeArithmetic.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QTableWidget>
 
