@@ -513,7 +513,10 @@ private slots:
         };
         QVERIFY2(waitUntil([&] { return !gridNames().filter("par", Qt::CaseInsensitive).isEmpty(); }, stretched(5000)),
                  qPrintable(gridNames().join(", ")));
-        QVERIFY2(tabTo(preferences, m_places.clockGrid), "Tab did not reach the grid");
+        // The ring of the selection lies along the top of the first cell, where
+        // the faces, whose hands move on, draw nothing.
+        const QRect ring(m_places.clockGrid.topLeft(), QSize(m_places.clockGrid.width() / 5, 4));
+        QVERIFY2(tabTo(preferences, ring), "Tab did not reach the grid");
         const QImage gridFocused = tempelo_test::settledGrab(preferences);
         const xcb_window_t info = opensWindow("space");
         QVERIFY2(info, "Space on the grid opened no info");
@@ -521,9 +524,8 @@ private slots:
         QVERIFY2(hidden(info), "Esc left the info open");
         QCOMPARE(windowsNamed(QStringLiteral("Tempelo PRO Preferences")).size(), 1);
         const QImage back = tempelo_test::grabUntil(
-            preferences, [&](const QImage &now) { return tempelo_test::alikeIn(now, gridFocused, m_places.clockGrid); },
-            stretched(5000));
-        QVERIFY2(tempelo_test::alikeIn(back, gridFocused, m_places.clockGrid), "the grid did not have the keyboard again");
+            preferences, [&](const QImage &now) { return tempelo_test::alikeIn(now, gridFocused, ring); }, stretched(5000));
+        QVERIFY2(tempelo_test::alikeIn(back, gridFocused, ring), "the grid did not have the keyboard again");
         keys({"Delete"});
         QVERIFY2(waitUntil([&] { return gridNames().isEmpty(); }, stretched(5000)), qPrintable(gridNames().join(", ")));
         keys({"Escape"});

@@ -343,6 +343,7 @@ private slots:
         Popover *popover = page.settingsClockPopover();
         QVERIFY(popover && popover->isShown());
         auto *settings = popover->findChild<WorldClockPreferencesController *>();
+        QVERIFY(settings);
         QSet<QWidget *> reached;
         for (int i = 0; i < 8; ++i) {
             QTest::keyClick(tempelo_test::keyTarget(popover), Qt::Key_Tab);
