@@ -2,6 +2,7 @@
 
 #include "core/ShakeView.h"
 #include "ui/EscapeCloses.h"
+#include "ui/buttons/AddButton.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/theme/InterfaceColors.h"
 #include "worldclock/AddNewClockFilledView.h"
@@ -132,6 +133,7 @@ AddNewClockController::AddNewClockController(QWidget *parent)
     , m_table(new TableViewWithReturnKeyAction(m_tableContent))
 {
     setObjectName(QLatin1String(identifier));
+    m_focusReturn.keep();
 
     m_backgroundView->setCornerRadius(6);
 
@@ -242,6 +244,8 @@ void AddNewClockController::showEvent(QShowEvent *event)
     background.setAlphaF(0.88f);
     m_backgroundView->setBackgroundColor(background);
     m_backgroundView->update();
+    m_addButton->setFocusGround(background);
+    m_cancelButton->setFocusGround(background);
     placePanel();
 
     // Caret at the start, nothing selected, typing goes to the field.
@@ -400,6 +404,7 @@ void AddNewClockController::addSelectedCity()
     connect(animation, &QPropertyAnimation::finished, this, [this, clock] {
         if (m_delegate)
             m_delegate->worldClockCollection()->addClock(clock);
+        giveFocusBack(clock.identifier);
         hide();
         deleteLater();
     });
@@ -411,6 +416,7 @@ void AddNewClockController::cancelAction()
     if (m_closing)
         return;
     m_closing = true;
+    giveFocusBack();
     auto *slide = new QPropertyAnimation(this, "pos", this);
     slide->setDuration(closeDuration);
     slide->setEndValue(QPoint(width(), 0));
@@ -419,4 +425,19 @@ void AddNewClockController::cancelAction()
         deleteLater();
     });
     slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void AddNewClockController::giveFocusBack(const QString &added)
+{
+    if (m_focusReturn.giveBack(this) || !m_delegate)
+        return;
+    ClockCollection *grid = m_delegate->worldClockCollection();
+    if (!added.isEmpty() && grid->focusPolicy() != Qt::NoFocus) {
+        for (int i = 0; i < grid->clocksInfo().size(); ++i)
+            if (grid->clocksInfo().at(i).identifier == added)
+                grid->selectIndex(i);
+        grid->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_delegate->addButton()->setFocus(Qt::OtherFocusReason);
 }

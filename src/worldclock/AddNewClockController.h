@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/FocusReturn.h"
 #include "worldclock/WorldClockViewController.h"
 #include "worldclock/city_timezone.h"
 
@@ -27,6 +28,10 @@ class TableViewWithReturnKeyAction;
 // starts with the last text that matched nothing) is known to match nothing.
 // Results keep the city list's descending order; none is selected until the
 // user clicks one or presses the Down arrow in the field.
+//
+// The keyboard goes back, as the view closes, to the control that had it
+// when the view opened (the plus button, as a rule); after an add that
+// control may be gone with the placeholder, and the grid takes it.
 //
 // The view opens at once, whether the city list is read yet or not: until
 // it arrives the view says it is loading and the field takes typing, which
@@ -117,6 +122,8 @@ private:
     void addSelectedCity();
     void showError(const QString &key);
     void placePanel();
+    // The focus leaves the closing view; `added` is the clock just added.
+    void giveFocusBack(const QString &added = {});
 
     QPointer<WorldClockViewController> m_delegate;
     AddNewClockFilledView *m_backgroundView;
@@ -132,4 +139,5 @@ private:
     // The program's list once it came; the search's own state is m_search.
     std::optional<QList<city_timezone>> m_cities;
     bool m_closing = false;
+    FocusReturn m_focusReturn;
 };

@@ -142,6 +142,7 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
     connect(m_nextOrAdd, &LightButton::actionSent, this, &AddNewWorldClockController::nextOrAddPickerCity);
     connect(m_cancel, &SampleTextButton::actionSent, this, &AddNewWorldClockController::cancelAction);
     EscapeCloses::install(this, [this] { cancelAction(); });
+    m_focusReturn.keep();
 
     m_tableContent->hide();
     m_errorLabel->hide();
@@ -256,6 +257,7 @@ void AddNewWorldClockController::nextOrAddPickerCity()
 void AddNewWorldClockController::closeAndRemove()
 {
     m_closing = true;
+    m_focusReturn.giveBack(this);
     auto *fade = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(fade);
     auto *animation = new QPropertyAnimation(fade, "opacity", this);
@@ -276,6 +278,7 @@ void AddNewWorldClockController::cancelAction()
     if (m_closing)
         return;
     m_closing = true;
+    m_focusReturn.giveBack(this);
     auto *slide = new QPropertyAnimation(this, "pos", this);
     slide->setDuration(animationMs);
     slide->setEndValue(QPoint(width(), 0));

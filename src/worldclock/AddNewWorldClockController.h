@@ -1,6 +1,7 @@
 #pragma once
 
 // The add-clock view's header needs the page complete for its inline setter.
+#include "ui/FocusReturn.h"
 #include "worldclock/WorldClockViewController.h"
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/ClockInfo.h"
@@ -28,7 +29,8 @@ class TableViewWithReturnKeyAction;
 // Return key are the add-clock view's; moving to the second city keeps what
 // the search remembers about texts that matched nothing. As there, the
 // picker opens before the city list is read, says it is loading and
-// searches what was typed once the list comes.
+// searches what was typed once the list comes. As it closes, the keyboard
+// goes back to the control that had it when the picker opened.
 class AddNewWorldClockController : public QWidget
 {
     Q_OBJECT
@@ -99,6 +101,7 @@ private:
     std::optional<QList<city_timezone>> m_cities;
     bool m_shouldSelectSecondCity = false;
     bool m_closing = false;
+    FocusReturn m_focusReturn;
     ClockInfo m_firstCity;
     ClockInfo m_secondCity;
 };

@@ -4,6 +4,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "ui/Popover.h"
+#include "ui/buttons/FocusMark.h"
+#include "ui/buttons/SampleTextButton.h"
 #include "worldclock/ClockFace.h"
 #include "worldclock/DesktopWorldClockInfo.h"
 #include "worldclock/WorldClockPopoverInfoController.h"
@@ -13,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -32,6 +35,32 @@ ClockCollection::DropHandler &dropHandler()
 constexpr int fadeInMs = 250;
 // Rows of faces kept beyond each edge of the scroll view.
 constexpr int clockCollectionOverscanRows = 1;
+// The selection's ring lies in the margin the faces leave round their dials.
+constexpr qreal clockCollectionSelectionRadius = 10;
+
+// Where an arrow, Home or End takes the selection from the index, among
+// count clocks of a grid `columns` wide; the edges hold it.
+int clockCollectionStep(int key, int at, int count)
+{
+    const int columns = ClockCollection::columns;
+    switch (key) {
+    case Qt::Key_Left:
+        return std::max(0, at - 1);
+    case Qt::Key_Right:
+        return std::min(count - 1, at + 1);
+    case Qt::Key_Up:
+        return at >= columns ? at - columns : at;
+    case Qt::Key_Down:
+        // Into the last row's last clock when the cell below is empty.
+        return at / columns < (count - 1) / columns ? std::min(count - 1, at + columns) : at;
+    case Qt::Key_Home:
+        return 0;
+    case Qt::Key_End:
+        return count - 1;
+    default:
+        return at;
+    }
+}
 
 } // namespace
 
@@ -61,6 +90,9 @@ void ClockCollection::setUp()
     setFocusPolicy(Qt::ClickFocus);
     resize(700, 150);
     m_clockSize = width() / double(columns);
+    // A grid with clocks is a Tab stop; an empty one has nothing to reach.
+    connect(this, &ClockCollection::colectionDidChange, this,
+            [this] { setFocusPolicy(m_clocksInfo.isEmpty() ? Qt::ClickFocus : Qt::StrongFocus); });
 
     NotificationCenter &center = NotificationCenter::defaultCenter();
     center.addObserver(this, worldClockNotificationRemovaClockForSpecificIdentifier32, [this](const Notification &n) {
@@ -218,10 +250,18 @@ void ClockCollection::addClock(const ClockInfo &clock)
 
 void ClockCollection::removeClock(const QString &identifier)
 {
+    // The selection passes to the clock that takes the removed one's cell.
+    const int selected = selectedIndex();
+    const bool wasSelected = !m_dragging && selected >= 0 && identifier == m_selectedClock;
     forgetClock(identifier);
+    if (wasSelected) {
+        const qsizetype count = m_clocksInfo.size();
+        m_selectedClock = count > 0 ? m_clocksInfo.at(std::min<qsizetype>(selected, count - 1)).identifier : QString();
+    }
     saveList();
     sizeGrid();
     layOut();
+    update();
 }
 
 void ClockCollection::forgetClock(const QString &identifier)
@@ -411,6 +451,10 @@ void ClockCollection::setDeleteMesageVisible(bool visible)
 
 void ClockCollection::mousePressEvent(QMouseEvent *event)
 {
+    if (m_keyboardSelection) {
+        m_keyboardSelection = false;
+        update();
+    }
     const int index = hitIndex(event->position());
     if (index < 0) {
         QWidget::mousePressEvent(event);
@@ -448,7 +492,138 @@ void ClockCollection::keyPressEvent(QKeyEvent *event)
         endDrag(m_lastDragPos);
         return;
     }
+    if (!m_dragging && selectionKey(event)) {
+        event->accept();
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+// --- The keyboard's selection -------------------------------------------------
+
+int ClockCollection::selectedIndex() const
+{
+    if (m_selectedClock.isEmpty())
+        return -1;
+    for (int i = 0; i < m_clocksInfo.size(); ++i)
+        if (m_clocksInfo.at(i).identifier == m_selectedClock)
+            return i;
+    return -1;
+}
+
+bool ClockCollection::showsSelection() const
+{
+    return hasFocus() && m_keyboardSelection && !m_dragging && selectedIndex() >= 0;
+}
+
+void ClockCollection::updateSelectionMark(int index)
+{
+    if (index >= 0 && index < m_clocksInfo.size())
+        update(cellRect(index));
+}
+
+void ClockCollection::selectIndex(int index)
+{
+    if (index < 0 || index >= m_clocksInfo.size())
+        return;
+    updateSelectionMark(selectedIndex());
+    m_selectedClock = m_clocksInfo.at(index).identifier;
+    m_keyboardSelection = true;
+    updateSelectionMark(index);
+    if (m_scroller) {
+        const QPoint centre = cellRect(index).center();
+        m_scroller->ensureVisible(centre.x(), centre.y(), int(m_clockSize) / 2, int(m_clockSize) / 2);
+    }
+}
+
+void ClockCollection::moveSelectedTo(int index)
+{
+    const int from = selectedIndex();
+    if (from < 0 || index == from)
+        return;
+    m_clocksInfo.move(from, index);
+    emit colectionDidChange();
+    layOut();
+    saveList();
+    updateSelectionMark(from);
+    selectIndex(index);
+}
+
+bool ClockCollection::selectionKey(QKeyEvent *event)
+{
+    const int count = int(m_clocksInfo.size());
+    if (count == 0)
+        return false;
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = mods == Qt::NoModifier;
+    const bool moving = mods == Qt::ControlModifier;
+    const int at = selectedIndex();
+    const bool stepKey = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down ||
+                         key == Qt::Key_Home || key == Qt::Key_End;
+    const bool steps = stepKey && (plain || (moving && key != Qt::Key_Home && key != Qt::Key_End));
+    const bool opensInfo = (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                                      key == Qt::Key_Menu)) ||
+                           (key == Qt::Key_F10 && mods == Qt::ShiftModifier);
+    const bool removes = plain && key == Qt::Key_Delete;
+    if (!steps && !opensInfo && !removes)
+        return false;
+    // After a click, or with nothing selected, the first key shows where the
+    // selection is before anything acts on it.
+    if (at < 0 || !m_keyboardSelection) {
+        selectIndex(std::max(0, at));
+        return true;
+    }
+    if (steps) {
+        const int target = clockCollectionStep(key, at, count);
+        if (moving)
+            moveSelectedTo(target);
+        else
+            selectIndex(target);
+    } else if (removes) {
+        removeClock(m_selectedClock);
+    } else {
+        showInfo(at, cellRect(at).center());
+        // Its one action, where Tab would otherwise have to go first.
+        infoController()->removeButton()->setFocus(Qt::TabFocusReason);
+    }
+    return true;
+}
+
+void ClockCollection::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+        m_keyboardSelection = false;
+        break;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        m_keyboardSelection = true;
+        break;
+    default:
+        // The window or a popover giving the focus back keeps what was.
+        break;
+    }
+    if (m_keyboardSelection && selectedIndex() < 0)
+        selectIndex(0);
+    updateSelectionMark(selectedIndex());
+}
+
+void ClockCollection::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    updateSelectionMark(selectedIndex());
+}
+
+void ClockCollection::paintEvent(QPaintEvent *)
+{
+    if (!showsSelection())
+        return;
+    QPainter p(this);
+    FocusMark::drawIfFocused(p, this, clockCollectionSelectionRadius, QRectF(cellRect(selectedIndex())));
 }
 
 void ClockCollection::showEvent(QShowEvent *event)

@@ -37,6 +37,13 @@ class ClockFace;
 // The drag is made by hand: the grid keeps the pointer from the press to the
 // release and a frameless window with the face's picture follows it.
 //
+// By keyboard the grid is one Tab stop while it holds a clock: the arrows
+// move the selection (the clock ringed by the focus mark), Space, Return,
+// the Menu key and Shift+F10 open the selected clock's info popover with
+// its Remove button focused, Delete removes the clock, and Ctrl with an
+// arrow moves it to the neighbouring cell, saved at once. Esc in the popover
+// closes it and the grid has the focus again.
+//
 // In a scroll view, faces are made for the rows in view (and one row either
 // side) and dropped as they scroll away, so a hundred clocks cost a
 // screenful of faces; the face being dragged stays while the drag lasts.
@@ -71,6 +78,13 @@ public:
     QWidget *deleteMesage() const { return m_deleteMesage; }
 
     QString selectedClock() const { return m_selectedClock; }
+    // Index of the selected clock, or -1.
+    int selectedIndex() const;
+    // Selects the clock at the index and brings its cell into view.
+    void selectIndex(int index);
+    // The keyboard's selection shows: the grid has the focus, not from a
+    // click, and a clock is selected.
+    bool showsSelection() const;
     const std::optional<ClockInfo> &currentDraggedClockInfo() const { return m_currentDraggedClockInfo; }
     bool isDragging() const { return m_dragging; }
     // The picture following the pointer while dragging.
@@ -123,6 +137,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -150,6 +167,11 @@ private:
     void dragTo(const QPoint &globalPos);
     void endDrag(const QPoint &globalPos);
     void showInfo(int index, const QPoint &localPos);
+    // The keys of the selection; true when the key was one of them.
+    bool selectionKey(QKeyEvent *event);
+    // Moves the selected clock to the index and saves.
+    void moveSelectedTo(int index);
+    void updateSelectionMark(int index);
     void setDeleteMesageVisible(bool visible);
 
     QList<ClockInfo> m_clocksInfo;
@@ -165,5 +187,7 @@ private:
     WorldClockPopoverInfoController *m_infoController = nullptr;
     QHash<QWidget *, QPointer<QPropertyAnimation>> m_moves;
     bool m_refreshing = false;
+    // The focus came by Tab or a key; a click shows no selection.
+    bool m_keyboardSelection = false;
     int m_facesMade = 0;
 };

@@ -19,6 +19,8 @@ DesktopWorldClockPopoverInfoController::DesktopWorldClockPopoverInfoController(Q
     m_repin->setHoverTextColor(QColor(0x4f, 0xc3, 0xf0));
     m_repin->setFocusGround(Qt::white);
     buttonRow()->insertWidget(1, m_repin);
+    // Tab goes as the buttons stand, left to right.
+    setTabOrder(m_repin, removeButton());
     connect(m_repin, &SampleTextButton::actionSent, this, &DesktopWorldClockPopoverInfoController::repinCurrentClock);
 }
 

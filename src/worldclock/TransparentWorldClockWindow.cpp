@@ -7,6 +7,8 @@
 #include "platform/X11WindowState.h"
 #include "ui/controls/windows/ContentShape.h"
 
+#include <QKeyEvent>
+
 TransparentWorldClockWindow::TransparentWorldClockWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
       m_face(new worldclock::ClockFace(this)),
@@ -59,4 +61,21 @@ void TransparentWorldClockWindow::dragTo(const QPoint &globalPos)
 void TransparentWorldClockWindow::rightMouseDown(const QPoint &localPos)
 {
     WorldClockDesktopController::presentInfo(this, mapToGlobal(localPos));
+}
+
+void TransparentWorldClockWindow::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+        (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+        event->accept();
+        rightMouseDown(rect().center());
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
+        event->accept();
+        removeClock();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

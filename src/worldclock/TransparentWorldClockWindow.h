@@ -16,7 +16,10 @@ class ClockFace;
 
 // The borderless window of one desktop world clock: a 200 x 200 face with
 // the close-badge overlay above it. Dragging anywhere moves it (and stores
-// its new origin); a right click opens the clock's info popover.
+// its new origin); a right click opens the clock's info popover. With the
+// keyboard, as any window given it by the desktop: the Menu key and
+// Shift+F10 open the info popover at the clock's centre, Delete removes the
+// clock as its close badge does.
 class TransparentWorldClockWindow : public QWidget
 {
     Q_OBJECT
@@ -41,6 +44,9 @@ public:
     void rightMouseDown(const QPoint &localPos);
     // The overlay's close badge came or went: the window's shape follows.
     void overlayChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     std::optional<DesktopWorldClockInfo> m_clockInfo;

@@ -6,13 +6,18 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-void WorldClockConverterBackgroundView::paintEvent(QPaintEvent *event)
+QColor WorldClockConverterBackgroundView::fill()
 {
     QColor fill = InterfaceColors::preferencesRightPanelsBackground();
     fill.setAlphaF(float(backgroundAlpha));
+    return fill;
+}
+
+void WorldClockConverterBackgroundView::paintEvent(QPaintEvent *event)
+{
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.fillRect(event->rect(), fill);
+    p.fillRect(event->rect(), fill());
 }
 
 void WorldClockConverterBackgroundView::mousePressEvent(QMouseEvent *event)

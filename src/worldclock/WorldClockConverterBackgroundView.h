@@ -13,6 +13,9 @@ public:
 
     explicit WorldClockConverterBackgroundView(QWidget *parent = nullptr) : QWidget(parent) {}
 
+    // What it paints, in the interface style in force.
+    static QColor fill();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

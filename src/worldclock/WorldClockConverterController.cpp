@@ -1,6 +1,7 @@
 #include "worldclock/WorldClockConverterController.h"
 
 #include "platform/NotificationCenter.h"
+#include "ui/EscapeCloses.h"
 #include "ui/buttons/AddButton.h"
 #include "ui/buttons/RemoveButton.h"
 #include "ui/buttons/SampleTextButton.h"
@@ -17,7 +18,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPropertyAnimation>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -86,6 +90,9 @@ WorldClockConverterController::WorldClockConverterController(QWidget *parent)
     connect(m_addButton, &AddButton::actionSent, this, &WorldClockConverterController::openPairPicker);
     connect(m_removeButton, &RemoveButton::actionSent, this, &WorldClockConverterController::removeSelectedConverterPair);
     connect(m_closeButton, &SampleTextButton::actionSent, this, &WorldClockConverterController::closeWorldClockDifferences);
+    EscapeCloses::install(this, [this] { closeWorldClockDifferences(); });
+    m_focusReturn.keep();
+    m_table->tableView()->installEventFilter(this);
 
     NotificationCenter &center = NotificationCenter::defaultCenter();
     center.addObserver(this, QString::fromLatin1(InterfaceColorNotification::worldClockInterface),
@@ -107,6 +114,11 @@ WorldClockConverterController *WorldClockConverterController::openOver(QWidget *
     page->installEventFilter(converter);
     converter->raise();
     converter->show();
+    // The keyboard goes with the eye to what slides in, not under it.
+    if (converter->m_table->tableView()->rowCount() > 0)
+        converter->m_table->tableView()->setFocus(Qt::TabFocusReason);
+    else
+        converter->m_addButton->setFocus(Qt::TabFocusReason);
     auto *slide = new QPropertyAnimation(converter, "pos", converter);
     slide->setDuration(animationMs);
     slide->setEndValue(QPoint(0, 0));
@@ -133,6 +145,9 @@ void WorldClockConverterController::updateWorldClockColors()
     m_addButton->setColor(buttons);
     m_removeButton->setColor(buttons);
     m_closeButton->setTextColor(buttons);
+    // The buttons' focus marks read on the converter's backdrop.
+    for (ActionButton *button : std::initializer_list<ActionButton *>{m_addButton, m_removeButton, m_closeButton})
+        button->setFocusGround(WorldClockConverterBackgroundView::fill());
     m_addButton->update();
     m_removeButton->update();
 }
@@ -153,6 +168,8 @@ void WorldClockConverterController::openPairPicker()
     picker->setGeometry(width(), 0, width(), height());
     picker->raise();
     picker->show();
+    // Typing goes to the picker sliding in, not to the plus button under it.
+    picker->searchTextField()->setFocus(Qt::OtherFocusReason);
     auto *slide = new QPropertyAnimation(picker, "pos", picker);
     slide->setDuration(animationMs);
     slide->setEndValue(QPoint(0, 0));
@@ -183,6 +200,7 @@ void WorldClockConverterController::closeWorldClockDifferences()
     if (m_closing)
         return;
     m_closing = true;
+    m_focusReturn.giveBack(this);
     auto *slide = new QPropertyAnimation(this, "pos", this);
     slide->setDuration(animationMs);
     slide->setEndValue(QPoint(0, -std::max(closedOffset, height())));
@@ -223,5 +241,17 @@ bool WorldClockConverterController::eventFilter(QObject *watched, QEvent *event)
     // The converter covers its page whatever size the page takes.
     if (watched == parentWidget() && event->type() == QEvent::Resize && !m_closing)
         resize(parentWidget()->size());
+    // Delete in the table is the minus button.
+    if (watched == m_table->tableView() && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // The pair that takes the removed one's place is selected next.
+            const int row = m_table->selectedRow();
+            removeSelectedConverterPair();
+            if (row >= 0)
+                m_table->selectRow(std::min(row, m_table->tableView()->rowCount() - 1));
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/FocusReturn.h"
 #include "worldclock/AddNewWorldClockControllerProtocol.h"
 
 #include <QPointer>
@@ -22,6 +23,11 @@ class WorldClockDifferencesView;
 // change is stored at once under "kWorldClockConverterUserDefaults", so the
 // pairs survive quitting in the order they were added. While shown, the
 // table refreshes every 20 s.
+//
+// By keyboard: the converter opens with the focus in its table (on its plus
+// button while there is no pair), whose arrows select a pair and whose
+// Delete removes it as the minus button does; Esc closes the converter, and
+// the focus goes back to what opened it.
 class WorldClockConverterController : public QWidget, public AddNewWorldClockControllerProtocol
 {
     Q_OBJECT
@@ -76,4 +82,5 @@ private:
     SampleTextButton *m_closeButton;
     QPointer<QTimer> m_refreshTimer;
     bool m_closing = false;
+    FocusReturn m_focusReturn;
 };

@@ -1,5 +1,6 @@
 #include "worldclock/WorldClockConverterTableRow.h"
 
+#include "ui/buttons/FocusMark.h"
 #include "ui/controls/navigation/SettingsMenuTableRowView.h"
 #include "ui/theme/InterfaceColors.h"
 #include "worldclock/CityTableCellView.h"
@@ -64,4 +65,8 @@ void WorldClockConverterTableRow::paintEvent(QPaintEvent *)
     QPainter p(this);
     drawSelectionInRect(p, rect());
     drawSeparatorInRect(p, rect());
+    // The mark lies on the selection's fill.
+    if (m_selected && m_focusOwner)
+        FocusMark::drawIfFocused(p, m_focusOwner, 6, QRectF(rect()).adjusted(2, 2, -2, -2),
+                                 {InterfaceColors::worldClockDifferencesSelectionColor(), QColor()});
 }

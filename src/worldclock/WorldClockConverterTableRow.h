@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 class CityTableCellView;
@@ -9,7 +10,9 @@ class QPainter;
 // The row of the time converter's table. It holds the row's cell, draws two
 // tapered hairlines along its top and bottom edges and, while selected,
 // fills itself in the converter's selection colour over a faint shadow of
-// col. The row takes no pointer events; the table under it selects.
+// col. The row takes no pointer events; the table under it selects. A
+// selected row wears the focus mark while its focus owner (the table) has
+// the keyboard.
 class WorldClockConverterTableRow : public QWidget
 {
     Q_OBJECT
@@ -21,6 +24,7 @@ public:
     QColor col() const { return m_col; }
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
+    void setFocusOwner(const QWidget *owner) { m_focusOwner = owner; }
 
     CityTableCellView *cellView() const { return m_cell; }
     // Takes the cell and lets it fill the row; null removes the current one.
@@ -36,4 +40,5 @@ private:
     QColor m_col = QColor::fromRgbF(0.086f, 0.196f, 0.337f, 1.0f);
     bool m_selected = false;
     CityTableCellView *m_cell = nullptr;
+    QPointer<const QWidget> m_focusOwner;
 };

@@ -5,6 +5,7 @@
 #include "worldclock/WorldClockConverterTableRow.h"
 #include "worldclock/ZoneTimeArithmetic.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -59,6 +60,19 @@ WorldClockDifferencesView::WorldClockDifferencesView(QWidget *parent)
 
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &WorldClockDifferencesView::showSelectionInRows);
+    m_table->installEventFilter(this);
+}
+
+bool WorldClockDifferencesView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const auto *focus = static_cast<QFocusEvent *>(event);
+        if (event->type() == QEvent::FocusIn && focus->reason() != Qt::MouseFocusReason && selectedRow() < 0)
+            selectRow(0);
+        if (WorldClockConverterTableRow *view = rowView(selectedRow()))
+            view->update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 WorldClockDifferencesView::~WorldClockDifferencesView()
@@ -140,6 +154,7 @@ void WorldClockDifferencesView::reloadData()
         }
         // A new row every time: the times have moved on. The table deletes the one it replaces.
         WorldClockConverterTableRow *rowView = rowViewForRow();
+        rowView->setFocusOwner(m_table);
         rowView->setCellView(viewForTableColumn(identifier, row));
         m_table->setCellWidget(row, 0, rowView);
     }

@@ -12,7 +12,9 @@ class WorldClockConverterTableRow;
 // great-circle distance between them. It keeps no state of its own: every
 // reload reads the stored pairs afresh into the shared pair list, so what it
 // shows is always what is stored. Clicks on the view around the table stop
-// here and never reach the page below.
+// here and never reach the page below. The table is a Tab stop: coming to
+// it by keyboard selects the first pair when none is, the arrows select,
+// and the selected pair wears the focus mark while the table has the focus.
 class WorldClockDifferencesView : public QWidget
 {
     Q_OBJECT
@@ -48,6 +50,7 @@ public:
     void removeRow(int row);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 

@@ -15,6 +15,7 @@
 #include "worldclock/ClockCollection.h"
 #include "worldclock/ZoneTimeArithmetic.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -145,6 +146,13 @@ WorldClockViewController::WorldClockViewController(QWidget *parent)
     layout->addWidget(m_bottomLine);
     layout->addWidget(m_deleteLabel);
 
+    // Tab reads the page as the eye does: the top row left to right, then
+    // the grid or, without clocks, the placeholder's button.
+    setTabOrder(m_differencesButton, m_settingsButton);
+    setTabOrder(m_settingsButton, m_addButton);
+    setTabOrder(m_addButton, m_grid);
+    setTabOrder(m_grid, m_addFirst);
+
     connect(m_addButton, &AddButton::actionSent, this, &WorldClockViewController::addNewClockAction);
     connect(m_addFirst, &SampleTextButton::actionSent, this, &WorldClockViewController::addNewClockAction);
     connect(m_settingsButton, &ListButton::actionSent, this, &WorldClockViewController::settingWorldClockAction);
@@ -228,8 +236,17 @@ void WorldClockViewController::placePlaceholder()
 
 void WorldClockViewController::colectionDidChange()
 {
-    m_noClocks->setVisible(m_grid->clocksInfo().isEmpty());
+    const bool empty = m_grid->clocksInfo().isEmpty();
+    // The keyboard stays on the page when the last clock goes or the first
+    // comes: the placeholder's button and the grid take each other's turn.
+    const bool gridHadFocus = m_grid->hasFocus();
+    const bool placeholderHadFocus = m_noClocks->isAncestorOf(QApplication::focusWidget());
+    m_noClocks->setVisible(empty);
     placePlaceholder();
+    if (empty && gridHadFocus)
+        m_addFirst->setFocus(Qt::OtherFocusReason);
+    else if (!empty && placeholderHadFocus)
+        m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void WorldClockViewController::redrawClocks()
@@ -246,6 +263,8 @@ void WorldClockViewController::updateWorldClockColors()
     m_settingsButton->setColor(buttons);
     m_differencesButton->setTextColor(buttons);
     m_addFirst->setTextColor(buttons);
+    // Its focus mark reads on the placeholder's dimmed panel.
+    m_addFirst->setFocusGround(m_noClocks->backgroundColor());
     const QString utc = InterfaceColors::worldClockUtcTimeColor().name(QColor::HexArgb);
     m_utcTimeLabel->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(utc));
     const QString message = InterfaceColors::worldClockDeleteInfoLabelColor().name(QColor::HexArgb);

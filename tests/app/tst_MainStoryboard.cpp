@@ -41,6 +41,13 @@
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/TaskbarPolicy.h"
 #include "ui/windows/WindowPlacement.h"
+#include "ui/buttons/AddButton.h"
+#include "ui/buttons/RemoveButton.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "worldclock/AddNewClockController.h"
+#include "worldclock/ClockInfo.h"
+#include "worldclock/WorldClockConverterController.h"
+#include "worldclock/WorldClockViewController.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,14 +93,6 @@ QString described(const QWidget *w)
         name += QStringLiteral(" \"%1\"").arg(button->text());
     return name;
 }
-// The controls whose mark does not yet read at 3 : 1 in every style; their
-// figures are logged with the rest, and the list only ever shrinks. What
-// stays: the world clocks' "Add a first clock", on its placeholder's panel.
-const QStringList &marksStillShort()
-{
-    static const QStringList controls{"SampleTextButton"};
-    return controls;
-}
 
 // Presses Tab until the focus comes round again, and checks each stop on
 // the way: one the user can see, never the close dot, and drawn anew with a
@@ -118,12 +117,10 @@ void walkWithTab(QWidget *window, QList<QWidget *> &reached)
         const QImage after = window->grab().toImage();
         const QRect area(stop->mapTo(window, QPoint(0, 0)), stop->size());
         const MarkMeasure mark = measureMark(before, after, area);
-        const bool shortOfIt = marksStillShort().contains(QString::fromLatin1(stop->metaObject()->className()));
-        qInfo("%s | %d px | %.1f : 1%s", qPrintable(what), mark.changed, mark.contrast,
-              shortOfIt && mark.contrast < 3.0 ? " (known short)" : "");
+        qInfo("%s | %d px | %.1f : 1", qPrintable(what), mark.changed, mark.contrast);
         QVERIFY2(mark.changed > 0, qPrintable(what + QStringLiteral(" shows no focus")));
         // A text field shows the focus by its caret.
-        if (!qobject_cast<QLineEdit *>(stop) && !shortOfIt)
+        if (!qobject_cast<QLineEdit *>(stop))
             QVERIFY2(mark.contrast >= 3.0,
                      qPrintable(what + QStringLiteral(" has a mark of %1 : 1").arg(mark.contrast, 0, 'f', 1)));
         before = after;
@@ -677,6 +674,63 @@ private slots:
                      qPrintable(control + QStringLiteral(" not reached in ") + stops.join(", ")));
         QCOMPARE(stops.indexOf(QRegularExpression("RoundCheckBoxAlarmButton.*")),
                  stops.indexOf(QRegularExpression("AlarmRowsView.*")) + 1);
+    }
+
+    // The world clocks' buttons that stand on a panel of their own, not on
+    // the page: "Add a first clock" on the placeholder's dimmed panel, the
+    // search sheet's and the time converter's on theirs. Their marks read
+    // there in every style.
+    void worldClockPanelButtonMarksRead_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char *style : {"Daylight", "Default", "Midnight"})
+            QTest::newRow(style) << QString::fromLatin1(style);
+    }
+    void worldClockPanelButtonMarksRead()
+    {
+        QFETCH(QString, style);
+        UserDefaults::standard().removeObject(ClockInfo::gridKey());
+        initThemeResource();
+        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
+        std::unique_ptr<QWidget> window(MainStoryboard::instantiate(QStringLiteral("preferencesWindow")));
+        QVERIFY(window);
+        auto *content = window->findChild<PreferencesWindowContent *>();
+        QVERIFY(content);
+        tempelo_test::showActive(window.get());
+        content->principalMenu()->items()[2]->select();
+        auto *page = window->findChild<WorldClockViewController *>();
+        QVERIFY(page);
+        // The failures, as "control n : 1"; each mark is logged.
+        const auto shortMarks = [&window](const QList<QWidget *> &buttons) {
+            QStringList failures;
+            for (QWidget *button : buttons) {
+                if (QWidget *focused = QApplication::focusWidget())
+                    focused->clearFocus();
+                const QImage before = window->grab().toImage();
+                button->setFocus(Qt::TabFocusReason);
+                const QImage after = window->grab().toImage();
+                const MarkMeasure mark =
+                    measureMark(before, after, QRect(button->mapTo(window.get(), QPoint(0, 0)), button->size()));
+                qInfo("%s | %d px | %.1f : 1", qPrintable(described(button)), mark.changed, mark.contrast);
+                if (mark.changed == 0 || mark.contrast < 3.0)
+                    failures << QStringLiteral("%1 %2 : 1").arg(described(button)).arg(mark.contrast, 0, 'f', 1);
+            }
+            return failures;
+        };
+        QTRY_VERIFY(FocusMark::isSeen(page->addFirstClockButton()));
+        QCOMPARE(shortMarks({page->addFirstClockButton()}), QStringList());
+        page->addNewClockAction();
+        auto *search = page->findChild<AddNewClockController *>();
+        QVERIFY(search);
+        QTRY_VERIFY(FocusMark::isSeen(search->cancelButton()));
+        QCOMPARE(shortMarks({search->addButton(), search->cancelButton()}), QStringList());
+        delete search;
+        page->showWorldClockDifferencesAction();
+        auto *converter = page->findChild<WorldClockConverterController *>();
+        QVERIFY(converter);
+        QTRY_COMPARE(converter->pos(), QPoint(0, 0));
+        QCOMPARE(shortMarks({converter->addButton(), converter->removeButton(), converter->closeButton()}),
+                 QStringList());
     }
 };
 

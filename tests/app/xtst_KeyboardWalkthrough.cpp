@@ -38,6 +38,7 @@
 #include <QColorDialog>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -107,7 +108,7 @@ class TestKeyboardWalkthrough : public QObject
         QRect alarmsItem, addAlarmButton;
         // The list of alarms, in the hint's place while there is none.
         QRect alarmsList, editAlarmButton;
-        QRect worldClockItem, addClockButton;
+        QRect worldClockItem, addClockButton, clockGrid;
         QRect sketch, settingsPanel, hoursColourWell;
         // In the colour panel.
         QRect htmlField;
@@ -168,8 +169,10 @@ class TestKeyboardWalkthrough : public QObject
                 return page && page->isVisibleTo(&content) && page->addButton()->width() > 0;
             },
             5000);
-        if (page)
+        if (page) {
             places.addClockButton = areaIn(page->addButton(), &content);
+            places.clockGrid = areaIn(page->scroller(), &content);
+        }
         places.alarmsItem = areaIn(menu->alarms(), &content);
         menu->alarms()->select();
         QCoreApplication::processEvents();
@@ -495,8 +498,10 @@ private slots:
     }
 
     // The principal menu's arrows open the world clocks; Space on + opens
-    // the search, whose field has the keyboard: a city typed is found, and
-    // Down and Return add it.
+    // the search, and Esc closes it alone, + having the keyboard again; Space
+    // opens it again, its field has the keyboard: a city typed is found, and
+    // Down and Return add it. Tab goes on to the grid, where Space opens the
+    // clock's info, Esc closes it alone, and Delete removes the clock.
     void worldClockByKeys()
     {
         QVERIFY(!m_places.addClockButton.isEmpty());
@@ -506,7 +511,16 @@ private slots:
         QVERIFY2(tabTo(preferences, m_places.customizeItem), "Tab did not reach the principal menu");
         QVERIFY2(tabTo(preferences, m_places.worldClockItem, 2, "Down"), "the arrows did not reach the world clocks");
         QVERIFY2(tabTo(preferences, m_places.addClockButton), "Tab did not reach the + button");
+        const QImage plusFocused = tempelo_test::settledGrab(preferences);
         QVERIFY2(redrawnBy(preferences, "space"), "Space on + opened no search");
+        const QImage searching = tempelo_test::settledGrab(preferences);
+        keys({"Escape"});
+        QImage searchClosed;
+        QVERIFY2(tempelo_test::grabChangedAndSettled(preferences, searching, {}, &searchClosed), "Esc closed nothing");
+        QCOMPARE(windowsNamed(QStringLiteral("Tempelo PRO Preferences")).size(), 1);
+        QVERIFY2(tempelo_test::alikeIn(searchClosed, plusFocused, m_places.addClockButton),
+                 "+ did not have the keyboard again");
+        QVERIFY2(redrawnBy(preferences, "space"), "Space on + opened no search again");
         const QImage before = tempelo_test::settledGrab(preferences);
         runTool("xdotool", {"type", "--delay", "80", "par"});
         QVERIFY2(tempelo_test::grabChangedAndSettled(preferences, before), "no city found");
@@ -522,6 +536,21 @@ private slots:
         };
         QVERIFY2(waitUntil([&] { return !gridNames().filter("par", Qt::CaseInsensitive).isEmpty(); }, stretched(5000)),
                  qPrintable(gridNames().join(", ")));
+        // The ring of the selection lies along the top of the first cell, where
+        // the faces, whose hands move on, draw nothing.
+        const QRect ring(m_places.clockGrid.topLeft(), QSize(m_places.clockGrid.width() / 5, 4));
+        QVERIFY2(tabTo(preferences, ring), "Tab did not reach the grid");
+        const QImage gridFocused = tempelo_test::settledGrab(preferences);
+        const xcb_window_t info = opensWindow("space");
+        QVERIFY2(info, "Space on the grid opened no info");
+        keys({"Escape"});
+        QVERIFY2(hidden(info), "Esc left the info open");
+        QCOMPARE(windowsNamed(QStringLiteral("Tempelo PRO Preferences")).size(), 1);
+        const QImage back = tempelo_test::grabUntil(
+            preferences, [&](const QImage &now) { return tempelo_test::alikeIn(now, gridFocused, ring); }, stretched(5000));
+        QVERIFY2(tempelo_test::alikeIn(back, gridFocused, ring), "the grid did not have the keyboard again");
+        keys({"Delete"});
+        QVERIFY2(waitUntil([&] { return gridNames().isEmpty(); }, stretched(5000)), qPrintable(gridNames().join(", ")));
         keys({"Escape"});
         QVERIFY2(closed(QStringLiteral("Tempelo PRO Preferences")), "Esc left the preferences window open");
         CHECKED(tempelo_test::quit(*m_program));

@@ -1,3 +1,4 @@
+#include "KeyboardSteps.h"
 #include "TestMain.h"
 
 #include "CitiesFixture.h"
@@ -6,6 +7,8 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "ui/buttons/AddButton.h"
+#include "ui/buttons/SampleTextButton.h"
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/AddNewClockFilledView.h"
 #include "worldclock/AddNewClockTableRow.h"
@@ -589,6 +592,57 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(CityTable::isLoaded(), pickerWaits);
         QCOMPARE(read.started(), 1);
+    }
+
+    // Closing gives the keyboard back to what opened the view: Esc to the
+    // plus button or the placeholder's button, the page staying, and Space
+    // there opens the search again; an add from the placeholder's button,
+    // which goes with the placeholder, gives it to the grid on the new clock.
+    void closingGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<bool>("fromPlaceholder");
+        QTest::addColumn<bool>("add");
+        QTest::newRow("Esc from +") << false << false;
+        QTest::newRow("add from +") << false << true;
+        QTest::newRow("Esc from the placeholder") << true << false;
+        QTest::newRow("add from the placeholder") << true << true;
+    }
+    void closingGivesTheKeyboardBack()
+    {
+        QFETCH(bool, fromPlaceholder);
+        QFETCH(bool, add);
+        AddNewClockController::install();
+        WorldClockViewController page;
+        page.resize(900, 640);
+        tempelo_test::showActive(&page);
+        QWidget *opener = fromPlaceholder ? static_cast<QWidget *>(page.addFirstClockButton())
+                                          : static_cast<QWidget *>(page.addButton());
+        opener->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(opener, Qt::Key_Space);
+        QPointer<AddNewClockController> view = page.findChild<AddNewClockController *>();
+        QVERIFY(view);
+        QVERIFY(view->searchTextField()->hasFocus());
+        if (add) {
+            typeInto(view->searchTextField(), QStringLiteral("Par"));
+            QTest::keyClick(view->searchTextField(), Qt::Key_Down);
+            QTest::keyClick(view->table(), Qt::Key_Return);
+        } else {
+            QTest::keyClick(view->searchTextField(), Qt::Key_Escape);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!view, 5000);
+        QVERIFY(page.isVisible());
+        QCOMPARE(page.worldClockCollection()->clocksInfo().size(), add ? 1 : 0);
+        if (add && fromPlaceholder) {
+            ClockCollection *grid = page.worldClockCollection();
+            QVERIFY(grid->hasFocus());
+            QCOMPARE(grid->selectedIndex(), 0);
+            QVERIFY(grid->showsSelection());
+            return;
+        }
+        QVERIFY2(opener->hasFocus(), QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                                  : "nothing");
+        QTest::keyClick(opener, Qt::Key_Space);
+        QVERIFY(page.findChild<AddNewClockController *>());
     }
 };
 

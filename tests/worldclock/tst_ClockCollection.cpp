@@ -1,3 +1,4 @@
+#include "KeyboardSteps.h"
 #include "TestMain.h"
 
 #include "core/Notifications.h"
@@ -10,6 +11,7 @@
 #include "worldclock/DesktopWorldClockInfo.h"
 #include "worldclock/WorldClockDesktopController.h"
 #include "worldclock/WorldClockPopoverInfoController.h"
+#include "ui/buttons/SampleTextButton.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,6 +81,15 @@ struct GridOnScreen
     QPoint centre(int index) const { return grid->cellRect(index).center(); }
     // A point of the window outside the scroll view, in the grid's coordinates.
     QPoint outside() const { return grid->mapFrom(&window, QPoint(850, 450)); }
+    // The grid and its faces drawn on white: it has no ground of its own, and
+    // a grab would show whatever the memory held there.
+    QImage shown() const
+    {
+        QImage image(grid->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        grid->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }
 
     QWidget window;
     QScrollArea *scroller;
@@ -561,6 +572,189 @@ private slots:
         QVERIFY(face);
         QCOMPARE(face->geometry(), grid->cellRect(100));
         grid->stopRefreshTimers();
+    }
+
+    // By keyboard the grid is one stop whose arrows move a selection that
+    // the focus mark rings, on the selected cell alone: coming by Tab selects
+    // the first clock, the edges hold, and Down above a shorter row goes to
+    // its last clock.
+    void arrowsMoveTheSelection_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("Tab alone") << QList<int>{} << 0;
+        QTest::newRow("right twice") << QList<int>{Qt::Key_Right, Qt::Key_Right} << 2;
+        QTest::newRow("left at the first") << QList<int>{Qt::Key_Left} << 0;
+        QTest::newRow("down a row") << QList<int>{Qt::Key_Down} << 4;
+        QTest::newRow("down above a shorter row") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down} << 4;
+        QTest::newRow("down in the last row") << QList<int>{Qt::Key_End, Qt::Key_Down} << 4;
+        QTest::newRow("right at the last") << QList<int>{Qt::Key_End, Qt::Key_Right} << 4;
+        QTest::newRow("up a row") << QList<int>{Qt::Key_End, Qt::Key_Up} << 0;
+        QTest::newRow("home") << QList<int>{Qt::Key_End, Qt::Key_Home} << 0;
+    }
+    void arrowsMoveTheSelection()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, selected);
+        const QList<ClockInfo> cities = fiveCities();
+        ClockInfo::save(ClockInfo::gridKey(), cities);
+        GridOnScreen screen;
+        ClockCollection *grid = screen.grid;
+        tempelo_test::showActive(&screen.window);
+        QVERIFY(grid->focusPolicy() & Qt::TabFocus);
+        grid->setFocus(Qt::TabFocusReason);
+        for (const int key : keys)
+            QTest::keyClick(grid, Qt::Key(key));
+        QCOMPARE(grid->selectedIndex(), selected);
+        QCOMPARE(grid->selectedClock(), cities.at(selected).identifier);
+        QVERIFY(grid->showsSelection());
+        const QImage focused = screen.shown();
+        // The focus gone, the ring goes.
+        grid->clearFocus();
+        QVERIFY(!grid->showsSelection());
+        const QImage unfocused = screen.shown();
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2((focused.copy(grid->cellRect(i)) != unfocused.copy(grid->cellRect(i))) == (i == selected),
+                     qPrintable(QStringLiteral("cell %1").arg(i)));
+    }
+
+    // What a right click does: the selected clock's info, with its Remove
+    // button holding the keyboard; Esc closes the popover alone and the grid
+    // has the keyboard again, its selection where it was.
+    void keysOpenTheSelectedClocksInfo_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void keysOpenTheSelectedClocksInfo()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const QList<ClockInfo> cities = fiveCities();
+        ClockInfo::save(ClockInfo::gridKey(), cities);
+        GridOnScreen screen;
+        ClockCollection *grid = screen.grid;
+        tempelo_test::showActive(&screen.window);
+        grid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(grid->infoPopover()->isShown());
+        QCOMPARE(grid->infoController()->clockInfo(), cities.at(1));
+        QCOMPARE(grid->infoController()->cityAndCountryTextField()->text(), QStringLiteral("Tokyo, Asia"));
+        QVERIFY(grid->infoController()->removeButton()->hasFocus());
+
+        QTest::keyClick(tempelo_test::keyTarget(grid->infoPopover()), Qt::Key_Escape);
+        QVERIFY(!grid->infoPopover()->isShown());
+        QVERIFY(screen.window.isVisible());
+        QTRY_VERIFY(grid->hasFocus());
+        QCOMPARE(grid->selectedIndex(), 1);
+        QVERIFY(grid->showsSelection());
+        QCOMPARE(grid->clocksInfo(), cities);
+    }
+
+    // Delete, or Space on the popover's Remove, removes the selected clock
+    // and stores the list; the clock that takes its cell is selected and the
+    // grid keeps the keyboard.
+    void keysRemoveTheSelectedClock_data()
+    {
+        QTest::addColumn<bool>("throughPopover");
+        QTest::newRow("Delete") << false;
+        QTest::newRow("the popover's Remove") << true;
+    }
+    void keysRemoveTheSelectedClock()
+    {
+        QFETCH(bool, throughPopover);
+        const QList<ClockInfo> cities = fiveCities();
+        ClockInfo::save(ClockInfo::gridKey(), cities);
+        GridOnScreen screen;
+        ClockCollection *grid = screen.grid;
+        tempelo_test::showActive(&screen.window);
+        grid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid, Qt::Key_Right);
+        if (throughPopover) {
+            QTest::keyClick(grid, Qt::Key_Space);
+            QTest::keyClick(grid->infoController()->removeButton(), Qt::Key_Space);
+        } else {
+            QTest::keyClick(grid, Qt::Key_Delete);
+        }
+        QCOMPARE(names(grid->clocksInfo()), (QStringList{QStringLiteral("Paris"), QStringLiteral("Lima"),
+                                                         QStringLiteral("Cairo"), QStringLiteral("Perth")}));
+        QCOMPARE(storedGrid(), grid->clocksInfo());
+        QVERIFY(!grid->infoPopover()->isShown());
+        QTRY_VERIFY(grid->hasFocus());
+        QCOMPARE(grid->selectedClock(), cities.at(2).identifier);
+        QVERIFY(grid->showsSelection());
+
+        // The last clock gone, nothing is selected and the grid is no stop.
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(grid, Qt::Key_Delete);
+        QVERIFY(grid->clocksInfo().isEmpty());
+        QVERIFY(storedGrid().isEmpty());
+        QCOMPARE(grid->selectedIndex(), -1);
+        QVERIFY(!(grid->focusPolicy() & Qt::TabFocus));
+    }
+
+    // Ctrl and an arrow move the selected clock to the neighbouring cell, as
+    // a drag there would, stored at once; the selection goes with it.
+    void ctrlArrowsMoveTheSelectedClock()
+    {
+        const QList<ClockInfo> cities = fiveCities();
+        ClockInfo::save(ClockInfo::gridKey(), cities);
+        GridOnScreen screen;
+        ClockCollection *grid = screen.grid;
+        tempelo_test::showActive(&screen.window);
+        const QString tokyo = cities.at(1).identifier;
+        grid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QSignalSpy changed(grid, &ClockCollection::colectionDidChange);
+
+        QTest::keyClick(grid, Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(names(grid->clocksInfo()), (QStringList{"Paris", "Lima", "Tokyo", "Cairo", "Perth"}));
+        QCOMPARE(storedGrid(), grid->clocksInfo());
+        QCOMPARE(grid->selectedClock(), tokyo);
+        QCOMPARE(changed.count(), 1);
+        QTRY_COMPARE(grid->faceWithIdentifier(tokyo)->pos(), grid->cellRect(2).topLeft());
+
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(names(grid->clocksInfo()), (QStringList{"Paris", "Lima", "Cairo", "Perth", "Tokyo"}));
+        QCOMPARE(grid->selectedIndex(), 4);
+        // At the edge it stays.
+        QTest::keyClick(grid, Qt::Key_Right, Qt::ControlModifier);
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(grid->selectedIndex(), 4);
+        QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(names(grid->clocksInfo()), (QStringList{"Tokyo", "Paris", "Lima", "Cairo", "Perth"}));
+        QCOMPARE(storedGrid(), grid->clocksInfo());
+        QTRY_COMPARE(grid->faceWithIdentifier(tokyo)->pos(), grid->cellRect(0).topLeft());
+    }
+
+    // A click shows no selection; the first key then shows it on the clock
+    // clicked, acting on nothing, and the next acts.
+    void aClickShowsNoSelectionUntilAKey()
+    {
+        const QList<ClockInfo> cities = fiveCities();
+        ClockInfo::save(ClockInfo::gridKey(), cities);
+        GridOnScreen screen;
+        ClockCollection *grid = screen.grid;
+        tempelo_test::showActive(&screen.window);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, screen.centre(2));
+        QVERIFY(grid->hasFocus());
+        QVERIFY(!grid->showsSelection());
+        const QImage clicked = screen.shown();
+        grid->clearFocus();
+        QCOMPARE(screen.shown(), clicked);
+        grid->setFocus(Qt::MouseFocusReason);
+
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(grid->clocksInfo(), cities);
+        QVERIFY(grid->showsSelection());
+        QCOMPARE(grid->selectedIndex(), 2);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->selectedIndex(), 3);
     }
 };
 

@@ -1,20 +1,25 @@
+#include "KeyboardSteps.h"
 #include "TestMain.h"
 
 #include "CitiesFixture.h"
 
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
+#include "ui/buttons/AddButton.h"
 #include "ui/buttons/LightButton.h"
+#include "ui/buttons/SampleTextButton.h"
 #include "worldclock/AddNewWorldClockController.h"
 #include "worldclock/CityTable.h"
 #include "worldclock/TableViewWithReturnKeyAction.h"
 #include "worldclock/WorldClockConverterController.h"
 #include "worldclock/WorldClockConverterInfo.h"
+#include "worldclock/WorldClockConverterTableRow.h"
 #include "worldclock/WorldClockDifferencesView.h"
 #include "worldclock/WorldClockViewController.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -285,6 +290,59 @@ private slots:
         p->nextOrAddPickerCity();
         QTest::keyClicks(p->searchTextField(), QStringLiteral("San"));
         QVERIFY(page.grab().save(QDir::temp().filePath(QStringLiteral("tempelo-pair-picker.png"))));
+    }
+
+    // By keyboard: the converter opens with the keyboard in its table, the
+    // first pair selected and ringed; the arrows select, Delete removes the
+    // selected pair; Esc closes the picker alone, the plus button that opened
+    // it having the keyboard again, then the converter, the page's button
+    // having it again.
+    void keyboardWorksTheConverter()
+    {
+        const ClockInfo london = clock("London", "Europe/London", 51.51, -0.13);
+        const ClockInfo tokyo = clock("Tokyo", "Asia/Tokyo", 35.69, 139.69);
+        const ClockInfo sydney = clock("Sydney", "Australia/Sydney", -33.87, 151.21);
+        WorldClockConverterInfo::save({WorldClockConverterInfo(london, tokyo), WorldClockConverterInfo(sydney, london)});
+        WorldClockConverterController::install();
+        WorldClockViewController page;
+        page.resize(900, 640);
+        tempelo_test::showActive(&page);
+        SampleTextButton *opener = page.worldClockDifferencesButton();
+        opener->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(opener, Qt::Key_Space);
+        QPointer<WorldClockConverterController> converter = page.findChild<WorldClockConverterController *>();
+        QVERIFY(converter);
+        QTableWidget *table = converter->table()->tableView();
+        QVERIFY(table->hasFocus());
+        QCOMPARE(converter->table()->selectedRow(), 0);
+        QTRY_COMPARE(converter->pos(), QPoint(0, 0));
+        // The selected pair wears the mark while the table has the keyboard.
+        const QImage ringed = converter->table()->rowView(0)->grab().toImage();
+        converter->closeButton()->setFocus(Qt::TabFocusReason);
+        QVERIFY(converter->table()->rowView(0)->grab().toImage() != ringed);
+        table->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(converter->table()->selectedRow(), 1);
+        QTest::keyClick(table, Qt::Key_Delete);
+        QCOMPARE(storedPairs(), QStringList{"London-Tokyo"});
+        QCOMPARE(converter->table()->selectedRow(), 0);
+
+        converter->addButton()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(converter->addButton(), Qt::Key_Space);
+        QPointer<AddNewWorldClockController> opened = picker(*converter);
+        QVERIFY(opened);
+        QTest::keyClick(tempelo_test::keyTarget(&page), Qt::Key_Escape);
+        QTRY_VERIFY(!opened);
+        QVERIFY(converter && converter->isVisible());
+        QVERIFY(converter->addButton()->hasFocus());
+
+        QTest::keyClick(tempelo_test::keyTarget(&page), Qt::Key_Escape);
+        QTRY_VERIFY(!converter);
+        QVERIFY(page.isVisible());
+        QVERIFY(opener->hasFocus());
+        QCOMPARE(storedPairs(), QStringList{"London-Tokyo"});
+        WorldClockViewController::setOpenTimeConverter({});
     }
 };
 

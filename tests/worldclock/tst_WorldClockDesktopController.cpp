@@ -225,6 +225,30 @@ private slots:
         QTest::mouseClick(overlay, Qt::LeftButton, {}, badge);
         QTRY_VERIFY(Desktop::displayedClocksWindows().isEmpty());
     }
+
+    // With the keyboard on a desktop clock, the Menu key and Shift+F10 open
+    // its info popover at its centre, as a right click does there, and
+    // Delete removes it, as its close badge does.
+    void keysOfADesktopClock()
+    {
+        QList<std::pair<TransparentWorldClockWindow *, QPoint>> presented;
+        Desktop::setInfoPresenter(
+            [&presented](TransparentWorldClockWindow *window, const QPoint &at) { presented.append({window, at}); },
+            {});
+        TransparentWorldClockWindow *window =
+            Desktop::addAClockOnDesktopAt(screen().topLeft() + QPoint(300, 300), city("Paris"));
+        QTest::keyClick(window, Qt::Key_Menu);
+        QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+        QTest::keyClick(window, Qt::Key_F10);
+        QCOMPARE(presented.size(), 2);
+        for (const auto &[shown, at] : std::as_const(presented)) {
+            QCOMPARE(shown, window);
+            QCOMPARE(at, window->mapToGlobal(window->rect().center()));
+        }
+        QTest::keyClick(window, Qt::Key_Delete);
+        QVERIFY(Desktop::availableClocksInfo().isEmpty());
+        QTRY_VERIFY(Desktop::displayedClocksWindows().isEmpty());
+    }
 };
 
 TEMPELO_TEST_MAIN(TestWorldClockDesktopController)

@@ -1,3 +1,4 @@
+#include "KeyboardSteps.h"
 #include "TestMain.h"
 #include "ThemeResource.h"
 
@@ -7,7 +8,10 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "ui/Popover.h"
+#include "ui/buttons/AddButton.h"
+#include "ui/buttons/ListButton.h"
 #include "ui/buttons/RadioButton.h"
+#include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/text/ThemedLabelBase.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/theme/InterfaceColors.h"
@@ -286,6 +290,75 @@ private slots:
         for (const QString &identifier : scrolled)
             newlyInView += opened.contains(identifier) ? 0 : 1;
         QCOMPARE(grid->facesMade(), opened.size() + newlyInView);
+    }
+
+    // Tab reads the page as the eye does: the top row left to right, then the
+    // grid, or the placeholder's button while there is no clock; the two
+    // hand the keyboard to each other as the first clock comes and the last
+    // one goes.
+    void tabOrderAndTheKeyboardBetweenGridAndPlaceholder()
+    {
+        WorldClockViewController page;
+        page.resize(page.sizeHint());
+        tempelo_test::showActive(&page);
+        ClockCollection *grid = page.worldClockCollection();
+        const auto tabs = [&page](QWidget *from, int count) {
+            from->setFocus(Qt::TabFocusReason);
+            QList<QWidget *> reached{from};
+            for (int i = 0; i < count; ++i) {
+                QTest::keyClick(tempelo_test::keyTarget(&page), Qt::Key_Tab);
+                reached << QApplication::focusWidget();
+            }
+            return reached;
+        };
+        QCOMPARE(tabs(page.worldClockDifferencesButton(), 3),
+                 (QList<QWidget *>{page.worldClockDifferencesButton(), page.settingsButton(), page.addButton(),
+                                   page.addFirstClockButton()}));
+
+        const ClockInfo first = fiveCities().first();
+        grid->addClock(first);
+        QVERIFY(grid->hasFocus());
+        QVERIFY(grid->showsSelection());
+        QCOMPARE(tabs(page.worldClockDifferencesButton(), 3),
+                 (QList<QWidget *>{page.worldClockDifferencesButton(), page.settingsButton(), page.addButton(), grid}));
+
+        grid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QVERIFY(grid->clocksInfo().isEmpty());
+        QVERIFY(page.addFirstClockButton()->hasFocus());
+    }
+
+    // The settings button by keyboard: Space opens the settings, Tab goes
+    // through their controls, and Esc closes them alone, the button having
+    // the keyboard again.
+    void settingsByKeys()
+    {
+        WorldClockViewController::setSettingsPageMaker([] { return new WorldClockPreferencesController; });
+        WorldClockViewController page;
+        page.resize(page.sizeHint());
+        tempelo_test::showActive(&page);
+        ListButton *button = page.settingsButton();
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        Popover *popover = page.settingsClockPopover();
+        QVERIFY(popover && popover->isShown());
+        auto *settings = popover->findChild<WorldClockPreferencesController *>();
+        QVERIFY(settings);
+        QSet<QWidget *> reached;
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(tempelo_test::keyTarget(popover), Qt::Key_Tab);
+            if (QApplication::focusWidget() && QApplication::focusWidget()->window() == popover)
+                reached.insert(QApplication::focusWidget());
+        }
+        for (QWidget *control : {static_cast<QWidget *>(settings->clockStyle()),
+                                 static_cast<QWidget *>(settings->dayNightIndicatorString()),
+                                 static_cast<QWidget *>(settings->use24HoursTimeFormatButton()),
+                                 static_cast<QWidget *>(settings->placeWorldClockOnStatusBar())})
+            QVERIFY2(reached.contains(control), control->metaObject()->className());
+        QTest::keyClick(tempelo_test::keyTarget(popover), Qt::Key_Escape);
+        QVERIFY(!popover->isShown());
+        QVERIFY(page.isVisible());
+        QTRY_VERIFY(button->hasFocus());
     }
 };
 
