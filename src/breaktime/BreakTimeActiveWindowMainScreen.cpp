@@ -10,6 +10,7 @@
 #include "breaktime/HealthAdvice.h"
 #include "breaktime/RemainingTimeLineIndicator.h"
 #include "breaktime/YogaPoseFigure.h"
+#include "core/ColorHelpers.h"
 #include "core/Globals.h"
 #include "core/Notifications.h"
 #include "core/QuotesTable.h"
@@ -63,8 +64,6 @@ BreakTimeActiveWindowMainScreen::BreakTimeActiveWindowMainScreen(bool enforced, 
     m_closeButton->setColor(Qt::white);
     m_closeButton->setFitTitleInControl(false);
     m_closeButton->setFontSize(15);
-    // The focus ring reads on the dark panel, whatever the preferences' style.
-    m_closeButton->setFocusGround(m_controlContentView->bgColor());
     m_controlContentView->resize(panelSize);
 
     m_refreshTimer.setInterval(300);
@@ -100,6 +99,16 @@ void BreakTimeActiveWindowMainScreen::resizeEvent(QResizeEvent *)
     const int pose = int(std::min(w, h) * 0.16);
     m_healtAdviceImage->setGeometry(int(w * 0.2) - pose - int(w * 0.02), int(h * 0.38) - pose / 2, pose, pose);
     m_controlContentView->move((w - panelSize.width()) / 2, h - int(h * 0.15) - panelSize.height());
+    takeSkipFocusGround();
+}
+
+void BreakTimeActiveWindowMainScreen::takeSkipFocusGround()
+{
+    // The panel lets the break's gradient through: the skip button's focus
+    // ring reads on what really lies behind it, whatever the preferences'
+    // style.
+    const QColor gradient = m_bgView->colorAt(m_closeButton->mapTo(this, m_closeButton->rect().center()));
+    m_closeButton->setFocusGround(composedOver(m_controlContentView->bgColor(), gradient));
 }
 
 void BreakTimeActiveWindowMainScreen::viewWillAppear()
@@ -109,6 +118,7 @@ void BreakTimeActiveWindowMainScreen::viewWillAppear()
     m_bgView->setGradientIndex(BreakTimeOptions::currentBackground);
     m_bgView->setUseRandomGradient(BreakTimeOptions::useRandomBackground);
     m_bgView->update();
+    takeSkipFocusGround();
     fillContent();
     m_beginTime = Clock::current().wallNanoseconds();
     setRemaining(breakSeconds());

@@ -63,6 +63,7 @@ protected:
 
 private:
     void fillContent();
+    void takeSkipFocusGround();
     void requestFunFact();
     void finishBreak(End how);
     void setRemaining(qint64 seconds);

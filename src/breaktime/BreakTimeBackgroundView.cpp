@@ -2,6 +2,7 @@
 
 #include "breaktime/BreakTimeGradient.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
@@ -27,6 +28,17 @@ void BreakTimeBackgroundView::setUseRandomGradient(bool random)
     m_useRandomGradient = random;
     if (random)
         m_randomIndex = int(QRandomGenerator::global()->bounded(BreakTimeGradient::count));
+}
+
+QColor BreakTimeBackgroundView::colorAt(const QPoint &at) const
+{
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(Qt::transparent);
+    QPainter p(&pixel);
+    p.translate(-at);
+    BreakTimeGradient::paint(p, QRectF(rect()), m_useRandomGradient ? m_randomIndex : m_gradientIndex);
+    p.end();
+    return pixel.pixelColor(0, 0);
 }
 
 void BreakTimeBackgroundView::paintEvent(QPaintEvent *)

@@ -28,6 +28,8 @@ public:
     void setUseRandomGradient(bool random);
 
     qreal cornerRadius() const { return m_cornerRadius; }
+    // The colour the view paints at `at`, for what is laid over it.
+    QColor colorAt(const QPoint &at) const;
     void setCornerRadius(qreal radius);
 
 protected:

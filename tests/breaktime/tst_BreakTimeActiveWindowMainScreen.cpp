@@ -406,6 +406,7 @@ private slots:
         const tempelo_test::MarkMeasure mark =
             tempelo_test::measureMark(before, window->grab().toImage(), tempelo_test::areaIn(window, skip));
         QVERIFY(mark.changed > 0);
+        QVERIFY2(mark.contrast >= 3.0, qPrintable(QString::number(mark.contrast)));
         QTest::keyClick(tempelo_test::keyTarget(window), Qt::Key(key));
         QCOMPARE(m_overPosts, ends ? 1 : 0);
         if (!ends)

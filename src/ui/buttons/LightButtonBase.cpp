@@ -1,8 +1,10 @@
 #include "ui/buttons/LightButtonBase.h"
 
+#include "core/ColorHelpers.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/OneShotTimer.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QEnterEvent>
 #include <QFontMetricsF>
@@ -133,7 +135,15 @@ void LightButtonBase::paintEvent(QPaintEvent *)
         p.fillPath(shape.subtracted(inner), m_border);
     }
     p.restore();
-    FocusMark::drawIfFocused(p, this, m_corenrRadius, {}, {m_focusGround, m_border});
+    if (hasFocus()) {
+        // The ring covers the border, or the fill where there is none, and
+        // its band lies on the fill: each is what the mark must read on.
+        const QColor ground =
+            m_focusGround.isValid() ? m_focusGround : InterfaceColors::preferencesCenterBackground();
+        const QColor fill = composedOver(m_fill, ground);
+        FocusMark::drawIfFocused(p, this, m_corenrRadius, {},
+                                 {bw > 0 ? composedOver(m_border, fill) : fill, fill});
+    }
 }
 
 void LightButtonBase::setFocusGround(const QColor &ground)
