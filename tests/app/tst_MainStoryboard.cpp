@@ -2,6 +2,7 @@
 #include "ThemeResource.h"
 #include "KeyboardSteps.h"
 #include "FileFixtures.h"
+#include "FocusMarks.h"
 
 #include "alarms/AlarmsController.h"
 #include "alarms/list/AlarmRowsView.h"
@@ -58,29 +59,8 @@
 namespace tst_MainStoryboard {
 
 namespace {
-// What the focus mark did to a stop's area: how many pixels it changed, and
-// how well it reads, the median contrast of each changed pixel with what it
-// covered (the control or the ground it stands on).
-struct MarkMeasure
-{
-    int changed = 0;
-    double contrast = 1.0;
-};
-
-MarkMeasure measureMark(const QImage &before, const QImage &after, const QRect &area)
-{
-    const QRect r = area.intersected(before.rect()).intersected(after.rect());
-    std::vector<double> contrasts;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y))
-                contrasts.push_back(contrastRatio(QColor(after.pixel(x, y)), QColor(before.pixel(x, y))));
-    if (contrasts.empty())
-        return {};
-    const auto middle = contrasts.begin() + std::ptrdiff_t(contrasts.size() / 2);
-    std::nth_element(contrasts.begin(), middle, contrasts.end());
-    return {int(contrasts.size()), *middle};
-}
+using tempelo_test::MarkMeasure;
+using tempelo_test::measureMark;
 
 QString described(const QWidget *w)
 {
@@ -125,6 +105,17 @@ void walkWithTab(QWidget *window, QList<QWidget *> &reached)
                      qPrintable(what + QStringLiteral(" has a mark of %1 : 1").arg(mark.contrast, 0, 'f', 1)));
         before = after;
     }
+}
+
+// The stops reached, described, into `stops`; each control named in
+// `mustReach` must be among them.
+void checkReached(const QList<QWidget *> &reached, const QStringList &mustReach, QStringList &stops)
+{
+    for (QWidget *w : reached)
+        stops << described(w);
+    for (const QString &control : mustReach)
+        QVERIFY2(stops.filter(control).size() > 0,
+                 qPrintable(control + QStringLiteral(" not reached in ") + stops.join(", ")));
 }
 } // namespace
 
@@ -327,11 +318,7 @@ private slots:
         for (PrincipalMenuItem *entry : content->principalMenu()->items())
             QVERIFY2(reached.contains(entry) == entry->isSelected(), qPrintable(entry->label()->text()));
         QStringList stops;
-        for (QWidget *w : reached)
-            stops << described(w);
-        for (const QString &control : mustReach)
-            QVERIFY2(stops.filter(control).size() > 0,
-                     qPrintable(control + QStringLiteral(" not reached in ") + stops.join(", ")));
+        checkReached(reached, mustReach, stops);
     }
 
     // The same in the small windows: the about window's links, the
@@ -621,11 +608,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QStringList stops;
-        for (QWidget *w : reached)
-            stops << described(w);
-        for (const QString &control : mustReach)
-            QVERIFY2(stops.filter(control).size() > 0,
-                     qPrintable(control + QStringLiteral(" not reached in ") + stops.join(", ")));
+        checkReached(reached, mustReach, stops);
     }
 
     // The alarms page with an alarm selected: Tab reaches the list, then its
@@ -667,11 +650,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QStringList stops;
-        for (QWidget *w : reached)
-            stops << described(w);
-        for (const QString &control : QStringList{"AlarmRowsView", "RoundCheckBoxAlarmButton", "\"Edit\""})
-            QVERIFY2(stops.filter(control).size() > 0,
-                     qPrintable(control + QStringLiteral(" not reached in ") + stops.join(", ")));
+        checkReached(reached, {"AlarmRowsView", "RoundCheckBoxAlarmButton", "\"Edit\""}, stops);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(stops.indexOf(QRegularExpression("RoundCheckBoxAlarmButton.*")),
                  stops.indexOf(QRegularExpression("AlarmRowsView.*")) + 1);
     }
