@@ -107,6 +107,24 @@ void walkWithTab(QWidget *window, QList<QWidget *> &reached)
     }
 }
 
+// The preferences window in an interface style, shown with the keyboard,
+// on the principal menu's page `page`; null when it would not come up.
+std::unique_ptr<QWidget> preferencesOnPage(const QString &style, int page)
+{
+    initThemeResource();
+    InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
+    std::unique_ptr<QWidget> window(MainStoryboard::instantiate(QStringLiteral("preferencesWindow")));
+    auto *content = window ? window->findChild<PreferencesWindowContent *>() : nullptr;
+    if (!content)
+        return {};
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return {};
+    content->principalMenu()->items()[std::size_t(page)]->select();
+    return window;
+}
+
 // The stops reached, described, into `stops`; each control named in
 // `mustReach` must be among them.
 void checkReached(const QList<QWidget *> &reached, const QStringList &mustReach, QStringList &stops)
@@ -301,16 +319,9 @@ private slots:
         QFETCH(int, page);
         QFETCH(QStringList, mustReach);
         QList<QWidget *> reached;
-        initThemeResource();
-        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
-        std::unique_ptr<QWidget> window(MainStoryboard::instantiate(QStringLiteral("preferencesWindow")));
+        const std::unique_ptr<QWidget> window = preferencesOnPage(style, page);
         QVERIFY(window);
         auto *content = window->findChild<PreferencesWindowContent *>();
-        QVERIFY(content);
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        content->principalMenu()->items()[std::size_t(page)]->select();
         walkWithTab(window.get(), reached);
         if (QTest::currentTestFailed())
             return;
@@ -576,16 +587,8 @@ private slots:
             defaults.removeObject(QStringLiteral("BTUserDidConfiguredBreakTime"));
             defaults.removeObject(QStringLiteral("BTActiveAppsIDs"));
         });
-        initThemeResource();
-        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
-        std::unique_ptr<QWidget> window(MainStoryboard::instantiate(QStringLiteral("preferencesWindow")));
+        const std::unique_ptr<QWidget> window = preferencesOnPage(style, 3);
         QVERIFY(window);
-        auto *content = window->findChild<PreferencesWindowContent *>();
-        QVERIFY(content);
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        content->principalMenu()->items()[3]->select();
         auto *page = window->findChild<BreakTimeController *>();
         QVERIFY(page);
         if (step >= 0) {
@@ -631,16 +634,9 @@ private slots:
         const QList<AlarmObject> saved = allAlarms;
         allAlarms = {tea};
         const auto restore = qScopeGuard([&] { allAlarms = saved; });
-        initThemeResource();
-        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
-        std::unique_ptr<QWidget> window(MainStoryboard::instantiate(QStringLiteral("preferencesWindow")));
+        const std::unique_ptr<QWidget> window = preferencesOnPage(style, 1);
         QVERIFY(window);
         auto *content = window->findChild<PreferencesWindowContent *>();
-        QVERIFY(content);
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        content->principalMenu()->items()[1]->select();
         auto *page = content->findChild<AlarmTableViewController *>();
         QVERIFY(page);
         QTRY_VERIFY(FocusMark::isSeen(page->alarmsTable()));
