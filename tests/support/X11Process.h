@@ -398,16 +398,16 @@ inline bool paintWallpaper(const QColor &colour, const QString &test)
         const uint32_t pixel = (uint32_t(colour.red()) << 16) | (uint32_t(colour.green()) << 8) | uint32_t(colour.blue());
         xcb_change_window_attributes(c, screen->root, XCB_CW_BACK_PIXEL, &pixel);
         xcb_clear_area(c, 0, screen->root, 0, 0, 0, 0);
-        xcb_flush(c);
+        // A reply comes once the server has made the requests before it.
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
         xcb_disconnect(c);
     };
     return waitUntil(
         [&] {
             paint();
-            QTest::qWait(200);
             return showsColour(QImage(screenshotOf(test, QStringLiteral("wallpaper"))).pixel(10, 10), colour);
         },
-        15000);
+        stretched(15000));
 }
 
 // Whether a window manager has taken over the screen: it owns WM_S0 and
