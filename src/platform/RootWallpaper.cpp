@@ -41,21 +41,27 @@ struct RootWallpaper::X11
 
 #ifdef TEMPELO_HAVE_XCB
 namespace {
-// The rows of a 32 bit Z-pixmap `reply` of `size` into `image` at `at`,
-// opaque; false when the reply holds fewer.
-bool copyImageRows(QImage &image, const QPoint &at, const QSize &size, xcb_get_image_reply_t *reply)
+// The rows of the 32 bit Z-pixmap image `asked` for, of `size`, into
+// `image` at `at`, opaque; false when the reply holds fewer, or none came.
+bool takeImageRows(xcb_connection_t *c, xcb_get_image_cookie_t asked, QImage &image, const QPoint &at,
+                   const QSize &size)
 {
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(c, asked, &error);
+    std::free(error);
     const int stride = size.width() * 4; // 32 bits a pixel fill every scanline's pad
-    if (!reply || xcb_get_image_data_length(reply) < stride * size.height())
-        return false;
-    const uint8_t *data = xcb_get_image_data(reply);
-    for (int y = 0; y < size.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(at.y() + y)) + at.x();
-        std::memcpy(line, data + std::ptrdiff_t(y) * stride, std::size_t(stride));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] |= 0xff000000u;
+    const bool whole = reply && xcb_get_image_data_length(reply) >= stride * size.height();
+    if (whole) {
+        const uint8_t *data = xcb_get_image_data(reply);
+        for (int y = 0; y < size.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(at.y() + y)) + at.x();
+            std::memcpy(line, data + std::ptrdiff_t(y) * stride, std::size_t(stride));
+            for (int x = 0; x < size.width(); ++x)
+                line[x] |= 0xff000000u;
+        }
     }
-    return true;
+    std::free(reply);
+    return whole;
 }
 } // namespace
 #endif
@@ -164,20 +170,14 @@ QImage RootWallpaper::piece(const QRect &screenRect) const
     if (within.isEmpty())
         return image;
     xcb_connection_t *c = m_x->x->get();
-    xcb_generic_error_t *error = nullptr;
-    xcb_get_image_reply_t *reply = xcb_get_image_reply(
+    const bool whole = takeImageRows(
         c,
         xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_x->pixmap, qint16(within.x()), qint16(within.y()),
                       quint16(within.width()), quint16(within.height()), ~0u),
-        &error);
-    std::free(error);
+        image, within.topLeft() - screenRect.topLeft(), within.size());
     // Events that came while the reply was awaited wait in the queue, where
     // the socket does not tell of them.
     QMetaObject::invokeMethod(const_cast<RootWallpaper *>(this), &RootWallpaper::readEvents, Qt::QueuedConnection);
-    if (!reply)
-        return {};
-    const bool whole = copyImageRows(image, within.topLeft() - screenRect.topLeft(), within.size(), reply);
-    std::free(reply);
     return whole ? image : QImage();
 #else
     Q_UNUSED(screenRect);
@@ -213,13 +213,9 @@ QImage RootWallpaper::background(const QRect &screenRect) const
         xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_x->reader, 0, 0, quint16(screenRect.width()),
                       quint16(screenRect.height()), ~0u);
     xcb_unmap_window(c, m_x->reader);
-    xcb_generic_error_t *error = nullptr;
-    xcb_get_image_reply_t *reply = xcb_get_image_reply(c, asked, &error);
-    std::free(error);
-    QMetaObject::invokeMethod(const_cast<RootWallpaper *>(this), &RootWallpaper::readEvents, Qt::QueuedConnection);
     QImage image(screenRect.size(), QImage::Format_RGB32);
-    const bool whole = copyImageRows(image, QPoint(0, 0), screenRect.size(), reply);
-    std::free(reply);
+    const bool whole = takeImageRows(c, asked, image, QPoint(0, 0), screenRect.size());
+    QMetaObject::invokeMethod(const_cast<RootWallpaper *>(this), &RootWallpaper::readEvents, Qt::QueuedConnection);
     return whole ? image : QImage();
 #else
     Q_UNUSED(screenRect);

@@ -5,11 +5,11 @@
 #include "breaktime/settings/InstalledApplicationTableCellView.h"
 #include "breaktime/settings/RemovableInstalledAppTableCellView.h"
 #include "breaktime/settings/RemovableInstalledUserAppsTableRowView.h"
+#include "ui/controls/views/RowWidgetsDelegate.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -22,16 +22,6 @@ QFont nameFont()
     font.setWeight(QFont::ExtraLight);
     return font;
 }
-
-// The rows are widgets that paint themselves, their selection and the focus
-// mark; the view's own item painting (a focus frame round the current item)
-// would lie beneath them.
-class RowWidgetsDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *, const QStyleOptionViewItem &, const QModelIndex &) const override {}
-};
 
 } // namespace
 

@@ -1,0 +1,3 @@
+#include "ui/controls/views/RowWidgetsDelegate.h"
+
+void RowWidgetsDelegate::paint(QPainter *, const QStyleOptionViewItem &, const QModelIndex &) const {}
