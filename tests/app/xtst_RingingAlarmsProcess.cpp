@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 
 #include <functional>
@@ -155,6 +156,18 @@ private slots:
         QVERIFY2(QDateTime::currentDateTime() < due, "the program took longer to start than the alarms' lead");
         const qint64 idle = residentMB(program.processId());
         QByteArray said;
+        // What the program said, but for its rings, tells a failure here
+        // apart: a crash at the quit above all.
+        const auto tell = qScopeGuard([&] {
+            if (!QTest::currentTestFailed())
+                return;
+            QStringList worth;
+            for (const QString &line : QString::fromUtf8(said + program.readAll()).split(QLatin1Char('\n')))
+                if (!line.contains(QStringLiteral(" rings at ")) && !line.trimmed().isEmpty())
+                    worth << line;
+            qInfo().noquote() << "the program said, but for its rings:\n"
+                                     + worth.mid(std::max<qsizetype>(0, worth.size() - 60)).join(QLatin1Char('\n'));
+        });
         // They ring in no particular order.
         QVERIFY2(waitForRing(program, " rings at", due.addMSecs(tempelo_test::stretched(5000)), said),
                  said.constData());

@@ -80,6 +80,8 @@ inline void startProgram(QProcess &program, QProcess::ProcessChannelMode channel
         env.insert(QStringLiteral("TEMPELO_URL_BASE"),
                    QUrl::fromLocalFile(QDir::home().filePath(QStringLiteral("site"))).toString());
     program.setProcessEnvironment(env);
+    // A crash's core lands beside the run's other files, kept when it fails.
+    program.setWorkingDirectory(QDir::tempPath());
     program.start(programPath(), {});
     QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
 }
@@ -156,8 +158,16 @@ inline void quit(QProcess &program, int signal = SIGTERM)
     QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
     QVERIFY(program.waitForFinished(quitMsec));
     if (signal != SIGKILL) {
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        // What the run said last tells a crash from a refusal; a run whose
+        // output the test reads itself has kept it there.
+        const auto lastWords = [&program] { return QString::fromLocal8Bit(program.readAll().right(4000)); };
+        // A crash's exit code is the signal that ended it.
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit,
+                 qPrintable(QStringLiteral("ended by signal %1; it said last:\n%2")
+                                .arg(program.exitCode())
+                                .arg(lastWords())));
+        QVERIFY2(program.exitCode() == 0,
+                 qPrintable(QStringLiteral("exit code %1; it said last:\n%2").arg(program.exitCode()).arg(lastWords())));
     }
 }
 
