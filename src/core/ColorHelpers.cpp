@@ -133,6 +133,15 @@ std::optional<QColor> colorFromHexValue(std::int64_t value)
     return colorFromHexValue(value, 1.0f);
 }
 
+QString cssRgba(const QColor &color)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
+
 QString hexString(const QColor &color)
 {
     // From the 16-bit channels in integer arithmetic: an 8-bit colour comes

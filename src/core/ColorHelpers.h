@@ -30,6 +30,8 @@ std::optional<QColor> colorFromHexValue(std::int64_t value, float alpha);
 
 // "#rrggbb" in lower case, each component truncated to 0..255.
 QString hexString(const QColor &color);
+// The colour as a style sheet writes it, "rgba(r, g, b, a)" in 0..255.
+QString cssRgba(const QColor &color);
 
 // Readability of text by the WCAG measure: relative luminance of an opaque
 // colour, and the contrast ratio of two (1 to 21). A translucent colour is

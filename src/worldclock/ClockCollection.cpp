@@ -4,7 +4,9 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "ui/Popover.h"
+#include "ui/controls/views/GridKeys.h"
 #include "ui/buttons/FocusMark.h"
+#include "ui/buttons/KeyboardRows.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "worldclock/ClockFace.h"
 #include "worldclock/DesktopWorldClockInfo.h"
@@ -21,6 +23,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <optional>
 
 using worldclock::ClockFace;
 
@@ -39,27 +42,14 @@ constexpr int clockCollectionOverscanRows = 1;
 constexpr qreal clockCollectionSelectionRadius = 10;
 
 // Where an arrow, Home or End takes the selection from the index, among
-// count clocks of a grid `columns` wide; the edges hold it.
-int clockCollectionStep(int key, int at, int count)
+// count clocks; none for another key.
+std::optional<int> clockCollectionStep(int key, int at, int count)
 {
     const int columns = ClockCollection::columns;
-    switch (key) {
-    case Qt::Key_Left:
-        return std::max(0, at - 1);
-    case Qt::Key_Right:
-        return std::min(count - 1, at + 1);
-    case Qt::Key_Up:
-        return at >= columns ? at - columns : at;
-    case Qt::Key_Down:
-        // Into the last row's last clock when the cell below is empty.
-        return at / columns < (count - 1) / columns ? std::min(count - 1, at + columns) : at;
-    case Qt::Key_Home:
-        return 0;
-    case Qt::Key_End:
-        return count - 1;
-    default:
-        return at;
-    }
+    // Into the last row's last clock when the cell below is empty.
+    if (key == Qt::Key_Down && at / columns < (count - 1) / columns)
+        return std::min(count - 1, at + columns);
+    return GridKeys::step(key, at, count, columns);
 }
 
 } // namespace
@@ -559,12 +549,9 @@ bool ClockCollection::selectionKey(QKeyEvent *event)
     const bool plain = mods == Qt::NoModifier;
     const bool moving = mods == Qt::ControlModifier;
     const int at = selectedIndex();
-    const bool stepKey = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down ||
-                         key == Qt::Key_Home || key == Qt::Key_End;
-    const bool steps = stepKey && (plain || (moving && key != Qt::Key_Home && key != Qt::Key_End));
-    const bool opensInfo = (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
-                                      key == Qt::Key_Menu)) ||
-                           (key == Qt::Key_F10 && mods == Qt::ShiftModifier);
+    const std::optional<int> target = clockCollectionStep(key, std::max(0, at), count);
+    const bool steps = target && (plain || (moving && key != Qt::Key_Home && key != Qt::Key_End));
+    const bool opensInfo = KeyboardRows::choosesRow(event) || KeyboardRows::opensMenu(event);
     const bool removes = plain && key == Qt::Key_Delete;
     if (!steps && !opensInfo && !removes)
         return false;
@@ -575,11 +562,10 @@ bool ClockCollection::selectionKey(QKeyEvent *event)
         return true;
     }
     if (steps) {
-        const int target = clockCollectionStep(key, at, count);
         if (moving)
-            moveSelectedTo(target);
+            moveSelectedTo(*target);
         else
-            selectIndex(target);
+            selectIndex(*target);
     } else if (removes) {
         removeClock(m_selectedClock);
     } else {

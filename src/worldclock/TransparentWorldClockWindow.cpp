@@ -5,6 +5,7 @@
 #include "worldclock/WorldClockDesktopController.h"
 
 #include "platform/X11WindowState.h"
+#include "ui/buttons/KeyboardRows.h"
 #include "ui/controls/windows/ContentShape.h"
 
 #include <QKeyEvent>
@@ -65,14 +66,12 @@ void TransparentWorldClockWindow::rightMouseDown(const QPoint &localPos)
 
 void TransparentWorldClockWindow::keyPressEvent(QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
-        (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+    if (KeyboardRows::opensMenu(event)) {
         event->accept();
         rightMouseDown(rect().center());
         return;
     }
-    if (event->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
+    if (event->key() == Qt::Key_Delete && KeyboardRows::isPlain(event)) {
         event->accept();
         removeClock();
         return;

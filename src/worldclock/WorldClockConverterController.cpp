@@ -3,6 +3,7 @@
 #include "platform/NotificationCenter.h"
 #include "ui/EscapeCloses.h"
 #include "ui/buttons/AddButton.h"
+#include "ui/buttons/KeyboardRows.h"
 #include "ui/buttons/RemoveButton.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/views/BottomTableFadeLine.h"
@@ -244,7 +245,7 @@ bool WorldClockConverterController::eventFilter(QObject *watched, QEvent *event)
     // Delete in the table is the minus button.
     if (watched == m_table->tableView() && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (key->key() == Qt::Key_Delete && KeyboardRows::isPlain(key)) {
             // The pair that takes the removed one's place is selected next.
             const int row = m_table->selectedRow();
             removeSelectedConverterPair();

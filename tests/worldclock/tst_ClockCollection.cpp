@@ -77,6 +77,13 @@ struct GridOnScreen
         [&] { QVERIFY(QTest::qWaitForWindowExposed(&window)); }();
     }
 
+    // The window active and the grid given the keyboard as Tab gives it.
+    void tabIn()
+    {
+        tempelo_test::showActive(&window);
+        grid->setFocus(Qt::TabFocusReason);
+    }
+
     // The centre of a cell, in the grid's coordinates.
     QPoint centre(int index) const { return grid->cellRect(index).center(); }
     // A point of the window outside the scroll view, in the grid's coordinates.
@@ -600,9 +607,8 @@ private slots:
         ClockInfo::save(ClockInfo::gridKey(), cities);
         GridOnScreen screen;
         ClockCollection *grid = screen.grid;
-        tempelo_test::showActive(&screen.window);
         QVERIFY(grid->focusPolicy() & Qt::TabFocus);
-        grid->setFocus(Qt::TabFocusReason);
+        screen.tabIn();
         for (const int key : keys)
             QTest::keyClick(grid, Qt::Key(key));
         QCOMPARE(grid->selectedIndex(), selected);
@@ -638,8 +644,7 @@ private slots:
         ClockInfo::save(ClockInfo::gridKey(), cities);
         GridOnScreen screen;
         ClockCollection *grid = screen.grid;
-        tempelo_test::showActive(&screen.window);
-        grid->setFocus(Qt::TabFocusReason);
+        screen.tabIn();
         QTest::keyClick(grid, Qt::Key_Right);
         QTest::keyClick(grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(grid->infoPopover()->isShown());
@@ -672,8 +677,7 @@ private slots:
         ClockInfo::save(ClockInfo::gridKey(), cities);
         GridOnScreen screen;
         ClockCollection *grid = screen.grid;
-        tempelo_test::showActive(&screen.window);
-        grid->setFocus(Qt::TabFocusReason);
+        screen.tabIn();
         QTest::keyClick(grid, Qt::Key_Right);
         if (throughPopover) {
             QTest::keyClick(grid, Qt::Key_Space);
@@ -706,9 +710,8 @@ private slots:
         ClockInfo::save(ClockInfo::gridKey(), cities);
         GridOnScreen screen;
         ClockCollection *grid = screen.grid;
-        tempelo_test::showActive(&screen.window);
         const QString tokyo = cities.at(1).identifier;
-        grid->setFocus(Qt::TabFocusReason);
+        screen.tabIn();
         QTest::keyClick(grid, Qt::Key_Right);
         QSignalSpy changed(grid, &ClockCollection::colectionDidChange);
 

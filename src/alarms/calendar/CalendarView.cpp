@@ -5,6 +5,7 @@
 #include "alarms/calendar/CalendarCell.h"
 #include "alarms/calendar/CalendarViewDelegate.h"
 #include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/KeyboardRows.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -372,8 +373,7 @@ void CalendarView::moveKeyboardDay(int days)
 
 void CalendarView::keyPressEvent(QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (mods != Qt::NoModifier) {
+    if (!KeyboardRows::isPlain(event)) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "alarms/list/AlarmCellView.h"
 #include "alarms/list/RoundCheckBoxAlarmButton.h"
+#include "ui/buttons/KeyboardRows.h"
 #include "ui/controls/views/FocusMarkOverlay.h"
 
 #include <QEvent>
@@ -172,8 +173,7 @@ void AlarmRowsView::setFocusGround(const QColor &ground)
 void AlarmRowsView::keyPressEvent(QKeyEvent *event)
 {
     const int n = count();
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (n == 0 || mods != Qt::NoModifier) {
+    if (n == 0 || !KeyboardRows::isPlain(event)) {
         QScrollArea::keyPressEvent(event);
         return;
     }

@@ -2,11 +2,13 @@
 
 #include "alarms/pictures/AlarmImagesCollection.h"
 #include "alarms/pictures/AlarmPictures.h"
+#include "core/ColorHelpers.h"
 #include "core/Globals.h"
 #include "platform/FontResolver.h"
 #include "platform/UserFile.h"
 #include "ui/Popover.h"
 #include "ui/buttons/FocusMark.h"
+#include "ui/buttons/KeyboardRows.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/views/TopTableFadeLine.h"
@@ -34,11 +36,6 @@ AddImageRoundControl::FileChooser &imageFileChooser()
 {
     static AddImageRoundControl::FileChooser chooser;
     return chooser;
-}
-
-QString rgba(const QColor &c)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }
 
 // Every picture format the program can read, in either case, as one filter.
@@ -302,14 +299,14 @@ void AddImageRoundControl::initBgLabel()
 {
     const int w = width(), h = height();
     makeLabel(QStringLiteral("11"), QRect(0, qRound(h * 0.15), w, qRound(h * 0.6)), tr("Add Image"), 12,
-              QStringLiteral("color: %1; background: transparent;").arg(rgba(QColor(128, 128, 128, 204))));
+              QStringLiteral("color: %1; background: transparent;").arg(cssRgba(QColor(128, 128, 128, 204))));
 }
 
 void AddImageRoundControl::initBgLabelHover()
 {
     const int w = width(), h = height();
     makeLabel(QStringLiteral("12"), QRect(0, qRound(h * 0.15), w, qRound(h * 0.6)), tr("Add Image"), 12,
-              QStringLiteral("color: %1; background: transparent;").arg(rgba(QColor::fromRgbF(0, 0.698f, 0.969f))));
+              QStringLiteral("color: %1; background: transparent;").arg(cssRgba(QColor::fromRgbF(0, 0.698f, 0.969f))));
 }
 
 void AddImageRoundControl::initBgEditLabel()
@@ -317,7 +314,7 @@ void AddImageRoundControl::initBgEditLabel()
     const int w = width(), h = height();
     makeLabel(QStringLiteral("13"), QRect(9, qRound(h * 0.54), w - 18, qRound(h * 0.34)), tr("Edit"), 13,
               QStringLiteral("color: white; background-color: %1; border-radius: 4px;")
-                  .arg(rgba(QColor(128, 128, 128, 166))));
+                  .arg(cssRgba(QColor(128, 128, 128, 166))));
 }
 
 void AddImageRoundControl::removeLabels()
@@ -386,9 +383,7 @@ bool AddImageRoundControl::togglePopover()
 
 void AddImageRoundControl::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (mods != Qt::NoModifier || (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)) {
+    if (!KeyboardRows::choosesRow(event)) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -4,13 +4,11 @@
 #include "alarms/pictures/AlarmPictures.h"
 #include "platform/UserFile.h"
 #include "ui/buttons/FocusMark.h"
-#include "ui/buttons/KeyboardRows.h"
 #include "ui/controls/views/GridKeys.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollArea>
 
 #include <cmath>
 
@@ -102,8 +100,7 @@ void AlarmImagesCollection::initImages()
         shown.scaled = QPixmap::fromImage(
             shown.image.scaled(pixels, pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
         shown.scaled.setDevicePixelRatio(dpr);
-        if (!shown.image.isNull())
-            shown.mean = shown.image.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+        shown.mean = FocusMark::groundOf(shown.image);
         m_cells.append(shown);
         ++k;
     }
@@ -192,34 +189,18 @@ void AlarmImagesCollection::moveCurrent(int to)
     if (last < 0)
         return;
     m_current = std::clamp(to, 0, last);
-    const QRectF frame = m_cells.at(m_current).cell.frame;
     // The grid scrolls in the picker's popover: the ring stays in view.
-    for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
-        if (auto *area = qobject_cast<QScrollArea *>(up)) {
-            area->ensureVisible(qRound(frame.center().x()), qRound(frame.center().y()), qRound(frame.width() / 2),
-                                qRound(frame.height() / 2));
-            break;
-        }
-    }
+    GridKeys::showCell(this, m_cells.at(m_current).cell.frame);
     update();
 }
 
 void AlarmImagesCollection::keyPressEvent(QKeyEvent *event)
 {
     const int current = currentCell();
-    if (current >= 0) {
-        if (const std::optional<int> to = GridKeys::moved(event, current, int(m_cells.size()), m_columns)) {
-            moveCurrent(*to);
-            event->accept();
-            return;
-        }
-        if (KeyboardRows::choosesRow(event)) {
-            event->accept();
-            pick(m_cells.at(current).cell.name);
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
+    if (!GridKeys::act(
+            event, current, int(m_cells.size()), m_columns, [this](int to) { moveCurrent(to); },
+            [this, current] { pick(m_cells.at(current).cell.name); }))
+        QWidget::keyPressEvent(event);
 }
 
 void AlarmImagesCollection::focusInEvent(QFocusEvent *event)

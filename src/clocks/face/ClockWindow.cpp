@@ -12,6 +12,7 @@
 #include "platform/X11WindowState.h"
 #include "settings/ClockTypeSettings.h"
 #include "settings/LiveSettings.h"
+#include "ui/buttons/KeyboardRows.h"
 #include "ui/controls/windows/ContentShape.h"
 #include "ui/controls/windows/WallpaperBackdrop.h"
 
@@ -191,9 +192,7 @@ void ClockWindow::keyPressEvent(QKeyEvent *event)
 {
     // The keys of a context menu on any desktop; without them a tray that
     // takes no keys would leave the menu, and the preferences, out of reach.
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
-        (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+    if (KeyboardRows::opensMenu(event)) {
         event->accept();
         emit mainMenuRequested(mapToGlobal(rect().center()), true);
         return;

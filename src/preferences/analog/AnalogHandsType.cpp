@@ -3,6 +3,8 @@
 #include "clocks/analog/AnalogHandStyles.h"
 #include "preferences/analog/AnalogHandsTypeDelegate.h"
 #include "ui/buttons/FocusMark.h"
+#include "ui/buttons/KeyboardRows.h"
+#include "ui/controls/views/GridKeys.h"
 #include "ui/icons/ShadowLayer.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -10,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScrollArea>
 
 #include <algorithm>
 #include <cmath>
@@ -282,17 +283,13 @@ void AnalogHandsType::markKeyCell(int cell)
     m_keyCell = cell;
     update();
     // The grid stands in a scroll area taller than the page shows.
-    if (auto *area = parentWidget() ? qobject_cast<QScrollArea *>(parentWidget()->parentWidget()) : nullptr) {
-        const QRect r = cellRect(cell);
-        area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2, r.height() / 2);
-    }
+    GridKeys::showCell(this, QRectF(cellRect(cell)));
 }
 
 void AnalogHandsType::keyPressEvent(QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     // Other keys go on to the window (Esc closes it), not swallowed here.
-    if (!isEnabled() || modifiers != Qt::NoModifier) {
+    if (!isEnabled() || !KeyboardRows::isPlain(event)) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -38,11 +38,6 @@ const QColor panel(30, 30, 34, 245);
 const QColor plainFill(255, 255, 255, 30);
 const QColor plainFrame(255, 255, 255, 70);
 
-QString css(const QColor &c)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
-}
-
 QPushButton *makeButton(const QString &title, QWidget *parent, bool prominent = false)
 {
     auto *button = new QPushButton(title, parent);
@@ -50,11 +45,11 @@ QPushButton *makeButton(const QString &title, QWidget *parent, bool prominent = 
     button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(prominent ? QStringLiteral("QPushButton { color: white; background: %1; border: none;"
                                                      " border-radius: 6px; padding: 6px 16px; outline: none; }")
-                                          .arg(css(accent))
+                                          .arg(cssRgba(accent))
                                     : QStringLiteral("QPushButton { color: white; background: %1;"
                                                      " border: 1px solid %2; border-radius: 6px; padding: 5px 12px;"
                                                      " outline: none; }")
-                                          .arg(css(plainFill), css(plainFrame)));
+                                          .arg(cssRgba(plainFill), cssRgba(plainFrame)));
     // The mark of every other control in place of the style's own, made to
     // read on what it covers: the accent fill, or the faint fill and the
     // frame drawn over it.

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QImage>
 #include <QPainter>
 #include <QWidget>
 
@@ -106,6 +107,12 @@ QColor colorOn(const QColor &ground)
     return readableTextColor(InterfaceColors::sketchSelectionColor(),
                              ground.isValid() ? composedOver(ground, InterfaceColors::preferencesCenterBackground())
                                               : InterfaceColors::preferencesCenterBackground());
+}
+
+QColor groundOf(const QImage &picture)
+{
+    return picture.isNull() ? QColor()
+                            : picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
 }
 
 QColor bandOn(const QColor &ring, const QColor &control)

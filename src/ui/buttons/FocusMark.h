@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QRectF>
 
+class QImage;
 class QPainter;
 class QWidget;
 
@@ -30,6 +31,10 @@ QColor colorOn(const QColor &ground);
 // The inner band's colour for a ring of that colour on the control's colour,
 // or an invalid colour when the ring already reads there at 3 : 1.
 QColor bandOn(const QColor &ring, const QColor &control);
+
+// The ground a ring on a picture lies on: its mean colour; invalid for a
+// null picture.
+QColor groundOf(const QImage &picture);
 
 // The ring just inside `area` (the control's rectangle when empty) when the
 // control has the focus; nothing otherwise.

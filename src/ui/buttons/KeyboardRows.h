@@ -19,6 +19,14 @@ inline bool isPlain(const QKeyEvent *event)
     return event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
 }
 
+// The keys of a context menu on any desktop: the Menu key and Shift+F10.
+inline bool opensMenu(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+           || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
 inline bool choosesRow(const QKeyEvent *event)
 {
     const int key = event->key();

@@ -1,6 +1,7 @@
 #include "ui/controls/sliders/DoubleSlider.h"
 
 #include "platform/FontResolver.h"
+#include "ui/buttons/KeyboardRows.h"
 #include "ui/controls/sliders/CustomKnob.h"
 
 #include <QKeyEvent>
@@ -240,8 +241,7 @@ bool DoubleSlider::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if (modifiers == Qt::NoModifier && isEnabled() && moveKnobByKey(knob, key->key())) {
+        if (KeyboardRows::isPlain(key) && isEnabled() && moveKnobByKey(knob, key->key())) {
             key->accept();
             return true;
         }

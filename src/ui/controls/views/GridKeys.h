@@ -1,8 +1,14 @@
 #pragma once
 
+#include "ui/buttons/KeyboardRows.h"
+
 #include <QKeyEvent>
+#include <QRectF>
+#include <QScrollArea>
+#include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 // The keys of a grid of pictures, filled row by row: Left and Right step
@@ -11,13 +17,13 @@
 // where it is. Space and Return pick the cell (KeyboardRows::choosesRow).
 namespace GridKeys {
 
-// The cell a key moves `current` to among `count` cells in `columns`
-// columns; none when the key is not one of the grid's moves.
-inline std::optional<int> moved(const QKeyEvent *event, int current, int count, int columns)
+// The cell `key` moves `current` to among `count` cells in `columns`
+// columns, whatever the modifiers; none when it is not one of the moves.
+inline std::optional<int> step(int key, int current, int count, int columns)
 {
-    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || count <= 0)
+    if (count <= 0)
         return std::nullopt;
-    switch (event->key()) {
+    switch (key) {
     case Qt::Key_Left:
         return std::max(0, current - 1);
     case Qt::Key_Right:
@@ -32,6 +38,49 @@ inline std::optional<int> moved(const QKeyEvent *event, int current, int count, 
         return count - 1;
     default:
         return std::nullopt;
+    }
+}
+
+// The cell a plain key moves `current` to; none for any other key.
+inline std::optional<int> moved(const QKeyEvent *event, int current, int count, int columns)
+{
+    if (!KeyboardRows::isPlain(event))
+        return std::nullopt;
+    return step(event->key(), current, count, columns);
+}
+
+// A grid's whole key handling: a move goes to `moveTo`, Space or Return to
+// `pick` for the current cell. True when the key was the grid's, accepted.
+inline bool act(QKeyEvent *event, int current, int count, int columns, const std::function<void(int)> &moveTo,
+                const std::function<void()> &pick)
+{
+    if (current < 0)
+        return false;
+    if (const std::optional<int> to = moved(event, current, count, columns)) {
+        event->accept();
+        moveTo(*to);
+        return true;
+    }
+    if (KeyboardRows::choosesRow(event)) {
+        event->accept();
+        pick();
+        return true;
+    }
+    return false;
+}
+
+// Scrolls the scroll area the grid stands in, if any, so the cell (in the
+// grid's coordinates) is in view.
+inline void showCell(QWidget *grid, const QRectF &cell)
+{
+    for (QWidget *up = grid->parentWidget(); up; up = up->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(up);
+        if (!area || !area->widget() || (area->widget() != grid && !area->widget()->isAncestorOf(grid)))
+            continue;
+        const QPointF centre = grid->mapTo(area->widget(), cell.center());
+        area->ensureVisible(qRound(centre.x()), qRound(centre.y()), qRound(cell.width() / 2),
+                            qRound(cell.height() / 2));
+        return;
     }
 }
 

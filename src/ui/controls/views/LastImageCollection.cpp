@@ -1,7 +1,6 @@
 #include "ui/controls/views/LastImageCollection.h"
 
 #include "platform/UserFile.h"
-#include "ui/buttons/KeyboardRows.h"
 #include "ui/controls/views/FocusMarkOverlay.h"
 #include "ui/controls/views/GridKeys.h"
 
@@ -68,9 +67,7 @@ void LastImageCollection::reloadCells()
         label->setGeometry(frame.toRect());
         label->show();
         m_cells.append(label);
-        m_means.append(picture.isNull() ? QColor()
-                                        : picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                              .pixelColor(0, 0));
+        m_means.append(FocusMark::groundOf(picture));
         ++at;
         ++i;
     }
@@ -174,20 +171,11 @@ void LastImageCollection::focusInEvent(QFocusEvent *event)
 void LastImageCollection::keyPressEvent(QKeyEvent *event)
 {
     const int current = currentCell();
-    if (current >= 0) {
-        if (const std::optional<int> to = GridKeys::moved(event, current, int(m_cells.size()), m_numbersOfCols)) {
-            moveCurrent(*to);
-            event->accept();
-            return;
-        }
-        if (KeyboardRows::choosesRow(event)) {
-            event->accept();
-            // By path: `items` may have changed since the cells were laid out.
-            choose(int(m_items.indexOf(m_cells.at(current)->property("imagePath").toString())));
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
+    // A pick goes by path: `items` may have changed since the cells were laid out.
+    if (!GridKeys::act(
+            event, current, int(m_cells.size()), m_numbersOfCols, [this](int to) { moveCurrent(to); },
+            [this, current] { choose(int(m_items.indexOf(m_cells.at(current)->property("imagePath").toString()))); }))
+        QWidget::keyPressEvent(event);
 }
 
 void LastImageCollection::resizeEvent(QResizeEvent *event)
