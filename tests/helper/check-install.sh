@@ -32,6 +32,12 @@ for f in share/tempelo/TempeloPRO.sqlite share/tempelo/help.zip \
   [ -s "$prefix/$f" ] || fail "$f is missing"
 done
 ls "$prefix"/share/tempelo/ThemesImages/description_*.png >/dev/null 2>&1 || fail "no factory theme pictures"
+# The menu starts the installed program wherever the install went, whether
+# its bin folder is on PATH or not; the entry stays valid.
+entry=$prefix/share/applications/com.quenford.TempeloPRO.desktop
+desktop-file-validate "$entry" || fail "the installed desktop entry is not valid"
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+[ "$exec_line" = "$prefix/bin/Tempelo_PRO" ] || fail "the installed entry starts \"$exec_line\""
 
 # A home of its own, so the run neither reads nor writes anybody's files and
 # the single-instance guard meets no other program.
