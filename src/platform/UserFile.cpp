@@ -118,8 +118,14 @@ QImage UserFile::readImage(const QString &path, const QSize &scaledSize, bool au
         buffer.open(QIODevice::ReadOnly);
         reader.setDevice(&buffer);
     }
-    if (!scaledSize.isEmpty() && scalesInColour(reader.imageFormat()))
+    if (const QSize full = reader.size(); tooLargeToDecode(full)) {
+        // Scaled as it is decoded, whatever its format: whole it would be refused.
+        const QSize within = scaledSize.isEmpty() ? full.scaled(largestSide, largestSide, Qt::KeepAspectRatio)
+                                                  : scaledSize;
+        reader.setScaledSize(within.boundedTo(full));
+    } else if (!scaledSize.isEmpty() && scalesInColour(reader.imageFormat())) {
         reader.setScaledSize(scaledSize);
+    }
     reader.setAutoTransform(autoTransform);
     QImage image = reader.read();
     if (scaledSize.isEmpty() || image.isNull() || image.size() == scaledSize)
@@ -127,4 +133,22 @@ QImage UserFile::readImage(const QString &path, const QSize &scaledSize, bool au
     if (!scalesInColour(image.format()))
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QSize UserFile::imageSize(const QString &path, qint64 limit)
+{
+    std::optional<QByteArray> bytes = path.startsWith(QLatin1Char(':')) ? std::nullopt : UserFile::read(path, limit);
+    if (!bytes || bytes->isEmpty())
+        return {};
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
+}
+
+bool UserFile::tooLargeToDecode(const QSize &size)
+{
+    // Eight bytes a pixel, as a picture of sixteen bits a channel decodes to.
+    constexpr qint64 widest = 8;
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    return limit > 0 && size.isValid() && qint64(size.width()) * size.height() * widest > limit;
 }

@@ -42,6 +42,17 @@ public:
     // depth (1-bit, palette, grey, 16-bit), decoding no more pixels than
     // needed where the format allows; autoTransform turns it as its camera
     // recorded.
+    // A picture too large to decode whole (past the reader's allocation
+    // limit, as a photograph of some 50 million pixels is) is scaled as it
+    // is decoded: to scaledSize, or without one to fit a square of
+    // largestSide, more than any face or the editor shows. A format that
+    // cannot scale as it decodes gives a null picture then.
     static QImage readImage(const QString &path, const QSize &scaledSize = QSize(), bool autoTransform = false,
                             qint64 limit = pictureLimit);
+    static constexpr int largestSide = 4000;
+    // The size the picture at the path says it has, read from its header
+    // alone; invalid when refused or not a picture.
+    static QSize imageSize(const QString &path, qint64 limit = pictureLimit);
+    // True when a picture of `size` pixels is too large to decode whole.
+    static bool tooLargeToDecode(const QSize &size);
 };

@@ -191,6 +191,14 @@ bool ImageEditor::openImageWithThisURLInEditor(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
     const QImage image = UserFile::readImage(path, QSize(), true);
+    if (const QSize size = image.isNull() ? UserFile::imageSize(path) : QSize(); UserFile::tooLargeToDecode(size)) {
+        // A picture of a kind that cannot be read scaled, too large to read whole.
+        showMessage(QStringLiteral("This picture is too large to open: %1 × %2 pixels.[%3]")
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(name));
+        return false;
+    }
     if (!takePicture(image, name))
         return false;
     m_imageURl = path;

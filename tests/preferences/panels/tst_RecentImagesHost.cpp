@@ -1,5 +1,7 @@
 #include "ClockTypePagesFixture.h"
 
+#include "platform/DataFolder.h"
+#include "preferences/imageeditor/ImageEditor.h"
 #include "preferences/panels/RecentImageGrid.h"
 #include "preferences/panels/RecentImageHistoryAnalog.h"
 #include "preferences/panels/RecentImageHistoryDigital.h"
@@ -7,6 +9,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace tst_RecentImagesHost {
 
@@ -151,6 +154,57 @@ private slots:
         d.list->add(paths[0]);
         QTRY_COMPARE(cellPaths(host.recentsImageView()), QStringList{paths[0]});
         QVERIFY(!host.isVisible());
+    }
+
+    // A photograph too large to decode whole (8000 x 8000 pixels, past the
+    // reader's allocation limit) is read scaled: it opens in the editor, its
+    // crop gives the face a background, and so does a pick of the picture
+    // itself in the strip. It opened as "not supported", and the pick left
+    // the face with no background at all.
+    void aPictureTooLargeToDecodeWholeGivesTheFaceABackground()
+    {
+        QTemporaryDir dir;
+        const QString large = dir.filePath(QStringLiteral("large.png"));
+        {
+            // Two halves: a scaled read keeps the picture's shape.
+            QImage picture(8000, 8000, QImage::Format_RGB888);
+            picture.fill(QColor(30, 120, 200));
+            QPainter(&picture).fillRect(0, 0, 4000, 8000, QColor(200, 60, 30));
+            QVERIFY(picture.save(large));
+        }
+        DataFolder::overridePath(dir.filePath(QStringLiteral("data")));
+        LiveSettings &live = ClockTypeSettings::live(ClockType::Analog);
+        const int path = settingId(ClockType::Analog, "backgroundImagePath");
+        const auto background = [&] {
+            const QImage image = live.backgroundImage();
+            return image.isNull() ? QString()
+                                  : QStringLiteral("%1x%2 %3 %4")
+                                        .arg(image.width())
+                                        .arg(image.height())
+                                        .arg(image.pixelColor(image.width() / 4, image.height() / 2).name(),
+                                             image.pixelColor(image.width() * 3 / 4, image.height() / 2).name());
+        };
+
+        ImageEditor editor;
+        editor.setCropType(ImageEditorCropType::analog);
+        QVERIFY2(editor.openImageWithThisURLInEditor(large), qPrintable(editor.message()));
+        QVERIFY(editor.message().isEmpty());
+        editor.cropAndSave();
+        QVERIFY2(editor.message().isEmpty(), qPrintable(editor.message()));
+        const QString crop = live.text(path);
+        QVERIFY(crop.startsWith(dir.path()));
+        QVERIFY2(!background().isEmpty(), qPrintable(crop));
+
+        const RecentImagesDescriptor d = recentImages(ClockType::Analog);
+        d.list->save({crop, large});
+        RecentImagesHost host(d);
+        host.resize(300, 200);
+        host.show();
+        QTRY_COMPARE(cellPaths(host.recentsImageView()), (QStringList{crop, large}));
+        clickCell(host.recentsImageView(), 1);
+        QCOMPARE(live.text(path), large);
+        const QString shown = background();
+        QVERIFY2(shown.startsWith(QStringLiteral("4000x4000 #c83c1e #1e78c8")), qPrintable(shown));
     }
 };
 

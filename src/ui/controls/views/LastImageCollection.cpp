@@ -51,12 +51,13 @@ void LastImageCollection::reloadCells()
     int i = 0;
     for (qsizetype at = 0; at < m_items.size();) {
         const QString &path = m_items.at(at);
-        if (!QFileInfo(path).isFile()) {
+        // Read no more pixels than the cell shows: the pictures are full size.
+        // A file gone, or one that is no picture, has no cell to pick.
+        const QImage picture = QFileInfo(path).isFile() ? UserFile::readImage(path, pixels) : QImage();
+        if (picture.isNull()) {
             m_items.removeAt(at);
             continue;
         }
-        // Read no more pixels than the cell shows: the pictures are full size.
-        const QImage picture = UserFile::readImage(path, pixels);
         auto *label = new QLabel(this);
         label->setScaledContents(true);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);

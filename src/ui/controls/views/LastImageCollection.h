@@ -9,9 +9,9 @@ class FocusMarkOverlay;
 class QLabel;
 
 // The grid of recently used pictures beside a picture setting: one thumbnail
-// per existing file, `numbersOfCols` to a row, first path top-left. Paths
-// whose files are gone are dropped from `items` (not from the owner's stored
-// list) at the next layout. A click moves its path to the front and hands it
+// per existing picture, `numbersOfCols` to a row, first path top-left. Paths
+// whose files are gone or hold no picture are dropped from `items` (not from
+// the owner's stored list) at the next layout. A click moves its path to the front and hands it
 // to `imageWasSelectedWith`, which every subclass implements for its own
 // clock part. Layout runs on the next turn of the event loop after
 // `setNeedsDisplay`, whether or not the grid is visible, so a hidden grid is
@@ -42,7 +42,7 @@ public:
 
     // Two rows high, or three when more than two are needed.
     virtual void fitHeightToRows();
-    // Rebuilds one cell per existing file, dropping missing paths.
+    // Rebuilds one cell per existing picture, dropping the other paths.
     virtual void reloadCells();
     // Called after a click moved `imagePath` to the front of `items`.
     virtual void imageWasSelectedWith(const QString &imagePath);

@@ -2,6 +2,7 @@
 
 #include "ui/controls/views/LastImageCollection.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -213,11 +214,27 @@ private slots:
         QCOMPARE(grid.height(), 70);
     }
 
-    void missingFilesAreDroppedAndCellsCloseUp()
+    void pathsWithoutAPictureAreDroppedAndCellsCloseUp_data()
     {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing file") << QByteArray();
+        // A blank cell would still give its path to the face.
+        QTest::newRow("text named as a picture") << QByteArray("not a picture at all\n");
+        QTest::newRow("empty file") << QByteArray("");
+    }
+
+    void pathsWithoutAPictureAreDroppedAndCellsCloseUp()
+    {
+        QFETCH(QByteArray, content);
         RecordingGrid grid(QRect(0, 0, 300, 10));
         const QStringList paths = pictures(3);
         const QString gone = m_dir.filePath(QStringLiteral("gone.png"));
+        QFile::remove(gone);
+        if (!content.isNull()) {
+            QFile file(gone);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), content.size());
+        }
         grid.setItems({paths[0], gone, paths[1], gone, paths[2]});
         grid.display();
         QCOMPARE(grid.items(), paths);
