@@ -9,6 +9,10 @@
 #include <QImage>
 #include <QJsonArray>
 
+#include <xcb/shape.h>
+
+#include <csignal>
+
 namespace xtst_DesktopWindows {
 
 using tempelo_test::geometryOf;
@@ -63,6 +67,9 @@ class TestDesktopWindows : public QObject
 
     static int depthOf(const QString &window)
     {
+        // xwininfo without a window waits for a click on one.
+        if (window.isEmpty())
+            return -1;
         const QString out = runTool("xwininfo", {"-id", window});
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Depth:\\s*(\\d+)")).match(out);
         return m.hasMatch() ? m.captured(1).toInt() : -1;
@@ -79,6 +86,53 @@ class TestDesktopWindows : public QObject
         free(reply);
         xcb_disconnect(c);
         return child;
+    }
+
+    // A right click at `at` opens the desktop's own menu (openbox's, a new
+    // window at the pointer that is no window of the program's), which
+    // Escape closes again; false when none opened or it stayed.
+    static bool rightClickOpensDesktopMenu(const QPoint &at)
+    {
+        QSet<xcb_window_t> before;
+        for (const tempelo_test::X11Window &w : tempelo_test::windowTree())
+            before.insert(w.id);
+        const auto menu = [&] {
+            for (const tempelo_test::X11Window &w : tempelo_test::windowTree()) {
+                if (w.viewable && !before.contains(w.id) && w.geometry.contains(at + QPoint(4, 4))
+                    && w.name != QLatin1String("statusMenuPopover"))
+                    return w.id;
+            }
+            return xcb_window_t(XCB_NONE);
+        };
+        runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "3"});
+        if (!tempelo_test::waitUntil([&] { return menu() != XCB_NONE; }, tempelo_test::stretched(8000))) {
+            screen(QStringLiteral("no-desktop-menu"));
+            return false;
+        }
+        runTool("xdotool", {"key", "Escape"});
+        return tempelo_test::waitUntil([&] { return menu() == XCB_NONE; }, tempelo_test::stretched(8000));
+    }
+
+    // Whether the clock has a window of `depth` bits, shown or not, whose
+    // shape of `kind` is cut to the face (more than the one rectangle of a
+    // whole window): the program has shaped the window it made.
+    static bool clockShapedAs(int depth, xcb_shape_kind_t kind)
+    {
+        bool found = false;
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        for (const tempelo_test::X11Window &w : tempelo_test::windowTree()) {
+            if (found || w.name != QLatin1String("Tempelo PRO"))
+                continue;
+            xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, w.id), nullptr);
+            xcb_shape_get_rectangles_reply_t *shape =
+                xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, w.id, kind), nullptr);
+            found = geometry && geometry->depth == depth && shape
+                    && xcb_shape_get_rectangles_rectangles_length(shape) > 1;
+            std::free(geometry);
+            std::free(shape);
+        }
+        xcb_disconnect(c);
+        return found;
     }
 
     static QString onlyWindowNamed(const QString &name)
@@ -202,6 +256,64 @@ private slots:
         QVERIFY(!tempelo_test::waitUntil([] { return !windowsNamed("statusMenuPopover").isEmpty(); }, 2000));
         runTool("xdotool", {"key", "Escape"});
 
+        CHECKED(tempelo_test::quit(program));
+    }
+
+    // A compositor that starts while the clock runs (as at a login, where
+    // the clock often starts first), stops and starts again leaves the
+    // face's outline the only part that takes the pointer each time: 6
+    // pixels inside a corner the pointer is over the desktop, and a right
+    // click there opens the desktop's menu. Each time the window is made
+    // anew, and a window manager busy elsewhere (at a login, or with other
+    // programs on the desktop) comes to it only after the program has
+    // shaped it: openbox's frame kept taking the pointer in the corners
+    // under the compositor.
+    void aCompositorStartedLaterLeavesTheCornersToTheDesktop()
+    {
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false},
+                              {"HoroluxWindowPosition", QJsonArray{400, 200}}}));
+        QProcess &program = m_programs.start();
+        QString clock;
+        QVERIFY(tempelo_test::waitUntil([&] { return depthOf(clock = onlyWindowNamed("Tempelo PRO")) == 24; },
+                                        tempelo_test::stretched(20000)));
+        QProcess compositor;
+        const auto stopCompositor = qScopeGuard([&] { tempelo_test::stopHelper(compositor); });
+        const auto wm = pid_t(m_wm.processId());
+        const auto cornerIsTheDesktops = [&](const QString &when, int depth) {
+            QVERIFY(tempelo_test::waitUntil([&] { return depthOf(clock = onlyWindowNamed("Tempelo PRO")) == depth; },
+                                            tempelo_test::stretched(20000)));
+            const QRect place(tempelo_test::clientOrigin(clock), geometryOf(clock).size());
+            const QPoint corner = place.topLeft() + QPoint(6, 6);
+            runTool("xdotool", {"mousemove", QString::number(corner.x()), QString::number(corner.y())});
+            const bool overRoot = tempelo_test::waitUntil([&] { return childUnderPointer() == XCB_NONE; },
+                                                          tempelo_test::stretched(8000));
+            if (!overRoot)
+                screen(when);
+            QVERIFY2(overRoot, qPrintable(QStringLiteral("%1: the pointer 6 pixels inside the corner is over "
+                                                         "window 0x%2, not the root")
+                                              .arg(when)
+                                              .arg(childUnderPointer(), 0, 16)));
+            QVERIFY2(rightClickOpensDesktopMenu(corner), qPrintable(when));
+            QVERIFY(windowsNamed("statusMenuPopover").isEmpty());
+        };
+        for (int start = 1; start <= 3; ++start) {
+            ::kill(wm, SIGSTOP);
+            compositor.start("xcompmgr", {});
+            const bool shaped = compositor.waitForStarted(5000)
+                                && tempelo_test::waitUntil([] { return clockShapedAs(32, XCB_SHAPE_SK_INPUT); },
+                                                           tempelo_test::stretched(20000));
+            ::kill(wm, SIGCONT);
+            QVERIFY(shaped);
+            CHECKED(cornerIsTheDesktops(QStringLiteral("compositor-start-%1").arg(start), 32));
+
+            ::kill(wm, SIGSTOP);
+            tempelo_test::stopHelper(compositor);
+            const bool cut = tempelo_test::waitUntil([] { return clockShapedAs(24, XCB_SHAPE_SK_BOUNDING); },
+                                                     tempelo_test::stretched(20000));
+            ::kill(wm, SIGCONT);
+            QVERIFY(cut);
+            CHECKED(cornerIsTheDesktops(QStringLiteral("compositor-stop-%1").arg(start), 24));
+        }
         CHECKED(tempelo_test::quit(program));
     }
 

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <QtMath>
 
 #include <algorithm>
@@ -205,10 +206,33 @@ void ContentShape::updateSoon()
     QTimer::singleShot(0, this, &ContentShape::update);
 }
 
+void ContentShape::reshapeOnScreen()
+{
+    const WId id = X11WindowState::currentNativeWindow(m_window);
+    if (!id || id == m_reshapedOnScreen)
+        return;
+    m_reshapedOnScreen = id;
+    if (m_inputShaped == id)
+        X11WindowShape::setInput(id, m_input);
+    if (m_shaped == id)
+        X11WindowShape::set(id, m_region);
+}
+
 bool ContentShape::eventFilter(QObject *watched, QEvent *event)
 {
     // After the window has laid out and drawn its new size, once for a burst.
     if (watched == m_window && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         updateSoon();
+    if (watched == m_window && event->type() == QEvent::Show) {
+        // A window shown anew is taken in by the manager anew.
+        m_reshapedOnScreen = 0;
+        if (QWindow *handle = m_window->windowHandle(); handle && handle != m_handle) {
+            m_handle = handle;
+            handle->installEventFilter(this);
+        }
+    }
+    // The manager has taken the window in once it shows on the screen.
+    if (watched == m_handle && event->type() == QEvent::Expose && m_handle->isExposed())
+        reshapeOnScreen();
     return QObject::eventFilter(watched, event);
 }

@@ -9,6 +9,7 @@
 
 class QImage;
 class QWidget;
+class QWindow;
 class SelectionOwnerWatcher;
 class WallpaperBackdrop;
 
@@ -66,6 +67,12 @@ private:
     // Under a compositor the area alone takes the pointer; elsewhere the
     // window's shape does.
     void followInput(WId id);
+    // The window manager copies a window's shapes onto its frame when it
+    // takes the window in and at each change it is told of after that; a
+    // shape set before (a busy manager, a window made anew as a compositor
+    // comes or goes) left the frame whole, taking the pointer all over.
+    // Once the window shows on the screen, its shapes are set again.
+    void reshapeOnScreen();
 
     QPointer<QWidget> m_window;
     SelectionOwnerWatcher *m_compositor;
@@ -81,4 +88,8 @@ private:
     QRegion m_input;
     bool m_pending = false;
     bool m_drawing = false;
+    // The window's platform window, watched for its exposure, and the native
+    // window whose shapes were set again since it was last shown.
+    QPointer<QWindow> m_handle;
+    WId m_reshapedOnScreen = 0;
 };
