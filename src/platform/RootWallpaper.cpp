@@ -23,6 +23,7 @@ struct RootWallpaper::X11
     std::optional<X11Connection> x;
     xcb_atom_t rootPixmap = XCB_NONE;
     xcb_atom_t setrootPixmap = XCB_NONE;
+    xcb_atom_t setrootId = XCB_NONE;
     xcb_pixmap_t pixmap = XCB_NONE;
     QSize size;
     // Bits a pixel of the pixmap's depth; only 32 (the 24 and 32 bit
@@ -84,6 +85,7 @@ RootWallpaper::RootWallpaper() : m_x(std::make_unique<X11>())
     xcb_connection_t *c = m_x->x->get();
     m_x->rootPixmap = m_x->x->atom("_XROOTPMAP_ID");
     m_x->setrootPixmap = m_x->x->atom("ESETROOT_PMAP_ID");
+    m_x->setrootId = m_x->x->atom("_XSETROOT_ID");
     m_x->lsbFirst = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
 #ifdef TEMPELO_HAVE_XCB_COMPOSITE
     if (const xcb_query_extension_reply_t *composite = xcb_get_extension_data(c, &xcb_composite_id);
@@ -241,7 +243,11 @@ void RootWallpaper::readEvents()
         while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
             if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
                 const auto *p = reinterpret_cast<xcb_property_notify_event_t *>(event);
-                if (p->window == m_x->x->root() && (p->atom == m_x->rootPixmap || p->atom == m_x->setrootPixmap))
+                // A setter that leaves the root's own background marks it in
+                // _XSETROOT_ID (xloadimage, xli; xsetroot where colours are
+                // allocated), the only word a new one ever comes with.
+                if (p->window == m_x->x->root()
+                    && (p->atom == m_x->rootPixmap || p->atom == m_x->setrootPixmap || p->atom == m_x->setrootId))
                     again = true;
             }
             std::free(event);

@@ -10,8 +10,9 @@
 // ("_XROOTPMAP_ID", or "ESETROOT_PMAP_ID" as older setters leave it), which
 // pseudo-transparent desktop windows paint beneath them, and the root's own
 // background where none is published. A new wallpaper comes as a change of
-// either property, read on a connection of our own: nothing wakes while it
-// stays. Off X11 no wallpaper is published.
+// either property, a new background of the root's own only where its setter
+// changes "_XSETROOT_ID" too; they are read on a connection of our own:
+// nothing wakes while they stay. Off X11 no wallpaper is published.
 class RootWallpaper : public QObject
 {
     Q_OBJECT

@@ -317,6 +317,65 @@ private slots:
         CHECKED(tempelo_test::quit(program));
     }
 
+    // A clock that stands still over a bare desktop, its background off,
+    // shows a new colour of the root beneath its face once the setter marks
+    // the change in _XSETROOT_ID (as xloadimage and xli do): it showed the
+    // old one until it was moved.
+    void aNewRootBackgroundShowsBeneathAStandingFace()
+    {
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false},
+                              {"HoroluxWindowPosition", QJsonArray{400, 200}},
+                              {"TPAnalogPreferences", QJsonObject{{"backgroundIsEnabled", false}}}}));
+        QProcess &program = m_programs.start();
+        QString clock;
+        QVERIFY(tempelo_test::waitUntil([&] { return depthOf(clock = onlyWindowNamed("Tempelo PRO")) == 24; },
+                                        tempelo_test::stretched(20000)));
+        const QRect place(tempelo_test::clientOrigin(clock), geometryOf(clock).size());
+        // The pixels well inside the face that show the desktop beneath.
+        QList<QPoint> bare;
+        QVERIFY(tempelo_test::waitUntil(
+            [&] {
+                const QImage shot = screen(QStringLiteral("root-before"));
+                bare.clear();
+                const double r = place.width() * 0.4;
+                for (int y = place.top(); y <= place.bottom(); y += 3)
+                    for (int x = place.left(); x <= place.right(); x += 3) {
+                        const QPointF d = QPointF(x, y) - QRectF(place).center();
+                        if (d.x() * d.x() + d.y() * d.y() < r * r && isWallpaper(shot.pixelColor(x, y)))
+                            bare << QPoint(x, y);
+                    }
+                return bare.size() >= 100;
+            },
+            tempelo_test::stretched(8000)));
+
+        const QColor next(200, 70, 40);
+        QVERIFY(tempelo_test::paintWallpaper(next, QStringLiteral("desktopwindows")));
+        const auto restore = qScopeGuard([] { tempelo_test::paintWallpaper(wallpaper, QStringLiteral("desktopwindows")); });
+        {
+            xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+            const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+            const xcb_pixmap_t marker = xcb_generate_id(c);
+            xcb_create_pixmap(c, root->root_depth, marker, root->root, 1, 1);
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, root->root,
+                                x11Atom(c, "_XSETROOT_ID"), XCB_ATOM_PIXMAP, 32, 1, &marker);
+            free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            xcb_disconnect(c);
+        }
+        qsizetype followed = 0;
+        const bool shown = tempelo_test::waitUntil(
+            [&] {
+                const QImage shot = screen(QStringLiteral("root-after"));
+                followed = std::count_if(bare.begin(), bare.end(),
+                                         [&](const QPoint &p) { return isWallpaper(shot.pixelColor(p), next); });
+                return followed * 10 >= bare.size() * 9;
+            },
+            tempelo_test::stretched(8000));
+        QVERIFY2(shown, qPrintable(QStringLiteral("%1 of %2 pixels beneath the face show the new colour")
+                                       .arg(followed)
+                                       .arg(bare.size())));
+        CHECKED(tempelo_test::quit(program));
+    }
+
     // The menu's "Preferences…" brings a minimised preferences window back.
     void minimisedPreferencesComeBack()
     {
