@@ -11,6 +11,7 @@
 #include "ui/buttons/BorderedButton.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/KeyboardCover.h"
 #include "ui/windows/OpenFilePanel.h"
 
 #include <QDir>
@@ -138,6 +139,9 @@ AlarmCustomSoundTable::AlarmCustomSoundTable(QWidget *parent)
 
     connect(m_import, &CustomSoundImport::finished, this, &AlarmCustomSoundTable::importFinished);
 
+    // The panel holds the keyboard while it is in; Esc slides it out as
+    // Cancel does, not the editor under it.
+    KeyboardCover::install(m_soundTableView, [this] { cancelButtonAction(); });
     placePanel();
     if (parent)
         hide();
@@ -226,6 +230,7 @@ void AlarmCustomSoundTable::showSoundsTable()
 
 void AlarmCustomSoundTable::hideSoundsTable()
 {
+    KeyboardCover::release(m_soundTableView);
     slideTo(hiddenY);
 }
 

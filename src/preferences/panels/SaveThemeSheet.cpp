@@ -12,11 +12,11 @@
 #include "ui/controls/text/TextField.h"
 #include "ui/controls/views/OpaqueView.h"
 #include "ui/controls/views/FilledView.h"
+#include "ui/KeyboardCover.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -118,6 +118,7 @@ SaveThemeSheet::SaveThemeSheet(ClockType type, QWidget *parent)
     connect(m_panelSaveThemeButton, &SampleTextButton::actionSent, this, [this] { saveCurrentTheme(); });
     connect(m_panelCanceButton, &SampleTextButton::actionSent, this, [this] { cancelButtonAction(); });
     connect(m_themeNameTextField, &QLineEdit::returnPressed, this, [this] { actionOnEnter(); });
+    KeyboardCover::install(this, [this] { cancelOperation(); });
 }
 
 SaveThemeSheet *SaveThemeSheet::present(ClockType type)
@@ -178,34 +179,6 @@ void SaveThemeSheet::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_backgroundView->setGeometry(rect());
     m_succsesViewOverlay->setGeometry(rect());
-}
-
-namespace {
-bool isPlainEscapeForSaveThemeSheet(const QKeyEvent *event)
-{
-    return event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
-}
-} // namespace
-
-bool SaveThemeSheet::event(QEvent *event)
-{
-    // Escape belongs to the sheet while it has the keyboard, before any
-    // window shortcut could take it.
-    if (event->type() == QEvent::ShortcutOverride && isPlainEscapeForSaveThemeSheet(static_cast<QKeyEvent *>(event))) {
-        event->accept();
-        return true;
-    }
-    return QWidget::event(event);
-}
-
-void SaveThemeSheet::keyPressEvent(QKeyEvent *event)
-{
-    if (isPlainEscapeForSaveThemeSheet(event)) {
-        cancelOperation();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void SaveThemeSheet::showError(const QString &message)

@@ -1,5 +1,6 @@
 #include "ui/windows/SlidingSheet.h"
 
+#include "ui/KeyboardCover.h"
 #include "ui/controls/views/OpaqueView.h"
 #include "ui/windows/AppWindows.h"
 
@@ -113,6 +114,8 @@ void SlidingSheet::dismiss(QWidget *sheet, OpaqueView *overlay, int extraLift, s
     if (sheet->property("tempeloSheetClosing").toBool())
         return;
     sheet->setProperty("tempeloSheetClosing", true);
+    // The keyboard goes back as the sheet starts to leave.
+    KeyboardCover::release(sheet);
     auto *group = new QParallelAnimationGroup(sheet);
     auto *slide = new QPropertyAnimation(sheet, "pos", group);
     slide->setDuration(durationMs());

@@ -1,0 +1,180 @@
+#include "ui/KeyboardCover.h"
+
+#include "ui/EscapeCloses.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+bool isTab(const QKeyEvent *key)
+{
+    return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// A control of within that Tab may give the focus to. One whose focus goes
+// to another (a proxy) is reached through that other.
+bool isStop(QWidget *control, QWidget *within)
+{
+    return control != within && within->isAncestorOf(control) &&
+           (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !control->focusProxy() &&
+           control->isEnabled() && control->isVisible() && KeyboardCover::inSight(control, within);
+}
+
+} // namespace
+
+KeyboardCover::KeyboardCover(QWidget *cover)
+    : QObject(cover), m_cover(cover)
+{
+    cover->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
+}
+
+KeyboardCover *KeyboardCover::install(QWidget *cover, std::function<void()> close)
+{
+    EscapeCloses::install(cover, std::move(close));
+    auto *keyboard = new KeyboardCover(cover);
+    if (cover->isVisible())
+        keyboard->hold();
+    return keyboard;
+}
+
+KeyboardCover *KeyboardCover::of(const QWidget *cover)
+{
+    return cover ? cover->findChild<KeyboardCover *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool KeyboardCover::inSight(const QWidget *control, const QWidget *within)
+{
+    QRect area = control->rect();
+    for (const QWidget *w = control; w != within && !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        area.translate(w->pos());
+        area &= w->parentWidget()->rect();
+        if (area.isEmpty())
+            return false;
+    }
+    return !area.isEmpty();
+}
+
+QWidget *KeyboardCover::nextStop(QWidget *within, QWidget *from, bool forward)
+{
+    // A control made of parts (a field inside a spin box) goes on from the
+    // whole; from outside, the walk starts at within itself.
+    QWidget *current = from;
+    while (current && current != within && !isStop(current, within))
+        current = current->parentWidget();
+    if (!current)
+        current = within;
+    for (QWidget *w = current;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == current)
+            break;
+        if (isStop(w, within))
+            return w;
+    }
+    return isStop(current, within) ? current : nullptr;
+}
+
+bool KeyboardCover::inside(const QWidget *widget) const
+{
+    return widget && (widget == m_cover || m_cover->isAncestorOf(widget));
+}
+
+void KeyboardCover::hold()
+{
+    if (m_holding)
+        return;
+    m_holding = true;
+    QWidget *focus = m_cover->window()->focusWidget();
+    if (!inside(focus))
+        m_opener = focus;
+    qApp->installEventFilter(this);
+    // After the panel's own showing, which may hide some of it or give the
+    // focus to a control of its choice; until then keys for the page under
+    // it go nowhere.
+    QTimer::singleShot(0, this, [this] {
+        if (m_holding && m_cover->isVisible() && !inside(m_cover->window()->focusWidget()))
+            enter();
+    });
+}
+
+bool KeyboardCover::release(QWidget *cover)
+{
+    KeyboardCover *keyboard = of(cover);
+    return !keyboard || keyboard->release();
+}
+
+bool KeyboardCover::release()
+{
+    if (!m_holding)
+        return true;
+    m_holding = false;
+    qApp->removeEventFilter(this);
+    // A focus the user took elsewhere is left where it is.
+    QWidget *focus = m_cover->window()->focusWidget();
+    if (focus && !inside(focus))
+        return true;
+    QWidget *opener = m_opener;
+    if (!opener || !opener->isVisible() || !opener->isEnabled() || opener->focusPolicy() == Qt::NoFocus ||
+        opener->window() != m_cover->window())
+        return false;
+    opener->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void KeyboardCover::enter()
+{
+    // Not as by Tab: a field keeps what is typed in it unselected.
+    QWidget *first = nextStop(m_cover, m_cover, true);
+    (first ? first : m_cover)->setFocus(Qt::OtherFocusReason);
+}
+
+void KeyboardCover::focusChanged(QWidget *now)
+{
+    // A control of the panel hidden or disabled with the focus hands it on
+    // along the window's chain, under the panel: it comes back. A click
+    // elsewhere is the user's choice.
+    if (!m_holding || !now || inside(now) || now->window() != m_cover->window() || !m_cover->isVisible() ||
+        QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    enter();
+}
+
+bool KeyboardCover::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_cover) {
+        if (event->type() == QEvent::Show)
+            hold();
+        else if (event->type() == QEvent::Hide)
+            release();
+        return false;
+    }
+    if (!m_holding || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride))
+        return false;
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (!target || target->window() != m_cover->window() || !m_cover->isVisible())
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (isTab(key)) {
+        if (event->type() == QEvent::KeyPress) {
+            const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            if (QWidget *next = nextStop(m_cover, target, forward))
+                next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        event->accept();
+        return true;
+    }
+    // Esc from under the panel closes the panel (EscapeCloses).
+    if (inside(target) || key->key() == Qt::Key_Escape)
+        return false;
+    // A key the panel's control left goes no further up, to the page under
+    // the panel; one typed with the focus under the panel takes the focus
+    // into it instead. No shortcut of the window acts on it either.
+    event->accept();
+    if (event->type() == QEvent::KeyPress && !inside(m_cover->window()->focusWidget()))
+        enter();
+    return true;
+}

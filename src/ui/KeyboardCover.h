@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QWidget;
+
+// A panel laid over a page or over a window (a sheet, a page slid in over
+// another, an editor, a tip) holds the keyboard while it shows, as a dialog
+// would: the focus goes into it as it shows; Tab and Shift+Tab go round its
+// own controls in sight, never to the page it covers nor to a control slid
+// out of view; a key meant for the page under it goes nowhere; Esc closes it
+// alone (see EscapeCloses). When it closes, the focus goes back to the
+// control that had it when it showed, as a rule the one that opened it. A
+// panel shown inside another holds the keyboard within itself, then gives
+// it back to the outer one.
+//
+// A focus the pointer moves out of the panel (a click on what the panel
+// leaves uncovered) is the user's choice and stays.
+class KeyboardCover : public QObject
+{
+    Q_OBJECT
+public:
+    // Holds the keyboard for cover whenever it shows, for as long as it
+    // lives; close is what its own Cancel does.
+    static KeyboardCover *install(QWidget *cover, std::function<void()> close);
+    // The one of cover, if any.
+    static KeyboardCover *of(const QWidget *cover);
+
+    // Lets the keyboard go as the panel starts to leave, the focus back on
+    // the control that opened it; the panel's hiding does it otherwise.
+    // False when the focus stays in the panel for want of a control to take
+    // it (gone, hidden, disabled or in another window).
+    bool release();
+    static bool release(QWidget *cover);
+
+    // The Tab stop of within that comes after from (before it when not
+    // forward), going round; only controls within shows. Null when none.
+    static QWidget *nextStop(QWidget *within, QWidget *from, bool forward);
+    // Whether some of control lies inside every view around it up to
+    // within: a control slid out of its view is not.
+    static bool inSight(const QWidget *control, const QWidget *within);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit KeyboardCover(QWidget *cover);
+    void hold();
+    void focusChanged(QWidget *now);
+    bool inside(const QWidget *widget) const;
+    // Gives the focus to the first stop of the panel, or to the panel itself.
+    void enter();
+
+    QWidget *m_cover;
+    QPointer<QWidget> m_opener;
+    bool m_holding = false;
+};
