@@ -1,10 +1,10 @@
 #include "worldclock/AddNewClockController.h"
 
 #include "core/ShakeView.h"
-#include "ui/KeyboardCover.h"
 #include "ui/buttons/AddButton.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/windows/KeyboardCover.h"
 #include "worldclock/AddNewClockFilledView.h"
 #include "worldclock/AddNewClockTableRow.h"
 #include "worldclock/AddWorldClockTableCellView.h"

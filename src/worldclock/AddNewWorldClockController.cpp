@@ -1,10 +1,10 @@
 #include "worldclock/AddNewWorldClockController.h"
 
 #include "core/ShakeView.h"
-#include "ui/KeyboardCover.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/windows/KeyboardCover.h"
 #include "worldclock/AddNewClockFilledView.h"
 #include "worldclock/AddNewClockTableRow.h"
 #include "worldclock/AddNewWorldClockControllerProtocol.h"

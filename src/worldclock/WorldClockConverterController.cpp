@@ -1,7 +1,6 @@
 #include "worldclock/WorldClockConverterController.h"
 
 #include "platform/NotificationCenter.h"
-#include "ui/KeyboardCover.h"
 #include "ui/buttons/AddButton.h"
 #include "ui/buttons/KeyboardRows.h"
 #include "ui/buttons/RemoveButton.h"
@@ -9,6 +8,7 @@
 #include "ui/controls/views/BottomTableFadeLine.h"
 #include "ui/controls/views/TopTableFadeLine.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/windows/KeyboardCover.h"
 #include "worldclock/AddNewWorldClockController.h"
 #include "worldclock/UnifiedDifferenceLabelsInfo.h"
 #include "worldclock/WorldClockConverterBackgroundView.h"

@@ -11,7 +11,7 @@
 #include "ui/buttons/BorderedButton.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/theme/InterfaceColors.h"
-#include "ui/KeyboardCover.h"
+#include "ui/windows/KeyboardCover.h"
 #include "ui/windows/OpenFilePanel.h"
 
 #include <QDir>

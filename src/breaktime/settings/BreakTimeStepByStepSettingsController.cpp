@@ -5,7 +5,6 @@
 #include "breaktime/settings/BreakTimeStepByStepSettingsControllerProtocol.h"
 #include "breaktime/settings/InstalledAppsTableView.h"
 #include "platform/UserDefaults.h"
-#include "ui/KeyboardCover.h"
 #include "ui/buttons/LightButtonStandard.h"
 #include "ui/buttons/SwitchButton.h"
 #include "ui/controls/navigation/SegmentedView.h"
@@ -16,6 +15,7 @@
 #include "ui/controls/views/FloatingImage.h"
 #include "ui/icons/MenuIconsKit.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/windows/KeyboardCover.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "preferences/imageeditor/ImageEditorController.h"
 
+#include "ui/windows/KeyboardCover.h"
 #include "ui/windows/SlidingSheet.h"
 #include "preferences/imageeditor/ImageEditor.h"
 #include "ui/controls/views/OpaqueView.h"
-#include "ui/KeyboardCover.h"
 
 #include <QPointer>
 

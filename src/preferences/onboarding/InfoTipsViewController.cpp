@@ -8,8 +8,8 @@
 #include "ui/controls/windows/TransparentWindowBase.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/buttons/FocusMark.h"
-#include "ui/KeyboardCover.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/windows/KeyboardCover.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>

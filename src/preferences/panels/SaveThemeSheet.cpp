@@ -1,6 +1,7 @@
 #include "preferences/panels/SaveThemeSheet.h"
 
 #include "clocks/ClockFaces.h"
+#include "ui/windows/KeyboardCover.h"
 #include "ui/windows/SlidingSheet.h"
 #include "settings/ClockTypeSettings.h"
 #include "settings/ThemeRecord.h"
@@ -12,7 +13,6 @@
 #include "ui/controls/text/TextField.h"
 #include "ui/controls/views/OpaqueView.h"
 #include "ui/controls/views/FilledView.h"
-#include "ui/KeyboardCover.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 

@@ -1,8 +1,8 @@
 #include "ui/windows/SlidingSheet.h"
 
-#include "ui/KeyboardCover.h"
 #include "ui/controls/views/OpaqueView.h"
 #include "ui/windows/AppWindows.h"
+#include "ui/windows/KeyboardCover.h"
 
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>

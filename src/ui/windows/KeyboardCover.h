@@ -9,7 +9,8 @@ class QWidget;
 
 // A panel laid over a page or over a window (a sheet, a page slid in over
 // another, an editor, a tip) holds the keyboard while it shows, as a dialog
-// would: the focus goes into it as it shows; Tab and Shift+Tab go round its
+// would: the focus goes into it as it shows (with the first key, in a window
+// where nothing had the focus); Tab and Shift+Tab go round its
 // own controls in sight, never to the page it covers nor to a control slid
 // out of view; a key meant for the page under it goes nowhere; Esc closes it
 // alone (see EscapeCloses). When it closes, the focus goes back to the
@@ -37,11 +38,9 @@ public:
     static bool release(QWidget *cover);
 
     // The Tab stop of within that comes after from (before it when not
-    // forward), going round; only controls within shows. Null when none.
+    // forward), going round; only controls the user sees (FocusMark::isSeen),
+    // none slid out of view. Null when none.
     static QWidget *nextStop(QWidget *within, QWidget *from, bool forward);
-    // Whether some of control lies inside every view around it up to
-    // within: a control slid out of its view is not.
-    static bool inSight(const QWidget *control, const QWidget *within);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

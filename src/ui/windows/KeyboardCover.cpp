@@ -1,9 +1,12 @@
-#include "ui/KeyboardCover.h"
+#include "ui/windows/KeyboardCover.h"
 
 #include "ui/EscapeCloses.h"
+#include "ui/buttons/FocusMark.h"
+#include "ui/controls/windows/TransparentWindowBase.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,7 +24,7 @@ bool isStop(QWidget *control, QWidget *within)
 {
     return control != within && within->isAncestorOf(control) &&
            (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !control->focusProxy() &&
-           control->isEnabled() && control->isVisible() && KeyboardCover::inSight(control, within);
+           control->isEnabled() && FocusMark::isSeen(control);
 }
 
 } // namespace
@@ -45,18 +48,6 @@ KeyboardCover *KeyboardCover::install(QWidget *cover, std::function<void()> clos
 KeyboardCover *KeyboardCover::of(const QWidget *cover)
 {
     return cover ? cover->findChild<KeyboardCover *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-bool KeyboardCover::inSight(const QWidget *control, const QWidget *within)
-{
-    QRect area = control->rect();
-    for (const QWidget *w = control; w != within && !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
-        area.translate(w->pos());
-        area &= w->parentWidget()->rect();
-        if (area.isEmpty())
-            return false;
-    }
-    return !area.isEmpty();
 }
 
 QWidget *KeyboardCover::nextStop(QWidget *within, QWidget *from, bool forward)
@@ -94,7 +85,10 @@ void KeyboardCover::hold()
     qApp->installEventFilter(this);
     // After the panel's own showing, which may hide some of it or give the
     // focus to a control of its choice; until then keys for the page under
-    // it go nowhere.
+    // it go nowhere. A window where nothing has the focus yet shows none
+    // until the user asks with a key.
+    if (!focus || focus == m_cover->window())
+        return;
     QTimer::singleShot(0, this, [this] {
         if (m_holding && m_cover->isVisible() && !inside(m_cover->window()->focusWidget()))
             enter();
@@ -171,10 +165,24 @@ bool KeyboardCover::eventFilter(QObject *watched, QEvent *event)
     if (inside(target) || key->key() == Qt::Key_Escape)
         return false;
     // A key the panel's control left goes no further up, to the page under
-    // the panel; one typed with the focus under the panel takes the focus
-    // into it instead. No shortcut of the window acts on it either.
+    // the panel, but Return still presses the panel's default button; a key
+    // typed with the focus under the panel takes the focus into it instead.
+    // No shortcut of the window acts on it either.
     event->accept();
-    if (event->type() == QEvent::KeyPress && !inside(m_cover->window()->focusWidget()))
+    if (event->type() != QEvent::KeyPress)
+        return true;
+    const bool plain = !(key->modifiers() & ~Qt::KeypadModifier);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && plain) {
+        // As the window would: the push button tabbed to, else the default.
+        if (auto *focused = qobject_cast<QPushButton *>(m_cover->window()->focusWidget());
+            focused && inside(focused) && focused->isEnabled()) {
+            focused->click();
+            return true;
+        }
+        if (TransparentWindowBase::pressDefaultButton(m_cover))
+            return true;
+    }
+    if (!inside(m_cover->window()->focusWidget()))
         enter();
     return true;
 }
