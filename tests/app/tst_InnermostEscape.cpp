@@ -12,7 +12,6 @@
 #include "preferences/onboarding/InfoTipsViewController.h"
 #include "preferences/panels/SaveThemeSheet.h"
 #include "ui/buttons/AnimatedValue.h"
-#include "ui/controls/views/FilledView.h"
 #include "ui/windows/SlidingSheet.h"
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/AddNewWorldClockController.h"
@@ -167,7 +166,7 @@ private slots:
             auto *sounds = new AlarmCustomSoundTable(p);
             sounds->setGeometry(p->rect());
             sounds->showSoundsTable();
-            return sounds->soundTableView();
+            return sounds;
         });
     }
     void coversHoldTheKeyboard()

@@ -318,12 +318,6 @@ private slots:
         QFETCH(QString, style);
         QFETCH(int, page);
         QFETCH(QStringList, mustReach);
-        // The set-up wizard, which holds the keyboard over the break-time
-        // page until it is done, has walks of its own below.
-        UserDefaults &defaults = UserDefaults::standard();
-        defaults.setBool(QStringLiteral("BTUserDidConfiguredBreakTime"), true);
-        const auto forget = qScopeGuard(
-            [&defaults] { defaults.removeObject(QStringLiteral("BTUserDidConfiguredBreakTime")); });
         QList<QWidget *> reached;
         const std::unique_ptr<QWidget> window = preferencesOnPage(style, page);
         QVERIFY(window);

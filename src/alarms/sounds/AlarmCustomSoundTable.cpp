@@ -139,9 +139,9 @@ AlarmCustomSoundTable::AlarmCustomSoundTable(QWidget *parent)
 
     connect(m_import, &CustomSoundImport::finished, this, &AlarmCustomSoundTable::importFinished);
 
-    // The panel holds the keyboard while it is in; Esc slides it out as
-    // Cancel does, not the editor under it.
-    KeyboardCover::install(m_soundTableView, [this] { cancelButtonAction(); });
+    // The list holds the keyboard over the whole editor while it shows; Esc
+    // slides the panel out as Cancel does, not the editor under it.
+    KeyboardCover::install(this, [this] { cancelButtonAction(); });
     placePanel();
     if (parent)
         hide();
@@ -230,7 +230,7 @@ void AlarmCustomSoundTable::showSoundsTable()
 
 void AlarmCustomSoundTable::hideSoundsTable()
 {
-    KeyboardCover::release(m_soundTableView);
+    KeyboardCover::release(this);
     slideTo(hiddenY);
 }
 

@@ -74,6 +74,12 @@ bool KeyboardCover::inside(const QWidget *widget) const
     return widget && (widget == m_cover || m_cover->isAncestorOf(widget));
 }
 
+bool KeyboardCover::covered(const QWidget *widget) const
+{
+    const QWidget *page = m_cover->isWindow() ? m_cover : m_cover->parentWidget();
+    return widget && !inside(widget) && (widget == page || page->isAncestorOf(widget));
+}
+
 void KeyboardCover::hold()
 {
     if (m_holding)
@@ -86,8 +92,9 @@ void KeyboardCover::hold()
     // After the panel's own showing, which may hide some of it or give the
     // focus to a control of its choice; until then keys for the page under
     // it go nowhere. A window where nothing has the focus yet shows none
-    // until the user asks with a key.
-    if (!focus || focus == m_cover->window())
+    // until the user asks with a key; a focus beside the page (in the
+    // menu that showed the page with the panel over it) stays there.
+    if (!covered(focus))
         return;
     QTimer::singleShot(0, this, [this] {
         if (m_holding && m_cover->isVisible() && !inside(m_cover->window()->focusWidget()))
@@ -129,10 +136,10 @@ void KeyboardCover::enter()
 void KeyboardCover::focusChanged(QWidget *now)
 {
     // A control of the panel hidden or disabled with the focus hands it on
-    // along the window's chain, under the panel: it comes back. A click
-    // elsewhere is the user's choice.
-    if (!m_holding || !now || inside(now) || now->window() != m_cover->window() || !m_cover->isVisible() ||
-        QGuiApplication::mouseButtons() != Qt::NoButton)
+    // along the window's chain, and Tab from beside the page goes on into
+    // it: what lands under the panel comes into it. A click is the user's
+    // choice.
+    if (!m_holding || !covered(now) || !m_cover->isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
     enter();
 }
@@ -148,8 +155,9 @@ bool KeyboardCover::eventFilter(QObject *watched, QEvent *event)
     }
     if (!m_holding || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride))
         return false;
+    // Keys for what lies beside the page the panel covers act as ever.
     auto *target = qobject_cast<QWidget *>(watched);
-    if (!target || target->window() != m_cover->window() || !m_cover->isVisible())
+    if (!m_cover->isVisible() || !(inside(target) || covered(target)))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     if (isTab(key)) {

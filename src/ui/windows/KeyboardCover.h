@@ -18,8 +18,11 @@ class QWidget;
 // panel shown inside another holds the keyboard within itself, then gives
 // it back to the outer one.
 //
-// A focus the pointer moves out of the panel (a click on what the panel
-// leaves uncovered) is the user's choice and stays.
+// What the panel covers is its parent: the page, or the whole content of a
+// window. The rest of the window (the menu beside a page) keeps its keys,
+// and a focus there when the panel shows stays there until Tab goes on into
+// the panel. A focus the pointer moves out of the panel is the user's choice
+// and stays.
 class KeyboardCover : public QObject
 {
     Q_OBJECT
@@ -50,6 +53,9 @@ private:
     void hold();
     void focusChanged(QWidget *now);
     bool inside(const QWidget *widget) const;
+    // Whether widget lies on the page under the panel (its parent, the
+    // page itself included) and not in the panel.
+    bool covered(const QWidget *widget) const;
     // Gives the focus to the first stop of the panel, or to the panel itself.
     void enter();
 
