@@ -7,22 +7,21 @@
 
 class QWidget;
 
-// A panel laid over a page or over a window (a sheet, a page slid in over
-// another, an editor, a tip) holds the keyboard while it shows, as a dialog
-// would: the focus goes into it as it shows (with the first key, in a window
-// where nothing had the focus); Tab and Shift+Tab go round its
-// own controls in sight, never to the page it covers nor to a control slid
-// out of view; a key meant for the page under it goes nowhere; Esc closes it
-// alone (see EscapeCloses). When it closes, the focus goes back to the
-// control that had it when it showed, as a rule the one that opened it. A
-// panel shown inside another holds the keyboard within itself, then gives
-// it back to the outer one.
+// A panel laid over a page or over a window's content (a sheet, a page slid
+// in over another, an editor, a tip) holds the keyboard while it shows, as a
+// dialog would: Tab and Shift+Tab go round its own controls in sight, never
+// to the page it covers nor to a control slid out of view; a key meant for
+// the page under it goes nowhere; Esc closes it alone (see EscapeCloses).
+// When it closes, the focus goes back to the control that had it when it
+// showed, as a rule the one that opened it. A panel shown inside another
+// holds the keyboard within itself, then gives it back to the outer one.
 //
-// What the panel covers is its parent: the page, or the whole content of a
-// window. The rest of the window (the menu beside a page) keeps its keys,
-// and a focus there when the panel shows stays there until Tab goes on into
-// the panel. A focus the pointer moves out of the panel is the user's choice
-// and stays.
+// What the panel covers is its parent. A focus on it when the panel shows
+// goes into the panel; a focus beside it (in the menu that showed the page
+// with the panel already over it) stays there, that part of the window
+// keeping its keys, until Tab goes on into the panel; in a window where
+// nothing has the focus yet, none shows until the user presses a key. A
+// focus the pointer moves out of the panel is the user's choice and stays.
 class KeyboardCover : public QObject
 {
     Q_OBJECT
@@ -40,16 +39,15 @@ public:
     bool release();
     static bool release(QWidget *cover);
 
-    // The Tab stop of within that comes after from (before it when not
-    // forward), going round; only controls the user sees (FocusMark::isSeen),
-    // none slid out of view. Null when none.
-    static QWidget *nextStop(QWidget *within, QWidget *from, bool forward);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit KeyboardCover(QWidget *cover);
+    // The Tab stop of within that comes after from (before it when not
+    // forward), going round; only controls the user sees (FocusMark::isSeen),
+    // none slid out of view. Null when none.
+    static QWidget *nextStop(QWidget *within, QWidget *from, bool forward);
     void hold();
     void focusChanged(QWidget *now);
     bool inside(const QWidget *widget) const;
