@@ -1,10 +1,10 @@
 #include "worldclock/AddNewClockController.h"
 
 #include "core/ShakeView.h"
-#include "ui/EscapeCloses.h"
 #include "ui/buttons/AddButton.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/windows/KeyboardCover.h"
 #include "worldclock/AddNewClockFilledView.h"
 #include "worldclock/AddNewClockTableRow.h"
 #include "worldclock/AddWorldClockTableCellView.h"
@@ -133,8 +133,6 @@ AddNewClockController::AddNewClockController(QWidget *parent)
     , m_table(new TableViewWithReturnKeyAction(m_tableContent))
 {
     setObjectName(QLatin1String(identifier));
-    m_focusReturn.keep();
-
     m_backgroundView->setCornerRadius(6);
 
     m_searchTextField->setFrame(true);
@@ -163,7 +161,7 @@ AddNewClockController::AddNewClockController(QWidget *parent)
     }
     connect(m_addButton, &SampleTextButton::actionSent, this, &AddNewClockController::addSelectedClockAction);
     connect(m_cancelButton, &SampleTextButton::actionSent, this, &AddNewClockController::cancelAction);
-    EscapeCloses::install(this, [this] { cancelAction(); });
+    KeyboardCover::install(this, [this] { cancelAction(); });
 
     m_table->setColumnCount(1);
     m_table->setHorizontalHeaderLabels({QStringLiteral("city")});
@@ -429,7 +427,7 @@ void AddNewClockController::cancelAction()
 
 void AddNewClockController::giveFocusBack(const QString &added)
 {
-    if (m_focusReturn.giveBack(this) || !m_delegate)
+    if (KeyboardCover::release(this) || !m_delegate)
         return;
     ClockCollection *grid = m_delegate->worldClockCollection();
     if (!added.isEmpty() && grid->focusPolicy() != Qt::NoFocus) {

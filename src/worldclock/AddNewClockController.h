@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/FocusReturn.h"
 #include "worldclock/WorldClockViewController.h"
 #include "worldclock/city_timezone.h"
 
@@ -139,5 +138,4 @@ private:
     // The program's list once it came; the search's own state is m_search.
     std::optional<QList<city_timezone>> m_cities;
     bool m_closing = false;
-    FocusReturn m_focusReturn;
 };

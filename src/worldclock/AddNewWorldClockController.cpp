@@ -1,10 +1,10 @@
 #include "worldclock/AddNewWorldClockController.h"
 
 #include "core/ShakeView.h"
-#include "ui/EscapeCloses.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/windows/KeyboardCover.h"
 #include "worldclock/AddNewClockFilledView.h"
 #include "worldclock/AddNewClockTableRow.h"
 #include "worldclock/AddNewWorldClockControllerProtocol.h"
@@ -141,8 +141,7 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
             &AddNewWorldClockController::selectPickerCity);
     connect(m_nextOrAdd, &LightButton::actionSent, this, &AddNewWorldClockController::nextOrAddPickerCity);
     connect(m_cancel, &SampleTextButton::actionSent, this, &AddNewWorldClockController::cancelAction);
-    EscapeCloses::install(this, [this] { cancelAction(); });
-    m_focusReturn.keep();
+    KeyboardCover::install(this, [this] { cancelAction(); });
 
     m_tableContent->hide();
     m_errorLabel->hide();
@@ -257,7 +256,7 @@ void AddNewWorldClockController::nextOrAddPickerCity()
 void AddNewWorldClockController::closeAndRemove()
 {
     m_closing = true;
-    m_focusReturn.giveBack(this);
+    KeyboardCover::release(this);
     auto *fade = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(fade);
     auto *animation = new QPropertyAnimation(fade, "opacity", this);
@@ -278,7 +277,7 @@ void AddNewWorldClockController::cancelAction()
     if (m_closing)
         return;
     m_closing = true;
-    m_focusReturn.giveBack(this);
+    KeyboardCover::release(this);
     auto *slide = new QPropertyAnimation(this, "pos", this);
     slide->setDuration(animationMs);
     slide->setEndValue(QPoint(width(), 0));

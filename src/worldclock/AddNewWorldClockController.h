@@ -1,7 +1,6 @@
 #pragma once
 
 // The add-clock view's header needs the page complete for its inline setter.
-#include "ui/FocusReturn.h"
 #include "worldclock/WorldClockViewController.h"
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/ClockInfo.h"
@@ -101,7 +100,6 @@ private:
     std::optional<QList<city_timezone>> m_cities;
     bool m_shouldSelectSecondCity = false;
     bool m_closing = false;
-    FocusReturn m_focusReturn;
     ClockInfo m_firstCity;
     ClockInfo m_secondCity;
 };

@@ -1,7 +1,6 @@
 #include "worldclock/WorldClockConverterController.h"
 
 #include "platform/NotificationCenter.h"
-#include "ui/EscapeCloses.h"
 #include "ui/buttons/AddButton.h"
 #include "ui/buttons/KeyboardRows.h"
 #include "ui/buttons/RemoveButton.h"
@@ -9,6 +8,7 @@
 #include "ui/controls/views/BottomTableFadeLine.h"
 #include "ui/controls/views/TopTableFadeLine.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/windows/KeyboardCover.h"
 #include "worldclock/AddNewWorldClockController.h"
 #include "worldclock/UnifiedDifferenceLabelsInfo.h"
 #include "worldclock/WorldClockConverterBackgroundView.h"
@@ -91,8 +91,7 @@ WorldClockConverterController::WorldClockConverterController(QWidget *parent)
     connect(m_addButton, &AddButton::actionSent, this, &WorldClockConverterController::openPairPicker);
     connect(m_removeButton, &RemoveButton::actionSent, this, &WorldClockConverterController::removeSelectedConverterPair);
     connect(m_closeButton, &SampleTextButton::actionSent, this, &WorldClockConverterController::closeWorldClockDifferences);
-    EscapeCloses::install(this, [this] { closeWorldClockDifferences(); });
-    m_focusReturn.keep();
+    KeyboardCover::install(this, [this] { closeWorldClockDifferences(); });
     m_table->tableView()->installEventFilter(this);
 
     NotificationCenter &center = NotificationCenter::defaultCenter();
@@ -201,7 +200,7 @@ void WorldClockConverterController::closeWorldClockDifferences()
     if (m_closing)
         return;
     m_closing = true;
-    m_focusReturn.giveBack(this);
+    KeyboardCover::release(this);
     auto *slide = new QPropertyAnimation(this, "pos", this);
     slide->setDuration(animationMs);
     slide->setEndValue(QPoint(0, -std::max(closedOffset, height())));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/FocusReturn.h"
 #include "worldclock/AddNewWorldClockControllerProtocol.h"
 
 #include <QPointer>
@@ -82,5 +81,4 @@ private:
     SampleTextButton *m_closeButton;
     QPointer<QTimer> m_refreshTimer;
     bool m_closing = false;
-    FocusReturn m_focusReturn;
 };

@@ -3,17 +3,25 @@
 
 #include "alarms/AlarmsController.h"
 #include "alarms/editor/AlarmWindowController.h"
+#include "alarms/sounds/AlarmCustomSoundTable.h"
 #include "breaktime/settings/BreakTimeStepByStepSettingsController.h"
 #include "platform/UserDefaults.h"
 #include "preferences/TransparentWindowPreferences.h"
 #include "preferences/help/HelpWindow.h"
+#include "preferences/imageeditor/ImageEditorController.h"
+#include "preferences/onboarding/InfoTipsViewController.h"
+#include "preferences/panels/SaveThemeSheet.h"
 #include "ui/buttons/AnimatedValue.h"
+#include "ui/windows/SlidingSheet.h"
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/AddNewWorldClockController.h"
+#include "worldclock/WorldClockConverterController.h"
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QShortcut>
+#include <QSlider>
 
 #include <functional>
 #include <memory>
@@ -41,7 +49,11 @@ class TestInnermostEscape : public QObject
     static bool closed(const QPointer<QWidget> &inner) { return !inner || !inner->isVisible(); }
 
 private slots:
-    void initTestCase() { AnimatedValue::setAnimationsEnabled(false); }
+    void initTestCase()
+    {
+        AnimatedValue::setAnimationsEnabled(false);
+        SlidingSheet::setDuration(0);
+    }
 
     void escapeClosesTheInnermostFirst_data()
     {
@@ -113,6 +125,92 @@ private slots:
         tempelo_test::showActive(preferences.get());
         type(preferences.get(), Qt::Key_Escape);
         QTRY_VERIFY(!preferences->isVisible());
+    }
+
+    // Each panel laid over the window holds the keyboard while it shows: it
+    // takes the focus from the button that opened it, Tab and Shift+Tab go
+    // round its own controls only, a focus put under it comes back and the
+    // key typed there changes nothing under it; Esc closes it alone and the
+    // button has the focus again.
+    void coversHoldTheKeyboard_data()
+    {
+        QTest::addColumn<Opener>("open");
+        QTest::newRow("save theme sheet") << Opener([](QWidget *p) -> QWidget * {
+            return SaveThemeSheet::presentIn(p, new SaveThemeSheet(ClockType::FantasyMinutes));
+        });
+        QTest::newRow("image editor") << Opener([](QWidget *p) -> QWidget * {
+            return ImageEditorController::presentIn(p, ImageEditorCropType::fantasyMinutes);
+        });
+        QTest::newRow("time converter")
+            << Opener([](QWidget *p) -> QWidget * { return WorldClockConverterController::openOver(p); });
+        // Laid over the whole window, as their pages lay them.
+        const auto over = [](QWidget *cover) {
+            cover->setGeometry(cover->parentWidget()->rect());
+            cover->show();
+            cover->raise();
+            return cover;
+        };
+        QTest::newRow("converter's city picker")
+            << Opener([over](QWidget *p) { return over(new AddNewWorldClockController(p)); });
+        QTest::newRow("city search sheet") << Opener([over](QWidget *p) { return over(new AddNewClockController(p)); });
+        QTest::newRow("break set-up wizard")
+            << Opener([over](QWidget *p) { return over(new BreakTimeStepByStepSettingsController(p)); });
+        QTest::newRow("tip") << Opener([](QWidget *p) -> QWidget * {
+            auto *tip = new InfoTipsViewController(p);
+            tip->move(p->width() - tip->width() - 10, p->height() - tip->height() - 10);
+            tip->show();
+            tip->raise();
+            return tip;
+        });
+        QTest::newRow("custom sounds panel") << Opener([](QWidget *p) -> QWidget * {
+            auto *sounds = new AlarmCustomSoundTable(p);
+            sounds->setGeometry(p->rect());
+            sounds->showSoundsTable();
+            return sounds;
+        });
+    }
+    void coversHoldTheKeyboard()
+    {
+        QFETCH(Opener, open);
+        auto preferences = std::make_unique<TransparentWindowPreferences>(QRect(0, 0, 720, 520));
+        auto *opener = new QPushButton(QStringLiteral("Open"), preferences.get());
+        opener->setGeometry(10, 10, 80, 24);
+        auto *slider = new QSlider(Qt::Horizontal, preferences.get());
+        slider->setGeometry(10, 40, 120, 24);
+        slider->setRange(0, 10);
+        slider->setValue(5);
+        tempelo_test::showActive(preferences.get());
+        opener->setFocus(Qt::TabFocusReason);
+
+        QPointer<QWidget> cover = open(preferences.get());
+        QVERIFY(cover && cover->isVisible());
+        const auto where = [] {
+            QWidget *focus = QApplication::focusWidget();
+            return QByteArray(focus ? focus->metaObject()->className() : "nothing") + " " +
+                   (focus ? focus->objectName().toUtf8() : QByteArray());
+        };
+        const auto inside = [&cover] {
+            QWidget *focus = QApplication::focusWidget();
+            return cover && focus && (focus == cover || cover->isAncestorOf(focus));
+        };
+        QTRY_VERIFY2(inside(), where().constData());
+        for (const bool forward : {true, false}) {
+            for (int press = 0; press < 30; ++press) {
+                QTest::keyClick(preferences->windowHandle(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                                forward ? Qt::NoModifier : Qt::ShiftModifier);
+                QVERIFY2(inside(), where().constData());
+            }
+        }
+
+        slider->setFocus(Qt::OtherFocusReason);
+        QVERIFY2(inside(), where().constData());
+        QTest::keyClick(preferences->windowHandle(), Qt::Key_Left);
+        QCOMPARE(slider->value(), 5);
+
+        type(preferences.get(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(closed(cover), 5000);
+        QVERIFY(preferences->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opener));
     }
 };
 

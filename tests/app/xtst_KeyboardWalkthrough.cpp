@@ -14,6 +14,7 @@
 #include "preferences/analog/AnalogHoursHandsController.h"
 #include "preferences/analog/AnalogSketchKitController.h"
 #include "preferences/analog/AnalogTabViewController.h"
+#include "preferences/clocksettings/ClockSettingsPage.h"
 #include "preferences/menu/AlarmsMenuItem.h"
 #include "preferences/menu/CustomizeMenuItem.h"
 #include "preferences/menu/PrincipalMenuController.h"
@@ -109,7 +110,7 @@ class TestKeyboardWalkthrough : public QObject
         // The list of alarms, in the hint's place while there is none.
         QRect alarmsList, editAlarmButton;
         QRect worldClockItem, addClockButton, clockGrid;
-        QRect sketch, settingsPanel, hoursColourWell;
+        QRect sketch, settingsPanel, hoursColourWell, saveThemeButton;
         // In the colour panel.
         QRect htmlField;
         // In the alarm editor.
@@ -141,6 +142,10 @@ class TestKeyboardWalkthrough : public QObject
             places.sketch = areaIn(sketch, &content);
             if (auto *tabs = content.findChild<AnalogTabViewController *>())
                 places.settingsPanel = areaIn(tabs, &content);
+            for (ClockSettingsPage *page : content.findChildren<ClockSettingsPage *>()) {
+                if (page->isVisibleTo(&content))
+                    places.saveThemeButton = areaIn(page->saveThemeButton(), &content);
+            }
             sketch->selectSketchPart(rawNumber(AnalogItems::hours));
             QCoreApplication::processEvents();
             if (auto *hours = content.findChild<AnalogHoursHandsController *>())
@@ -551,6 +556,40 @@ private slots:
         QVERIFY2(tempelo_test::alikeIn(back, gridFocused, ring), "the grid did not have the keyboard again");
         keys({"Delete"});
         QVERIFY2(waitUntil([&] { return gridNames().isEmpty(); }, stretched(5000)), qPrintable(gridNames().join(", ")));
+        keys({"Escape"});
+        QVERIFY2(closed(QStringLiteral("Tempelo PRO Preferences")), "Esc left the preferences window open");
+        CHECKED(tempelo_test::quit(*m_program));
+    }
+
+    // Space on Save theme opens its sheet, which holds the keyboard: thirty
+    // Tabs go round the sheet alone, so Esc closes the sheet and nothing
+    // else. The preferences stay, nothing stored has changed, and Save theme
+    // has the keyboard again: Space opens the sheet anew.
+    void saveThemeSheetByKeys()
+    {
+        QVERIFY(!m_places.saveThemeButton.isEmpty() && !m_places.settingsPanel.isEmpty());
+        QVERIFY2(!clockWithKeyboard().isEmpty(), "the clock window did not get the keyboard");
+        const QString preferences = preferencesFromMenu();
+        QVERIFY2(!preferences.isEmpty(), "the preferences window did not open with the keyboard");
+        QVERIFY2(tabTo(preferences, m_places.saveThemeButton), "Tab did not reach Save theme");
+        const QJsonObject stored = tempelo_test::storedDefaults();
+        const QImage page = tempelo_test::settledGrab(preferences);
+        keys({"space"});
+        QVERIFY2(tempelo_test::grabChangedAndSettled(preferences, page), "Space on Save theme opened no sheet");
+        tempelo_test::screenshotOf(QStringLiteral("keyboard"), QStringLiteral("save-theme-sheet"));
+        keys(QStringList(30, QStringLiteral("Tab")));
+        keys({"Escape"});
+        const auto asBefore = [&](const QImage &now) {
+            return tempelo_test::alikeIn(now, page, m_places.saveThemeButton) &&
+                   tempelo_test::alikeIn(now, page, m_places.settingsPanel);
+        };
+        const QImage back = tempelo_test::grabUntil(preferences, asBefore, stretched(5000));
+        QCOMPARE(windowsNamed(QStringLiteral("Tempelo PRO Preferences")).size(), 1);
+        QVERIFY2(asBefore(back), "the page or the focus on Save theme is not as before the sheet");
+        QCOMPARE(tempelo_test::storedDefaults(), stored);
+        QVERIFY2(redrawnBy(preferences, "space"), "Space on Save theme opened no sheet again");
+        keys({"Escape"});
+        QVERIFY2(asBefore(tempelo_test::grabUntil(preferences, asBefore, stretched(5000))), "Esc left the sheet open");
         keys({"Escape"});
         QVERIFY2(closed(QStringLiteral("Tempelo PRO Preferences")), "Esc left the preferences window open");
         CHECKED(tempelo_test::quit(*m_program));

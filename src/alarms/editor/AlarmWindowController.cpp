@@ -163,6 +163,10 @@ AlarmWindowController::AlarmWindowController(QWidget *preferencesWindow)
     m_view1->move(0, 0);
     m_view2->move(tabWidth, 0);
     m_view3->move(tabWidth, 0);
+    // A page out of sight is hidden too, so that none of its controls is a
+    // Tab stop nobody sees.
+    m_view2->hide();
+    m_view3->hide();
     m_bottomTabs->selectItemAtIndex(0);
     m_previous->hide();
     // Before the dials get their values: a dial's colour setter shows its
@@ -363,6 +367,7 @@ void AlarmWindowController::slide(QWidget *leaving, QWidget *arriving, bool forw
     };
     moveTo(leaving, away);
     moveTo(arriving, 0);
+    connect(m_slide, &QAbstractAnimation::finished, leaving, &QWidget::hide);
     m_slide->start();
 }
 

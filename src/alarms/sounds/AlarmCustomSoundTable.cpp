@@ -11,6 +11,7 @@
 #include "ui/buttons/BorderedButton.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/windows/KeyboardCover.h"
 #include "ui/windows/OpenFilePanel.h"
 
 #include <QDir>
@@ -138,6 +139,9 @@ AlarmCustomSoundTable::AlarmCustomSoundTable(QWidget *parent)
 
     connect(m_import, &CustomSoundImport::finished, this, &AlarmCustomSoundTable::importFinished);
 
+    // The list holds the keyboard over the whole editor while it shows; Esc
+    // slides the panel out as Cancel does, not the editor under it.
+    KeyboardCover::install(this, [this] { cancelButtonAction(); });
     placePanel();
     if (parent)
         hide();
@@ -226,6 +230,7 @@ void AlarmCustomSoundTable::showSoundsTable()
 
 void AlarmCustomSoundTable::hideSoundsTable()
 {
+    KeyboardCover::release(this);
     slideTo(hiddenY);
 }
 

@@ -144,11 +144,13 @@ void BreakTimeExceptionsSection::addANewExceptionApp()
 {
     if (m_openPanel)
         return;
-    setAddButtonsEnabled(false);
     m_refusalLabel->hide();
     m_openPanel = OpenFilePanel::open(this, QStringLiteral("Choose an Application"),
                                       QStringLiteral("Applications (*.desktop)"), QStandardPaths::ApplicationsLocation,
                                       [this](const QString &path) { openPanelDidEnd(path); });
+    // Once the panel has taken note of the button that opened it, to give
+    // it the keyboard again: disabled, the button hands it on.
+    setAddButtonsEnabled(false);
     for (const QString &folder : std::as_const(m_applicationFolders)) {
         if (QFileInfo(folder).isDir()) {
             m_openPanel->setDirectory(folder);

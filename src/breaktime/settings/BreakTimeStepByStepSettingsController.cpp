@@ -5,7 +5,6 @@
 #include "breaktime/settings/BreakTimeStepByStepSettingsControllerProtocol.h"
 #include "breaktime/settings/InstalledAppsTableView.h"
 #include "platform/UserDefaults.h"
-#include "ui/EscapeCloses.h"
 #include "ui/buttons/LightButtonStandard.h"
 #include "ui/buttons/SwitchButton.h"
 #include "ui/controls/navigation/SegmentedView.h"
@@ -16,6 +15,7 @@
 #include "ui/controls/views/FloatingImage.h"
 #include "ui/icons/MenuIconsKit.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/windows/KeyboardCover.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -160,7 +160,7 @@ BreakTimeStepByStepSettingsController::BreakTimeStepByStepSettingsController(QWi
     panel->addLayout(bottom);
     connect(m_skipButton, &LightButtonBase::actionSent, this, &BreakTimeStepByStepSettingsController::skipButtonAction);
     // Esc leaves the wizard as Skip does, not the preferences window under it.
-    EscapeCloses::install(this, [this] { skipButtonAction(); });
+    KeyboardCover::install(this, [this] { skipButtonAction(); });
 
     using Move = void (BreakTimeStepByStepSettingsController::*)(LightButtonBase *);
     const Move moves[stepCount - 1] = {&BreakTimeStepByStepSettingsController::beginConfigurationAction,

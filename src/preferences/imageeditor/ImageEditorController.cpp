@@ -1,10 +1,10 @@
 #include "preferences/imageeditor/ImageEditorController.h"
 
+#include "ui/windows/KeyboardCover.h"
 #include "ui/windows/SlidingSheet.h"
 #include "preferences/imageeditor/ImageEditor.h"
 #include "ui/controls/views/OpaqueView.h"
 
-#include <QKeyEvent>
 #include <QPointer>
 
 namespace {
@@ -22,6 +22,7 @@ ImageEditorController::ImageEditorController(QWidget *parent)
     m_imageEditor->setDelegate(this);
     m_imageEditor->move(0, 0);
     setFixedSize(m_imageEditor->size());
+    KeyboardCover::install(this, [this] { closeImageEditor(); });
 }
 
 ImageEditorController *ImageEditorController::present(ImageEditorCropType type)
@@ -48,14 +49,4 @@ ImageEditorController *ImageEditorController::presentIn(QWidget *host, ImageEdit
 void ImageEditorController::closeImageEditor()
 {
     SlidingSheet::dismiss(this, m_overlayView, extraLift);
-}
-
-void ImageEditorController::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        closeImageEditor();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

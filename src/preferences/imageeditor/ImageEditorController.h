@@ -31,9 +31,6 @@ public:
 
     void closeImageEditor() override;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     ImageEditor *m_imageEditor;
     QPointer<OpaqueView> m_overlayView;

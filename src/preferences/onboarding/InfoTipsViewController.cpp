@@ -9,6 +9,7 @@
 #include "ui/controls/views/FilledView.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/windows/KeyboardCover.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -54,6 +55,8 @@ InfoTipsViewController::InfoTipsViewController(QWidget *parent)
 
     connect(m_doNotShow, &QAbstractButton::clicked, this, &InfoTipsViewController::doNotShowInfoTipsAction);
     connect(m_okButton, &QAbstractButton::clicked, this, &InfoTipsViewController::okButtonAction);
+    // Esc puts the tip away as OK does.
+    KeyboardCover::install(this, [this] { okButtonAction(); });
     makeTextsReadable();
 }
 
@@ -98,6 +101,7 @@ void InfoTipsViewController::okButtonAction()
     if (m_leaving)
         return;
     m_leaving = true;
+    KeyboardCover::release(this);
     auto *fade = new QGraphicsOpacityEffect(this);
     fade->setOpacity(1.0);
     setGraphicsEffect(fade);

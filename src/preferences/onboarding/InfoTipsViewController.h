@@ -12,6 +12,7 @@ class UnifiedTextField;
 // appears (storing its index under "LastInfoTipsIndex" at once, so a panel
 // the user never dismisses still counts), a check box that turns tips off
 // and an OK button that slides the panel out to the right and deletes it.
+// While it shows it holds the keyboard; Esc puts it away as OK does.
 class InfoTipsViewController : public QWidget
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "preferences/panels/SaveThemeSheet.h"
 
 #include "clocks/ClockFaces.h"
+#include "ui/windows/KeyboardCover.h"
 #include "ui/windows/SlidingSheet.h"
 #include "settings/ClockTypeSettings.h"
 #include "settings/ThemeRecord.h"
@@ -16,7 +17,6 @@
 #include "ui/windows/AppWindows.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -118,6 +118,7 @@ SaveThemeSheet::SaveThemeSheet(ClockType type, QWidget *parent)
     connect(m_panelSaveThemeButton, &SampleTextButton::actionSent, this, [this] { saveCurrentTheme(); });
     connect(m_panelCanceButton, &SampleTextButton::actionSent, this, [this] { cancelButtonAction(); });
     connect(m_themeNameTextField, &QLineEdit::returnPressed, this, [this] { actionOnEnter(); });
+    KeyboardCover::install(this, [this] { cancelOperation(); });
 }
 
 SaveThemeSheet *SaveThemeSheet::present(ClockType type)
@@ -178,34 +179,6 @@ void SaveThemeSheet::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_backgroundView->setGeometry(rect());
     m_succsesViewOverlay->setGeometry(rect());
-}
-
-namespace {
-bool isPlainEscapeForSaveThemeSheet(const QKeyEvent *event)
-{
-    return event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
-}
-} // namespace
-
-bool SaveThemeSheet::event(QEvent *event)
-{
-    // Escape belongs to the sheet while it has the keyboard, before any
-    // window shortcut could take it.
-    if (event->type() == QEvent::ShortcutOverride && isPlainEscapeForSaveThemeSheet(static_cast<QKeyEvent *>(event))) {
-        event->accept();
-        return true;
-    }
-    return QWidget::event(event);
-}
-
-void SaveThemeSheet::keyPressEvent(QKeyEvent *event)
-{
-    if (isPlainEscapeForSaveThemeSheet(event)) {
-        cancelOperation();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void SaveThemeSheet::showError(const QString &message)

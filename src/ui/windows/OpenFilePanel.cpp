@@ -1,8 +1,10 @@
 #include "ui/windows/OpenFilePanel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <memory>
 
@@ -20,14 +22,20 @@ QFileDialog *OpenFilePanel::open(QWidget *parent, const QString &title, const QS
     dialog->setOption(QFileDialog::ReadOnly);
     if (!nameFilter.isEmpty())
         dialog->setNameFilter(nameFilter);
+    // The control that opened the dialog has the keyboard again once the
+    // answer is handled (which may enable it again), not the one the
+    // window's focus chain comes to.
+    const QPointer<QWidget> opener = parent ? parent->window()->focusWidget() : QApplication::focusWidget();
     auto answered = std::make_shared<bool>(false);
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [done, answered](const QString &path) {
         *answered = true;
         done(path);
     });
-    QObject::connect(dialog, &QDialog::finished, dialog, [done, answered](int) {
+    QObject::connect(dialog, &QDialog::finished, dialog, [done, answered, opener](int) {
         if (!*answered)
             done(QString());
+        if (opener && opener->isVisible() && opener->isEnabled())
+            opener->setFocus(Qt::OtherFocusReason);
     });
     dialog->setWindowModality(Qt::NonModal);
     dialog->show();

@@ -11,7 +11,8 @@ class QWidget;
 // The program's open panel: a modeless file dialog for one existing file,
 // so the window behind it stays usable. `done` runs exactly once: with the
 // chosen path, or with an empty string when the dialog is cancelled or
-// closed. The dialog deletes itself when it closes.
+// closed; then the control that had the keyboard in parent's window when the
+// dialog opened has it again. The dialog deletes itself when it closes.
 class OpenFilePanel
 {
 public:

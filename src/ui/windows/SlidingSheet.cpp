@@ -2,6 +2,7 @@
 
 #include "ui/controls/views/OpaqueView.h"
 #include "ui/windows/AppWindows.h"
+#include "ui/windows/KeyboardCover.h"
 
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
@@ -113,6 +114,8 @@ void SlidingSheet::dismiss(QWidget *sheet, OpaqueView *overlay, int extraLift, s
     if (sheet->property("tempeloSheetClosing").toBool())
         return;
     sheet->setProperty("tempeloSheetClosing", true);
+    // The keyboard goes back as the sheet starts to leave.
+    KeyboardCover::release(sheet);
     auto *group = new QParallelAnimationGroup(sheet);
     auto *slide = new QPropertyAnimation(sheet, "pos", group);
     slide->setDuration(durationMs());

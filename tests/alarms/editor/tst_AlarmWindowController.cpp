@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "KeyboardSteps.h"
 
 #include "../../platform/FakeSpeech.h"
 #include "../AlarmsFixture.h"
@@ -12,6 +13,7 @@
 #include "alarms/editor/SecondAlarmView.h"
 #include "alarms/editor/ThirdAlarmView.h"
 #include "alarms/editor/UnifiedAlarmLabel.h"
+#include "alarms/sounds/AlarmCustomSoundTable.h"
 #include "alarms/sounds/CustomSound.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
@@ -25,6 +27,7 @@
 #include "ui/controls/sliders/Slider.h"
 #include "ui/controls/steppers/CircleStepper.h"
 #include "ui/controls/steppers/StepperView.h"
+#include "ui/controls/views/FilledView.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -127,6 +130,53 @@ private slots:
         QCOMPARE(editor->currentPage(), 0);
         QVERIFY(editor->previousButton()->isHidden());
         QCOMPARE(editor->view2()->soundNameButton()->title(), Ringtones::names().value(0));
+    }
+
+    // Tab goes only to controls the user sees, on each page and in the
+    // custom-sound panel over the sound page: never to one of a page slid
+    // out of sight, nor to one under the panel.
+    void tabMeetsOnlyControlsInSight_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("soundsPanel");
+        QTest::newRow("first page") << 0 << false;
+        QTest::newRow("sound page") << 1 << false;
+        QTest::newRow("overview") << 2 << false;
+        QTest::newRow("custom sounds over the sound page") << 1 << true;
+    }
+    void tabMeetsOnlyControlsInSight()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, soundsPanel);
+        EditorWorld w;
+        AlarmWindowController *editor = w.open();
+        tempelo_test::showActive(editor);
+        for (int step = 0; step < page; ++step)
+            w.next(editor);
+        QTRY_VERIFY(!editor->isSliding());
+        QCOMPARE(editor->currentPage(), page);
+        QWidget *within = editor;
+        if (soundsPanel) {
+            AlarmCustomSoundTable *sounds = editor->soundTable();
+            sounds->showSoundsTable();
+            QTRY_VERIFY(!sounds->isSliding());
+            within = sounds->soundTableView();
+        }
+        QSet<QWidget *> met;
+        for (int press = 0; press < 40; ++press) {
+            QTest::keyClick(editor->windowHandle(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            const QByteArray name = QByteArray(focus->metaObject()->className()) + " " + focus->objectName().toUtf8();
+            QVERIFY2(focus == within || within->isAncestorOf(focus), name.constData());
+            // Some of it lies inside every view around it.
+            QRect area(focus->mapTo(editor, QPoint(0, 0)), focus->size());
+            for (QWidget *view = focus->parentWidget(); view && view != editor; view = view->parentWidget())
+                area &= QRect(view->mapTo(editor, QPoint(0, 0)), view->size());
+            QVERIFY2(focus->isVisible() && !area.isEmpty(), name.constData());
+            met.insert(focus);
+        }
+        QVERIFY(met.size() > 1);
     }
 
     // Next is refused while an entry is wrong; the message goes as soon as

@@ -180,6 +180,41 @@ private slots:
         QTRY_VERIFY(!panel);
     }
 
+    // The panel answered or cancelled gives the keyboard back to the button
+    // that opened it, not to the row's remove button the focus went on to
+    // while the button was disabled, where the next Space would remove an
+    // exception.
+    void thePanelGivesTheFocusBackToItsButton_data()
+    {
+        QTest::addColumn<bool>("listed"); // an exception listed: the button under the list, else the empty list's
+        QTest::addColumn<bool>("chosen"); // a file chosen, else cancelled
+        QTest::newRow("cancelled, under the list") << true << false;
+        QTest::newRow("cancelled, in the empty list") << false << false;
+        QTest::newRow("chosen, under the list") << true << true;
+    }
+    void thePanelGivesTheFocusBackToItsButton()
+    {
+        QFETCH(bool, listed);
+        QFETCH(bool, chosen);
+        auto section = makeSection(listed ? QStringList{"editor.desktop"} : QStringList{});
+        tempelo_test::showActive(section.get());
+        QWidget *button = listed ? static_cast<QWidget *>(section->addExeptionButton())
+                                 : static_cast<QWidget *>(section->addNewAppButtonInTable());
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        QPointer<QFileDialog> panel = section->openPanel();
+        QVERIFY(panel);
+        if (chosen) {
+            panel->selectFile(app("player.desktop"));
+            static_cast<QDialog *>(panel.data())->accept();
+        } else {
+            panel->reject();
+        }
+        QTRY_VERIFY(!panel);
+        QCOMPARE(stored().contains("player.desktop"), chosen);
+        QCOMPARE(section->focusWidget(), button);
+    }
+
     void aPanelStillUpGoesWithTheSection()
     {
         auto section = makeSection({});

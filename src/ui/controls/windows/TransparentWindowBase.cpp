@@ -77,6 +77,20 @@ bool TransparentWindowBase::isDefaultButton(const QWidget *button)
     return button->property(defaultButtonProperty).toBool();
 }
 
+bool TransparentWindowBase::pressDefaultButton(QWidget *within)
+{
+    for (QWidget *button : within->findChildren<QWidget *>()) {
+        if (!isDefaultButton(button) || !button->isEnabled() || !FocusMark::isSeen(button))
+            continue;
+        if (auto *plain = qobject_cast<QAbstractButton *>(button))
+            plain->click();
+        else
+            QMetaObject::invokeMethod(button, "click");
+        return true;
+    }
+    return false;
+}
+
 void TransparentWindowBase::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -99,14 +113,8 @@ void TransparentWindowBase::keyPressEvent(QKeyEvent *event)
             focused->click();
             return;
         }
-        for (QWidget *button : findChildren<QWidget *>()) {
-            if (!isDefaultButton(button) || !button->isEnabled() || !FocusMark::isSeen(button))
-                continue;
+        if (pressDefaultButton(this)) {
             event->accept();
-            if (auto *plain = qobject_cast<QAbstractButton *>(button))
-                plain->click();
-            else
-                QMetaObject::invokeMethod(button, "click");
             return;
         }
     }

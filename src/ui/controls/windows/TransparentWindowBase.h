@@ -41,6 +41,9 @@ public:
     // Of several marked buttons the first one the user can see is pressed.
     static void setDefaultButton(QWidget *button, bool isDefault = true);
     static bool isDefaultButton(const QWidget *button);
+    // Presses the first default button of within that the user sees and
+    // can press; false when there is none.
+    static bool pressDefaultButton(QWidget *within);
 
 protected:
     TransparentWindowBase(const QRect &contentRect, int styleMask, bool movable, bool titleHidden, QWidget *parent);

@@ -1,0 +1,196 @@
+#include "ui/windows/KeyboardCover.h"
+
+#include "ui/EscapeCloses.h"
+#include "ui/buttons/FocusMark.h"
+#include "ui/controls/windows/TransparentWindowBase.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+bool isTab(const QKeyEvent *key)
+{
+    return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// A control of within that Tab may give the focus to. One whose focus goes
+// to another (a proxy) is reached through that other.
+bool isStop(QWidget *control, QWidget *within)
+{
+    return control != within && within->isAncestorOf(control) &&
+           (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !control->focusProxy() &&
+           control->isEnabled() && FocusMark::isSeen(control);
+}
+
+} // namespace
+
+KeyboardCover::KeyboardCover(QWidget *cover)
+    : QObject(cover), m_cover(cover)
+{
+    cover->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
+}
+
+KeyboardCover *KeyboardCover::install(QWidget *cover, std::function<void()> close)
+{
+    EscapeCloses::install(cover, std::move(close));
+    auto *keyboard = new KeyboardCover(cover);
+    if (cover->isVisible())
+        keyboard->hold();
+    return keyboard;
+}
+
+KeyboardCover *KeyboardCover::of(const QWidget *cover)
+{
+    return cover ? cover->findChild<KeyboardCover *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QWidget *KeyboardCover::nextStop(QWidget *within, QWidget *from, bool forward)
+{
+    // A control made of parts (a field inside a spin box) goes on from the
+    // whole; from outside, the walk starts at within itself.
+    QWidget *current = from;
+    while (current && current != within && !isStop(current, within))
+        current = current->parentWidget();
+    if (!current)
+        current = within;
+    for (QWidget *w = current;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == current)
+            break;
+        if (isStop(w, within))
+            return w;
+    }
+    return isStop(current, within) ? current : nullptr;
+}
+
+bool KeyboardCover::inside(const QWidget *widget) const
+{
+    return widget && (widget == m_cover || m_cover->isAncestorOf(widget));
+}
+
+bool KeyboardCover::covered(const QWidget *widget) const
+{
+    const QWidget *page = m_cover->isWindow() ? m_cover : m_cover->parentWidget();
+    return widget && !inside(widget) && (widget == page || page->isAncestorOf(widget));
+}
+
+void KeyboardCover::hold()
+{
+    if (m_holding)
+        return;
+    m_holding = true;
+    QWidget *focus = m_cover->window()->focusWidget();
+    if (!inside(focus))
+        m_opener = focus;
+    qApp->installEventFilter(this);
+    // After the panel's own showing, which may hide some of it or give the
+    // focus to a control of its choice; until then keys for the page under
+    // it go nowhere. A window where nothing has the focus yet shows none
+    // until the user asks with a key; a focus beside the page (in the
+    // menu that showed the page with the panel over it) stays there.
+    if (!covered(focus))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_holding && m_cover->isVisible() && !inside(m_cover->window()->focusWidget()))
+            enter();
+    });
+}
+
+bool KeyboardCover::release(QWidget *cover)
+{
+    KeyboardCover *keyboard = of(cover);
+    return !keyboard || keyboard->release();
+}
+
+bool KeyboardCover::release()
+{
+    if (!m_holding)
+        return true;
+    m_holding = false;
+    qApp->removeEventFilter(this);
+    // A focus the user took elsewhere is left where it is.
+    QWidget *focus = m_cover->window()->focusWidget();
+    if (focus && !inside(focus))
+        return true;
+    QWidget *opener = m_opener;
+    if (!opener || !opener->isVisible() || !opener->isEnabled() || opener->focusPolicy() == Qt::NoFocus ||
+        opener->window() != m_cover->window())
+        return false;
+    opener->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void KeyboardCover::enter()
+{
+    // Not as by Tab: a field keeps what is typed in it unselected.
+    QWidget *first = nextStop(m_cover, m_cover, true);
+    (first ? first : m_cover)->setFocus(Qt::OtherFocusReason);
+}
+
+void KeyboardCover::focusChanged(QWidget *now)
+{
+    // A control of the panel hidden or disabled with the focus hands it on
+    // along the window's chain, and Tab from beside the page goes on into
+    // it: what lands under the panel comes into it. A click is the user's
+    // choice.
+    if (!m_holding || !covered(now) || !m_cover->isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    enter();
+}
+
+bool KeyboardCover::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_cover) {
+        if (event->type() == QEvent::Show)
+            hold();
+        else if (event->type() == QEvent::Hide)
+            release();
+        return false;
+    }
+    if (!m_holding || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride))
+        return false;
+    // Keys for what lies beside the page the panel covers act as ever.
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (!m_cover->isVisible() || !(inside(target) || covered(target)))
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (isTab(key)) {
+        if (event->type() == QEvent::KeyPress) {
+            const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            if (QWidget *next = nextStop(m_cover, target, forward))
+                next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        event->accept();
+        return true;
+    }
+    // Esc from under the panel closes the panel (EscapeCloses).
+    if (inside(target) || key->key() == Qt::Key_Escape)
+        return false;
+    // A key the panel's control left goes no further up, to the page under
+    // the panel, but Return still presses the panel's default button; a key
+    // typed with the focus under the panel takes the focus into it instead.
+    // No shortcut of the window acts on it either.
+    event->accept();
+    if (event->type() != QEvent::KeyPress)
+        return true;
+    const bool plain = !(key->modifiers() & ~Qt::KeypadModifier);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && plain) {
+        // As the window would: the push button tabbed to, else the default.
+        if (auto *focused = qobject_cast<QPushButton *>(m_cover->window()->focusWidget());
+            focused && inside(focused) && focused->isEnabled()) {
+            focused->click();
+            return true;
+        }
+        if (TransparentWindowBase::pressDefaultButton(m_cover))
+            return true;
+    }
+    if (!inside(m_cover->window()->focusWidget()))
+        enter();
+    return true;
+}
