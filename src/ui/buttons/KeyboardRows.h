@@ -56,19 +56,48 @@ template <class Row> bool focusEnd(const QWidget *parent, bool first, Qt::FocusR
     return true;
 }
 
+inline bool isUpOrDown(const QKeyEvent *event)
+{
+    return isPlain(event) && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down);
+}
+
+// Where Up or Down leads among rows: from `from` to its neighbour, round the
+// ends; from no row (or one not among them) to the first row for Down, the
+// last for Up. None when there is no row.
+template <class Row> Row *along(const QList<Row *> &rows, const Row *from, int key)
+{
+    if (rows.isEmpty())
+        return nullptr;
+    const qsizetype n = rows.size();
+    const qsizetype at = rows.indexOf(const_cast<Row *>(from));
+    if (at < 0)
+        return key == Qt::Key_Down ? rows.first() : rows.last();
+    return rows.at(key == Qt::Key_Down ? (at + 1) % n : (at + n - 1) % n);
+}
+
 // Up and Down from row: the focus moves to its neighbour. True when the key
 // was one of them.
 template <class Row> bool step(Row *row, const QKeyEvent *event)
 {
-    if (!isPlain(event) || (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down))
+    if (!isUpOrDown(event))
         return false;
     const QList<Row *> rows = rowsOf<Row>(row->parentWidget());
-    const qsizetype at = rows.indexOf(row);
-    if (at < 0)
+    if (!rows.contains(row))
         return true;
-    const qsizetype n = rows.size();
-    const qsizetype next = event->key() == Qt::Key_Down ? (at + 1) % n : (at + n - 1) % n;
-    rows.at(next)->setFocus(event->key() == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    along(rows, row, event->key())->setFocus(event->key() == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+// Up and Down in a panel none of whose rows has the focus: every arrow moves,
+// from the row the user sees lit (under the pointer, or the current choice:
+// `from`), or from no row into the first or the last. True when the key was
+// one of them.
+template <class Row> bool stepInto(const QWidget *parent, const Row *from, const QKeyEvent *event)
+{
+    if (!isUpOrDown(event))
+        return false;
+    if (Row *next = along(rowsOf<Row>(parent), from, event->key()))
+        next->setFocus(Qt::PopupFocusReason);
     return true;
 }
 

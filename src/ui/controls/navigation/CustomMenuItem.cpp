@@ -4,6 +4,7 @@
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/KeyboardRows.h"
 #include "ui/buttons/OneShotTimer.h"
+#include "ui/buttons/PointerRest.h"
 
 #include <QChildEvent>
 #include <QCursor>
@@ -76,7 +77,7 @@ void CustomMenuItem::updateInterface()
 {
     if (!isVisible())
         return;
-    if (rect().contains(mapFromGlobal(pointerPosition())))
+    if (!PointerRest::holds(this) && rect().contains(mapFromGlobal(pointerPosition())))
         mouseEntered();
     else
         mouseExited();
@@ -150,6 +151,8 @@ void CustomMenuItem::paintEvent(QPaintEvent *)
 void CustomMenuItem::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
+    if (PointerRest::holds(this))
+        return;
     KeyboardRows::followPointer(this);
     mouseEntered();
 }
