@@ -171,7 +171,8 @@ void CustomAppMenu::keyPressEvent(QKeyEvent *event)
     // The arrows reach the panel only while no row has the focus: they move
     // on from the row under the pointer, else into the first or the last.
     const QList<CustomMenuItem *> rows = KeyboardRows::rowsOf<CustomMenuItem>(m_panel);
-    const auto hovered = std::find_if(rows.begin(), rows.end(), [](const CustomMenuItem *row) { return row->isHover(); });
+    const auto hovered =
+        std::find_if(rows.begin(), rows.end(), [](const CustomMenuItem *row) { return row->isHover(); });
     if (KeyboardRows::stepInto<CustomMenuItem>(m_panel, hovered == rows.end() ? nullptr : *hovered, event)) {
         event->accept();
         return;

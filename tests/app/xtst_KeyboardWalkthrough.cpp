@@ -360,8 +360,12 @@ class TestKeyboardWalkthrough : public QObject
         tempelo_test::screenshotOf(QStringLiteral("keyboard"), QStringLiteral("city"));
         keys({"Down", "Return"});
         QStringList added;
-        waitUntil([&] { return !(added = storedNames(ClockInfo::gridKey()).filter("par", Qt::CaseInsensitive)).isEmpty(); },
-                  stretched(5000));
+        waitUntil(
+            [&] {
+                added = storedNames(ClockInfo::gridKey()).filter("par", Qt::CaseInsensitive);
+                return !added.isEmpty();
+            },
+            stretched(5000));
         return added.value(0);
     }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/buttons/PointerRest.h"
+
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QList>
 #include <QWidget>
@@ -9,9 +12,10 @@
 // The keys of a menu or a list whose rows are widgets side by side in one
 // parent: the arrows move the keyboard focus to the row above or below
 // (round from the last to the first), Return, Enter and Space choose the row
-// that has it. A row with the focus is the highlighted one; the pointer
-// entering a row while another row of the panel has the focus takes the
-// highlight along, so there is never more than one.
+// that has it. A row with the focus is the highlighted one; the row under
+// the pointer gives the highlight up to the arrows until the pointer moves,
+// and the pointer entering a row while another row of the panel has the
+// focus takes the highlight along, so there is never more than one.
 namespace KeyboardRows {
 
 inline bool isPlain(const QKeyEvent *event)
@@ -75,6 +79,20 @@ template <class Row> Row *along(const QList<Row *> &rows, const Row *from, int k
     return rows.at(key == Qt::Key_Down ? (at + 1) % n : (at + n - 1) % n);
 }
 
+// An arrow gives the light to `lit`: the row under the pointer shows unlit,
+// as if the pointer had left it, until the pointer moves again.
+template <class Row> void keysTakeTheLight(const QWidget *parent, const QList<Row *> &rows, Row *lit)
+{
+    PointerRest::holdFor(const_cast<QWidget *>(parent));
+    for (Row *row : rows) {
+        if (row != lit) {
+            QEvent left(QEvent::Leave);
+            QCoreApplication::sendEvent(row, &left);
+        }
+    }
+    lit->setFocus(Qt::PopupFocusReason);
+}
+
 // Up and Down from row: the focus moves to its neighbour. True when the key
 // was one of them.
 template <class Row> bool step(Row *row, const QKeyEvent *event)
@@ -82,9 +100,8 @@ template <class Row> bool step(Row *row, const QKeyEvent *event)
     if (!isUpOrDown(event))
         return false;
     const QList<Row *> rows = rowsOf<Row>(row->parentWidget());
-    if (!rows.contains(row))
-        return true;
-    along(rows, row, event->key())->setFocus(event->key() == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (rows.contains(row))
+        keysTakeTheLight(row->parentWidget(), rows, along(rows, row, event->key()));
     return true;
 }
 
@@ -96,8 +113,9 @@ template <class Row> bool stepInto(const QWidget *parent, const Row *from, const
 {
     if (!isUpOrDown(event))
         return false;
-    if (Row *next = along(rowsOf<Row>(parent), from, event->key()))
-        next->setFocus(Qt::PopupFocusReason);
+    const QList<Row *> rows = rowsOf<Row>(parent);
+    if (Row *next = along(rows, from, event->key()))
+        keysTakeTheLight(parent, rows, next);
     return true;
 }
 

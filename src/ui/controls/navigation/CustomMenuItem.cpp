@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -181,18 +182,26 @@ void CustomMenuItem::mouseReleaseEvent(QMouseEvent *event)
 
 void CustomMenuItem::keyPressEvent(QKeyEvent *event)
 {
-    // A row holding an unseen focus acts on no key: Up or Down light the
-    // last or the first row, as in a menu nothing is lit in, Return and
-    // Space this row.
+    // A row holding an unseen focus acts on no key: Up or Down move on from
+    // the row under the pointer, or light the first or the last row as in a
+    // menu nothing is lit in; Return and Space light this row.
     const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
     if (!m_keyboardLit && KeyboardRows::isPlain(event) && (arrow || KeyboardRows::choosesRow(event))) {
         event->accept();
+        const QList<CustomMenuItem *> rows = KeyboardRows::rowsOf<CustomMenuItem>(parentWidget());
         CustomMenuItem *lit = this;
-        if (const QList<CustomMenuItem *> rows = KeyboardRows::rowsOf<CustomMenuItem>(parentWidget());
-            arrow && !rows.isEmpty())
-            lit = event->key() == Qt::Key_Down ? rows.first() : rows.last();
+        if (arrow) {
+            const auto hovered =
+                std::find_if(rows.begin(), rows.end(), [](const CustomMenuItem *row) { return row->isHover(); });
+            if (CustomMenuItem *next = KeyboardRows::along(rows, hovered == rows.end() ? nullptr : *hovered,
+                                                           event->key()))
+                lit = next;
+        }
         lit->m_keyboardLit = true;
-        lit->setFocus(Qt::PopupFocusReason);
+        if (arrow && rows.contains(lit))
+            KeyboardRows::keysTakeTheLight(parentWidget(), rows, lit);
+        else
+            lit->setFocus(Qt::PopupFocusReason);
         lit->hoverChanged();
         lit->update();
         return;
