@@ -472,14 +472,23 @@ private slots:
         QVERIFY2(tabTo(preferences, m_places.settingsItem, 4, "Down"), "the arrows did not reach the settings");
 
         // The list opens on the current style, Default; Down goes to the
-        // next, Midnight, and Return chooses it.
+        // next, Midnight, and Return chooses it, wherever the pointer rests.
         QVERIFY2(tabTo(preferences, m_places.interfaceStyle), "Tab did not reach the interface style");
         // Esc closes the list alone, the focus back on its button.
         xcb_window_t list = opensWindow("space");
         QVERIFY2(list, "Space opened no list");
+        QRect listArea;
+        for (const tempelo_test::X11Window &w : tempelo_test::windowTree())
+            if (w.id == list)
+                listArea = w.geometry;
+        QVERIFY(!listArea.isEmpty());
         keys({"Escape"});
         QVERIFY2(hidden(list), "Esc left the list open");
         QCOMPARE(windowsNamed(QStringLiteral("Tempelo PRO Preferences")).size(), 1);
+        // Resting on the list's last row where it opens again, the pointer
+        // takes no light from the choice.
+        const QPoint lastRow(listArea.center().x(), listArea.bottom() - 12);
+        runTool("xdotool", {"mousemove", "--sync", QString::number(lastRow.x()), QString::number(lastRow.y())});
         list = opensWindow("space");
         QVERIFY2(list, "Space opened no list again");
         keys({"Down", "Return"});

@@ -76,7 +76,12 @@ class TestPopUpListKeys : public QObject
 
 private slots:
     void initTestCase() { AnimatedValue::setAnimationsEnabled(false); }
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_window.reset();
+        // Off every window the next case opens.
+        QCursor::setPos(QPoint(5000, 5000));
+    }
 
     // Opened by a key, the list lights the current choice (the top row when
     // none is); opened by the pointer, no row until an arrow, which moves on
