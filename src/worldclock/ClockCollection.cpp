@@ -702,7 +702,7 @@ void ClockCollection::endDrag(const QPoint &globalPos)
     followView();
 }
 
-void ClockCollection::moveToDesktop(const ClockInfo &clock, const QPoint &globalOrigin)
+void ClockCollection::moveToDesktop(ClockInfo clock, const QPoint &globalOrigin)
 {
     // One write for the move: the grid's list without the clock waits in
     // the settings and goes out with the desktop's list the handler saves,

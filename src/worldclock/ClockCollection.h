@@ -173,7 +173,7 @@ private:
     void endDrag(const QPoint &globalPos);
     void showInfo(int index, const QPoint &localPos);
     // Hands the clock to the drop handler, the grid's list saved without it.
-    void moveToDesktop(const ClockInfo &clock, const QPoint &globalOrigin);
+    void moveToDesktop(ClockInfo clock, const QPoint &globalOrigin);
     // The keys of the selection; true when the key was one of them.
     bool selectionKey(QKeyEvent *event);
     // Moves the selected clock to the index and saves.

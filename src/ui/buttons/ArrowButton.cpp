@@ -6,8 +6,8 @@
 #include "ui/buttons/OneShotTimer.h"
 #include "ui/theme/InterfaceColors.h"
 
-#include <QMetaMethod>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 

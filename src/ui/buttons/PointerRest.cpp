@@ -6,8 +6,6 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include <optional>
-
 PointerRest &PointerRest::instance()
 {
     static PointerRest rest;
