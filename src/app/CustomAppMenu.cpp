@@ -18,6 +18,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int rowHeight = 30;
@@ -166,17 +168,13 @@ void CustomAppMenu::highlightFirstRow()
 
 void CustomAppMenu::keyPressEvent(QKeyEvent *event)
 {
-    // The arrows reach the panel only while no row has the focus: they light
-    // the row under the pointer, else the first or the last.
-    if (KeyboardRows::isPlain(event) && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+    // The arrows reach the panel only while no row has the focus: they move
+    // on from the row under the pointer, else into the first or the last.
+    const QList<CustomMenuItem *> rows = KeyboardRows::rowsOf<CustomMenuItem>(m_panel);
+    const auto hovered =
+        std::find_if(rows.begin(), rows.end(), [](const CustomMenuItem *row) { return row->isHover(); });
+    if (KeyboardRows::stepInto<CustomMenuItem>(m_panel, hovered == rows.end() ? nullptr : *hovered, event)) {
         event->accept();
-        for (CustomMenuItem *row : KeyboardRows::rowsOf<CustomMenuItem>(m_panel)) {
-            if (row->isHover()) {
-                row->setFocus(Qt::PopupFocusReason);
-                return;
-            }
-        }
-        KeyboardRows::focusEnd<CustomMenuItem>(m_panel, event->key() == Qt::Key_Down, Qt::PopupFocusReason);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -7,6 +7,7 @@
 #include "platform/UserDefaults.h"
 #include "ui/EventMonitor.h"
 #include "ui/Popover.h"
+#include "ui/buttons/PointerRest.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/WindowHelpers.h"
@@ -103,8 +104,12 @@ void StatusPopovers::createEventMonitors()
 void StatusPopovers::showStatusPopover(const QRect &anchor, bool byKeyboard)
 {
     statusMenuPopover().setBackgroundColor(popoverBackgroundColor());
+    auto *menu = qobject_cast<CustomAppMenu *>(statusMenuPopover().contentViewController());
+    // Opened by a key, the menu opens where the pointer may rest.
+    if (menu && byKeyboard)
+        PointerRest::holdFor(menu);
     statusMenuPopover().showRelativeToRect(anchor);
-    if (auto *menu = qobject_cast<CustomAppMenu *>(statusMenuPopover().contentViewController()); menu && byKeyboard)
+    if (menu && byKeyboard)
         menu->highlightFirstRow();
     if (statusMenuMonitor())
         statusMenuMonitor()->start();

@@ -570,8 +570,8 @@ bool ClockCollection::selectionKey(QKeyEvent *event)
         removeClock(m_selectedClock);
     } else {
         showInfo(at, cellRect(at).center());
-        // Its one action, where Tab would otherwise have to go first.
-        infoController()->removeButton()->setFocus(Qt::TabFocusReason);
+        // Its first action, where Tab would otherwise have to go first.
+        infoController()->firstActionButton()->setFocus(Qt::TabFocusReason);
     }
     return true;
 }
@@ -692,24 +692,52 @@ void ClockCollection::endDrag(const QPoint &globalPos)
     if (m_dragWindow)
         m_dragWindow->hide();
     const bool toDesktop = !isOverGrid(globalPos) && dropHandler() && m_currentDraggedClockInfo;
-    if (toDesktop) {
-        const ClockInfo moved = *m_currentDraggedClockInfo;
-        // One write for the move: the grid's list without the clock waits in
-        // the settings and goes out with the desktop's list the handler
-        // saves, so no file ever holds the clock in both.
-        forgetClock(m_selectedClock);
-        UserDefaults::standard().setObject(ClockInfo::gridKey(), ClockInfo::archive(m_clocksInfo));
-        dropHandler()(moved, globalPos - QPoint(desktopDropOffset, desktopDropOffset));
-        UserDefaults::standard().synchronize();
-        sizeGrid();
-        layOut();
-    }
+    if (toDesktop)
+        moveToDesktop(*m_currentDraggedClockInfo, globalPos - QPoint(desktopDropOffset, desktopDropOffset));
     if (ClockFace *face = faceWithIdentifier(m_selectedClock))
         face->show();
     setDeleteMesageVisible(false);
     if (!toDesktop)
         saveList();
     followView();
+}
+
+void ClockCollection::moveToDesktop(ClockInfo clock, const QPoint &globalOrigin)
+{
+    // One write for the move: the grid's list without the clock waits in
+    // the settings and goes out with the desktop's list the handler saves,
+    // so no file ever holds the clock in both.
+    forgetClock(clock.identifier);
+    UserDefaults::standard().setObject(ClockInfo::gridKey(), ClockInfo::archive(m_clocksInfo));
+    dropHandler()(clock, globalOrigin);
+    UserDefaults::standard().synchronize();
+    sizeGrid();
+    layOut();
+}
+
+void ClockCollection::putShownClockOnDesktop()
+{
+    if (!dropHandler() || !m_infoController)
+        return;
+    const QString identifier = m_infoController->clockInfo().identifier;
+    int index = -1;
+    for (int i = 0; i < m_clocksInfo.size() && index < 0; ++i)
+        if (m_clocksInfo.at(i).identifier == identifier)
+            index = i;
+    if (index < 0)
+        return;
+    const ClockInfo clock = m_clocksInfo.at(index);
+    const QPoint origin = mapToGlobal(cellRect(index).center()) - QPoint(desktopDropOffset, desktopDropOffset);
+    m_infoPopover->close();
+    moveToDesktop(clock, origin);
+    followView();
+    // The keys go on in the grid, at the clock that took the cell.
+    if (!m_clocksInfo.isEmpty()) {
+        selectIndex(std::min(index, int(m_clocksInfo.size()) - 1));
+        setFocus(Qt::OtherFocusReason);
+    } else if (QWidget *next = nextInFocusChain(); next && next != this) {
+        next->setFocus(Qt::TabFocusReason);
+    }
 }
 
 // --- Info popover -----------------------------------------------------------
@@ -719,6 +747,15 @@ Popover *ClockCollection::infoPopover()
     if (!m_infoPopover) {
         m_infoPopover = new Popover(QStringLiteral("clockInfoDetails"), this);
         m_infoController = new WorldClockPopoverInfoController;
+        // Where the keyboard puts a clock on the desktop, as a drag does.
+        auto *toDesktop = m_toDesktopButton = new SampleTextButton(m_infoController);
+        toDesktop->setObjectName(QStringLiteral("putClockOnDesktop"));
+        toDesktop->setTitle(QStringLiteral("Put on desktop"));
+        toDesktop->setTextColor(QColor(0x2c, 0xab, 0xdf));
+        toDesktop->setHoverTextColor(QColor(0x4f, 0xc3, 0xf0));
+        toDesktop->setFocusGround(Qt::white);
+        m_infoController->addActionButton(toDesktop);
+        connect(toDesktop, &SampleTextButton::actionSent, this, &ClockCollection::putShownClockOnDesktop);
         m_infoPopover->setContentViewController(m_infoController);
         m_infoPopover->setBackgroundColor(Qt::white);
     }
@@ -737,5 +774,6 @@ void ClockCollection::showInfo(int index, const QPoint &localPos)
     Popover *popover = infoPopover();
     m_infoController->setClockInfo(clock);
     m_infoController->fillWorldClockInfo();
+    m_toDesktopButton->setVisible(bool(dropHandler()));
     popover->showRelativeToRect(QRect(mapToGlobal(localPos), QSize(2, 2)));
 }

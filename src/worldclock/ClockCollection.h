@@ -15,6 +15,7 @@
 
 class Popover;
 class QPropertyAnimation;
+class SampleTextButton;
 class WorldClockPopoverInfoController;
 
 namespace worldclock {
@@ -127,6 +128,10 @@ public:
     // its new window. Without one, a clock dropped outside stays in the grid.
     using DropHandler = std::function<void(const ClockInfo &clock, const QPoint &globalOrigin)>;
     static void setDropOnDesktopHandler(DropHandler handler);
+    // What a drop outside the grid does, for the clock the info shows: by
+    // its button, the keyboard's way there. The new window stands where the
+    // clock's cell is.
+    void putShownClockOnDesktop();
 
 signals:
     // After every change of the list (load, add, remove, move).
@@ -167,6 +172,8 @@ private:
     void dragTo(const QPoint &globalPos);
     void endDrag(const QPoint &globalPos);
     void showInfo(int index, const QPoint &localPos);
+    // Hands the clock to the drop handler, the grid's list saved without it.
+    void moveToDesktop(ClockInfo clock, const QPoint &globalOrigin);
     // The keys of the selection; true when the key was one of them.
     bool selectionKey(QKeyEvent *event);
     // Moves the selected clock to the index and saves.
@@ -185,6 +192,7 @@ private:
     QLabel *m_dragWindow = nullptr;
     Popover *m_infoPopover = nullptr;
     WorldClockPopoverInfoController *m_infoController = nullptr;
+    SampleTextButton *m_toDesktopButton = nullptr;
     QHash<QWidget *, QPointer<QPropertyAnimation>> m_moves;
     bool m_refreshing = false;
     // The focus came by Tab or a key; a click shows no selection.

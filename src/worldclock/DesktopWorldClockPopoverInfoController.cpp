@@ -7,8 +7,6 @@
 #include "worldclock/TransparentWorldClockWindow.h"
 #include "worldclock/WorldClockDesktopController.h"
 
-#include <QHBoxLayout>
-
 DesktopWorldClockPopoverInfoController::DesktopWorldClockPopoverInfoController(QWidget *parent)
     : WorldClockPopoverInfoController(parent), m_repin(new SampleTextButton(this))
 {
@@ -18,9 +16,7 @@ DesktopWorldClockPopoverInfoController::DesktopWorldClockPopoverInfoController(Q
     m_repin->setTextColor(QColor(0x2c, 0xab, 0xdf));
     m_repin->setHoverTextColor(QColor(0x4f, 0xc3, 0xf0));
     m_repin->setFocusGround(Qt::white);
-    buttonRow()->insertWidget(1, m_repin);
-    // Tab goes as the buttons stand, left to right.
-    setTabOrder(m_repin, removeButton());
+    addActionButton(m_repin);
     connect(m_repin, &SampleTextButton::actionSent, this, &DesktopWorldClockPopoverInfoController::repinCurrentClock);
 }
 
@@ -70,7 +66,8 @@ void DesktopWorldClockPopoverInfoController::presentForWindow(TransparentWorldCl
     desktopClockInfoPopover().showRelativeToRect(QRect(globalPos, QSize(1, 1)));
     controller.setDesktopClockInfo(*window->clockInfo());
     controller.fillWorldClockInfo();
-    controller.setFocus(Qt::PopupFocusReason);
+    // The keys start on the first action, as in the grid's info.
+    controller.firstActionButton()->setFocus(Qt::PopupFocusReason);
     if (EventMonitor *monitor = desktopClockInfoMonitor().get())
         monitor->start();
 }

@@ -85,6 +85,22 @@ WorldClockPopoverInfoController::WorldClockPopoverInfoController(QWidget *parent
     connect(m_remove, &SampleTextButton::actionSent, this, [this] { removeCurrentClock(); });
 }
 
+void WorldClockPopoverInfoController::addActionButton(SampleTextButton *button)
+{
+    m_buttons->insertWidget(m_buttons->indexOf(m_remove), button);
+    setTabOrder(button, m_remove);
+}
+
+SampleTextButton *WorldClockPopoverInfoController::firstActionButton() const
+{
+    for (int i = 0; i < m_buttons->count(); ++i) {
+        auto *button = qobject_cast<SampleTextButton *>(m_buttons->itemAt(i)->widget());
+        if (button && !button->isHidden())
+            return button;
+    }
+    return m_remove;
+}
+
 void WorldClockPopoverInfoController::setClockInfo(const ClockInfo &clock)
 {
     m_clockInfo = clock;

@@ -35,16 +35,16 @@ public:
     QLabel *sunriseTimeTextField() const { return m_sunrise; }
     QLabel *sunsetTimeTextField() const { return m_sunset; }
     SampleTextButton *removeButton() const { return m_remove; }
+    // Puts a further action before Remove, in the Tab order too.
+    void addActionButton(SampleTextButton *button);
+    // The leftmost action shown: where the keyboard starts.
+    SampleTextButton *firstActionButton() const;
 
     // "Paris, Europe" for a clock named Paris in Europe/Paris; the region
     // alone (the zone's first component) when the name is empty.
     static QString cityAndRegionText(const ClockInfo &clock);
 
     virtual void removeCurrentClock();
-
-protected:
-    // The row of action buttons, for controllers with more actions.
-    QHBoxLayout *buttonRow() const { return m_buttons; }
 
 private:
     ClockInfo m_clockInfo;

@@ -108,6 +108,7 @@ private slots:
 
     void init()
     {
+        CustomMenuItem::setPointerSource([] { return QPoint(-1000, -1000); });
         clockIsAnchored = false;
         defaults().removeObject("ClockWindowLevelKey");
         defaults().removeObject("ClockIsAchoredOnDesktop");
@@ -224,30 +225,45 @@ private slots:
         QVERIFY(statusMenuPopover().isShown());
     }
 
-    // Opened by a key, the menu lights its first row; opened by the pointer,
-    // none. The arrows go round; a menu opened again after keys starts unlit.
+    // Opened by a key, the menu lights its first row, wherever the pointer
+    // rests; opened by the pointer, only the row under it. The arrows go
+    // round, each one moving, from the row under the pointer too; a menu
+    // opened again after keys starts unlit.
     void keysMoveTheLight_data()
     {
         QTest::addColumn<bool>("byKeyboard");
+        QTest::addColumn<QString>("pointerOver");
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("lit");
         const int down = Qt::Key_Down, up = Qt::Key_Up;
-        QTest::newRow("opened by a key") << true << QList<int>{} << "preferencesRow";
-        QTest::newRow("opened by the pointer") << false << QList<int>{} << "";
-        QTest::newRow("Down twice") << true << QList<int>{down, down} << "levelNormalRow";
-        QTest::newRow("Up from the first") << true << QList<int>{up} << "quitRow";
-        QTest::newRow("Down from the last") << true << QList<int>{up, down} << "preferencesRow";
-        QTest::newRow("Tab") << true << QList<int>{int(Qt::Key_Tab)} << "levelOnTopRow";
+        QTest::newRow("opened by a key") << true << "" << QList<int>{} << "preferencesRow";
+        QTest::newRow("opened by the pointer") << false << "" << QList<int>{} << "";
+        QTest::newRow("Down twice") << true << "" << QList<int>{down, down} << "levelNormalRow";
+        QTest::newRow("Up from the first") << true << "" << QList<int>{up} << "quitRow";
+        QTest::newRow("Down from the last") << true << "" << QList<int>{up, down} << "preferencesRow";
+        QTest::newRow("Tab") << true << "" << QList<int>{int(Qt::Key_Tab)} << "levelOnTopRow";
+        QTest::newRow("by a key, the pointer over Quit") << true << "quitRow" << QList<int>{} << "preferencesRow";
+        QTest::newRow("by the pointer over Center") << false << "centerRow" << QList<int>{} << "centerRow";
+        QTest::newRow("by the pointer over Center, Down") << false << "centerRow" << QList<int>{down} << "lockRow";
     }
     void keysMoveTheLight()
     {
         QFETCH(bool, byKeyboard);
+        QFETCH(QString, pointerOver);
         QFETCH(QList<int>, keys);
         QFETCH(QString, lit);
+        if (!pointerOver.isEmpty()) {
+            // Where that row shows once the menu is open.
+            openMenu(false);
+            const QPoint over = m_menu->row(pointerOver)->mapToGlobal(QPoint(20, 10));
+            statusMenuPopover().close();
+            CustomMenuItem::setPointerSource([over] { return over; });
+        }
         openMenu(byKeyboard);
         type(keys);
         QCOMPARE(litRows(), lit.isEmpty() ? QStringList{} : QStringList{lit});
         statusMenuPopover().close();
+        CustomMenuItem::setPointerSource([] { return QPoint(-1000, -1000); });
         openMenu(false);
         QCOMPARE(litRows(), QStringList{});
     }

@@ -88,6 +88,12 @@ void walkWithTab(QWidget *window, QList<QWidget *> &reached)
         QTest::keyClick(tempelo_test::keyTarget(window), Qt::Key_Tab);
         QWidget *stop = QApplication::focusWidget();
         QVERIFY2(stop && stop != window, qPrintable(QStringLiteral("step %1").arg(step)));
+        // A stop of several parts, the links of a text, keeps the focus while
+        // Tab goes through them.
+        if (!reached.isEmpty() && stop == reached.last()) {
+            before = window->grab().toImage();
+            continue;
+        }
         if (reached.contains(stop))
             break;
         reached << stop;

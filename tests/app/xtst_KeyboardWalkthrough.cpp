@@ -33,6 +33,7 @@
 #include "ui/controls/steppers/CircleStepper.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "worldclock/ClockInfo.h"
+#include "worldclock/DesktopWorldClockInfo.h"
 #include "worldclock/WorldClockViewController.h"
 
 #include <QAbstractSpinBox>
@@ -340,6 +341,46 @@ class TestKeyboardWalkthrough : public QObject
         return times;
     }
 
+    // The names of the world clocks stored under the key: the grid's or the
+    // desktop's.
+    static QStringList storedNames(const QString &key)
+    {
+        QStringList names;
+        for (const ClockInfo &clock :
+             ClockInfo::unarchive(tempelo_test::storedDefaults().value(key).toVariant()).value_or(QList<ClockInfo>()))
+            names << clock.clockName;
+        return names;
+    }
+
+    // In the open search of the world clocks, a city typed, found and added
+    // by Down and Return; its name once the grid stored it.
+    static QString cityAddedByKeys(const QString &preferences)
+    {
+        const QImage before = tempelo_test::settledGrab(preferences);
+        runTool("xdotool", {"type", "--delay", "80", "par"});
+        if (!tempelo_test::grabChangedAndSettled(preferences, before)) {
+            qWarning() << "no city found";
+            return {};
+        }
+        tempelo_test::screenshotOf(QStringLiteral("keyboard"), QStringLiteral("city"));
+        keys({"Down", "Return"});
+        QStringList added;
+        waitUntil(
+            [&] {
+                added = storedNames(ClockInfo::gridKey()).filter("par", Qt::CaseInsensitive);
+                return !added.isEmpty();
+            },
+            stretched(5000));
+        return added.value(0);
+    }
+
+    // The ring of the grid's selection along the top of the first cell, where
+    // the faces, whose hands move on, draw nothing.
+    QRect firstCellRing() const
+    {
+        return QRect(m_places.clockGrid.topLeft(), QSize(m_places.clockGrid.width() / 5, 4));
+    }
+
     // The stored value of a default once the program has written it.
     static QJsonValue storedOnce(const QString &key, const QJsonValue &value)
     {
@@ -373,6 +414,30 @@ private slots:
         QVERIFY2(!opened(QStringLiteral("statusMenuPopover")).isEmpty(), "Shift+F10 opened no menu");
         keys({"Escape"});
         QVERIFY2(closed(QStringLiteral("statusMenuPopover")), "Esc left the menu open");
+        CHECKED(tempelo_test::quit(*m_program));
+    }
+
+    // The pointer rests where the clock's menu opens, over its last row,
+    // Quit: opened by the Menu key, the menu still lights its first row, so
+    // Return opens the preferences and the program goes on.
+    void menuOverTheRestingPointer()
+    {
+        const QString clock = clockWithKeyboard();
+        QVERIFY2(!clock.isEmpty(), "the clock window did not get the keyboard");
+        keys({"Menu"});
+        const QString menu = opened(QStringLiteral("statusMenuPopover"));
+        QVERIFY2(!menu.isEmpty(), "the Menu key opened no menu");
+        const QRect shown = tempelo_test::geometryOf(menu);
+        keys({"Escape"});
+        QVERIFY2(closed(QStringLiteral("statusMenuPopover")), "Esc left the menu open");
+        // The middle of Quit, the last row, 30 high above an 8 margin.
+        const QPoint quit(shown.left() + shown.width() / 2, shown.bottom() - 8 - 15);
+        runTool("xdotool", {"mousemove", "--sync", QString::number(quit.x()), QString::number(quit.y())});
+        QVERIFY(focused(clock));
+        QVERIFY2(!preferencesFromMenu().isEmpty(), "Return on the menu did not open the preferences");
+        QCOMPARE(m_program->state(), QProcess::Running);
+        keys({"Escape"});
+        QVERIFY2(closed(QStringLiteral("Tempelo PRO Preferences")), "Esc left the preferences window open");
         CHECKED(tempelo_test::quit(*m_program));
     }
 
@@ -412,14 +477,23 @@ private slots:
         QVERIFY2(tabTo(preferences, m_places.settingsItem, 4, "Down"), "the arrows did not reach the settings");
 
         // The list opens on the current style, Default; Down goes to the
-        // next, Midnight, and Return chooses it.
+        // next, Midnight, and Return chooses it, wherever the pointer rests.
         QVERIFY2(tabTo(preferences, m_places.interfaceStyle), "Tab did not reach the interface style");
         // Esc closes the list alone, the focus back on its button.
         xcb_window_t list = opensWindow("space");
         QVERIFY2(list, "Space opened no list");
+        QRect listArea;
+        for (const tempelo_test::X11Window &w : tempelo_test::windowTree())
+            if (w.id == list)
+                listArea = w.geometry;
+        QVERIFY(!listArea.isEmpty());
         keys({"Escape"});
         QVERIFY2(hidden(list), "Esc left the list open");
         QCOMPARE(windowsNamed(QStringLiteral("Tempelo PRO Preferences")).size(), 1);
+        // Resting on the list's last row where it opens again, the pointer
+        // takes no light from the choice.
+        const QPoint lastRow(listArea.center().x(), listArea.bottom() - 12);
+        runTool("xdotool", {"mousemove", "--sync", QString::number(lastRow.x()), QString::number(lastRow.y())});
         list = opensWindow("space");
         QVERIFY2(list, "Space opened no list again");
         keys({"Down", "Return"});
@@ -526,24 +600,8 @@ private slots:
         QVERIFY2(tempelo_test::alikeIn(searchClosed, plusFocused, m_places.addClockButton),
                  "+ did not have the keyboard again");
         QVERIFY2(redrawnBy(preferences, "space"), "Space on + opened no search again");
-        const QImage before = tempelo_test::settledGrab(preferences);
-        runTool("xdotool", {"type", "--delay", "80", "par"});
-        QVERIFY2(tempelo_test::grabChangedAndSettled(preferences, before), "no city found");
-        tempelo_test::screenshotOf(QStringLiteral("keyboard"), QStringLiteral("city"));
-        keys({"Down", "Return"});
-        const auto gridNames = [] {
-            QStringList names;
-            for (const ClockInfo &clock :
-                 ClockInfo::unarchive(tempelo_test::storedDefaults().value(ClockInfo::gridKey()).toVariant())
-                     .value_or(QList<ClockInfo>()))
-                names << clock.clockName;
-            return names;
-        };
-        QVERIFY2(waitUntil([&] { return !gridNames().filter("par", Qt::CaseInsensitive).isEmpty(); }, stretched(5000)),
-                 qPrintable(gridNames().join(", ")));
-        // The ring of the selection lies along the top of the first cell, where
-        // the faces, whose hands move on, draw nothing.
-        const QRect ring(m_places.clockGrid.topLeft(), QSize(m_places.clockGrid.width() / 5, 4));
+        QVERIFY2(!cityAddedByKeys(preferences).isEmpty(), qPrintable(storedNames(ClockInfo::gridKey()).join(", ")));
+        const QRect ring = firstCellRing();
         QVERIFY2(tabTo(preferences, ring), "Tab did not reach the grid");
         const QImage gridFocused = tempelo_test::settledGrab(preferences);
         const xcb_window_t info = opensWindow("space");
@@ -555,7 +613,8 @@ private slots:
             preferences, [&](const QImage &now) { return tempelo_test::alikeIn(now, gridFocused, ring); }, stretched(5000));
         QVERIFY2(tempelo_test::alikeIn(back, gridFocused, ring), "the grid did not have the keyboard again");
         keys({"Delete"});
-        QVERIFY2(waitUntil([&] { return gridNames().isEmpty(); }, stretched(5000)), qPrintable(gridNames().join(", ")));
+        QVERIFY2(waitUntil([&] { return storedNames(ClockInfo::gridKey()).isEmpty(); }, stretched(5000)),
+                 qPrintable(storedNames(ClockInfo::gridKey()).join(", ")));
         keys({"Escape"});
         QVERIFY2(closed(QStringLiteral("Tempelo PRO Preferences")), "Esc left the preferences window open");
         CHECKED(tempelo_test::quit(*m_program));
@@ -592,6 +651,49 @@ private slots:
         QVERIFY2(asBefore(tempelo_test::grabUntil(preferences, asBefore, stretched(5000))), "Esc left the sheet open");
         keys({"Escape"});
         QVERIFY2(closed(QStringLiteral("Tempelo PRO Preferences")), "Esc left the preferences window open");
+        CHECKED(tempelo_test::quit(*m_program));
+    }
+
+    // A world clock goes to the desktop by keys as a drag takes it there: the
+    // Menu key on the grid opens its info on "Put on desktop", and Space puts
+    // it there. On the desktop clock, given the keyboard, the Menu key opens
+    // its info on "Pin to grid", and Space brings it back.
+    void worldClockToTheDesktopAndBackByKeys()
+    {
+        QVERIFY(!m_places.addClockButton.isEmpty());
+        QVERIFY2(!clockWithKeyboard().isEmpty(), "the clock window did not get the keyboard");
+        const QString preferences = preferencesFromMenu();
+        QVERIFY2(!preferences.isEmpty(), "the preferences window did not open with the keyboard");
+        QVERIFY2(tabTo(preferences, m_places.customizeItem), "Tab did not reach the principal menu");
+        QVERIFY2(tabTo(preferences, m_places.worldClockItem, 2, "Down"), "the arrows did not reach the world clocks");
+        QVERIFY2(tabTo(preferences, m_places.addClockButton), "Tab did not reach the + button");
+        QVERIFY2(redrawnBy(preferences, "space"), "Space on + opened no search");
+        const QString city = cityAddedByKeys(preferences);
+        QVERIFY2(!city.isEmpty(), qPrintable(storedNames(ClockInfo::gridKey()).join(", ")));
+        QVERIFY2(tabTo(preferences, firstCellRing()), "Tab did not reach the grid");
+
+        const xcb_window_t info = opensWindow("Menu");
+        QVERIFY2(info, "the Menu key on the grid opened no info");
+        keys({"space"});
+        QVERIFY2(hidden(info), "Space left the info open");
+        const QString desktopClock = opened(city);
+        QVERIFY2(!desktopClock.isEmpty(), "no clock came on the desktop");
+        QVERIFY(waitUntil([&] { return storedNames(DesktopWorldClockInfo::desktopKey()) == QStringList{city}; },
+                          stretched(5000)));
+        QVERIFY(storedNames(ClockInfo::gridKey()).isEmpty());
+        tempelo_test::screenshotOf(QStringLiteral("keyboard"), QStringLiteral("clock-on-desktop"));
+
+        runTool("xdotool", {"windowactivate", desktopClock});
+        QVERIFY2(focused(desktopClock), "the desktop clock did not get the keyboard");
+        const xcb_window_t desktopInfo = opensWindow("Menu");
+        QVERIFY2(desktopInfo, "the Menu key on the desktop clock opened no info");
+        tempelo_test::screenshotOf(QStringLiteral("keyboard"), QStringLiteral("pin-to-grid"));
+        keys({"space"});
+        QVERIFY2(hidden(desktopInfo), "Space on Pin to grid left the info open");
+        QVERIFY2(closed(city), "the clock stayed on the desktop");
+        QVERIFY2(waitUntil([&] { return storedNames(ClockInfo::gridKey()) == QStringList{city}; }, stretched(5000)),
+                 qPrintable(storedNames(ClockInfo::gridKey()).join(", ")));
+        QVERIFY(storedNames(DesktopWorldClockInfo::desktopKey()).isEmpty());
         CHECKED(tempelo_test::quit(*m_program));
     }
 

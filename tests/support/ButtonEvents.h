@@ -10,7 +10,8 @@ namespace button_events {
 
 inline void enter(QWidget *w)
 {
-    QEnterEvent e(QPointF(w->width() / 2.0, w->height() / 2.0), QPointF(), QPointF());
+    const QPointF centre(w->width() / 2.0, w->height() / 2.0);
+    QEnterEvent e(centre, centre, w->mapToGlobal(centre));
     QApplication::sendEvent(w, &e);
 }
 

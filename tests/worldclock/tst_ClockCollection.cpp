@@ -624,8 +624,8 @@ private slots:
                      qPrintable(QStringLiteral("cell %1").arg(i)));
     }
 
-    // What a right click does: the selected clock's info, with its Remove
-    // button holding the keyboard; Esc closes the popover alone and the grid
+    // What a right click does: the selected clock's info, with its first
+    // action holding the keyboard; Esc closes the popover alone and the grid
     // has the keyboard again, its selection where it was.
     void keysOpenTheSelectedClocksInfo_data()
     {
@@ -650,7 +650,7 @@ private slots:
         QVERIFY(grid->infoPopover()->isShown());
         QCOMPARE(grid->infoController()->clockInfo(), cities.at(1));
         QCOMPARE(grid->infoController()->cityAndCountryTextField()->text(), QStringLiteral("Tokyo, Asia"));
-        QVERIFY(grid->infoController()->removeButton()->hasFocus());
+        QVERIFY(grid->infoController()->firstActionButton()->hasFocus());
 
         QTest::keyClick(tempelo_test::keyTarget(grid->infoPopover()), Qt::Key_Escape);
         QVERIFY(!grid->infoPopover()->isShown());
@@ -700,6 +700,51 @@ private slots:
         QVERIFY(storedGrid().isEmpty());
         QCOMPARE(grid->selectedIndex(), -1);
         QVERIFY(!(grid->focusPolicy() & Qt::TabFocus));
+    }
+
+    // The info's first action, where the keyboard starts, does what a drag
+    // out of the grid does: the clock goes to the desktop where its cell
+    // stands, the grid's list is stored without it, and the grid keeps the
+    // keyboard on the clock that took the cell. With nobody to take it,
+    // there is no such action and the keyboard starts on Remove.
+    void keysPutTheSelectedClockOnTheDesktop_data()
+    {
+        QTest::addColumn<bool>("handlerInstalled");
+        QTest::newRow("the desktop takes it") << true;
+        QTest::newRow("nobody takes it") << false;
+    }
+    void keysPutTheSelectedClockOnTheDesktop()
+    {
+        QFETCH(bool, handlerInstalled);
+        if (!handlerInstalled)
+            ClockCollection::setDropOnDesktopHandler({});
+        const QList<ClockInfo> cities = fiveCities();
+        ClockInfo::save(ClockInfo::gridKey(), cities);
+        GridOnScreen screen;
+        ClockCollection *grid = screen.grid;
+        screen.tabIn();
+        const QPoint cell = grid->mapToGlobal(screen.centre(1));
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Menu);
+        QVERIFY(grid->infoPopover()->isShown());
+        QWidget *first = grid->infoController()->firstActionButton();
+        QVERIFY(first->hasFocus());
+        if (!handlerInstalled) {
+            QCOMPARE(first, grid->infoController()->removeButton());
+            return;
+        }
+        QCOMPARE(first->objectName(), QStringLiteral("putClockOnDesktop"));
+        QTest::keyClick(tempelo_test::keyTarget(grid->infoPopover()), Qt::Key_Space);
+        QVERIFY(m_dropped);
+        QCOMPARE(m_dropped->first, cities.at(1));
+        QCOMPARE(m_dropped->second, cell - QPoint(100, 100));
+        QCOMPARE(grid->clocksInfo().size(), 4);
+        QCOMPARE(storedGrid(), grid->clocksInfo());
+        QVERIFY(!storedGrid().contains(cities.at(1)));
+        QVERIFY(!grid->infoPopover()->isShown());
+        QTRY_VERIFY(grid->hasFocus());
+        QCOMPARE(grid->selectedClock(), cities.at(2).identifier);
+        QVERIFY(grid->showsSelection());
     }
 
     // Ctrl and an arrow move the selected clock to the neighbouring cell, as

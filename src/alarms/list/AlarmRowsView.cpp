@@ -131,6 +131,12 @@ bool AlarmRowsView::eventFilter(QObject *watched, QEvent *event)
 
 void AlarmRowsView::reload(const QList<AlarmObject> &alarms, CellPrepare prepare)
 {
+    // A row's check box with the keyboard hands it to the same alarm's new
+    // row: storing what the box did reloads the list under the user's key.
+    QString focusedAlarm;
+    for (AlarmCellView *old : std::as_const(m_made))
+        if (window()->focusWidget() == old->alarmStateButton())
+            focusedAlarm = old->objectName();
     // At once, as before: a reload replaces rows whose alarms may be gone.
     for (AlarmCellView *old : std::as_const(m_made))
         delete old;
@@ -142,6 +148,15 @@ void AlarmRowsView::reload(const QList<AlarmObject> &alarms, CellPrepare prepare
     m_selected = -1;
     followView();
     selectRow(keep);
+    if (focusedAlarm.isEmpty())
+        return;
+    for (int row = 0; row < m_alarms.size(); ++row) {
+        if (m_alarms.at(row).uuid == focusedAlarm) {
+            if (AlarmCellView *made = cell(row))
+                made->alarmStateButton()->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 void AlarmRowsView::removeRow(int row)

@@ -3,10 +3,13 @@
 #include "core/VersionChecks.h"
 #include "core/WebAddresses.h"
 #include "platform/WebBrowser.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/buttons/StandardTextButton.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -82,6 +85,14 @@ AboutController::AboutController(QWidget *parent) : QWidget(parent)
     m_creditsLabel->setObjectName(QStringLiteral("creditsLabel"));
     m_creditsLabel->setWordWrap(true);
     m_creditsLabel->setTextFormat(Qt::RichText);
+    // Tab reaches each link in turn, as it reaches the buttons.
+    m_creditsLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_creditsLabel->setFocusPolicy(Qt::TabFocus);
+    m_creditsLabel->installEventFilter(this);
+    // The text stands clear of the ring the label wears while a link has the
+    // keyboard; the link itself is framed by the label.
+    m_creditsLabel->setContentsMargins(4, 3, 4, 3);
+    FocusMark::attach(m_creditsLabel, 4, {Qt::white, {}});
     // The credits' links go the same way as the buttons'.
     connect(m_creditsLabel, &QLabel::linkActivated, this, [this](const QString &link) { openLink(QUrl(link)); });
     layout->addWidget(m_creditsLabel);
@@ -115,6 +126,21 @@ void AboutController::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     viewWillAppear();
+}
+
+bool AboutController::eventFilter(QObject *watched, QEvent *event)
+{
+    // The label opens its lit link on Return alone; Space, which presses
+    // every button here, opens it too.
+    if (watched == m_creditsLabel && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_creditsLabel, &enter);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AboutController::viewWillAppear()

@@ -9,6 +9,7 @@ class QLabel;
 // the credits (with the attribution the city data's licence asks for) and
 // three links that open in the default browser. Where the desktop has no
 // browser, a line under the links says so and gives the address to copy.
+// The credits' links are Tab stops of their own, opened by Return or Space.
 class AboutController : public QWidget
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void openLink(const QUrl &url);

@@ -6,6 +6,7 @@
 #include "ui/buttons/OneShotTimer.h"
 #include "ui/theme/InterfaceColors.h"
 
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,8 +67,33 @@ void ArrowButton::pauseWhileLoading()
         spinner->startAnimation();
         spinner->show();
     }
-    setEnabled(false);
+    m_paused = true;
+    // Disabled, a button with the focus would pass it on.
+    if (!hasFocus())
+        setEnabled(false);
     OneShotTimer::schedule(this, 1100, [this] { reenable(); });
+}
+
+bool ArrowButton::hitButton(const QPoint &pos) const
+{
+    return !m_paused && QAbstractButton::hitButton(pos);
+}
+
+void ArrowButton::keyPressEvent(QKeyEvent *event)
+{
+    if (m_paused && event->key() == Qt::Key_Space) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void ArrowButton::keyReleaseEvent(QKeyEvent *event)
+{
+    const bool wasPressed = isDown();
+    QAbstractButton::keyReleaseEvent(event);
+    if (wasPressed && !isDown() && !event->isAutoRepeat() && event->key() == Qt::Key_Space)
+        pauseWhileLoading();
 }
 
 void ArrowButton::mouseReleaseEvent(QMouseEvent *event)
@@ -80,6 +106,7 @@ void ArrowButton::mouseReleaseEvent(QMouseEvent *event)
 
 void ArrowButton::reenable()
 {
+    m_paused = false;
     setEnabled(true);
     // Hidden and stopped, so a spinner never keeps turning out of sight.
     if (ProgressIndicator *spinner = CustomizeObjects::shared().backOrNextSketchLoader) {
@@ -91,7 +118,7 @@ void ArrowButton::reenable()
 void ArrowButton::triggerAction()
 {
     // Without an action nothing loads, so the spinner is not shown at all.
-    if (!isEnabled() || !hasAction())
+    if (!isEnabled() || m_paused || !hasAction())
         return;
     emit clicked(false);
     pauseWhileLoading();

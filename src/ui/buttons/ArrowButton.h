@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 
-// Back / next arrow beside the clock sketch. A click pages the sketch; while
-// the neighbouring sketch loads the shared spinner shows and the button rests
-// disabled for 1.1 s. Follows the interface's sketch arrow colours.
+// Back / next arrow beside the clock sketch. A click, or Space on the arrow
+// with the keyboard, pages the sketch; while the neighbouring sketch loads the
+// shared spinner shows and the button rests for 1.1 s: disabled, or, holding
+// the keyboard, deaf to the pointer and the keys so that it keeps the focus.
+// Follows the interface's sketch arrow colours.
 class ArrowButton : public QAbstractButton
 {
     Q_OBJECT
@@ -27,6 +29,8 @@ public:
     void triggerAction();
     void reenable();
     bool hasAction() const;
+    // Resting after a page, disabled or not.
+    bool isPaused() const { return m_paused; }
 
     QSize sizeHint() const override { return {32, 70}; }
 
@@ -35,12 +39,16 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
 
 private:
     void redrawSelf();
     void pauseWhileLoading();
 
     bool m_oppositeArrow = false;
+    bool m_paused = false;
     QColor m_arrowColor;
     QColor m_highlightColor;
     ArrowButtonCell m_cell;

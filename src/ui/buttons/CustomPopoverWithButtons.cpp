@@ -158,16 +158,17 @@ void CustomPopoverWithButtons::highlightChoice()
 void CustomPopoverWithButtons::keyPressEvent(QKeyEvent *event)
 {
     // Here only while no row has the focus, in a list opened by the pointer:
-    // the row under it is lit, else the current choice.
-    if (KeyboardRows::isPlain(event) && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+    // the light moves on from the row under it, else from the current choice.
+    const QList<PopButton *> all = rows();
+    const PopButton *from = nullptr;
+    for (const PopButton *row : all) {
+        if (row->isHovered())
+            from = row;
+        else if (row->isSelected() && !from)
+            from = row;
+    }
+    if (m_scroller && KeyboardRows::stepInto<PopButton>(m_scroller->widget(), from, event)) {
         event->accept();
-        for (PopButton *row : rows()) {
-            if (row->isHovered()) {
-                row->setFocus(Qt::PopupFocusReason);
-                return;
-            }
-        }
-        highlightChoice();
         return;
     }
     QWidget::keyPressEvent(event);

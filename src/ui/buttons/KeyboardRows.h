@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/buttons/PointerRest.h"
+
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QList>
 #include <QWidget>
@@ -9,9 +12,10 @@
 // The keys of a menu or a list whose rows are widgets side by side in one
 // parent: the arrows move the keyboard focus to the row above or below
 // (round from the last to the first), Return, Enter and Space choose the row
-// that has it. A row with the focus is the highlighted one; the pointer
-// entering a row while another row of the panel has the focus takes the
-// highlight along, so there is never more than one.
+// that has it. A row with the focus is the highlighted one; the row under
+// the pointer gives the highlight up to the arrows until the pointer moves,
+// and the pointer entering a row while another row of the panel has the
+// focus takes the highlight along, so there is never more than one.
 namespace KeyboardRows {
 
 inline bool isPlain(const QKeyEvent *event)
@@ -56,19 +60,62 @@ template <class Row> bool focusEnd(const QWidget *parent, bool first, Qt::FocusR
     return true;
 }
 
+inline bool isUpOrDown(const QKeyEvent *event)
+{
+    return isPlain(event) && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down);
+}
+
+// Where Up or Down leads among rows: from `from` to its neighbour, round the
+// ends; from no row (or one not among them) to the first row for Down, the
+// last for Up. None when there is no row.
+template <class Row> Row *along(const QList<Row *> &rows, const Row *from, int key)
+{
+    if (rows.isEmpty())
+        return nullptr;
+    const qsizetype n = rows.size();
+    const qsizetype at = rows.indexOf(const_cast<Row *>(from));
+    if (at < 0)
+        return key == Qt::Key_Down ? rows.first() : rows.last();
+    return rows.at(key == Qt::Key_Down ? (at + 1) % n : (at + n - 1) % n);
+}
+
+// An arrow gives the light to `lit`: the row under the pointer shows unlit,
+// as if the pointer had left it, until the pointer moves again.
+template <class Row> void keysTakeTheLight(const QWidget *parent, const QList<Row *> &rows, Row *lit)
+{
+    PointerRest::holdFor(const_cast<QWidget *>(parent));
+    for (Row *row : rows) {
+        if (row != lit) {
+            QEvent left(QEvent::Leave);
+            QCoreApplication::sendEvent(row, &left);
+        }
+    }
+    lit->setFocus(Qt::PopupFocusReason);
+}
+
 // Up and Down from row: the focus moves to its neighbour. True when the key
 // was one of them.
 template <class Row> bool step(Row *row, const QKeyEvent *event)
 {
-    if (!isPlain(event) || (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down))
+    if (!isUpOrDown(event))
         return false;
     const QList<Row *> rows = rowsOf<Row>(row->parentWidget());
-    const qsizetype at = rows.indexOf(row);
-    if (at < 0)
-        return true;
-    const qsizetype n = rows.size();
-    const qsizetype next = event->key() == Qt::Key_Down ? (at + 1) % n : (at + n - 1) % n;
-    rows.at(next)->setFocus(event->key() == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (rows.contains(row))
+        keysTakeTheLight(row->parentWidget(), rows, along(rows, row, event->key()));
+    return true;
+}
+
+// Up and Down in a panel none of whose rows has the focus: every arrow moves,
+// from the row the user sees lit (under the pointer, or the current choice:
+// `from`), or from no row into the first or the last. True when the key was
+// one of them.
+template <class Row> bool stepInto(const QWidget *parent, const Row *from, const QKeyEvent *event)
+{
+    if (!isUpOrDown(event))
+        return false;
+    const QList<Row *> rows = rowsOf<Row>(parent);
+    if (Row *next = along(rows, from, event->key()))
+        keysTakeTheLight(parent, rows, next);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/KeyboardRows.h"
+#include "ui/buttons/PointerRest.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -61,6 +62,8 @@ void PopButton::paintEvent(QPaintEvent *)
 
 void PopButton::enterEvent(QEnterEvent *)
 {
+    if (PointerRest::holds(this))
+        return;
     KeyboardRows::followPointer(this);
     m_hover = true;
     update();

@@ -6,6 +6,7 @@
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/CustomPopoverWithButtons.h"
 #include "ui/buttons/FocusMark.h"
+#include "ui/buttons/PointerRest.h"
 #include "ui/buttons/PopUpTitles.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -295,8 +296,11 @@ void PopUpBorderedButton::keyPressEvent(QKeyEvent *event)
         event->accept();
         if (!isEnabled())
             return;
+        // Opened by a key, the list answers the keys from its first look,
+        // whatever row the pointer rests on where it opens.
+        if (!isListShown() && m_popup)
+            PointerRest::holdFor(m_popup);
         toggleList();
-        // Opened by a key, the list answers the keys from its first look.
         if (isListShown())
             m_popup->highlightChoice();
         return;

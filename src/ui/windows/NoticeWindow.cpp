@@ -9,9 +9,12 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -60,6 +63,32 @@ NoticeWindow *NoticeWindow::current()
     return shownNoticeWindow().data();
 }
 
+QKeySequence NoticeWindow::reachKeys()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
+}
+
+void NoticeWindow::takeKeyboard()
+{
+    // Only now, asked by the user: until then the window takes no focus.
+    // The native window's flag alone: the widget's would remake it hidden.
+    if (QWindow *native = windowHandle())
+        native->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+    raise();
+    activateWindow();
+    m_close->setFocus(Qt::ShortcutFocusReason);
+}
+
+void NoticeWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 NoticeWindow::NoticeWindow()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       m_panel(new FilledView(this)),
@@ -80,10 +109,18 @@ NoticeWindow::NoticeWindow()
     m_close->setTitle(QStringLiteral("Close"));
     m_close->setFixedSize(m_close->sizeHint());
     connect(m_close, &SampleTextButton::actionSent, this, &QWidget::close);
+    // Typed in any window of the program while this one shows.
+    auto *reach = new QShortcut(reachKeys(), this);
+    reach->setContext(Qt::ApplicationShortcut);
+    connect(reach, &QShortcut::activated, this, &NoticeWindow::takeKeyboard);
+    auto *hint = noticeLabel(QStringLiteral("%1 in a Tempelo PRO window brings the keyboard here; Esc closes.")
+                                 .arg(reachKeys().toString(QKeySequence::NativeText)),
+                             11, QFont::Normal, InterfaceColors::allLabelsColors(), m_panel);
+    hint->setObjectName(QStringLiteral("reachKeysHint"));
 
     m_notices->setSpacing(12);
     auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    buttons->addWidget(hint, 1);
     buttons->addWidget(m_close);
     auto *column = new QVBoxLayout(m_panel);
     column->setContentsMargins(20, 16, 20, 10);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -12,9 +13,11 @@ class SampleTextButton;
 // not kept, a file set aside) when no notification service takes them: on a
 // desktop with neither a service nor a tray they would reach no one. It sits
 // in the lower right corner of the primary screen in the interface colours
-// and stays until closed. It never takes the keyboard: it shows without
-// activating and accepts no focus, so a full-screen program keeps typing.
-// Notices arriving while it shows are added beneath the others.
+// and stays until closed. It never takes the keyboard by itself: it shows
+// without activating and accepts no focus, so a full-screen program keeps
+// typing. The user reaches it by the keys its last line names, typed in any
+// window of the program; it then has the keyboard, on Close, and Esc closes
+// it. Notices arriving while it shows are added beneath the others.
 class NoticeWindow : public QWidget
 {
     Q_OBJECT
@@ -29,13 +32,18 @@ public:
     static bool present(const QString &title, const QString &text);
     // The window on screen; none while no notice shows.
     static NoticeWindow *current();
+    // What brings the keyboard to the window from the program's others.
+    static QKeySequence reachKeys();
 
     QStringList titles() const { return m_titles; }
     QStringList texts() const { return m_texts; }
     SampleTextButton *closeButton() const { return m_close; }
+    // Gives the window the keyboard, on Close.
+    void takeKeyboard();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -1,3 +1,4 @@
+#include "KeyboardSteps.h"
 #include "TestMain.h"
 #include "UrlSink.h"
 
@@ -48,6 +49,34 @@ private slots:
         QVERIFY(link);
         link->click();
         QCOMPARE(m_sink.opened, QList<QUrl>{url});
+    }
+
+    // The credits' two links are Tab stops of their own, after the text and
+    // before the buttons; Space or Return opens the one Tab reached.
+    void creditLinksByKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+    void creditLinksByKeys()
+    {
+        QFETCH(int, key);
+        m_sink.opened.clear();
+        AboutController about;
+        tempelo_test::showActive(&about);
+        const auto type = [&](int typed) { QTest::keyClick(about.windowHandle(), Qt::Key(typed)); };
+        const QList<QUrl> links{QUrl(QStringLiteral("https://www.geonames.org/")),
+                                QUrl(QStringLiteral("https://creativecommons.org/licenses/by/4.0/"))};
+        for (qsizetype at = 0; at < links.size(); ++at) {
+            type(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), about.creditsLabel());
+            type(key);
+            QCOMPARE(m_sink.opened, links.first(at + 1));
+        }
+        type(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("mainWebSiteButton"));
     }
 
     // The program's own icon heads the window, and the credits carry the

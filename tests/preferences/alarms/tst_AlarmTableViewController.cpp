@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "DataFileLock.h"
+#include "KeyboardSteps.h"
 
 #include "../../alarms/AlarmsFixture.h"
 
@@ -167,6 +168,24 @@ private slots:
         QVERIFY(cell->alarmStateButton()->isChecked());
         QCOMPARE(cell->alarmImageDescription()->alpha()->target(), 1.0);
         QCOMPARE(cell->alarmImageDescription()->alpha()->current(), 1.0);
+    }
+
+    // Space on a row's switch stores the change and the list reloads under
+    // it: the keyboard stays on the same alarm's switch, so a second Space
+    // switches it back and Tab goes on to the next row.
+    void switchByKeysKeepsTheKeyboard()
+    {
+        auto page = pageWithThree();
+        tempelo_test::showActive(page.get());
+        const QString uuid = allAlarms.at(1).uuid;
+        page->alarmsTable()->cell(1)->alarmStateButton()->setFocus(Qt::TabFocusReason);
+        for (const bool on : {false, true}) {
+            QTest::keyClick(page->windowHandle(), Qt::Key_Space);
+            QCOMPARE(m_fixture->stored(uuid)->isEnabled, on);
+            QCOMPARE(QApplication::focusWidget(), page->alarmsTable()->cell(1)->alarmStateButton());
+        }
+        QTest::keyClick(page->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->alarmsTable()->cell(2)->alarmStateButton());
     }
 
     void failedSwitchLeavesEverythingAsItWas()

@@ -155,6 +155,7 @@ private slots:
         QCOMPARE(spy.count(), 1);
         // The mouse still acts as before, and does not take the focus.
         b->clearFocus();
+        timers.advance(2000);
         click(b);
         timers.advance(2000);
         QCOMPARE(spy.count(), 2);
@@ -325,27 +326,54 @@ private slots:
         QCOMPARE(b->alphaValue(), 0.5);
     }
 
+    // A click, or Space on the arrow with the keyboard, pages once and rests
+    // 1.1 s with the spinner turning; a second press in between does
+    // nothing. The keyboard's arrow rests with the focus kept, so Space
+    // pages again once the rest is over.
+    void arrowButtonPausesWithSpinner_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("click") << false;
+        QTest::newRow("Space") << true;
+    }
     void arrowButtonPausesWithSpinner()
     {
+        QFETCH(bool, byKey);
         FakeTimers timers;
         ProgressIndicator spinner(m_window.get());
         spinner.hide();
         CustomizeObjects::shared().backOrNextSketchLoader = &spinner;
         auto *b = make<ArrowButton>();
         QSignalSpy spy(b, &QAbstractButton::clicked);
-        click(b);
+        if (byKey) {
+            m_window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+            b->setFocus(Qt::TabFocusReason);
+        }
+        const auto press = [&] {
+            if (byKey)
+                QTest::keyClick(m_window->windowHandle(), Qt::Key_Space);
+            else
+                click(b);
+        };
+        press();
         QCOMPARE(spy.count(), 1);
-        QVERIFY(!b->isEnabled());
+        QVERIFY(b->isPaused());
+        QCOMPARE(b->isEnabled(), byKey);
+        QCOMPARE(b->hasFocus(), byKey);
         QVERIFY(spinner.isVisible());
         QVERIFY(spinner.isAnimating());
-        click(b);
+        press();
         QCOMPARE(spy.count(), 1);
         timers.advance(1099);
-        QVERIFY(!b->isEnabled());
+        QVERIFY(b->isPaused());
         timers.advance(1);
+        QVERIFY(!b->isPaused());
         QVERIFY(b->isEnabled());
         QVERIFY(!spinner.isVisible());
         QVERIFY(!spinner.isAnimating());
+        press();
+        QCOMPARE(spy.count(), 2);
         CustomizeObjects::shared().backOrNextSketchLoader = nullptr;
     }
 

@@ -8,6 +8,8 @@
 #include "ui/buttons/PopButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 
+#include <QCursor>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -74,11 +76,16 @@ class TestPopUpListKeys : public QObject
 
 private slots:
     void initTestCase() { AnimatedValue::setAnimationsEnabled(false); }
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_window.reset();
+        // Off every window the next case opens.
+        QCursor::setPos(QPoint(5000, 5000));
+    }
 
     // Opened by a key, the list lights the current choice (the top row when
-    // none is); opened by the pointer, no row until an arrow. The arrows go
-    // round the rows.
+    // none is); opened by the pointer, no row until an arrow, which moves on
+    // from the choice as every arrow moves. The arrows go round the rows.
     void arrowsMoveTheLight_data()
     {
         QTest::addColumn<QString>("current");
@@ -95,7 +102,9 @@ private slots:
         QTest::newRow("Down from the bottom") << "Blue" << space << QList<int>{down} << "Red";
         QTest::newRow("Up from the top") << "Red" << space << QList<int>{up} << "Blue";
         QTest::newRow("opened by the pointer") << "Green" << pointer << QList<int>{} << "";
-        QTest::newRow("pointer, then Down") << "Green" << pointer << QList<int>{down} << "Green";
+        QTest::newRow("pointer, then Down") << "Green" << pointer << QList<int>{down} << "Blue";
+        QTest::newRow("pointer, then Up") << "Green" << pointer << QList<int>{up} << "Red";
+        QTest::newRow("pointer, no choice, then Up") << "Grey" << pointer << QList<int>{up} << "Blue";
     }
     void arrowsMoveTheLight()
     {
@@ -118,6 +127,33 @@ private slots:
             button_events::enter(other);
             QCOMPARE(this->lit(), other->fullTitle());
         }
+    }
+
+    // Opened by a key over the resting pointer, as the window system tells
+    // the row under it that the pointer came in: the choice stays lit and the
+    // keys go on from it. Once the pointer moves, the row under it lights.
+    void restingPointerTakesNoLight()
+    {
+        make({"Red", "Green", "Blue"}, "Green");
+        // Over the top row, where the list opens again.
+        openByKey(Qt::Key_Space);
+        const QPoint rest = rowsDown().first()->mapToGlobal(QPoint(30, 12));
+        type(list(), Qt::Key_Escape);
+        QVERIFY(!m_button->isListShown());
+        QCursor::setPos(rest);
+        QTRY_COMPARE(QCursor::pos(), rest);
+        openByKey(Qt::Key_Space);
+        PopButton *top = rowsDown().first();
+        QCOMPARE(top->fullTitle(), QStringLiteral("Red"));
+        QCOMPARE(top->mapToGlobal(QPoint(30, 12)), rest);
+        const QPointF local = top->mapFromGlobal(QPointF(rest));
+        QEnterEvent arrived(local, local, QPointF(rest));
+        QApplication::sendEvent(top, &arrived);
+        QCOMPARE(lit(), QStringLiteral("Green"));
+        type(list(), Qt::Key_Down);
+        QCOMPARE(lit(), QStringLiteral("Blue"));
+        QCursor::setPos(rest + QPoint(4, 0));
+        QTRY_COMPARE(lit(), QStringLiteral("Red"));
     }
 
     // Return and Space choose the lit row as a click does; Esc closes and

@@ -18,7 +18,8 @@ using tempelo_test::waitUntil;
 
 // The notice window on an X desktop with openbox: notices stack in it, its
 // Close button ends it, and it never takes the keyboard from the program in
-// front, a full-screen one included, with or without a compositor.
+// front, a full-screen one included, with or without a compositor, until the
+// user asks for it by the keys its text names; it is then closed by keys.
 class TestNoticeWindow : public QObject
 {
     Q_OBJECT
@@ -75,8 +76,10 @@ private slots:
         QVERIFY(NoticeWindow::present(QStringLiteral("Interface themes reset"), QStringLiteral("Kept as x.broken.")));
         QCOMPARE(NoticeWindow::current(), window.data());
         QCOMPARE(window->titles(), (QStringList{"Changes will not be kept", "Interface themes reset"}));
+        const QString reach = NoticeWindow::reachKeys().toString(QKeySequence::NativeText);
         QCOMPARE(labelTexts(window),
-                 (QStringList{"Changes will not be kept", full, "Interface themes reset", "Kept as x.broken."}));
+                 (QStringList{reach + " in a Tempelo PRO window brings the keyboard here; Esc closes.",
+                              "Changes will not be kept", full, "Interface themes reset", "Kept as x.broken."}));
         // Every label shows whole.
         for (const QLabel *label : window->findChildren<QLabel *>()) {
             const QRect room = label->contentsRect();
@@ -116,6 +119,46 @@ private slots:
         QVERIFY(NoticeWindow::current());
         QVERIFY(NoticeWindow::current()->isVisible());
         QCOMPARE(NoticeWindow::current()->titles(), QStringList{"Your data is from a newer version"});
+    }
+
+    // From a window of the program, the keys the notice names give it the
+    // keyboard, on Close; Esc, or Space on Close, ends it, and the keyboard
+    // is back in the window it came from.
+    void closedByKeys_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("Esc") << "Escape";
+        QTest::newRow("Space on Close") << "space";
+    }
+    void closedByKeys()
+    {
+        QFETCH(QString, closing);
+        QWidget front;
+        front.setWindowTitle(QStringLiteral("A window of the program"));
+        auto *field = new QLineEdit(&front);
+        (new QVBoxLayout(&front))->addWidget(field);
+        front.resize(300, 100);
+        front.show();
+        front.activateWindow();
+        field->setFocus();
+        const auto active = [] { return tempelo_test::rootWindowProperty("_NET_ACTIVE_WINDOW"); };
+        QVERIFY(waitUntil([&] { return active() == xcb_window_t(front.winId()); }, tempelo_test::stretched(20000)));
+        QVERIFY(NoticeWindow::present(QStringLiteral("Changes will not be kept"), QStringLiteral("Read-only.")));
+        QPointer<NoticeWindow> window = NoticeWindow::current();
+        QVERIFY(waitUntil([] { return !noticeWindowOnScreen().isEmpty(); }, tempelo_test::stretched(20000)));
+        QVERIFY(active() == xcb_window_t(front.winId()));
+
+        runTool("xdotool", {"key", "ctrl+shift+n"});
+        QVERIFY2(waitUntil([&] { return window && active() == xcb_window_t(window->winId()); },
+                           tempelo_test::stretched(10000)),
+                 "the keys named gave the notice no keyboard");
+        QTRY_VERIFY_WITH_TIMEOUT(window->closeButton()->hasFocus(), tempelo_test::stretched(5000));
+        runTool("xdotool", {"key", closing});
+        QTRY_VERIFY_WITH_TIMEOUT(!window, tempelo_test::stretched(10000));
+        QVERIFY(waitUntil([] { return noticeWindowOnScreen().isEmpty(); }, tempelo_test::stretched(10000)));
+        QVERIFY(waitUntil([&] { return active() == xcb_window_t(front.winId()); }, tempelo_test::stretched(10000)));
+        runTool("xdotool", {"type", "--delay", "20", "back"});
+        QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("back"), tempelo_test::stretched(10000));
     }
 
     // A full-screen program keeps the keyboard while the notice shows: it

@@ -4,6 +4,7 @@
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/KeyboardRows.h"
 #include "ui/buttons/OneShotTimer.h"
+#include "ui/buttons/PointerRest.h"
 
 #include <QChildEvent>
 #include <QCursor>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -76,7 +78,7 @@ void CustomMenuItem::updateInterface()
 {
     if (!isVisible())
         return;
-    if (rect().contains(mapFromGlobal(pointerPosition())))
+    if (!PointerRest::holds(this) && rect().contains(mapFromGlobal(pointerPosition())))
         mouseEntered();
     else
         mouseExited();
@@ -150,6 +152,8 @@ void CustomMenuItem::paintEvent(QPaintEvent *)
 void CustomMenuItem::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
+    if (PointerRest::holds(this))
+        return;
     KeyboardRows::followPointer(this);
     mouseEntered();
 }
@@ -178,18 +182,26 @@ void CustomMenuItem::mouseReleaseEvent(QMouseEvent *event)
 
 void CustomMenuItem::keyPressEvent(QKeyEvent *event)
 {
-    // A row holding an unseen focus acts on no key: Up or Down light the
-    // last or the first row, as in a menu nothing is lit in, Return and
-    // Space this row.
+    // A row holding an unseen focus acts on no key: Up or Down move on from
+    // the row under the pointer, or light the first or the last row as in a
+    // menu nothing is lit in; Return and Space light this row.
     const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
     if (!m_keyboardLit && KeyboardRows::isPlain(event) && (arrow || KeyboardRows::choosesRow(event))) {
         event->accept();
+        const QList<CustomMenuItem *> rows = KeyboardRows::rowsOf<CustomMenuItem>(parentWidget());
         CustomMenuItem *lit = this;
-        if (const QList<CustomMenuItem *> rows = KeyboardRows::rowsOf<CustomMenuItem>(parentWidget());
-            arrow && !rows.isEmpty())
-            lit = event->key() == Qt::Key_Down ? rows.first() : rows.last();
+        if (arrow) {
+            const auto hovered =
+                std::find_if(rows.begin(), rows.end(), [](const CustomMenuItem *row) { return row->isHover(); });
+            if (CustomMenuItem *next = KeyboardRows::along(rows, hovered == rows.end() ? nullptr : *hovered,
+                                                           event->key()))
+                lit = next;
+        }
         lit->m_keyboardLit = true;
-        lit->setFocus(Qt::PopupFocusReason);
+        if (arrow && rows.contains(lit))
+            KeyboardRows::keysTakeTheLight(parentWidget(), rows, lit);
+        else
+            lit->setFocus(Qt::PopupFocusReason);
         lit->hoverChanged();
         lit->update();
         return;
