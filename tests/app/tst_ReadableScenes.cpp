@@ -43,6 +43,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,9 @@ struct Findings
     double lowest = 100;
     QString lowestAt;
     QStringList faults;
+    // Texts that showed nothing at all: not drawn yet, or drawn in the
+    // colour of their ground.
+    int blanks = 0;
 
     void add(const QString &what, double contrast, double needed)
     {
@@ -82,6 +86,17 @@ struct Findings
         }
         if (contrast < needed)
             faults << QStringLiteral("%1 %2 : 1").arg(what).arg(contrast, 0, 'f', 2);
+        if (contrast <= 1.0)
+            ++blanks;
+    }
+    void add(const Findings &more)
+    {
+        if (more.lowest < lowest) {
+            lowest = more.lowest;
+            lowestAt = more.lowestAt;
+        }
+        faults += more.faults;
+        blanks += more.blanks;
     }
 };
 
@@ -277,7 +292,18 @@ void onEveryPage(const QList<QStackedWidget *> &stacks, const std::function<void
 void measureAll(QWidget *window, QWidget *root, Findings &found, const QList<QStackedWidget *> &stacks = {})
 {
     onEveryPage(stacks, [&](const QString &) {
-        measureTexts(window, window->grab().toImage(), root, found);
+        // A page just shown may not have drawn its texts yet: measured again
+        // while some text shows nothing, for a while.
+        Findings texts;
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            if (texts.blanks > 0)
+                QTest::qWait(100);
+            texts = {};
+            measureTexts(window, window->grab().toImage(), root, texts);
+        } while (texts.blanks > 0 && waited.elapsed() < 5000);
+        found.add(texts);
         measureLists(root, found);
     });
 }

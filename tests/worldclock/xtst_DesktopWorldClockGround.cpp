@@ -92,49 +92,58 @@ private slots:
                      },
                      tempelo_test::stretched(20000)),
                  "the clock never showed");
-        // The face as it draws itself, over nothing.
-        QImage face(window->size(), QImage::Format_ARGB32_Premultiplied);
-        face.fill(Qt::transparent);
-        window->face()->render(&face, QPoint(), QRegion(), QWidget::DrawChildren);
-        QImage expected = m_wallpaper.copy(place);
-        {
-            QPainter p(&expected);
-            p.drawImage(0, 0, face);
-        }
-        // Drawn: with more than a tenth of full cover, as a shaped window
-        // shows it; the face's faint shadow is not.
-        const auto drawn = [&face](int x, int y) {
-            return face.rect().contains(x, y) && qAlpha(face.pixel(x, y)) > 25;
-        };
-        const auto darker = [&](int x, int y, int by) {
-            return qGray(shot.pixel(x, y)) < qGray(expected.pixel(x, y)) - by;
-        };
-        // The edge: what the face draws within two pixels of where it draws
-        // nothing. The translucent: what it draws at less than full cover
-        // (its ring, the rims of its hands and texts).
+        // The screen against the face drawn over the same wallpaper, again
+        // until they match: the window may first show before it has read
+        // the desktop beneath it.
         int edge = 0, darkEdge = 0, translucent = 0, darkTranslucent = 0;
-        for (int y = 0; y < face.height(); ++y)
-            for (int x = 0; x < face.width(); ++x) {
-                if (!drawn(x, y))
-                    continue;
-                if (qAlpha(face.pixel(x, y)) < 255) {
-                    ++translucent;
-                    darkTranslucent += darker(x, y, greyTolerance);
-                }
-                bool inside = true;
-                for (int dy = -2; dy <= 2 && inside; ++dy)
-                    for (int dx = -2; dx <= 2 && inside; ++dx)
-                        inside = drawn(x + dx, y + dy);
-                if (inside)
-                    continue;
-                ++edge;
-                darkEdge += darker(x, y, greyTolerance);
+        const auto compare = [&] {
+            shot = screen(QStringLiteral("clock")).copy(place);
+            // The face as it draws itself, over nothing.
+            QImage face(window->size(), QImage::Format_ARGB32_Premultiplied);
+            face.fill(Qt::transparent);
+            window->face()->render(&face, QPoint(), QRegion(), QWidget::DrawChildren);
+            QImage expected = m_wallpaper.copy(place);
+            {
+                QPainter p(&expected);
+                p.drawImage(0, 0, face);
             }
+            // Drawn: with more than a tenth of full cover, as a shaped window
+            // shows it; the face's faint shadow is not.
+            const auto drawn = [&face](int x, int y) {
+                return face.rect().contains(x, y) && qAlpha(face.pixel(x, y)) > 25;
+            };
+            const auto darker = [&](int x, int y) {
+                return qGray(shot.pixel(x, y)) < qGray(expected.pixel(x, y)) - greyTolerance;
+            };
+            // The edge: what the face draws within two pixels of where it
+            // draws nothing. The translucent: what it draws at less than full
+            // cover (its ring, the rims of its hands and texts).
+            edge = darkEdge = translucent = darkTranslucent = 0;
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x) {
+                    if (!drawn(x, y))
+                        continue;
+                    if (qAlpha(face.pixel(x, y)) < 255) {
+                        ++translucent;
+                        darkTranslucent += darker(x, y);
+                    }
+                    bool inside = true;
+                    for (int dy = -2; dy <= 2 && inside; ++dy)
+                        for (int dx = -2; dx <= 2 && inside; ++dx)
+                            inside = drawn(x + dx, y + dy);
+                    if (inside)
+                        continue;
+                    ++edge;
+                    darkEdge += darker(x, y);
+                }
+            // The rims of the hands may have moved on between the two.
+            return edge > 0 && darkEdge == 0 && darkTranslucent * 50 < translucent;
+        };
+        tempelo_test::waitUntil(compare, tempelo_test::stretched(15000));
         qInfo("dark edge pixels: %d of %d; translucent pixels darker than over the wallpaper: %d of %d", darkEdge,
               edge, darkTranslucent, translucent);
         QVERIFY(edge > 0);
         QCOMPARE(darkEdge, 0);
-        // The rims of the hands may have moved on between the two.
         QVERIFY(darkTranslucent * 50 < translucent);
         WorldClockDesktopController::closeAll();
     }
