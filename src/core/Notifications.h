@@ -24,6 +24,8 @@ inline constexpr QLatin1String wrldClockNotificationRedrawAllClocks{"wrldClockNo
 inline constexpr QLatin1String worldClockNotificationRemovaClockForSpecificIdentifier32{"worldClockNotificationRemovaClockForSpecificIdentifier32"};
 inline constexpr QLatin1String openAddANewWorldClockInterfaceNotificationvj{"openAddANewWorldClockInterfaceNotificationvj"};
 inline constexpr QLatin1String shouldRecreateAllWordlcClocks987439{"shouldRecreateAllWordlcClocks987439"};
+// The desktop's world clocks were stored anew: one came, went or moved.
+inline constexpr QLatin1String desktopWorldClocksStored{"desktopWorldClocksStored"};
 
 // The preferences window's menus and pages.
 inline constexpr QLatin1String verticalMenuRedrawNotification437{"verticalMenuRedrawNotification437"};

@@ -1,8 +1,10 @@
 #include "worldclock/AddNewClockController.h"
 
+#include "core/ColorHelpers.h"
 #include "core/ShakeView.h"
 #include "ui/buttons/AddButton.h"
 #include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/views/FilledView.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/KeyboardCover.h"
 #include "worldclock/AddNewClockFilledView.h"
@@ -242,8 +244,15 @@ void AddNewClockController::showEvent(QShowEvent *event)
     background.setAlphaF(0.88f);
     m_backgroundView->setBackgroundColor(background);
     m_backgroundView->update();
-    m_addButton->setFocusGround(background);
-    m_cancelButton->setFocusGround(background);
+    // What the sheet lies on: the page, and its placeholder's dimmed panel
+    // while that shows. The texts, and the buttons' rings, read on the whole.
+    QColor beneath = InterfaceColors::preferencesCenterBackground();
+    if (WorldClockViewController *page = delegate(); page && page->noWorldClocksAdded()->isVisible())
+        beneath = composedOver(page->noWorldClocksAdded()->backgroundColor(), beneath);
+    const QColor ground = composedOver(background, beneath);
+    setProperty("interfaceGround", ground);
+    m_addButton->setFocusGround(ground);
+    m_cancelButton->setFocusGround(ground);
     placePanel();
 
     // Caret at the start, nothing selected, typing goes to the field.

@@ -1,5 +1,7 @@
 #include "worldclock/AddWorldClockTableCellView.h"
 
+#include "core/ColorHelpers.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/theme/InterfaceColors.h"
 #include "worldclock/ZoneTimeArithmetic.h"
 #include "worldclock/city_timezone.h"
@@ -10,14 +12,13 @@
 
 AddWorldClockTableCellView::AddWorldClockTableCellView(QWidget *parent)
     : QWidget(parent)
-    , m_city(new QLabel(this))
+    , m_city(new ElidedLabel(this))
     , m_timeInCity(new QLabel(this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 0, 10, 0);
     layout->setSpacing(8);
-    m_city->setTextFormat(Qt::PlainText);
     setHighlighted(false);
     m_timeInCity->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(m_city, 1);
@@ -40,10 +41,30 @@ void AddWorldClockTableCellView::setHighlighted(bool highlighted)
     if (highlighted == m_highlighted)
         return;
     m_highlighted = highlighted;
-    QColor text = highlighted ? QColor(0x30, 0x30, 0x30) : InterfaceColors::allLabelsColors();
-    m_city->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(text.name(QColor::HexArgb)));
+    applyColours();
+}
+
+void AddWorldClockTableCellView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // In its table now: the ground it lies on is known.
+    applyColours();
+}
+
+void AddWorldClockTableCellView::applyColours()
+{
+    QColor text = m_highlighted ? QColor(0x30, 0x30, 0x30) : InterfaceColors::allLabelsColors();
+    const QString city = QStringLiteral("font-size: 13px; color: %1;").arg(text.name(QColor::HexArgb));
+    // The time is quieter than the city, as far as it still reads on the
+    // sheet (a highlighted row's light band reads the dark text anyway).
     text.setAlphaF(0.7f);
-    m_timeInCity->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(text.name(QColor::HexArgb)));
+    if (!m_highlighted)
+        text = readableTextColor(text, ButtonSupport::groundUnder(this));
+    const QString time = QStringLiteral("font-size: 13px; color: %1;").arg(text.name(QColor::HexArgb));
+    if (m_city->styleSheet() != city)
+        m_city->setStyleSheet(city);
+    if (m_timeInCity->styleSheet() != time)
+        m_timeInCity->setStyleSheet(time);
 }
 
 void AddWorldClockTableCellView::fillTable(QTableWidget *table, const QList<city_timezone> &cities)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/text/ElidedLabel.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -15,7 +17,8 @@ class AddWorldClockTableCellView : public QWidget
 public:
     explicit AddWorldClockTableCellView(QWidget *parent = nullptr);
 
-    QLabel *city() const { return m_city; }
+    // The city cut short with "…" where the row is too narrow for it.
+    ElidedLabel *city() const { return m_city; }
     QLabel *timeInCity() const { return m_timeInCity; }
 
     // "City, Country - Time zone: Area/Zone" and the zone's current time.
@@ -27,8 +30,13 @@ public:
     void setHighlighted(bool highlighted);
     bool isHighlighted() const { return m_highlighted; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
-    QLabel *m_city;
+    void applyColours();
+
+    ElidedLabel *m_city;
     QLabel *m_timeInCity;
     bool m_highlighted = true;
 };

@@ -7,8 +7,10 @@
 #include "platform/X11WindowState.h"
 #include "ui/buttons/KeyboardRows.h"
 #include "ui/controls/windows/ContentShape.h"
+#include "ui/controls/windows/WallpaperBackdrop.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 TransparentWorldClockWindow::TransparentWorldClockWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
@@ -22,10 +24,38 @@ TransparentWorldClockWindow::TransparentWorldClockWindow(QWidget *parent)
     m_face->setGeometry(0, 0, side, side);
     m_overlay->setGeometry(0, 0, side, side);
     m_overlay->raise();
-    // Cut to the face while no compositor runs.
+    // Cut to the face while no compositor runs. Over a published wallpaper,
+    // or the root's own background, it is cut to the dial and the badge
+    // instead and paints that piece of the desktop beneath them, so its
+    // translucent rim and ring show as they do over a compositor.
     m_shape = new ContentShape(this);
+    m_shape->useBackdrop(new WallpaperBackdrop(this), [this](const QSize &pixels) { return shownArea(pixels); });
     // A clock on the desktop is no task of its own: no taskbar or pager entry.
     X11WindowState::setSkipTaskbar(this, true);
+}
+
+QRegion TransparentWorldClockWindow::shownArea(const QSize &pixels) const
+{
+    const qreal sx = width() > 0 ? qreal(pixels.width()) / width() : 1;
+    const qreal sy = height() > 0 ? qreal(pixels.height()) / height() : 1;
+    const auto inPixels = [sx, sy](const QRectF &r) {
+        return QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy).toAlignedRect();
+    };
+    // The dial the face draws, 4 points in from each side.
+    QRegion area(inPixels(QRectF(rect()).adjusted(4, 4, -4, -4)), QRegion::Ellipse);
+    if (m_overlay->isBadgeShown())
+        area += inPixels(QRectF(DesktopWorldClockMoreInfoButton::badgeFrame()));
+    return area;
+}
+
+void TransparentWorldClockWindow::paintEvent(QPaintEvent *)
+{
+    const QImage *ground = m_shape ? m_shape->backdrop() : nullptr;
+    if (!ground)
+        return;
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QRectF(rect()), *ground);
 }
 
 void TransparentWorldClockWindow::overlayChanged()

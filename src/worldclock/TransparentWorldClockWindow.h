@@ -3,6 +3,7 @@
 #include "worldclock/DesktopWorldClockInfo.h"
 
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <optional>
@@ -47,8 +48,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The desktop's background beneath the face, while it is read.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    // What the window shows of itself over the desktop's background, in its
+    // device pixels: the dial, and the close badge while it shows.
+    QRegion shownArea(const QSize &pixels) const;
+
     std::optional<DesktopWorldClockInfo> m_clockInfo;
     worldclock::ClockFace *m_face;
     DesktopWorldClockMoreInfoButton *m_overlay;

@@ -1,6 +1,8 @@
 #include "worldclock/UnifiedDifferenceLabelsInfo.h"
 
 #include "platform/NotificationCenter.h"
+#include "core/ColorHelpers.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/theme/InterfaceColors.h"
 
 UnifiedDifferenceLabelsInfo::UnifiedDifferenceLabelsInfo(QWidget *parent) : UnifiedDifferenceLabelsInfo(QString(), parent)
@@ -36,12 +38,16 @@ void UnifiedDifferenceLabelsInfo::resetProperties()
 
 void UnifiedDifferenceLabelsInfo::updateColor()
 {
+    applyColorAndAlignment();
     update();
 }
 
 void UnifiedDifferenceLabelsInfo::applyColorAndAlignment()
 {
-    const QColor color = InterfaceColors::worldClockDifferencesLabelsColor();
+    // The style's colour where it reads on the converter, else its hue made
+    // darker or lighter until it does.
+    const QColor color =
+        readableTextColor(InterfaceColors::worldClockDifferencesLabelsColor(), ButtonSupport::groundUnder(this));
     if (palette().color(QPalette::WindowText) != color) {
         QPalette p = palette();
         p.setColor(QPalette::WindowText, color);

@@ -145,7 +145,8 @@ void WorldClockConverterController::updateWorldClockColors()
     m_addButton->setColor(buttons);
     m_removeButton->setColor(buttons);
     m_closeButton->setTextColor(buttons);
-    // The buttons' focus marks read on the converter's backdrop.
+    // The texts and the buttons' focus marks read on the converter's backdrop.
+    setProperty("interfaceGround", WorldClockConverterBackgroundView::fill());
     for (ActionButton *button : std::initializer_list<ActionButton *>{m_addButton, m_removeButton, m_closeButton})
         button->setFocusGround(WorldClockConverterBackgroundView::fill());
     m_addButton->update();

@@ -201,6 +201,7 @@ QList<DesktopWorldClockInfo> WorldClockDesktopController::displayedClockInfos()
 void WorldClockDesktopController::updateLocations()
 {
     DesktopWorldClockInfo::save(DesktopWorldClockInfo::desktopKey(), displayedClockInfos());
+    NotificationCenter::defaultCenter().post(QString(desktopWorldClocksStored));
 }
 
 void WorldClockDesktopController::setInfoPresenter(std::function<void(TransparentWorldClockWindow *, const QPoint &)> present,

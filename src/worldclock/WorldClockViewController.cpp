@@ -13,6 +13,7 @@
 #include "ui/theme/InterfaceColors.h"
 #include "worldclock/CityTable.h"
 #include "worldclock/ClockCollection.h"
+#include "worldclock/WorldClockDesktopController.h"
 #include "worldclock/ZoneTimeArithmetic.h"
 
 #include <QApplication>
@@ -115,6 +116,7 @@ WorldClockViewController::WorldClockViewController(QWidget *parent)
     m_noClocks->setObjectName(QStringLiteral("noWorldClocksAdded"));
     m_noClocks->setCornerRadius(8);
     m_noClocksText->setAlignment(Qt::AlignCenter);
+    m_noClocksText->setWordWrap(true);
     m_addFirst->setObjectName(QStringLiteral("addAFirstClockButton"));
     m_addFirst->setTitle(QStringLiteral("Add a first clock"));
     m_addFirst->setFixedWidth(140);
@@ -167,6 +169,7 @@ WorldClockViewController::WorldClockViewController(QWidget *parent)
                        [this](const Notification &) { updateWorldClockColors(); });
     center.addObserver(this, openAddANewWorldClockInterfaceNotificationvj,
                        [this](const Notification &) { addNewClockAction(); });
+    center.addObserver(this, desktopWorldClocksStored, [this](const Notification &) { colectionDidChange(); });
 
     updateWorldClockColors();
     updateUTCTimeValue();
@@ -241,6 +244,12 @@ void WorldClockViewController::colectionDidChange()
     // comes: the placeholder's button and the grid take each other's turn.
     const bool gridHadFocus = m_grid->hasFocus();
     const bool placeholderHadFocus = m_noClocks->isAncestorOf(QApplication::focusWidget());
+    // Clocks on the desktop are world clocks too: the placeholder counts them.
+    const qsizetype onDesktop = WorldClockDesktopController::displayedClockInfos().size();
+    m_noClocksText->setText(onDesktop == 0 ? QStringLiteral("No world clocks yet")
+                            : onDesktop == 1
+                                ? QStringLiteral("1 world clock on the desktop, none in this list yet")
+                                : QStringLiteral("%1 world clocks on the desktop, none in this list yet").arg(onDesktop));
     m_noClocks->setVisible(empty);
     placePlaceholder();
     if (empty && gridHadFocus)

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "ThemeResource.h"
+#include "TextContrast.h"
 
 #include "alarms/AlarmsController.h"
 #include "alarms/editor/AlarmWindowController.h"
@@ -40,28 +41,7 @@ namespace tst_ReadableInterfaceStyles {
 
 namespace {
 
-// How well the text in `area` of a picture reads: its commonest colour is
-// the background, and the text's colour is the one that stands out most from
-// it (the cores of the glyphs, drawn at full strength).
-double contrastIn(const QImage &picture, const QRect &area)
-{
-    const QRect r = area.intersected(picture.rect());
-    QHash<QRgb, int> counts;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            ++counts[picture.pixel(x, y) | 0xff000000u];
-    QRgb background = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            background = it.key();
-        }
-    double best = 1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        best = std::max(best, contrastRatio(QColor(it.key()), QColor(background)));
-    return best;
-}
+using tempelo_test::contrastIn;
 
 // A widget on the colour the window paints under it, as a grab shows it.
 struct Host

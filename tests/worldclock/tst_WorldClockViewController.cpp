@@ -18,8 +18,10 @@
 #include "ui/theme/InterfaceThemes.h"
 #include "worldclock/ClockCollection.h"
 #include "worldclock/ClockFace.h"
+#include "worldclock/DesktopWorldClockInfo.h"
 #include "worldclock/WorldClockPopoverInfoController.h"
 #include "worldclock/WorldClockPreferencesController.h"
+#include "worldclock/WorldClockDesktopController.h"
 #include "worldclock/WorldClockViewController.h"
 
 #include <QAbstractButton>
@@ -94,6 +96,31 @@ private slots:
         QVERIFY(page.noWorldClocksAdded()->isHidden());
         page.worldClockCollection()->removeClock(first.identifier);
         QVERIFY(page.noWorldClocksAdded()->isVisible());
+    }
+
+    // A clock standing on the desktop is a world clock too: the placeholder
+    // says so instead of "No world clocks yet", and says that again once the
+    // clock is gone.
+    void placeholderCountsTheDesktopsClocks()
+    {
+        UserDefaults::standard().removeObject(DesktopWorldClockInfo::desktopKey());
+        WorldClockViewController page;
+        page.resize(page.sizeHint());
+        page.show();
+        const auto message = [&page] {
+            QStringList texts;
+            for (const QLabel *label : page.noWorldClocksAdded()->findChildren<QLabel *>())
+                texts << label->text();
+            return texts.join(QLatin1Char('|'));
+        };
+        QCOMPARE(message(), QStringLiteral("No world clocks yet"));
+        WorldClockDesktopController::dropClockOnDesktop(QPoint(40, 40), fiveCities().first());
+        QVERIFY(page.noWorldClocksAdded()->isVisible());
+        QVERIFY2(!message().contains(QLatin1String("No world clocks")) && message().contains(QLatin1String("desktop")),
+                 qPrintable(message()));
+        WorldClockDesktopController::closeAll();
+        WorldClockDesktopController::updateLocations();
+        QCOMPARE(message(), QStringLiteral("No world clocks yet"));
     }
 
     // While the add-clock view is open, neither button nor request opens another.

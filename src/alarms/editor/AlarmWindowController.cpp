@@ -28,6 +28,7 @@
 
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -253,7 +254,14 @@ void AlarmWindowController::applyReadableTexts(const QColor &under)
             dial->setTextColor(digits);
     m_colon->setStyleSheet(
         QStringLiteral("color: %1; font-size: 22px;").arg(readableTextColor(Qt::white, under).name()));
+    // The buttons and lists read their ground here, as their focus rings do.
+    setProperty("interfaceGround", under);
+    for (NavigationButton *button : {m_previous, m_next})
+        button->setFocusGround(under);
     m_view2->setTextBackground(under);
+    m_view3->closeWindowsAfterStopStateButton()->setStyleSheet(
+        QStringLiteral("color: %1;").arg(readableTextColor(Qt::white, under).name()));
+    update();
 }
 
 void AlarmWindowController::viewWillDisappear()

@@ -128,6 +128,10 @@ void SecondAlarmView::setTextBackground(const QColor &under)
     const QString colour = QStringLiteral("color: %1;").arg(readableTextColor(Qt::white, under).name());
     m_volumeValue->setStyleSheet(colour);
     m_progressive->setStyleSheet(colour);
+    const QColor ink = readableTextColor(Qt::white, under);
+    for (PlayButton *play : {m_playSound, m_playVoice})
+        play->setTintColor(ink);
+    m_interval->setTextColor(ink);
 }
 
 bool SecondAlarmView::ringtoneChosen() const

@@ -7,6 +7,7 @@
 #include "platform/FontResolver.h"
 #include "platform/UserFile.h"
 #include "ui/Popover.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/KeyboardRows.h"
 #include "ui/buttons/LightButton.h"
@@ -299,14 +300,16 @@ void AddImageRoundControl::initBgLabel()
 {
     const int w = width(), h = height();
     makeLabel(QStringLiteral("11"), QRect(0, qRound(h * 0.15), w, qRound(h * 0.6)), tr("Add Image"), 12,
-              QStringLiteral("color: %1; background: transparent;").arg(cssRgba(QColor(128, 128, 128, 204))));
+              QStringLiteral("color: %1; background: transparent;")
+                  .arg(cssRgba(readableTextColor(QColor(128, 128, 128, 204), ButtonSupport::groundUnder(this)))));
 }
 
 void AddImageRoundControl::initBgLabelHover()
 {
     const int w = width(), h = height();
     makeLabel(QStringLiteral("12"), QRect(0, qRound(h * 0.15), w, qRound(h * 0.6)), tr("Add Image"), 12,
-              QStringLiteral("color: %1; background: transparent;").arg(cssRgba(QColor::fromRgbF(0, 0.698f, 0.969f))));
+              QStringLiteral("color: %1; background: transparent;")
+                  .arg(cssRgba(readableTextColor(QColor::fromRgbF(0, 0.698f, 0.969f), ButtonSupport::groundUnder(this)))));
 }
 
 void AddImageRoundControl::initBgEditLabel()

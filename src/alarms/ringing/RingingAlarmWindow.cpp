@@ -6,10 +6,12 @@
 #include "alarms/ringing/RingingAlarm.h"
 #include "alarms/ringing/RingingPictureView.h"
 #include "alarms/ringing/TopAlarmGradientView.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/buttons/LightButtonStandard.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 
@@ -56,7 +58,8 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     // (the bell's rings) then gets the panel beneath, not the window's fill.
     auto *top = new TopAlarmGradientView(this);
     top->setGeometry(0, 0, windowSize.width(), topHeight);
-    (new BottomAlarmGradientView(this))->setGeometry(0, topHeight, windowSize.width(), bottomHeight);
+    auto *bottom = new BottomAlarmGradientView(this);
+    bottom->setGeometry(0, topHeight, windowSize.width(), bottomHeight);
 
     m_picture = new RingingPictureView(top);
     m_picture->setGeometry(margin, (topHeight - 106) / 2, 106, 106);
@@ -96,6 +99,16 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     }
     m_stop->setGeometry(windowSize.width() - margin - buttonSize.width(), buttonY, buttonSize.width(),
                         buttonSize.height());
+    // Each focus ring reads on the panel's gradient where its button
+    // stands, over the window's own fill, not on the preferences window's
+    // colour.
+    for (LightButtonStandard *button : {m_snooze, m_stop}) {
+        QImage under(button->size(), QImage::Format_ARGB32_Premultiplied);
+        under.fill(AlarmGradients::panelEnd(1));
+        bottom->render(&under, QPoint(), QRegion(button->geometry().translated(0, -topHeight)),
+                       QWidget::DrawChildren);
+        button->setFocusGround(FocusMark::groundOf(under));
+    }
 
     // A lone ringing window stands in the middle of the main screen.
     if (QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -4,6 +4,7 @@
 #include "breaktime/BreakTimeOptions.h"
 #include "breaktime/settings/BreakTimeStepByStepSettingsControllerProtocol.h"
 #include "breaktime/settings/InstalledAppsTableView.h"
+#include "core/ColorHelpers.h"
 #include "platform/UserDefaults.h"
 #include "ui/buttons/LightButtonStandard.h"
 #include "ui/buttons/SwitchButton.h"
@@ -46,6 +47,8 @@ QLabel *pageText(const QString &text, int pixelSize, bool bold, QWidget *parent)
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    // Made readable on the wizard's panel as the page appears.
+    label->setProperty("pageText", true);
     return label;
 }
 
@@ -132,7 +135,9 @@ BreakTimeStepByStepSettingsController::BreakTimeStepByStepSettingsController(QWi
     panel->setSpacing(0);
 
     auto *band = new FilledView(m_backgroundView);
-    band->setBackgroundColor(accent);
+    // The accent's hue, deep enough for the white heading to read on it.
+    band->setBackgroundColor(
+        readableTextColor(composedOver(accent, InterfaceColors::preferencesCenterBackground()), Qt::white));
     band->setCornerRadius(0);
     band->setFixedHeight(84);
     auto *bandColumn = new QVBoxLayout(band);
@@ -429,6 +434,13 @@ void BreakTimeStepByStepSettingsController::viewWillAppear()
     m_enforceBreakButton->setChecked(false);
     m_backgroundView->setBackgroundColor(panel);
     m_backgroundView->update();
+    // The steps' white texts, where a light style's panel would hide them,
+    // and whatever else reads its ground from here.
+    setProperty("interfaceGround", panel);
+    const QString ink = QStringLiteral("color: %1; background: transparent;").arg(readableTextColor(Qt::white, panel).name());
+    for (QLabel *text : m_stepTabView->findChildren<QLabel *>())
+        if (text->property("pageText").toBool() && text->styleSheet() != ink)
+            text->setStyleSheet(ink);
     for (LightButtonStandard *button : {m_nextButtons[0], m_nextButtons[1], m_nextButtons[2], m_nextButtons[3],
                                         m_startUsingBreaktimeButton, m_skipButton})
         button->setFocusGround(panel);

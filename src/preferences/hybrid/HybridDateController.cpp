@@ -1,8 +1,10 @@
 #include "preferences/hybrid/HybridDateController.h"
 
 #include "core/ClockFontLists.h"
+#include "core/ColorHelpers.h"
 #include "preferences/panels/SettingRowsPage.h"
 #include "settings/HybridClockPreferences.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/CustomPopoverWithButtons.h" // the pop-up header only declares its list
 #include "ui/buttons/IconButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
@@ -10,6 +12,7 @@
 #include "ui/controls/layout/PanelRows.h"
 #include "ui/controls/navigation/SegmentedView.h"
 #include "ui/controls/text/UnifiedTextField.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -102,6 +105,16 @@ HybridDateController::HybridDateController(QWidget *parent)
     m_segmentedView->setSelectedItem(QStringLiteral("RAM"));
     m_segmentedView->setFixedSize(210, 24);
     m_lock->setFixedSize(24, 24);
+    // The lock reads on the page in every style: the style's label colour,
+    // and its own red once locked, each as far as it needs to read there.
+    const auto lockColours = [this] {
+        const QColor ground = ButtonSupport::groundUnder(this);
+        m_lock->setOnColor(readableTextColor(Qt::red, ground));
+        m_lock->setColor(readableTextColor(InterfaceColors::allLabelsColors(), ground));
+    };
+    lockColours();
+    ButtonSupport::observe(this, InterfaceColorNotification::textLabelsText, lockColours);
+    ButtonSupport::observe(this, InterfaceColorNotification::centerBackground, lockColours);
     m_lock->setToolTip(tr("Lock the gauge colours together"));
     m_infoLabel->hide();
 

@@ -1,5 +1,6 @@
 #include "preferences/menu/PrincipalMenuItem.h"
 
+#include "core/ColorHelpers.h"
 #include "core/Notifications.h"
 #include "platform/FontResolver.h"
 #include "platform/NotificationCenter.h"
@@ -149,7 +150,9 @@ void PrincipalMenuItem::stateChanged()
     // The menu is one Tab stop, at the chosen entry; the arrows walk the rest.
     setFocusPolicy(m_isSelected ? Qt::TabFocus : Qt::NoFocus);
     copyStateIntoIcon();
-    const QColor text = m_isSelected || m_isHover ? m_selectedColor : m_color;
+    // The caption reads on the side panel it stands on.
+    const QColor text = readableTextColor(m_isSelected || m_isHover ? m_selectedColor : m_color,
+                                          InterfaceColors::preferencesLeftBackground());
     if (m_label->palette().color(QPalette::WindowText) != text) {
         QPalette palette = m_label->palette();
         palette.setColor(QPalette::WindowText, text);

@@ -147,7 +147,7 @@ QString WhatsNewController::introText(bool itemsInTray)
 {
     const QString features = QStringLiteral("A clock for your desktop with six faces to choose from, alarms, world "
                                             "clocks and break-time reminders. ");
-    return features + (itemsInTray ? QStringLiteral("Everything lives behind the icon in the panel's tray.")
+    return features + (itemsInTray ? QStringLiteral("Everything lives behind the icons in the panel's tray.")
                                    : QStringLiteral("Everything lives behind the icons in the small strip at the "
                                                     "top right of the screen."));
 }

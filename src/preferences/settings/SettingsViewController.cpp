@@ -11,6 +11,8 @@
 #include "ui/ProgressIndicator.h"
 #include "ui/buttons/OneShotTimer.h"
 #include "ui/buttons/LightButton.h"
+#include "core/ColorHelpers.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/PlayButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
@@ -327,14 +329,16 @@ void SettingsViewController::viewWillAppear()
 void SettingsViewController::applyLabelsColorToHourBoxes()
 {
     // The hour and group boxes carry their own titles; they read like the
-    // page's captions.
+    // page's captions. Switched off they dim, as far as they still read.
     QPalette palette = m_quietHoursHContainer->palette();
-    QColor text = InterfaceColors::allLabelsColors();
+    const QColor ground = ButtonSupport::groundUnder(m_quietHoursHContainer);
+    const QColor text = readableTextColor(InterfaceColors::allLabelsColors(), ground);
     palette.setColor(QPalette::Active, QPalette::WindowText, text);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
-    text.setAlphaF(text.alphaF() * 0.4f);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, text);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, ButtonSupport::switchedOff(text, ground));
     m_quietHoursHContainer->setPalette(palette);
+    // The quote's play glyph reads there too.
+    m_quotesPlayTestButton->setTintColor(readableTextColor(QColor(230, 230, 230), ground));
 }
 
 void SettingsViewController::updateVerticalMenuBgColorWithNotification()

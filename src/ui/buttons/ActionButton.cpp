@@ -1,7 +1,9 @@
 #include "ui/buttons/ActionButton.h"
 
+#include "core/ColorHelpers.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QMouseEvent>
 
@@ -19,6 +21,14 @@ void ActionButton::setFocusGround(const QColor &ground)
 {
     m_focusGround = ground;
     update();
+}
+
+QColor ActionButton::readableOnGround(const QColor &color) const
+{
+    const QColor ground = m_focusGround.isValid()
+                              ? composedOver(m_focusGround, InterfaceColors::preferencesCenterBackground())
+                              : ButtonSupport::groundUnder(this);
+    return isEnabled() ? readableTextColor(color, ground) : ButtonSupport::switchedOff(color, ground);
 }
 
 void ActionButton::drawFocusMark(QPainter &p, qreal radius) const

@@ -23,6 +23,11 @@ signals:
 protected:
     explicit ActionButton(QWidget *parent);
 
+    // A colour the button draws with, as it reads on its ground: kept where
+    // it does, else its hue darker or lighter; switched off, faded halfway
+    // to the ground, as far as it still reads.
+    QColor readableOnGround(const QColor &color) const;
+
     // Ends a paint: the focus mark when the keyboard has the button.
     void drawFocusMark(QPainter &p, qreal radius = 4) const;
 

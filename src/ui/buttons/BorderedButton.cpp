@@ -1,5 +1,6 @@
 #include "ui/buttons/BorderedButton.h"
 
+#include "core/ColorHelpers.h"
 #include "platform/FontResolver.h"
 #include "ui/buttons/AnimatedValue.h"
 #include "ui/buttons/ButtonSupport.h"
@@ -78,7 +79,10 @@ void BorderedButton::paintEvent(QPaintEvent *)
     p.setPen(QPen(m_frame->color(), 1.0));
     p.setBrush(m_fill->color());
     p.drawRoundedRect(r, 6, 6);
-    p.setPen(m_titleColor->color());
+    // The title reads on the fill over the page, switched off too.
+    const QColor under = composedOver(m_fill->color(), ButtonSupport::groundUnder(this));
+    p.setPen(isEnabled() ? readableTextColor(m_titleColor->color(), under)
+                         : ButtonSupport::switchedOff(borderColor(), under));
     p.setFont(FontResolver::fontOrDefault(QStringLiteral("HelveticaNeue"), 13));
     // The title sits 2.5 below the top edge, centred across.
     p.drawText(QRectF(rect()).translated(0, 2.5), Qt::AlignHCenter | Qt::AlignTop, text());

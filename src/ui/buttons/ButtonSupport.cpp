@@ -1,15 +1,37 @@
 #include "ui/buttons/ButtonSupport.h"
 
+#include "core/ColorHelpers.h"
 #include "platform/FontResolver.h"
 #include "platform/NotificationCenter.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
 namespace ButtonSupport {
+
+QColor groundUnder(const QWidget *control)
+{
+    const QColor page = InterfaceColors::preferencesCenterBackground();
+    for (const QWidget *w = control; w; w = w->parentWidget()) {
+        const QColor named = w->property("interfaceGround").value<QColor>();
+        if (named.isValid())
+            return composedOver(named, page);
+    }
+    return page;
+}
+
+QColor switchedOff(const QColor &color, const QColor &ground)
+{
+    const QColor c = composedOver(color, ground);
+    const QColor halfway = QColor::fromRgbF((c.redF() + ground.redF()) / 2, (c.greenF() + ground.greenF()) / 2,
+                                            (c.blueF() + ground.blueF()) / 2);
+    return readableTextColor(halfway, ground);
+}
 
 QColor withAlpha(const QColor &color, qreal alpha)
 {

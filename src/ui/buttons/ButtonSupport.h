@@ -9,11 +9,22 @@
 
 #include <functional>
 
+class QWidget;
+
 // Small shared pieces of the custom buttons.
 namespace ButtonSupport {
 
 // The colour with its alpha replaced (an invalid colour stays invalid).
 QColor withAlpha(const QColor &color, qreal alpha);
+
+// What lies under a control: the colour its nearest ancestor names as the
+// ground it paints (the "interfaceGround" property), or the preferences
+// window's main area.
+QColor groundUnder(const QWidget *control);
+
+// The look of a control switched off: its colour halfway to the ground it
+// lies on, then taken back as far as it needs to read there (4.5 : 1).
+QColor switchedOff(const QColor &color, const QColor &ground);
 
 // The platform's plain interface font at a pixel size.
 QFont systemFont(qreal pixelSize, QFont::Weight weight = QFont::Normal);

@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 CustomPopoverWithButtons::CustomPopoverWithButtons(QWidget *parent) : QWidget(parent, Qt::Popup)
 {
@@ -101,15 +104,22 @@ void CustomPopoverWithButtons::setupButtons()
     delete m_scroller;
     const int n = int(m_buttonTitles.size());
     const int w = int(m_viewWidth);
+    const bool scrolls = n > m_numberOfVisibleItems;
+    // The scroll bar stands beside the rows, never over their right edge.
+    const int rowWidth = scrolls ? std::max(0, w - style()->pixelMetric(QStyle::PM_ScrollBarExtent)) : w;
     auto *container = new QWidget;
-    container->setFixedSize(w, n * rowHeight);
+    container->setFixedSize(rowWidth, n * rowHeight);
     for (int i = 0; i < n; ++i) {
         const QString &full = m_buttonTitles.at(i);
         auto *row = new PopButton(container);
         // Position 0 is the bottom row.
-        row->setGeometry(0, (n - 1 - i) * rowHeight, w, rowHeight);
-        row->setTitle(PopUpTitles::rowText(m_displayName ? m_displayName(full) : full, m_charactersBeforeShrink));
+        row->setGeometry(0, (n - 1 - i) * rowHeight, rowWidth, rowHeight);
+        const QString shown = m_displayName ? m_displayName(full) : full;
+        row->setTitle(PopUpTitles::rowText(shown, m_charactersBeforeShrink));
         row->setFullTitle(full);
+        // A row shortened, by its length or its width, shows the whole in its tip.
+        if (row->title() != shown || !row->showsWholeTitle())
+            row->setToolTip(shown);
         row->setBackgroundHoverColor(m_itemsBackgroundHoverColor);
         row->setBackgroundColor(m_itemsBackgroundColor);
         row->setTextColor(m_itemsTextColor);
@@ -123,7 +133,7 @@ void CustomPopoverWithButtons::setupButtons()
     // The rows take the keys, the arrows above all; never the scroller.
     m_scroller->setFocusPolicy(Qt::NoFocus);
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroller->setVerticalScrollBarPolicy(n > m_numberOfVisibleItems ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_scroller->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     m_scroller->setWidget(container);
     m_scroller->setGeometry(0, 0, w, height);
     // The list keeps the light look whatever the theme.

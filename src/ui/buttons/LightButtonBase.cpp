@@ -121,13 +121,27 @@ void LightButtonBase::paintEvent(QPaintEvent *)
     const qreal bw = m_borderWidth;
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), m_corenrRadius, m_corenrRadius);
+    const QColor ground = m_focusGround.isValid()
+                              ? composedOver(m_focusGround, InterfaceColors::preferencesCenterBackground())
+                              : ButtonSupport::groundUnder(this);
+    // Switched off it keeps no fill and no border, only its title, faded
+    // towards the ground as far as it still reads there; on, the style's
+    // title colour where it reads on the fill, else its hue made darker or
+    // lighter until it does.
+    const bool on = isEnabled();
+    const QColor fill = on ? m_fill : QColor(Qt::transparent);
+    const QColor under = composedOver(fill, ground);
+    const QColor title = on ? readableTextColor(m_titleColor, under) : ButtonSupport::switchedOff(m_titleColor, under);
     p.save();
     p.setClipPath(shape);
-    p.fillPath(shape, m_fill);
-    p.setPen(m_titleColor);
+    p.fillPath(shape, fill);
+    // The title at full strength: its colour alone says it is switched off.
+    p.setOpacity(1.0);
+    p.setPen(title);
     p.setFont(m_layoutFont);
     p.drawText(m_titleRect, Qt::AlignCenter | Qt::TextWordWrap, m_title);
-    if (bw > 0) {
+    p.setOpacity(m_alpha);
+    if (bw > 0 && on) {
         // A layer border lies inside the bounds.
         QPainterPath inner;
         const qreal r = std::max(0.0, m_corenrRadius - bw);
@@ -138,11 +152,8 @@ void LightButtonBase::paintEvent(QPaintEvent *)
     if (hasFocus()) {
         // The ring covers the border, or the fill where there is none, and
         // its band lies on the fill: each is what the mark must read on.
-        const QColor ground =
-            m_focusGround.isValid() ? m_focusGround : InterfaceColors::preferencesCenterBackground();
-        const QColor fill = composedOver(m_fill, ground);
         FocusMark::drawIfFocused(p, this, m_corenrRadius, {},
-                                 {bw > 0 ? composedOver(m_border, fill) : fill, fill});
+                                 {bw > 0 ? composedOver(m_border, under) : under, under});
     }
 }
 

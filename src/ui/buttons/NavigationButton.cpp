@@ -131,11 +131,11 @@ void NavigationButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setOpacity(m_alpha->real());
-    const QColor arrow = m_isHover ? m_hoverColor : m_arrowColor;
+    const QColor arrow = readableOnGround(m_isHover ? m_hoverColor : m_arrowColor);
     if (m_navigationType == 1)
-        drawPreviousButton(p, rect(), arrow, m_textColor, m_title);
+        drawPreviousButton(p, rect(), arrow, readableOnGround(m_textColor), m_title);
     else
-        drawNextButton(p, rect(), arrow, m_textColor, m_title);
+        drawNextButton(p, rect(), arrow, readableOnGround(m_textColor), m_title);
     drawFocusMark(p);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/buttons/PopButton.h"
 
+#include "core/ColorHelpers.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/KeyboardRows.h"
@@ -22,11 +23,24 @@ QFont PopButton::rowFont(const QString &text)
     return ButtonSupport::namedFontOr(text, 12, ButtonSupport::systemFont(12));
 }
 
+QColor PopButton::inkColor() const
+{
+    return readableTextColor(m_isSelected ? m_selectedTextColor : m_textColor,
+                             isHighlighted() ? m_backgroundHoverColor : m_backgroundColor);
+}
+
+bool PopButton::showsWholeTitle() const
+{
+    const QFontMetricsF metrics(rowFont(m_fullTitle.isEmpty() ? m_title : m_fullTitle));
+    return metrics.horizontalAdvance(m_title) <= width() - leftSpaceWidth();
+}
+
 void PopButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), isHighlighted() ? m_backgroundHoverColor : m_backgroundColor);
+    const QColor ink = inkColor();
     // A font's row shows in that font, whatever name the row shows.
     const QFont font = rowFont(m_fullTitle.isEmpty() ? m_title : m_fullTitle);
     const QRectF area(leftSpaceWidth(), 0, width() - leftSpaceWidth(), height());
@@ -41,7 +55,7 @@ void PopButton::paintEvent(QPaintEvent *)
     p.save();
     p.setClipRect(area);
     p.setFont(font);
-    p.setPen(m_isSelected ? m_selectedTextColor : m_textColor);
+    p.setPen(ink);
     p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     p.restore();
     if (m_isSelected) {
@@ -53,7 +67,7 @@ void PopButton::paintEvent(QPaintEvent *)
         check.moveTo(box.left(), box.top() + side * 0.55);
         check.lineTo(box.left() + side * 0.38, box.bottom());
         check.lineTo(box.right(), box.top());
-        p.setPen(QPen(m_selectedTextColor, std::max(1.0, side / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(ink, std::max(1.0, side / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(check);
     }

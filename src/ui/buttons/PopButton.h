@@ -32,6 +32,12 @@ public:
     // Under the pointer or holding the keyboard focus: filled in the hover colour.
     bool isHighlighted() const { return m_hover || hasFocus(); }
 
+    // The colour the row draws its text and check mark in: its own where it
+    // reads on the fill it shows, else the same hue, darker or lighter.
+    QColor inkColor() const;
+    // Whether the title fits the row's text area whole, in its own face.
+    bool showsWholeTitle() const;
+
     // The font a row draws its text in: the face the text names, else the
     // system font, both at 12.
     static QFont rowFont(const QString &text);

@@ -108,6 +108,13 @@ void PopUpBorderedButton::setTransparent(bool transparent)
     setHidden(transparent);
 }
 
+QColor PopUpBorderedButton::menuItemsBackgroundHoverColor() const
+{
+    if (m_menuItemsBackgroundHoverColor.isValid())
+        return m_menuItemsBackgroundHoverColor;
+    return composedOver(InterfaceColors::popupSelectionColor(), menuBackgroundColor());
+}
+
 void PopUpBorderedButton::setMenuItemsBackgroundHoverColor(const QColor &color)
 {
     m_menuItemsBackgroundHoverColor = color;
@@ -158,7 +165,7 @@ void PopUpBorderedButton::resetPopoverProperties()
     if (m_displayName)
         m_popup->setDisplayNames(m_displayName);
     m_popup->setItemsBackgroundColor(menuBackgroundColor());
-    m_popup->setItemsBackgroundHoverColor(m_menuItemsBackgroundHoverColor);
+    m_popup->setItemsBackgroundHoverColor(menuItemsBackgroundHoverColor());
     m_popup->setItemSelectedTextColor(menuSelectedItemTextColor());
     m_popup->setItemsTextColor(menuItemsTextColor());
     QPalette pal = m_popup->palette();
@@ -232,7 +239,10 @@ void PopUpBorderedButton::paintEvent(QPaintEvent *)
     p.setBrush(m_fill->color());
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 
-    p.setPen(m_titleColor->color());
+    // The title reads on the fill over the page, switched off too.
+    const QColor under = composedOver(m_fill->color(), ButtonSupport::groundUnder(this));
+    p.setPen(isEnabled() ? readableTextColor(m_titleColor->color(), under)
+                         : ButtonSupport::switchedOff(borderColor(), under));
     p.setFont(FontResolver::fontOrDefault(QStringLiteral("HelveticaNeue"), 13));
     p.drawText(QRectF(9, 0, w - 24, h), Qt::AlignHCenter | Qt::AlignVCenter, m_faceText);
 

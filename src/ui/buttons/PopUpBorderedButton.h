@@ -36,7 +36,9 @@ public:
     bool isOn() const { return isEnabled(); }
     bool isTransparent() const { return m_transparent; }
     void setTransparent(bool transparent);
-    QColor menuItemsBackgroundHoverColor() const { return m_menuItemsBackgroundHoverColor; }
+    // The fill of the list's lit row: the style's hover colour over the
+    // list, unless one was set.
+    QColor menuItemsBackgroundHoverColor() const;
     void setMenuItemsBackgroundHoverColor(const QColor &color);
 
     // What the face and the list show for a title, when it is not the title
@@ -101,7 +103,7 @@ private:
     QStringList m_items{QStringLiteral("Test"), QStringLiteral("Test 2"), QStringLiteral("Test 3"),
                         QStringLiteral("Test 4"), QStringLiteral("Tesgfdfd 2")};
     bool m_transparent = false;
-    QColor m_menuItemsBackgroundHoverColor = QColor::fromRgbF(0.945f, 0.945f, 0.945f, 1);
+    QColor m_menuItemsBackgroundHoverColor;
     QPointer<CustomPopoverWithButtons> m_popup;
     bool m_popoverHasBeenClosed = false;
     QString m_faceText;

@@ -72,9 +72,10 @@ void SampleTextButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setOpacity(m_alpha->real());
-    SampleTextButtonKit::drawTextButton(p, rect(), m_isHover ? m_hoverTextColor : m_textColor, m_title,
-                                          m_fontSize);
+    // Switched off, it fades its colour rather than itself: it still reads.
+    p.setOpacity(isEnabled() ? m_alpha->real() : 1.0);
+    SampleTextButtonKit::drawTextButton(p, rect(), readableOnGround(m_isHover ? m_hoverTextColor : m_textColor),
+                                          m_title, m_fontSize);
     drawFocusMark(p);
 }
 

@@ -70,10 +70,13 @@ inline QVariant storedForm(const QString &key)
     return LiveSettings::toStored(H::live().setting(id).kind, H::live().value(id));
 }
 
-// How opaque the caption beside the control of `setting` is drawn.
-inline qreal captionAlpha(const SettingRowsPage *page, int setting)
+// Whether the caption beside the control of `setting` is drawn dimmed: in
+// another colour than a caption switched on shows.
+inline bool captionDimmed(const SettingRowsPage *page, int setting)
 {
-    return qobject_cast<UnifiedTextField *>(page->captionOf(setting))->alphaValue();
+    const auto *caption = qobject_cast<UnifiedTextField *>(page->captionOf(setting));
+    UnifiedTextField on(caption->text());
+    return caption->shownTextColor() != on.shownTextColor();
 }
 
 // Straight to the well, as the colour panel's last step sends it.

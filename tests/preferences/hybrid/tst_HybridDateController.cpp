@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(redraws(log), QStringList{dateRedraw});
         for (int well : {int(H::DateDayColor), int(H::DateMonthColor), int(H::DateYearColor)}) {
             QCOMPARE(date->colourWell(well)->isEnabled(), well != colour);
-            QCOMPARE(captionAlpha(date, well), well != colour ? 1.0 : 0.3);
+            QCOMPARE(captionDimmed(date, well), well == colour);
         }
     }
 

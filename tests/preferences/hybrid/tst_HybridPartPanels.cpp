@@ -180,14 +180,14 @@ private slots:
         QCOMPARE(savedHybridSettings().value(QStringLiteral("timeBackgroundIsEnabled")), QVariant(on));
         QCOMPARE(page->switchButton(H::TimeBackgroundIsEnabled)->isChecked(), on);
         QCOMPARE(page->colourWell(H::TimeTimeBackgroundColor)->isEnabled(), on);
-        QCOMPARE(captionAlpha(page, H::TimeTimeBackgroundColor), on ? 1.0 : 0.3);
+        QCOMPARE(captionDimmed(page, H::TimeTimeBackgroundColor), !on);
         // Nothing else greys with it.
         QVERIFY(page->colourWell(H::TimeArrowColor)->isEnabled());
 
         page->switchButton(H::TimeBackgroundIsEnabled)->click();
         QCOMPARE(H::timeBackgroundIsEnabled(), !on);
         QCOMPARE(page->colourWell(H::TimeTimeBackgroundColor)->isEnabled(), !on);
-        QCOMPARE(captionAlpha(page, H::TimeTimeBackgroundColor), on ? 0.3 : 1.0);
+        QCOMPARE(captionDimmed(page, H::TimeTimeBackgroundColor), on);
     }
 
     // Showing the pages reads every value again, a font outside the

@@ -3,10 +3,12 @@
 #include "ButtonEvents.h"
 #include "MenuTestSupport.h"
 
+#include "core/ColorHelpers.h"
 #include "core/Notifications.h"
 #include "preferences/menu/BreakTimeMenuItem.h"
 #include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuIcon.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -265,9 +267,11 @@ private slots:
         QCOMPARE(icon->fillColor(), expected);
         QCOMPARE(icon->hasShadow(), selected);
         QCOMPARE(icon->shadowColor(), kShadow);
-        QCOMPARE(painted.item->label()->palette().color(QPalette::WindowText), expected);
+        // The caption in the same colour, as far as it reads on the side panel.
+        const QColor caption = readableTextColor(expected, InterfaceColors::preferencesLeftBackground());
+        QCOMPARE(painted.item->label()->palette().color(QPalette::WindowText), caption);
 
-        QVERIFY(painted.near(expected) > 40);
+        QVERIFY(painted.near(expected) + (caption != expected ? painted.near(caption) : 0) > 40);
         QCOMPARE(painted.near(lit ? kNormal : kHighlight), 0);
         if (selected)
             QVERIFY(painted.bluish() > 20);

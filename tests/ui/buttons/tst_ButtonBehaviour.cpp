@@ -3,6 +3,7 @@
 #include "ButtonEvents.h"
 #include "FakeTimers.h"
 
+#include "core/ColorHelpers.h"
 #include "platform/FontResolver.h"
 #include "ui/CustomizeObjects.h"
 #include "ui/buttons/AddButton.h"
@@ -215,6 +216,37 @@ private slots:
         QVERIFY2(qAbs(probe(b) - disabled) < 0.01, qPrintable(QString::number(probe(b))));
         b->setEnabled(true);
         QVERIFY2(qAbs(probe(b) - 1.0) < 0.01, qPrintable(QString::number(probe(b))));
+    }
+
+    // A light button switched off ("Swap colors" while the background is
+    // off) loses its fill, so it looks off beside the buttons that are on,
+    // keeps a title that reads on its ground, and a click sends nothing.
+    void switchedOffLightButtonLooksOffAndTakesNoClick()
+    {
+        auto *b = make<LightButton>();
+        b->setTitle(QStringLiteral("Swap colors"));
+        b->setGeometry(10, 10, 100, 24);
+        // The button as the window shows it, over the window's ground.
+        const auto shown = [this, b] { return m_window->grab(b->geometry()).toImage(); };
+        // Beside the title, inside the rounded corners.
+        const QPoint fill(8, 12);
+        const QColor ground = m_window->grab().toImage().pixelColor(5, 5);
+        // The window names the ground it paints, as the program's windows do.
+        m_window->setProperty("interfaceGround", ground);
+        QVERIFY(shown().pixelColor(fill) != ground);
+        QSignalSpy sent(b, &LightButtonBase::actionSent);
+        b->setEnabled(false);
+        const QImage off = shown();
+        QCOMPARE(off.pixelColor(fill), ground);
+        double strongest = 1;
+        for (int y = 0; y < off.height(); ++y)
+            for (int x = 0; x < off.width(); ++x)
+                strongest = std::max(strongest, contrastRatio(off.pixelColor(x, y), ground));
+        QVERIFY2(strongest >= readableContrast, qPrintable(QString::number(strongest)));
+        press(b);
+        release(b);
+        b->click();
+        QCOMPARE(sent.count(), 0);
     }
 
     void lightButtonPressReleasesAfter700ms()

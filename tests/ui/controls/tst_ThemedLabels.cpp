@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "core/ColorHelpers.h"
+
 #include "platform/NotificationCenter.h"
 #include "ui/controls/ControlDrawing.h"
 #include "ui/controls/text/TextField.h"
@@ -118,13 +120,19 @@ private slots:
         QCOMPARE(int(title.shownAlignment()), int(Qt::AlignLeft));
     }
 
+    // Switched off, a label dims its colour rather than its opacity, so it
+    // still reads on its ground.
     void disabledLabelDims()
     {
         UnifiedTextField label;
+        const QColor on = label.shownTextColor();
         label.setEnabled(false);
-        QCOMPARE(label.alphaValue(), 0.3);
-        label.setEnabled(true);
         QCOMPARE(label.alphaValue(), 1.0);
+        QVERIFY(label.shownTextColor() != on);
+        QVERIFY(contrastRatio(label.shownTextColor(), InterfaceColors::preferencesCenterBackground())
+                >= readableContrast);
+        label.setEnabled(true);
+        QCOMPARE(label.shownTextColor(), on);
     }
 
     void shortcuts_data()

@@ -2,6 +2,7 @@
 
 #include "core/ColorHelpers.h"
 #include "ui/buttons/AnimatedValue.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -59,12 +60,13 @@ void SegmentedViewCell::paintEvent(QPaintEvent *)
     // The title keeps the colour it had when first drawn, as a label made once would.
     if (!m_labelColor.isValid())
         m_labelColor = m_textColor;
-    p.setPen(m_labelColor);
+    // A see-through segment is what it shows over the ground; its title
+    // reads there, in its own colour where it can.
+    const QColor page = ButtonSupport::groundUnder(this);
+    const QColor under = m_focusGround.isValid() ? composedOver(m_focusGround, page) : page;
+    p.setPen(readableTextColor(m_labelColor, composedOver(m_background->color(), under)));
     const qreal h = height();
     p.drawText(QRectF(0, (h - 22) / 2 + 2, width(), 20), Qt::AlignCenter, m_title);
-    // A see-through segment is what it shows over the ground.
-    const QColor page = InterfaceColors::preferencesCenterBackground();
-    const QColor under = m_focusGround.isValid() ? composedOver(m_focusGround, page) : page;
     FocusMark::drawIfFocused(p, this, 4, {}, {m_focusGround, composedOver(m_background->color(), under)});
 }
 

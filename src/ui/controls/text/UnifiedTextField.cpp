@@ -59,8 +59,13 @@ UnifiedTextField::UnifiedTextField(const QString &text, QWidget *parent, bool ob
 
 QColor UnifiedTextField::txtColor() const
 {
-    const QColor label = InterfaceColors::allLabelsColors();
-    return m_readableOn.isValid() ? readableTextColor(label, m_readableOn) : label;
+    return shownOnGround(InterfaceColors::allLabelsColors());
+}
+
+QColor UnifiedTextField::shownOnGround(const QColor &color) const
+{
+    const QColor ground = m_readableOn.isValid() ? m_readableOn : ButtonSupport::groundUnder(this);
+    return isEnabled() ? readableTextColor(color, ground) : ButtonSupport::switchedOff(color, ground);
 }
 
 void UnifiedTextField::setReadableOn(const QColor &background)
@@ -93,7 +98,8 @@ void UnifiedTextField::setAlignType(int type)
 void UnifiedTextField::resetProperties()
 {
     ThemedLabelBase::resetProperties();
-    m_alpha->animateTo(isEnabled() ? 1.0 : 0.3);
+    // Switched off it dims its colour, not itself: it still reads.
+    m_alpha->animateTo(1.0);
 }
 
 qreal UnifiedTextField::alphaValue() const

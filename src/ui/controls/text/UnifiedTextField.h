@@ -34,6 +34,10 @@ public:
 
 protected:
     UnifiedTextField(const QString &text, QWidget *parent, bool observe);
+    // A colour as the label shows it on its ground (its own background, or
+    // the one its window names): kept where it reads, else its hue darker or
+    // lighter; switched off, faded towards the ground as far as it reads.
+    QColor shownOnGround(const QColor &color) const;
     void changeEvent(QEvent *event) override;
 
     ViewAlpha *m_alpha;

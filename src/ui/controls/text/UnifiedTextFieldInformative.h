@@ -10,7 +10,7 @@ class UnifiedTextFieldInformative : public UnifiedTextField
 public:
     explicit UnifiedTextFieldInformative(QWidget *parent = nullptr);
 
-    QColor txtColor() const override { return m_txtColor; }
+    QColor txtColor() const override { return shownOnGround(m_txtColor); }
     void setTxtColor(const QColor &c);
 
     // Takes the colour of a colour well (or a colour); anything else is ignored.
