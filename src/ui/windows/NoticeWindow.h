@@ -14,7 +14,8 @@ class SampleTextButton;
 // in the lower right corner of the primary screen in the interface colours
 // and stays until closed. It never takes the keyboard: it shows without
 // activating and accepts no focus, so a full-screen program keeps typing.
-// Notices arriving while it shows are added beneath the others.
+// Notices arriving while it shows are added beneath the others; one that
+// stops being true is taken out again.
 class NoticeWindow : public QWidget
 {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
     // Adds the notice to the window on screen, making and showing one when
     // there is none. True: the notice is shown.
     static bool present(const QString &title, const QString &text);
+    // Takes a notice that is no longer true out of the window on screen,
+    // closing the window when it was the last.
+    static void withdraw(const QString &title, const QString &text);
     // The window on screen; none while no notice shows.
     static NoticeWindow *current();
 
@@ -41,6 +45,7 @@ protected:
 private:
     NoticeWindow();
     void addNotice(const QString &title, const QString &text);
+    void removeNotice(qsizetype index);
     void fitAndPlace();
 
     FilledView *m_panel;

@@ -160,7 +160,9 @@ private slots:
             QVERIFY(!saved);
         }
         QSqlDatabase::removeDatabase(holderName);
-        QCOMPARE(sheet->errorNameField()->text(), QString(SaveThemeSheet::failedSaveMessage));
+        QCOMPARE(sheet->errorNameField()->text(),
+                 QString(SaveThemeSheet::failedSaveMessage)
+                     + " Another program is using the database; try again once it is free.");
         QVERIFY(sheet->errorNameField()->isVisible());
         QCOMPARE(sheet->themeNameTextField()->text(), QStringLiteral("Busy evening"));
         timers.advance(10 * SaveThemeSheet::closeDelayMs);
