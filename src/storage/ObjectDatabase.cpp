@@ -607,9 +607,10 @@ void tryWaitingHandle(const QString &connectionName)
     const QString path = waiting.path;
     Opened outcome = Opened::Failed;
     {
-        // A file that could not be made in the folder is made from the seed
-        // once the folder takes it, never as an empty one.
-        if (!QFileInfo::exists(path) && !ObjectDatabase::installDefaultDatabase(ObjectDatabase::seedPath(), path)) {
+        // A file that could not be made in the folder is the shipped one
+        // once the folder takes it.
+        if (!QFileInfo::exists(path) && QFileInfo(ObjectDatabase::seedPath()).isFile()
+            && !ObjectDatabase::installDefaultDatabase(ObjectDatabase::seedPath(), path)) {
             outcome = Opened::Failed;
         } else {
             ScratchConnection probe(QStringLiteral("database-retry"), path);
@@ -696,6 +697,20 @@ QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const Q
         tellSomethingElseStandsThere(path, what);
         if (!openCopyInMemory(db, seedPath(), true, &error))
             openFile(db, kMemory, &error);
+        return db;
+    }
+    // A missing file in a folder that takes no file now (full, read-only)
+    // is not made there, where a failed start would leave it empty: the
+    // folder is tried again until it takes the shipped file. Meanwhile the
+    // seed is read from memory, and nothing made can be kept.
+    if (const QString reason = path == kMemory || QFileInfo::exists(path) ? QString() : folderRefusal(path);
+        !reason.isEmpty()) {
+        qWarning("The database %s cannot be made (%s); this run reads the shipped copy from memory.",
+                 qPrintable(path), qPrintable(reason));
+        tellNothingIsSaved(path, reason);
+        if (!openCopyInMemory(db, seedPath(), false, &error))
+            openFile(db, kMemory, &error);
+        startWaiting(connectionName, path, true, DatabaseErrors::Kind::ReadOnly);
         return db;
     }
     Opened outcome = openAt(db, path, &error);

@@ -474,6 +474,45 @@ private slots:
         QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{"fixture.sqlite"});
     }
 
+    // A data folder whose disk is full takes no data file: none is made
+    // there, not even an empty one, and the user is told nothing is kept.
+    // Once there is room, the shipped file is put there and used, and the
+    // note is withdrawn.
+    void fullDataFolderIsTriedAgain()
+    {
+        const QString folder = scratch("full-folder");
+        tempelo_test::SmallDisk disk(folder, 8 * 1024);
+        if (!disk.isMounted())
+            QSKIP("no disk of the test's own can be mounted here");
+        QVERIFY(disk.fill());
+        const QString path = folder + "/data.sqlite";
+        QStringList withdrawn;
+        UserNotifications::setSender(
+            [this](const QString &title, const QString &text) {
+                m_told << title << text;
+                return true;
+            },
+            [&withdrawn](const QString &title, const QString &) { withdrawn << title; });
+        QSqlDatabase db = ObjectDatabase::openDatabase("full-folder", path);
+        QCOMPARE(m_told.value(0), QString("Nothing will be saved"));
+        QVERIFY2(m_told.value(1).contains("the disk is full"), qPrintable(m_told.value(1)));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{});
+        QVERIFY(ObjectDatabase::isWaiting("full-folder"));
+        QVERIFY(!addColour(db));
+
+        disk.free();
+        QTRY_VERIFY_WITH_TIMEOUT(!ObjectDatabase::isWaiting("full-folder"), 10 * ObjectDatabase::retryInterval);
+        QCOMPARE(db.databaseName(), path);
+        QCOMPARE(contents(path).left(16), QByteArray("SQLite format 3\0", 16));
+        const int colours = count(db, "ColorComponents");
+        QVERIFY(addColour(db));
+        QCOMPARE(countOnDisk(path, "ColorComponents"), colours + 1);
+        QCOMPARE(withdrawn, QStringList{"Nothing will be saved"});
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("full-folder");
+    }
+
     // A file opened read-only is tried again, as a held one is: once it can
     // be written in the same run, changes are kept in it and the notice
     // that said they would not be is withdrawn. One that needs an upgrade
