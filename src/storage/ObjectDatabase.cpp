@@ -141,6 +141,10 @@ void ObjectDatabase::recordEvent(const QString &event, const QVariantMap &proper
     TrackingSystem::trackEvent(event, texts);
 }
 
+namespace {
+void withdrawRefusals(const QString &path);
+} // namespace
+
 bool ObjectDatabase::write(QSqlDatabase &db, const std::function<bool(QSqlDatabase &)> &body)
 {
     if (!db.isOpen() || !db.transaction())
@@ -153,6 +157,10 @@ bool ObjectDatabase::write(QSqlDatabase &db, const std::function<bool(QSqlDataba
         db.rollback();
         return false;
     }
+    // A change is kept in the file: a notice that said none would be is
+    // over. A handle that waits takes none (its reads commit as well).
+    if (db.databaseName() != kMemory && !isWaiting(db.connectionName()))
+        withdrawRefusals(db.databaseName());
     return true;
 }
 
