@@ -144,8 +144,8 @@ bool FileWriter::open()
         m_failed = true;
         return false;
     }
-    m_temporary = QFile::encodeName(folder + QStringLiteral("/.") + QFileInfo(m_path).fileName()
-                                    + QStringLiteral(".writing-XXXXXX"));
+    // "<name>.XXXXXX", as the start's clean-up of saves cut short knows it.
+    m_temporary = QFile::encodeName(m_path + QStringLiteral(".XXXXXX"));
     m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
     if (m_fd < 0) {
         m_error = errno;
