@@ -50,7 +50,8 @@ struct Told
     Route route = Route::Waiting;
     // The service's id of the notice, once it answered.
     uint busId = 0;
-    // Tells a notice of the same key told again from this one.
+    // Tells this telling apart from an earlier one of the same key, withdrawn
+    // before the service or the presenter answered it.
     quint64 serial = 0;
 };
 
