@@ -2,13 +2,14 @@
 
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
+#include "platform/FileWriter.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -90,19 +91,11 @@ void Analytics::record(const QString &name, const EventProperties *properties)
 
     loadExisting();
     m_lines.push_back(QJsonDocument(entry).toJson(QJsonDocument::Compact));
-    if (int(m_lines.size()) > m_capacity) {
-        while (int(m_lines.size()) > m_capacity)
-            m_lines.pop_front();
-        rewrite();
-        return;
-    }
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        qWarning() << "Analytics: cannot write the event log";
-        return;
-    }
-    file.write(m_lines.back() + '\n');
+    while (int(m_lines.size()) > m_capacity)
+        m_lines.pop_front();
+    // Written whole each time: an appended line the disk cut short would
+    // leave the log with half an event.
+    rewrite();
 }
 
 void Analytics::loadExisting()
@@ -125,15 +118,10 @@ void Analytics::loadExisting()
 
 bool Analytics::rewrite()
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "Analytics: cannot write the event log";
-        return false;
-    }
+    QByteArray text;
     for (const QByteArray &line : m_lines)
-        file.write(line + '\n');
-    return file.commit();
+        text += line + '\n';
+    return bool(FileWriter::write(m_path, text, QCoreApplication::translate("Analytics", "The usage log")));
 }
 
 QList<QJsonObject> Analytics::recordedEvents() const

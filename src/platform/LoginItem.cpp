@@ -1,10 +1,11 @@
 #include "platform/LoginItem.h"
 
+#include "platform/FileWriter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -87,7 +88,7 @@ QByteArray LoginItem::desktopEntry(const QString &programPath)
     return text.toUtf8();
 }
 
-bool LoginItem::setEnabled(const QString &identifier, bool enabled)
+bool LoginItem::setEnabled(const QString &identifier, bool enabled, QString *reason)
 {
     // An entry of an earlier build would still start the helper once this
     // one is off, and start it a second time beside this one.
@@ -99,15 +100,17 @@ bool LoginItem::setEnabled(const QString &identifier, bool enabled)
     const QString path = autostartEntryPath(identifier);
     if (!enabled) {
         const bool earlierGone = removeEarlier();
-        return removeEntry(path) && earlierGone;
+        const bool gone = removeEntry(path) && earlierGone;
+        if (reason && !gone)
+            *reason = QCoreApplication::translate("LoginItem", "the autostart entry cannot be removed");
+        return gone;
     }
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(desktopEntry(helperProgramPath()));
-    if (!file.commit())
+    const FileWriter::Outcome outcome = FileWriter::write(
+        path, desktopEntry(helperProgramPath()),
+        QCoreApplication::translate("LoginItem", "The setting that starts Tempelo PRO at login"));
+    if (reason)
+        *reason = outcome.reason;
+    if (!outcome)
         return false;
     // A second start only brings the first forward: one left over is harmless.
     removeEarlier();

@@ -26,8 +26,10 @@ public:
 
     // Writes (enabled) or removes the entry, and removes any entry of an
     // earlier identifier; true when the entry is now as asked (switched off:
-    // no entry of any identifier is left). Nothing is left half-written.
-    static bool setEnabled(const QString &identifier, bool enabled);
+    // no entry of any identifier is left). Nothing is left half-written: a
+    // refused entry leaves the old one as it was, and the user is told;
+    // reason then says why.
+    static bool setEnabled(const QString &identifier, bool enabled, QString *reason = nullptr);
     // True also when only an entry of an earlier identifier is there.
     static bool isEnabled(const QString &identifier);
 

@@ -1,5 +1,6 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/FileWriter.h"
 #include "platform/UserNotifications.h"
 
 #include <QCoreApplication>
@@ -11,9 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QStorageInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -389,49 +388,42 @@ bool UserDefaults::synchronize()
     for (auto it = m_persistent.begin(); it != m_persistent.end(); ++it)
         root.insert(it.key(), toJson(it.value()));
     const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    if (!writeFile(bytes)) {
-        writeFailed(bytes.size());
+    if (const FileWriter::Outcome outcome = writeFile(bytes); !outcome) {
+        writeFailed(outcome.failure == FileWriter::Failure::Full);
         return false;
     }
     m_dirty = false;
     if (m_retryWait > 0) {
         m_retryWait = 0;
         qWarning().noquote() << QStringLiteral("UserDefaults: %1 is written again").arg(m_filePath);
+        // The changes are kept now: the notice saying otherwise goes, and a
+        // later refusal is told again.
+        UserNotifications::withdraw(unwritableNoticeKey());
     }
     return true;
 }
 
-bool UserDefaults::writeFile(const QByteArray &bytes) const
+FileWriter::Outcome UserDefaults::writeFile(const QByteArray &bytes) const
 {
-    const QFileInfo info(m_filePath);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
-    // Unbuffered, so that a write the disk refuses fails here: a buffered
-    // one fails only in commit's flush, which Qt lets pass, and the empty
-    // file would replace the user's.
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return FileWriter::write(m_filePath, bytes);
 }
 
-void UserDefaults::writeFailed(qsizetype size)
+QString UserDefaults::unwritableNoticeKey() const
+{
+    return QStringLiteral("UserDefaults unwritable ") + m_filePath;
+}
+
+void UserDefaults::writeFailed(bool full)
 {
     // Told and logged once a streak of failures; the changes stay in memory
     // and are written as soon as the file takes them, tried less often the
     // longer it refuses.
     if (m_retryWait == 0) {
-        const QStorageInfo disk(QFileInfo(m_filePath).absolutePath());
-        const bool full = disk.isValid() && disk.bytesAvailable() < size + std::max(disk.blockSize(), 4096);
         qWarning().noquote() << QStringLiteral("UserDefaults: cannot write %1%2; trying again")
                                     .arg(m_filePath, full ? QStringLiteral(" (the disk is full)") : QString());
         if (QCoreApplication::instance())
             UserNotifications::deliverOnce(
-                QStringLiteral("UserDefaults unwritable ") + m_filePath,
+                unwritableNoticeKey(),
                 QCoreApplication::translate("UserDefaults", "Changes will not be kept"),
                 full ? QCoreApplication::translate("UserDefaults",
                                                    "The disk that holds %1 is full. Changes to your settings "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileWriter.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -17,7 +19,8 @@
 // missing, for its key alone. A file that exists but cannot be read is never
 // written: the run keeps its changes in memory, and says so. A damaged file
 // is set aside, and the user told where it went. Changes the file does not
-// take (a full disk) are told once and written as soon as it takes them.
+// take (a full disk) are told once and written as soon as it takes them; the
+// notice is withdrawn then, and a later refusal told again.
 class UserDefaults : public QObject
 {
     Q_OBJECT
@@ -87,8 +90,9 @@ private:
     void load();
     void keepFileUntouched(const QString &why);
     void scheduleWrite();
-    bool writeFile(const QByteArray &bytes) const;
-    void writeFailed(qsizetype size);
+    FileWriter::Outcome writeFile(const QByteArray &bytes) const;
+    void writeFailed(bool full);
+    QString unwritableNoticeKey() const;
     template <typename Check>
     QVariant typed(const QString &key, Check check) const;
 

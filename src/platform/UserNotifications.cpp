@@ -6,7 +6,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusError>
 #include <QList>
-#include <QSet>
+#include <QHash>
 #include <QVariantMap>
 
 namespace {
@@ -28,19 +28,72 @@ UserNotifications::Sender &installedPresenter()
     return presenter;
 }
 
+UserNotifications::Withdrawer &senderWithdrawer()
+{
+    static UserNotifications::Withdrawer withdrawer;
+    return withdrawer;
+}
+
+UserNotifications::Withdrawer &presenterWithdrawer()
+{
+    static UserNotifications::Withdrawer withdrawer;
+    return withdrawer;
+}
+
+// Where a told notice went, so that it can be taken back.
+enum class Route { Waiting, Sender, Bus, Presenter, Fallback };
+
+struct Told
+{
+    QString title;
+    QString text;
+    Route route = Route::Waiting;
+    // The service's id of the notice, once it answered.
+    uint busId = 0;
+    // Tells this telling apart from an earlier one of the same key, withdrawn
+    // before the service or the presenter answered it.
+    quint64 serial = 0;
+};
+
+QHash<QString, Told> &toldNotices()
+{
+    static QHash<QString, Told> told;
+    return told;
+}
+
+quint64 nextSerial()
+{
+    static quint64 serial = 0;
+    return ++serial;
+}
+
+void setRoute(const QString &key, quint64 serial, Route route, uint busId = 0)
+{
+    const auto it = toldNotices().find(key);
+    if (it == toldNotices().end() || it->serial != serial)
+        return;
+    it->route = route;
+    it->busId = busId;
+}
+
+void closeOnBus(uint id)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || id == 0)
+        return;
+    static const QString service = QStringLiteral("org.freedesktop.Notifications");
+    QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/Notifications"),
+                                                      service, QStringLiteral("CloseNotification"));
+    call << id;
+    bus.asyncCall(call, UserNotifications::serviceTimeoutMs);
+}
+
 struct Waiting
 {
     QString key;
     QString title;
     QString text;
 };
-
-// Keys of the messages told or waiting to be told in this run.
-QSet<QString> &onceKeys()
-{
-    static QSet<QString> keys;
-    return keys;
-}
 
 QList<Waiting> &waitingMessages()
 {
@@ -58,17 +111,30 @@ bool showWithoutService(const QString &title, const QString &text, bool warning)
     return installedFallback() && installedFallback()(title, text);
 }
 
+// The route a warning shown without the service took.
+Route routeWithoutService(const QString &title, const QString &text)
+{
+    if (installedPresenter() && installedPresenter()(title, text))
+        return Route::Presenter;
+    if (installedFallback() && installedFallback()(title, text))
+        return Route::Fallback;
+    return Route::Waiting;
+}
+
 void deliverWaiting()
 {
     QList<Waiting> &waiting = waitingMessages();
     for (qsizetype i = 0; i < waiting.size();) {
-        const Waiting &w = waiting.at(i);
-        const bool shown = installedSender() ? installedSender()(w.title, w.text)
-                                             : showWithoutService(w.title, w.text, true);
-        if (shown)
+        const Waiting w = waiting.at(i);
+        const Route route = installedSender() ? (installedSender()(w.title, w.text) ? Route::Sender : Route::Waiting)
+                                              : routeWithoutService(w.title, w.text);
+        if (route != Route::Waiting) {
             waiting.removeAt(i);
-        else
+            if (const auto it = toldNotices().find(w.key); it != toldNotices().end())
+                setRoute(w.key, it->serial, route);
+        } else {
             ++i;
+        }
     }
 }
 
@@ -76,7 +142,8 @@ void deliverWaiting()
 // answer; refused runs once it is clear that no service took it (an error,
 // no owner of the name, or no answer in time). False when there is no bus
 // to ask.
-bool sendOverSessionBus(const QString &title, const QString &text, std::function<void()> refused)
+bool sendOverSessionBus(const QString &title, const QString &text, std::function<void()> refused,
+                        std::function<void(uint)> answered = {})
 {
     static const QString service = QStringLiteral("org.freedesktop.Notifications");
     QCoreApplication *app = QCoreApplication::instance();
@@ -92,10 +159,14 @@ bool sendOverSessionBus(const QString &title, const QString &text, std::function
     auto *watcher =
         new QDBusPendingCallWatcher(bus.asyncCall(call, UserNotifications::serviceTimeoutMs), app);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, app,
-                     [watcher, refused = std::move(refused)] {
+                     [watcher, refused = std::move(refused), answered = std::move(answered)] {
                          watcher->deleteLater();
-                         if (!watcher->isError())
+                         if (!watcher->isError()) {
+                             const QList<QVariant> reply = watcher->reply().arguments();
+                             if (answered)
+                                 answered(reply.isEmpty() ? 0 : reply.first().toUInt());
                              return;
+                         }
                          qInfo("No notification service took the message (%s).",
                                qPrintable(watcher->error().message()));
                          refused();
@@ -115,26 +186,79 @@ bool UserNotifications::deliver(const QString &title, const QString &text)
 
 void UserNotifications::deliverOnce(const QString &key, const QString &title, const QString &text)
 {
-    if (onceKeys().contains(key))
+    if (toldNotices().contains(key))
         return;
-    onceKeys().insert(key);
+    const quint64 serial = nextSerial();
+    toldNotices().insert(key, Told{title, text, Route::Waiting, 0, serial});
     const Waiting message{key, title, text};
     if (installedSender()) {
-        if (!installedSender()(title, text))
+        if (installedSender()(title, text))
+            setRoute(key, serial, Route::Sender);
+        else
             waitingMessages().append(message);
         return;
     }
-    const auto withoutService = [message] {
-        if (!showWithoutService(message.title, message.text, true))
+    const auto withoutService = [message, serial] {
+        // Withdrawn before the service answered: nothing to show.
+        const auto it = toldNotices().find(message.key);
+        if (it == toldNotices().end() || it->serial != serial)
+            return;
+        const Route route = routeWithoutService(message.title, message.text);
+        if (route == Route::Waiting)
             waitingMessages().append(message);
+        else
+            setRoute(message.key, serial, route);
     };
-    if (!sendOverSessionBus(title, text, withoutService))
+    const auto answered = [key, serial](uint id) {
+        const auto it = toldNotices().find(key);
+        if (it == toldNotices().end() || it->serial != serial)
+            closeOnBus(id);
+        else
+            setRoute(key, serial, Route::Bus, id);
+    };
+    if (sendOverSessionBus(title, text, withoutService, answered))
+        setRoute(key, serial, Route::Bus);
+    else
         withoutService();
 }
 
-void UserNotifications::setSender(Sender sender)
+void UserNotifications::withdraw(const QString &key)
+{
+    const auto it = toldNotices().find(key);
+    if (it == toldNotices().end())
+        return;
+    const Told told = *it;
+    toldNotices().erase(it);
+    waitingMessages().removeIf([&key](const Waiting &w) { return w.key == key; });
+    switch (told.route) {
+    case Route::Sender:
+        if (senderWithdrawer())
+            senderWithdrawer()(told.title, told.text);
+        break;
+    case Route::Bus:
+        // Not answered yet: closed once the id comes (see deliverOnce).
+        closeOnBus(told.busId);
+        break;
+    case Route::Presenter:
+        if (presenterWithdrawer())
+            presenterWithdrawer()(told.title, told.text);
+        break;
+    case Route::Fallback:
+    case Route::Waiting:
+        // A balloon goes by itself.
+        break;
+    }
+}
+
+bool UserNotifications::isTold(const QString &key)
+{
+    return toldNotices().contains(key);
+}
+
+void UserNotifications::setSender(Sender sender, Withdrawer withdrawer)
 {
     installedSender() = std::move(sender);
+    senderWithdrawer() = std::move(withdrawer);
     deliverWaiting();
 }
 
@@ -144,8 +268,9 @@ void UserNotifications::setFallback(Sender fallback)
     deliverWaiting();
 }
 
-void UserNotifications::setNoticePresenter(Sender presenter)
+void UserNotifications::setNoticePresenter(Sender presenter, Withdrawer withdrawer)
 {
     installedPresenter() = std::move(presenter);
+    presenterWithdrawer() = std::move(withdrawer);
     deliverWaiting();
 }

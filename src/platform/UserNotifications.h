@@ -10,8 +10,10 @@
 // a service that does not answer within serviceTimeoutMs, or answers with an
 // error, counts as none.
 //
-// Warnings about the user's data go through deliverOnce, which tells each at
-// most once per run. Without a service they go to the notice presenter (the
+// Warnings about the user's data go through deliverOnce, which tells each
+// once while its condition lasts; withdraw takes it back from wherever it
+// shows once the condition is over, and the next deliverOnce of its key
+// tells it again. Without a service they go to the notice presenter (the
 // program's own window, which needs no tray), else to the fallback (the tray's
 // balloon); one that nothing could show yet is kept for the first presenter,
 // fallback or sender set.
@@ -19,6 +21,8 @@ class UserNotifications
 {
 public:
     using Sender = std::function<bool(const QString &title, const QString &text)>;
+    // Takes a notice that was shown back.
+    using Withdrawer = std::function<void(const QString &title, const QString &text)>;
 
     static constexpr int serviceTimeoutMs = 3000;
 
@@ -26,13 +30,19 @@ public:
     // is no session bus, or the service does not take it, to the fallback.
     // True when it was handed to a sender, the bus or the fallback.
     static bool deliver(const QString &title, const QString &text);
-    // Tells the user once per run about the condition named by key, however
-    // often it is met.
+    // Tells the user about the condition named by key, once however often it
+    // is met until it is withdrawn.
     static void deliverOnce(const QString &key, const QString &title, const QString &text);
+    // The condition named by key is over: its notice goes from the screen
+    // (or from those waiting to be shown), and the next deliverOnce of the
+    // key tells it again. Nothing happens for a key not told.
+    static void withdraw(const QString &key);
+    // True while the notice of key is told and not withdrawn.
+    static bool isTold(const QString &key);
     // Replaces the sender (empty restores the session-bus service).
-    static void setSender(Sender sender);
+    static void setSender(Sender sender, Withdrawer withdrawer = {});
     // Used when the service is not on the bus.
     static void setFallback(Sender fallback);
     // Shows deliverOnce's warnings when no service takes them; empty removes it.
-    static void setNoticePresenter(Sender presenter);
+    static void setNoticePresenter(Sender presenter, Withdrawer withdrawer = {});
 };

@@ -1,12 +1,12 @@
 #include "storage/HelpArchive.h"
 
+#include "platform/FileWriter.h"
 #include "platform/UserFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <zip.h>
@@ -92,14 +92,14 @@ bool extract(zip_t *archive, const Entry &entry, const QString &target, qint64 *
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return false;
     ZipEntry in(zip_fopen_index(archive, entry.index, 0), &zip_fclose);
-    QSaveFile out(target);
-    if (!in || !out.open(QIODevice::WriteOnly))
+    if (!in)
         return false;
+    FileWriter out(target);
     char buffer[16384];
     zip_int64_t n = 0;
     while ((n = zip_fread(in.get(), buffer, sizeof buffer)) > 0) {
         *left -= n;
-        if (*left < 0 || (cancel && *cancel) || out.write(buffer, n) != n)
+        if (*left < 0 || (cancel && *cancel) || !out.write(buffer, n))
             return false;
     }
     return n == 0 && out.commit();
@@ -211,11 +211,7 @@ bool HelpArchive::installShipped(const QString &archivePath, const QString &data
     stamp.close();
     if (!install(archivePath, dataFolder, cancel))
         return false;
-    QDir().mkpath(QFileInfo(stampPath).absolutePath());
-    QSaveFile out(stampPath);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(digest + '\n');
-        out.commit();
-    }
+    // Without its stamp the pages are only unpacked once more next time.
+    FileWriter::write(stampPath, digest + '\n');
     return true;
 }

@@ -5,6 +5,7 @@
 #include "storage/ScratchConnection.h"
 #include "core/TrackingSystem.h"
 #include "platform/DataFolder.h"
+#include "platform/FileWriter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserNotifications.h"
 
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QTimer>
 #include <QUrl>
 
@@ -74,20 +76,12 @@ bool execOrFail(QSqlDatabase &db, const QString &sql, QString *error)
     return false;
 }
 
-// Copies through a temporary name so that a half-written copy never stands
-// where a complete file is expected.
+// A copy that never replaces a file there, nor stands half-written where a
+// complete one is expected; one that appeared meanwhile counts as there.
 bool copyIntoPlace(const QString &source, const QString &destination)
 {
-    const QString partial = destination + QStringLiteral(".partial");
-    QFile::remove(partial);
-    if (!QFile::copy(source, partial))
-        return false;
-    QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (!QFile::rename(partial, destination)) {
-        QFile::remove(partial);
-        return false;
-    }
-    return true;
+    const FileWriter::Outcome outcome = FileWriter::copy(source, destination, QString(), FileWriter::Mode::NewOnly);
+    return outcome || outcome.failure == FileWriter::Failure::Exists;
 }
 } // namespace
 
@@ -147,6 +141,10 @@ void ObjectDatabase::recordEvent(const QString &event, const QVariantMap &proper
     TrackingSystem::trackEvent(event, texts);
 }
 
+namespace {
+void withdrawRefusals(const QString &path);
+} // namespace
+
 bool ObjectDatabase::write(QSqlDatabase &db, const std::function<bool(QSqlDatabase &)> &body)
 {
     if (!db.isOpen() || !db.transaction())
@@ -159,6 +157,10 @@ bool ObjectDatabase::write(QSqlDatabase &db, const std::function<bool(QSqlDataba
         db.rollback();
         return false;
     }
+    // A change is kept in the file: a notice that said none would be is
+    // over. A handle that waits takes none (its reads commit as well).
+    if (db.databaseName() != kMemory && !isWaiting(db.connectionName()))
+        withdrawRefusals(db.databaseName());
     return true;
 }
 
@@ -447,21 +449,48 @@ void tellFileWasSetAside(const QString &path, const QString &movedTo)
             .arg(QDir::toNativeSeparators(movedTo)));
 }
 
-void tellNothingIsSaved(const QString &path)
+// Why no file can be made at path, when its folder says: full or read-only.
+QString folderRefusal(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return {};
+    if (!QFileInfo(folder).isWritable())
+        return QStringLiteral("its folder cannot be written");
+    const QStorageInfo disk(folder);
+    if (disk.isValid() && disk.bytesAvailable() < 64 * 1024)
+        return QStringLiteral("the disk is full");
+    return {};
+}
+
+void tellNothingIsSaved(const QString &path, const QString &reason = QString())
 {
     UserNotifications::deliverOnce(
         QStringLiteral("database-unusable:") + path, QStringLiteral("Nothing will be saved"),
-        QStringLiteral("Tempelo PRO cannot open %1. Themes and alarms made now are lost when you quit.")
-            .arg(QDir::toNativeSeparators(path)));
+        reason.isEmpty()
+            ? QStringLiteral("Tempelo PRO cannot open %1. Themes and alarms made now are lost when you quit.")
+                  .arg(QDir::toNativeSeparators(path))
+            : QStringLiteral("Tempelo PRO cannot make %1: %2. Until it can, themes and alarms made now are not "
+                             "kept; the file is made as soon as it can be.")
+                  .arg(QDir::toNativeSeparators(path), reason));
 }
 
 void tellWaitingForTheFile(const QString &path)
 {
+    UserNotifications::withdraw(QStringLiteral("database-free:") + path);
     UserNotifications::deliverOnce(
         QStringLiteral("database-waiting:") + path, QStringLiteral("Waiting for the data file"),
         QStringLiteral("Another program is using %1. Tempelo PRO keeps trying and shows your alarms and themes "
                        "as soon as it is free; until then changes cannot be saved.")
             .arg(QDir::toNativeSeparators(path)));
+}
+
+// The file takes changes: whatever said they are not kept, or that it is
+// waited for, is over.
+void withdrawRefusals(const QString &path)
+{
+    for (const char *kind : {"database-read-only:", "database-full:", "database-unusable:", "database-waiting:"})
+        UserNotifications::withdraw(QLatin1String(kind) + path);
 }
 
 void tellFileIsFree(const QString &path)
@@ -586,11 +615,23 @@ void tryWaitingHandle(const QString &connectionName)
     const QString path = waiting.path;
     Opened outcome = Opened::Failed;
     {
-        ScratchConnection probe(QStringLiteral("database-retry"), path);
-        // The probe makes the change the file needs, should it be free now.
-        outcome = openAt(probe.db(), path, nullptr, retryBusyTimeout);
+        // A file that could not be made in the folder is the shipped one
+        // once the folder takes it.
+        if (!QFileInfo::exists(path) && QFileInfo(ObjectDatabase::seedPath()).isFile()
+            && !ObjectDatabase::installDefaultDatabase(ObjectDatabase::seedPath(), path)) {
+            outcome = Opened::Failed;
+        } else {
+            ScratchConnection probe(QStringLiteral("database-retry"), path);
+            // The probe makes the change the file needs, should it be free now.
+            outcome = openAt(probe.db(), path, nullptr, retryBusyTimeout);
+        }
     }
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    // Still not to be written: what was read stays in place meanwhile.
+    if (waiting.cause == DatabaseErrors::Kind::ReadOnly
+        && (outcome == Opened::ReadOnly || (outcome == Opened::ReadOnlyOutdated && waiting.readable)
+            || (outcome == Opened::Failed && !QFileInfo::exists(path))))
+        return;
     if (outcome == Opened::Busy || (outcome == Opened::BusyOutdated && waiting.readable)) {
         waiting.cause = DatabaseErrors::Kind::Busy;
         if (waiting.since.elapsed() >= ObjectDatabase::quietWaitLimit) {
@@ -623,11 +664,14 @@ void tryWaitingHandle(const QString &connectionName)
     // Free, or changed in some other way: judged afresh as at launch.
     const bool held = waiting.cause == DatabaseErrors::Kind::Busy;
     const bool told = waiting.told;
+    const bool readOnly = waiting.cause == DatabaseErrors::Kind::ReadOnly;
     stopWaiting(connectionName);
+    // What the read-only handle shows goes with it: the file holds the same.
     ObjectDatabase::openDatabase(connectionName, path);
     const auto again = waitingHandles().find(connectionName);
     if (again == waitingHandles().end()) {
-        qWarning("The database %s %s.", qPrintable(path), held ? "is free again" : "takes changes again");
+        qWarning("The database %s %s.", qPrintable(path),
+                 held ? "is free again" : readOnly ? "can be written again" : "takes changes again");
         if (told)
             tellFileIsFree(path);
     }
@@ -663,6 +707,20 @@ QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const Q
             openFile(db, kMemory, &error);
         return db;
     }
+    // A missing file in a folder that takes no file now (full, read-only)
+    // is not made there, where a failed start would leave it empty: the
+    // folder is tried again until it takes the shipped file. Meanwhile the
+    // seed is read from memory, and nothing made can be kept.
+    if (const QString reason = path == kMemory || QFileInfo::exists(path) ? QString() : folderRefusal(path);
+        !reason.isEmpty()) {
+        qWarning("The database %s cannot be made (%s); this run reads the shipped copy from memory.",
+                 qPrintable(path), qPrintable(reason));
+        tellNothingIsSaved(path, reason);
+        if (!openCopyInMemory(db, seedPath(), false, &error))
+            openFile(db, kMemory, &error);
+        startWaiting(connectionName, path, true, DatabaseErrors::Kind::ReadOnly);
+        return db;
+    }
     Opened outcome = openAt(db, path, &error);
     if (outcome == Opened::Busy || outcome == Opened::BusyOutdated)
         recordEvent(kFailureEvent, {{QStringLiteral("Faild"), QStringLiteral("true")}});
@@ -678,10 +736,13 @@ QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const Q
         outcome = Opened::Damaged;
     switch (outcome) {
     case Opened::Writable:
+        withdrawRefusals(path);
         return db;
     case Opened::ReadOnly:
         qWarning("The database %s cannot be written; it is opened read-only.", qPrintable(path));
         tellChangesAreNotKept(path);
+        // Tried again, as a held one is: changes are kept once it can be.
+        startWaiting(connectionName, path, true, DatabaseErrors::Kind::ReadOnly);
         return db;
     case Opened::Busy:
         // Held so that nothing can be read: the file stays as it is, and
@@ -722,6 +783,8 @@ QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const Q
             startWaiting(connectionName, path, copied);
         else if (outcome == Opened::Full && copied)
             startWaiting(connectionName, path, true, DatabaseErrors::Kind::Full);
+        else if (outcome == Opened::ReadOnlyOutdated && copied)
+            startWaiting(connectionName, path, true, DatabaseErrors::Kind::ReadOnly);
         return db;
     }
     case Opened::Failed:
@@ -761,10 +824,15 @@ QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const Q
     }
 
     qWarning("No database file can be used (%s); changes of this session will not be kept.", qPrintable(error));
-    tellNothingIsSaved(path);
+    const bool missing = !QFileInfo::exists(path);
+    tellNothingIsSaved(path, missing ? folderRefusal(path) : QString());
     openFile(db, kMemory, &error);
     recordEvent(kRecoveryEvent, {{QStringLiteral("Outcome"), QStringLiteral("memory")},
                                  {QStringLiteral("MovedAside"), movedTo.isEmpty() ? QStringLiteral("false") : QStringLiteral("true")}});
+    // A folder that takes no file now (full, read-only) is tried again: the
+    // file is made from the seed once it can be, and used from then on.
+    if (missing)
+        startWaiting(connectionName, path, true, DatabaseErrors::Kind::ReadOnly);
     return db;
 }
 
@@ -780,13 +848,15 @@ bool ObjectDatabase::isWaiting(const QString &connectionName)
 
 DatabaseErrors::Kind ObjectDatabase::waitingFor()
 {
-    DatabaseErrors::Kind cause = DatabaseErrors::Kind::Other;
-    for (const auto &[name, waiting] : waitingHandles()) {
-        if (waiting.cause == DatabaseErrors::Kind::Busy)
-            return waiting.cause;
-        cause = waiting.cause;
+    // Another program first, then room: either passes by itself, unlike a
+    // file that cannot be written.
+    for (const DatabaseErrors::Kind cause :
+         {DatabaseErrors::Kind::Busy, DatabaseErrors::Kind::Full, DatabaseErrors::Kind::ReadOnly}) {
+        if (std::any_of(waitingHandles().begin(), waitingHandles().end(),
+                        [cause](const auto &handle) { return handle.second.cause == cause; }))
+            return cause;
     }
-    return cause;
+    return DatabaseErrors::Kind::Other;
 }
 
 bool ObjectDatabase::isWaitingToRead()
@@ -816,6 +886,26 @@ DatabaseErrors::Kind ObjectDatabase::writeBlocker(QSqlDatabase &db)
     }
     q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeout));
     return blocker;
+}
+
+QString ObjectDatabase::whyWritesFail(QSqlDatabase &db)
+{
+    DatabaseErrors::Kind kind = waitingFor();
+    if (kind == DatabaseErrors::Kind::Other)
+        kind = writeBlocker(db);
+    switch (kind) {
+    case DatabaseErrors::Kind::Busy:
+        return QStringLiteral("another program is using the database; try again once it is free");
+    case DatabaseErrors::Kind::Full:
+        return QStringLiteral("the disk is full");
+    case DatabaseErrors::Kind::ReadOnly:
+        return QStringLiteral("the database file cannot be written");
+    case DatabaseErrors::Kind::Damaged:
+        return QStringLiteral("the database file is damaged");
+    case DatabaseErrors::Kind::Other:
+        break;
+    }
+    return {};
 }
 
 void ObjectDatabase::tellDiskIsFull(const QString &path)

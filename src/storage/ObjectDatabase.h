@@ -37,10 +37,11 @@ public:
     // - one that cannot be written (see openFile), or whose needed change
     //   finds the disk full, is opened read-only when it is current, and
     //   otherwise read through a migrated in-memory copy that takes no writes
-    //   either; writes fail, and the user is told once that changes will not
-    //   be kept. The change that found the disk full is tried again every
-    //   retryInterval; once it is made, the handle turns to the file as it
-    //   does after a wait for another program (below);
+    //   either; writes fail, and the user is told that changes will not be
+    //   kept. The file is tried again every retryInterval; once it can be
+    //   written (and the change it needs is made), the handle turns to it as
+    //   it does after a wait for another program (below), and the notice is
+    //   withdrawn;
     // - one written by a newer version (schema above schemaVersion) is used
     //   through an in-memory copy until the program quits, never moved,
     //   migrated or written; the user is told once;
@@ -62,7 +63,8 @@ public:
     // - any other failure is reported once and retried once; a second one
     //   leaves the file in place and uses a copy of it; should that or the
     //   seed of a missing file fail, an empty in-memory database keeps the
-    //   program running.
+    //   program running. A missing file whose folder took none (full,
+    //   read-only) is tried again: it is made from the seed once it can be.
     static QSqlDatabase openDatabase(const QString &connectionName, const QString &path);
     // One open attempt, without retry or recovery; false with a reason, also
     // for a file of a newer version and for one that needs changes but cannot
@@ -79,12 +81,13 @@ public:
     static constexpr int retryInterval = 1000;
     static constexpr int quietWaitLimit = 8000;
     // True while some handle waits for its file: for another program to let
-    // go of it, or for room on the disk for the change it needs.
+    // go of it, for room on the disk for the change it needs, or for a file
+    // (or folder) that cannot be written to become writable.
     static bool isWaiting();
     static bool isWaiting(const QString &connectionName);
     // Why the waiting handles take no writes: Busy when one waits for
-    // another program, else Full when one waits for room; Other when none
-    // waits.
+    // another program, else Full when one waits for room, else ReadOnly
+    // when one waits for its file to be writable; Other when none waits.
     static DatabaseErrors::Kind waitingFor();
     // True while some handle waits for a file it could not read yet: it
     // shows nothing of what the file holds.
@@ -94,6 +97,10 @@ public:
     // rolled back, without waiting for another program's lock: Busy, Full,
     // ReadOnly, or Other (none, or a reason SQLite does not name).
     static DatabaseErrors::Kind writeBlocker(QSqlDatabase &db);
+    // Why db takes no write now, in the user's words ("the disk is full"):
+    // what the program waits for, else what a write tried and rolled back
+    // runs into; empty when neither names a cause.
+    static QString whyWritesFail(QSqlDatabase &db);
     // The user is told once that changes are not kept because the disk of
     // path is full.
     static void tellDiskIsFull(const QString &path);

@@ -1,11 +1,12 @@
 #include "storage/WindowSnapshot.h"
 
 #include "platform/DataFolder.h"
+#include "platform/FileWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace {
@@ -42,14 +43,8 @@ std::optional<QString> saveThemeSnapshot(const QImage &picture, const QString &n
     if (!path)
         return std::nullopt;
     // All or nothing: a half-written picture must not replace the old one.
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly))
-        return std::nullopt;
-    if (!picture.save(&file, "PNG")) {
-        file.cancelWriting();
-        return std::nullopt;
-    }
-    if (!file.commit())
+    if (!FileWriter::writeImage(*path, picture, "PNG",
+                                QCoreApplication::translate("WindowSnapshot", "The theme's preview picture")))
         return std::nullopt;
     return path;
 }

@@ -370,7 +370,8 @@ private slots:
 
     // Changes the file does not take are told once, however often they are
     // refused, and written by themselves once the file takes them: on a full
-    // disk, and where the settings' folder cannot be made.
+    // disk, and where the settings' folder cannot be made. The notice is
+    // withdrawn once they are written, and a later refusal is told again.
     void refusedChangesAreToldOnceAndWrittenLater_data()
     {
         QTest::addColumn<bool>("fullDisk");
@@ -394,10 +395,13 @@ private slots:
             writeFile(folder, "in the way");
         }
         QStringList notified;
-        UserNotifications::setSender([&](const QString &title, const QString &text) {
-            notified << title << text;
-            return true;
-        });
+        QStringList withdrawn;
+        UserNotifications::setSender(
+            [&](const QString &title, const QString &text) {
+                notified << title << text;
+                return true;
+            },
+            [&](const QString &title, const QString &) { withdrawn << title; });
         {
             UserDefaults d(p);
             d.setInteger("k", 1);
@@ -423,6 +427,26 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is written again"));
             QTRY_COMPARE_WITH_TIMEOUT(storedInteger(p, "k"), 3, 4 * UserDefaults::lastRetryWait);
             QCOMPARE(notified.size(), 2);
+            QCOMPARE(withdrawn, QStringList{"Changes will not be kept"});
+
+            // Refused once more in the same run: told again.
+            if (fullDisk) {
+                QVERIFY(disk->fill());
+            } else {
+                QVERIFY(QDir(folder).removeRecursively());
+                writeFile(folder, "in the way");
+            }
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write .*trying again"));
+            d.setInteger("k", 4);
+            QVERIFY(!d.synchronize());
+            QCOMPARE(notified.size(), 4);
+            QVERIFY2(notified.last().contains(told), qPrintable(notified.last()));
+            if (fullDisk)
+                disk->free();
+            else
+                QVERIFY(QFile::remove(folder));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is written again"));
+            QTRY_COMPARE_WITH_TIMEOUT(storedInteger(p, "k"), 4, 4 * UserDefaults::lastRetryWait);
         }
         UserNotifications::setSender({});
     }

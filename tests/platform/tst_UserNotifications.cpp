@@ -24,12 +24,16 @@ class TestUserNotifications : public QObject
     QStringList m_presented;
     QStringList m_balloons;
 
+    QStringList m_withdrawn;
+
     void presentAndFallBack()
     {
-        UserNotifications::setNoticePresenter([this](const QString &t, const QString &text) {
-            m_presented << t << text;
-            return true;
-        });
+        UserNotifications::setNoticePresenter(
+            [this](const QString &t, const QString &text) {
+                m_presented << t << text;
+                return true;
+            },
+            [this](const QString &t, const QString &text) { m_withdrawn << t << text; });
         UserNotifications::setFallback([this](const QString &t, const QString &text) {
             m_balloons << t << text;
             return true;
@@ -53,6 +57,7 @@ private slots:
         m_seen.clear();
         m_presented.clear();
         m_balloons.clear();
+        m_withdrawn.clear();
     }
 
     void quoteIsTitledWithItsAuthor_data()
@@ -150,6 +155,60 @@ private slots:
         presentAndFallBack();
         QCOMPARE(m_presented, (QStringList{title, QStringLiteral("first")}));
         QVERIFY(m_balloons.isEmpty());
+    }
+
+    // A warning shows while its condition lasts: told once however often it
+    // is met, taken back from where it shows once it is over, and told
+    // again when it comes back. One withdrawn before anything could show it
+    // never shows.
+    void warningIsWithdrawnAndToldAgain_data()
+    {
+        QTest::addColumn<QString>("shownBy");
+        QTest::newRow("a service") << "service";
+        QTest::newRow("the notice window") << "window";
+        QTest::newRow("nothing yet") << "nothing";
+    }
+    void warningIsWithdrawnAndToldAgain()
+    {
+        QFETCH(QString, shownBy);
+        std::unique_ptr<NotificationServiceStub> stub;
+        if (shownBy == QLatin1String("service")) {
+            stub = std::make_unique<NotificationServiceStub>(m_bus.address());
+            QVERIFY(stub->registered());
+        }
+        if (shownBy == QLatin1String("nothing"))
+            UserNotifications::setFallback([](const QString &, const QString &) { return false; });
+        else
+            presentAndFallBack();
+        const QString key = QStringLiteral("lifecycle ") + shownBy;
+        const QString title = QStringLiteral("Changes will not be kept");
+        const QString text = QStringLiteral("The disk is full.");
+        const auto shownCount = [&] {
+            return stub ? stub->summaries.size() : m_presented.size() / 2;
+        };
+
+        UserNotifications::deliverOnce(key, title, text);
+        UserNotifications::deliverOnce(key, title, text);
+        QVERIFY(UserNotifications::isTold(key));
+        if (shownBy != QLatin1String("nothing"))
+            QTRY_COMPARE_WITH_TIMEOUT(shownCount(), 1, 10000);
+
+        UserNotifications::withdraw(key);
+        QVERIFY(!UserNotifications::isTold(key));
+        if (stub)
+            QTRY_COMPARE_WITH_TIMEOUT(stub->closed, QList<uint>{1}, 10000);
+        else
+            QCOMPARE(m_withdrawn, shownBy == QLatin1String("window") ? (QStringList{title, text}) : QStringList());
+        if (shownBy == QLatin1String("nothing")) {
+            // What waited for a presenter went with the withdrawal.
+            presentAndFallBack();
+            QCOMPARE(m_presented, QStringList());
+        }
+
+        UserNotifications::deliverOnce(key, title, text);
+        QTRY_COMPARE_WITH_TIMEOUT(shownCount(), shownBy == QLatin1String("nothing") ? 1 : 2, 10000);
+        QVERIFY(UserNotifications::isTold(key));
+        UserNotifications::withdraw(key);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "DataFileLock.h"
 #include "NamedPipe.h"
+#include "SmallDisk.h"
 
 #include "storage/ObjectDatabase.h"
 #include "platform/DataFolder.h"
@@ -92,6 +93,12 @@ bool runOnDisk(const QString &path, const QStringList &statements)
     }
     QSqlDatabase::removeDatabase(name);
     return ok;
+}
+
+int countOnDisk(const QString &path, const QString &table)
+{
+    const QStringList n = textsOnDisk(path, QStringLiteral("SELECT count(*) FROM ") + table);
+    return n.size() == 1 ? n.first().toInt() : -1;
 }
 
 QStringList filesBeside(const QString &path)
@@ -241,22 +248,27 @@ private slots:
         QVERIFY(!ObjectDatabase::installThemeImages(scratch("no-pictures"), scratch("data")));
     }
 
+    // A picture the disk has no room for leaves nothing half-written where
+    // it goes, and the pictures after it are copied still.
     void failedPictureCopyDoesNotStopTheOthers()
     {
         const QString source = scratch("ThemesImages");
         const QString destination = scratch("data");
-        for (const char *name : {"a.png", "b.png", "c.png"})
-            QVERIFY(writeFile(source + u'/' + name, name));
-        // Something in the way of b's copy.
-        QVERIFY(writeFile(destination + "/b.png.partial/occupied", "x"));
+        tempelo_test::SmallDisk disk(destination, 128);
+        if (!disk.isMounted())
+            QSKIP("no disk of the test's own can be mounted here");
+        const QByteArray large(200 * 1024, 'b');
+        QVERIFY(writeFile(source + "/a.png", "a.png"));
+        QVERIFY(writeFile(source + "/b.png", large));
+        QVERIFY(writeFile(source + "/c.png", "c.png"));
 
         QVERIFY(!ObjectDatabase::installThemeImages(source, destination));
         QCOMPARE(contents(destination + "/a.png"), QByteArray("a.png"));
-        QVERIFY(!QFileInfo::exists(destination + "/b.png"));
+        QCOMPARE(QDir(destination).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.png", "c.png"}));
         QCOMPARE(contents(destination + "/c.png"), QByteArray("c.png"));
 
         // The next launch picks up what was missed.
-        QVERIFY(QDir(destination + "/b.png.partial").removeRecursively());
+        QVERIFY(writeFile(source + "/b.png", "b.png"));
         QVERIFY(ObjectDatabase::installThemeImages(source, destination));
         QCOMPARE(contents(destination + "/b.png"), QByteArray("b.png"));
     }
@@ -460,6 +472,87 @@ private slots:
         if (readOnly)
             QCOMPARE(contents(path), stored);
         QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{"fixture.sqlite"});
+    }
+
+    // A data folder whose disk is full takes no data file: none is made
+    // there, not even an empty one, and the user is told nothing is kept.
+    // Once there is room, the shipped file is put there and used, and the
+    // note is withdrawn.
+    void fullDataFolderIsTriedAgain()
+    {
+        const QString folder = scratch("full-folder");
+        tempelo_test::SmallDisk disk(folder, 8 * 1024);
+        if (!disk.isMounted())
+            QSKIP("no disk of the test's own can be mounted here");
+        QVERIFY(disk.fill());
+        const QString path = folder + "/data.sqlite";
+        QStringList withdrawn;
+        UserNotifications::setSender(
+            [this](const QString &title, const QString &text) {
+                m_told << title << text;
+                return true;
+            },
+            [&withdrawn](const QString &title, const QString &) { withdrawn << title; });
+        QSqlDatabase db = ObjectDatabase::openDatabase("full-folder", path);
+        QCOMPARE(m_told.value(0), QString("Nothing will be saved"));
+        QVERIFY2(m_told.value(1).contains("the disk is full"), qPrintable(m_told.value(1)));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{});
+        QVERIFY(ObjectDatabase::isWaiting("full-folder"));
+        QVERIFY(!addColour(db));
+
+        disk.free();
+        QTRY_VERIFY_WITH_TIMEOUT(!ObjectDatabase::isWaiting("full-folder"), 10 * ObjectDatabase::retryInterval);
+        QCOMPARE(db.databaseName(), path);
+        QCOMPARE(contents(path).left(16), QByteArray("SQLite format 3\0", 16));
+        const int colours = count(db, "ColorComponents");
+        QVERIFY(addColour(db));
+        QCOMPARE(countOnDisk(path, "ColorComponents"), colours + 1);
+        QCOMPARE(withdrawn, QStringList{"Nothing will be saved"});
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("full-folder");
+    }
+
+    // A file opened read-only is tried again, as a held one is: once it can
+    // be written in the same run, changes are kept in it and the notice
+    // that said they would not be is withdrawn. One that needs an upgrade
+    // gets it then.
+    void readOnlyFileMadeWritableKeepsChanges_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("currentSchema");
+        QTest::newRow("current") << "user-themes.sql" << true;
+        QTest::newRow("older") << "schema4.sql" << false;
+    }
+    void readOnlyFileMadeWritableKeepsChanges()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, currentSchema);
+        const QString path = buildFixture(fixture, currentSchema);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QStringList withdrawn;
+        UserNotifications::setSender(
+            [this](const QString &title, const QString &text) {
+                m_told << title << text;
+                return true;
+            },
+            [&withdrawn](const QString &title, const QString &) { withdrawn << title; });
+        const QString connection = QStringLiteral("made-writable-") + QTest::currentDataTag();
+        QSqlDatabase db = ObjectDatabase::openDatabase(connection, path);
+        QVERIFY(!addColour(db));
+        QCOMPARE(m_told.value(0), QString("Changes will not be kept"));
+        const int colours = count(db, "ColorComponents");
+
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                | QFile::ReadOther));
+        QTRY_VERIFY_WITH_TIMEOUT(!ObjectDatabase::isWaiting(connection), 10 * ObjectDatabase::retryInterval);
+        QCOMPARE(db.databaseName(), path);
+        QVERIFY(addColour(db));
+        QCOMPARE(countOnDisk(path, "ColorComponents"), colours + 1);
+        QCOMPARE(withdrawn, QStringList{"Changes will not be kept"});
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection);
     }
 
     // Another program holding the file is no damage: the file stays where it

@@ -29,12 +29,15 @@ public:
 
     QStringList summaries;
     QStringList bodies;
+    // The ids the program took back, in order; Notify's id is the count of
+    // notices shown so far.
+    QList<uint> closed;
 
 public slots:
     uint Notify(const QString &appName, uint replacesId, const QString &icon, const QString &summary,
                 const QString &body, const QStringList &actions, const QVariantMap &hints, int timeout);
     QStringList GetCapabilities() { return {QStringLiteral("body")}; }
-    void CloseNotification(uint) {}
+    void CloseNotification(uint id) { closed << id; }
 
 private:
     QString m_connection;

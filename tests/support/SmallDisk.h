@@ -2,8 +2,9 @@
 
 // A disk of the test's own that fills up: a small tmpfs mounted on a folder,
 // which fill() fills to the last page with a file of its own and free()
-// empties again. Mounting takes the right to (root, as in the test
-// container); isMounted() says whether it was granted. The disk is let go
+// empties again; setReadOnly() mounts it read-only. Mounting takes the right
+// to (root, as in the test container); isMounted() says whether it was
+// granted. The disk is let go
 // with the object, also while a program still has files open on it.
 
 #include <QByteArray>
@@ -48,6 +49,12 @@ public:
         return filler.error() != QFileDevice::NoError;
     }
     void free() { QFile::remove(fillerPath()); }
+    // Mounts the disk again read-only, or writable again.
+    bool setReadOnly(bool readOnly)
+    {
+        const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
+        return m_mounted && ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", flags, nullptr) == 0;
+    }
 
 private:
     QString fillerPath() const { return m_folder + QStringLiteral("/.filler"); }

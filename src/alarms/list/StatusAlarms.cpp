@@ -3,6 +3,7 @@
 #include "alarms/list/AlarmRowsView.h"
 #include "alarms/AlarmsController.h"
 #include "alarms/list/StatusAlarmTableCellView.h"
+#include "storage/ObjectDatabase.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -20,6 +21,7 @@ StatusAlarms::StatusAlarms(std::function<void()> openAlarms, QWidget *parent)
     setObjectName(QStringLiteral("TPStatusAlarms"));
     m_noAlarms->setObjectName(QStringLiteral("noAlarmsLabel"));
     m_noAlarms->setAlignment(Qt::AlignCenter);
+    m_noAlarms->setWordWrap(true);
     m_noAlarms->setStyleSheet(QStringLiteral("color: #555555;"));
     QFont font = m_noAlarms->font();
     font.setPixelSize(15);
@@ -51,6 +53,12 @@ void StatusAlarms::reloadData()
         connect(cell, &AlarmCellView::storeFailed, this, &StatusAlarms::showError);
     });
     m_table->setVisible(!alarms.isEmpty());
+    // While the data file another program holds could not be read, the list
+    // is not empty, only not there yet.
+    m_noAlarms->setText(ObjectDatabase::isWaitingToRead()
+                            ? QStringLiteral("Your alarms are waiting for the data file, which another program is "
+                                             "using.")
+                            : QStringLiteral("No alarms"));
     m_noAlarms->setVisible(alarms.isEmpty());
 }
 

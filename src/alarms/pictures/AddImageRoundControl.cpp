@@ -4,6 +4,7 @@
 #include "alarms/pictures/AlarmPictures.h"
 #include "core/ColorHelpers.h"
 #include "core/Globals.h"
+#include "platform/FileWriter.h"
 #include "platform/FontResolver.h"
 #include "platform/UserFile.h"
 #include "ui/Popover.h"
@@ -24,7 +25,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -245,17 +245,19 @@ void AddImageRoundControl::useChosenFile(const QString &path)
     // Read once, so the picture shown and the copy kept are the same bytes;
     // a pipe or a device chosen here is refused without waiting.
     const std::optional<QByteArray> bytes = UserFile::read(path, UserFile::pictureLimit);
+    const QString name = AlarmPictures::newCustomName(path);
+    // A copy the disk does not take is told, and the alarm keeps the
+    // picture it had rather than name a file that is not there.
+    if (bytes
+        && !FileWriter::write(applicationSupportPath() + QLatin1Char('/') + name, *bytes,
+                              tr("The picture chosen for the alarm"))) {
+        closePopover();
+        return;
+    }
+    // An unreadable file shows nothing, and the name still says which
+    // picture was meant.
     showImage(bytes ? QImage::fromData(*bytes) : QImage());
     setState(0);
-    const QString name = AlarmPictures::newCustomName(path);
-    // A failed copy is not reported: the picker then shows nothing, and the
-    // name still says which picture was meant.
-    QDir().mkpath(applicationSupportPath());
-    if (bytes) {
-        QSaveFile copy(applicationSupportPath() + QLatin1Char('/') + name);
-        if (copy.open(QIODevice::WriteOnly) && copy.write(*bytes) == bytes->size())
-            copy.commit();
-    }
     setImageName(name);
     closePopover();
 }

@@ -1,6 +1,7 @@
 #include "alarms/sounds/CustomSoundImport.h"
 
 #include "alarms/sound/MultimediaBackend.h"
+#include "platform/FileWriter.h"
 #include "platform/UserFile.h"
 
 #include <QAudioBuffer>
@@ -9,7 +10,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -81,11 +81,8 @@ CustomSoundImport::Outcome CustomSoundImport::run(const QString &source, const Q
         qWarning().noquote() << "Sound not readable:" << source << in.errorString();
         return Outcome::CopyFailed;
     }
-    QTemporaryFile out(QFileInfo(destination).absolutePath() + QStringLiteral("/.adding-XXXXXX"));
-    if (!out.open()) {
-        qWarning().noquote() << "Sound not copied to" << destination << out.errorString();
-        return Outcome::CopyFailed;
-    }
+    // Never over a file of that name that came meanwhile.
+    FileWriter out(destination, FileWriter::Mode::NewOnly);
     QByteArray chunk;
     qint64 total = 0;
     for (;;) {
@@ -98,23 +95,17 @@ CustomSoundImport::Outcome CustomSoundImport::run(const QString &source, const Q
         // It grew since it was measured: not the file that was checked.
         if (total > maximumBytes)
             return Outcome::TooLarge;
-        if (out.write(chunk) != chunk.size()) {
-            qWarning().noquote() << "Sound not copied to" << destination << out.errorString();
-            return Outcome::CopyFailed;
-        }
+        if (!out.write(chunk))
+            break;
     }
-    if (in.error() != QFileDevice::NoError || !out.flush()) {
-        qWarning().noquote() << "Sound not copied:" << source << in.errorString() << out.errorString();
+    if (in.error() != QFileDevice::NoError) {
+        qWarning().noquote() << "Sound not copied:" << source << in.errorString();
         return Outcome::CopyFailed;
     }
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                       | QFileDevice::ReadOther);
-    // Never over a file of that name that came meanwhile.
-    if (!out.rename(destination)) {
-        qWarning().noquote() << "Sound not copied to" << destination << out.errorString();
+    if (const FileWriter::Outcome copied = out.commit(); !copied) {
+        qWarning().noquote() << "Sound not copied to" << destination << copied.reason;
         return Outcome::CopyFailed;
     }
-    out.setAutoRemove(false);
     return Outcome::Copied;
 }
 

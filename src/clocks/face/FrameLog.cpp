@@ -1,8 +1,9 @@
 #include "clocks/face/FrameLog.h"
 
+#include "platform/FileWriter.h"
+
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QWidget>
 
 #include <chrono>
@@ -42,11 +43,8 @@ void FrameLog::write()
     if (m_written)
         return;
     m_written = true;
-    QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
     QByteArray text;
     for (std::int64_t t : m_times)
         text += QByteArray::number(qlonglong(t)) + '\n';
-    file.write(text);
+    FileWriter::write(m_path, text);
 }

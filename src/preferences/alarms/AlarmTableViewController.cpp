@@ -127,6 +127,9 @@ void AlarmTableViewController::showEvent(QShowEvent *event)
 
 void AlarmTableViewController::reloadTable()
 {
+    // The list is reloaded when a change was kept or the data file changed
+    // hands: a refusal said before is no longer what holds.
+    m_error->hide();
     m_table->reload(allAlarms, [this](AlarmCellView *cell) {
         connect(cell, &AlarmCellView::storeFailed, this, &AlarmTableViewController::showError);
     });

@@ -1,6 +1,7 @@
 #include "preferences/help/HelpAutoUpdate.h"
 
 #include "core/WebAddresses.h"
+#include "platform/FileWriter.h"
 #include "platform/UserDefaults.h"
 #include "preferences/help/HelpDownload.h"
 #include "storage/HelpArchive.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <atomic>
 #include <memory>
@@ -58,9 +58,7 @@ void HelpAutoUpdate::installDownloaded(bool ok, const QByteArray &data)
     m_install = new HelpArchiveInstall(
         [path, dataFolder, data, removed](const std::atomic_bool &cancel) {
             // Written whole over any archive an earlier run left behind.
-            QSaveFile file(path);
-            bool installed = QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
-                             && file.write(data) == data.size() && file.commit();
+            bool installed = bool(FileWriter::write(path, data));
             installed = installed && HelpArchive::install(path, dataFolder, &cancel);
             *removed = !QFileInfo::exists(path) || QFile::remove(path);
             return installed;

@@ -1,6 +1,7 @@
 #include "preferences/imageeditor/ImageEditor.h"
 
 #include "platform/DataFolder.h"
+#include "platform/FileWriter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserFile.h"
 #include "preferences/imageeditor/ImageEditorDelegate.h"
@@ -29,9 +30,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSignalBlocker>
-#include <QStorageInfo>
 #include <QUuid>
 
 #include <algorithm>
@@ -40,21 +39,6 @@
 #include <memory>
 
 namespace {
-
-// Why a picture could not be written. The file's error may say nothing
-// ("Unknown error") once the write is abandoned, so the disk is asked
-// whether it had room.
-QString writeFailure(const QSaveFile &file, qint64 bytes)
-{
-    // Room for the picture and the blocks a new file takes around it.
-    constexpr qint64 slack = 64 * 1024;
-    const QStorageInfo disk(QFileInfo(file.fileName()).absolutePath());
-    if (file.error() == QFileDevice::ResourceError || (disk.isValid() && disk.bytesAvailable() < bytes + slack))
-        return QStringLiteral("the disk is full");
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
-    return QStringLiteral("%1 could not be written").arg(file.fileName());
-}
 
 constexpr int margin = 20;
 constexpr int gap = 12;
@@ -428,17 +412,9 @@ void ImageEditor::cropAndSave()
         showMessage(QStringLiteral("The picture could not be saved: %1.").arg(reason));
         return;
     }
-    // All or nothing: no clock part ever names a half-written file. Unbuffered,
-    // a full disk fails the write itself: a buffered picture failed only in
-    // the commit, which still put an empty file in place and said so only in
-    // the error it left behind.
-    QSaveFile file(*path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(png) == png.size()
-                         && file.commit() && file.error() == QFileDevice::NoError;
-    if (!written) {
-        // The name is new, so whatever is there is this failed write's.
-        QFile::remove(*path);
-        showMessage(QStringLiteral("The picture could not be saved: %1.").arg(writeFailure(file, png.size())));
+    // All or nothing: no clock part ever names a half-written file.
+    if (const FileWriter::Outcome written = FileWriter::write(*path, png); !written) {
+        showMessage(QStringLiteral("The picture could not be saved: %1.").arg(written.reason));
         return;
     }
     showMessage(QString());

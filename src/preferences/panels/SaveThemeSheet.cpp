@@ -216,7 +216,14 @@ bool SaveThemeSheet::saveCurrentTheme()
         // Nothing was kept, so neither is the picture written for it.
         if (previewPath)
             removePreviewFile(imageDescriptionFor(previewPath));
-        showError(QString(failedSaveMessage));
+        QSqlDatabase db = sharedDatabase();
+        QString reason = ObjectDatabase::whyWritesFail(db);
+        if (reason.isEmpty()) {
+            showError(QString(failedSaveMessage));
+        } else {
+            reason[0] = reason[0].toUpper();
+            showError(QStringLiteral("%1 %2.").arg(QString(failedSaveMessage), reason));
+        }
         return false;
     }
 

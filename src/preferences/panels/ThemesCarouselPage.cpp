@@ -140,9 +140,11 @@ ThemesSample ThemesCarouselPage::unsavedSample()
     sample.isDefault = true;
     const QString name = QString::fromLatin1(unsavedSnapshotName);
     std::optional<QString> written;
-    if (const std::optional<QImage> shot = ClockFaces::preview(currentClockWindowController().data()))
+    if (const std::optional<QImage> shot = ClockFaces::preview(currentClockWindowController().data())) {
+        // One the disk refuses leaves the earlier file as it was, and the
+        // item empty.
         written = saveThemeSnapshot(*shot, name);
-    if (!written) {
+    } else {
         // No window to picture: an empty item rather than the look of an earlier visit.
         removePreviewFile(QStringLiteral("description_") + name + QStringLiteral(".png"));
     }

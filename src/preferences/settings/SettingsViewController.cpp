@@ -379,13 +379,15 @@ void SettingsViewController::runOnStartupAction(QAbstractButton *sender)
 {
     const bool on = checked(sender);
     // The switch shows what the desktop will do: a refused change is taken back.
-    if (!LoginItem::setEnabled(LoginItem::helperIdentifier(), on)) {
+    QString reason;
+    if (!LoginItem::setEnabled(LoginItem::helperIdentifier(), on, &reason)) {
         if (sender)
             setChecked(sender, !on);
-        m_runOnStartupMessage->setText(on ? QStringLiteral("Tempelo PRO could not be set to start at login: the "
-                                                           "autostart folder cannot be written.")
+        m_runOnStartupMessage->setText(on ? QStringLiteral("Tempelo PRO could not be set to start at login: %1.")
+                                                .arg(reason)
                                           : QStringLiteral("Tempelo PRO could not be taken out of the programs "
-                                                           "started at login: the autostart entry cannot be removed."));
+                                                           "started at login: %1.")
+                                                .arg(reason));
         m_runOnStartupMessage->show();
         return;
     }

@@ -1,6 +1,7 @@
 #include "ui/theme/InterfaceThemes.h"
 
 #include "platform/DataFolder.h"
+#include "platform/FileWriter.h"
 #include "platform/UserDefaults.h"
 #include "platform/UserNotifications.h"
 #include "ui/theme/InterfaceColors.h"
@@ -93,25 +94,14 @@ bool installInterfaceThemesFile(QString *error)
             *error = QStringLiteral("the shipped themes file is missing");
         return false;
     }
-    const QByteArray bytes = shipped.readAll();
-    // NewOnly refuses to open a file that appeared meanwhile, so a user's
-    // themes are never replaced; a half-written copy is removed again.
-    QFile target(*path);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (QFileInfo::exists(*path))
-            return true;
-        if (error)
-            *error = QStringLiteral("cannot create %1: %2").arg(*path, target.errorString());
-        return false;
-    }
-    if (target.write(bytes) != bytes.size() || !target.flush()) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(*path, target.errorString());
-        target.close();
-        target.remove();
-        return false;
-    }
-    return true;
+    // Never over a user's themes file that appeared meanwhile.
+    const FileWriter::Outcome outcome =
+        FileWriter::write(*path, shipped.readAll(), QString(), FileWriter::Mode::NewOnly);
+    if (outcome.failure == FileWriter::Failure::Exists)
+        return true;
+    if (!outcome && error)
+        *error = outcome.reason;
+    return bool(outcome);
 }
 
 bool storeInterfaceTheme(const QString &name, const QVariantMap &theme, QString *error)

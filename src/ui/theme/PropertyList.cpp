@@ -1,8 +1,8 @@
 #include "ui/theme/PropertyList.h"
 
+#include "platform/FileWriter.h"
 #include "platform/UserFile.h"
 
-#include <QSaveFile>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -429,11 +429,8 @@ bool writePropertyListFile(const QString &path, const QVariant &value, QString *
             *error = QStringLiteral("the value has no property-list form");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    const FileWriter::Outcome outcome = FileWriter::write(path, xml);
+    if (!outcome && error)
+        *error = outcome.reason;
+    return bool(outcome);
 }

@@ -42,7 +42,44 @@ QLabel *noticeLabel(const QString &text, qreal pixelSize, QFont::Weight weight, 
 
 void NoticeWindow::install()
 {
-    UserNotifications::setNoticePresenter(&NoticeWindow::present);
+    UserNotifications::setNoticePresenter(&NoticeWindow::present, &NoticeWindow::withdraw);
+}
+
+void NoticeWindow::withdraw(const QString &title, const QString &text)
+{
+    NoticeWindow *window = shownNoticeWindow().data();
+    if (!window)
+        return;
+    for (qsizetype i = 0; i < window->m_titles.size(); ++i) {
+        if (window->m_titles.at(i) == title && window->m_texts.at(i) == text) {
+            window->removeNotice(i);
+            return;
+        }
+    }
+}
+
+void NoticeWindow::removeNotice(qsizetype index)
+{
+    m_titles.removeAt(index);
+    m_texts.removeAt(index);
+    if (m_titles.isEmpty()) {
+        close();
+        return;
+    }
+    // Laid out afresh: the rule between two notices goes with either.
+    const QStringList titles = m_titles;
+    const QStringList texts = m_texts;
+    m_titles.clear();
+    m_texts.clear();
+    while (QLayoutItem *item = m_notices->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        addNotice(titles.at(i), texts.at(i));
 }
 
 bool NoticeWindow::present(const QString &title, const QString &text)

@@ -17,7 +17,8 @@ class SampleTextButton;
 // without activating and accepts no focus, so a full-screen program keeps
 // typing. The user reaches it by the keys its last line names, typed in any
 // window of the program; it then has the keyboard, on Close, and Esc closes
-// it. Notices arriving while it shows are added beneath the others.
+// it. Notices arriving while it shows are added beneath the others; one that
+// stops being true is taken out again.
 class NoticeWindow : public QWidget
 {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
     // Adds the notice to the window on screen, making and showing one when
     // there is none. True: the notice is shown.
     static bool present(const QString &title, const QString &text);
+    // Takes a notice that is no longer true out of the window on screen,
+    // closing the window when it was the last.
+    static void withdraw(const QString &title, const QString &text);
     // The window on screen; none while no notice shows.
     static NoticeWindow *current();
     // What brings the keyboard to the window from the program's others.
@@ -49,6 +53,7 @@ protected:
 private:
     NoticeWindow();
     void addNotice(const QString &title, const QString &text);
+    void removeNotice(qsizetype index);
     void fitAndPlace();
 
     FilledView *m_panel;

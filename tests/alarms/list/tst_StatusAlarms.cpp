@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "DataFileLock.h"
 
 #include "../AlarmsFixture.h"
 
@@ -9,6 +10,7 @@
 #include "alarms/list/RoundCheckBoxStatusAlarmButton.h"
 #include "alarms/list/StatusAlarms.h"
 #include "core/ActiveAlarms.h"
+#include "storage/ObjectDatabase.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/ViewAlpha.h"
@@ -44,6 +46,35 @@ private slots:
         QCOMPARE(row->alarmName()->text(), QStringLiteral("Wake"));
         QCOMPARE(row->alarmRepeat()->text(), QStringLiteral("Every day"));
         QCOMPARE(row->alarmName()->palette().color(QPalette::WindowText), QColor::fromRgbF(0.03f, 0.03f, 0.03f));
+    }
+
+    // While another program holds the data file so that nothing of it could
+    // be read, the popover says the alarms wait for the file rather than
+    // that there are none; once the file is free, it says what it holds.
+    void emptyListWhileTheDataFileIsHeldSaysWhy()
+    {
+        const QString path = m_fixture->db.databaseName();
+        QProcess holder;
+        QVERIFY(tempelo_test::holdLock(holder, path, "EXCLUSIVE"));
+        const QString connection = QStringLiteral("held-alarms-popover");
+        QSqlDatabase db = ObjectDatabase::openDatabase(connection, path);
+        QVERIFY(ObjectDatabase::isWaitingToRead());
+        {
+            StatusAlarms list;
+            list.show();
+            QVERIFY(list.noAlarmsLabel()->isVisible());
+            QVERIFY2(list.noAlarmsLabel()->text().contains("waiting for the data file"),
+                     qPrintable(list.noAlarmsLabel()->text()));
+
+            QVERIFY(tempelo_test::letGo(holder));
+            QTRY_VERIFY_WITH_TIMEOUT(!ObjectDatabase::isWaiting(connection), 20000);
+            list.hide();
+            list.show();
+            QCOMPARE(list.noAlarmsLabel()->text(), QStringLiteral("No alarms"));
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection);
     }
 
     // A stored time that is no time of day (a damaged row) reads as not set:

@@ -204,6 +204,14 @@ private slots:
         // The reason in words, not the database's own text.
         QCOMPARE(page->errorLabel()->text(),
                  QStringLiteral("The alarm could not be saved: the database did not take the change"));
+
+        // Writes work again: a later save is kept, and the refusal goes.
+        QSqlQuery q(m_fixture->db);
+        for (const char *event : {"INSERT", "UPDATE", "DELETE"})
+            QVERIFY(q.exec(QStringLiteral("DROP TRIGGER fail_%1").arg(QLatin1String(event))));
+        QTest::mouseClick(page->alarmsTable()->cell(0)->alarmStateButton(), Qt::LeftButton);
+        QVERIFY(!m_fixture->stored(uuid)->isEnabled);
+        QVERIFY(page->errorLabel()->isHidden());
     }
 
     // Which row is selected after a removal: the one that followed, else the

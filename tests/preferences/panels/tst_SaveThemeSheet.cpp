@@ -1,7 +1,10 @@
 #include "TestMain.h"
 #include "FakeTimers.h"
+#include "FileFixtures.h"
+#include "SmallDisk.h"
 #include "ThemesFixture.h"
 
+#include "platform/DataFolder.h"
 #include "preferences/panels/SaveThemeSheet.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/text/TextField.h"
@@ -160,7 +163,9 @@ private slots:
             QVERIFY(!saved);
         }
         QSqlDatabase::removeDatabase(holderName);
-        QCOMPARE(sheet->errorNameField()->text(), QString(SaveThemeSheet::failedSaveMessage));
+        QCOMPARE(sheet->errorNameField()->text(),
+                 QString(SaveThemeSheet::failedSaveMessage)
+                     + " Another program is using the database; try again once it is free.");
         QVERIFY(sheet->errorNameField()->isVisible());
         QCOMPARE(sheet->themeNameTextField()->text(), QStringLiteral("Busy evening"));
         timers.advance(10 * SaveThemeSheet::closeDelayMs);
@@ -171,6 +176,40 @@ private slots:
         QVERIFY(sheet->saveCurrentTheme());
         QCOMPARE(themeCounts(), onlyIn(ClockType::Hybrid, 1));
         QCOMPARE(stored(ClockType::Hybrid).front().name(), QStringLiteral("Busy evening"));
+        closed(sheet);
+    }
+
+    // On a disk with no room left the refusal says so, and neither the
+    // theme nor its picture is kept; once there is room the sheet saves.
+    void fullDiskRefusalSaysWhy()
+    {
+        const ClockType type = tempelo_test::clockTypes().front().type;
+        FakeTimers timers;
+        SaveThemeSheet *sheet = presentedSheet(type, QStringLiteral("No room"));
+        QVERIFY(sheet);
+        const QString connection = sharedDatabase().connectionName();
+        const QString path = sharedDatabase().databaseName();
+        const QByteArray data = tempelo_test::readFile(path);
+        {
+            // The data file on a disk of its own, as the user's would be.
+            tempelo_test::SmallDisk disk(DataFolder::path(), 16 * 1024);
+            if (!disk.isMounted())
+                QSKIP("no disk of the test's own can be mounted here");
+            tempelo_test::writeFile(path, data);
+            ObjectDatabase::openDatabase(connection, path);
+            QVERIFY(disk.fill());
+            QVERIFY(!sheet->saveCurrentTheme());
+            QCOMPARE(sheet->errorNameField()->text(),
+                     QString(SaveThemeSheet::failedSaveMessage) + " The disk is full.");
+            QCOMPARE(themeCounts(), onlyIn(type, 0));
+            QCOMPARE(QDir(DataFolder::path()).entryList({"description_*"}, QDir::Files), QStringList());
+
+            disk.free();
+            QVERIFY(sheet->saveCurrentTheme());
+            QCOMPARE(themeCounts(), onlyIn(type, 1));
+            sharedDatabase().close();
+        }
+        ObjectDatabase::openDatabase(connection, path);
         closed(sheet);
     }
 

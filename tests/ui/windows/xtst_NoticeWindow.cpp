@@ -161,6 +161,33 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("back"), tempelo_test::stretched(10000));
     }
 
+    // A notice that stops being true leaves the window: the others stay,
+    // laid out without it, and the window goes with the last one.
+    void withdrawnNoticeLeavesTheWindow()
+    {
+        QVERIFY(NoticeWindow::present(QStringLiteral("Changes will not be kept"), QStringLiteral("Disk full.")));
+        QVERIFY(NoticeWindow::present(QStringLiteral("Nothing will be saved"), QStringLiteral("Read-only.")));
+        QPointer<NoticeWindow> window = NoticeWindow::current();
+        QVERIFY(window);
+        const int twoHigh = window->height();
+
+        NoticeWindow::withdraw(QStringLiteral("Changes will not be kept"), QStringLiteral("Disk full."));
+        QCOMPARE(NoticeWindow::current(), window.data());
+        QCOMPARE(window->titles(), QStringList{"Nothing will be saved"});
+        const QString reach = NoticeWindow::reachKeys().toString(QKeySequence::NativeText);
+        QTRY_COMPARE(labelTexts(window),
+                     (QStringList{reach + " in a Tempelo PRO window brings the keyboard here; Esc closes.",
+                                  "Nothing will be saved", "Read-only."}));
+        QVERIFY(window->height() < twoHigh);
+        // One not shown changes nothing.
+        NoticeWindow::withdraw(QStringLiteral("Changes will not be kept"), QStringLiteral("Disk full."));
+        QCOMPARE(window->titles(), QStringList{"Nothing will be saved"});
+
+        NoticeWindow::withdraw(QStringLiteral("Nothing will be saved"), QStringLiteral("Read-only."));
+        QTRY_VERIFY_WITH_TIMEOUT(!window, tempelo_test::stretched(10000));
+        QVERIFY(!NoticeWindow::current());
+    }
+
     // A full-screen program keeps the keyboard while the notice shows: it
     // stays the active window and what is typed reaches it.
     void leavesTheKeyboardAlone_data()
