@@ -27,13 +27,25 @@ bool isStop(QWidget *control, QWidget *within)
            control->isEnabled() && FocusMark::isSeen(control);
 }
 
+QList<KeyboardCover *> &allCovers()
+{
+    static QList<KeyboardCover *> covers;
+    return covers;
+}
+
 } // namespace
 
 KeyboardCover::KeyboardCover(QWidget *cover)
     : QObject(cover), m_cover(cover)
 {
+    allCovers().append(this);
     cover->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
+}
+
+KeyboardCover::~KeyboardCover()
+{
+    allCovers().removeOne(this);
 }
 
 KeyboardCover *KeyboardCover::install(QWidget *cover, std::function<void()> close)
@@ -74,6 +86,16 @@ bool KeyboardCover::inside(const QWidget *widget) const
     return widget && (widget == m_cover || m_cover->isAncestorOf(widget));
 }
 
+bool KeyboardCover::inAnotherCover(const QWidget *widget) const
+{
+    for (const KeyboardCover *other : allCovers()) {
+        if (other != this && other->m_holding && other->m_cover->isVisible() && other->inside(widget) &&
+            !other->inside(m_cover))
+            return true;
+    }
+    return false;
+}
+
 bool KeyboardCover::covered(const QWidget *widget) const
 {
     const QWidget *page = m_cover->isWindow() ? m_cover : m_cover->parentWidget();
@@ -94,10 +116,11 @@ void KeyboardCover::hold()
     // it go nowhere. A window where nothing has the focus yet shows none
     // until the user asks with a key; a focus beside the page (in the
     // menu that showed the page with the panel over it) stays there.
-    if (!covered(focus))
+    if (!covered(focus) || inAnotherCover(focus))
         return;
     QTimer::singleShot(0, this, [this] {
-        if (m_holding && m_cover->isVisible() && !inside(m_cover->window()->focusWidget()))
+        QWidget *now = m_cover->window()->focusWidget();
+        if (m_holding && m_cover->isVisible() && !inside(now) && !inAnotherCover(now))
             enter();
     });
 }
@@ -139,7 +162,8 @@ void KeyboardCover::focusChanged(QWidget *now)
     // along the window's chain, and Tab from beside the page goes on into
     // it: what lands under the panel comes into it. A click is the user's
     // choice.
-    if (!m_holding || !covered(now) || !m_cover->isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton)
+    if (!m_holding || !covered(now) || inAnotherCover(now) || !m_cover->isVisible() ||
+        QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
     enter();
 }
@@ -157,7 +181,7 @@ bool KeyboardCover::eventFilter(QObject *watched, QEvent *event)
         return false;
     // Keys for what lies beside the page the panel covers act as ever.
     auto *target = qobject_cast<QWidget *>(watched);
-    if (!m_cover->isVisible() || !(inside(target) || covered(target)))
+    if (!m_cover->isVisible() || !(inside(target) || covered(target)) || inAnotherCover(target))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     if (isTab(key)) {

@@ -22,6 +22,8 @@ class QWidget;
 // keeping its keys, until Tab goes on into the panel; in a window where
 // nothing has the focus yet, none shows until the user presses a key. A
 // focus the pointer moves out of the panel is the user's choice and stays.
+// A panel that shows by itself over another that holds the keyboard (a tip
+// over an open sheet) leaves the keys with that one until it closes.
 class KeyboardCover : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,7 @@ public:
     // it (gone, hidden, disabled or in another window).
     bool release();
     static bool release(QWidget *cover);
+    ~KeyboardCover() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,6 +54,9 @@ private:
     void hold();
     void focusChanged(QWidget *now);
     bool inside(const QWidget *widget) const;
+    // Whether widget lies in another panel that holds the keyboard and is
+    // not one this panel is shown within.
+    bool inAnotherCover(const QWidget *widget) const;
     // Whether widget lies on the page under the panel (its parent, the
     // page itself included) and not in the panel.
     bool covered(const QWidget *widget) const;
