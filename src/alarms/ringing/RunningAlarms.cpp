@@ -3,12 +3,15 @@
 #include "alarms/ringing/RingingAlarm.h"
 #include "platform/SystemVolumeManager.h"
 
+#include <QApplication>
 #include <QDebug>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -22,6 +25,20 @@ QList<Entry> &entries()
 {
     static QList<Entry> list;
     return list;
+}
+
+// Alarms due that wait for their turn to ring, oldest first.
+struct Waiting
+{
+    QList<AlarmObject> alarms;
+    bool turnAsked = false;
+    bool shutDown = false;
+};
+
+Waiting &waiting()
+{
+    static Waiting w;
+    return w;
 }
 
 RunningAlarms::WindowFactory &windowFactory()
@@ -73,14 +90,11 @@ void repositionRunningAlarmWindows()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect frame = screen->geometry();
     for (int i = 0; i < list.size(); ++i) {
-        QWidget *window = list[i].window;
-        if (!window)
-            continue;
-        // The origin counts from the screen's bottom left corner upwards.
-        const QPoint origin = RunningAlarms::originFor(i, frame.width());
-        window->move(frame.left() + origin.x(), frame.bottom() + 1 - origin.y() - window->frameGeometry().height());
+        if (QWidget *window = list[i].window)
+            window->move(RunningAlarms::placeFor(i, screen->geometry(), screen->availableGeometry(),
+                                                 window->frameGeometry().size())
+                             .topLeft());
     }
 }
 
@@ -97,6 +111,18 @@ void forget(const Entry &e)
     }
 }
 
+void ringNext()
+{
+    Waiting &w = waiting();
+    if (!w.alarms.isEmpty() && !w.shutDown)
+        RunningAlarms::ring(w.alarms.takeFirst());
+    w.turnAsked = !w.alarms.isEmpty() && !w.shutDown;
+    // A posted call: the events that came meanwhile (input, a quit, a sound
+    // that got ready) are served before it.
+    if (w.turnAsked)
+        QTimer::singleShot(0, qApp, &ringNext);
+}
+
 } // namespace
 
 void RunningAlarms::setWindowFactory(WindowFactory factory)
@@ -106,6 +132,8 @@ void RunningAlarms::setWindowFactory(WindowFactory factory)
 
 void RunningAlarms::ring(const AlarmObject &alarm)
 {
+    if (waiting().shutDown)
+        return;
     qInfo().noquote() << "Alarm" << alarm.name << "rings at" << alarm.alarmDate.toString(Qt::ISODate);
     auto *ringing = new RingingAlarm(alarm);
     QWidget *window = windowFactory() ? windowFactory()(ringing) : nullptr;
@@ -113,16 +141,41 @@ void RunningAlarms::ring(const AlarmObject &alarm)
     QObject::connect(ringing, &RingingAlarm::soundingChanged, ringing, [] { updateOutput(); });
     ringing->runAlarm();
     updateOutput();
-    if (window) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
+    if (window)
+        present(window);
     repositionRunningAlarmWindows();
+}
+
+void RunningAlarms::ringSoon(const AlarmObject &alarm)
+{
+    Waiting &w = waiting();
+    if (w.shutDown)
+        return;
+    w.alarms.append(alarm);
+    if (!std::exchange(w.turnAsked, true))
+        QTimer::singleShot(0, qApp, &ringNext);
+}
+
+int RunningAlarms::waitingCount()
+{
+    return int(waiting().alarms.size());
+}
+
+void RunningAlarms::present(QWidget *window)
+{
+    window->show();
+    window->raise();
+    // The keyboard stays with an open menu, which a window arriving under
+    // it would otherwise cover.
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->raise();
+    else
+        window->activateWindow();
 }
 
 void RunningAlarms::stopRinging(const QString &uuid)
 {
+    waiting().alarms.removeIf([&uuid](const AlarmObject &a) { return a.uuid == uuid; });
     QList<Entry> &list = entries();
     for (qsizetype i = 0; i < list.size();) {
         const Entry e = list[i];
@@ -138,9 +191,27 @@ void RunningAlarms::stopRinging(const QString &uuid)
 
 void RunningAlarms::stopAll()
 {
+    waiting().alarms.clear();
     const QList<Entry> list = std::exchange(entries(), {});
     for (const Entry &e : list)
         forget(e);
+    updateOutput();
+}
+
+void RunningAlarms::shutDown()
+{
+    Waiting &w = waiting();
+    w.shutDown = true;
+    w.alarms.clear();
+    const QList<Entry> list = std::exchange(entries(), {});
+    for (const Entry &e : list) {
+        if (e.ringing) {
+            e.ringing->disconnect();
+            e.ringing->stopAlarm();
+            delete e.ringing.data();
+        }
+        delete e.window.data();
+    }
     updateOutput();
 }
 
@@ -156,4 +227,30 @@ QList<RingingAlarm *> RunningAlarms::running()
 QPoint RunningAlarms::originFor(int index, int screenWidth)
 {
     return QPoint(screenWidth - 550 - 150 * (index + 1), 30 + 30 * (index + 1));
+}
+
+QRect RunningAlarms::placeFor(int index, const QRect &frame, const QRect &available, const QSize &frameSize)
+{
+    const auto place = [&](int i) {
+        const QPoint origin = originFor(i, frame.width());
+        return QRect(QPoint(frame.left() + origin.x(), frame.bottom() + 1 - origin.y() - frameSize.height()),
+                     frameSize);
+    };
+    // The places of the cascade inside the area (a panel may cover the
+    // first); each further one lies left of and above the one before.
+    QList<QRect> places;
+    for (int i = 0; i < 1000; ++i) {
+        const QRect at = place(i);
+        if (at.left() < available.left() || at.top() < available.top())
+            break;
+        if (available.contains(at))
+            places << at;
+    }
+    QRect at = places.isEmpty() ? place(0) : places[index % places.size()];
+    if (!places.isEmpty())
+        at.translate(25 * (index / int(places.size()) % 8), 0);
+    // Kept inside, as far as the window fits.
+    at.moveLeft(std::max(available.left(), std::min(at.left(), available.right() + 1 - at.width())));
+    at.moveTop(std::max(available.top(), std::min(at.top(), available.bottom() + 1 - at.height())));
+    return at;
 }
