@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -31,9 +32,16 @@ QList<Entry> &entries()
 struct Waiting
 {
     QList<AlarmObject> alarms;
+    // The last one rung, and since when.
+    QPointer<RingingAlarm> last;
+    QElapsedTimer sinceLast;
     bool turnAsked = false;
     bool shutDown = false;
 };
+
+// How long the next alarm waits for the sound of the one before while
+// nothing is heard yet.
+constexpr qint64 soundStartLimitMs = 1500;
 
 Waiting &waiting()
 {
@@ -111,11 +119,75 @@ void forget(const Entry &e)
     }
 }
 
+QList<QPointer<QWidget>> &heldWindows()
+{
+    static QList<QPointer<QWidget>> list;
+    return list;
+}
+
+void presentHeld();
+
+// Presents the held ringing windows once the menu they wait for has gone.
+class PopupWatch final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &presentHeld);
+        }
+        return false;
+    }
+};
+
+void watchPopup(QWidget *popup)
+{
+    static QPointer<PopupWatch> watch;
+    if (!watch)
+        watch = new PopupWatch(qApp);
+    popup->removeEventFilter(watch);
+    popup->installEventFilter(watch);
+}
+
+void presentHeld()
+{
+    const QList<QPointer<QWidget>> held = std::exchange(heldWindows(), {});
+    for (const QPointer<QWidget> &window : held) {
+        const bool ringing = std::any_of(entries().cbegin(), entries().cend(),
+                                         [&window](const Entry &e) { return e.window == window; });
+        if (window && ringing && !window->isVisible())
+            RunningAlarms::present(window);
+    }
+}
+
+bool anythingHeard()
+{
+    return std::any_of(entries().cbegin(), entries().cend(),
+                       [](const Entry &e) { return e.ringing && e.ringing->isSoundHeard(); });
+}
+
 void ringNext()
 {
     Waiting &w = waiting();
-    if (!w.alarms.isEmpty() && !w.shutDown)
-        RunningAlarms::ring(w.alarms.takeFirst());
+    w.turnAsked = false;
+    if (w.alarms.isEmpty() || w.shutDown)
+        return;
+    // Until some alarm is heard, the next one waits a while for the sound of
+    // the one before: its window would hold up the event loop, and a sound
+    // is decoded and opened over many turns of it. Two hundred windows made
+    // first leave the first sound silent for seconds.
+    if (w.last && w.last->isSoundPlaying() && !anythingHeard() && w.sinceLast.elapsed() < soundStartLimitMs) {
+        w.turnAsked = true;
+        QTimer::singleShot(10, qApp, &ringNext);
+        return;
+    }
+    RunningAlarms::ring(w.alarms.takeFirst());
+    w.last = RunningAlarms::running().value(RunningAlarms::running().size() - 1);
+    w.sinceLast.start();
     w.turnAsked = !w.alarms.isEmpty() && !w.shutDown;
     // A posted call: the events that came meanwhile (input, a quit, a sound
     // that got ready) are served before it.
@@ -163,14 +235,18 @@ int RunningAlarms::waitingCount()
 
 void RunningAlarms::present(QWidget *window)
 {
+    // An open menu stays open and keeps the keyboard: Qt closes it when
+    // another window shows, so a ringing window waits until it has gone.
+    // The alarm rings meanwhile.
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        if (!heldWindows().contains(window))
+            heldWindows().append(window);
+        watchPopup(popup);
+        return;
+    }
     window->show();
     window->raise();
-    // The keyboard stays with an open menu, which a window arriving under
-    // it would otherwise cover.
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->raise();
-    else
-        window->activateWindow();
+    window->activateWindow();
 }
 
 void RunningAlarms::stopRinging(const QString &uuid)
@@ -192,6 +268,7 @@ void RunningAlarms::stopRinging(const QString &uuid)
 void RunningAlarms::stopAll()
 {
     waiting().alarms.clear();
+    waiting().last = nullptr;
     const QList<Entry> list = std::exchange(entries(), {});
     for (const Entry &e : list)
         forget(e);

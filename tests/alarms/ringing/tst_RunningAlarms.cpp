@@ -10,6 +10,7 @@
 #include "alarms/sound/Ringtones.h"
 #include "alarms/ringing/RunningAlarms.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QScreen>
 
@@ -196,27 +197,58 @@ private slots:
         QVERIFY(windows[1]);
     }
 
-    // Alarms due together ring one a turn of the event loop, in order; one
-    // whose ringing is forgotten before its turn never rings.
+    // An open menu stays open while alarms ring: their windows wait for it
+    // to go, then show.
+    void openMenuStaysOpen()
+    {
+        RunningWorld w(false, 0.8f);
+        QList<QPointer<QWidget>> windows;
+        RunningAlarms::setWindowFactory([&windows](RingingAlarm *ringing) {
+            auto *window = new RingingAlarmWindow(ringing);
+            windows << window;
+            return window;
+        });
+        QWidget menu(nullptr, Qt::Popup);
+        menu.resize(100, 100);
+        menu.show();
+        QCOMPARE(QApplication::activePopupWidget(), &menu);
+        w.fire(QStringLiteral("first"));
+        w.fire(QStringLiteral("second"));
+        QCOMPARE(RunningAlarms::running().size(), 2);
+        QVERIFY(RunningAlarms::running().first()->isSounding());
+        QVERIFY(menu.isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), &menu);
+        QVERIFY(!windows[0]->isVisible());
+        QVERIFY(!windows[1]->isVisible());
+        menu.close();
+        QTRY_VERIFY(windows[0]->isVisible() && windows[1]->isVisible());
+    }
+
+    // Alarms due together ring one a turn of the event loop, in order, the
+    // second once the first is heard; one whose ringing is forgotten before
+    // its turn never rings.
     void ringsTakeTurns()
     {
         RunningWorld w(false, 0.8f);
         AlarmsController::setRingHandler([](const AlarmObject &a) { RunningAlarms::ringSoon(a); });
-        const AlarmObject first = w.fire(QStringLiteral("first"));
-        const AlarmObject second = w.fire(QStringLiteral("second"));
-        const AlarmObject third = w.fire(QStringLiteral("third"));
+        QList<AlarmObject> fired;
+        for (const char *name : {"first", "second", "third", "fourth"})
+            fired << w.fire(QString::fromLatin1(name));
         QVERIFY(RunningAlarms::running().isEmpty());
-        QCOMPARE(RunningAlarms::waitingCount(), 3);
+        QCOMPARE(RunningAlarms::waitingCount(), 4);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(RunningAlarms::running().size(), 1);
-        QCOMPARE(RunningAlarms::running().first()->uuid(), first.uuid);
         QVERIFY(RunningAlarms::running().first()->isSounding());
-        AlarmsController::closeRunningAlarmWindow(third.uuid);
-        QCOMPARE(RunningAlarms::waitingCount(), 1);
+        // Nothing is heard yet: the next waits for the first one's sound.
         QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents();
-        QCOMPARE(RunningAlarms::running().size(), 2);
-        QCOMPARE(RunningAlarms::running().last()->uuid(), second.uuid);
+        QCOMPARE(RunningAlarms::running().size(), 1);
+        w.clock.advance(100);
+        QVERIFY(RunningAlarms::running().first()->isSoundHeard());
+        AlarmsController::closeRunningAlarmWindow(fired[3].uuid);
+        QCOMPARE(RunningAlarms::waitingCount(), 2);
+        QTRY_COMPARE(RunningAlarms::running().size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(RunningAlarms::running()[i]->uuid(), fired[i].uuid);
         QCOMPARE(RunningAlarms::waitingCount(), 0);
     }
 
