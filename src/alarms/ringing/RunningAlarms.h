@@ -31,9 +31,11 @@ public:
     // Starts ringing a detached copy now.
     static void ring(const AlarmObject &alarm);
     // The scheduler's ring handler: the alarm rings on a later turn of the
-    // event loop, after those that came before it, one a turn. Many alarms
-    // due together then leave room between them for the first one's sound
-    // to start, for the user's clicks and for a quit.
+    // event loop, after those that came before it, one a turn; while no
+    // alarm is heard yet, it waits up to a second and a half for the sound
+    // of the one before. Many alarms due together then leave room between
+    // them for the first one's sound to start, for the user's clicks and
+    // for a quit.
     static void ringSoon(const AlarmObject &alarm);
     // Alarms handed to ringSoon that have not started ringing yet.
     static int waitingCount();
@@ -49,8 +51,8 @@ public:
 
     static QList<RingingAlarm *> running();
 
-    // Shows a ringing window above the others and gives it the keyboard,
-    // unless a menu or popover is open: that stays open and on top.
+    // Shows a ringing window above the others and gives it the keyboard;
+    // while a menu or popover is open, the window waits until it has gone.
     static void present(QWidget *window);
 
     // Where the window of the ringing at index (0 the oldest) goes when more
