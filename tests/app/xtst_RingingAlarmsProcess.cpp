@@ -347,7 +347,8 @@ private slots:
             if (menu.isEmpty())
                 tempelo_test::screenshotOf(QStringLiteral("ringing"), QStringLiteral("no-menu"));
             QVERIFY2(!menu.isEmpty(), qPrintable(QStringLiteral("no menu after %1 rings").arg(rung())));
-            // More windows come while it is open: it stays, and on top.
+            // More alarms ring while it is open: it stays open (their
+            // windows wait), and its Quit is clicked below.
             QVERIFY(tempelo_test::waitUntil([&] { return rung() >= before + 5; }, tempelo_test::stretched(10000)));
             QCOMPARE(windowsNamed(QStringLiteral("statusMenuPopover")), QStringList{menu});
         }
