@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 QList<AlarmObject> allAlarms;
 AlarmObject intermediateAlarm;
@@ -199,6 +200,26 @@ bool ringsOnce(const AlarmObject &alarm)
     return mode == AlarmObject::RepeatMode::OneTime || mode == AlarmObject::RepeatMode::SpecificDate;
 }
 
+// A pending timer whose moment has come too: it fires next.
+bool anotherTimerDue()
+{
+    const AlarmCalendar calendar = AlarmCalendar::current();
+    return std::any_of(alarmTimers().cbegin(), alarmTimers().cend(), [&calendar](const auto &entry) {
+        return entry.second->isPending() && !calendar.isFuture(entry.second->fireDate());
+    });
+}
+
+// A reschedule on the next turn of the event loop, once however often asked.
+void rescheduleSoon()
+{
+    static bool asked = false;
+    if (!std::exchange(asked, true))
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+            asked = false;
+            AlarmsController::rescheduleAllAlarms();
+        });
+}
+
 // The action of every alarm timer. The next date is armed as soon as one has
 // rung: a repeating alarm must ring again whether or not anyone closes its
 // window, and the faces must stop announcing the moment that has passed. A
@@ -220,11 +241,23 @@ void alarmTimerFired(const AlarmObject &alarm)
     }
     if (!again)
         AlarmsController::fireAnAlarm(alarm);
-    AlarmsController::rescheduleAllAlarms();
+    // Alarms due together fire one after another: the reschedule after the
+    // last serves them all. One after each (every one walks all the alarms)
+    // held up the first alarm's sound for seconds with two hundred due.
+    if (anotherTimerDue() && QCoreApplication::instance())
+        rescheduleSoon();
+    else
+        AlarmsController::rescheduleAllAlarms();
     // In the very millisecond it rang, the alarm's rule still names that
     // moment, which is not ahead: look again once the clock has moved on.
-    if (rang.isValid() && !AlarmCalendar::current().isPast(rang) && QCoreApplication::instance())
-        QTimer::singleShot(1, Qt::PreciseTimer, QCoreApplication::instance(), &AlarmsController::rescheduleAllAlarms);
+    // Once for all the alarms of that moment: each look walks every alarm.
+    static bool lookAgain = false;
+    if (rang.isValid() && !AlarmCalendar::current().isPast(rang) && QCoreApplication::instance()
+        && !std::exchange(lookAgain, true))
+        QTimer::singleShot(1, Qt::PreciseTimer, QCoreApplication::instance(), [] {
+            lookAgain = false;
+            AlarmsController::rescheduleAllAlarms();
+        });
 }
 
 } // namespace

@@ -33,10 +33,15 @@ void installAlarmsServices()
     // A fired alarm rings in a window of its own until it is stopped,
     // snoozed away or closed.
     RunningAlarms::setWindowFactory([](RingingAlarm *ringing) { return new RingingAlarmWindow(ringing); });
-    AlarmsController::setRingHandler([](const AlarmObject &alarm) { RunningAlarms::ring(alarm); });
+    AlarmsController::setRingHandler([](const AlarmObject &alarm) { RunningAlarms::ringSoon(alarm); });
     AlarmsController::setStopRingingHandler([](const QString &uuid) { RunningAlarms::stopRinging(uuid); });
 
     // Add and edit on the alarm list open the editor beside the preferences
     // window.
     AlarmTableViewController::setOpenAlarmEditor([] { AlarmWindowController::open(preferencesWindowController()); });
+}
+
+void stopAlarmsForQuit()
+{
+    RunningAlarms::shutDown();
 }

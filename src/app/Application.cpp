@@ -185,6 +185,7 @@ int Application::run(int argc, char **argv)
     launch(delegate);
     bool saved = false;
     app.beforeWindowsClose = [&delegate, &saved] {
+        stopAlarmsForQuit();
         delegate.applicationWillTerminate();
         saved = true;
     };
@@ -193,6 +194,10 @@ int Application::run(int argc, char **argv)
     // An exit that bypassed the quit event still keeps what it can.
     if (!saved)
         terminate(delegate);
+    stopAlarmsForQuit();
+    // The sound streams the ringing alarms left to deleteLater() close now,
+    // while the application and Qt Multimedia are still whole.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;
 }
 

@@ -5,7 +5,9 @@
 
 #include "alarms/AlarmObject.h"
 #include "alarms/AlarmStore.h"
+#include "app/CustomAppMenu.h"
 #include "storage/ObjectDatabase.h"
+#include "ui/controls/navigation/CustomMenuItem.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,6 +19,7 @@
 
 namespace xtst_RingingAlarmsProcess {
 
+using tempelo_test::geometryOf;
 using tempelo_test::seedDefaults;
 using tempelo_test::windowsNamed;
 
@@ -98,6 +101,67 @@ class TestRingingAlarmsProcess : public QObject
         return -1;
     }
 
+    // How long a quit with many alarms ringing may take: three seconds on a
+    // quiet machine. Built with the address sanitizer, the program looks
+    // through its whole heap for leaks on the way out.
+    static int quitBound()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        return tempelo_test::quitMsec;
+#else
+        return tempelo_test::stretched(3000);
+#endif
+    }
+
+    // Quits the program by `quit` and waits for its end: in time, clean and
+    // with status 0. `said` gets what it said meanwhile; `took` how long it
+    // took.
+    static void quitInTime(QProcess &program, const std::function<void()> &quit, QByteArray &said, qint64 &took)
+    {
+        QElapsedTimer since;
+        since.start();
+        quit();
+        const bool ended = program.waitForFinished(quitBound());
+        took = since.elapsed();
+        said += program.readAll();
+        qInfo().noquote() << "the quit took" << took << "ms";
+        const QString lastWords = QString::fromUtf8(said.right(3000));
+        QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after the quit; it said last:\n%2")
+                                       .arg(took)
+                                       .arg(lastWords)));
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit,
+                 qPrintable(QStringLiteral("ended by signal %1; it said last:\n%2").arg(program.exitCode()).arg(lastWords)));
+        QCOMPARE(program.exitCode(), 0);
+    }
+
+    // Where a row of the main menu lies inside its popover.
+    static QPoint menuRowCentre(const QString &row)
+    {
+        CustomAppMenu menu;
+        return menu.row(row)->geometry().center() + QPoint(1, 1);
+    }
+
+    // What the program said, but for its rings, tells a failure apart: a
+    // crash at the quit above all.
+    static void tellIfFailed(QProcess &program, const QByteArray &said)
+    {
+        if (!QTest::currentTestFailed())
+            return;
+        QStringList worth;
+        for (const QString &line : QString::fromUtf8(said + program.readAll()).split(QLatin1Char('\n')))
+            if (!line.contains(QStringLiteral(" rings at ")) && !line.trimmed().isEmpty())
+                worth << line;
+        qInfo().noquote() << "the program said, but for its rings:\n"
+                                 + worth.mid(std::max<qsizetype>(0, worth.size() - 60)).join(QLatin1Char('\n'));
+    }
+
+    // The program's output so far, the pipe read through.
+    static QByteArray &readOn(QProcess &program, QByteArray &said)
+    {
+        program.waitForReadyRead(10);
+        return said += program.readAll();
+    }
+
 private slots:
     void initTestCase() { tempelo_test::startWindowManager(m_wm); }
     void cleanup() { m_programs.killAll(); }
@@ -156,18 +220,7 @@ private slots:
         QVERIFY2(QDateTime::currentDateTime() < due, "the program took longer to start than the alarms' lead");
         const qint64 idle = residentMB(program.processId());
         QByteArray said;
-        // What the program said, but for its rings, tells a failure here
-        // apart: a crash at the quit above all.
-        const auto tell = qScopeGuard([&] {
-            if (!QTest::currentTestFailed())
-                return;
-            QStringList worth;
-            for (const QString &line : QString::fromUtf8(said + program.readAll()).split(QLatin1Char('\n')))
-                if (!line.contains(QStringLiteral(" rings at ")) && !line.trimmed().isEmpty())
-                    worth << line;
-            qInfo().noquote() << "the program said, but for its rings:\n"
-                                     + worth.mid(std::max<qsizetype>(0, worth.size() - 60)).join(QLatin1Char('\n'));
-        });
+        const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
         // They ring in no particular order.
         QVERIFY2(waitForRing(program, " rings at", due.addMSecs(tempelo_test::stretched(5000)), said),
                  said.constData());
@@ -225,7 +278,102 @@ private slots:
                                                     .filter(QStringLiteral("ound"))
                                                     .join(QLatin1Char('\n')))));
         QVERIFY2(peak <= peakBoundMB, qPrintable(QStringLiteral("%1 MB").arg(peak)));
-        CHECKED(tempelo_test::quit(program));
+        qint64 took = 0;
+        CHECKED(quitInTime(program, [&] { ::kill(pid_t(program.processId()), SIGTERM); }, said, took));
+    }
+
+    // Two hundred alarms due together, with one sound or a sound each: the
+    // first is heard at once; while their windows keep coming, the clock's
+    // menu opens and stays open, and a quit (its Quit or a signal) is served
+    // before the alarms still waiting and ends the program at once, cleanly.
+    void quitWhileTheyRing_data()
+    {
+        QTest::addColumn<bool>("soundEach");
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("one sound, Quit in the menu") << false << true;
+        QTest::newRow("a sound each, Quit in the menu") << true << true;
+        QTest::newRow("a sound each, SIGTERM") << true << false;
+    }
+    void quitWhileTheyRing()
+    {
+        QFETCH(bool, soundEach);
+        QFETCH(bool, byMenu);
+        if (!PulseNullSink::available())
+            QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
+        PulseNullSink sink;
+        QVERIFY(sink.ready());
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
+        const int count = 200;
+        QTemporaryDir sounds;
+        int made = 0;
+        const QDateTime due = seedAlarms(QStringLiteral("Many"), count, QStringLiteral("Alarm Clock"),
+                                         [&](AlarmObject &a, const QDateTime &) {
+                                             if (!soundEach)
+                                                 return;
+                                             a.soundName = QStringLiteral("tone %1").arg(made);
+                                             a.soundPath = sounds.filePath(a.soundName + QStringLiteral(".wav"));
+                                             a.progressiveVolumeState = false;
+                                             QVERIFY(PulseNullSink::writeTone(a.soundPath, 1.0 + made++ / 100.0));
+                                         });
+        QProcess &program = m_programs.start(QProcess::MergedChannels);
+        QStringList strip;
+        QVERIFY(tempelo_test::waitUntil([&] { return (strip = windowsNamed(QStringLiteral("Tempelo PRO items"))).size() == 1; },
+                                        tempelo_test::stretched(10000)));
+        QStringList clock;
+        QVERIFY(tempelo_test::waitUntil(
+            [&] { return (clock = windowsNamed(QStringLiteral("Tempelo PRO"))).size() == 1; },
+            tempelo_test::stretched(10000)));
+        QVERIFY(tempelo_test::drawnIn(
+            tempelo_test::grabUntil(clock.first(), [](const QImage &shown) { return tempelo_test::drawnIn(shown); })));
+        QVERIFY2(QDateTime::currentDateTime() < due, "the program took longer to start than the alarms' lead");
+        QCOMPARE(sink.sinkInputCount(), 0);
+
+        QByteArray said;
+        const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
+        QVERIFY2(waitForRing(program, " rings at", due.addMSecs(tempelo_test::stretched(5000)), said),
+                 said.constData());
+        QElapsedTimer sinceFirstRing;
+        sinceFirstRing.start();
+        QVERIFY(tempelo_test::waitUntil([&] { return sink.sinkInputCount() >= 1 || program.state() != QProcess::Running; },
+                                        tempelo_test::stretched(30000)));
+        const qint64 heard = sinceFirstRing.elapsed();
+        qInfo().noquote() << "the first sound played" << heard << "ms after the first ring";
+        QVERIFY2(heard <= tempelo_test::stretched(2000), qPrintable(QStringLiteral("%1 ms").arg(heard)));
+
+        const auto rung = [&] { return int(readOn(program, said).count(" rings at ")); };
+        if (byMenu) {
+            const int before = rung();
+            const QString menu = tempelo_test::openStripMenu(geometryOf(strip.first()));
+            if (menu.isEmpty())
+                tempelo_test::screenshotOf(QStringLiteral("ringing"), QStringLiteral("no-menu"));
+            QVERIFY2(!menu.isEmpty(), qPrintable(QStringLiteral("no menu after %1 rings").arg(rung())));
+            // More alarms ring while it is open: it stays open (their
+            // windows wait), and its Quit is clicked below.
+            QVERIFY(tempelo_test::waitUntil([&] { return rung() >= before + 5; }, tempelo_test::stretched(10000)));
+            QCOMPARE(windowsNamed(QStringLiteral("statusMenuPopover")), QStringList{menu});
+        }
+        const int rungBefore = rung();
+        // An open menu holds the windows back, and the rest ring quickly.
+        QVERIFY2(byMenu || rungBefore < count, "all had rung before the quit came");
+        qint64 took = 0;
+        CHECKED(quitInTime(
+            program,
+            [&] {
+                if (byMenu) {
+                    const QString menu = windowsNamed(QStringLiteral("statusMenuPopover")).value(0);
+                    tempelo_test::click(geometryOf(menu).topLeft() + menuRowCentre(QStringLiteral("quitRow")));
+                } else {
+                    ::kill(pid_t(program.processId()), SIGTERM);
+                }
+            },
+            said, took));
+        // The alarm ringing as the signal came may finish; none waiting
+        // starts. (A click takes its time to arrive, and alarms ring fast
+        // while a menu holds their windows back.)
+        const int rungAfter = int(said.count(" rings at ")) - rungBefore;
+        qInfo().noquote() << rungBefore << "rang before the quit," << rungAfter << "after it";
+        if (!byMenu)
+            QVERIFY2(rungAfter <= 2, qPrintable(QStringLiteral("%1 rang after the quit").arg(rungAfter)));
     }
 
     // An alarm every minute rings three times in a row with nothing else

@@ -396,6 +396,11 @@ bool RingingAlarm::isSoundPlaying() const
     return m_currentSound && m_currentSound->isPlaying();
 }
 
+bool RingingAlarm::isSoundHeard() const
+{
+    return isSoundPlaying() && m_currentSound->position() > 0;
+}
+
 double RingingAlarm::soundVolume() const
 {
     return m_currentSound ? m_currentSound->volume() : 0.0;

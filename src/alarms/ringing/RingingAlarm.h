@@ -75,6 +75,9 @@ public:
 
     // State the window and the tests read.
     bool isSoundPlaying() const;
+    // Its sound plays and has moved on from where it started: it is heard,
+    // not still being opened or decoded.
+    bool isSoundHeard() const;
     double soundVolume() const;
     // The file being played (or last played).
     QString soundFile() const { return m_soundFile; }

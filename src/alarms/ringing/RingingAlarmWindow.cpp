@@ -5,6 +5,7 @@
 #include "alarms/ringing/RingBellAnimation.h"
 #include "alarms/ringing/RingingAlarm.h"
 #include "alarms/ringing/RingingPictureView.h"
+#include "alarms/ringing/RunningAlarms.h"
 #include "alarms/ringing/TopAlarmGradientView.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/LightButtonStandard.h"
@@ -124,11 +125,7 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     connect(m_stop, &LightButtonBase::actionSent, ringing, &RingingAlarm::stopAlarmAction);
     connect(ringing, &RingingAlarm::stopButtonTitleChanged, m_stop, &LightButtonBase::setTitle);
     connect(ringing, &RingingAlarm::windowShouldClose, this, &QWidget::hide);
-    connect(ringing, &RingingAlarm::windowShouldShow, this, [this] {
-        show();
-        raise();
-        activateWindow();
-    });
+    connect(ringing, &RingingAlarm::windowShouldShow, this, [this] { RunningAlarms::present(this); });
     connect(ringing, &RingingAlarm::soundOutputMissingChanged, m_outputNotice, &QWidget::setVisible);
     connect(ringing, &QObject::destroyed, this, &QObject::deleteLater);
 }

@@ -3,12 +3,16 @@
 #include "alarms/ringing/RingingAlarm.h"
 #include "platform/SystemVolumeManager.h"
 
+#include <QApplication>
 #include <QDebug>
-#include <QGuiApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -22,6 +26,27 @@ QList<Entry> &entries()
 {
     static QList<Entry> list;
     return list;
+}
+
+// Alarms due that wait for their turn to ring, oldest first.
+struct Waiting
+{
+    QList<AlarmObject> alarms;
+    // The last one rung, and since when.
+    QPointer<RingingAlarm> last;
+    QElapsedTimer sinceLast;
+    bool turnAsked = false;
+    bool shutDown = false;
+};
+
+// How long the next alarm waits for the sound of the one before while
+// nothing is heard yet.
+constexpr qint64 soundStartLimitMs = 1500;
+
+Waiting &waiting()
+{
+    static Waiting w;
+    return w;
 }
 
 RunningAlarms::WindowFactory &windowFactory()
@@ -73,14 +98,11 @@ void repositionRunningAlarmWindows()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect frame = screen->geometry();
     for (int i = 0; i < list.size(); ++i) {
-        QWidget *window = list[i].window;
-        if (!window)
-            continue;
-        // The origin counts from the screen's bottom left corner upwards.
-        const QPoint origin = RunningAlarms::originFor(i, frame.width());
-        window->move(frame.left() + origin.x(), frame.bottom() + 1 - origin.y() - window->frameGeometry().height());
+        if (QWidget *window = list[i].window)
+            window->move(RunningAlarms::placeFor(i, screen->geometry(), screen->availableGeometry(),
+                                                 window->frameGeometry().size())
+                             .topLeft());
     }
 }
 
@@ -97,6 +119,82 @@ void forget(const Entry &e)
     }
 }
 
+QList<QPointer<QWidget>> &heldWindows()
+{
+    static QList<QPointer<QWidget>> list;
+    return list;
+}
+
+void presentHeld();
+
+// Presents the held ringing windows once the menu they wait for has gone.
+class PopupWatch final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &presentHeld);
+        }
+        return false;
+    }
+};
+
+void watchPopup(QWidget *popup)
+{
+    static QPointer<PopupWatch> watch;
+    if (!watch)
+        watch = new PopupWatch(qApp);
+    popup->removeEventFilter(watch);
+    popup->installEventFilter(watch);
+}
+
+void presentHeld()
+{
+    const QList<QPointer<QWidget>> held = std::exchange(heldWindows(), {});
+    for (const QPointer<QWidget> &window : held) {
+        const bool ringing = std::any_of(entries().cbegin(), entries().cend(),
+                                         [&window](const Entry &e) { return e.window == window; });
+        if (window && ringing && !window->isVisible())
+            RunningAlarms::present(window);
+    }
+}
+
+bool anythingHeard()
+{
+    return std::any_of(entries().cbegin(), entries().cend(),
+                       [](const Entry &e) { return e.ringing && e.ringing->isSoundHeard(); });
+}
+
+void ringNext()
+{
+    Waiting &w = waiting();
+    w.turnAsked = false;
+    if (w.alarms.isEmpty() || w.shutDown)
+        return;
+    // Until some alarm is heard, the next one waits a while for the sound of
+    // the one before: its window would hold up the event loop, and a sound
+    // is decoded and opened over many turns of it. Two hundred windows made
+    // first leave the first sound silent for seconds.
+    if (w.last && w.last->isSoundPlaying() && !anythingHeard() && w.sinceLast.elapsed() < soundStartLimitMs) {
+        w.turnAsked = true;
+        QTimer::singleShot(10, qApp, &ringNext);
+        return;
+    }
+    RunningAlarms::ring(w.alarms.takeFirst());
+    w.last = RunningAlarms::running().value(RunningAlarms::running().size() - 1);
+    w.sinceLast.start();
+    w.turnAsked = !w.alarms.isEmpty() && !w.shutDown;
+    // A posted call: the events that came meanwhile (input, a quit, a sound
+    // that got ready) are served before it.
+    if (w.turnAsked)
+        QTimer::singleShot(0, qApp, &ringNext);
+}
+
 } // namespace
 
 void RunningAlarms::setWindowFactory(WindowFactory factory)
@@ -106,6 +204,8 @@ void RunningAlarms::setWindowFactory(WindowFactory factory)
 
 void RunningAlarms::ring(const AlarmObject &alarm)
 {
+    if (waiting().shutDown)
+        return;
     qInfo().noquote() << "Alarm" << alarm.name << "rings at" << alarm.alarmDate.toString(Qt::ISODate);
     auto *ringing = new RingingAlarm(alarm);
     QWidget *window = windowFactory() ? windowFactory()(ringing) : nullptr;
@@ -113,16 +213,45 @@ void RunningAlarms::ring(const AlarmObject &alarm)
     QObject::connect(ringing, &RingingAlarm::soundingChanged, ringing, [] { updateOutput(); });
     ringing->runAlarm();
     updateOutput();
-    if (window) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
+    if (window)
+        present(window);
     repositionRunningAlarmWindows();
+}
+
+void RunningAlarms::ringSoon(const AlarmObject &alarm)
+{
+    Waiting &w = waiting();
+    if (w.shutDown)
+        return;
+    w.alarms.append(alarm);
+    if (!std::exchange(w.turnAsked, true))
+        QTimer::singleShot(0, qApp, &ringNext);
+}
+
+int RunningAlarms::waitingCount()
+{
+    return int(waiting().alarms.size());
+}
+
+void RunningAlarms::present(QWidget *window)
+{
+    // An open menu stays open and keeps the keyboard: Qt closes it when
+    // another window shows, so a ringing window waits until it has gone.
+    // The alarm rings meanwhile.
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        if (!heldWindows().contains(window))
+            heldWindows().append(window);
+        watchPopup(popup);
+        return;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void RunningAlarms::stopRinging(const QString &uuid)
 {
+    waiting().alarms.removeIf([&uuid](const AlarmObject &a) { return a.uuid == uuid; });
     QList<Entry> &list = entries();
     for (qsizetype i = 0; i < list.size();) {
         const Entry e = list[i];
@@ -138,9 +267,28 @@ void RunningAlarms::stopRinging(const QString &uuid)
 
 void RunningAlarms::stopAll()
 {
+    waiting().alarms.clear();
+    waiting().last = nullptr;
     const QList<Entry> list = std::exchange(entries(), {});
     for (const Entry &e : list)
         forget(e);
+    updateOutput();
+}
+
+void RunningAlarms::shutDown()
+{
+    Waiting &w = waiting();
+    w.shutDown = true;
+    w.alarms.clear();
+    const QList<Entry> list = std::exchange(entries(), {});
+    for (const Entry &e : list) {
+        if (e.ringing) {
+            e.ringing->disconnect();
+            e.ringing->stopAlarm();
+            delete e.ringing.data();
+        }
+        delete e.window.data();
+    }
     updateOutput();
 }
 
@@ -156,4 +304,30 @@ QList<RingingAlarm *> RunningAlarms::running()
 QPoint RunningAlarms::originFor(int index, int screenWidth)
 {
     return QPoint(screenWidth - 550 - 150 * (index + 1), 30 + 30 * (index + 1));
+}
+
+QRect RunningAlarms::placeFor(int index, const QRect &frame, const QRect &available, const QSize &frameSize)
+{
+    const auto place = [&](int i) {
+        const QPoint origin = originFor(i, frame.width());
+        return QRect(QPoint(frame.left() + origin.x(), frame.bottom() + 1 - origin.y() - frameSize.height()),
+                     frameSize);
+    };
+    // The places of the cascade inside the area (a panel may cover the
+    // first); each further one lies left of and above the one before.
+    QList<QRect> places;
+    for (int i = 0; i < 1000; ++i) {
+        const QRect at = place(i);
+        if (at.left() < available.left() || at.top() < available.top())
+            break;
+        if (available.contains(at))
+            places << at;
+    }
+    QRect at = places.isEmpty() ? place(0) : places[index % places.size()];
+    if (!places.isEmpty())
+        at.translate(25 * (index / int(places.size()) % 8), 0);
+    // Kept inside, as far as the window fits.
+    at.moveLeft(std::max(available.left(), std::min(at.left(), available.right() + 1 - at.width())));
+    at.moveTop(std::max(available.top(), std::min(at.top(), available.bottom() + 1 - at.height())));
+    return at;
 }

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -26,18 +28,42 @@ public:
     using WindowFactory = std::function<QWidget *(RingingAlarm *ringing)>;
     static void setWindowFactory(WindowFactory factory);
 
-    // The scheduler's ring handler: starts ringing a detached copy.
+    // Starts ringing a detached copy now.
     static void ring(const AlarmObject &alarm);
-    // The scheduler's stop handler: stops and forgets every ringing of uuid.
+    // The scheduler's ring handler: the alarm rings on a later turn of the
+    // event loop, after those that came before it, one a turn; while no
+    // alarm is heard yet, it waits up to a second and a half for the sound
+    // of the one before. Many alarms due together then leave room between
+    // them for the first one's sound to start, for the user's clicks and
+    // for a quit.
+    static void ringSoon(const AlarmObject &alarm);
+    // Alarms handed to ringSoon that have not started ringing yet.
+    static int waitingCount();
+    // The scheduler's stop handler: stops and forgets every ringing of uuid,
+    // a waiting one too.
     static void stopRinging(const QString &uuid);
-    // Stops and forgets every ringing (quit, tests).
+    // Stops and forgets every ringing (tests).
     static void stopAll();
+    // The quit: stops every ringing and deletes it, its sound and its window
+    // at once, forgets the waiting ones and rings nothing from then on. What
+    // the sounds leave to deleteLater() goes with the next deferred deletes.
+    static void shutDown();
 
     static QList<RingingAlarm *> running();
 
+    // Shows a ringing window above the others and gives it the keyboard;
+    // while a menu or popover is open, the window waits until it has gone.
+    static void present(QWidget *window);
+
     // Where the window of the ringing at index (0 the oldest) goes when more
-    // than one rings, on a main screen screenWidth wide.
+    // than one rings, on a main screen screenWidth wide, counted from its
+    // bottom left corner upwards.
     static QPoint originFor(int index, int screenWidth);
+    // Where a window of frameSize at index goes on a screen of that frame:
+    // the places of originFor that lie inside the available area, in turn;
+    // past the last the cascade starts again, a little to the right on each
+    // round, never outside the available area.
+    static QRect placeFor(int index, const QRect &frame, const QRect &available, const QSize &frameSize);
 
     // The output is raised to at least this much (0.0-1.0) for an alarm.
     static constexpr float minimumOutputVolume = 0.2f;

@@ -10,7 +10,9 @@
 #include "alarms/sound/Ringtones.h"
 #include "alarms/ringing/RunningAlarms.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QScreen>
 
 namespace tst_RunningAlarms {
 
@@ -77,6 +79,40 @@ private slots:
         QCOMPARE(RunningAlarms::originFor(index, 1920), origin);
     }
 
+    // The windows of many alarms follow the cascade while it stays on the
+    // screen, then start again from its first place a little to the right,
+    // never outside the area that panels leave.
+    void cascadePlaces_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QPoint>("place");
+        const QRect wide(0, 0, 1920, 1080);
+        const QRect small(0, 0, 1024, 768);
+        QTest::newRow("oldest") << wide << wide << 0 << QPoint(1220, 770);
+        QTest::newRow("second") << wide << wide << 1 << QPoint(1070, 740);
+        QTest::newRow("ninth, the last that fits") << wide << wide << 8 << QPoint(20, 530);
+        QTest::newRow("tenth starts again") << wide << wide << 9 << QPoint(1245, 770);
+        QTest::newRow("panel on the left") << wide << QRect(100, 0, 1820, 1080) << 8 << QPoint(1245, 770);
+        QTest::newRow("panel at the bottom") << wide << QRect(0, 0, 1920, 1000) << 0 << QPoint(1070, 740);
+        QTest::newRow("small screen") << small << small << 3 << QPoint(349, 458);
+        QTest::newRow("room for one") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << 1 << QPoint(125, 290);
+        QTest::newRow("second screen") << QRect(1920, 0, 1920, 1080) << QRect(1920, 0, 1920, 1080) << 0
+                                       << QPoint(3140, 770);
+    }
+    void cascadePlaces()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, available);
+        QFETCH(int, index);
+        QFETCH(QPoint, place);
+        const QSize size(420, 250);
+        QCOMPARE(RunningAlarms::placeFor(index, frame, available, size), QRect(place, size));
+        for (int i = 0; i < 200; ++i)
+            QVERIFY2(available.contains(RunningAlarms::placeFor(i, frame, available, size)), qPrintable(QString::number(i)));
+    }
+
     // The output is audible while anything sounds and the user's own
     // settings come back when the last sound ends, also during a snooze.
     void outputFollowsTheRinging_data()
@@ -139,10 +175,15 @@ private slots:
         QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(windows[0]->geometry()));
         w.fire(QStringLiteral("second"));
         QVERIFY(windows[1]->isVisible());
-        const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-        QCOMPARE(windows[0]->x(), RunningAlarms::originFor(0, screenWidth).x());
-        QCOMPARE(windows[1]->x(), RunningAlarms::originFor(1, screenWidth).x());
-        QVERIFY(windows[1]->y() < windows[0]->y());
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        for (int i : {0, 1})
+            QCOMPARE(windows[i]->frameGeometry(), RunningAlarms::placeFor(i, screen->geometry(), screen->availableGeometry(),
+                                                                        windows[i]->frameGeometry().size()));
+        // Many more stay on the screen.
+        for (int i = 2; i < 12; ++i)
+            w.fire(QStringLiteral("more %1").arg(i));
+        for (const QPointer<QWidget> &window : std::as_const(windows))
+            QVERIFY2(screen->availableGeometry().contains(window->frameGeometry()), qPrintable(window->windowTitle()));
 
         RingingAlarm *first = RunningAlarms::running().first();
         first->snoozeAlarmAction();
@@ -154,6 +195,96 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!windows[0]);
         QVERIFY(windows[1]);
+    }
+
+    // An open menu stays open while alarms ring: their windows wait for it
+    // to go, then show.
+    void openMenuStaysOpen()
+    {
+        RunningWorld w(false, 0.8f);
+        QList<QPointer<QWidget>> windows;
+        RunningAlarms::setWindowFactory([&windows](RingingAlarm *ringing) {
+            auto *window = new RingingAlarmWindow(ringing);
+            windows << window;
+            return window;
+        });
+        QWidget menu(nullptr, Qt::Popup);
+        menu.resize(100, 100);
+        menu.show();
+        QCOMPARE(QApplication::activePopupWidget(), &menu);
+        w.fire(QStringLiteral("first"));
+        w.fire(QStringLiteral("second"));
+        QCOMPARE(RunningAlarms::running().size(), 2);
+        QVERIFY(RunningAlarms::running().first()->isSounding());
+        QVERIFY(menu.isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), &menu);
+        QVERIFY(!windows[0]->isVisible());
+        QVERIFY(!windows[1]->isVisible());
+        menu.close();
+        QTRY_VERIFY(windows[0]->isVisible() && windows[1]->isVisible());
+    }
+
+    // Alarms due together ring one a turn of the event loop, in order, the
+    // second once the first is heard; one whose ringing is forgotten before
+    // its turn never rings.
+    void ringsTakeTurns()
+    {
+        RunningWorld w(false, 0.8f);
+        AlarmsController::setRingHandler([](const AlarmObject &a) { RunningAlarms::ringSoon(a); });
+        QList<AlarmObject> fired;
+        for (const char *name : {"first", "second", "third", "fourth"})
+            fired << w.fire(QString::fromLatin1(name));
+        QVERIFY(RunningAlarms::running().isEmpty());
+        QCOMPARE(RunningAlarms::waitingCount(), 4);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(RunningAlarms::running().size(), 1);
+        QVERIFY(RunningAlarms::running().first()->isSounding());
+        // Nothing is heard yet: the next waits for the first one's sound.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(RunningAlarms::running().size(), 1);
+        w.clock.advance(100);
+        QVERIFY(RunningAlarms::running().first()->isSoundHeard());
+        AlarmsController::closeRunningAlarmWindow(fired[3].uuid);
+        QCOMPARE(RunningAlarms::waitingCount(), 2);
+        QTRY_COMPARE(RunningAlarms::running().size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(RunningAlarms::running()[i]->uuid(), fired[i].uuid);
+        QCOMPARE(RunningAlarms::waitingCount(), 0);
+    }
+
+    // The quit stops and deletes every ringing, its sound and its window at
+    // once (no deleteLater that a quitting program never serves), gives the
+    // output back, and nothing waiting or due later rings. Last: nothing
+    // rings in this process after it.
+    void quitReleasesEverythingAtOnce()
+    {
+        RunningWorld w(true, 0.5f);
+        QList<QPointer<QWidget>> windows;
+        RunningAlarms::setWindowFactory([&windows](RingingAlarm *ringing) {
+            auto *window = new RingingAlarmWindow(ringing);
+            windows << window;
+            return window;
+        });
+        AlarmsController::setRingHandler([](const AlarmObject &a) { RunningAlarms::ringSoon(a); });
+        w.fire(QStringLiteral("first"));
+        w.fire(QStringLiteral("second"));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(RunningAlarms::running().size(), 1);
+        const QPointer<RingingAlarm> ringing = RunningAlarms::running().first();
+        QVERIFY(!w.muted());
+
+        RunningAlarms::shutDown();
+        QVERIFY(!ringing);
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(!windows[0]);
+        QVERIFY(w.muted());
+        QCOMPARE(w.volume(), 0.5f);
+        w.fire(QStringLiteral("third"));
+        RunningAlarms::ring(w.alarms.add(AlarmsFixture::alarm(QStringLiteral("fourth"), 7, 0)));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(RunningAlarms::running().isEmpty());
+        QCOMPARE(RunningAlarms::waitingCount(), 0);
+        QCOMPARE(windows.size(), 1);
     }
 };
 
