@@ -293,7 +293,7 @@ private:
         if (!MediaPlayer::outputAvailable(MediaPlayer::Freshness::now))
             return;
         // Qt's media player reaches only a server that came back soon.
-        const bool fromMemory = loopWanted() && (!m_loop || m_loop->state() != DecodedSoundLoop::State::unavailable);
+        const bool fromMemory = !m_loop || m_loop->state() != DecodedSoundLoop::State::unavailable;
         if (!fromMemory && !qtOpensAStream())
             return;
         m_outputRetry.stop();
@@ -312,20 +312,20 @@ private:
 
     void begin()
     {
-        // A looping sound plays from memory where it can: restarting the
-        // media player at each end falls silent for a while on a busy machine.
-        if (loopWanted()) {
-            if (!m_loop)
-                makeLoop();
-            if (m_loop->state() == DecodedSoundLoop::State::ready) {
-                startLoop();
-                return;
-            }
-            if (m_loop->state() != DecodedSoundLoop::State::unavailable) {
-                m_awaitingLoop = true;
-                m_loop->decode();
-                return;
-            }
+        // A sound plays from memory where it can: restarting the media player
+        // at each end of a loop falls silent for a while on a busy machine,
+        // and its stream takes the volume only once it has started (a
+        // desktop's server starts it at the volume it last had).
+        if (!m_loop)
+            makeLoop();
+        if (m_loop->state() == DecodedSoundLoop::State::ready) {
+            startLoop();
+            return;
+        }
+        if (m_loop->state() != DecodedSoundLoop::State::unavailable) {
+            m_awaitingLoop = true;
+            m_loop->decode();
+            return;
         }
         startPlayer();
     }

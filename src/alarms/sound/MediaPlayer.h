@@ -6,10 +6,11 @@
 
 // The product's sound player, over Qt Multimedia. Debian's Qt 6.4 ignores
 // setLoops(), reports no error for many files it cannot decode and crashes in
-// its audio thread when no sound server answers; so this player loops a
-// short sound from memory (a long one by restarting it at its end), takes a
-// sound that makes no progress for a failure, and plays nothing where there
-// is no output: it waits silently for one to answer again.
+// its audio thread when no sound server answers; so this player plays and
+// loops a sound of a few minutes from memory (a longer one through Qt, by
+// restarting it at its end), takes a sound that makes no progress for a
+// failure, and plays nothing where there is no output: it waits silently
+// for one to answer again.
 //
 // A shared player joins the stream that already plays the same file: alarms
 // ringing together with one sound are one stream, heard at the loudest of
