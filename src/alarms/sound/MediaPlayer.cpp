@@ -360,8 +360,13 @@ private:
         m_loop->setLooping(loopWanted());
         m_loop->setVolume(m_volume);
         m_onLoop = m_loop->play(m_pendingPosition);
-        // No output took it: the media player would fare no better.
-        if (!m_onLoop)
+        if (m_onLoop)
+            return;
+        // A server that answers but takes no stream of ours (it serves so
+        // many clients at most) may take Qt's; startPlayer asks first.
+        if (MediaPlayer::outputAvailable(MediaPlayer::Freshness::now))
+            startPlayer();
+        else
             waitForOutput();
     }
 
