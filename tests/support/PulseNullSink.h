@@ -36,13 +36,7 @@ public:
         env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_dir.filePath(QStringLiteral("pulse")));
         m_server.setProcessEnvironment(env);
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start(QStringLiteral("pulseaudio"),
-                       {QStringLiteral("--daemonize=no"), QStringLiteral("-n"), QStringLiteral("--exit-idle-time=-1"),
-                        QStringLiteral("--disallow-exit"), QStringLiteral("--log-target=stderr"),
-                        QStringLiteral("--log-level=error"),
-                        QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket,
-                        QStringLiteral("--load=module-null-sink sink_name=alarmtest")});
-        m_server.waitForStarted(5000);
+        startServer();
         m_previous = qgetenv("PULSE_SERVER");
         qputenv("PULSE_SERVER", QByteArray("unix:") + socket.toUtf8());
         for (int i = 0; i < 100 && !ready(); ++i)
@@ -65,6 +59,21 @@ public:
     }
     PulseNullSink(const PulseNullSink &) = delete;
     PulseNullSink &operator=(const PulseNullSink &) = delete;
+
+    // The server dies as a crash would take it, streams and all.
+    void kill()
+    {
+        m_server.kill();
+        m_server.waitForFinished(5000);
+    }
+    // A server again at the same place, as a restarted desktop's comes back.
+    bool restart()
+    {
+        startServer();
+        for (int i = 0; i < 100 && !ready(); ++i)
+            QThread::msleep(50);
+        return ready();
+    }
 
     bool ready() { return m_server.state() == QProcess::Running && pactl({"get-default-sink"}).trimmed() == "alarmtest"; }
 
@@ -232,6 +241,17 @@ public:
     }
 
 private:
+    void startServer()
+    {
+        const QString socket = m_dir.filePath(QStringLiteral("native"));
+        m_server.start(QStringLiteral("pulseaudio"),
+                       {QStringLiteral("--daemonize=no"), QStringLiteral("-n"), QStringLiteral("--exit-idle-time=-1"),
+                        QStringLiteral("--disallow-exit"), QStringLiteral("--log-target=stderr"),
+                        QStringLiteral("--log-level=error"),
+                        QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket,
+                        QStringLiteral("--load=module-null-sink sink_name=alarmtest")});
+        m_server.waitForStarted(5000);
+    }
     static void writeWavHeader(QDataStream &out, int rate, int samples)
     {
         out.writeRawData("RIFF", 4);

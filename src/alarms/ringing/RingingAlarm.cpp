@@ -186,24 +186,35 @@ bool RingingAlarm::startSound(const QString &path, bool userFile)
     m_currentSound = makeRingingPlayer();
     m_soundFile = path;
     Player *sound = m_currentSound.get();
-    // Without an output the alarm rings on silently, its window saying why.
+    // Without an output the alarm rings on silently, its window saying why;
+    // its player waits for one to answer again and then plays.
     setSoundOutputMissing(!soundOutputFound());
-    if (m_soundOutputMissing) {
+    if (m_soundOutputMissing)
         qWarning().noquote() << "Alarm" << m_alarm.name << "rings silently: no sound output was found";
-        return true;
-    }
     if (!sound->load(path)) {
         qWarning().noquote() << "Alarm" << m_alarm.name << "cannot load its sound" << path;
-        return false;
+        return m_soundOutputMissing;
     }
     sound->didFail = [this, sound] {
         if (sound == m_currentSound.get() && m_ringing)
             fallBackToRingtone();
     };
+    sound->outputMissingChanged = [this, sound](bool missing) {
+        if (sound != m_currentSound.get() || missing == m_soundOutputMissing)
+            return;
+        if (missing)
+            qWarning().noquote() << "Alarm" << m_alarm.name << "rings silently: no sound output was found";
+        else
+            qWarning().noquote() << "Alarm" << m_alarm.name << "is heard again: a sound output answers";
+        setSoundOutputMissing(missing);
+    };
     const bool ramp = m_alarm.progressiveVolumeState && m_alarm.volume > 10;
     const double startVolume = m_alarm.progressiveVolumeState ? 0.1 : double(m_alarm.volume) / 100.0;
+    const bool stretch = userFile && m_alarm.customSoundIntervalEnd > m_alarm.customSoundIntervalStart;
     sound->setLooping(true);
     sound->setVolume(startVolume);
+    if (stretch)
+        sound->setStretch(m_alarm.customSoundIntervalStart, m_alarm.customSoundIntervalEnd);
     sound->play();
     if (userFile)
         sound->setPosition(m_alarm.customSoundIntervalStart);
@@ -212,7 +223,7 @@ bool RingingAlarm::startSound(const QString &path, bool userFile)
     // A stretch ends before the file does; an end of 0 (or before the start)
     // means no stretch was chosen. The length of a file is known only once it
     // plays, so the check itself looks at it.
-    if (userFile && m_alarm.customSoundIntervalEnd > m_alarm.customSoundIntervalStart)
+    if (stretch)
         m_soundCustomIntervalTimer->start(1000, true, [this] { customSoundIntervalCheck(); });
     return true;
 }
@@ -393,7 +404,7 @@ void RingingAlarm::setStopButtonTitle(const QString &title)
 
 bool RingingAlarm::isSoundPlaying() const
 {
-    return m_currentSound && m_currentSound->isPlaying();
+    return m_currentSound && m_currentSound->isPlaying() && !m_currentSound->outputMissing();
 }
 
 bool RingingAlarm::isSoundHeard() const

@@ -5,7 +5,6 @@
 #include <QAudioBuffer>
 #include <QAudioDecoder>
 #include <QAudioDevice>
-#include <QAudioSink>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QIODevice>
@@ -14,10 +13,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <thread>
 #include <utility>
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
 
 namespace {
 
@@ -27,15 +31,12 @@ namespace {
 constexpr qint64 firstSoundLimitMs = 750;
 constexpr qint64 decodeLimitMs = 10000;
 constexpr int decodeWatchIntervalMs = 250;
-// What the output holds ahead rides out a machine too loaded to run the
-// feeding thread for a while; the sound server grants about half of what is
-// asked. A seek is heard once that much has played.
-constexpr qint64 aheadMs = 1500;
-// Often enough that the position read between two looks is near what is
-// heard.
-constexpr int outputWatchIntervalMs = 50;
-constexpr qint64 outputStallLimitMs = 1500;
-constexpr int maxOutputReopens = 5;
+// What the stream holds ahead rides out a machine too loaded to run the
+// feeding thread for a while. A seek or a change of volume is heard once
+// that much has played.
+constexpr qint64 aheadMs = 750;
+// What the feeding thread hands over at a time.
+constexpr qint64 chunkMs = 20;
 
 } // namespace
 
@@ -55,6 +56,16 @@ public:
         const std::lock_guard lock(m_mutex);
         m_looping = looping;
     }
+    // A stretch from..to (bytes) that the loop turns back at: to <= from
+    // plays the whole sound.
+    void setStretch(qint64 from, qint64 to)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_from = std::clamp<qint64>(from - from % m_frameBytes, 0, m_pcm.size());
+        m_to = std::clamp<qint64>(to - to % m_frameBytes, 0, m_pcm.size());
+        if (m_to <= m_from || m_to >= m_pcm.size())
+            m_from = m_to = 0;
+    }
     void seekTo(qint64 byte)
     {
         const std::lock_guard lock(m_mutex);
@@ -66,6 +77,19 @@ public:
     {
         const std::lock_guard lock(m_mutex);
         return m_at;
+    }
+    // Where a position `back` bytes before the reading point lies in the
+    // sound, going round the stretch or the whole sound as the loop does.
+    qint64 before(qint64 back) const
+    {
+        const std::lock_guard lock(m_mutex);
+        qint64 heard = m_at - back;
+        if (m_looping && m_to > 0 && m_at >= m_from && m_at <= m_to)
+            while (heard < m_from)
+                heard += m_to - m_from;
+        if (heard < 0)
+            heard = m_looping ? heard + m_pcm.size() : 0;
+        return std::max<qint64>(heard, 0);
     }
 
     bool isSequential() const override { return true; }
@@ -91,10 +115,17 @@ protected:
                     break;
                 m_at = 0;
             }
-            const qint64 n = std::min(maxSize - done, m_pcm.size() - m_at);
+            // Short of the stretch's end the loop turns back there, to the
+            // sample: a timer looking at the position would come late by
+            // its own interval and by all the output holds.
+            const bool inStretch = m_looping && m_to > 0 && m_at < m_to;
+            const qint64 end = inStretch ? m_to : m_pcm.size();
+            const qint64 n = std::min(maxSize - done, end - m_at);
             std::memcpy(data + done, m_pcm.constData() + m_at, size_t(n));
             done += n;
             m_at += n;
+            if (inStretch && m_at >= m_to)
+                m_at = m_from;
         }
         return done;
     }
@@ -105,101 +136,101 @@ private:
     const int m_frameBytes;
     mutable std::mutex m_mutex;
     qint64 m_at = 0;
+    qint64 m_from = 0;
+    qint64 m_to = 0;
     bool m_looping = true;
 };
 
-// The audio stream of one play, made, fed, watched and closed in the loop's
-// thread: Qt feeds a stream from the thread it was made in. It tells its
-// owner, in the owner's thread, when the sound ended or the output broke.
-class DecodedSoundLoop::Output final : public QObject
+// The sound-server stream of one play, fed by a thread of its own. It is
+// the server's own client, not Qt's: Qt Multimedia reaches a sound server
+// that went away once more at most, three seconds on, and never after; this
+// stream opens on whatever server answers when it is made. It tells its
+// owner, in the owner's thread, when the sound ended or the stream broke.
+class DecodedSoundLoop::Output final
 {
 public:
     Output(DecodedSoundLoop *owner, std::shared_ptr<Source> source, float volume)
-        : m_owner(owner), m_generation(owner->m_generation), m_path(owner->m_path),
-          m_device(QMediaDevices::defaultAudioOutput()), m_format(owner->m_format), m_source(std::move(source)),
-          m_bufferBytes(int(owner->bytesFor(aheadMs))), m_volume(volume)
+        : m_owner(owner), m_generation(owner->m_generation), m_path(owner->m_path), m_format(owner->m_format),
+          m_source(std::move(source)), m_volume(volume)
     {
-        m_watch.setInterval(outputWatchIntervalMs);
-        connect(&m_watch, &QTimer::timeout, this, [this] { watch(); });
     }
+    ~Output() { close(); }
+    Output(const Output &) = delete;
+    Output &operator=(const Output &) = delete;
 
-    // Bytes the output has taken but not yet played; read from any thread.
-    qint64 queuedBytes() const { return m_queued.load(std::memory_order_relaxed); }
-
-    // The rest runs in the output's thread.
+    // Opens the stream and starts feeding it; false where no server takes it.
     bool open()
     {
-        m_reopens = 0;
-        return openSink();
-    }
-    // Closes the stream and hands this back to the owner's thread.
-    void close(QThread *ownerThread)
-    {
-        m_watch.stop();
-        if (m_sink) {
-            m_sink->stop();
-            m_sink.reset();
-        }
-        moveToThread(ownerThread);
-    }
-    // Past the application's end its sound-server connection is gone too:
-    // the stream is left to the end of the process.
-    void abandon() { static_cast<void>(m_sink.release()); }
-    void setVolume(float volume)
-    {
-        m_volume = volume;
-        if (m_sink)
-            m_sink->setVolume(volume);
-    }
-
-private:
-    bool openSink()
-    {
-        m_sink = std::make_unique<QAudioSink>(m_device, m_format);
-        m_sink->setBufferSize(m_bufferBytes);
-        m_sink->setVolume(m_volume);
-        connect(m_sink.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            if (state == QAudio::IdleState && m_source->atEnd())
-                report(false);
-        });
-        m_sink->start(m_source.get());
-        if (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError) {
-            qWarning().noquote() << "Sound" << m_path << "found no output to play on";
-            m_sink.reset();
+        pa_sample_spec spec{};
+        spec.format = PA_SAMPLE_S16LE;
+        spec.rate = uint32_t(m_format.sampleRate());
+        spec.channels = uint8_t(m_format.channelCount());
+        pa_buffer_attr attributes{};
+        attributes.maxlength = uint32_t(-1);
+        attributes.tlength = uint32_t(m_format.bytesForDuration(aheadMs * 1000));
+        attributes.prebuf = uint32_t(-1);
+        attributes.minreq = uint32_t(-1);
+        attributes.fragsize = uint32_t(-1);
+        const QByteArray name = QCoreApplication::applicationName().toUtf8();
+        int error = 0;
+        m_stream = pa_simple_new(nullptr, name.isEmpty() ? "Alarm" : name.constData(), PA_STREAM_PLAYBACK, nullptr,
+                                 "Alarm", &spec, nullptr, &attributes, &error);
+        if (!m_stream) {
+            qWarning().noquote() << "Sound" << m_path << "found no output to play on:" << pa_strerror(error);
             return false;
         }
-        m_lastProcessed = 0;
-        m_sinceProgress.start();
-        m_watch.start();
+        m_thread = std::thread([this] { feed(); });
         return true;
     }
-
-    void watch()
+    // Stops at once: what the server holds is dropped.
+    void close()
     {
-        if (!m_sink) {
-            m_watch.stop();
-            return;
+        m_stopping.store(true);
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_stream) {
+            int error = 0;
+            pa_simple_flush(m_stream, &error);
+            pa_simple_free(m_stream);
+            m_stream = nullptr;
         }
-        m_queued.store(std::max<qint64>(m_sink->bufferSize() - m_sink->bytesFree(), 0), std::memory_order_relaxed);
-        const qint64 processed = m_sink->processedUSecs();
-        if (processed != m_lastProcessed || m_source->atEnd()) {
-            if (processed != m_lastProcessed)
-                m_reopens = 0;
-            m_lastProcessed = processed;
-            m_sinceProgress.start();
-            return;
-        }
-        const bool failed = m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError;
-        if (!failed && m_sinceProgress.elapsed() < outputStallLimitMs)
-            return;
-        // The sound server may have gone away and come back: a stream of its
-        // own again, going on from where the sound stands.
-        qWarning().noquote() << "Sound" << m_path << "stopped reaching the output; it opens it again";
-        m_sink.reset();
-        m_queued.store(0, std::memory_order_relaxed);
-        if (++m_reopens > maxOutputReopens || !openSink()) {
-            m_watch.stop();
-            report(true);
+    }
+    void setVolume(float volume) { m_volume.store(volume, std::memory_order_relaxed); }
+    // Bytes the stream has taken but not yet played; read from any thread.
+    qint64 queuedBytes() const { return m_queued.load(std::memory_order_relaxed); }
+
+private:
+    void feed()
+    {
+        const int frameBytes = m_format.bytesPerFrame();
+        QByteArray chunk(int(m_format.bytesForDuration(chunkMs * 1000)) / frameBytes * frameBytes, Qt::Uninitialized);
+        int error = 0;
+        while (!m_stopping.load()) {
+            const qint64 n = m_source->read(chunk.data(), chunk.size());
+            if (n <= 0) {
+                if (m_source->atEnd()) {
+                    pa_simple_drain(m_stream, &error);
+                    report(false);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(chunkMs));
+                continue;
+            }
+            // The volume goes into the samples themselves, so the first one
+            // is heard at it.
+            const float volume = m_volume.load(std::memory_order_relaxed);
+            auto *samples = reinterpret_cast<qint16 *>(chunk.data());
+            if (volume < 1.0f)
+                for (qint64 i = 0; i < n / 2; ++i)
+                    samples[i] = qint16(float(samples[i]) * std::max(volume, 0.0f));
+            if (pa_simple_write(m_stream, chunk.constData(), size_t(n), &error) < 0) {
+                qWarning().noquote() << "Sound" << m_path << "lost its output:" << pa_strerror(error);
+                report(true);
+                return;
+            }
+            const pa_usec_t latency = pa_simple_get_latency(m_stream, &error);
+            m_queued.store(latency == pa_usec_t(-1) ? 0 : m_format.bytesForDuration(qint64(latency)),
+                           std::memory_order_relaxed);
         }
     }
 
@@ -213,17 +244,13 @@ private:
     DecodedSoundLoop *const m_owner;
     const int m_generation;
     const QString m_path;
-    const QAudioDevice m_device;
     const QAudioFormat m_format;
     const std::shared_ptr<Source> m_source;
-    const int m_bufferBytes;
-    std::unique_ptr<QAudioSink> m_sink;
-    QTimer m_watch{this};
-    QElapsedTimer m_sinceProgress;
+    pa_simple *m_stream = nullptr;
+    std::thread m_thread;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<float> m_volume;
     std::atomic<qint64> m_queued{0};
-    qint64 m_lastProcessed = 0;
-    int m_reopens = 0;
-    float m_volume;
 };
 
 DecodedSoundLoop::DecodedSoundLoop(const QString &path) : m_path(path)
@@ -237,17 +264,10 @@ DecodedSoundLoop::DecodedSoundLoop(const QString &path) : m_path(path)
 
 DecodedSoundLoop::~DecodedSoundLoop()
 {
-    // Past the application's end, its sound-server connection is gone too:
-    // what is left open is left to the end of the process, its thread ended.
-    if (!QCoreApplication::instance()) {
-        if (m_output) {
-            m_thread->quit();
-            m_thread->wait();
-            m_output->abandon();
-        }
+    // Past the application's end its decoder is left to the end of the
+    // process; the stream is this program's own and closes as ever.
+    if (!QCoreApplication::instance())
         static_cast<void>(m_decoder.release());
-        return;
-    }
     stop();
 }
 
@@ -295,6 +315,11 @@ void DecodedSoundLoop::decode()
             ready();
     });
     connect(m_decoder.get(), qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this, [this] { giveUp(); });
+    // A sound known too long from its header is not decoded to find out.
+    connect(m_decoder.get(), &QAudioDecoder::durationChanged, this, [this](qint64 msec) {
+        if (msec > qint64(longestSeconds) * 1000)
+            giveUp();
+    });
     m_decoder->setSource(QUrl::fromLocalFile(m_path));
     m_sinceStart.start();
     m_watch.start(decodeWatchIntervalMs);
@@ -329,18 +354,11 @@ bool DecodedSoundLoop::play(qint64 msec)
     stop();
     m_source = std::make_shared<Source>(m_pcm, m_format.bytesPerFrame());
     m_source->setLooping(m_looping);
+    m_source->setStretch(bytesFor(m_stretchFromMs), bytesFor(m_stretchToMs));
     m_source->seekTo(bytesFor(msec));
-    if (!m_thread) {
-        m_thread = std::make_unique<QThread>();
-        m_thread->setObjectName(QStringLiteral("Sound loop"));
-    }
-    m_output = new Output(this, m_source, m_volume);
-    m_output->moveToThread(m_thread.get());
-    m_thread->start();
-    bool opened = false;
-    QMetaObject::invokeMethod(
-        m_output, [output = m_output, &opened] { opened = output->open(); }, Qt::BlockingQueuedConnection);
-    if (!opened) {
+    // Made afresh for each play, with its stream and thread.
+    m_output = std::make_unique<Output>(this, m_source, m_volume);
+    if (!m_output->open()) {
         stop();
         return false;
     }
@@ -365,11 +383,7 @@ void DecodedSoundLoop::stop()
     if (m_output) {
         // What the output reports from now on is of a play gone by.
         ++m_generation;
-        QMetaObject::invokeMethod(
-            m_output, [output = m_output, owner = thread()] { output->close(owner); }, Qt::BlockingQueuedConnection);
-        m_thread->quit();
-        m_thread->wait();
-        delete std::exchange(m_output, nullptr);
+        m_output.reset();
     }
     m_source.reset();
 }
@@ -385,8 +399,15 @@ void DecodedSoundLoop::setVolume(float volume)
 {
     m_volume = volume;
     if (m_output)
-        QMetaObject::invokeMethod(
-            m_output, [output = m_output, volume] { output->setVolume(volume); }, Qt::QueuedConnection);
+        m_output->setVolume(volume);
+}
+
+void DecodedSoundLoop::setStretch(qint64 fromMs, qint64 toMs)
+{
+    m_stretchFromMs = fromMs;
+    m_stretchToMs = toMs;
+    if (m_source)
+        m_source->setStretch(bytesFor(fromMs), bytesFor(toMs));
 }
 
 void DecodedSoundLoop::seek(qint64 msec)
@@ -400,9 +421,7 @@ qint64 DecodedSoundLoop::positionMs() const
     if (!m_source || m_pcm.isEmpty())
         return 0;
     // What the output holds has been read but not yet heard.
-    qint64 heard = m_source->at() - (m_output ? m_output->queuedBytes() : 0);
-    if (heard < 0)
-        heard = m_looping ? heard + m_pcm.size() : 0;
+    const qint64 heard = m_source->before(m_output ? m_output->queuedBytes() : 0);
     return m_format.durationForBytes(qint32(heard)) / 1000;
 }
 

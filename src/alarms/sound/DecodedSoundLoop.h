@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
-#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -19,6 +18,7 @@ class QAudioDecoder;
 // own, so a program too busy to look at it leaves no gap either, and a seek
 // moves where it reads next without closing it. A sound that does not decode
 // cleanly and soon, or is too long to hold, is left to the media player.
+// Its output lost, it reports broken: the owner waits for one to answer.
 // Its calls and reports belong to the thread it was made in.
 class DecodedSoundLoop final : public QObject
 {
@@ -39,6 +39,9 @@ public:
     void setLooping(bool looping);
     void setVolume(float volume);
     void seek(qint64 msec);
+    // Loops from..to instead of the whole sound once it plays inside it;
+    // to <= from, or to at or past the end, loops the whole sound.
+    void setStretch(qint64 fromMs, qint64 toMs);
     qint64 positionMs() const;
     qint64 durationMs() const;
 
@@ -49,8 +52,9 @@ public:
     // The output stopped taking sound and could not be opened again.
     std::function<void()> broken;
 
-    // Held at most this much sound, in seconds.
-    static constexpr int longestSeconds = 60;
+    // Held at most this much sound, in seconds (near 60 MB): a song rings
+    // without a gap at each turn, as only a loop from memory does.
+    static constexpr int longestSeconds = 300;
 
 private:
     class Source;
@@ -67,12 +71,13 @@ private:
     QByteArray m_pcm;
     std::unique_ptr<QAudioDecoder> m_decoder;
     std::shared_ptr<Source> m_source;
-    // Made anew for each play, it lives in m_thread while the sound plays.
-    Output *m_output = nullptr;
-    std::unique_ptr<QThread> m_thread;
+    // Made anew for each play.
+    std::unique_ptr<Output> m_output;
     QTimer m_watch;
     QElapsedTimer m_sinceStart;
     int m_generation = 0;
     float m_volume = 1.0f;
+    qint64 m_stretchFromMs = 0;
+    qint64 m_stretchToMs = 0;
     bool m_looping = true;
 };

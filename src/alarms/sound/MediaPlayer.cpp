@@ -6,7 +6,10 @@
 #include "platform/UserFile.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
 #include <QAudioOutput>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -45,6 +48,29 @@ constexpr int watchIntervalMs = 250;
 // A loop whose restarts end at once, this many times in a row, spins
 // instead of sounding.
 constexpr int hollowEndLimit = 3;
+// Where no output answers, a playing sound waits silently and looks again
+// this often.
+constexpr int outputRetryMs = 3000;
+constexpr qint64 outputLookMs = 2000;
+
+// Whether Qt can open a stream on the default output now. Its list of
+// outputs outlives a sound server that went away, and once its one attempt
+// to reach a server again failed it reaches none: its media player then
+// crashes writing to a stream it could not open.
+bool qtOpensAStream()
+{
+    QAudioFormat format;
+    format.setSampleFormat(QAudioFormat::Int16);
+    format.setSampleRate(48000);
+    format.setChannelCount(2);
+    QAudioSink sink(QMediaDevices::defaultAudioOutput(), format);
+    QBuffer nothing;
+    nothing.open(QIODevice::ReadOnly);
+    sink.start(&nothing);
+    const bool opened = !(sink.state() == QAudio::StoppedState && sink.error() != QAudio::NoError);
+    sink.stop();
+    return opened;
+}
 
 } // namespace
 
@@ -92,19 +118,35 @@ public:
                 volume = std::max(volume, p->m_volume);
             }
         }
-        if (wanted && !m_running)
-            start();
-        else if (!wanted && m_running)
-            haltSoon();
+        // The volume first: a sound starting now is heard at it from its
+        // first sample.
         if (wanted) {
             m_volume = float(volume);
             m_output->setVolume(m_volume);
             if (m_loop)
                 m_loop->setVolume(m_volume);
         }
+        if (wanted && !m_running)
+            start();
+        else if (!wanted && m_running)
+            haltSoon();
         if (m_loop)
             m_loop->setLooping(loopWanted());
     }
+
+    // The stretch is kept by the stream itself, to the sample where it plays
+    // from memory: the players looking at its position would turn late.
+    void setStretch(double from, double to)
+    {
+        m_stretchFromMs = qint64(from * 1000);
+        m_stretchToMs = to > from ? qint64(to * 1000) : 0;
+        if (m_loop)
+            m_loop->setStretch(m_stretchFromMs, m_stretchToMs);
+        if (m_running && !m_onLoop)
+            watchStretch();
+    }
+
+    bool outputMissing() const { return m_outputMissing; }
 
     void seek(double seconds)
     {
@@ -148,6 +190,10 @@ private:
     {
         m_watch.setInterval(watchIntervalMs);
         connect(&m_watch, &QTimer::timeout, this, [this] { watch(); });
+        m_outputRetry.setInterval(outputRetryMs);
+        connect(&m_outputRetry, &QTimer::timeout, this, [this] { lookForOutput(); });
+        m_stretchEnd.setSingleShot(true);
+        connect(&m_stretchEnd, &QTimer::timeout, this, [this] { stretchEndCheck(); });
         makePlayer();
     }
 
@@ -213,25 +259,73 @@ private:
 
     void start()
     {
+        m_running = true;
         // Loading and probing are safe anywhere, but Qt crashes in its audio
         // thread playing where no sound server answers.
-        if (!MediaPlayer::outputAvailable())
+        if (!MediaPlayer::outputAvailable()) {
+            waitForOutput();
             return;
-        m_running = true;
-        // A looping sound plays from memory where it can: restarting the
-        // media player at each end falls silent for a while on a busy machine.
-        if (loopWanted()) {
-            if (!m_loop)
-                makeLoop();
-            if (m_loop->state() == DecodedSoundLoop::State::ready) {
-                startLoop();
-                return;
-            }
-            if (m_loop->state() != DecodedSoundLoop::State::unavailable) {
-                m_awaitingLoop = true;
-                m_loop->decode();
-                return;
-            }
+        }
+        begin();
+    }
+
+    // Silent until an output answers again; the players hear of it.
+    void waitForOutput()
+    {
+        m_awaitingLoop = false;
+        if (std::exchange(m_onLoop, false))
+            m_loop->stop();
+        m_watch.stop();
+        m_stretchEnd.stop();
+        if (m_playerStarted)
+            releasePlayer();
+        if (!m_outputRetry.isActive())
+            m_outputRetry.start();
+        setOutputMissing(true);
+    }
+
+    void lookForOutput()
+    {
+        if (!m_running || m_failed) {
+            m_outputRetry.stop();
+            return;
+        }
+        if (!MediaPlayer::outputAvailable(MediaPlayer::Freshness::now))
+            return;
+        // Qt's media player reaches only a server that came back soon.
+        const bool fromMemory = !m_loop || m_loop->state() != DecodedSoundLoop::State::unavailable;
+        if (!fromMemory && !qtOpensAStream())
+            return;
+        m_outputRetry.stop();
+        setOutputMissing(false);
+        begin();
+    }
+
+    void setOutputMissing(bool missing)
+    {
+        if (std::exchange(m_outputMissing, missing) == missing)
+            return;
+        for (MediaPlayer *p : QList<MediaPlayer *>(m_users))
+            if (m_users.contains(p) && p->outputMissingChanged)
+                p->outputMissingChanged(missing);
+    }
+
+    void begin()
+    {
+        // A sound plays from memory where it can: restarting the media player
+        // at each end of a loop falls silent for a while on a busy machine,
+        // and its stream takes the volume only once it has started (a
+        // desktop's server starts it at the volume it last had).
+        if (!m_loop)
+            makeLoop();
+        if (m_loop->state() == DecodedSoundLoop::State::ready) {
+            startLoop();
+            return;
+        }
+        if (m_loop->state() != DecodedSoundLoop::State::unavailable) {
+            m_awaitingLoop = true;
+            m_loop->decode();
+            return;
         }
         startPlayer();
     }
@@ -251,11 +345,14 @@ private:
             m_onLoop = false;
             finish();
         };
+        // The output went away: the sound server was lost. Opened afresh
+        // once one answers again.
         m_loop->broken = [this] {
             m_onLoop = false;
             if (m_running)
-                startPlayer();
+                waitForOutput();
         };
+        m_loop->setStretch(m_stretchFromMs, m_stretchToMs);
     }
 
     void startLoop()
@@ -263,12 +360,24 @@ private:
         m_loop->setLooping(loopWanted());
         m_loop->setVolume(m_volume);
         m_onLoop = m_loop->play(m_pendingPosition);
-        if (!m_onLoop)
+        if (m_onLoop)
+            return;
+        // A server that answers but takes no stream of ours (it serves so
+        // many clients at most) may take Qt's; startPlayer asks first.
+        if (MediaPlayer::outputAvailable(MediaPlayer::Freshness::now))
             startPlayer();
+        else
+            waitForOutput();
     }
 
     void startPlayer()
     {
+        // The output may have gone since the start was asked for.
+        if (!MediaPlayer::outputAvailable(MediaPlayer::Freshness::now) || !qtOpensAStream()) {
+            waitForOutput();
+            return;
+        }
+        m_playerStarted = true;
         m_proven = false;
         m_hollowEnds = 0;
         m_recoveries = 0;
@@ -279,6 +388,38 @@ private:
         m_player->play();
         if (m_pendingPosition > 0)
             m_player->setPosition(m_pendingPosition);
+        watchStretch();
+    }
+
+    // The media player's position, looked at when the stretch should end:
+    // a look every second would turn up to a second late.
+    void watchStretch()
+    {
+        m_stretchEnd.stop();
+        if (!m_running || m_onLoop || m_stretchToMs <= 0 || !loopWanted())
+            return;
+        const qint64 left = m_stretchToMs - m_player->position();
+        // Past the stretch the file plays to its end and loops from its
+        // start; a position standing still is looked at again soon.
+        m_stretchEnd.start(int(std::clamp<qint64>(left > 0 ? left : 250, 10, 250)));
+    }
+
+    void stretchEndCheck()
+    {
+        if (!m_running || m_onLoop)
+            return;
+        const qint64 position = m_player->position();
+        if (position >= m_stretchToMs - 10 && position < m_stretchToMs + 1000)
+            m_player->setPosition(m_stretchFromMs);
+        watchStretch();
+    }
+
+    // The media player keeps its output stream open while stopped: a fresh
+    // one in its place releases it.
+    void releasePlayer()
+    {
+        m_playerStarted = false;
+        makePlayer();
     }
 
     void startWatching(qint64 position)
@@ -288,6 +429,7 @@ private:
         m_stalledMs = 0;
         m_nudged = false;
         m_sinceTick.start();
+        m_sinceOutputLook.start();
         m_watch.start();
     }
 
@@ -318,14 +460,12 @@ private:
         if (std::exchange(m_onLoop, false))
             m_loop->stop();
         m_watch.stop();
+        m_stretchEnd.stop();
+        m_outputRetry.stop();
+        setOutputMissing(false);
         m_pendingPosition = 0;
-        m_player->stop();
-        // Qt's backend may still be starting the restart of a loop, and then
-        // takes no stop: a second one makes sure.
-        QTimer::singleShot(200, this, [this] {
-            if (!m_running && m_player->playbackState() != QMediaPlayer::StoppedState)
-                m_player->stop();
-        });
+        if (m_playerStarted)
+            releasePlayer();
     }
 
     void watch()
@@ -341,6 +481,16 @@ private:
         // A loop that started again has moved on too.
         const bool moving = (moved < 0 || moved * 4 >= wall)
                             && m_player->playbackState() == QMediaPlayer::PlayingState;
+        // A sound server gone may leave Qt's clock running on: it is asked
+        // now and then.
+        if (m_sinceOutputLook.elapsed() >= outputLookMs) {
+            m_sinceOutputLook.start();
+            if (!MediaPlayer::outputAvailable()) {
+                qWarning().noquote() << "Sound" << m_path << "lost its output; it waits for one";
+                waitForOutput();
+                return;
+            }
+        }
         if (moving) {
             m_stalledMs = 0;
             m_nudged = false;
@@ -353,6 +503,13 @@ private:
         }
         m_movingMs = 0;
         m_stalledMs += wall;
+        // Qt crashes in its audio thread writing to a sound server that has
+        // gone: neither a nudge nor a fresh player until one answers again.
+        if (m_stalledMs >= nudgeAfterMs && !MediaPlayer::outputAvailable(MediaPlayer::Freshness::now)) {
+            qWarning().noquote() << "Sound" << m_path << "lost its output; it waits for one";
+            waitForOutput();
+            return;
+        }
         if (!m_proven) {
             const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
             const bool loading = status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::StalledMedia
@@ -421,6 +578,8 @@ private:
     {
         m_running = false;
         m_pendingPosition = 0;
+        if (m_playerStarted)
+            releasePlayer();
         const QList<MediaPlayer *> users = m_users;
         for (MediaPlayer *p : users)
             p->m_playing = false;
@@ -439,6 +598,8 @@ private:
         if (std::exchange(m_onLoop, false))
             m_loop->stop();
         m_watch.stop();
+        m_stretchEnd.stop();
+        m_outputRetry.stop();
         m_player->stop();
         qWarning().noquote() << "Sound" << m_path << "cannot play:" << reason;
         const QList<MediaPlayer *> users = m_users;
@@ -458,9 +619,12 @@ private:
     std::unique_ptr<QMediaPlayer> m_player;
     std::unique_ptr<DecodedSoundLoop> m_loop;
     QTimer m_watch;
+    QTimer m_outputRetry;
+    QTimer m_stretchEnd;
     QElapsedTimer m_sinceStart;
     QElapsedTimer m_sinceRestart;
     QElapsedTimer m_sinceTick;
+    QElapsedTimer m_sinceOutputLook;
     qint64 m_lastPosition = 0;
     qint64 m_movingMs = 0;
     qint64 m_stalledMs = 0;
@@ -468,6 +632,8 @@ private:
     float m_volume = 1.0f;
     qint64 m_reference = 0;
     qint64 m_pendingPosition = 0;
+    qint64 m_stretchFromMs = 0;
+    qint64 m_stretchToMs = 0;
     int m_hollowEnds = 0;
     bool m_running = false;
     bool m_onLoop = false;
@@ -477,6 +643,8 @@ private:
     bool m_failed = false;
     bool m_haltPending = false;
     bool m_seekedWhileHalting = false;
+    bool m_playerStarted = false;
+    bool m_outputMissing = false;
 };
 
 MediaPlayer::MediaPlayer(Sharing sharing) : m_sharing(sharing) {}
@@ -486,16 +654,16 @@ MediaPlayer::~MediaPlayer()
     release();
 }
 
-bool MediaPlayer::outputAvailable()
+bool MediaPlayer::outputAvailable(Freshness freshness)
 {
     MultimediaBackend::choose();
     // Asked for every sound started; with many alarms at once, a second old
-    // is fresh enough. Qt's own view counts too: it may have failed to reach
-    // a server that answers us now.
+    // is fresh enough. Qt's own view is asked before its media player plays
+    // (qtOpensAStream): a sound from memory reaches the server on its own.
     static QElapsedTimer checked;
     static bool available = false;
-    if (!checked.isValid() || checked.elapsed() > 1000) {
-        available = SystemVolumeManager::hasOutput() && !QMediaDevices::audioOutputs().isEmpty();
+    if (freshness == Freshness::now || !checked.isValid() || checked.elapsed() > 1000) {
+        available = SystemVolumeManager::hasOutput();
         checked.start();
     }
     return available;
@@ -555,6 +723,17 @@ double MediaPlayer::position() const
 double MediaPlayer::duration() const
 {
     return m_stream ? m_stream->duration() : 0.0;
+}
+
+void MediaPlayer::setStretch(double from, double to)
+{
+    if (m_stream)
+        m_stream->setStretch(from, to);
+}
+
+bool MediaPlayer::outputMissing() const
+{
+    return m_stream && m_playing && m_stream->outputMissing();
 }
 
 void MediaPlayer::setVolume(double volume)

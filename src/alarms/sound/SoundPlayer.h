@@ -24,6 +24,15 @@ public:
     // Fraction 0.0-1.0.
     virtual void setVolume(double volume) = 0;
     virtual double volume() const = 0;
+    // Seconds: a looping sound that plays inside from..to turns back to
+    // from at to. to <= from: the whole sound loops.
+    virtual void setStretch(double from, double to)
+    {
+        static_cast<void>(from);
+        static_cast<void>(to);
+    }
+    // Playing, but silent for want of a sound output.
+    virtual bool outputMissing() const { return false; }
     // Called when a loaded sound turns out unplayable while playing (an
     // error, no progress, or an end that comes at once).
     std::function<void()> didFail;
@@ -32,4 +41,6 @@ public:
     // Called when the length of the loaded sound becomes known; it comes
     // after load() returns.
     std::function<void(double seconds)> durationKnown;
+    // Called when the output goes away while playing, or answers again.
+    std::function<void(bool missing)> outputMissingChanged;
 };

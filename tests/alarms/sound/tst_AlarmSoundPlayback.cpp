@@ -5,6 +5,7 @@
 #include "alarms/ringing/RingingAlarm.h"
 #include "alarms/sound/Ringtones.h"
 #include "alarms/ringing/RunningAlarms.h"
+#include "alarms/sound/DecodedSoundLoop.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -106,13 +107,80 @@ private slots:
         ringing.closeRingingWindow();
     }
 
+    // A song longer than a minute turns from its end to its start with no
+    // gap either, and its stream goes when the alarm stops.
+    void longSoundLoopsWithoutAGap()
+    {
+        const double seconds = 62;
+        AlarmsFixture alarms;
+        RingingAlarm ringing(soundAlarm(alarms, QStringLiteral("song"), tone(seconds)));
+        m_server->startRecording();
+        ringing.runAlarm();
+        qsizetype first = -1;
+        QTRY_VERIFY_WITH_TIMEOUT((first = PulseNullSink::soundingWindows(m_server->recorded()).indexOf(true)) >= 0,
+                                 15000);
+        // Through the turn and two seconds past it.
+        const qsizetype wanted = first * 10 + qsizetype((seconds + 2) * 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::recordedMs(m_server->recorded()) >= wanted, int(seconds + 30) * 1000);
+        const QByteArray recorded = m_server->stopRecording();
+        const int longestGap
+            = PulseNullSink::longestGapMs(recorded.mid(first * 10 * PulseNullSink::recordingRate / 1000 * 4));
+        qInfo().noquote() << "longest silence through the turn:" << longestGap << "ms";
+        QVERIFY2(longestGap <= 50, qPrintable(QStringLiteral("a gap of %1 ms").arg(longestGap)));
+        QVERIFY(ringing.isSoundPlaying());
+        ringing.stopAlarm();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 0, 5000);
+        ringing.closeRingingWindow();
+    }
+
+    // A sound is heard at the volume it is given from its first sample on:
+    // the editor's preview, played once, and a ringing's loop.
+    void firstSamplesAtTheVolumeGiven_data()
+    {
+        QTest::addColumn<bool>("looping");
+        QTest::newRow("preview") << false;
+        QTest::newRow("ringing") << true;
+    }
+    void firstSamplesAtTheVolumeGiven()
+    {
+        QFETCH(bool, looping);
+        const std::unique_ptr<RingingAlarm::Player> sound
+            = looping ? RingingAlarm::makeRingingPlayer() : RingingAlarm::makePlayer();
+        QVERIFY(sound->load(tone(3.0)));
+        sound->setLooping(looping);
+        sound->setVolume(0.08);
+        m_server->startRecording();
+        sound->play();
+        qsizetype first = -1;
+        QTRY_VERIFY_WITH_TIMEOUT((first = PulseNullSink::soundingWindows(m_server->recorded()).indexOf(true)) >= 0,
+                                 10000);
+        const qsizetype firstByte = first * 10 * PulseNullSink::recordingRate / 1000 * 4;
+        const qsizetype msBytes = PulseNullSink::recordingRate / 1000 * 4;
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->recorded().size() >= firstByte + 1200 * msBytes, 10000);
+        const QByteArray recorded = m_server->stopRecording();
+        sound->stop();
+        const auto peak = [](const QByteArray &pcm) {
+            int loudest = 0;
+            const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+            for (qsizetype i = 0; i < pcm.size() / 2; ++i)
+                loudest = std::max(loudest, qAbs(int(samples[i])));
+            return loudest;
+        };
+        const int start = peak(recorded.mid(firstByte, 100 * msBytes));
+        const int after = peak(recorded.mid(firstByte + 500 * msBytes, 500 * msBytes));
+        qInfo().noquote() << "peak of the first 100 ms:" << start << "then:" << after;
+        // The tone's peak is 8000: 640 at 8 %.
+        QVERIFY2(after > 400 && after < 900, qPrintable(QString::number(after)));
+        QVERIFY2(start <= after * 5 / 4, qPrintable(QStringLiteral("%1 at first, %2 then").arg(start).arg(after)));
+    }
+
     // An alarm's sound starts where its stretch does, whether the sound is
     // short enough to loop from memory or too long for that.
     void soundStartsWhereTheStretchDoes_data()
     {
         QTest::addColumn<double>("seconds");
         QTest::newRow("held") << 1.0;
-        QTest::newRow("too long to hold") << 70.0;
+        QTest::newRow("too long to hold") << double(DecodedSoundLoop::longestSeconds + 10);
     }
     void soundStartsWhereTheStretchDoes()
     {

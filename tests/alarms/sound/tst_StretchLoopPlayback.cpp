@@ -98,19 +98,44 @@ private slots:
         // The start, and three turns back to it.
         const bool turned = QTest::qWaitFor([&] { return listen() >= 4; }, 40000);
         blocker.stop();
-        const int longestGap = PulseNullSink::longestGapMs(m_server->stopRecording().mid(firstByte));
+        const QByteArray recorded = m_server->stopRecording().mid(firstByte);
+        const int longestGap = PulseNullSink::longestGapMs(recorded);
+        // Where each pass of the stretch starts, in ms: at the first sound,
+        // then at each turn back.
+        // A second counts where it is heard for 150 ms at least.
+        QList<int> passStarts{0};
+        const int windowMs = 50;
+        int previous = -1;
+        const QList<int> steps = PulseNullSink::stepsHeard(recorded, windowMs);
+        for (qsizetype i = 0; i + 3 <= steps.size(); ++i) {
+            if (steps[i] < 0 || steps[i] == previous || steps[i + 1] != steps[i] || steps[i + 2] != steps[i])
+                continue;
+            if (steps[i] == 2 && previous >= 3)
+                passStarts << int(i) * windowMs;
+            previous = steps[i];
+        }
+        QStringList passes;
+        for (qsizetype i = 1; i < passStarts.size(); ++i)
+            passes << QString::number(passStarts[i] - passStarts[i - 1]);
         QStringList order;
         for (int second : std::as_const(heard))
             order << QString::number(second);
-        qInfo().noquote() << "longest silence:" << longestGap << "ms; seconds heard:" << order.join(QLatin1Char(' '));
+        qInfo().noquote() << "longest silence:" << longestGap << "ms; seconds heard:" << order.join(QLatin1Char(' '))
+                          << "; passes (ms):" << passes.join(QLatin1Char(' '));
         QVERIFY2(turned, "not three turns");
         QCOMPARE(heard.value(0), 2);
         for (qsizetype i = 1; i < heard.size(); ++i) {
             const bool next = heard[i] == heard[i - 1] + 1;
-            const bool turn = heard[i] == 2 && heard[i - 1] >= int(a.customSoundIntervalEnd);
+            const bool turn = heard[i] == 2 && heard[i - 1] == int(a.customSoundIntervalEnd) - 1;
             QVERIFY2(next || turn, qPrintable(order.join(QLatin1Char(' '))));
         }
         QVERIFY2(longestGap <= 50, qPrintable(QStringLiteral("a gap of %1 ms").arg(longestGap)));
+        // Each turn comes at the stretch's end: a pass lasts the stretch, to
+        // within 250 ms.
+        const int stretchMs = int((a.customSoundIntervalEnd - a.customSoundIntervalStart) * 1000);
+        QVERIFY2(passes.size() >= 3, qPrintable(passes.join(QLatin1Char(' '))));
+        for (const QString &pass : std::as_const(passes))
+            QVERIFY2(qAbs(pass.toInt() - stretchMs) <= 250, qPrintable(passes.join(QLatin1Char(' '))));
         QVERIFY(ringing.isSoundPlaying());
         QCOMPARE(ringing.soundFile(), path);
         ringing.closeRingingWindow();

@@ -1,0 +1,188 @@
+#include "TestMain.h"
+
+#include "../AlarmsFixture.h"
+#include "PulseNullSink.h"
+#include "alarms/ringing/RingingAlarm.h"
+#include "alarms/ringing/RingingAlarmWindow.h"
+#include "alarms/ringing/RunningAlarms.h"
+#include "alarms/sound/DecodedSoundLoop.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include <memory>
+
+namespace tst_RingingThroughSoundTrouble {
+
+// A ringing's own timers, but for the snooze: its ten minutes pass in two
+// seconds.
+class ShortSnoozeTimer final : public RingingAlarm::Timer
+{
+public:
+    static constexpr int snoozeMs = 2000;
+
+    void start(int msec, bool repeating, std::function<void()> action) override
+    {
+        m_timer.disconnect();
+        m_timer.setSingleShot(!repeating);
+        QObject::connect(&m_timer, &QTimer::timeout, std::move(action));
+        m_timer.start(msec == RingingAlarm::snoozeSeconds * 1000 ? snoozeMs : msec);
+    }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+
+private:
+    QTimer m_timer;
+};
+
+// Ringing alarms with their windows, through the real player into a sound
+// server of the test's own: sounds that stop and start again, and a server
+// that dies under them and comes back.
+class TestRingingThroughSoundTrouble : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PulseNullSink> m_server;
+    QTemporaryDir m_dir;
+
+    static RingingAlarmWindow *windowOf(const RingingAlarm *ringing)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *window = qobject_cast<RingingAlarmWindow *>(w); window && window->ringing() == ringing)
+                return window;
+        return nullptr;
+    }
+
+    // Whether the sink plays anything within `ms` from now.
+    bool heardWithin(int ms)
+    {
+        m_server->startRecording();
+        const bool heard = QTest::qWaitFor(
+            [&] { return PulseNullSink::soundingWindows(m_server->recorded()).contains(true); }, ms);
+        m_server->stopRecording();
+        return heard;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!PulseNullSink::available())
+            QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
+        m_server = std::make_unique<PulseNullSink>();
+        QVERIFY(m_server->ready());
+        RunningAlarms::setWindowFactory([](RingingAlarm *ringing) { return new RingingAlarmWindow(ringing); });
+        AlarmsController::setStopRingingHandler([](const QString &uuid) { RunningAlarms::stopRinging(uuid); });
+        RingingAlarm::setTimerFactory([] { return std::make_unique<ShortSnoozeTimer>(); });
+    }
+    void cleanupTestCase()
+    {
+        RingingAlarm::setTimerFactory({});
+        RunningAlarms::setWindowFactory({});
+        AlarmsController::setStopRingingHandler({});
+        m_server.reset();
+    }
+    void cleanup()
+    {
+        RunningAlarms::stopAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 0, 10000);
+    }
+
+    // Two alarms with sounds of their own, snoozed together, come back
+    // ringing both, time after time: each play of a sound as good as its
+    // first.
+    void snoozedSoundsComeBack()
+    {
+        AlarmsFixture alarms;
+        for (int i = 0; i < 2; ++i) {
+            const QString path = m_dir.filePath(QStringLiteral("own-%1.wav").arg(i));
+            QVERIFY(PulseNullSink::writeTone(path, 1.0 + 0.3 * i));
+            AlarmObject a = AlarmsFixture::alarm(QStringLiteral("own %1").arg(i), 7, i);
+            a.soundName = QFileInfo(path).completeBaseName();
+            a.soundPath = path;
+            a.volume = 60;
+            RunningAlarms::ring(alarms.add(a));
+        }
+        const QList<RingingAlarm *> ringing = RunningAlarms::running();
+        QCOMPARE(ringing.size(), 2);
+        const auto bothPlay = [&] {
+            return ringing[0]->isSoundPlaying() && ringing[1]->isSoundPlaying() && m_server->sinkInputCount() == 2;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(bothPlay(), 10000);
+        for (int round = 0; round < 2; ++round) {
+            for (RingingAlarm *r : ringing)
+                r->snoozeAlarmAction();
+            QVERIFY(ringing[0]->isSnoozed() && ringing[1]->isSnoozed());
+            QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 0, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(ringing[0]->isSounding() && ringing[1]->isSounding(),
+                                     ShortSnoozeTimer::snoozeMs + 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(bothPlay(), 10000);
+        }
+        QVERIFY(heardWithin(5000));
+    }
+
+    // The sound server dies while an alarm rings: it rings on silently, its
+    // window says so, and it is heard again once a server answers, whether
+    // it plays from memory or, too long for that, through the media player.
+    // Qt's media player may reach only a server back within its one look
+    // three seconds on; one back later may leave it silent, but alive.
+    void lostServerComesBack_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("downMs");
+        // Whether it must be heard again.
+        QTest::addColumn<bool>("heardAgain");
+        const double tooLong = DecodedSoundLoop::longestSeconds + 2;
+        QTest::newRow("sound from memory, server back at once") << 2.0 << 0 << true;
+        QTest::newRow("sound from memory, server back later") << 2.0 << 5000 << true;
+        QTest::newRow("sound too long to hold, server back at once") << tooLong << 0 << true;
+        QTest::newRow("sound too long to hold, server back later") << tooLong << 5000 << false;
+    }
+    void lostServerComesBack()
+    {
+        QFETCH(double, seconds);
+        QFETCH(int, downMs);
+        QFETCH(bool, heardAgain);
+        const QString path = m_dir.filePath(QStringLiteral("tone-%1.wav").arg(seconds));
+        QVERIFY(PulseNullSink::writeTone(path, seconds));
+        AlarmsFixture alarms;
+        AlarmObject a = AlarmsFixture::alarm(QStringLiteral("lost"), 7, 0);
+        a.soundName = QFileInfo(path).completeBaseName();
+        a.soundPath = path;
+        a.volume = 60;
+        RunningAlarms::ring(alarms.add(a));
+        RingingAlarm *ringing = RunningAlarms::running().value(0);
+        QVERIFY(ringing);
+        RingingAlarmWindow *window = windowOf(ringing);
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(ringing->isSoundPlaying() && m_server->sinkInputCount() == 1, 15000);
+        QVERIFY(heardWithin(5000));
+        QVERIFY(!window->outputNotice()->isVisible());
+
+        m_server->kill();
+        QTRY_VERIFY_WITH_TIMEOUT(ringing->soundOutputMissing(), 15000);
+        QVERIFY(window->outputNotice()->isVisible());
+        QVERIFY(ringing->isSounding());
+        QVERIFY(!ringing->isSoundPlaying());
+        // What crashed did so within a few seconds: a bounded watch that the
+        // ringing goes on silently meanwhile, looking for a server.
+        QVERIFY(!QTest::qWaitFor([&] { return !ringing->isSounding() || !ringing->soundOutputMissing(); }, downMs));
+        QVERIFY(m_server->restart());
+        if (!heardAgain) {
+            QVERIFY(!QTest::qWaitFor([&] { return !ringing->isSounding(); }, 8000));
+            QCOMPARE(window->outputNotice()->isVisible(), ringing->soundOutputMissing());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!ringing->soundOutputMissing() && ringing->isSoundPlaying(), 20000);
+        QVERIFY(!window->outputNotice()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 1, 10000);
+        QVERIFY(heardWithin(5000));
+        QVERIFY(ringing->isSounding());
+    }
+};
+
+TEMPELO_TEST_MAIN(TestRingingThroughSoundTrouble)
+
+} // namespace tst_RingingThroughSoundTrouble
+
+#include "tst_RingingThroughSoundTrouble.moc"
