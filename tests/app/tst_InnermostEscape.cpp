@@ -155,13 +155,6 @@ private slots:
         QTest::newRow("city search sheet") << Opener([over](QWidget *p) { return over(new AddNewClockController(p)); });
         QTest::newRow("break set-up wizard")
             << Opener([over](QWidget *p) { return over(new BreakTimeStepByStepSettingsController(p)); });
-        QTest::newRow("tip") << Opener([](QWidget *p) -> QWidget * {
-            auto *tip = new InfoTipsViewController(p);
-            tip->move(p->width() - tip->width() - 10, p->height() - tip->height() - 10);
-            tip->show();
-            tip->raise();
-            return tip;
-        });
         QTest::newRow("custom sounds panel") << Opener([](QWidget *p) -> QWidget * {
             auto *sounds = new AlarmCustomSoundTable(p);
             sounds->setGeometry(p->rect());
@@ -211,6 +204,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(closed(cover), 5000);
         QVERIFY(preferences->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opener));
+    }
+    // A tip shows by itself: it leaves the keys to the page until Tab
+    // brings the keyboard into it, holds them from then on, and Esc closes
+    // it alone, the keyboard back where it was.
+    void aTipWaitsToBeGivenTheKeyboard()
+    {
+        auto preferences = std::make_unique<TransparentWindowPreferences>(QRect(0, 0, 720, 520));
+        auto *slider = new QSlider(Qt::Horizontal, preferences.get());
+        slider->setGeometry(10, 40, 120, 24);
+        slider->setRange(0, 10);
+        slider->setValue(5);
+        tempelo_test::showActive(preferences.get());
+        slider->setFocus(Qt::TabFocusReason);
+
+        QPointer<QWidget> tip = new InfoTipsViewController(preferences.get());
+        tip->move(preferences->width() - tip->width() - 10, preferences->height() - tip->height() - 10);
+        tip->show();
+        tip->raise();
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(slider));
+        QTest::keyClick(preferences->windowHandle(), Qt::Key_Left);
+        QCOMPARE(slider->value(), 4);
+
+        const auto inside = [&tip] {
+            QWidget *focus = QApplication::focusWidget();
+            return tip && focus && tip->isAncestorOf(focus);
+        };
+        for (int press = 0; press < 10 && !inside(); ++press)
+            QTest::keyClick(preferences->windowHandle(), Qt::Key_Tab);
+        QVERIFY(inside());
+        for (int press = 0; press < 30; ++press) {
+            QTest::keyClick(preferences->windowHandle(), Qt::Key_Tab);
+            QVERIFY(inside());
+        }
+        QTest::keyClick(preferences->windowHandle(), Qt::Key_Left);
+        QCOMPARE(slider->value(), 4);
+
+        type(preferences.get(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(closed(tip), 5000);
+        QVERIFY(preferences->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(slider));
     }
 };
 

@@ -56,7 +56,7 @@ InfoTipsViewController::InfoTipsViewController(QWidget *parent)
     connect(m_doNotShow, &QAbstractButton::clicked, this, &InfoTipsViewController::doNotShowInfoTipsAction);
     connect(m_okButton, &QAbstractButton::clicked, this, &InfoTipsViewController::okButtonAction);
     // Esc puts the tip away as OK does.
-    KeyboardCover::install(this, [this] { okButtonAction(); });
+    KeyboardCover::install(this, [this] { okButtonAction(); }, KeyboardCover::Taking::whenEntered);
     makeTextsReadable();
 }
 

@@ -35,8 +35,8 @@ QList<KeyboardCover *> &allCovers()
 
 } // namespace
 
-KeyboardCover::KeyboardCover(QWidget *cover)
-    : QObject(cover), m_cover(cover)
+KeyboardCover::KeyboardCover(QWidget *cover, Taking taking)
+    : QObject(cover), m_cover(cover), m_taking(taking)
 {
     allCovers().append(this);
     cover->installEventFilter(this);
@@ -48,10 +48,10 @@ KeyboardCover::~KeyboardCover()
     allCovers().removeOne(this);
 }
 
-KeyboardCover *KeyboardCover::install(QWidget *cover, std::function<void()> close)
+KeyboardCover *KeyboardCover::install(QWidget *cover, std::function<void()> close, Taking taking)
 {
     EscapeCloses::install(cover, std::move(close));
-    auto *keyboard = new KeyboardCover(cover);
+    auto *keyboard = new KeyboardCover(cover, taking);
     if (cover->isVisible())
         keyboard->hold();
     return keyboard;
@@ -90,7 +90,7 @@ bool KeyboardCover::inAnotherCover(const QWidget *widget) const
 {
     for (const KeyboardCover *other : allCovers()) {
         if (other != this && other->m_holding && other->m_cover->isVisible() && other->inside(widget) &&
-            !other->inside(m_cover))
+            !other->inside(m_cover) && other->m_taking == Taking::onShowing)
             return true;
     }
     return false;
@@ -116,7 +116,7 @@ void KeyboardCover::hold()
     // it go nowhere. A window where nothing has the focus yet shows none
     // until the user asks with a key; a focus beside the page (in the
     // menu that showed the page with the panel over it) stays there.
-    if (!covered(focus) || inAnotherCover(focus))
+    if (m_taking == Taking::whenEntered || !covered(focus) || inAnotherCover(focus))
         return;
     QTimer::singleShot(0, this, [this] {
         QWidget *now = m_cover->window()->focusWidget();
@@ -162,7 +162,8 @@ void KeyboardCover::focusChanged(QWidget *now)
     // along the window's chain, and Tab from beside the page goes on into
     // it: what lands under the panel comes into it. A click is the user's
     // choice.
-    if (!m_holding || !covered(now) || inAnotherCover(now) || !m_cover->isVisible() ||
+    if (!m_holding || m_taking == Taking::whenEntered || !covered(now) || inAnotherCover(now) ||
+        !m_cover->isVisible() ||
         QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
     enter();
@@ -182,6 +183,9 @@ bool KeyboardCover::eventFilter(QObject *watched, QEvent *event)
     // Keys for what lies beside the page the panel covers act as ever.
     auto *target = qobject_cast<QWidget *>(watched);
     if (!m_cover->isVisible() || !(inside(target) || covered(target)) || inAnotherCover(target))
+        return false;
+    // Not yet given the keyboard, the panel leaves the page its keys.
+    if (m_taking == Taking::whenEntered && !inside(m_cover->window()->focusWidget()))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     if (isTab(key)) {

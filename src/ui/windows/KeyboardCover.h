@@ -24,13 +24,19 @@ class QWidget;
 // focus the pointer moves out of the panel is the user's choice and stays.
 // A panel that shows by itself over another that holds the keyboard (a tip
 // over an open sheet) leaves the keys with that one until it closes.
+//
+// A panel the user did not ask for (a tip) takes nothing as it shows: keys
+// go on acting on the page until the user gives it the keyboard (Tab into
+// it, a click); it holds them from then on. Esc closes it alone all along.
 class KeyboardCover : public QObject
 {
     Q_OBJECT
 public:
     // Holds the keyboard for cover whenever it shows, for as long as it
     // lives; close is what its own Cancel does.
-    static KeyboardCover *install(QWidget *cover, std::function<void()> close);
+    enum class Taking { onShowing, whenEntered };
+    static KeyboardCover *install(QWidget *cover, std::function<void()> close,
+                                  Taking taking = Taking::onShowing);
     // The one of cover, if any.
     static KeyboardCover *of(const QWidget *cover);
 
@@ -46,7 +52,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit KeyboardCover(QWidget *cover);
+    KeyboardCover(QWidget *cover, Taking taking);
     // The Tab stop of within that comes after from (before it when not
     // forward), going round; only controls the user sees (FocusMark::isSeen),
     // none slid out of view. Null when none.
@@ -64,6 +70,7 @@ private:
     void enter();
 
     QWidget *m_cover;
+    const Taking m_taking;
     QPointer<QWidget> m_opener;
     bool m_holding = false;
 };
