@@ -290,14 +290,17 @@ private slots:
     {
         QTest::addColumn<bool>("soundEach");
         QTest::addColumn<bool>("byMenu");
-        QTest::newRow("one sound, Quit in the menu") << false << true;
-        QTest::newRow("a sound each, Quit in the menu") << true << true;
-        QTest::newRow("a sound each, SIGTERM") << true << false;
+        QTest::addColumn<bool>("allRinging");
+        QTest::newRow("one sound, Quit in the menu") << false << true << false;
+        QTest::newRow("a sound each, Quit in the menu") << true << true << false;
+        QTest::newRow("a sound each, SIGTERM") << true << false << false;
+        QTest::newRow("a sound each, all ringing, SIGTERM") << true << false << true;
     }
     void quitWhileTheyRing()
     {
         QFETCH(bool, soundEach);
         QFETCH(bool, byMenu);
+        QFETCH(bool, allRinging);
         if (!PulseNullSink::available())
             QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
         PulseNullSink sink;
@@ -352,9 +355,26 @@ private slots:
             QVERIFY(tempelo_test::waitUntil([&] { return rung() >= before + 5; }, tempelo_test::stretched(10000)));
             QCOMPARE(windowsNamed(QStringLiteral("statusMenuPopover")), QStringList{menu});
         }
+        if (allRinging) {
+            // As long as rings keep coming.
+            int seen = rung();
+            QElapsedTimer sinceLastRing;
+            sinceLastRing.start();
+            while (seen < count && program.state() == QProcess::Running &&
+                   sinceLastRing.elapsed() < tempelo_test::stretched(20000)) {
+                if (const int now = rung(); now != seen) {
+                    seen = now;
+                    sinceLastRing.restart();
+                }
+            }
+            // Two hundred streams are more than a sound server bears (it may
+            // give up, or end): what counts here is the program, alive.
+            QCOMPARE(seen, count);
+            QCOMPARE(program.state(), QProcess::Running);
+        }
         const int rungBefore = rung();
         // An open menu holds the windows back, and the rest ring quickly.
-        QVERIFY2(byMenu || rungBefore < count, "all had rung before the quit came");
+        QVERIFY2(byMenu || allRinging || rungBefore < count, "all had rung before the quit came");
         qint64 took = 0;
         CHECKED(quitInTime(
             program,

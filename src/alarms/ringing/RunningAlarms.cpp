@@ -1,6 +1,7 @@
 #include "alarms/ringing/RunningAlarms.h"
 
 #include "alarms/ringing/RingingAlarm.h"
+#include "alarms/sound/DecodedSoundLoop.h"
 #include "platform/SystemVolumeManager.h"
 
 #include <QApplication>
@@ -280,6 +281,7 @@ void RunningAlarms::shutDown()
     Waiting &w = waiting();
     w.shutDown = true;
     w.alarms.clear();
+    DecodedSoundLoop::stopAllSoon();
     const QList<Entry> list = std::exchange(entries(), {});
     for (const Entry &e : list) {
         if (e.ringing) {

@@ -19,6 +19,7 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <pulse/error.h>
 #include <pulse/simple.h>
@@ -153,8 +154,23 @@ public:
         : m_owner(owner), m_generation(owner->m_generation), m_path(owner->m_path), m_format(owner->m_format),
           m_source(std::move(source)), m_volume(volume)
     {
+        const std::lock_guard lock(liveMutex());
+        live().push_back(this);
     }
-    ~Output() { close(); }
+    ~Output()
+    {
+        close();
+        const std::lock_guard lock(liveMutex());
+        std::erase(live(), this);
+    }
+    // Every feeding thread told to end at once: closing many sounds one by
+    // one then waits for none of them longer than its last write.
+    static void stopFeedingAll()
+    {
+        const std::lock_guard lock(liveMutex());
+        for (Output *output : live())
+            output->m_stopping.store(true);
+    }
     Output(const Output &) = delete;
     Output &operator=(const Output &) = delete;
 
@@ -241,6 +257,17 @@ private:
             Qt::QueuedConnection);
     }
 
+    static std::vector<Output *> &live()
+    {
+        static std::vector<Output *> outputs;
+        return outputs;
+    }
+    static std::mutex &liveMutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+
     DecodedSoundLoop *const m_owner;
     const int m_generation;
     const QString m_path;
@@ -252,6 +279,11 @@ private:
     std::atomic<float> m_volume;
     std::atomic<qint64> m_queued{0};
 };
+
+void DecodedSoundLoop::stopAllSoon()
+{
+    Output::stopFeedingAll();
+}
 
 DecodedSoundLoop::DecodedSoundLoop(const QString &path) : m_path(path)
 {

@@ -28,6 +28,10 @@ public:
     explicit DecodedSoundLoop(const QString &path);
     ~DecodedSoundLoop() override;
 
+    // Tells every loop's output to end its feeding now, ahead of the stops
+    // that follow: a quit with many sounds waits for them together.
+    static void stopAllSoon();
+
     State state() const { return m_state; }
     // Starts decoding once; ready or unavailable follows.
     void decode();
