@@ -242,6 +242,19 @@ class TestKeyboardWalkthrough : public QObject
         return focused(clock) ? clock : QString();
     }
 
+    // From the clock, by keys: the preferences opened from its menu, the
+    // principal menu's arrows on the world clocks, and + with the keyboard.
+    void toTheAddClockButton(QString &preferences)
+    {
+        QVERIFY(!m_places.addClockButton.isEmpty());
+        QVERIFY2(!clockWithKeyboard().isEmpty(), "the clock window did not get the keyboard");
+        preferences = preferencesFromMenu();
+        QVERIFY2(!preferences.isEmpty(), "the preferences window did not open with the keyboard");
+        QVERIFY2(tabTo(preferences, m_places.customizeItem), "Tab did not reach the principal menu");
+        QVERIFY2(tabTo(preferences, m_places.worldClockItem, 2, "Down"), "the arrows did not reach the world clocks");
+        QVERIFY2(tabTo(preferences, m_places.addClockButton), "Tab did not reach the + button");
+    }
+
     // The preferences window opened from the clock's menu by the Menu key,
     // its first row lit, and Return; its id once it has the keyboard.
     static QString preferencesFromMenu()
@@ -583,13 +596,8 @@ private slots:
     // clock's info, Esc closes it alone, and Delete removes the clock.
     void worldClockByKeys()
     {
-        QVERIFY(!m_places.addClockButton.isEmpty());
-        QVERIFY2(!clockWithKeyboard().isEmpty(), "the clock window did not get the keyboard");
-        const QString preferences = preferencesFromMenu();
-        QVERIFY2(!preferences.isEmpty(), "the preferences window did not open with the keyboard");
-        QVERIFY2(tabTo(preferences, m_places.customizeItem), "Tab did not reach the principal menu");
-        QVERIFY2(tabTo(preferences, m_places.worldClockItem, 2, "Down"), "the arrows did not reach the world clocks");
-        QVERIFY2(tabTo(preferences, m_places.addClockButton), "Tab did not reach the + button");
+        QString preferences;
+        CHECKED(toTheAddClockButton(preferences));
         const QImage plusFocused = tempelo_test::settledGrab(preferences);
         QVERIFY2(redrawnBy(preferences, "space"), "Space on + opened no search");
         const QImage searching = tempelo_test::settledGrab(preferences);
@@ -660,13 +668,8 @@ private slots:
     // its info on "Pin to grid", and Space brings it back.
     void worldClockToTheDesktopAndBackByKeys()
     {
-        QVERIFY(!m_places.addClockButton.isEmpty());
-        QVERIFY2(!clockWithKeyboard().isEmpty(), "the clock window did not get the keyboard");
-        const QString preferences = preferencesFromMenu();
-        QVERIFY2(!preferences.isEmpty(), "the preferences window did not open with the keyboard");
-        QVERIFY2(tabTo(preferences, m_places.customizeItem), "Tab did not reach the principal menu");
-        QVERIFY2(tabTo(preferences, m_places.worldClockItem, 2, "Down"), "the arrows did not reach the world clocks");
-        QVERIFY2(tabTo(preferences, m_places.addClockButton), "Tab did not reach the + button");
+        QString preferences;
+        CHECKED(toTheAddClockButton(preferences));
         QVERIFY2(redrawnBy(preferences, "space"), "Space on + opened no search");
         const QString city = cityAddedByKeys(preferences);
         QVERIFY2(!city.isEmpty(), qPrintable(storedNames(ClockInfo::gridKey()).join(", ")));
