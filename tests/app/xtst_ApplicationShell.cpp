@@ -116,17 +116,29 @@ class TestApplicationShell : public QObject
         // The program learns of the tray from the selection's new owner: the
         // test waits for the same event, then for the panel to show, each
         // as long as the load of the moment asks.
-        SelectionOwnerWatcher trayOwner("_NET_SYSTEM_TRAY_S");
-        QSignalSpy owned(&trayOwner, &SelectionOwnerWatcher::ownedChanged);
-        m_tray.setProcessChannelMode(QProcess::MergedChannels);
-        m_tray.start("tint2", {"-c", rc});
-        QVERIFY(m_tray.waitForStarted(tempelo_test::stretched(5000)));
-        QVERIFY2(trayOwner.isOwned() || owned.wait(tempelo_test::stretched(30000)),
-                 m_tray.readAll().constData());
-        const bool shows = tempelo_test::waitUntil(
-            [this] { return trayHostShows() || m_tray.state() != QProcess::Running; },
-            tempelo_test::stretched(30000));
-        QVERIFY2(shows && m_tray.state() == QProcess::Running, m_tray.readAll().constData());
+        // A panel that never shows on a loaded machine (seen once in a full
+        // run, the program not yet started) is given a second start: what is
+        // tested is the program's part, not the panel's.
+        for (int attempt = 1;; ++attempt) {
+            SelectionOwnerWatcher trayOwner("_NET_SYSTEM_TRAY_S");
+            QSignalSpy owned(&trayOwner, &SelectionOwnerWatcher::ownedChanged);
+            m_tray.setProcessChannelMode(QProcess::MergedChannels);
+            m_tray.start("tint2", {"-c", rc});
+            QVERIFY(m_tray.waitForStarted(tempelo_test::stretched(5000)));
+            const bool ownedNow = trayOwner.isOwned() || owned.wait(tempelo_test::stretched(30000));
+            const bool shows = ownedNow && tempelo_test::waitUntil(
+                [this] { return trayHostShows() || m_tray.state() != QProcess::Running; },
+                tempelo_test::stretched(30000));
+            if (shows && m_tray.state() == QProcess::Running)
+                return;
+            const QByteArray said = m_tray.readAll();
+            QVERIFY2(attempt < 2, said.constData());
+            qInfo().noquote() << "the panel did not show; it said:" << said;
+            tempelo_test::stopHelper(m_tray);
+            QVERIFY(tempelo_test::waitUntil(
+                [] { return tempelo_test::selectionOwner("_NET_SYSTEM_TRAY_S0") == XCB_NONE; },
+                tempelo_test::stretched(10000)));
+        }
     }
 
     // Ends the panel and waits until its tray is gone for the program too.
