@@ -134,6 +134,18 @@ class TestRingingAlarmsProcess : public QObject
         QCOMPARE(program.exitCode(), 0);
     }
 
+    // Idle before the alarms are due: the start done and its clock drawn.
+    static void idleBefore(const QDateTime &due)
+    {
+        QStringList clock;
+        QVERIFY(tempelo_test::waitUntil(
+            [&] { return (clock = windowsNamed(QStringLiteral("Tempelo PRO"))).size() == 1; },
+            tempelo_test::stretched(10000)));
+        QVERIFY(tempelo_test::drawnIn(
+            tempelo_test::grabUntil(clock.first(), [](const QImage &shown) { return tempelo_test::drawnIn(shown); })));
+        QVERIFY2(QDateTime::currentDateTime() < due, "the program took longer to start than the alarms' lead");
+    }
+
     // Where a row of the main menu lies inside its popover.
     static QPoint menuRowCentre(const QString &row)
     {
@@ -210,14 +222,7 @@ private slots:
         const int count = 200;
         const QDateTime due = seedAlarms(QStringLiteral("Many"), count, QStringLiteral("Alarm Clock"));
         QProcess &program = m_programs.start(QProcess::MergedChannels);
-        QStringList clock;
-        QVERIFY(tempelo_test::waitUntil(
-            [&] { return (clock = windowsNamed(QStringLiteral("Tempelo PRO"))).size() == 1; },
-            tempelo_test::stretched(10000)));
-        // Idle: the start done and its clock drawn.
-        QVERIFY(tempelo_test::drawnIn(
-            tempelo_test::grabUntil(clock.first(), [](const QImage &shown) { return tempelo_test::drawnIn(shown); })));
-        QVERIFY2(QDateTime::currentDateTime() < due, "the program took longer to start than the alarms' lead");
+        CHECKED(idleBefore(due));
         const qint64 idle = residentMB(program.processId());
         QByteArray said;
         const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
@@ -322,13 +327,7 @@ private slots:
         QStringList strip;
         QVERIFY(tempelo_test::waitUntil([&] { return (strip = windowsNamed(QStringLiteral("Tempelo PRO items"))).size() == 1; },
                                         tempelo_test::stretched(10000)));
-        QStringList clock;
-        QVERIFY(tempelo_test::waitUntil(
-            [&] { return (clock = windowsNamed(QStringLiteral("Tempelo PRO"))).size() == 1; },
-            tempelo_test::stretched(10000)));
-        QVERIFY(tempelo_test::drawnIn(
-            tempelo_test::grabUntil(clock.first(), [](const QImage &shown) { return tempelo_test::drawnIn(shown); })));
-        QVERIFY2(QDateTime::currentDateTime() < due, "the program took longer to start than the alarms' lead");
+        CHECKED(idleBefore(due));
         QCOMPARE(sink.sinkInputCount(), 0);
 
         QByteArray said;

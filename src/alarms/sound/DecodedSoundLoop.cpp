@@ -177,10 +177,10 @@ public:
     // Opens the stream and starts feeding it; false where no server takes it.
     bool open()
     {
-        pa_sample_spec spec{};
-        spec.format = PA_SAMPLE_S16LE;
-        spec.rate = uint32_t(m_format.sampleRate());
-        spec.channels = uint8_t(m_format.channelCount());
+        pa_sample_spec sampleFormat{};
+        sampleFormat.format = PA_SAMPLE_S16LE;
+        sampleFormat.rate = uint32_t(m_format.sampleRate());
+        sampleFormat.channels = uint8_t(m_format.channelCount());
         pa_buffer_attr attributes{};
         attributes.maxlength = uint32_t(-1);
         attributes.tlength = uint32_t(m_format.bytesForDuration(aheadMs * 1000));
@@ -190,7 +190,7 @@ public:
         const QByteArray name = QCoreApplication::applicationName().toUtf8();
         int error = 0;
         m_stream = pa_simple_new(nullptr, name.isEmpty() ? "Alarm" : name.constData(), PA_STREAM_PLAYBACK, nullptr,
-                                 "Alarm", &spec, nullptr, &attributes, &error);
+                                 "Alarm", &sampleFormat, nullptr, &attributes, &error);
         if (!m_stream) {
             qWarning().noquote() << "Sound" << m_path << "found no output to play on:" << pa_strerror(error);
             return false;
