@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class SampleSource;
+
+// The program's one sound output: a thread of its own holding one stream on
+// the sound server, into which every playing voice (a ringing alarm's sound,
+// the editor's preview, a spoken line) is mixed, each with its own volume,
+// ramp, loop, stretch and position. The interface thread only posts
+// commands and hears reports as queued signals: it never calls into the
+// sound server and never waits on it, so a server that is gone or frozen
+// costs the interface nothing. With no server the voices keep their place
+// silently and the engine looks for one again every few seconds.
+class AudioEngine final : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int sampleRate = 48000;
+    static constexpr int channels = 2;
+
+    using VoiceId = quint64;
+    // Runs on the engine's thread; null with *error set when nothing plays.
+    using SourceMaker = std::function<std::unique_ptr<SampleSource>(QString *error)>;
+
+    struct VoiceSettings
+    {
+        double volume = 1.0;         // 0..1
+        bool looping = false;
+        double startSeconds = 0;     // where play begins
+        double stretchFrom = 0;      // seconds; stretchTo <= stretchFrom: the whole sound loops
+        double stretchTo = 0;
+    };
+
+    // The program's engine, made on first use; its thread starts then.
+    static AudioEngine &instance();
+
+    // Starts a voice; reports come back with its id. Never blocks.
+    VoiceId play(SourceMaker maker, const VoiceSettings &settings);
+    void stop(VoiceId voice);
+    // Reaches the new volume over `rampSeconds` (0: at once).
+    void setVolume(VoiceId voice, double volume, double rampSeconds = 0);
+    void setLooping(VoiceId voice, bool looping);
+    void seek(VoiceId voice, double seconds);
+    void setStretch(VoiceId voice, double from, double to);
+    // Last position the engine reported for the voice, in seconds.
+    double position(VoiceId voice) const;
+
+    // Stops every voice and ends the thread within a bounded time, whether
+    // or not the server answers. Nothing plays after it.
+    void shutDown();
+
+signals:
+    void started(AudioEngine::VoiceId voice, double durationSeconds);
+    void durationKnown(AudioEngine::VoiceId voice, double seconds);
+    void finished(AudioEngine::VoiceId voice);
+    void failed(AudioEngine::VoiceId voice, const QString &reason);
+    // The sound server went away (true) or answers again (false).
+    void outputMissingChanged(bool missing);
+
+private:
+    AudioEngine();
+    ~AudioEngine() override;
+};

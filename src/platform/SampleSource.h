@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Something the audio engine plays: a sound file being decoded, or a spoken
+// line being synthesised. It hands out frames in the engine's one format
+// (AudioEngine::sampleRate, AudioEngine::channels, interleaved float in
+// -1..1). Made, read, seeked and destroyed on the engine's thread only, so a
+// slow file or a slow synthesis never holds the interface thread.
+class SampleSource
+{
+public:
+    virtual ~SampleSource() = default;
+
+    // Writes up to `frames` frames into `out` and returns how many it wrote.
+    // Fewer than asked while not atEnd(): the rest is not ready yet (the
+    // engine plays silence in its place and asks again next period).
+    virtual qsizetype read(float *out, qsizetype frames) = 0;
+    // True once every frame has been read (or the source broke: see error()).
+    virtual bool atEnd() const = 0;
+    // Moves the next read to this frame; false when the source cannot seek.
+    virtual bool seek(qint64 frame) = 0;
+    // Frames in the whole source; -1 while not known.
+    virtual qint64 length() const = 0;
+    // Why the source ended early or could not start; empty when it did not.
+    virtual QString error() const { return {}; }
+};
