@@ -2,6 +2,7 @@
 
 #include "core/DateHelpers.h"
 #include "platform/Clock.h"
+#include "platform/SystemTimeZone.h"
 
 #include <algorithm>
 #include <limits>
@@ -42,7 +43,7 @@ void AlarmCalendar::install(std::optional<AlarmCalendar> calendar)
 
 QTimeZone AlarmCalendar::zone() const
 {
-    return m_zone ? *m_zone : QTimeZone::systemTimeZone();
+    return m_zone ? *m_zone : SystemTimeZone::current();
 }
 
 QLocale AlarmCalendar::locale() const

@@ -10,8 +10,9 @@
 
 // The calendar the alarm rules count in: the Gregorian calendar in one time
 // zone, read against the program's injectable Clock. The program uses the
-// system zone and locale as they are at the moment of each call (so a zone
-// change is followed without restart); tests install a fixed zone and locale.
+// system zone (SystemTimeZone, so a change of the zone's name or of its rules
+// is followed without restart) and the locale as they are at the moment of
+// each call; tests install a fixed zone and locale.
 //
 // Dates built here are lenient like the rest of the program's date arithmetic:
 // month 13 is January of the next year, day 31 of a 30-day month the 1st of

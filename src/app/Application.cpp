@@ -158,8 +158,9 @@ int Application::run(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quenford.TempeloPRO"));
     QApplication::setWindowIcon(programWindowIcon());
     QApplication::setQuitOnLastWindowClosed(false);
-    // Warnings about the user's data reach a desktop without a notification
-    // service too; the first may come from the single-instance lock.
+    // Warnings about the user's data, and without a tray every other message,
+    // reach a desktop without a notification service too; the first may come
+    // from the single-instance lock.
     NoticeWindow::install();
     SingleInstance instance;
     if (!instance.claim())

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/WebAddresses.h"
 #include "platform/UserDefaults.h"
+#include "platform/WebBrowser.h"
 #include "ui/Popover.h"
 #include "ui/buttons/KeyboardRows.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
@@ -14,7 +15,6 @@
 #include "ui/windows/WindowPlacement.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -265,7 +265,7 @@ void CustomAppMenu::changeLockStateForClock()
 // There is no application store to rate in: the product's page stands in.
 void CustomAppMenu::rateHoroluxAction()
 {
-    QDesktopServices::openUrl(WebAddresses::appPage());
+    WebBrowser::openOrNotify(WebAddresses::appPage());
 }
 
 void CustomAppMenu::quitAction()

@@ -1,5 +1,6 @@
 #include "platform/LoginItem.h"
 
+#include "platform/DesktopEntries.h"
 #include "platform/FileWriter.h"
 
 #include <QCoreApplication>
@@ -88,38 +89,113 @@ QByteArray LoginItem::desktopEntry(const QString &programPath)
     return text.toUtf8();
 }
 
-bool LoginItem::setEnabled(const QString &identifier, bool enabled, QString *reason)
+namespace {
+
+QStringList entryPaths(const QString &identifier)
 {
+    QStringList paths{LoginItem::autostartEntryPath(identifier)};
+    for (const QString &id : LoginItem::earlierIdentifiers(identifier))
+        paths << LoginItem::autostartEntryPath(id);
+    return paths;
+}
+
+// An entry is a few lines; a far larger file at the path is no entry of ours.
+constexpr qint64 kEntryLimit = 64 * 1024;
+
+QByteArray withoutExec(const QByteArray &text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    lines.removeIf([](const QByteArray &line) { return line.startsWith("Exec="); });
+    return lines.join('\n');
+}
+
+} // namespace
+
+bool LoginItem::isOwnEntry(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || file.size() > kEntryLimit || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = file.readAll();
+    DesktopEntries::Entry entry;
+    const QString helperName = QFileInfo(helperProgramPath()).fileName();
+    return DesktopEntries::read(path, QString(), entry) && entry.program == helperName
+           && withoutExec(text) == withoutExec(desktopEntry(helperProgramPath()));
+}
+
+bool LoginItem::startsProgram(const QString &path)
+{
+    DesktopEntries::Entry entry;
+    if (!QFileInfo(path).isFile() || !DesktopEntries::read(path, QString(), entry) || entry.hidden)
+        return false;
+    return entry.program == QFileInfo(helperProgramPath()).fileName()
+           || entry.program == QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+           || entry.program == QLatin1String("Tempelo_PRO");
+}
+
+LoginItem::Outcome LoginItem::change(const QString &identifier, bool enabled, bool replaceUsersEntry)
+{
+    const QStringList paths = entryPaths(identifier);
+    const QString path = paths.first();
+    const auto usersEntry = [](const QString &at) {
+        return Outcome{Result::UsersEntry,
+                       QCoreApplication::translate("LoginItem", "an autostart entry of your own is at %1").arg(at),
+                       at};
+    };
     // An entry of an earlier build would still start the helper once this
     // one is off, and start it a second time beside this one.
-    const QStringList earlier = earlierIdentifiers(identifier);
-    const auto removeEarlier = [&earlier] {
-        return std::all_of(earlier.cbegin(), earlier.cend(),
-                           [](const QString &id) { return removeEntry(autostartEntryPath(id)); });
+    const auto removeOwnEarlier = [&paths] {
+        return std::all_of(paths.cbegin() + 1, paths.cend(), [](const QString &at) {
+            return !QFileInfo::exists(at) || !isOwnEntry(at) || removeEntry(at);
+        });
     };
-    const QString path = autostartEntryPath(identifier);
     if (!enabled) {
-        const bool earlierGone = removeEarlier();
-        const bool gone = removeEntry(path) && earlierGone;
-        if (reason && !gone)
-            *reason = QCoreApplication::translate("LoginItem", "the autostart entry cannot be removed");
-        return gone;
+        // Asked before anything goes: a question leaves everything as it was.
+        if (!replaceUsersEntry) {
+            for (const QString &at : paths) {
+                if (QFileInfo::exists(at) && !isOwnEntry(at) && startsProgram(at))
+                    return usersEntry(at);
+            }
+        }
+        bool gone = true;
+        for (const QString &at : paths) {
+            // One of the user's that starts nothing of ours is none of ours to remove.
+            if (QFileInfo::exists(at) && (isOwnEntry(at) || startsProgram(at)))
+                gone = removeEntry(at) && gone;
+        }
+        if (gone)
+            return {};
+        return {Result::Failed, QCoreApplication::translate("LoginItem", "the autostart entry cannot be removed"), {}};
+    }
+    if (QFileInfo::exists(path) && !isOwnEntry(path)) {
+        if (startsProgram(path)) {
+            // The user's own already does it: it stays as they wrote it.
+            removeOwnEarlier();
+            return {};
+        }
+        if (!replaceUsersEntry)
+            return usersEntry(path);
     }
     const FileWriter::Outcome outcome = FileWriter::write(
         path, desktopEntry(helperProgramPath()),
         QCoreApplication::translate("LoginItem", "The setting that starts Tempelo PRO at login"));
+    if (!outcome)
+        return {Result::Failed, outcome.reason, {}};
+    // A second start only brings the first forward: one left over is harmless.
+    removeOwnEarlier();
+    return {};
+}
+
+bool LoginItem::setEnabled(const QString &identifier, bool enabled, QString *reason)
+{
+    const Outcome outcome = change(identifier, enabled);
     if (reason)
         *reason = outcome.reason;
-    if (!outcome)
-        return false;
-    // A second start only brings the first forward: one left over is harmless.
-    removeEarlier();
-    return true;
+    return bool(outcome);
 }
 
 bool LoginItem::isEnabled(const QString &identifier)
 {
-    const QStringList identifiers = QStringList{identifier} + earlierIdentifiers(identifier);
-    return std::any_of(identifiers.cbegin(), identifiers.cend(),
-                       [](const QString &id) { return QFileInfo::exists(autostartEntryPath(id)); });
+    const QStringList paths = entryPaths(identifier);
+    return std::any_of(paths.cbegin(), paths.cend(), [](const QString &at) { return startsProgram(at); });
 }

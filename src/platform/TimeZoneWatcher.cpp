@@ -1,5 +1,7 @@
 #include "platform/TimeZoneWatcher.h"
 
+#include "platform/SystemTimeZone.h"
+
 #include <QDBusConnection>
 #include <QFile>
 #include <QFileInfo>
@@ -49,6 +51,7 @@ TimeZoneWatcher::~TimeZoneWatcher() = default;
 void TimeZoneWatcher::dropCachedTimeZone()
 {
     ::tzset();
+    SystemTimeZone::rebuild();
 }
 
 bool TimeZoneWatcher::zoneFixedByEnvironment()

@@ -31,7 +31,8 @@ public:
     explicit TimeZoneWatcher(const Options &options, QObject *parent = nullptr);
     ~TimeZoneWatcher() override;
 
-    // Makes the C library read the zone again (Qt reads it at each use).
+    // Makes the C library and the program's own zone (SystemTimeZone) read
+    // the zone again: its rules may have changed under the same name.
     static void dropCachedTimeZone();
     // TZ in the environment names the zone; ":/etc/localtime" only points at
     // the system's.

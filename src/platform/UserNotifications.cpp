@@ -7,6 +7,7 @@
 #include <QDBusError>
 #include <QList>
 #include <QHash>
+#include <QTimer>
 #include <QVariantMap>
 
 namespace {
@@ -101,14 +102,32 @@ QList<Waiting> &waitingMessages()
     return waiting;
 }
 
+int &plainNoticeDuration()
+{
+    static int ms = UserNotifications::plainNoticeMs;
+    return ms;
+}
+
 // Shows a message in the program itself, without the service: a warning
 // about the user's data in the notice presenter before the tray's balloon,
-// which may have no tray to come from.
+// which may have no tray to come from; any other message in the balloon,
+// else, with no tray either, in the notice presenter for as long as a
+// balloon would show it.
 bool showWithoutService(const QString &title, const QString &text, bool warning)
 {
     if (warning && installedPresenter() && installedPresenter()(title, text))
         return true;
-    return installedFallback() && installedFallback()(title, text);
+    if (installedFallback() && installedFallback()(title, text))
+        return true;
+    if (warning || !installedPresenter() || !installedPresenter()(title, text))
+        return false;
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        QTimer::singleShot(plainNoticeDuration(), app, [title, text] {
+            if (presenterWithdrawer())
+                presenterWithdrawer()(title, text);
+        });
+    }
+    return true;
 }
 
 // The route a warning shown without the service took.
@@ -266,6 +285,11 @@ void UserNotifications::setFallback(Sender fallback)
 {
     installedFallback() = std::move(fallback);
     deliverWaiting();
+}
+
+void UserNotifications::setPlainNoticeDuration(int ms)
+{
+    plainNoticeDuration() = ms > 0 ? ms : plainNoticeMs;
 }
 
 void UserNotifications::setNoticePresenter(Sender presenter, Withdrawer withdrawer)

@@ -16,7 +16,10 @@
 // tells it again. Without a service they go to the notice presenter (the
 // program's own window, which needs no tray), else to the fallback (the tray's
 // balloon); one that nothing could show yet is kept for the first presenter,
-// fallback or sender set.
+// fallback or sender set. Other messages (the break's warning, quotes) go
+// without a service to the fallback, else to the notice presenter, which
+// takes them back after plainNoticeMs: without a tray and a service they
+// would reach no one.
 class UserNotifications
 {
 public:
@@ -25,6 +28,9 @@ public:
     using Withdrawer = std::function<void(const QString &title, const QString &text)>;
 
     static constexpr int serviceTimeoutMs = 3000;
+    // How long a message other than a warning stays in the notice presenter,
+    // as long as a tray balloon shows one.
+    static constexpr int plainNoticeMs = 10000;
 
     // Hands the notification to the sender, else to the service; when there
     // is no session bus, or the service does not take it, to the fallback.
@@ -43,6 +49,9 @@ public:
     static void setSender(Sender sender, Withdrawer withdrawer = {});
     // Used when the service is not on the bus.
     static void setFallback(Sender fallback);
-    // Shows deliverOnce's warnings when no service takes them; empty removes it.
+    // Shows deliverOnce's warnings when no service takes them, and the other
+    // messages when no fallback does either; empty removes it.
     static void setNoticePresenter(Sender presenter, Withdrawer withdrawer = {});
+    // Replaces plainNoticeMs (0 restores it).
+    static void setPlainNoticeDuration(int ms);
 };

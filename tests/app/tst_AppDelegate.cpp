@@ -25,7 +25,10 @@
 
 #include <QMouseEvent>
 #include <QScreen>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace tst_AppDelegate {
 
@@ -261,6 +264,81 @@ private slots:
         SystemEvents::instance().fireDidWake();
         QTRY_COMPARE_WITH_TIMEOUT(rung, QStringList{"wake up"}, 2000);
         QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), QDateTime(QDate(2024, 4, 11), QTime(7, 0), newYork));
+    }
+
+    // A zone's rules changed under the same name, as a tzdata update does
+    // when a country moves its offset: the zone file is replaced, the zone
+    // watch reports it, and the alarm set for 09:00 rings at 09:00 by the new
+    // rules, not by the rules read at start.
+    void alarmsFollowZoneRulesChange()
+    {
+        const QString zic = QStandardPaths::findExecutable(
+            QStringLiteral("zic"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
+        if (zic.isEmpty())
+            QSKIP("zic, the zone compiler, is not installed");
+        QTemporaryDir zones;
+        const QString zoneFile = zones.filePath(QStringLiteral("Test/Shifted"));
+        const auto compile = [&zic, &zones, &zoneFile](const QByteArray &zoneLine) {
+            QFile source(zones.filePath(QStringLiteral("rules")));
+            if (!source.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return false;
+            source.write(zoneLine + '\n');
+            source.close();
+            QProcess compiler;
+            compiler.start(zic, {QStringLiteral("-d"), zones.path(), source.fileName()});
+            return compiler.waitForFinished(30000) && compiler.exitCode() == 0 && QFile::exists(zoneFile);
+        };
+        QVERIFY(compile("Zone Test/Shifted 1:00 - +01"));
+        NeighbourServices &s = NeighbourServices::instance();
+        const auto recordedReschedule = s.rescheduleAllAlarms;
+        const auto recordedInvalidate = s.invalidateAllAlarmTimers;
+        const bool hadTz = qEnvironmentVariableIsSet("TZ");
+        const QByteArray tz = qgetenv("TZ");
+        FakeClock clock(QDateTime(QDate(2024, 4, 10), QTime(0, 0), QTimeZone::utc()));
+        QStringList rung;
+        const auto restore = qScopeGuard([&] {
+            AlarmsController::invalidateAllAlarmTimers();
+            allAlarms.clear();
+            AlarmsController::setRingHandler({});
+            s.rescheduleAllAlarms = recordedReschedule;
+            s.invalidateAllAlarmTimers = recordedInvalidate;
+            Clock::setCurrent(nullptr);
+            if (hadTz)
+                qputenv("TZ", tz);
+            else
+                qunsetenv("TZ");
+            SystemEvents::instance().fireTimeZoneChanged();
+        });
+        s.rescheduleAllAlarms = [] { AlarmsController::rescheduleAllAlarms(); };
+        s.invalidateAllAlarmTimers = [] { AlarmsController::invalidateAllAlarmTimers(); };
+        AlarmsController::setRingHandler([&rung](const AlarmObject &a) { rung << a.name; });
+        Clock::setCurrent(&clock);
+        // Qt finds a zone by its name under its zone folder: the name is the
+        // path of the test's file from there.
+        qputenv("TZ", ":" + QDir(QStringLiteral("/usr/share/zoneinfo")).relativeFilePath(zoneFile).toUtf8());
+        SystemEvents::instance().fireTimeZoneChanged();
+
+        AlarmObject alarm;
+        alarm.name = "nine";
+        alarm.repeatInterval = "Daily";
+        alarm.alarmTimeHour = 9;
+        allAlarms = {alarm};
+        AlarmsController::rescheduleAllAlarms();
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(),
+                 QDateTime(QDate(2024, 4, 10), QTime(8, 0), QTimeZone::utc()));
+
+        // The same name, new rules: 09:00 is now 02:30 UTC.
+        QVERIFY(compile("Zone Test/Shifted 6:30 - +0630"));
+        SystemEvents::instance().fireTimeZoneChanged();
+        QTRY_COMPARE_WITH_TIMEOUT(AlarmsController::timerFor(alarm.uuid)->fireDate(),
+                                  QDateTime(QDate(2024, 4, 10), QTime(2, 30), QTimeZone::utc()), 2000);
+        QCOMPARE(::nextAlarmText, QString("Today at 09:00"));
+        // A second past 09:00 by the new rules: it has rung.
+        clock.setWall(QDateTime(QDate(2024, 4, 10), QTime(2, 30, 1), QTimeZone::utc()));
+        SystemEvents::instance().fireDidWake();
+        QTRY_COMPARE_WITH_TIMEOUT(rung, QStringList{"nine"}, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(AlarmsController::timerFor(alarm.uuid)->fireDate(),
+                                  QDateTime(QDate(2024, 4, 11), QTime(2, 30), QTimeZone::utc()), 2000);
     }
 
     // Without a clock type there are no settings to refresh; the window still

@@ -1,3 +1,4 @@
+#include "BrowserEnvironment.h"
 #include "TestMain.h"
 #include "UrlSink.h"
 
@@ -7,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/WebAddresses.h"
 #include "platform/UserDefaults.h"
+#include "platform/UserNotifications.h"
 #include "ui/Popover.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
 #include "ui/icons/CustomAppMenuIcon.h"
@@ -15,6 +17,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScopeGuard>
 
 namespace tst_CustomAppMenu {
 
@@ -214,6 +217,37 @@ private slots:
         showMenu();
         press("centerRow");
         QVERIFY(!defaults().hasPersistentValue("HoroluxWindowPosition"));
+    }
+
+    // Without a web browser, Rate says so where the user sees it on any
+    // desktop, with the page's address; with one, it says nothing.
+    void rateWithoutABrowserSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("browserVariable");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no browser") << QByteArray() << true;
+        QTest::newRow("a browser in $BROWSER") << QByteArray("lynx") << false;
+    }
+    void rateWithoutABrowserSaysSo()
+    {
+        QFETCH(QByteArray, browserVariable);
+        QFETCH(bool, told);
+        QStringList notices;
+        UserNotifications::setSender([&notices](const QString &title, const QString &text) {
+            notices << title << text;
+            return true;
+        });
+        const auto restore = qScopeGuard([] { UserNotifications::setSender({}); });
+        tempelo_test::BrowserEnvironment browsers(false, browserVariable);
+        m_sink.opened.clear();
+        showMenu();
+        press("rateRow");
+        QCOMPARE(m_sink.opened, QList<QUrl>{WebAddresses::appPage()});
+        QCOMPARE(notices.size(), told ? 2 : 0);
+        if (told) {
+            QCOMPARE(notices.first(), QStringLiteral("No web browser"));
+            QVERIFY(notices.last().contains(WebAddresses::appPage().toString()));
+        }
     }
 
     void rateOpensTheProductPageAndStaysOpen()

@@ -72,14 +72,14 @@ class TestFullDiskWrites : public QObject
             f.folder = QFileInfo(LoginItem::autostartEntryPath(id)).absolutePath();
             f.path = [id] { return LoginItem::autostartEntryPath(id); };
             // The entry is the same each time: the first one is an earlier
-            // build's, so that a rewrite shows.
+            // build's, for a helper installed elsewhere, so that a rewrite shows.
             f.write = [id](int) {
                 QString reason;
                 return LoginItem::setEnabled(id, true, &reason) ? QString() : reason;
             };
             f.holds = [id](int n) {
                 const QByteArray bytes = tempelo_test::readFile(LoginItem::autostartEntryPath(id));
-                return n == 0 ? bytes == "[Desktop Entry]\nExec=old\n"
+                return n == 0 ? bytes == LoginItem::desktopEntry(QStringLiteral("/opt/earlier/TempeloHelperApp"))
                               : bytes == LoginItem::desktopEntry(LoginItem::helperProgramPath());
             };
         } else if (kind == QLatin1String("interface themes")) {
@@ -176,7 +176,7 @@ private slots:
             QSKIP("no disk of the test's own can be mounted here");
 
         if (kind == QLatin1String("autostart entry"))
-            tempelo_test::writeFile(file.path(), "[Desktop Entry]\nExec=old\n");
+            tempelo_test::writeFile(file.path(), LoginItem::desktopEntry(QStringLiteral("/opt/earlier/TempeloHelperApp")));
         else
             QCOMPARE(file.write(0), QString());
         QVERIFY(file.holds(0));

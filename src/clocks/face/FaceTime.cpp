@@ -1,6 +1,7 @@
 #include "clocks/face/FaceTime.h"
 
 #include "platform/Clock.h"
+#include "platform/SystemTimeZone.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -102,7 +103,7 @@ std::optional<std::int64_t> FaceTime::nextOffsetChange(const Clock::WallTime &wa
     constexpr std::int64_t kReach = 10'000LL * 366 * kDaySeconds;
     if (wall.seconds > kReach || wall.seconds < -kReach)
         return std::nullopt;
-    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QTimeZone zone = SystemTimeZone::current();
     if (!zone.isValid() || !zone.hasTransitions())
         return std::nullopt;
     const QTimeZone::OffsetData next = zone.nextTransition(QDateTime::fromSecsSinceEpoch(wall.seconds, Qt::UTC));

@@ -7,7 +7,6 @@
 #include "ui/buttons/StandardTextButton.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -150,15 +149,9 @@ void AboutController::viewWillAppear()
 
 void AboutController::openLink(const QUrl &url)
 {
-    // The desktop reports only that it handed the address on: without a
-    // browser, xdg-open gives up where no one sees it.
-    if (QDesktopServices::openUrl(url) && WebBrowser::isInstalled()) {
-        m_linkNoteLabel->hide();
-        return;
-    }
-    m_linkNoteLabel->setText(
-        QStringLiteral("No web browser is installed to open the page. Its address: %1").arg(url.toString()));
-    m_linkNoteLabel->show();
+    const QString note = WebBrowser::open(url);
+    m_linkNoteLabel->setText(note);
+    m_linkNoteLabel->setVisible(!note.isEmpty());
 }
 
 void AboutController::openMainWebSite()

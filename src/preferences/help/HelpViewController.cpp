@@ -1,10 +1,10 @@
 #include "preferences/help/HelpViewController.h"
 
 #include "core/Globals.h"
+#include "platform/WebBrowser.h"
 #include "preferences/help/VersionHelpUpdate.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -51,7 +51,7 @@ void HelpViewController::follow(const QUrl &link)
     const QUrl target = m_myWebView->source().resolved(link);
     const QString scheme = target.scheme();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")) {
-        QDesktopServices::openUrl(target);
+        WebBrowser::openOrNotify(target);
         return;
     }
     if (!target.isLocalFile())

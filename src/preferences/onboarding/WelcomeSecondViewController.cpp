@@ -35,7 +35,8 @@ constexpr int staggerOutMs[4] = {0, 100, 200, 300};
 
 WelcomeSecondViewController::WelcomeSecondViewController(QWidget *parent)
     : QWidget(parent), m_preferencesTitleLabel(new OnboardingLabel(QStringLiteral("A few settings to start"), 30, true, this)),
-      m_nextButton(new LightButtonStandard(this))
+      m_nextButton(new LightButtonStandard(this)),
+      m_launchOnStartupMessage(new OnboardingLabel(QString(), 13, false, this))
 {
     setObjectName(QStringLiteral("WelcomeSecondViewController"));
     resize(WelcomeWindow::pageSize);
@@ -64,6 +65,12 @@ WelcomeSecondViewController::WelcomeSecondViewController(QWidget *parent)
         m_panels[i] = panel;
         m_switches[i] = button;
     }
+
+    // Beside Next, beneath the panels: it stays where the panels pass.
+    m_launchOnStartupMessage->setWordWrap(true);
+    m_launchOnStartupMessage->resize(600, 56);
+    WelcomeWindow::placeView(m_launchOnStartupMessage, {20, 8});
+    m_launchOnStartupMessage->hide();
 
     m_nextButton->resize(120, 36);
     m_nextButton->setTitle(QStringLiteral("Next"));
@@ -128,6 +135,7 @@ void WelcomeSecondViewController::nextButtonAction()
     if (m_leaving)
         return;
     m_leaving = true;
+    m_launchOnStartupMessage->hide();
     auto *rise = new QPropertyAnimation(m_preferencesTitleLabel, "pos", this);
     rise->setDuration(250);
     rise->setEndValue(m_preferencesTitleLabel->pos() - QPoint(0, 100));
@@ -143,7 +151,10 @@ void WelcomeSecondViewController::nextButtonAction()
 
 void WelcomeSecondViewController::launchOnStartupAction()
 {
-    m_switches[0]->setChecked(StartupSettings::setLaunchOnStartup(m_switches[0]->isChecked()));
+    const StartupSettings::LoginChange change = StartupSettings::setLaunchOnStartup(m_switches[0]->isChecked(), this);
+    m_switches[0]->setChecked(change.on);
+    m_launchOnStartupMessage->setText(change.message);
+    m_launchOnStartupMessage->setVisible(!change.message.isEmpty());
 }
 
 void WelcomeSecondViewController::hideDockIconAction()

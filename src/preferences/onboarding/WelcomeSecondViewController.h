@@ -31,6 +31,8 @@ public:
     SwitchButton *hideDockIconButton() const { return m_switches[1]; }
     SwitchButton *blackAndWhiteStatusIconButton() const { return m_switches[2]; }
     SwitchButton *placeWorldClockOnStatusItemButton() const { return m_switches[3]; }
+    // Why start at login is not as the switch was turned; hidden while it is.
+    QLabel *launchOnStartupMessage() const { return m_launchOnStartupMessage; }
 
     void nextButtonAction();
     void launchOnStartupAction();
@@ -50,6 +52,7 @@ private:
     FilledView *m_panels[4];
     SwitchButton *m_switches[4];
     LightButtonStandard *m_nextButton;
+    QLabel *m_launchOnStartupMessage;
     bool m_appeared = false;
     bool m_leaving = false;
 };

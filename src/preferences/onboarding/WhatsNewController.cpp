@@ -3,6 +3,7 @@
 #include "preferences/onboarding/OnboardingLabel.h"
 #include "core/ColorHelpers.h"
 #include "core/WebAddresses.h"
+#include "platform/WebBrowser.h"
 #include "preferences/onboarding/StartupSettings.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/SwitchButton.h"
@@ -13,7 +14,6 @@
 #include "ui/windows/AppCommands.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -209,6 +209,9 @@ QWidget *WhatsNewController::makeSettingsPage()
     addRow(m_worldClock, QStringLiteral("World clocks in the tray"),
            &WhatsNewController::placeWorldClockInStatusBarAction);
     layout->addLayout(grid);
+    m_launchOnStartupMessage = new OnboardingLabel(QString(), 13, false, w);
+    m_launchOnStartupMessage->hide();
+    layout->addWidget(m_launchOnStartupMessage);
     layout->addStretch(1);
     return w;
 }
@@ -229,6 +232,11 @@ QWidget *WhatsNewController::makeProductsPage()
     addProduct(m_veilor, QStringLiteral("Veilor"), &WhatsNewController::moreAboutVeilor);
     addProduct(m_gaugely, QStringLiteral("Gaugely"), &WhatsNewController::moreAboutGaugely);
     addProduct(m_netwarden, QStringLiteral("Netwarden"), &WhatsNewController::moreAboutNetwarden);
+    m_linkNoteLabel = new OnboardingLabel(QString(), 13, false, w);
+    // The address is the user's to copy.
+    m_linkNoteLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_linkNoteLabel->hide();
+    layout->addWidget(m_linkNoteLabel);
     layout->addStretch(1);
     return w;
 }
@@ -315,7 +323,10 @@ void WhatsNewController::keyDown(QKeyEvent *event)
 
 void WhatsNewController::launchOnStartupAction()
 {
-    m_launchOnStartup->setChecked(StartupSettings::setLaunchOnStartup(m_launchOnStartup->isChecked()));
+    const StartupSettings::LoginChange change = StartupSettings::setLaunchOnStartup(m_launchOnStartup->isChecked(), this);
+    m_launchOnStartup->setChecked(change.on);
+    m_launchOnStartupMessage->setText(change.message);
+    m_launchOnStartupMessage->setVisible(!change.message.isEmpty());
 }
 
 void WhatsNewController::hideDockIconAction()
@@ -338,19 +349,26 @@ void WhatsNewController::placeWorldClockInStatusBarAction()
     StartupSettings::setWorldClockOnStatusBar(m_worldClock->isChecked());
 }
 
+void WhatsNewController::openLink(const QUrl &url)
+{
+    const QString note = WebBrowser::open(url);
+    m_linkNoteLabel->setText(note);
+    m_linkNoteLabel->setVisible(!note.isEmpty());
+}
+
 void WhatsNewController::moreAboutNetwarden()
 {
-    QDesktopServices::openUrl(WebAddresses::netwardenAppPage());
+    openLink(WebAddresses::netwardenAppPage());
 }
 
 void WhatsNewController::moreAboutVeilor()
 {
-    QDesktopServices::openUrl(WebAddresses::veilorAppPage());
+    openLink(WebAddresses::veilorAppPage());
 }
 
 void WhatsNewController::moreAboutGaugely()
 {
-    QDesktopServices::openUrl(WebAddresses::gaugelyAppPage());
+    openLink(WebAddresses::gaugelyAppPage());
 }
 
 void WhatsNewController::skipAction()

@@ -6,6 +6,7 @@
 class QAbstractButton;
 class QKeyEvent;
 class QLabel;
+class QUrl;
 class QStackedWidget;
 class SwitchButton;
 class TabsPageControlView;
@@ -44,6 +45,10 @@ public:
     QAbstractButton *gaugelyButton() const { return m_gaugely; }
     QLabel *heading() const { return m_heading; }
     QLabel *introLabel() const { return m_introLabel; }
+    // Why start at login is not as its switch was turned; hidden while it is.
+    QLabel *launchOnStartupMessage() const { return m_launchOnStartupMessage; }
+    // That no web browser opened a product's page, with its address.
+    QLabel *linkNoteLabel() const { return m_linkNoteLabel; }
 
     bool keyMonitorInstalled() const { return m_keyMonitorInstalled; }
     // Key watches of all what's-new views together.
@@ -69,6 +74,7 @@ protected:
 
 private:
     void viewWillAppear();
+    void openLink(const QUrl &url);
     void installKeyMonitor();
     void removeKeyMonitor();
     void closeWindow();
@@ -95,6 +101,8 @@ private:
     QAbstractButton *m_gaugely = nullptr;
     QLabel *m_heading = nullptr;
     QLabel *m_introLabel = nullptr;
+    QLabel *m_launchOnStartupMessage = nullptr;
+    QLabel *m_linkNoteLabel = nullptr;
     bool m_keyMonitorInstalled = false;
     bool m_closing = false;
     // A key press that nobody takes travels up the parents, past the filter

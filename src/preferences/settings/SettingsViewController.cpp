@@ -2,10 +2,10 @@
 
 #include "core/QuotesTable.h"
 #include "core/QuotesController.h"
-#include "platform/LoginItem.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Speaker.h"
 #include "platform/UserDefaults.h"
+#include "preferences/onboarding/StartupSettings.h"
 #include "preferences/interface/CustomInterfaceEntry.h"
 #include "ui/controls/layout/PanelRows.h"
 #include "ui/ProgressIndicator.h"
@@ -302,7 +302,6 @@ void SettingsViewController::viewWillAppear()
     UserDefaults &store = defaults();
     setChecked(m_generalHideDockIconButton, !store.boolForKey(QStringLiteral("DockIconIsHidden")));
     const std::pair<QAbstractButton *, const char *> switches[] = {
-        {m_generalRunOnStartupButton, "AplicationRunOnLogin"},
         {m_genealShowAlarmsOnStaturBarButton, "PlaceAlarmsIconOnStatusBar"},
         {m_generalBlackAndWhiteIconButton, "BlackAndWhiteStatusIcon"},
         {m_generalKeepClockOnAllSpaces, "KeepClockFaceOnAllSpaces"},
@@ -313,6 +312,8 @@ void SettingsViewController::viewWillAppear()
     };
     for (const auto &[button, key] : switches)
         setChecked(button, store.boolForKey(QString::fromLatin1(key)));
+    // What the desktop will do, whatever the key says.
+    setChecked(m_generalRunOnStartupButton, StartupSettings::launchOnStartup());
     showNewQuote();
     setChecked(m_enableQuietHoursButton, store.boolForKey(QStringLiteral("QuietHoursState")));
     applyUserDefaultsStateToButtons();
@@ -377,22 +378,12 @@ void SettingsViewController::reactivateHideDockIconButton()
 
 void SettingsViewController::runOnStartupAction(QAbstractButton *sender)
 {
-    const bool on = checked(sender);
     // The switch shows what the desktop will do: a refused change is taken back.
-    QString reason;
-    if (!LoginItem::setEnabled(LoginItem::helperIdentifier(), on, &reason)) {
-        if (sender)
-            setChecked(sender, !on);
-        m_runOnStartupMessage->setText(on ? QStringLiteral("Tempelo PRO could not be set to start at login: %1.")
-                                                .arg(reason)
-                                          : QStringLiteral("Tempelo PRO could not be taken out of the programs "
-                                                           "started at login: %1.")
-                                                .arg(reason));
-        m_runOnStartupMessage->show();
-        return;
-    }
-    m_runOnStartupMessage->hide();
-    defaults().setBool(QStringLiteral("AplicationRunOnLogin"), on);
+    const StartupSettings::LoginChange change = StartupSettings::setLaunchOnStartup(checked(sender), this);
+    if (sender)
+        setChecked(sender, change.on);
+    m_runOnStartupMessage->setText(change.message);
+    m_runOnStartupMessage->setVisible(!change.message.isEmpty());
 }
 
 void SettingsViewController::showAlarmsOnStatusBarAction(QAbstractButton *sender)

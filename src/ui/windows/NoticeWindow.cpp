@@ -4,6 +4,7 @@
 #include "platform/X11WindowState.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/text/WrappedTextView.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -36,6 +37,16 @@ QLabel *noticeLabel(const QString &text, qreal pixelSize, QFont::Weight weight, 
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+// A notice's text may hold a path longer than a line: it wraps inside it.
+WrappedTextView *noticeText(const QString &text, const QColor &color, QWidget *parent)
+{
+    auto *view = new WrappedTextView(text, parent);
+    view->setFont(ButtonSupport::systemFont(12, QFont::Normal));
+    view->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: transparent; }")
+                            .arg(color.name(QColor::HexArgb)));
+    return view;
 }
 
 } // namespace
@@ -179,7 +190,7 @@ void NoticeWindow::addNotice(const QString &title, const QString &text)
         m_notices->addWidget(rule);
     }
     m_notices->addWidget(noticeLabel(title, 14, QFont::Bold, InterfaceColors::titleLabelColor(), m_panel));
-    m_notices->addWidget(noticeLabel(text, 12, QFont::Normal, InterfaceColors::allLabelsColors(), m_panel));
+    m_notices->addWidget(noticeText(text, InterfaceColors::allLabelsColors(), m_panel));
     // Shown now, not when the layout gets round to it: the window's new
     // height counts only what shows.
     for (int i = 0; i < m_notices->count(); ++i) {

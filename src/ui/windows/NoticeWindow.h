@@ -10,8 +10,9 @@ class QVBoxLayout;
 class SampleTextButton;
 
 // The program's own window for the warnings about the user's data (changes
-// not kept, a file set aside) when no notification service takes them: on a
-// desktop with neither a service nor a tray they would reach no one. It sits
+// not kept, a file set aside) when no notification service takes them, and
+// for the program's other messages (the break's warning, quotes) when no tray
+// takes them either: on a desktop with neither they would reach no one. It sits
 // in the lower right corner of the primary screen in the interface colours
 // and stays until closed. It never takes the keyboard by itself: it shows
 // without activating and accepts no focus, so a full-screen program keeps

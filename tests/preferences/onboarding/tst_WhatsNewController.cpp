@@ -1,3 +1,4 @@
+#include "BrowserEnvironment.h"
 #include "TestMain.h"
 #include "UrlSink.h"
 
@@ -116,9 +117,11 @@ private slots:
         QCOMPARE(switches[index]->isChecked(), !before);
         QCOMPARE(UserDefaults::standard().object(key), QVariant(storedAfterClick));
         QCOMPARE(m_calls, calls);
-        // The next appearance reads the key again.
+        // The next appearance reads the key again; start at login, what the
+        // desktop will do.
         view.hide();
         UserDefaults::standard().removeObject(key);
+        QFile::remove(LoginItem::autostartEntryPath(LoginItem::helperIdentifier()));
         view.show();
         QCOMPARE(switches[index]->isChecked(), before);
     }
@@ -235,6 +238,34 @@ private slots:
         QAbstractButton *buttons[] = {view.veilorButton(), view.gaugelyButton(), view.netwardenButton()};
         buttons[which]->click();
         QCOMPARE(sink.opened, QList<QUrl>{url});
+    }
+
+    // A product's page the desktop cannot show says so, with the address to
+    // copy, as About does; one that opens says nothing.
+    void productPageWithoutABrowserSaysSo_data()
+    {
+        QTest::addColumn<bool>("browserEntry");
+        QTest::addColumn<QByteArray>("browserVariable");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no browser") << false << QByteArray() << true;
+        QTest::newRow("a browser's desktop entry") << true << QByteArray() << false;
+        QTest::newRow("a browser in $BROWSER") << false << QByteArray("lynx") << false;
+    }
+    void productPageWithoutABrowserSaysSo()
+    {
+        QFETCH(bool, browserEntry);
+        QFETCH(QByteArray, browserVariable);
+        QFETCH(bool, told);
+        tempelo_test::UrlSink sink;
+        tempelo_test::BrowserEnvironment browsers(browserEntry, browserVariable);
+        WhatsNewController view;
+        view.show();
+        view.tabs()->setCurrentIndex(view.tabs()->count() - 1);
+        view.gaugelyButton()->click();
+        QCOMPARE(sink.opened, QList<QUrl>{WebAddresses::gaugelyAppPage()});
+        QCOMPARE(view.linkNoteLabel()->isVisible(), told);
+        if (told)
+            QVERIFY(view.linkNoteLabel()->text().contains(WebAddresses::gaugelyAppPage().toString()));
     }
 };
 

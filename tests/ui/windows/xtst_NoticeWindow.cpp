@@ -2,6 +2,7 @@
 #include "X11Process.h"
 
 #include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/text/WrappedTextView.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/NoticeWindow.h"
 
@@ -35,9 +36,13 @@ class TestNoticeWindow : public QObject
     static QStringList labelTexts(QWidget *window)
     {
         QStringList texts;
-        for (const QLabel *label : window->findChildren<QLabel *>()) {
-            if (label->isVisible())
+        for (const QWidget *widget : window->findChildren<QWidget *>()) {
+            if (!widget->isVisible())
+                continue;
+            if (const auto *label = qobject_cast<const QLabel *>(widget))
                 texts << label->text();
+            else if (const auto *text = qobject_cast<const WrappedTextView *>(widget))
+                texts << text->text();
         }
         return texts;
     }
@@ -86,6 +91,10 @@ private slots:
             const QRect text = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
             QVERIFY2(text.height() <= room.height(), qPrintable(label->text()));
             QVERIFY(window->rect().contains(label->mapTo(window, label->rect().bottomRight())));
+        }
+        for (const WrappedTextView *text : window->findChildren<WrappedTextView *>()) {
+            QVERIFY2(text->widestLine() <= text->viewport()->width(), qPrintable(text->text()));
+            QVERIFY(window->rect().contains(text->mapTo(window, text->rect().bottomRight())));
         }
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         const QRect frame = window->geometry();
