@@ -9,7 +9,8 @@ QString WebBrowser::open(const QUrl &url)
 {
     // The desktop reports only that it handed the address on: without a
     // browser, xdg-open gives up where no one sees it.
-    if (QDesktopServices::openUrl(url) && isInstalled())
+    const bool web = url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
+    if (QDesktopServices::openUrl(url) && (!web || isInstalled()))
         return {};
     return missingNote(url);
 }

@@ -69,6 +69,38 @@ private slots:
         QCOMPARE(LoginItem::isEnabled(id), switchedOn);
     }
 
+    // An entry of the user's at an earlier identifier's path that starts
+    // something else is none of the program's: it stays, either way the
+    // switch turns.
+    void usersEntryAtAnEarlierPathStays_data()
+    {
+        QTest::addColumn<bool>("switchedOn");
+        QTest::newRow("switched on") << true;
+        QTest::newRow("switched off") << false;
+    }
+    void usersEntryAtAnEarlierPathStays()
+    {
+        QFETCH(bool, switchedOn);
+        const QString id = LoginItem::helperIdentifier();
+        const QString earlier = m_config.path() + QStringLiteral("/autostart/com.quenford.TempeloHelperApp.desktop");
+        QVERIFY(QDir().mkpath(m_config.path() + QStringLiteral("/autostart")));
+        const QByteArray usersOwn = "[Desktop Entry]\nType=Application\nName=Notes\nExec=xterm -e notes\n";
+        QFile entry(earlier);
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write(usersOwn);
+        entry.close();
+        QFile::remove(LoginItem::autostartEntryPath(id));
+        QVERIFY(!LoginItem::isOwnEntry(earlier));
+        QVERIFY(!LoginItem::isEnabled(id));
+
+        QVERIFY(LoginItem::setEnabled(id, switchedOn));
+        QCOMPARE(LoginItem::isEnabled(id), switchedOn);
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QCOMPARE(entry.readAll(), usersOwn);
+        QFile::remove(earlier);
+        QVERIFY(LoginItem::setEnabled(id, false));
+    }
+
     void unwritableFolderFails()
     {
         // A file where the autostart folder should be.

@@ -1,11 +1,14 @@
+#include "BrowserEnvironment.h"
 #include "TestMain.h"
 #include "UrlSink.h"
 
 #include "preferences/help/HelpViewController.h"
 #include "preferences/help/HelpWindow.h"
+#include "platform/UserNotifications.h"
 #include "ui/windows/AppWindows.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextBrowser>
 
 namespace tst_HelpViewController {
@@ -80,6 +83,25 @@ private slots:
         emit view.myWebView()->anchorClicked(QUrl(link));
         QVERIFY(view.myWebView()->toPlainText().contains(shownText));
         QCOMPARE(browser.opened.value(0).toString(), openedInBrowser);
+    }
+
+    // A web link with no browser to show it says so, with the address, in a
+    // notification that reaches the user on any desktop.
+    void webLinkWithoutABrowserSaysSo()
+    {
+        QStringList notices;
+        UserNotifications::setSender([&notices](const QString &title, const QString &text) {
+            notices << title << text;
+            return true;
+        });
+        const auto restore = qScopeGuard([] { UserNotifications::setSender({}); });
+        tempelo_test::UrlSink browser;
+        tempelo_test::BrowserEnvironment noBrowser(false, QByteArray());
+        HelpViewController view(m_dir->path(), nullptr);
+        emit view.myWebView()->anchorClicked(QUrl(QStringLiteral("https://example.org/x")));
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/x"))});
+        QCOMPARE(notices.size(), 2);
+        QVERIFY(notices.last().contains(QStringLiteral("https://example.org/x")));
     }
 
     void linksFollowFromTheKeyboard()
