@@ -1,6 +1,5 @@
 #include "alarms/sounds/CustomSoundImport.h"
 
-#include "alarms/sound/MultimediaBackend.h"
 #include "platform/FileWriter.h"
 #include "platform/UserFile.h"
 
@@ -41,8 +40,6 @@ bool CustomSoundImport::start(const QString &source, const QString &destination)
 {
     if (m_thread)
         return false;
-    // The player's own backend, which Qt picks once for the whole program.
-    MultimediaBackend::choose();
     auto cancel = std::make_shared<std::atomic_bool>(false);
     auto outcome = std::make_shared<Outcome>(Outcome::Cancelled);
     m_cancel = cancel;
