@@ -56,6 +56,10 @@ public:
 
     // Whether the last try to reach the sound server failed.
     bool outputMissing() const;
+    // Tries the server now unless the stream is open or a try was made in
+    // the last few seconds: something is about to play (a ringing alarm
+    // with a spoken message) and wants outputMissingChanged to say so.
+    void lookForOutput();
     // Voices the engine holds now (playing, or silent for want of a server).
     int voiceCount() const;
 

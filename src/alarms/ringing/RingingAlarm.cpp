@@ -140,6 +140,10 @@ void RingingAlarm::runFromSnooze()
 
 bool RingingAlarm::startRinging()
 {
+    // Sound and speech play through the engine: it looks for the server
+    // now, and the window says what it found.
+    if (!playerFactory() && (m_alarm.soundType >= 0 && m_alarm.soundType <= 2))
+        AudioEngine::instance().lookForOutput();
     switch (m_alarm.soundType) {
     case 0:
         m_shouldPlaySoundAfterVoice = false;
@@ -294,7 +298,6 @@ void RingingAlarm::playAlarmVoice()
     if (speaker().isSpeaking())
         speaker().stop();
     speaker().setDelegate(this);
-    // The voice may still reach a server of its own; the window says anyway.
     setSoundOutputMissing(!soundOutputFound());
     if (m_alarm.voiceMessage.isEmpty()) {
         playAlarmSound();
