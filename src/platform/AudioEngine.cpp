@@ -29,7 +29,7 @@ using EngineClock = std::chrono::steady_clock;
 // machine too busy to run the engine for a moment leaves no gap, and a stop
 // is heard that much later.
 constexpr int periodFrames = AudioEngine::sampleRate / 50;
-constexpr int aheadMs = 150;
+constexpr int aheadMs = 250;
 // The stream closes once nothing has played this long.
 constexpr auto idleClose = std::chrono::milliseconds(1000);
 // Without a server, one is looked for this often.

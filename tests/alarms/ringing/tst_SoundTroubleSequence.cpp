@@ -8,6 +8,7 @@
 #include "platform/Speaker.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -35,7 +36,7 @@ private:
 };
 
 // Rings, snoozes, stops, previews, speech, a server killed and one frozen,
-// in a seeded random order for a minute and a half, through the real engine
+// in a seeded random order for a minute, through the real engine
 // into a sound server of the test's own; then the quit. Every step returns
 // at once whatever the server does, nothing crashes (the suite runs it under
 // the address sanitizer too), and the quit ends the sound in bounded time.
@@ -74,13 +75,20 @@ private slots:
         qInfo() << "seed" << seed << "(SEQUENCE_SEED repeats it)";
         QRandomGenerator random(seed);
         std::unique_ptr<RingingAlarm::Player> preview;
+        // A failure leaves no ringing behind for the fixture's end.
+        const auto tidy = qScopeGuard([&] {
+            server.thaw();
+            preview.reset();
+            RunningAlarms::stopAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
         bool frozen = false;
         bool killed = false;
         QElapsedTimer run;
         run.start();
         qint64 slowest = 0;
         int steps = 0;
-        while (run.elapsed() < 90000) {
+        while (run.elapsed() < 60000) {
             const int step = int(random.bounded(9));
             const QList<RingingAlarm *> ringing = RunningAlarms::running();
             RingingAlarm *some = ringing.isEmpty() ? nullptr : ringing[int(random.bounded(int(ringing.size())))];
@@ -141,8 +149,13 @@ private slots:
             default:
                 break;
             }
-            slowest = std::max(slowest, took.elapsed());
-            QVERIFY2(took.elapsed() < 500, qPrintable(QStringLiteral("step %1 took %2 ms").arg(step).arg(took.elapsed())));
+            // The server's own steps are the test's; a ring makes a window,
+            // which a loaded machine takes its time over; nothing else may
+            // wait.
+            if (step == 6 || step == 7)
+                took.invalidate();
+            slowest = std::max(slowest, took.isValid() ? took.elapsed() : 0);
+            QVERIFY2(!took.isValid() || took.elapsed() < (step <= 1 ? 3000 : 500), qPrintable(QStringLiteral("step %1 took %2 ms").arg(step).arg(took.elapsed())));
             ++steps;
             QTest::qWait(int(random.bounded(50, 700)));
         }

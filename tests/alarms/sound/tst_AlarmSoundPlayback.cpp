@@ -162,23 +162,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_server->recorded().size() >= firstByte + 17 * secondBytes, 30000);
         const QByteArray recorded = m_server->stopRecording();
         ringing.closeRingingWindow();
-        // The tone's peak is 8000; the loudness of the middle of each second.
-        QList<double> heard;
-        for (int second = 0; second < 17; ++second) {
-            const QByteArray part = recorded.mid(firstByte + second * secondBytes + secondBytes / 4, secondBytes / 2);
+        // The tone's peak is 8000: the loudness of the first 200 ms, then of
+        // the middle of each second.
+        const auto loudness = [&](qsizetype from, qsizetype bytes) {
+            const QByteArray part = recorded.mid(from, bytes);
             const auto *samples = reinterpret_cast<const qint16 *>(part.constData());
             int peak = 0;
             for (qsizetype i = 0; i < part.size() / 2; ++i)
                 peak = std::max(peak, qAbs(int(samples[i])));
-            heard << peak / 8000.0;
+            return peak / 8000.0;
+        };
+        const double start = loudness(firstByte, secondBytes / 5);
+        QList<double> heard;
+        for (int second = 0; second < 17; ++second)
+            heard << loudness(firstByte + second * secondBytes + secondBytes / 4, secondBytes / 2);
+        qInfo() << "volume heard first" << start << "then each second" << heard;
+        QVERIFY2(std::abs(start - 0.10) < 0.02, qPrintable(QString::number(start)));
+        // Four points a second, whichever part of a second the recording
+        // started in, up to 0.70 and no further.
+        int rising = 0;
+        for (int second = 1; second < 17; ++second) {
+            const double step = heard[second] - heard[second - 1];
+            QVERIFY2(step > -0.01 && step < 0.05, qPrintable(QStringLiteral("%1 at %2 s").arg(step).arg(second)));
+            rising += step > 0.03 ? 1 : 0;
         }
-        qInfo() << "volume heard each second" << heard;
-        QVERIFY2(heard[0] > 0.07 && heard[0] < 0.13, qPrintable(QString::number(heard[0])));
-        // Four points a second: 0.38 at the seventh.
-        QVERIFY2(std::abs(heard[7] - 0.38) < 0.06, qPrintable(QString::number(heard[7])));
-        for (int second = 1; second < 15; ++second)
-            QVERIFY2(heard[second] > heard[second - 1] - 0.01, qPrintable(QString::number(second)));
-        QVERIFY2(std::abs(heard[16] - 0.70) < 0.06, qPrintable(QString::number(heard[16])));
+        QVERIFY2(rising >= 13 && rising <= 15, qPrintable(QString::number(rising)));
+        QVERIFY2(std::abs(heard[16] - 0.70) < 0.03, qPrintable(QString::number(heard[16])));
     }
 
     // A sound is heard at the volume it is given from its first sample on:
