@@ -462,14 +462,18 @@ private slots:
 
         sink.freeze();
         const auto thaw = qScopeGuard([&] { sink.thaw(); });
-        const QRect place = geometryOf(window.first());
         // Snooze stands left of Stop, at the bottom right of the window.
-        const QPoint snooze = place.bottomRight() - QPoint(24 + 110 + 12 + 55, 25);
+        const QSize size = geometryOf(window.first()).size();
+        const QPoint snooze = tempelo_test::clientOrigin(window.first())
+                              + QPoint(size.width() - 24 - 110 - 12 - 55, size.height() - 25);
         QElapsedTimer pressed;
         pressed.start();
         tempelo_test::click(snooze);
-        QVERIFY(tempelo_test::waitUntil([&] { return windowsNamed(QStringLiteral("Song")).isEmpty(); },
-                                        tempelo_test::stretched(5000)));
+        const bool hid = tempelo_test::waitUntil([&] { return windowsNamed(QStringLiteral("Song")).isEmpty(); },
+                                                 tempelo_test::stretched(5000));
+        if (!hid)
+            tempelo_test::screenshotOf(QStringLiteral("ringing"), QStringLiteral("snooze-while-frozen"));
+        QVERIFY2(hid, "Snooze did not hide the window while the server was frozen");
         const qint64 hidden = pressed.elapsed();
         qInfo().noquote() << "Snooze hid the window" << hidden << "ms after the click, the server frozen";
         QVERIFY2(hidden <= tempelo_test::stretched(500), qPrintable(QStringLiteral("%1 ms").arg(hidden)));
