@@ -2,10 +2,7 @@
 #include "TestMain.h"
 
 #include "platform/Speaker.h"
-
-#include <QSet>
-#include <QTextToSpeech>
-#include <QVoice>
+#include "platform/SpeechSynthesis.h"
 
 namespace tst_Speaker {
 
@@ -34,26 +31,21 @@ private slots:
         QCOMPARE(speaker.voice(), QStringLiteral("com.apple.speech.synthesis.voice.Alex"));
     }
 
-    // The voices offered are the installed engine's own, its default first,
-    // each once: none the engine lacks.
+    // The voices offered are the speech engine's own, its default first,
+    // each once: the names the voice menus showed before, so a choice made
+    // then still names a voice.
     void availableVoicesAreTheEnginesOwn()
     {
-        QTextToSpeech engine;
-        const QList<QVoice> installed = engine.availableVoices();
-        if (installed.isEmpty())
-            QSKIP("no speech engine with voices is installed");
         const QStringList voices = Speaker::availableVoices();
-        QCOMPARE(voices.value(0), engine.voice().name());
-        QStringList names;
-        for (const QVoice &voice : installed)
-            names << voice.name();
-        names.removeDuplicates();
-        QCOMPARE(QSet<QString>(voices.cbegin(), voices.cend()), QSet<QString>(names.cbegin(), names.cend()));
-        QCOMPARE(voices.size(), names.size());
+        QCOMPARE(voices, SpeechSynthesis::voiceNames());
+        QCOMPARE(voices, (QStringList{"awb", "slt", "rms", "kal16", "kal"}));
+        FakeSpeech speech;
+        speech.voices = QStringList{"b", "a"};
+        QCOMPARE(Speaker::availableVoices(), speech.voices);
     }
 
-    // A fresh speaker says its default text with the chosen voice's short name,
-    // a little slower than the engines' normal pace.
+    // A fresh speaker says its default text with the chosen voice's short name
+    // at 160 words a minute.
     void playSpeaksTheTextWithTheVoiceAtTheFixedRate()
     {
         FakeSpeech speech;
@@ -62,8 +54,7 @@ private slots:
         QCOMPARE(speech.spoken.size(), 1);
         QCOMPARE(speech.spoken[0].text, QStringLiteral("Anna has apples."));
         QCOMPARE(speech.spoken[0].voiceName, QStringLiteral("Alex"));
-        QCOMPARE(speech.spoken[0].rate, Speaker::rateForWordsPerMinute(160));
-        QVERIFY(speech.spoken[0].rate < 0 && speech.spoken[0].rate > -0.5);
+        QCOMPARE(speech.spoken[0].wordsPerMinute, 160.0);
         QVERIFY(speaker.isSpeaking());
 
         speaker.playWithDefaultVoice();
