@@ -57,7 +57,11 @@ public:
                              [this](AudioEngine::VoiceId voice, const QString &reason) {
                                  if (voice != m_voice)
                                      return;
-                                 qWarning().noquote() << "The speech could not be played:" << reason;
+                                 // A line replaced before it began, or one with
+                                 // nothing to say, is no fault of the output.
+                                 if (m_line->state() != SpeechUtterance::State::Cancelled
+                                     && !(m_line->state() == SpeechUtterance::State::Done && m_line->size() == 0))
+                                     qWarning().noquote() << "The speech could not be played:" << reason;
                                  ended();
                              });
         }

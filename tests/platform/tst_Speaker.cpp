@@ -1,6 +1,8 @@
 #include "FakeSpeech.h"
+#include "PulseNullSink.h"
 #include "TestMain.h"
 
+#include "platform/AudioEngine.h"
 #include "platform/Speaker.h"
 #include "platform/SpeechSynthesis.h"
 
@@ -154,6 +156,46 @@ private slots:
         speaker.setVolume(30);
         QCOMPARE(speech.volumes, QList<double>{30});
         QCOMPARE(speaker.volume(), 30.0f);
+    }
+
+    // The quote's play button pressed again and again and spoken alarms
+    // arriving meanwhile, 0.2 s apart, through real flite into the one
+    // audio engine and a sound server of the test's own: the program
+    // lives, one flite engine made every line, each line gave way to the
+    // next, the last one's end reaches its delegate as spoken to its end,
+    // the server heard speech, and nothing stays open on it afterwards.
+    void linesAskedInQuickSuccession()
+    {
+        if (!PulseNullSink::available())
+            QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
+        PulseNullSink server;
+        QVERIFY(server.ready());
+        server.startRecording();
+        Speaker &voice = speaker();
+        RecordingDelegate delegate;
+        voice.setDelegate(&delegate);
+        for (int i = 0; i < 10; ++i) {
+            if (i % 2) {
+                voice.setText(QStringLiteral("\"Quote number %1 of the hour.\"").arg(i));
+                voice.setVoice(QStringLiteral("Alex"));
+                voice.play();
+            } else {
+                voice.setText(QStringLiteral("Wake up, it is alarm number %1.").arg(i));
+                voice.playWithDefaultVoice();
+            }
+            QVERIFY(voice.isSpeaking());
+            QTest::qWait(200);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!voice.isSpeaking(), 30000);
+        QCOMPARE(delegate.ends, QList<bool>{true});
+        QCOMPARE(SpeechSynthesis::enginesStarted(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(AudioEngine::instance().voiceCount(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.sinkInputCount(), 0, 10000);
+        const QList<bool> windows = PulseNullSink::soundingWindows(server.stopRecording());
+        // The last line alone lasts well over a second.
+        const qsizetype sounding = windows.count(true);
+        QVERIFY2(sounding * 10 > 1000, qPrintable(QStringLiteral("%1 ms of speech").arg(sounding * 10)));
+        voice.setDelegate(nullptr);
     }
 };
 
