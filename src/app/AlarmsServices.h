@@ -5,7 +5,7 @@
 // change and wake handlers run, the alarm count of the tray popover's size.
 void installAlarmsServices();
 
-// The quit's first step: every ringing alarm stops, its sound and window are
-// released and no alarm rings from then on. Sound streams left open would
-// reach Qt Multimedia's exit handlers, which crash under them.
+// The quit's first step: the sound output ends (in bounded time, whatever
+// the sound server does), every ringing alarm stops, its window is released
+// and no alarm rings from then on.
 void stopAlarmsForQuit();

@@ -196,8 +196,8 @@ int Application::run(int argc, char **argv)
     if (!saved)
         terminate(delegate);
     stopAlarmsForQuit();
-    // The sound streams the ringing alarms left to deleteLater() close now,
-    // while the application and Qt Multimedia are still whole.
+    // What the ringing alarms left to deleteLater() goes now, while the
+    // application is still whole.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;
 }

@@ -50,6 +50,19 @@ public:
     // Last position the engine reported for the voice, in seconds.
     double position(VoiceId voice) const;
 
+    // Makes the source only to learn its length: durationKnown (or failed)
+    // comes back with the id returned; nothing plays.
+    VoiceId measure(SourceMaker maker);
+
+    // Whether the last try to reach the sound server failed.
+    bool outputMissing() const;
+    // Tries the server now unless the stream is open or a try was made in
+    // the last few seconds: something is about to play (a ringing alarm
+    // with a spoken message) and wants outputMissingChanged to say so.
+    void lookForOutput();
+    // Voices the engine holds now (playing, or silent for want of a server).
+    int voiceCount() const;
+
     // Stops every voice and ends the thread within a bounded time, whether
     // or not the server answers. Nothing plays after it.
     void shutDown();
@@ -63,6 +76,13 @@ signals:
     void outputMissingChanged(bool missing);
 
 private:
+    struct State;
+
     AudioEngine();
     ~AudioEngine() override;
+    void run();
+
+    // Shared with the engine's thread, which may outlive a shutDown() that
+    // could not wait for it (a frozen server holds it in a write).
+    std::shared_ptr<State> m_state;
 };

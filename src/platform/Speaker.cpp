@@ -1,101 +1,117 @@
 #include "platform/Speaker.h"
 
-#include <QTextToSpeech>
-#include <QVoice>
+#include "platform/AudioEngine.h"
+#include "platform/SampleSource.h"
+#include "platform/SpeechSource.h"
+#include "platform/SpeechSynthesis.h"
+#include "platform/SpeechUtterance.h"
+
+#include <QDebug>
 
 #include <algorithm>
 
 namespace {
 
-// Speech engines speak about this many words a minute at Qt's rate 0.
-constexpr double normalWordsPerMinute = 180.0;
-
-class QtSynthesizer final : public Speaker::Synthesizer
+// A line of flite's speech played by the audio engine. The engine's reports
+// come as queued signals; whichever end comes first (the engine's, a stop,
+// the synthesizer going) is the one reported.
+class FliteSynthesizer final : public Speaker::Synthesizer
 {
 public:
-    QtSynthesizer()
+    FliteSynthesizer() = default;
+    ~FliteSynthesizer() override
     {
-        // Queued: the report may make the speaker replace this synthesizer,
-        // which must not happen inside the engine's own signal.
-        QObject::connect(
-            &m_speech, &QTextToSpeech::stateChanged, &m_speech,
-            [this](QTextToSpeech::State state) {
-                if (!m_speaking || state == QTextToSpeech::Speaking || state == QTextToSpeech::Paused)
-                    return;
-                m_speaking = false;
-                // Some engines fail some texts (Qt 6.4's flite reports a
-                // backend error): the speaker then speaks it another way.
-                if (state == QTextToSpeech::Error && !m_stopped && didFail)
-                    didFail();
-                else if (didFinishSpeaking)
-                    didFinishSpeaking(state == QTextToSpeech::Ready && !m_stopped);
-            },
-            Qt::QueuedConnection);
-    }
-
-    void setEngine(const QString &engine) override
-    {
-        if (!engine.isEmpty() && engine != m_speech.engine())
-            m_speech.setEngine(engine);
+        // A line left behind by a newer one has given way already.
+        if (m_line)
+            m_line->cancel();
+        if (m_voice)
+            AudioEngine::instance().stop(m_voice);
     }
 
     QList<Route> fallbacks(const QString &voiceName) const override
     {
-        QList<Route> routes;
-        const QList<QVoice> voices = m_speech.availableVoices();
-        const QString failed = voiceName.isEmpty() ? m_speech.voice().name() : voiceName;
-        const auto at = std::find_if(voices.cbegin(), voices.cend(), [&](const QVoice &v) {
-            return v.name().compare(failed, Qt::CaseInsensitive) == 0;
+        const QStringList voices = SpeechSynthesis::voiceNames();
+        if (voices.size() < 2)
+            return {};
+        const auto at = std::find_if(voices.cbegin(), voices.cend(), [&](const QString &v) {
+            return v.compare(voiceName, Qt::CaseInsensitive) == 0;
         });
-        if (voices.size() > 1) {
-            const qsizetype next = at == voices.cend() ? 0 : (at - voices.cbegin() + 1) % voices.size();
-            routes.append({m_speech.engine(), voices.at(next).name()});
-        }
-        for (const QString &engine : QTextToSpeech::availableEngines())
-            if (engine != m_speech.engine())
-                routes.append({engine, QString()});
-        return routes;
+        // An empty name, or one flite lacks, was spoken by the default voice.
+        const qsizetype failed = at == voices.cend() ? 0 : at - voices.cbegin();
+        return {{QString(), voices.at((failed + 1) % voices.size())}};
     }
 
-    QStringList voiceNames() const override
-    {
-        QStringList names;
-        if (const QString standard = m_speech.voice().name(); !standard.isEmpty())
-            names << standard;
-        for (const QVoice &voice : m_speech.availableVoices()) {
-            if (!names.contains(voice.name()))
-                names << voice.name();
-        }
-        return names;
-    }
+    QStringList voiceNames() const override { return SpeechSynthesis::voiceNames(); }
 
-    void speak(const QString &text, const QString &voiceName, double rate) override
+    void speak(const QString &text, const QString &voiceName, double wordsPerMinute) override
     {
-        if (!voiceName.isEmpty()) {
-            const QList<QVoice> voices = m_speech.availableVoices();
-            const auto match = std::find_if(voices.cbegin(), voices.cend(), [&](const QVoice &v) {
-                return v.name().compare(voiceName, Qt::CaseInsensitive) == 0;
+        // Listening starts with the first line: listing the voices starts no engine.
+        AudioEngine &engine = AudioEngine::instance();
+        if (!m_listening) {
+            m_listening = true;
+            QObject::connect(&engine, &AudioEngine::finished, &m_context, [this](AudioEngine::VoiceId voice) {
+                if (voice == m_voice)
+                    ended();
             });
-            if (match != voices.cend())
-                m_speech.setVoice(*match);
+            QObject::connect(&engine, &AudioEngine::failed, &m_context,
+                             [this](AudioEngine::VoiceId voice, const QString &reason) {
+                                 if (voice != m_voice)
+                                     return;
+                                 // A line replaced before it began, or one with
+                                 // nothing to say, is no fault of the output.
+                                 if (m_line->state() != SpeechUtterance::State::Cancelled
+                                     && !(m_line->state() == SpeechUtterance::State::Done && m_line->size() == 0))
+                                     qWarning().noquote() << "The speech could not be played:" << reason;
+                                 ended();
+                             });
         }
-        m_speech.setRate(rate);
         m_stopped = false;
         m_speaking = true;
-        m_speech.say(text);
+        m_line = SpeechSynthesis::instance().speak(text, voiceName, wordsPerMinute);
+        AudioEngine::VoiceSettings settings;
+        settings.volume = m_volume;
+        m_voice = engine.play(
+            [line = m_line](QString *) -> std::unique_ptr<SampleSource> { return std::make_unique<SpeechSource>(line); },
+            settings);
     }
     void stop() override
     {
+        if (!m_speaking)
+            return;
         m_stopped = true;
-        m_speech.stop();
+        m_line->cancel();
+        AudioEngine::instance().stop(m_voice);
+        ended();
     }
     bool isSpeaking() const override { return m_speaking; }
-    void setVolume(double volume) override { m_speech.setVolume(std::clamp(volume / 100.0, 0.0, 1.0)); }
+    void setVolume(double volume) override
+    {
+        m_volume = std::clamp(volume / 100.0, 0.0, 1.0);
+        if (m_voice)
+            AudioEngine::instance().setVolume(m_voice, m_volume);
+    }
 
 private:
-    QTextToSpeech m_speech;
+    void ended()
+    {
+        if (!m_speaking)
+            return;
+        m_speaking = false;
+        // A line flite could not make is a failure, so the speaker may try
+        // another voice; a stopped or replaced one merely did not finish.
+        if (!m_stopped && m_line->state() == SpeechUtterance::State::Failed && didFail)
+            didFail();
+        else if (didFinishSpeaking)
+            didFinishSpeaking(!m_stopped && m_line->state() == SpeechUtterance::State::Done);
+    }
+
+    QObject m_context;
+    std::shared_ptr<SpeechUtterance> m_line;
+    AudioEngine::VoiceId m_voice = 0;
+    double m_volume = 1.0;
     bool m_speaking = false;
     bool m_stopped = false;
+    bool m_listening = false;
 };
 
 Speaker::SynthesizerFactory &factory()
@@ -108,7 +124,7 @@ std::unique_ptr<Speaker::Synthesizer> makeSynthesizer()
 {
     if (factory())
         return factory()();
-    return std::make_unique<QtSynthesizer>();
+    return std::make_unique<FliteSynthesizer>();
 }
 
 } // namespace
@@ -182,7 +198,7 @@ void Speaker::speakRoute()
     synth->setEngine(route.engine);
     if (m_volumeHeld)
         synth->setVolume(m_volume);
-    synth->speak(m_text, route.voiceName, rateForWordsPerMinute(wordsPerMinute));
+    synth->speak(m_text, route.voiceName, wordsPerMinute);
 }
 
 void Speaker::stop()
@@ -199,11 +215,6 @@ bool Speaker::isSpeaking() const
 QStringList Speaker::availableVoices()
 {
     return makeSynthesizer()->voiceNames();
-}
-
-double Speaker::rateForWordsPerMinute(int words)
-{
-    return std::clamp((words - normalWordsPerMinute) / normalWordsPerMinute, -1.0, 1.0);
 }
 
 void Speaker::setSynthesizerFactory(SynthesizerFactory f)

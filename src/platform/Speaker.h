@@ -17,9 +17,9 @@ public:
     virtual ~SpeakerDelegate() = default;
     // finished: true when the text was spoken to its end, false when stopped.
     virtual void speakerWithController(Speaker *speaker, bool finished) = 0;
-    // The word about to be spoken (its place in text). Qt 6.4's speech engines
-    // report no word progress, so this is never called here yet; it is kept
-    // for engines that will.
+    // The word about to be spoken (its place in text). The speech engine
+    // reports no word progress, so this is never called here yet; it is kept
+    // for an engine that will.
     virtual void speechSynthesizer(int location, int length, const QString &text)
     {
         Q_UNUSED(location);
@@ -31,22 +31,24 @@ public:
 // The program's one voice: it holds the text to speak and a voice, speaks at
 // about 160 words a minute and passes the end of each utterance to one
 // delegate. A text the engine cannot speak is asked for once more, then
-// spoken by the engine's next voice, then by the other engines installed;
-// the delegate hears one end, unfinished only when none could speak it. Every play makes a new synthesizer, so at any moment one text is
-// spoken program-wide and the last user to install itself hears the reports.
-// Main thread only.
+// spoken by the engine's next voice, then by any other engine a synthesizer
+// offers; the delegate hears one end, unfinished only when none could speak
+// it. Every play makes a new synthesizer and the line before gives way, so
+// at any moment one text is spoken program-wide and the last user to
+// install itself hears the reports. A stop reports its unfinished end before
+// it returns. Main thread only; the speech is made and played off it.
 class Speaker : public QObject
 {
     Q_OBJECT
 public:
-    // One utterance engine. The product speaks through Qt TextToSpeech; tests
-    // install engines that speak nothing.
+    // One utterance engine. The product speaks through flite into the audio
+    // engine; tests install engines that speak nothing.
     class Synthesizer
     {
     public:
         virtual ~Synthesizer() = default;
-        // voiceName: a short voice name, empty for the system's default voice.
-        virtual void speak(const QString &text, const QString &voiceName, double rate) = 0;
+        // voiceName: a short voice name, empty for the default voice.
+        virtual void speak(const QString &text, const QString &voiceName, double wordsPerMinute) = 0;
         virtual void stop() = 0;
         virtual bool isSpeaking() const = 0;
         virtual void setVolume(double volume) = 0;
@@ -61,7 +63,7 @@ public:
         // Speaks through the named engine from then on; set before speak().
         virtual void setEngine(const QString &engine) { Q_UNUSED(engine); }
         // Where to turn, in order, when the engine cannot speak a text with
-        // this voice: its next voice, then the other engines installed.
+        // this voice: its next voice, then any other engine.
         virtual QList<Route> fallbacks(const QString &voiceName) const
         {
             Q_UNUSED(voiceName);
@@ -102,11 +104,7 @@ public:
     // The short names of the voices the speech engine offers, its default first.
     static QStringList availableVoices();
 
-    // Qt's rate (-1 to 1, 0 the engine's normal pace of about 180 words a
-    // minute) nearest to the given pace.
-    static double rateForWordsPerMinute(int words);
-
-    // Tests replace the engine; empty restores Qt TextToSpeech.
+    // Tests replace the engine; empty restores flite.
     static void setSynthesizerFactory(SynthesizerFactory factory);
 
 private:

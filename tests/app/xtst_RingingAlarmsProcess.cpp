@@ -395,6 +395,139 @@ private slots:
             QVERIFY2(rungAfter <= 2, qPrintable(QStringLiteral("%1 rang after the quit").arg(rungAfter)));
     }
 
+    // A song longer than five minutes rings, and the sound server dies
+    // under it and comes back on the same socket, or freezes for five
+    // seconds: the program lives, the window says the alarm rings silently
+    // while no server answers, and the song is heard again within five
+    // seconds of one answering. While the server is frozen, Snooze hides the
+    // window at once and a quit ends the program in time.
+    void songThroughServerTrouble_data()
+    {
+        QTest::addColumn<bool>("frozen");
+        QTest::newRow("server killed and started again") << false;
+        QTest::newRow("server frozen") << true;
+    }
+    void songThroughServerTrouble()
+    {
+        QFETCH(bool, frozen);
+        if (!PulseNullSink::available())
+            QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
+        PulseNullSink sink;
+        QVERIFY(sink.ready());
+        QTemporaryDir dir;
+        const QString song = dir.filePath(QStringLiteral("song.wav"));
+        QVERIFY(PulseNullSink::writeTone(song, 330));
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
+        const QDateTime due = seedAlarms(QStringLiteral("Song"), 1, QStringLiteral("song"),
+                                         [&](AlarmObject &a, const QDateTime &) {
+                                             a.soundPath = song;
+                                             a.progressiveVolumeState = false;
+                                         });
+        QProcess &program = m_programs.start(QProcess::MergedChannels);
+        QByteArray said;
+        const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
+        CHECKED(idleBefore(due));
+        QVERIFY2(waitForRing(program, "Alarm Song rings at", due.addMSecs(tempelo_test::stretched(5000)), said),
+                 said.constData());
+        const auto heardWithin = [&](int ms) {
+            sink.startRecording();
+            const bool heard = tempelo_test::waitUntil(
+                [&] { return PulseNullSink::soundingWindows(sink.recorded()).contains(true); }, ms);
+            sink.stopRecording();
+            return heard;
+        };
+        QVERIFY(heardWithin(tempelo_test::stretched(5000)));
+        QStringList window;
+        QVERIFY(tempelo_test::waitUntil([&] { return (window = windowsNamed(QStringLiteral("Song"))).size() == 1; },
+                                        tempelo_test::stretched(5000)));
+
+        if (!frozen) {
+            sink.kill();
+            QVERIFY2(tempelo_test::waitUntil([&] { return readOn(program, said).contains("no sound output was found"); },
+                                             tempelo_test::stretched(5000)),
+                     "no word of the missing output");
+            QVERIFY(sink.restart());
+            QElapsedTimer back;
+            back.start();
+            QVERIFY2(heardWithin(5000), "not heard within 5 s of the server's return");
+            qInfo().noquote() << "heard again" << back.elapsed() << "ms after the server came back";
+            QVERIFY(tempelo_test::waitUntil([&] { return readOn(program, said).contains("is heard again"); },
+                                            tempelo_test::stretched(3000)));
+            QCOMPARE(sink.sinkInputCount(), 1);
+            QCOMPARE(program.state(), QProcess::Running);
+            qint64 took = 0;
+            CHECKED(quitInTime(program, [&] { ::kill(pid_t(program.processId()), SIGTERM); }, said, took));
+            return;
+        }
+
+        sink.freeze();
+        const auto thaw = qScopeGuard([&] { sink.thaw(); });
+        // Snooze stands left of Stop, at the bottom right of the window.
+        const QSize size = geometryOf(window.first()).size();
+        const QPoint snooze = tempelo_test::clientOrigin(window.first())
+                              + QPoint(size.width() - 24 - 110 - 12 - 55, size.height() - 25);
+        QElapsedTimer pressed;
+        pressed.start();
+        tempelo_test::click(snooze);
+        const bool hid = tempelo_test::waitUntil([&] { return windowsNamed(QStringLiteral("Song")).isEmpty(); },
+                                                 tempelo_test::stretched(5000));
+        if (!hid)
+            tempelo_test::screenshotOf(QStringLiteral("ringing"), QStringLiteral("snooze-while-frozen"));
+        QVERIFY2(hid, "Snooze did not hide the window while the server was frozen");
+        const qint64 hidden = pressed.elapsed();
+        qInfo().noquote() << "Snooze hid the window" << hidden << "ms after the click, the server frozen";
+        QVERIFY2(hidden <= tempelo_test::stretched(500), qPrintable(QStringLiteral("%1 ms").arg(hidden)));
+        QCOMPARE(program.state(), QProcess::Running);
+        qint64 took = 0;
+        CHECKED(quitInTime(program, [&] { ::kill(pid_t(program.processId()), SIGTERM); }, said, took));
+        QVERIFY2(took <= tempelo_test::stretched(3000), qPrintable(QStringLiteral("%1 ms").arg(took)));
+    }
+
+    // Eighty alarms with eighty sounds of their own ring at once: one stream
+    // on the server, the program alive, and SIGTERM ends it cleanly within
+    // three seconds; five times over.
+    void eightySoundsOneStream()
+    {
+        if (!PulseNullSink::available())
+            QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
+        PulseNullSink sink;
+        QVERIFY(sink.ready());
+        QTemporaryDir sounds;
+        const int count = 80;
+        for (int i = 0; i < count; ++i)
+            QVERIFY(PulseNullSink::writeTone(sounds.filePath(QStringLiteral("tone %1.wav").arg(i)), 2.0 + i / 50.0));
+        for (int round = 0; round < 5; ++round) {
+            QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
+            int made = 0;
+            const QDateTime due = seedAlarms(QStringLiteral("Eighty"), count, QStringLiteral("Alarm Clock"),
+                                             [&](AlarmObject &a, const QDateTime &) {
+                                                 a.soundName = QStringLiteral("tone %1").arg(made++);
+                                                 a.soundPath = sounds.filePath(a.soundName + QStringLiteral(".wav"));
+                                             });
+            QProcess &program = m_programs.start(QProcess::MergedChannels);
+            QByteArray said;
+            const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
+            CHECKED(idleBefore(due));
+            QVERIFY2(waitForRing(program, " rings at", due.addMSecs(tempelo_test::stretched(5000)), said),
+                     said.constData());
+            QVERIFY(tempelo_test::waitUntil([&] { return int(readOn(program, said).count(" rings at ")) == count; },
+                                            tempelo_test::stretched(60000)));
+            QVERIFY(tempelo_test::waitUntil([&] { return sink.sinkInputCount() >= 1; }, tempelo_test::stretched(5000)));
+            int most = 0;
+            for (int look = 0; look < 5; ++look) {
+                most = std::max(most, sink.sinkInputCount());
+                QTest::qWait(200);
+            }
+            qInfo().noquote() << "round" << round + 1 << ":" << most << "sound streams with" << count << "ringing";
+            QCOMPARE(most, 1);
+            QCOMPARE(program.state(), QProcess::Running);
+            qint64 took = 0;
+            CHECKED(quitInTime(program, [&] { ::kill(pid_t(program.processId()), SIGTERM); }, said, took));
+            QVERIFY2(took <= tempelo_test::stretched(3000), qPrintable(QStringLiteral("%1 ms").arg(took)));
+            m_programs.killAll();
+        }
+    }
+
     // An alarm every minute rings three times in a row with nothing else
     // happening, and is heard through each ringing until it stops by itself.
     void intervalAlarmRingsEveryMinute()

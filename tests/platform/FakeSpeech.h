@@ -14,7 +14,7 @@ public:
     {
         QString text;
         QString voiceName;
-        double rate = 0;
+        double wordsPerMinute = 0;
         QString engine; // empty: the default engine
     };
 
@@ -35,11 +35,11 @@ public:
             if (m_owner->m_live == this)
                 m_owner->m_live = nullptr;
         }
-        void speak(const QString &text, const QString &voiceName, double rate) override
+        void speak(const QString &text, const QString &voiceName, double wordsPerMinute) override
         {
             m_speaking = true;
             if (m_owner)
-                m_owner->spoken.append({text, voiceName, rate, m_engine});
+                m_owner->spoken.append({text, voiceName, wordsPerMinute, m_engine});
         }
         void setEngine(const QString &engine) override { m_engine = engine; }
         QList<Route> fallbacks(const QString &) const override

@@ -1,11 +1,10 @@
 #include "FakeSpeech.h"
+#include "PulseNullSink.h"
 #include "TestMain.h"
 
+#include "platform/AudioEngine.h"
 #include "platform/Speaker.h"
-
-#include <QSet>
-#include <QTextToSpeech>
-#include <QVoice>
+#include "platform/SpeechSynthesis.h"
 
 namespace tst_Speaker {
 
@@ -34,26 +33,21 @@ private slots:
         QCOMPARE(speaker.voice(), QStringLiteral("com.apple.speech.synthesis.voice.Alex"));
     }
 
-    // The voices offered are the installed engine's own, its default first,
-    // each once: none the engine lacks.
+    // The voices offered are the speech engine's own, its default first,
+    // each once: the names the voice menus showed before, so a choice made
+    // then still names a voice.
     void availableVoicesAreTheEnginesOwn()
     {
-        QTextToSpeech engine;
-        const QList<QVoice> installed = engine.availableVoices();
-        if (installed.isEmpty())
-            QSKIP("no speech engine with voices is installed");
         const QStringList voices = Speaker::availableVoices();
-        QCOMPARE(voices.value(0), engine.voice().name());
-        QStringList names;
-        for (const QVoice &voice : installed)
-            names << voice.name();
-        names.removeDuplicates();
-        QCOMPARE(QSet<QString>(voices.cbegin(), voices.cend()), QSet<QString>(names.cbegin(), names.cend()));
-        QCOMPARE(voices.size(), names.size());
+        QCOMPARE(voices, SpeechSynthesis::voiceNames());
+        QCOMPARE(voices, (QStringList{"awb", "slt", "rms", "kal16", "kal"}));
+        FakeSpeech speech;
+        speech.voices = QStringList{"b", "a"};
+        QCOMPARE(Speaker::availableVoices(), speech.voices);
     }
 
-    // A fresh speaker says its default text with the chosen voice's short name,
-    // a little slower than the engines' normal pace.
+    // A fresh speaker says its default text with the chosen voice's short name
+    // at 160 words a minute.
     void playSpeaksTheTextWithTheVoiceAtTheFixedRate()
     {
         FakeSpeech speech;
@@ -62,8 +56,7 @@ private slots:
         QCOMPARE(speech.spoken.size(), 1);
         QCOMPARE(speech.spoken[0].text, QStringLiteral("Anna has apples."));
         QCOMPARE(speech.spoken[0].voiceName, QStringLiteral("Alex"));
-        QCOMPARE(speech.spoken[0].rate, Speaker::rateForWordsPerMinute(160));
-        QVERIFY(speech.spoken[0].rate < 0 && speech.spoken[0].rate > -0.5);
+        QCOMPARE(speech.spoken[0].wordsPerMinute, 160.0);
         QVERIFY(speaker.isSpeaking());
 
         speaker.playWithDefaultVoice();
@@ -163,6 +156,46 @@ private slots:
         speaker.setVolume(30);
         QCOMPARE(speech.volumes, QList<double>{30});
         QCOMPARE(speaker.volume(), 30.0f);
+    }
+
+    // The quote's play button pressed again and again and spoken alarms
+    // arriving meanwhile, 0.2 s apart, through real flite into the one
+    // audio engine and a sound server of the test's own: the program
+    // lives, one flite engine made every line, each line gave way to the
+    // next, the last one's end reaches its delegate as spoken to its end,
+    // the server heard speech, and nothing stays open on it afterwards.
+    void linesAskedInQuickSuccession()
+    {
+        if (!PulseNullSink::available())
+            QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
+        PulseNullSink server;
+        QVERIFY(server.ready());
+        server.startRecording();
+        Speaker &voice = speaker();
+        RecordingDelegate delegate;
+        voice.setDelegate(&delegate);
+        for (int i = 0; i < 10; ++i) {
+            if (i % 2) {
+                voice.setText(QStringLiteral("\"Quote number %1 of the hour.\"").arg(i));
+                voice.setVoice(QStringLiteral("Alex"));
+                voice.play();
+            } else {
+                voice.setText(QStringLiteral("Wake up, it is alarm number %1.").arg(i));
+                voice.playWithDefaultVoice();
+            }
+            QVERIFY(voice.isSpeaking());
+            QTest::qWait(200);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!voice.isSpeaking(), 30000);
+        QCOMPARE(delegate.ends, QList<bool>{true});
+        QCOMPARE(SpeechSynthesis::enginesStarted(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(AudioEngine::instance().voiceCount(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.sinkInputCount(), 0, 10000);
+        const QList<bool> windows = PulseNullSink::soundingWindows(server.stopRecording());
+        // The last line alone lasts well over a second.
+        const qsizetype sounding = windows.count(true);
+        QVERIFY2(sounding * 10 > 1000, qPrintable(QStringLiteral("%1 ms of speech").arg(sounding * 10)));
+        voice.setDelegate(nullptr);
     }
 };
 

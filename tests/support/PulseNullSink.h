@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <utility>
 
@@ -48,6 +49,7 @@ public:
             m_recorder.kill();
             m_recorder.waitForFinished(1000);
         }
+        thaw();
         m_server.terminate();
         if (!m_server.waitForFinished(3000))
             m_server.kill();
@@ -65,6 +67,17 @@ public:
     {
         m_server.kill();
         m_server.waitForFinished(5000);
+    }
+    // The server stops answering, as a frozen one does, and goes on.
+    void freeze()
+    {
+        if (m_server.state() == QProcess::Running)
+            ::kill(pid_t(m_server.processId()), SIGSTOP);
+    }
+    void thaw()
+    {
+        if (m_server.state() == QProcess::Running)
+            ::kill(pid_t(m_server.processId()), SIGCONT);
     }
     // A server again at the same place, as a restarted desktop's comes back.
     bool restart()

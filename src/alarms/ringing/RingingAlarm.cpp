@@ -1,8 +1,9 @@
 #include "alarms/ringing/RingingAlarm.h"
 
 #include "alarms/AlarmsController.h"
-#include "alarms/sound/MediaPlayer.h"
+#include "alarms/sound/EngineSoundPlayer.h"
 #include "alarms/sound/Ringtones.h"
+#include "platform/AudioEngine.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -34,11 +35,11 @@ RingingAlarm::PlayerFactory &playerFactory()
     return f;
 }
 
-// Qt Multimedia crashes playing where no sound server answers. A test's
-// players are their own output.
+// What the audio engine last found; it asks the server on its own thread,
+// never here. A test's players are their own output.
 bool soundOutputFound()
 {
-    return playerFactory() || MediaPlayer::outputAvailable();
+    return playerFactory() || !AudioEngine::instance().outputMissing();
 }
 
 RingingAlarm::TimerFactory &timerFactory()
@@ -53,14 +54,14 @@ std::unique_ptr<RingingAlarm::Player> RingingAlarm::makePlayer()
 {
     if (playerFactory())
         return playerFactory()();
-    return std::make_unique<MediaPlayer>();
+    return std::make_unique<EngineSoundPlayer>();
 }
 
 std::unique_ptr<RingingAlarm::Player> RingingAlarm::makeRingingPlayer()
 {
-    if (playerFactory())
-        return playerFactory()();
-    return std::make_unique<MediaPlayer>(MediaPlayer::Sharing::shared);
+    // Every sound is a voice of the one engine: alarms with the same file
+    // share its stream as all the others do.
+    return makePlayer();
 }
 
 namespace {
@@ -90,6 +91,13 @@ RingingAlarm::RingingAlarm(const AlarmObject &alarm, QObject *parent)
       m_soundCustomIntervalTimer(makeTimer()), m_timerToClose(makeTimer()), m_snoozeTimer(makeTimer()),
       m_presenceTimer(makeTimer())
 {
+    // A spoken message has no player of its own to hear that the output
+    // went or came back.
+    if (!playerFactory())
+        connect(&AudioEngine::instance(), &AudioEngine::outputMissingChanged, this, [this](bool missing) {
+            if (m_ringing && !(m_currentSound && m_currentSound->isPlaying()))
+                setSoundOutputMissing(missing);
+        });
 }
 
 RingingAlarm::~RingingAlarm()
@@ -132,6 +140,10 @@ void RingingAlarm::runFromSnooze()
 
 bool RingingAlarm::startRinging()
 {
+    // Sound and speech play through the engine: it looks for the server
+    // now, and the window says what it found.
+    if (!playerFactory() && (m_alarm.soundType >= 0 && m_alarm.soundType <= 2))
+        AudioEngine::instance().lookForOutput();
     switch (m_alarm.soundType) {
     case 0:
         m_shouldPlaySoundAfterVoice = false;
@@ -286,7 +298,6 @@ void RingingAlarm::playAlarmVoice()
     if (speaker().isSpeaking())
         speaker().stop();
     speaker().setDelegate(this);
-    // The voice may still reach a server of its own; the window says anyway.
     setSoundOutputMissing(!soundOutputFound());
     if (m_alarm.voiceMessage.isEmpty()) {
         playAlarmSound();
@@ -429,6 +440,11 @@ int RingingAlarm::activeTimerCount() const
 void RingingAlarm::setPlayerFactory(PlayerFactory factory)
 {
     playerFactory() = std::move(factory);
+}
+
+bool RingingAlarm::usesTestPlayers()
+{
+    return bool(playerFactory());
 }
 
 void RingingAlarm::setTimerFactory(TimerFactory factory)

@@ -95,6 +95,7 @@ public:
 
     // Tests replace the player and the timers; empty restores the product's.
     static void setPlayerFactory(PlayerFactory factory);
+    static bool usesTestPlayers();
     static void setTimerFactory(TimerFactory factory);
 
     // SpeakerDelegate

@@ -1,7 +1,7 @@
 #include "alarms/ringing/RunningAlarms.h"
 
 #include "alarms/ringing/RingingAlarm.h"
-#include "alarms/sound/DecodedSoundLoop.h"
+#include "platform/AudioEngine.h"
 #include "platform/SystemVolumeManager.h"
 
 #include <QApplication>
@@ -12,6 +12,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <optional>
 #include <utility>
 
@@ -65,6 +69,74 @@ struct HeldOutput
     SystemVolumeManager::OutputState audible;
 };
 
+// Raises the output while anything sounds and gives it back after; `held`
+// says which of the two is done.
+void holdOutput(HeldOutput &output, bool sounding)
+{
+    if (sounding && !output.held) {
+        output.held = true;
+        output.before = SystemVolumeManager::makeAudible(RunningAlarms::minimumOutputVolume, &output.audible);
+    } else if (!sounding && output.held) {
+        const HeldOutput was = std::exchange(output, {});
+        if (was.before)
+            SystemVolumeManager::restore(*was.before, was.audible);
+    }
+}
+
+// The output's volume belongs to the sound server: it is raised and given
+// back on a thread of its own, so a server that is frozen holds no button
+// and no quit. Only the latest wish counts. Never destroyed: a thread held
+// by a frozen server may still use it at exit.
+class OutputKeeper
+{
+public:
+    static OutputKeeper &instance()
+    {
+        static auto *keeper = new OutputKeeper;
+        return *keeper;
+    }
+    void want(bool sounding)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_wanted = sounding;
+        m_wake.notify_all();
+    }
+    // Waits a moment for the output to be as last wished (at a quit).
+    void settle(std::chrono::milliseconds most)
+    {
+        std::unique_lock lock(m_mutex);
+        m_wake.wait_for(lock, most, [this] { return m_done == m_wanted && !m_busy; });
+    }
+
+private:
+    OutputKeeper()
+    {
+        std::thread([this] { run(); }).detach();
+    }
+    void run()
+    {
+        HeldOutput output;
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_wanted != m_done; });
+            const bool wanted = m_wanted;
+            m_busy = true;
+            lock.unlock();
+            holdOutput(output, wanted);
+            lock.lock();
+            m_busy = false;
+            m_done = wanted;
+            m_wake.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_wanted = false;
+    bool m_done = false;
+    bool m_busy = false;
+};
+
 HeldOutput &heldOutput()
 {
     static HeldOutput output;
@@ -80,15 +152,11 @@ void updateOutput()
     bool sounding = false;
     for (const Entry &e : std::as_const(entries()))
         sounding = sounding || (e.ringing && e.ringing->isSounding());
-    HeldOutput &output = heldOutput();
-    if (sounding && !output.held) {
-        output.held = true;
-        output.before = SystemVolumeManager::makeAudible(RunningAlarms::minimumOutputVolume, &output.audible);
-    } else if (!sounding && output.held) {
-        const HeldOutput was = std::exchange(output, {});
-        if (was.before)
-            SystemVolumeManager::restore(*was.before, was.audible);
-    }
+    // Tests' outputs answer at once, and are looked at at once.
+    if (RingingAlarm::usesTestPlayers())
+        holdOutput(heldOutput(), sounding);
+    else
+        OutputKeeper::instance().want(sounding);
 }
 
 void repositionRunningAlarmWindows()
@@ -281,7 +349,10 @@ void RunningAlarms::shutDown()
     Waiting &w = waiting();
     w.shutDown = true;
     w.alarms.clear();
-    DecodedSoundLoop::stopAllSoon();
+    // The sound ends first, in bounded time whatever the server does; the
+    // players let go of voices the engine no longer holds.
+    if (!RingingAlarm::usesTestPlayers())
+        AudioEngine::instance().shutDown();
     const QList<Entry> list = std::exchange(entries(), {});
     for (const Entry &e : list) {
         if (e.ringing) {
@@ -292,6 +363,9 @@ void RunningAlarms::shutDown()
         delete e.window.data();
     }
     updateOutput();
+    // The user's volume back, unless the server does not answer.
+    if (!RingingAlarm::usesTestPlayers())
+        OutputKeeper::instance().settle(std::chrono::milliseconds(300));
 }
 
 QList<RingingAlarm *> RunningAlarms::running()

@@ -15,7 +15,7 @@ struct Ringtone
 };
 
 // Sounds of the freedesktop sound theme (Debian: sound-theme-freedesktop),
-// Ogg Vorbis, which Qt Multimedia plays as they are. The first is the
+// Ogg Vorbis, which the decoder plays as they are. The first is the
 // fallback.
 constexpr std::array<Ringtone, 8> table{{
     {"Alarm Clock", "alarm-clock-elapsed.oga"},

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-// One sound being played. The product plays through Qt Multimedia
-// (MediaPlayer); tests install players that play nothing.
+// One sound being played. The product plays it as a voice of the audio
+// engine (EngineSoundPlayer); tests install players that play nothing.
 class SoundPlayer
 {
 public:

@@ -1,28 +1,25 @@
 #include "alarms/sounds/CustomSoundImport.h"
 
-#include "alarms/sound/MultimediaBackend.h"
+#include "platform/AudioEngine.h"
 #include "platform/FileWriter.h"
+#include "platform/SoundDecoder.h"
 #include "platform/UserFile.h"
 
-#include <QAudioBuffer>
-#include <QAudioDecoder>
 #include <QDebug>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <QTimer>
-#include <QUrl>
+
+#include <vector>
 
 #include <unistd.h>
 
 namespace {
 
 // Enough decoded sound to tell a real stream from a few frames a decoder
-// found by chance in noise.
-constexpr qint64 kEnoughMicroseconds = 100'000;
+// found by chance in noise: a tenth of a second.
+constexpr qsizetype kEnoughFrames = AudioEngine::sampleRate / 10;
 constexpr qint64 kChunk = 1024 * 1024;
-constexpr int kCancelPollMs = 50;
 
 } // namespace
 
@@ -41,8 +38,6 @@ bool CustomSoundImport::start(const QString &source, const QString &destination)
 {
     if (m_thread)
         return false;
-    // The player's own backend, which Qt picks once for the whole program.
-    MultimediaBackend::choose();
     auto cancel = std::make_shared<std::atomic_bool>(false);
     auto outcome = std::make_shared<Outcome>(Outcome::Cancelled);
     m_cancel = cancel;
@@ -111,54 +106,30 @@ CustomSoundImport::Outcome CustomSoundImport::run(const QString &source, const Q
 
 bool CustomSoundImport::decodes(const QString &path, const std::atomic_bool &cancel)
 {
-    QAudioDecoder decoder;
-    if (!decoder.isSupported()) {
-        // Nothing here can tell; the ringing falls back to a shipped sound
-        // if the file turns out silent.
-        qWarning() << "No audio decoder to check sound files with";
-        return true;
-    }
-    QEventLoop loop;
-    bool settled = false;
-    bool good = false;
-    qint64 decoded = 0;
-    const auto settle = [&](bool result) {
-        if (settled)
-            return;
-        settled = true;
-        good = result;
-        loop.quit();
-    };
-    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, [&] {
-        const QAudioBuffer buffer = decoder.read();
-        if (buffer.isValid() && buffer.frameCount() > 0)
-            decoded += buffer.duration();
-        if (decoded >= kEnoughMicroseconds)
-            settle(true);
-    });
-    // A short sound ends before it has given enough.
-    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, [&] { settle(decoded > 0); });
-    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop,
-                     [&](QAudioDecoder::Error) { settle(false); });
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, &loop, [&] { settle(false); });
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (cancel)
-            settle(false);
-    });
-    decoder.setSource(QUrl::fromLocalFile(path));
-    decoder.start();
-    if (decoder.error() != QAudioDecoder::NoError)
+    QString reason;
+    const std::unique_ptr<SampleSource> source = SoundDecoder::open(path, &reason, &cancel);
+    if (!source) {
+        if (!cancel)
+            qWarning().noquote() << "Not a sound:" << path << "-" << reason;
         return false;
-    timeout.start(probeMilliseconds);
-    poll.start(kCancelPollMs);
-    if (!settled)
-        loop.exec();
-    decoder.stop();
-    QObject::disconnect(&decoder, nullptr, &loop, nullptr);
-    return good;
+    }
+    // Enough of it must decode: a few frames a decoder found by chance in
+    // noise are no sound, while a short sound may end sooner.
+    std::vector<float> piece(size_t(kEnoughFrames) * AudioEngine::channels);
+    qsizetype decoded = 0;
+    while (decoded < kEnoughFrames && !source->atEnd() && !cancel) {
+        const qsizetype got = source->read(piece.data(), kEnoughFrames - decoded);
+        if (got == 0)
+            break;
+        decoded += got;
+    }
+    if (cancel)
+        return false;
+    if (!source->error().isEmpty()) {
+        qWarning().noquote() << "Not a sound:" << path << "-" << source->error();
+        return false;
+    }
+    return decoded >= kEnoughFrames || (source->atEnd() && decoded > 0);
 }
 
 QString CustomSoundImport::messageFor(Outcome outcome)

@@ -20,9 +20,6 @@ public:
     // An alarm sound is seconds long; a larger file is a film or an album,
     // which would only fill the data folder.
     static constexpr qint64 maximumBytes = 50LL * 1024 * 1024;
-    // A decoder that gives no sound in this time never will: a damaged or
-    // foreign file leaves it waiting rather than failing.
-    static constexpr int probeMilliseconds = 4000;
 
     enum class Outcome { Copied, TooLarge, NotASound, CopyFailed, Cancelled };
     Q_ENUM(Outcome)
@@ -39,7 +36,8 @@ public:
 
     // What the thread runs, blocking.
     static Outcome run(const QString &source, const QString &destination, const std::atomic_bool &cancel);
-    // Whether the player's decoder gets real sound out of the file.
+    // Whether the decoder the alarms play through gets real sound out of
+    // the file; a set `cancel` ends it early with false.
     static bool decodes(const QString &path, const std::atomic_bool &cancel);
     // What the user is told when a file is refused; empty for Copied and Cancelled.
     static QString messageFor(Outcome outcome);

@@ -51,8 +51,9 @@ private slots:
         AlarmsController::setStopRingingHandler([](const QString &uuid) { RunningAlarms::stopRinging(uuid); });
 
         RunningAlarms::ring(a);
-        QVERIFY(!server.sinkMuted());
-        QCOMPARE(server.sinkVolume(), 20);
+        // Set on a thread of its own, which a frozen server may hold.
+        QTRY_VERIFY_WITH_TIMEOUT(!server.sinkMuted(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.sinkVolume(), 20, 5000);
         RingingAlarm *ringing = RunningAlarms::running().value(0);
         QVERIFY(ringing);
         QTRY_VERIFY_WITH_TIMEOUT(server.sinkInputCount() == 1, 10000);
@@ -64,8 +65,8 @@ private slots:
         QVERIFY(server.sinkInputVolume() >= streamEarly);
 
         ringing->stopAlarmAction();
-        QVERIFY(server.sinkMuted());
-        QCOMPARE(server.sinkVolume(), 5);
+        QTRY_VERIFY_WITH_TIMEOUT(server.sinkMuted(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.sinkVolume(), 5, 5000);
         ringing->stopAlarmAction();
         QVERIFY(RunningAlarms::running().isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -5,8 +5,8 @@
 #include "alarms/ringing/RingingAlarm.h"
 #include "alarms/ringing/RingingAlarmWindow.h"
 #include "alarms/ringing/RunningAlarms.h"
-#include "alarms/sound/DecodedSoundLoop.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 
@@ -106,7 +106,8 @@ private slots:
         const QList<RingingAlarm *> ringing = RunningAlarms::running();
         QCOMPARE(ringing.size(), 2);
         const auto bothPlay = [&] {
-            return ringing[0]->isSoundPlaying() && ringing[1]->isSoundPlaying() && m_server->sinkInputCount() == 2;
+            // Both sounds are voices of the program's one stream.
+            return ringing[0]->isSoundPlaying() && ringing[1]->isSoundPlaying() && m_server->sinkInputCount() == 1;
         };
         QTRY_VERIFY_WITH_TIMEOUT(bothPlay(), 10000);
         for (int round = 0; round < 2; ++round) {
@@ -122,21 +123,18 @@ private slots:
     }
 
     // The sound server dies while an alarm rings: it rings on silently, its
-    // window says so, and it is heard again once a server answers, whether
-    // it plays from memory or, too long for that, through the media player.
-    // Qt's media player may reach only a server back within its one look
-    // three seconds on; one back later may leave it silent, but alive.
+    // window says so, and it is heard again within seconds of a server
+    // answering, for a short sound and for a song longer than five minutes,
+    // whether the server comes back at once or later.
     void lostServerComesBack_data()
     {
         QTest::addColumn<double>("seconds");
         QTest::addColumn<int>("downMs");
-        // Whether it must be heard again.
         QTest::addColumn<bool>("heardAgain");
-        const double tooLong = DecodedSoundLoop::longestSeconds + 2;
-        QTest::newRow("sound from memory, server back at once") << 2.0 << 0 << true;
-        QTest::newRow("sound from memory, server back later") << 2.0 << 5000 << true;
-        QTest::newRow("sound too long to hold, server back at once") << tooLong << 0 << true;
-        QTest::newRow("sound too long to hold, server back later") << tooLong << 5000 << false;
+        QTest::newRow("short sound, server back at once") << 2.0 << 0 << true;
+        QTest::newRow("short sound, server back later") << 2.0 << 5000 << true;
+        QTest::newRow("song, server back at once") << 330.0 << 0 << true;
+        QTest::newRow("song, server back later") << 330.0 << 5000 << true;
     }
     void lostServerComesBack()
     {
@@ -173,10 +171,13 @@ private slots:
             QCOMPARE(window->outputNotice()->isVisible(), ringing->soundOutputMissing());
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!ringing->soundOutputMissing() && ringing->isSoundPlaying(), 20000);
+        QElapsedTimer back;
+        back.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!ringing->soundOutputMissing() && ringing->isSoundPlaying(), 5000);
         QVERIFY(!window->outputNotice()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 1, 10000);
-        QVERIFY(heardWithin(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 1, 5000);
+        QVERIFY(heardWithin(int(std::max<qint64>(5000 - back.elapsed(), 1000))));
+        qInfo() << "heard again" << back.elapsed() << "ms after the server came back";
         QVERIFY(ringing->isSounding());
     }
 };

@@ -11,9 +11,9 @@
 
 namespace tst_RingingWithoutSoundServer {
 
-// The real player where no sound server answers: Qt Multimedia would crash
-// the program in its audio thread. The alarm rings anyway, silently, its
-// window saying why, and the program lives on.
+// The real player where no sound server answers. The alarm rings anyway,
+// silently, its window saying why as soon as the engine found no server,
+// and the program lives on.
 class TestRingingWithoutSoundServer : public QObject
 {
     Q_OBJECT
@@ -78,11 +78,12 @@ private slots:
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QVERIFY(ringing->isSounding());
+        QTRY_VERIFY_WITH_TIMEOUT(ringing->soundOutputMissing(), 5000);
         QVERIFY(!ringing->isSoundPlaying());
-        QVERIFY(ringing->soundOutputMissing());
         QVERIFY(window->outputNotice()->isVisible());
         QVERIFY(window->outputNotice()->text().contains(QLatin1String("No sound output")));
-        // Qt's audio thread took the program down within a moment of play.
+        // A player that crashes without a server does so within a moment of
+        // play: a bounded watch.
         QTest::qWait(2000);
         QVERIFY(ringing->isSounding());
         ringing->stopAlarmAction();

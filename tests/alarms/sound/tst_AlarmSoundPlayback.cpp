@@ -5,7 +5,6 @@
 #include "alarms/ringing/RingingAlarm.h"
 #include "alarms/sound/Ringtones.h"
 #include "alarms/ringing/RunningAlarms.h"
-#include "alarms/sound/DecodedSoundLoop.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,8 +15,7 @@
 namespace tst_AlarmSoundPlayback {
 
 // Real sounds through the real player into a sound server of the test's own,
-// heard on its monitor. One server for the whole program: Qt Multimedia
-// keeps its first connection.
+// heard on its monitor.
 class TestAlarmSoundPlayback : public QObject
 {
     Q_OBJECT
@@ -107,30 +105,89 @@ private slots:
         ringing.closeRingingWindow();
     }
 
-    // A song longer than a minute turns from its end to its start with no
-    // gap either, and its stream goes when the alarm stops.
+    // A file of a minute and more, and a song longer than five minutes,
+    // turns from its end to its start with no gap, turn after turn; and its
+    // stream goes when the alarm stops.
+    void longSoundLoopsWithoutAGap_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("75 s") << 75.0;
+        QTest::newRow("330 s") << 330.0;
+    }
     void longSoundLoopsWithoutAGap()
     {
-        const double seconds = 62;
+        QFETCH(double, seconds);
+        const std::unique_ptr<RingingAlarm::Player> sound = RingingAlarm::makeRingingPlayer();
+        QVERIFY(sound->load(tone(seconds)));
+        sound->setLooping(true);
+        sound->setVolume(0.8);
+        sound->play();
+        QTRY_VERIFY_WITH_TIMEOUT(sound->position() > 0.1, 10000);
+        QCOMPARE(sound->duration(), seconds);
+        for (int turn = 0; turn < 2; ++turn) {
+            // Close to the end, then through the turn and a second past it.
+            sound->setPosition(seconds - 1.5);
+            QTRY_VERIFY_WITH_TIMEOUT(sound->position() >= seconds - 1.5 && sound->position() < seconds - 1.0, 5000);
+            m_server->startRecording();
+            QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::recordedMs(m_server->recorded()) >= 2500, 15000);
+            const QByteArray recorded = m_server->stopRecording();
+            QTRY_VERIFY_WITH_TIMEOUT(sound->position() < 5, 5000);
+            const int longestGap = PulseNullSink::longestGapMs(recorded);
+            qInfo().noquote() << "longest silence through turn" << turn + 1 << ":" << longestGap << "ms";
+            QVERIFY2(longestGap <= 20, qPrintable(QStringLiteral("a gap of %1 ms").arg(longestGap)));
+        }
+        QVERIFY(sound->isPlaying());
+        sound->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 0, 5000);
+    }
+
+    // The ringing's ramp: from 0.10 up to the alarm's volume over fifteen
+    // seconds, a step each second, heard so on the monitor.
+    void rampHeardFromTenPercentToTheVolume()
+    {
         AlarmsFixture alarms;
-        RingingAlarm ringing(soundAlarm(alarms, QStringLiteral("song"), tone(seconds)));
+        AlarmObject a = AlarmsFixture::alarm(QStringLiteral("ramp"), 7, 0);
+        a.soundName = QStringLiteral("ramp");
+        a.soundPath = tone(20.0);
+        a.volume = 70;
+        a.progressiveVolumeState = true;
+        RingingAlarm ringing(alarms.add(a));
         m_server->startRecording();
         ringing.runAlarm();
         qsizetype first = -1;
         QTRY_VERIFY_WITH_TIMEOUT((first = PulseNullSink::soundingWindows(m_server->recorded()).indexOf(true)) >= 0,
-                                 15000);
-        // Through the turn and two seconds past it.
-        const qsizetype wanted = first * 10 + qsizetype((seconds + 2) * 1000);
-        QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::recordedMs(m_server->recorded()) >= wanted, int(seconds + 30) * 1000);
+                                 10000);
+        const qsizetype firstByte = first * 10 * PulseNullSink::recordingRate / 1000 * 4;
+        const qsizetype secondBytes = qsizetype(PulseNullSink::recordingRate) * 4;
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->recorded().size() >= firstByte + 17 * secondBytes, 30000);
         const QByteArray recorded = m_server->stopRecording();
-        const int longestGap
-            = PulseNullSink::longestGapMs(recorded.mid(first * 10 * PulseNullSink::recordingRate / 1000 * 4));
-        qInfo().noquote() << "longest silence through the turn:" << longestGap << "ms";
-        QVERIFY2(longestGap <= 50, qPrintable(QStringLiteral("a gap of %1 ms").arg(longestGap)));
-        QVERIFY(ringing.isSoundPlaying());
-        ringing.stopAlarm();
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 0, 5000);
         ringing.closeRingingWindow();
+        // The tone's peak is 8000: the loudness of the first 200 ms, then of
+        // the middle of each second.
+        const auto loudness = [&](qsizetype from, qsizetype bytes) {
+            const QByteArray part = recorded.mid(from, bytes);
+            const auto *samples = reinterpret_cast<const qint16 *>(part.constData());
+            int peak = 0;
+            for (qsizetype i = 0; i < part.size() / 2; ++i)
+                peak = std::max(peak, qAbs(int(samples[i])));
+            return peak / 8000.0;
+        };
+        const double start = loudness(firstByte, secondBytes / 5);
+        QList<double> heard;
+        for (int second = 0; second < 17; ++second)
+            heard << loudness(firstByte + second * secondBytes + secondBytes / 4, secondBytes / 2);
+        qInfo() << "volume heard first" << start << "then each second" << heard;
+        QVERIFY2(std::abs(start - 0.10) < 0.02, qPrintable(QString::number(start)));
+        // Four points a second, whichever part of a second the recording
+        // started in, up to 0.70 and no further.
+        int rising = 0;
+        for (int second = 1; second < 17; ++second) {
+            const double step = heard[second] - heard[second - 1];
+            QVERIFY2(step > -0.01 && step < 0.05, qPrintable(QStringLiteral("%1 at %2 s").arg(step).arg(second)));
+            rising += step > 0.03 ? 1 : 0;
+        }
+        QVERIFY2(rising >= 13 && rising <= 15, qPrintable(QString::number(rising)));
+        QVERIFY2(std::abs(heard[16] - 0.70) < 0.03, qPrintable(QString::number(heard[16])));
     }
 
     // A sound is heard at the volume it is given from its first sample on:
@@ -179,8 +236,8 @@ private slots:
     void soundStartsWhereTheStretchDoes_data()
     {
         QTest::addColumn<double>("seconds");
-        QTest::newRow("held") << 1.0;
-        QTest::newRow("too long to hold") << double(DecodedSoundLoop::longestSeconds + 10);
+        QTest::newRow("short") << 1.0;
+        QTest::newRow("song") << 330.0;
     }
     void soundStartsWhereTheStretchDoes()
     {
@@ -261,8 +318,8 @@ private slots:
         ringing.closeRingingWindow();
     }
 
-    // Alarms that ring together with one sound are one stream; another
-    // sound is another. The stream plays while any of them rings.
+    // Alarms that ring together are one stream, whatever their sounds. The
+    // stream plays while any of them rings.
     void oneStreamPerSound()
     {
         AlarmsFixture alarms;
@@ -272,7 +329,8 @@ private slots:
             RunningAlarms::ring(soundAlarm(alarms, QStringLiteral("same %1").arg(i), shared));
         QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 1, 10000);
         RunningAlarms::ring(soundAlarm(alarms, QStringLiteral("other"), tone(0.8)));
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(RunningAlarms::running().last()->isSoundHeard(), 10000);
+        QCOMPARE(m_server->sinkInputCount(), 1);
 
         QList<RingingAlarm *> running = RunningAlarms::running();
         QCOMPARE(running.size(), 21);
@@ -280,7 +338,7 @@ private slots:
         for (int i = 0; i < 19; ++i)
             running[i]->stopAlarmAction();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 1, 10000);
+        QCOMPARE(m_server->sinkInputCount(), 1);
         QVERIFY(running[19]->isSoundPlaying());
         m_server->startRecording();
         QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::soundingWindows(m_server->recorded()).contains(true), 8000);

@@ -381,24 +381,20 @@ private slots:
         QCOMPARE(QDir(ringtonesFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
     }
 
-    // Closing the list while a file is checked ends the check at once and
-    // leaves nothing behind.
+    // Closing the list while a file is checked or copied ends the work at
+    // once and leaves nothing behind. The check takes moments, so the list
+    // closes as soon as the add began.
     void closingWhileAddingLeavesNothing()
     {
         SoundWorld w;
-        QByteArray noise(20000, Qt::Uninitialized);
-        QRandomGenerator random(7);
-        for (char &c : noise)
-            c = char(random.bounded(256));
-        const QString path = QDir(w.dir.path()).filePath(QStringLiteral("Noise.mp3"));
-        writeFile(path, noise);
+        const QString path = QDir(w.dir.path()).filePath(QStringLiteral("Long.wav"));
+        QVERIFY(tempelo_test::writeSparseWav(path, 45LL * 1024 * 1024));
         QElapsedTimer elapsed;
         {
             AlarmCustomSoundTable table;
             w.nextChoice = path;
             table.addButtonAction();
             QVERIFY(table.isAdding());
-            QTest::qWait(100);
             elapsed.start();
         }
         QVERIFY2(elapsed.elapsed() < 1000, qPrintable(QString::number(elapsed.elapsed())));

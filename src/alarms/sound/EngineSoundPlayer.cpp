@@ -1,0 +1,161 @@
+#include "alarms/sound/EngineSoundPlayer.h"
+
+#include "platform/SoundDecoder.h"
+#include "platform/UserFile.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QHash>
+#include <QObject>
+
+// Routes the engine's reports to the player of each voice.
+class EngineSoundPlayer::Reports final : public QObject
+{
+public:
+    static Reports &instance()
+    {
+        static Reports reports;
+        return reports;
+    }
+
+    QHash<AudioEngine::VoiceId, EngineSoundPlayer *> players;
+
+private:
+    Reports()
+    {
+        AudioEngine &engine = AudioEngine::instance();
+        connect(&engine, &AudioEngine::durationKnown, this, [this](AudioEngine::VoiceId voice, double seconds) {
+            if (EngineSoundPlayer *p = players.value(voice)) {
+                p->m_duration = seconds;
+                if (voice == p->m_measure)
+                    players.remove(std::exchange(p->m_measure, 0));
+                if (p->durationKnown)
+                    p->durationKnown(seconds);
+            }
+        });
+        connect(&engine, &AudioEngine::finished, this, [this](AudioEngine::VoiceId voice) {
+            if (EngineSoundPlayer *p = players.value(voice); p && voice == p->m_voice) {
+                p->ended();
+                if (p->didFinish)
+                    p->didFinish();
+            }
+        });
+        connect(&engine, &AudioEngine::failed, this, [this](AudioEngine::VoiceId voice, const QString &reason) {
+            EngineSoundPlayer *p = players.value(voice);
+            if (!p)
+                return;
+            if (voice == p->m_measure) {
+                players.remove(std::exchange(p->m_measure, 0));
+                return;
+            }
+            qWarning().noquote() << "Sound" << p->m_path << "cannot play:" << reason;
+            p->ended();
+            if (p->didFail)
+                p->didFail();
+        });
+        connect(&engine, &AudioEngine::outputMissingChanged, this, [this](bool missing) {
+            const QList<EngineSoundPlayer *> all = players.values();
+            for (EngineSoundPlayer *p : all)
+                if (players.values().contains(p) && p->m_voice && p->outputMissingChanged)
+                    p->outputMissingChanged(missing);
+        });
+    }
+};
+
+EngineSoundPlayer::EngineSoundPlayer()
+{
+    Reports::instance();
+}
+
+EngineSoundPlayer::~EngineSoundPlayer()
+{
+    stop();
+    if (m_measure)
+        Reports::instance().players.remove(m_measure);
+}
+
+bool EngineSoundPlayer::load(const QString &path)
+{
+    // The decoder opens the file by name: only a plain file of sane size.
+    if (!UserFile::isRegularWithin(path, UserFile::soundLimit))
+        return false;
+    stop();
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_duration = 0;
+    if (m_measure)
+        Reports::instance().players.remove(m_measure);
+    const QString file = m_path;
+    m_measure = AudioEngine::instance().measure([file](QString *error) { return SoundDecoder::open(file, error); });
+    if (m_measure)
+        Reports::instance().players.insert(m_measure, this);
+    return true;
+}
+
+void EngineSoundPlayer::play()
+{
+    if (m_path.isEmpty() || m_voice)
+        return;
+    AudioEngine::VoiceSettings settings;
+    settings.volume = m_volume;
+    settings.looping = m_looping;
+    settings.startSeconds = m_start;
+    settings.stretchFrom = m_stretchFrom;
+    settings.stretchTo = m_stretchTo;
+    const QString file = m_path;
+    m_voice = AudioEngine::instance().play([file](QString *error) { return SoundDecoder::open(file, error); },
+                                           settings);
+    if (m_voice)
+        Reports::instance().players.insert(m_voice, this);
+}
+
+void EngineSoundPlayer::stop()
+{
+    if (!m_voice)
+        return;
+    AudioEngine::instance().stop(m_voice);
+    m_start = 0;
+    ended();
+}
+
+void EngineSoundPlayer::ended()
+{
+    Reports::instance().players.remove(std::exchange(m_voice, 0));
+}
+
+void EngineSoundPlayer::setLooping(bool looping)
+{
+    m_looping = looping;
+    AudioEngine::instance().setLooping(m_voice, looping);
+}
+
+void EngineSoundPlayer::setPosition(double seconds)
+{
+    if (m_voice)
+        AudioEngine::instance().seek(m_voice, seconds);
+    else
+        m_start = seconds;
+}
+
+double EngineSoundPlayer::position() const
+{
+    return m_voice ? AudioEngine::instance().position(m_voice) : m_start;
+}
+
+void EngineSoundPlayer::setVolume(double volume)
+{
+    m_volume = volume;
+    // A step of the volume glides over a few milliseconds rather than click.
+    AudioEngine::instance().setVolume(m_voice, volume, 0.03);
+}
+
+void EngineSoundPlayer::setStretch(double from, double to)
+{
+    m_stretchFrom = from;
+    m_stretchTo = to > from ? to : 0;
+    AudioEngine::instance().setStretch(m_voice, m_stretchFrom, m_stretchTo);
+}
+
+bool EngineSoundPlayer::outputMissing() const
+{
+    return m_voice && AudioEngine::instance().outputMissing();
+}

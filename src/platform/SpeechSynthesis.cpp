@@ -1,0 +1,195 @@
+#include "platform/SpeechSynthesis.h"
+
+#include "platform/SpeechUtterance.h"
+
+#include <QByteArray>
+
+extern "C" {
+#include <flite/flite.h>
+
+cst_voice *register_cmu_us_awb(const char *voxdir);
+cst_voice *register_cmu_us_slt(const char *voxdir);
+cst_voice *register_cmu_us_rms(const char *voxdir);
+cst_voice *register_cmu_us_kal16(const char *voxdir);
+cst_voice *register_cmu_us_kal(const char *voxdir);
+}
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <csetjmp>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+
+// The voices the menus have always listed, in their order; the first is the
+// default.
+struct FliteVoice
+{
+    const char *name;
+    cst_voice *(*load)(const char *voxdir);
+};
+constexpr FliteVoice kFliteVoices[] = {
+    {"awb", register_cmu_us_awb}, {"slt", register_cmu_us_slt},  {"rms", register_cmu_us_rms},
+    {"kal16", register_cmu_us_kal16}, {"kal", register_cmu_us_kal},
+};
+constexpr int kFliteVoiceCount = int(std::size(kFliteVoices));
+
+std::atomic_int g_enginesStarted{0};
+
+int fliteVoiceIndex(const QString &name)
+{
+    for (int i = 0; i < kFliteVoiceCount; ++i)
+        if (name.compare(QLatin1String(kFliteVoices[i].name), Qt::CaseInsensitive) == 0)
+            return i;
+    return 0;
+}
+
+// flite hands each piece of the wave here as it makes it; the answer stops
+// it when the line is no longer wanted.
+int takeSpeechPiece(const cst_wave *wave, int start, int size, int, cst_audio_streaming_info *info)
+{
+    auto *line = static_cast<SpeechUtterance *>(info->userdata);
+    if (!line)
+        return CST_AUDIO_STREAM_STOP;
+    line->begin(wave->sample_rate);
+    line->append(wave->samples + start, size);
+    return line->isCancelled() ? CST_AUDIO_STREAM_STOP : CST_AUDIO_STREAM_CONT;
+}
+
+// flite reports an error by jumping to cst_errjmp when it is set (and by
+// ending the process when not). Nothing here has a destructor to skip.
+bool synthesiseGuarded(const char *text, cst_voice *voice)
+{
+    jmp_buf escape;
+    cst_errjmp = &escape;
+    volatile bool spoken = false;
+    if (setjmp(escape) == 0) {
+        cst_utterance *utterance = flite_synth_text(text, voice);
+        spoken = utterance != nullptr;
+        if (utterance)
+            delete_utterance(utterance);
+    }
+    cst_errjmp = nullptr;
+    return spoken;
+}
+
+} // namespace
+
+struct SpeechSynthesis::Worker
+{
+    struct Job
+    {
+        std::shared_ptr<SpeechUtterance> line;
+        QByteArray text;
+        int voice = 0;
+        double stretch = 1;
+    };
+
+    std::mutex lock;
+    std::condition_variable wake;
+    std::optional<Job> next;
+    // The line made or spoken last, cancelled when another comes.
+    std::weak_ptr<SpeechUtterance> last;
+
+    // The worker thread's own.
+    cst_voice *voices[kFliteVoiceCount] = {};
+    cst_audio_streaming_info *streaming[kFliteVoiceCount] = {};
+
+    void run()
+    {
+        flite_init();
+        ++g_enginesStarted;
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock hold(lock);
+                wake.wait(hold, [this] { return next.has_value(); });
+                job = std::move(*next);
+                next.reset();
+            }
+            make(job);
+        }
+    }
+
+    cst_voice *voice(int index)
+    {
+        if (!voices[index]) {
+            voices[index] = kFliteVoices[index].load(nullptr);
+            if (!voices[index])
+                return nullptr;
+            // Pieces stream out as they are made, so a long line starts at
+            // once and a cancelled one stops making at once.
+            streaming[index] = new_audio_streaming_info();
+            streaming[index]->asc = takeSpeechPiece;
+            feat_set(voices[index]->features, "streaming_info", audio_streaming_info_val(streaming[index]));
+        }
+        return voices[index];
+    }
+
+    void make(const Job &job)
+    {
+        SpeechUtterance &line = *job.line;
+        if (line.isCancelled())
+            return;
+        cst_voice *chosen = voice(job.voice);
+        if (!chosen) {
+            line.fail(QStringLiteral("the voice %1 could not be loaded").arg(QLatin1String(kFliteVoices[job.voice].name)));
+            return;
+        }
+        flite_feat_set_float(chosen->features, "duration_stretch", float(job.stretch));
+        streaming[job.voice]->userdata = &line;
+        const bool spoken = synthesiseGuarded(job.text.constData(), chosen);
+        streaming[job.voice]->userdata = nullptr;
+        if (spoken)
+            line.finish();
+        else
+            line.fail(QStringLiteral("the speech engine could not speak the text"));
+    }
+};
+
+SpeechSynthesis::SpeechSynthesis() : m_worker(new Worker)
+{
+    std::thread([worker = m_worker] { worker->run(); }).detach();
+}
+
+QStringList SpeechSynthesis::voiceNames()
+{
+    QStringList names;
+    for (const FliteVoice &voice : kFliteVoices)
+        names << QLatin1String(voice.name);
+    return names;
+}
+
+SpeechSynthesis &SpeechSynthesis::instance()
+{
+    // Never destroyed: the thread may be inside flite when the program ends.
+    static SpeechSynthesis *engine = new SpeechSynthesis;
+    return *engine;
+}
+
+std::shared_ptr<SpeechUtterance> SpeechSynthesis::speak(const QString &text, const QString &voiceName,
+                                                        double wordsPerMinute)
+{
+    auto line = std::make_shared<SpeechUtterance>();
+    Worker::Job job{line, text.toUtf8(), fliteVoiceIndex(voiceName),
+                    std::clamp(normalWordsPerMinute / std::max(wordsPerMinute, 1.0), 0.25, 4.0)};
+    {
+        const std::lock_guard hold(m_worker->lock);
+        if (const std::shared_ptr<SpeechUtterance> before = m_worker->last.lock())
+            before->cancel();
+        if (m_worker->next)
+            m_worker->next->line->cancel();
+        m_worker->next = std::move(job);
+        m_worker->last = line;
+    }
+    m_worker->wake.notify_one();
+    return line;
+}
+
+int SpeechSynthesis::enginesStarted()
+{
+    return g_enginesStarted.load();
+}

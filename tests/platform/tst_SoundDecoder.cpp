@@ -1,0 +1,316 @@
+#include "EncodedSounds.h"
+#include "NamedPipe.h"
+#include "TestMain.h"
+
+#include "platform/AudioEngine.h"
+#include "platform/SoundDecoder.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include <malloc.h>
+
+namespace tst_SoundDecoder {
+
+namespace {
+
+constexpr int kRate = AudioEngine::sampleRate;
+constexpr double kSeconds = 4.0;
+// The tone of every fixture: 1 kHz from 2 s to 3 s.
+constexpr double kToneFrom = 2.0;
+constexpr double kToneTo = 3.0;
+
+QString fixturePath(const QString &name)
+{
+    return tempelo_test::homeDir() + u'/' + name;
+}
+
+// Writes the fixture of one kind; false when this machine cannot make it.
+bool makeFixture(const QString &kind, const QString &path)
+{
+    const tempelo_test::Signal tone = tempelo_test::toneBurst(kToneFrom, kToneTo);
+    if (kind == QLatin1String("wav"))
+        return tempelo_test::writeWav(path, tone, 44100, kSeconds);
+    if (kind == QLatin1String("aiff"))
+        return tempelo_test::writeAiff(path, tone, 22050, kSeconds);
+    struct Encoding
+    {
+        const char *kind, *encoder, *fallback, *muxer;
+        int rate;
+    };
+    static const Encoding encodings[] = {
+        {"mp3", "libmp3lame", "libshine", "mp3", 44100}, {"ogg", "libvorbis", "vorbis", "ogg", 44100},
+        {"opus", "libopus", "opus", "opus", 48000},      {"flac", "flac", "flac", "flac", 44100},
+        {"m4a", "aac", "libfdk_aac", "ipod", 44100},
+    };
+    for (const Encoding &e : encodings)
+        if (kind == QLatin1String(e.kind))
+            return tempelo_test::encodeSound(path, e.encoder, e.muxer, tone, e.rate, kSeconds)
+                   || tempelo_test::encodeSound(path, e.fallback, e.muxer, tone, e.rate, kSeconds);
+    return false;
+}
+
+// Every frame the source gives from where it stands, read in pieces of the
+// size an engine's period asks for.
+std::vector<float> readAll(SampleSource &source, qint64 most = qint64(kRate) * 3600)
+{
+    std::vector<float> all;
+    std::vector<float> piece(size_t(1024) * AudioEngine::channels);
+    while (!source.atEnd() && qint64(all.size()) / AudioEngine::channels < most) {
+        const qsizetype got = source.read(piece.data(), 1024);
+        if (got == 0 && !source.atEnd())
+            return {}; // a file source never makes the engine wait
+        all.insert(all.end(), piece.begin(), piece.begin() + got * AudioEngine::channels);
+    }
+    return all;
+}
+
+// The first frame at or after `from` whose sound is clearly heard; -1 for none.
+qint64 firstLoud(const std::vector<float> &frames, qint64 from = 0)
+{
+    for (qint64 i = from; i < qint64(frames.size()) / AudioEngine::channels; ++i)
+        if (std::abs(frames[size_t(i) * AudioEngine::channels]) > 0.1f)
+            return i;
+    return -1;
+}
+
+qint64 lastLoud(const std::vector<float> &frames)
+{
+    for (qint64 i = qint64(frames.size()) / AudioEngine::channels - 1; i >= 0; --i)
+        if (std::abs(frames[size_t(i) * AudioEngine::channels]) > 0.1f)
+            return i;
+    return -1;
+}
+
+// Pitch of the left channel over [from, to) frames, by its rising zero crossings.
+double hertz(const std::vector<float> &frames, qint64 from, qint64 to)
+{
+    int crossings = 0;
+    for (qint64 i = from + 1; i < to; ++i)
+        if (frames[size_t(i - 1) * AudioEngine::channels] < 0 && frames[size_t(i) * AudioEngine::channels] >= 0)
+            ++crossings;
+    return crossings * double(kRate) / double(to - from);
+}
+
+size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+double seconds(qint64 frames)
+{
+    return double(frames) / kRate;
+}
+
+} // namespace
+
+class TestSoundDecoder : public QObject
+{
+    Q_OBJECT
+
+private:
+    void kinds()
+    {
+        QTest::addColumn<QString>("kind");
+        // Lossy codecs smear an edge over a few milliseconds and pad the end
+        // by up to a frame; the lossless ones keep both to the sample,
+        // give or take the resampler.
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("WAV") << "wav" << 0.002;
+        QTest::newRow("AIFF") << "aiff" << 0.002;
+        QTest::newRow("FLAC") << "flac" << 0.002;
+        QTest::newRow("MP3") << "mp3" << 0.010;
+        QTest::newRow("Ogg Vorbis") << "ogg" << 0.010;
+        QTest::newRow("Ogg Opus") << "opus" << 0.010;
+        QTest::newRow("MPEG-4 AAC") << "m4a" << 0.010;
+    }
+
+    std::unique_ptr<SampleSource> openFixture(const QString &kind)
+    {
+        const QString path = fixturePath(QStringLiteral("tone.") + kind);
+        if (!QFile::exists(path) && !makeFixture(kind, path))
+            return nullptr;
+        QString error;
+        std::unique_ptr<SampleSource> source = SoundDecoder::open(path, &error);
+        if (!source)
+            qWarning().noquote() << "not opened:" << error;
+        return source;
+    }
+
+private slots:
+    // Each kind comes out in the engine's format: stereo at its rate, the
+    // tone at its pitch (a wrong conversion moves it) and in its place, the
+    // length told before the end as the container gives it.
+    void decodesEveryKind_data() { kinds(); }
+    void decodesEveryKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, tolerance);
+        if (!QFile::exists(fixturePath(QStringLiteral("tone.") + kind))
+            && !makeFixture(kind, fixturePath(QStringLiteral("tone.") + kind)))
+            QSKIP("this machine's FFmpeg has no encoder for this kind");
+        const std::unique_ptr<SampleSource> source = openFixture(kind);
+        QVERIFY(source);
+        QVERIFY(source->error().isEmpty());
+        QVERIFY2(std::abs(seconds(source->length()) - kSeconds) < 0.1, qPrintable(QString::number(source->length())));
+        const std::vector<float> frames = readAll(*source);
+        QVERIFY(source->atEnd());
+        QVERIFY(source->error().isEmpty());
+        const qint64 total = qint64(frames.size()) / AudioEngine::channels;
+        QVERIFY2(std::abs(seconds(total) - kSeconds) < 0.08, qPrintable(QString::number(seconds(total))));
+        const qint64 on = firstLoud(frames);
+        const qint64 off = lastLoud(frames);
+        QVERIFY2(std::abs(seconds(on) - kToneFrom) <= tolerance, qPrintable(QString::number(seconds(on))));
+        QVERIFY2(std::abs(seconds(off) - kToneTo) <= tolerance, qPrintable(QString::number(seconds(off))));
+        QVERIFY(std::abs(hertz(frames, on + kRate / 10, on + kRate * 9 / 10) - 1000) < 10);
+        float peak = 0;
+        for (qint64 i = on; i < off; ++i) {
+            peak = std::max(peak, std::abs(frames[size_t(i) * 2]));
+            // The mono sound in both ears alike.
+            QCOMPARE(frames[size_t(i) * 2 + 1], frames[size_t(i) * 2]);
+        }
+        QVERIFY2(peak > 0.4f && peak < 0.6f, qPrintable(QString::number(peak)));
+    }
+
+    // A seek lands on the frame asked for, forwards and back, at the start
+    // again after the end, for the stretch's turn and the return after a
+    // server loss.
+    void seekLandsOnTheFrame_data() { kinds(); }
+    void seekLandsOnTheFrame()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, tolerance);
+        const std::unique_ptr<SampleSource> source = openFixture(kind);
+        if (!source)
+            QSKIP("this machine's FFmpeg has no encoder for this kind");
+
+        struct Landing
+        {
+            double at, toneStarts, toneEnds; // seconds; the tone relative to `at`
+        };
+        const Landing landings[] = {
+            {1.9, 0.1, 1.1},  // just before the tone
+            {2.5, 0.0, 0.5},  // inside it
+            {0.25, 1.75, 2.75}, // back
+            {1.0, 1.0, 2.0},
+        };
+        for (const Landing &l : landings) {
+            QVERIFY(source->seek(qint64(l.at * kRate)));
+            QVERIFY(!source->atEnd());
+            const std::vector<float> frames = readAll(*source);
+            const double on = seconds(firstLoud(frames));
+            const double off = seconds(lastLoud(frames));
+            QVERIFY2(std::abs(on - l.toneStarts) <= tolerance,
+                     qPrintable(QStringLiteral("at %1: tone after %2").arg(l.at).arg(on)));
+            QVERIFY2(std::abs(off - l.toneEnds) <= tolerance,
+                     qPrintable(QStringLiteral("at %1: tone ends after %2").arg(l.at).arg(off)));
+            QVERIFY2(std::abs(seconds(qint64(frames.size()) / 2) - (kSeconds - l.at)) < 0.08,
+                     qPrintable(QStringLiteral("at %1: %2 s left").arg(l.at).arg(seconds(qint64(frames.size()) / 2))));
+            QVERIFY(source->atEnd());
+        }
+    }
+
+    // An hour-long sound plays through a window of a few seconds: the heap
+    // hardly grows, wherever the sound is read or sought, and the decoder
+    // reaches the end.
+    void longSoundStaysSmall()
+    {
+        // Mono 8-bit at 8 kHz: an hour in 29 MB, written as a repeating tone.
+        const QString path = fixturePath(QStringLiteral("hour.wav"));
+        constexpr std::uint32_t bytes = 8000u * 3600u;
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray header("RIFF");
+            const auto le = [&header](std::uint32_t v, int n) {
+                for (int i = 0; i < n; ++i)
+                    header.append(char((v >> (8 * i)) & 0xff));
+            };
+            le(36 + bytes, 4);
+            header.append("WAVEfmt ");
+            for (std::uint32_t v : {16u, 1u, 1u, 8000u, 8000u, 1u, 8u})
+                le(v, v == 16u || v == 8000u ? 4 : 2);
+            header.append("data");
+            le(bytes, 4);
+            QCOMPARE(header.size(), 44);
+            file.write(header);
+            QByteArray second(8000, Qt::Uninitialized);
+            for (int i = 0; i < second.size(); ++i)
+                second[i] = char(128 + std::lround(60 * std::sin(2 * M_PI * 440 * i / 8000.0)));
+            for (int s = 0; s < 3600; ++s)
+                QCOMPARE(file.write(second), qint64(second.size()));
+        }
+        const size_t before = heapInUse();
+        QString error;
+        std::unique_ptr<SampleSource> source = SoundDecoder::open(path, &error);
+        QVERIFY2(source, qPrintable(error));
+        QCOMPARE(source->length(), qint64(3600) * kRate);
+        size_t most = heapInUse();
+        std::vector<float> piece(size_t(4800) * AudioEngine::channels);
+        const auto play = [&](int tenths) {
+            for (int i = 0; i < tenths; ++i) {
+                QCOMPARE(source->read(piece.data(), 4800), qsizetype(4800));
+                most = std::max(most, heapInUse());
+            }
+        };
+        play(100);
+        QVERIFY(source->seek(qint64(1800) * kRate));
+        play(100);
+        QVERIFY(source->seek(qint64(3595) * kRate));
+        play(50);
+        QCOMPARE(source->read(piece.data(), 4800), qsizetype(0));
+        QVERIFY(source->atEnd());
+        QVERIFY2(most - before < 16u * 1024 * 1024,
+                 qPrintable(QStringLiteral("%1 MB held").arg(double(most - before) / (1 << 20))));
+    }
+
+    // What is no sound is refused at once, and says why.
+    void refusesWhatIsNoSound_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("text named .mp3") << "Letter.mp3"
+                                         << QByteArray("Dear diary,\nnothing rang today.\n").repeated(60)
+                                         << "not a sound|no sound";
+        QTest::newRow("empty") << "Empty.wav" << QByteArray() << "not a sound file";
+        QTest::newRow("header without sound")
+            << "Hollow.wav" << QByteArray::fromHex("524946462400000057415645666d74201000000001000100401f0000401f0000"
+                                                   "0100080064617461a00f0000")
+            << "no sound";
+        QTest::newRow("picture named .ogg")
+            << "Photo.ogg" << QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000001000000010806000000")
+            << "no sound";
+        QTest::newRow("named pipe") << "Pipe.flac" << QByteArray() << "not a regular file";
+        QTest::newRow("missing") << "Gone.m4a" << QByteArray() << "cannot be read";
+    }
+    void refusesWhatIsNoSound()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        const QString path = fixturePath(name);
+        std::optional<tempelo_test::NamedPipe> pipe;
+        if (name.startsWith(QLatin1String("Pipe"))) {
+            pipe.emplace(path);
+            QVERIFY(pipe->made());
+        } else if (!name.startsWith(QLatin1String("Gone"))) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QString error;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!SoundDecoder::open(path, &error));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(error.contains(QRegularExpression(reason)), qPrintable(error));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestSoundDecoder)
+
+} // namespace tst_SoundDecoder
+
+#include "tst_SoundDecoder.moc"
