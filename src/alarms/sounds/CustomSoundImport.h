@@ -37,12 +37,17 @@ public:
     bool start(const QString &source, const QString &destination);
     bool isRunning() const { return m_thread != nullptr; }
 
-    // What the thread runs, blocking.
-    static Outcome run(const QString &source, const QString &destination, const std::atomic_bool &cancel);
+    // What the thread runs, blocking; a failed copy gives its reason in the
+    // user's words ("the disk is full").
+    static Outcome run(const QString &source, const QString &destination, const std::atomic_bool &cancel,
+                       QString *reason = nullptr);
     // Whether the player's decoder gets real sound out of the file.
     static bool decodes(const QString &path, const std::atomic_bool &cancel);
-    // What the user is told when a file is refused; empty for Copied and Cancelled.
-    static QString messageFor(Outcome outcome);
+    // What the user is told when a file is refused, with the reason a copy
+    // failed; empty for Copied and Cancelled.
+    static QString messageFor(Outcome outcome, const QString &reason = QString());
+    // Why the last import's copy failed; empty when it did not.
+    QString failureReason() const { return m_reason; }
 
 signals:
     void finished(CustomSoundImport::Outcome outcome);
@@ -50,4 +55,5 @@ signals:
 private:
     QThread *m_thread = nullptr;
     std::shared_ptr<std::atomic_bool> m_cancel;
+    QString m_reason;
 };
