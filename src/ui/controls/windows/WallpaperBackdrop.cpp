@@ -5,7 +5,6 @@
 #include "platform/SelectionOwnerWatcher.h"
 
 #include <QEvent>
-#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
@@ -63,11 +62,14 @@ void WallpaperBackdrop::read(When when)
     } else if (when == When::Settled && was && m_window->isVisible()
                && (from.size() != m_readFrom.size() || m_settle->isActive())) {
         // A screenful read at every step of a resize kept the program busy
-        // for as long as the steps came; a move on its own is read at once,
-        // before the frame at the new place is drawn, so a drag shows the
-        // wallpaper it moves over, not the piece it left.
+        // for as long as the steps came (and so did a copy of the old piece
+        // laid in its place). Until the steps settle the window shows the
+        // piece it has; a move on its own is read at once, before the frame
+        // at the new place is drawn, so a drag shows the wallpaper it moves
+        // over, not the piece it left.
         m_settle->start();
-        keepInPlace(from);
+        m_readFrom = from;
+        return;
     } else {
         m_settle->stop();
         // Where the desktop publishes no wallpaper, what the root shows
@@ -82,21 +84,4 @@ void WallpaperBackdrop::read(When when)
     if (was != isActive())
         emit activeChanged(isActive());
     m_window->update();
-}
-
-void WallpaperBackdrop::keepInPlace(const QRect &from)
-{
-    // What the old piece does not cover is black, as beyond the wallpaper,
-    // until the read once the resize settles.
-    QImage kept(from.size(), QImage::Format_RGB32);
-    kept.fill(Qt::black);
-    QImage before = m_piece;
-    before.setDevicePixelRatio(1);
-    {
-        QPainter p(&kept);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(m_readFrom.topLeft() - from.topLeft(), before);
-    }
-    m_piece = std::move(kept);
-    m_readFrom = from;
 }

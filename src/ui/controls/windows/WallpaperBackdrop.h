@@ -15,9 +15,9 @@ class SelectionOwnerWatcher;
 // desktop window does; another window beneath it is not seen). The piece is
 // read from the server only when the window moves, is shown, or the
 // wallpaper changes, and once a resize settles: a burst of resizes (Ctrl
-// and the wheel) reads once after its last step, not a screenful at each,
-// and meanwhile the piece read before stays where it lay on the screen. The
-// window is repainted then.
+// and the wheel) reads once after its last step, not a screenful at each;
+// meanwhile the window paints the piece it has. The window is repainted
+// after each read.
 class WallpaperBackdrop : public QObject
 {
     Q_OBJECT
@@ -28,7 +28,8 @@ public:
     // True while no compositor runs and the desktop beneath is read.
     bool isActive() const { return !m_piece.isNull(); }
     // The wallpaper under the whole window, in its device pixels (at its
-    // pixel ratio); null while inactive.
+    // pixel ratio), or while a resize settles the piece read before it;
+    // null while inactive.
     const QImage &piece() const { return m_piece; }
     // Pieces read from the server so far.
     int reads() const { return m_reads; }
@@ -46,14 +47,12 @@ private:
     // Reads the piece now; at once or only once resizes have settled.
     enum class When { Now, Settled };
     void read(When when = When::Now);
-    // The piece read before, kept in its place on the screen, under a
-    // window that now covers `from`.
-    void keepInPlace(const QRect &from);
 
     QPointer<QWidget> m_window;
     SelectionOwnerWatcher *m_compositor;
     QImage m_piece;
-    // Where the piece was read from, in screen pixels.
+    // Where the window stood, in screen pixels, when the piece was read or
+    // a read was put off until a resize settles.
     QRect m_readFrom;
     QTimer *m_settle;
     int m_reads = 0;
