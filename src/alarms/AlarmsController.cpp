@@ -120,11 +120,11 @@ std::optional<QSqlDatabase> &databaseOverride()
 bool writeAlarmTable(const std::function<bool(QSqlDatabase &, QString *)> &change, QString *reason)
 {
     QSqlDatabase db = databaseOverride() ? *databaseOverride() : ObjectDatabase::shared();
-    if (ObjectDatabase::write(db, [&](QSqlDatabase &d) { return change(d, reason); }))
+    QSqlError failure;
+    if (ObjectDatabase::write(db, [&](QSqlDatabase &d) { return change(d, reason); }, &failure))
         return true;
-    // A failed commit leaves its reason on the handle.
     if (reason->isEmpty())
-        *reason = DatabaseErrors::reasonFor(db.lastError());
+        *reason = DatabaseErrors::reasonFor(failure.type() != QSqlError::NoError ? failure : db.lastError());
     return false;
 }
 

@@ -101,27 +101,15 @@ std::optional<QByteArray> UserFile::read(const QString &path, qint64 limit, Refu
     return bytes;
 }
 
-QImage UserFile::readImage(const QString &path, const QSize &scaledSize, bool autoTransform, qint64 limit)
+namespace {
+
+QImage decodeUserFileImage(QImageReader &reader, const QSize &scaledSize, bool autoTransform)
 {
-    if (path.isEmpty())
-        return {};
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QImageReader reader;
-    if (path.startsWith(QLatin1Char(':'))) { // built into the program
-        reader.setFileName(path);
-    } else {
-        std::optional<QByteArray> read = UserFile::read(path, limit);
-        if (!read || read->isEmpty())
-            return {};
-        bytes = std::move(*read);
-        buffer.open(QIODevice::ReadOnly);
-        reader.setDevice(&buffer);
-    }
-    if (const QSize full = reader.size(); tooLargeToDecode(full)) {
+    if (const QSize full = reader.size(); UserFile::tooLargeToDecode(full)) {
         // Scaled as it is decoded, whatever its format: whole it would be refused.
-        const QSize within = scaledSize.isEmpty() ? full.scaled(largestSide, largestSide, Qt::KeepAspectRatio)
-                                                  : scaledSize;
+        const QSize within = scaledSize.isEmpty()
+                                 ? full.scaled(UserFile::largestSide, UserFile::largestSide, Qt::KeepAspectRatio)
+                                 : scaledSize;
         reader.setScaledSize(within.boundedTo(full));
     } else if (!scaledSize.isEmpty() && scalesInColour(reader.imageFormat())) {
         reader.setScaledSize(scaledSize);
@@ -133,6 +121,39 @@ QImage UserFile::readImage(const QString &path, const QSize &scaledSize, bool au
     if (!scalesInColour(image.format()))
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+QImage UserFile::readImage(const QString &path, const QSize &scaledSize, bool autoTransform, qint64 limit,
+                           Refusal *why)
+{
+    setUserFileRefusal(why, Refusal::Unreadable);
+    if (path.isEmpty())
+        return {};
+    QImage image;
+    if (path.startsWith(QLatin1Char(':'))) { // built into the program
+        QImageReader reader(path);
+        image = decodeUserFileImage(reader, scaledSize, autoTransform);
+    } else {
+        std::optional<QByteArray> bytes = UserFile::read(path, limit, why);
+        if (!bytes)
+            return {};
+        image = decodeImage(*bytes, scaledSize, autoTransform);
+    }
+    setUserFileRefusal(why, image.isNull() ? Refusal::NotAPicture : Refusal::None);
+    return image;
+}
+
+QImage UserFile::decodeImage(const QByteArray &bytes, const QSize &scaledSize, bool autoTransform)
+{
+    if (bytes.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return decodeUserFileImage(reader, scaledSize, autoTransform);
 }
 
 QSize UserFile::imageSize(const QString &path, qint64 limit)

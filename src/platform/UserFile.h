@@ -25,7 +25,7 @@ public:
     static constexpr qint64 soundLimit = 256 * 1024 * 1024;
     static constexpr qint64 archiveLimit = 64 * 1024 * 1024;
 
-    enum class Refusal { None, Unreadable, NotRegular, TooLarge };
+    enum class Refusal { None, Unreadable, NotRegular, TooLarge, NotAPicture };
 
     // An open descriptor (close-on-exec) of the regular file at the path when
     // its size is within the limit; -1 otherwise, with the reason. The
@@ -47,8 +47,12 @@ public:
     // is decoded: to scaledSize, or without one to fit a square of
     // largestSide, more than any face or the editor shows. A format that
     // cannot scale as it decodes gives a null picture then.
+    // `why`, when given, says why a picture was refused: NotAPicture when
+    // the file was read but holds no picture this program decodes.
     static QImage readImage(const QString &path, const QSize &scaledSize = QSize(), bool autoTransform = false,
-                            qint64 limit = pictureLimit);
+                            qint64 limit = pictureLimit, Refusal *why = nullptr);
+    // The picture held by bytes already read, decoded as readImage decodes.
+    static QImage decodeImage(const QByteArray &bytes, const QSize &scaledSize = QSize(), bool autoTransform = false);
     static constexpr int largestSide = 4000;
     // The size the picture at the path says it has, read from its header
     // alone; invalid when refused or not a picture.

@@ -1,5 +1,6 @@
 #include "settings/ThemeRecord.h"
 
+#include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
 
 #include <QSqlQuery>
@@ -176,7 +177,8 @@ bool ThemeRecord::remove(const ClockTypeDescriptor &descriptor, QSqlDatabase &db
     del.addBindValue(rowId);
     if (!del.exec())
         return false;
-    // The picture goes last, so a failed delete never leaves a theme without it.
-    removePreviewFile(imageDescription);
+    // The picture goes once the deletion is in the file: a write refused at
+    // its commit (another program reading the file) keeps the theme whole.
+    ObjectDatabase::afterCommit(db, [imageDescription] { removePreviewFile(imageDescription); });
     return true;
 }

@@ -63,7 +63,8 @@ public:
     static std::vector<Head> fetchHeads(const ClockTypeDescriptor &descriptor, QSqlDatabase &db);
     // Deletes the one record with the uuid, its colour rows and its preview
     // picture; nothing when no record or several match. Inside the caller's
-    // write transaction. False when nothing was deleted or a statement failed.
+    // write transaction; the picture goes only once that is kept. False when
+    // nothing was deleted or a statement failed.
     static bool remove(const ClockTypeDescriptor &descriptor, QSqlDatabase &db, const QString &uuid);
 
 private:

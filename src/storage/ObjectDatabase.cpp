@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -143,20 +144,51 @@ void ObjectDatabase::recordEvent(const QString &event, const QVariantMap &proper
 
 namespace {
 void withdrawRefusals(const QString &path);
+
+// The steps that wait for the write of each connection now running; a
+// connection is used on one thread only, so each thread keeps its own.
+std::map<QString, std::vector<std::function<void()>>> &stepsAfterCommit()
+{
+    thread_local std::map<QString, std::vector<std::function<void()>>> steps;
+    return steps;
+}
 } // namespace
 
-bool ObjectDatabase::write(QSqlDatabase &db, const std::function<bool(QSqlDatabase &)> &body)
+void ObjectDatabase::afterCommit(const QSqlDatabase &db, std::function<void()> step)
+{
+    const auto running = stepsAfterCommit().find(db.connectionName());
+    if (running == stepsAfterCommit().end())
+        step();
+    else
+        running->second.push_back(std::move(step));
+}
+
+bool ObjectDatabase::write(QSqlDatabase &db, const std::function<bool(QSqlDatabase &)> &body, QSqlError *failure)
 {
     if (!db.isOpen() || !db.transaction())
         return false;
+    const QString connection = db.connectionName();
+    stepsAfterCommit()[connection];
+    const auto takeSteps = [&connection] {
+        const auto node = stepsAfterCommit().extract(connection);
+        return node ? std::move(node.mapped()) : std::vector<std::function<void()>>();
+    };
     if (!body(db)) {
+        takeSteps();
         db.rollback();
         return false;
     }
-    if (!db.commit()) {
+    // Committed by statement: the driver's own commit drops SQLite's code
+    // from the error it keeps, and with it what the user could be told.
+    if (QSqlQuery commit(db); !commit.exec(QStringLiteral("COMMIT"))) {
+        if (failure)
+            *failure = commit.lastError();
+        takeSteps();
         db.rollback();
         return false;
     }
+    for (const std::function<void()> &step : takeSteps())
+        step();
     // A change is kept in the file: a notice that said none would be is
     // over. A handle that waits takes none (its reads commit as well).
     if (db.databaseName() != kMemory && !isWaiting(db.connectionName()))

@@ -4,6 +4,7 @@
 
 #include <QLatin1String>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QVariantMap>
 
@@ -25,9 +26,16 @@ public:
     // returns true; false when body fails, the transaction cannot start
     // (one is already open) or the commit fails, and nothing is kept then.
     // On a read-only handle body still runs (reads work) but its writes fail.
-    static bool write(QSqlDatabase &db, const std::function<bool(QSqlDatabase &)> &body);
+    // A refused commit (another program reading the file) leaves its error,
+    // SQLite's code with it, in failure when given.
+    static bool write(QSqlDatabase &db, const std::function<bool(QSqlDatabase &)> &body,
+                      QSqlError *failure = nullptr);
     // The same on the shared handle.
     static bool write(const std::function<bool(QSqlDatabase &)> &body);
+    // Runs step once the write running on db is kept, and never when it is
+    // not: a file that goes with a record (a theme's preview) is removed
+    // only once the record's removal is in the file. Outside a write, at once.
+    static void afterCommit(const QSqlDatabase &db, std::function<void()> step);
 
     // Opens path under connectionName with foreign keys on, creating missing
     // tables and migrating older files to schemaVersion; a file that needs

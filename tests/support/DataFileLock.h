@@ -2,7 +2,8 @@
 
 // Another program on a SQLite file: python's sqlite3 in a process of its
 // own, holding the lock "BEGIN <mode>" takes until let go on its input, or
-// for the given seconds.
+// for the given seconds. The mode "READ" holds a read transaction: a
+// deferred one that has read the schema, as a program browsing the file.
 
 #include <QByteArray>
 #include <QProcess>
@@ -16,7 +17,11 @@ inline bool holdLock(QProcess &holder, const QString &path, const QString &mode,
 import sqlite3, sys, time
 path, mode, hold = sys.argv[1], sys.argv[2], float(sys.argv[3])
 c = sqlite3.connect(path, isolation_level=None, timeout=0)
-c.execute("BEGIN " + mode)
+if mode == "READ":
+    c.execute("BEGIN")
+    c.execute("SELECT count(*) FROM sqlite_master").fetchall()
+else:
+    c.execute("BEGIN " + mode)
 print("locked", flush=True)
 if hold > 0:
     time.sleep(hold)

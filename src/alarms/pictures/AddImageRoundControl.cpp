@@ -19,9 +19,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -37,6 +39,12 @@ AddImageRoundControl::FileChooser &imageFileChooser()
 {
     static AddImageRoundControl::FileChooser chooser;
     return chooser;
+}
+
+AddImageRoundControl::AlertPresenter &imageAlertPresenter()
+{
+    static AddImageRoundControl::AlertPresenter presenter;
+    return presenter;
 }
 
 // Every picture format the program can read, in either case, as one filter.
@@ -244,22 +252,65 @@ void AddImageRoundControl::useChosenFile(const QString &path)
 {
     // Read once, so the picture shown and the copy kept are the same bytes;
     // a pipe or a device chosen here is refused without waiting.
-    const std::optional<QByteArray> bytes = UserFile::read(path, UserFile::pictureLimit);
+    UserFile::Refusal why = UserFile::Refusal::None;
+    const std::optional<QByteArray> bytes = UserFile::read(path, UserFile::pictureLimit, &why);
+    const QImage image = bytes ? UserFile::decodeImage(*bytes) : QImage();
+    if (image.isNull()) {
+        // The alarm keeps the picture it had: a name is never given to a
+        // file that was not written, nor to one that shows nothing.
+        closePopover();
+        presentAlert(refusalMessage(path, bytes ? UserFile::Refusal::NotAPicture : why));
+        return;
+    }
     const QString name = AlarmPictures::newCustomName(path);
-    // A copy the disk does not take is told, and the alarm keeps the
-    // picture it had rather than name a file that is not there.
-    if (bytes
-        && !FileWriter::write(applicationSupportPath() + QLatin1Char('/') + name, *bytes,
-                              tr("The picture chosen for the alarm"))) {
+    // A copy the disk does not take is told by the writer, and the alarm
+    // keeps the picture it had rather than name a file that is not there.
+    if (!FileWriter::write(applicationSupportPath() + QLatin1Char('/') + name, *bytes,
+                           tr("The picture chosen for the alarm"))) {
         closePopover();
         return;
     }
-    // An unreadable file shows nothing, and the name still says which
-    // picture was meant.
-    showImage(bytes ? QImage::fromData(*bytes) : QImage());
+    showImage(image);
     setState(0);
     setImageName(name);
     closePopover();
+}
+
+QString AddImageRoundControl::refusalMessage(const QString &path, UserFile::Refusal why)
+{
+    const QString name = QFileInfo(path).fileName();
+    switch (why) {
+    case UserFile::Refusal::TooLarge:
+        return tr("\u201c%1\u201d is larger than %2 MB, more than a picture may be, so the alarm keeps its picture.")
+            .arg(name)
+            .arg(UserFile::pictureLimit / (1024 * 1024));
+    case UserFile::Refusal::NotRegular:
+        return tr("\u201c%1\u201d is not a file, so the alarm keeps its picture.").arg(name);
+    case UserFile::Refusal::NotAPicture:
+        return tr("\u201c%1\u201d is not a picture that can be shown, so the alarm keeps its picture.").arg(name);
+    case UserFile::Refusal::Unreadable:
+    case UserFile::Refusal::None:
+        break;
+    }
+    return tr("\u201c%1\u201d cannot be read, so the alarm keeps its picture.").arg(name);
+}
+
+void AddImageRoundControl::setAlertPresenter(AlertPresenter presenter)
+{
+    imageAlertPresenter() = std::move(presenter);
+}
+
+void AddImageRoundControl::presentAlert(const QString &message)
+{
+    if (imageAlertPresenter()) {
+        imageAlertPresenter()(window(), message);
+        return;
+    }
+    auto *box = new QMessageBox(QMessageBox::Warning, QString(), message, QMessageBox::NoButton, window());
+    box->addButton(tr("Ok"), QMessageBox::AcceptRole);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
 }
 
 void AddImageRoundControl::showImage(const QImage &image)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/pictures/AlarmImagesCollectionDelegate.h"
+#include "platform/UserFile.h"
 
 #include <QColor>
 #include <QImage>
@@ -24,7 +25,9 @@ class TopTableFadeLine;
 // A click opens a popover with the grid of shipped pictures and a "Browse"
 // button for a picture file of the user's own, which is copied into the data
 // folder under a fresh "custom…" name, so the alarm never depends on the
-// user's file staying where it was. What the picker yields is the picture
+// user's file staying where it was; a file that is no picture it can show
+// (or too large to read) is refused with its reason, and the alarm keeps the
+// picture it had. What the picker yields is the picture
 // name the alarm stores (`imageName`); every assignment of it shows the
 // picture it names and closes the popover.
 //
@@ -90,6 +93,13 @@ public:
     // Tests answer the file dialog through this; an empty chooser restores
     // the dialog.
     static void setFileChooser(FileChooser chooser);
+    // Shows a refusal to the user; tests record it through this, an empty
+    // presenter restores the message box over the window.
+    using AlertPresenter = std::function<void(QWidget *parent, const QString &message)>;
+    static void setAlertPresenter(AlertPresenter presenter);
+    // What the user is told when the file at path is no picture the alarm
+    // can take, and why.
+    static QString refusalMessage(const QString &path, UserFile::Refusal why);
 
 signals:
     void imageNameChanged(const QString &name);
@@ -113,7 +123,10 @@ private:
     void closePopover();
     // Opens the popover, or closes it when it is open; true when it opened.
     bool togglePopover();
+    // Takes the chosen file as the alarm's picture, or tells why not and
+    // changes nothing.
     void useChosenFile(const QString &path);
+    void presentAlert(const QString &message);
     void openFileDialog(std::function<void(const QString &)> done);
     QLabel *makeLabel(const QString &identifier, const QRect &frame, const QString &text, qreal pixelSize,
                       const QString &styleSheet);

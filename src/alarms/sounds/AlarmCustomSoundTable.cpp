@@ -378,7 +378,8 @@ void AlarmCustomSoundTable::importFinished(CustomSoundImport::Outcome outcome)
     const QString chosen = std::exchange(m_importing, QString());
     const QString destination = std::exchange(m_importDestination, QString());
     if (outcome != CustomSoundImport::Outcome::Copied) {
-        if (const QString message = CustomSoundImport::messageFor(outcome); !message.isEmpty())
+        if (const QString message = CustomSoundImport::messageFor(outcome, m_import->failureReason());
+            !message.isEmpty())
             presentAlert(message);
         emit addFinished(false);
         return;

@@ -40,15 +40,18 @@ bool CustomSoundImport::start(const QString &source, const QString &destination)
         return false;
     auto cancel = std::make_shared<std::atomic_bool>(false);
     auto outcome = std::make_shared<Outcome>(Outcome::Cancelled);
+    auto reason = std::make_shared<QString>();
     m_cancel = cancel;
-    m_thread = QThread::create([source, destination, cancel, outcome] {
-        *outcome = run(source, destination, *cancel);
+    m_reason.clear();
+    m_thread = QThread::create([source, destination, cancel, outcome, reason] {
+        *outcome = run(source, destination, *cancel, reason.get());
     });
-    connect(m_thread, &QThread::finished, this, [this, outcome] {
+    connect(m_thread, &QThread::finished, this, [this, outcome, reason] {
         // Sent just before the thread's very end.
         m_thread->wait();
         delete m_thread;
         m_thread = nullptr;
+        m_reason = *reason;
         emit finished(*outcome);
     }, Qt::QueuedConnection);
     m_thread->start();
@@ -56,8 +59,13 @@ bool CustomSoundImport::start(const QString &source, const QString &destination)
 }
 
 CustomSoundImport::Outcome CustomSoundImport::run(const QString &source, const QString &destination,
-                                                  const std::atomic_bool &cancel)
+                                                  const std::atomic_bool &cancel, QString *reason)
 {
+    const auto copyFailed = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return Outcome::CopyFailed;
+    };
     const QFileInfo info(source);
     // Only a plain file: a pipe or a device would never end.
     if (!info.isFile() || info.size() == 0)
@@ -74,7 +82,7 @@ CustomSoundImport::Outcome CustomSoundImport::run(const QString &source, const Q
         if (fd >= 0)
             ::close(fd);
         qWarning().noquote() << "Sound not readable:" << source << in.errorString();
-        return Outcome::CopyFailed;
+        return copyFailed(tr("the chosen file cannot be read"));
     }
     // Never over a file of that name that came meanwhile.
     FileWriter out(destination, FileWriter::Mode::NewOnly);
@@ -95,11 +103,11 @@ CustomSoundImport::Outcome CustomSoundImport::run(const QString &source, const Q
     }
     if (in.error() != QFileDevice::NoError) {
         qWarning().noquote() << "Sound not copied:" << source << in.errorString();
-        return Outcome::CopyFailed;
+        return copyFailed(tr("the chosen file could not be read to its end"));
     }
     if (const FileWriter::Outcome copied = out.commit(); !copied) {
         qWarning().noquote() << "Sound not copied to" << destination << copied.reason;
-        return Outcome::CopyFailed;
+        return copyFailed(copied.reason);
     }
     return Outcome::Copied;
 }
@@ -132,7 +140,7 @@ bool CustomSoundImport::decodes(const QString &path, const std::atomic_bool &can
     return decoded >= kEnoughFrames || (source->atEnd() && decoded > 0);
 }
 
-QString CustomSoundImport::messageFor(Outcome outcome)
+QString CustomSoundImport::messageFor(Outcome outcome, const QString &reason)
 {
     switch (outcome) {
     case Outcome::TooLarge:
@@ -141,6 +149,8 @@ QString CustomSoundImport::messageFor(Outcome outcome)
     case Outcome::NotASound:
         return tr("This file is not a sound that can be played, so it was not added.");
     case Outcome::CopyFailed:
+        if (!reason.isEmpty())
+            return tr("The sound could not be copied into your sounds folder: %1. It was not added.").arg(reason);
         return tr("The sound could not be copied into your sounds folder, so it was not added.");
     case Outcome::Copied:
     case Outcome::Cancelled:

@@ -34,13 +34,18 @@ public:
     bool start(const QString &source, const QString &destination);
     bool isRunning() const { return m_thread != nullptr; }
 
-    // What the thread runs, blocking.
-    static Outcome run(const QString &source, const QString &destination, const std::atomic_bool &cancel);
+    // What the thread runs, blocking; a failed copy gives its reason in the
+    // user's words ("the disk is full").
+    static Outcome run(const QString &source, const QString &destination, const std::atomic_bool &cancel,
+                       QString *reason = nullptr);
     // Whether the decoder the alarms play through gets real sound out of
     // the file; a set `cancel` ends it early with false.
     static bool decodes(const QString &path, const std::atomic_bool &cancel);
-    // What the user is told when a file is refused; empty for Copied and Cancelled.
-    static QString messageFor(Outcome outcome);
+    // What the user is told when a file is refused, with the reason a copy
+    // failed; empty for Copied and Cancelled.
+    static QString messageFor(Outcome outcome, const QString &reason = QString());
+    // Why the last import's copy failed; empty when it did not.
+    QString failureReason() const { return m_reason; }
 
 signals:
     void finished(CustomSoundImport::Outcome outcome);
@@ -48,4 +53,5 @@ signals:
 private:
     QThread *m_thread = nullptr;
     std::shared_ptr<std::atomic_bool> m_cancel;
+    QString m_reason;
 };

@@ -174,7 +174,16 @@ void ImageEditor::refuse(const QString &name)
 bool ImageEditor::openImageWithThisURLInEditor(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    const QImage image = UserFile::readImage(path, QSize(), true);
+    UserFile::Refusal why = UserFile::Refusal::None;
+    const QImage image = UserFile::readImage(path, QSize(), true, UserFile::pictureLimit, &why);
+    if (why == UserFile::Refusal::TooLarge) {
+        // A picture it may well be; what stops it is its size, not its kind.
+        showMessage(QStringLiteral("This file is larger than %1 MB, more than a picture may be, so it cannot be "
+                                   "opened.[%2]")
+                        .arg(UserFile::pictureLimit / (1024 * 1024))
+                        .arg(name));
+        return false;
+    }
     if (const QSize size = image.isNull() ? UserFile::imageSize(path) : QSize(); UserFile::tooLargeToDecode(size)) {
         // A picture of a kind that cannot be read scaled, too large to read whole.
         showMessage(QStringLiteral("This picture is too large to open: %1 × %2 pixels.[%3]")

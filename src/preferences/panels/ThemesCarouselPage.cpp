@@ -1,10 +1,12 @@
 #include "preferences/panels/ThemesCarouselPage.h"
 
 #include "clocks/ClockFaces.h"
+#include "core/ColorHelpers.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/panels/ThemeCarouselItemView.h"
 #include "settings/ClockTypeSettings.h"
+#include "storage/DatabaseErrors.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
 #include "ui/buttons/RemoveButtonWithImage.h"
@@ -18,6 +20,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QSqlError>
 
 #include <algorithm>
 
@@ -52,6 +55,14 @@ ThemesCarouselPage::ThemesCarouselPage(const ThemesCarouselDescriptor &descripto
     m_themeNameLabel->setFont(font);
     m_themeNameLabel->setStyleSheet(
         QStringLiteral("color: %1;").arg(InterfaceColors::allLabelsColors().name(QColor::HexArgb)));
+
+    m_errorLabel = new QLabel(this);
+    m_errorLabel->setObjectName(QStringLiteral("themeRemovalError"));
+    m_errorLabel->setWordWrap(true);
+    m_errorLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_errorLabel->setStyleSheet(QStringLiteral("color: %1;").arg(
+        readableTextColor(QColor(255, 107, 90), InterfaceColors::verticalMenuBackgroundColor()).name(QColor::HexArgb)));
+    m_errorLabel->hide();
 
     m_removeButton = new RemoveButtonWithImage(this);
     m_removeButton->setToolTip(QStringLiteral("Remove theme"));
@@ -181,6 +192,7 @@ void ThemesCarouselPage::showEvent(QShowEvent *event)
     if (m_carousel->currentItemIndex() != 0)
         m_carousel->scrollToItemAtIndex(0, false);
     m_removeButton->setEnabled(false);
+    m_errorLabel->hide();
     m_themesBackground->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
     m_themesBackground->update();
     m_carousel->setFocus(Qt::OtherFocusReason);
@@ -238,12 +250,19 @@ void ThemesCarouselPage::removeFrontTheme()
     const QString uuid = m_items[size_t(index)].uuid;
     if (uuid == QLatin1String(unsavedUuid))
         return;
+    QSqlDatabase db = sharedDatabase();
+    QSqlError failure;
     const bool deleted = ObjectDatabase::write(
-        [&](QSqlDatabase &db) { return ThemeRecord::remove(live().descriptor(), db, uuid); });
+        db, [&](QSqlDatabase &d) { return ThemeRecord::remove(live().descriptor(), d, uuid); }, &failure);
     if (!deleted) {
-        qWarning("The theme %s could not be removed.", qPrintable(uuid));
+        const QString reason = DatabaseErrors::reasonFor(failure);
+        qWarning("The theme %s could not be removed: %s.", qPrintable(uuid), qPrintable(reason));
+        m_errorLabel->setText(QStringLiteral("The theme could not be removed: %1.").arg(reason));
+        m_errorLabel->show();
+        m_errorLabel->raise();
         return;
     }
+    m_errorLabel->hide();
     m_items.erase(m_items.begin() + index);
     {
         // The theme now in front is applied once, below.
@@ -271,6 +290,8 @@ void ThemesCarouselPage::layoutViews()
     m_themesBackground->setGeometry(0, 0, w, h);
     m_picture->setGeometry(w / 2 - 110, 16, 220, 220);
     m_themeNameLabel->setGeometry(0, 240, w, 22);
+    // Beside the picture, clear of it and of the Close button.
+    m_errorLabel->setGeometry(12, 16, std::max(0, w / 2 - 110 - 24), 200);
     m_closeButton->setGeometry(w - 86, 12, 74, 24);
     m_removeButton->setGeometry(w / 2 - 15, h - 200, 30, 30);
     // Centred, the band's notch sits under the remove button.

@@ -23,7 +23,7 @@ class ThemesBottomBackground;
 // themes are read again each time the page is shown, so a theme saved
 // meanwhile is listed at once. Leaving the page keeps whatever theme is in
 // front. Only the user's own themes can be removed; a theme the database
-// will not delete stays listed.
+// will not delete stays listed, its picture kept, and the page says why.
 class ThemesCarouselPage : public QWidget
 {
     Q_OBJECT
@@ -42,13 +42,16 @@ public:
     RemoveButtonWithImage *removeButton() const { return m_removeButton; }
     StandardTextButton *closeButton() const { return m_closeButton; }
     FilledView *themesBackgroundView() const { return m_themesBackground; }
+    // Why the last removal failed; hidden while there is nothing to say.
+    QLabel *errorLabel() const { return m_errorLabel; }
     const std::vector<ThemesSample> &items() const { return m_items; }
 
     // The stored themes of the type, user themes first; the number of them.
     int loadThemeItems();
     // The front item changed: picture, caption, remove button, apply.
     void frontItemChanged();
-    // Deletes the front theme when it is a user theme; a failed delete keeps it.
+    // Deletes the front theme when it is a user theme; a failed delete keeps
+    // it and is told.
     void removeFrontTheme();
     // Back to the customise page.
     void closeThemes();
@@ -70,6 +73,7 @@ private:
     Carousel *m_carousel = nullptr;
     QLabel *m_picture = nullptr;
     QLabel *m_themeNameLabel = nullptr;
+    QLabel *m_errorLabel = nullptr;
     RemoveButtonWithImage *m_removeButton = nullptr;
     StandardTextButton *m_closeButton = nullptr;
     FilledView *m_themesBackground = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ButtonEvents.h"
 #include "FileFixtures.h"
+#include "LargePicture.h"
 #include "NamedPipe.h"
 #include "alarms/pictures/AddImageRoundControl.h"
 #include "alarms/pictures/AlarmImagesCollection.h"
@@ -33,8 +34,16 @@ struct Page
         control->setGeometry(20, 14, 80, 80);
         window.show();
         window.activateWindow();
+        AddImageRoundControl::setAlertPresenter([this](QWidget *parent, const QString &message) {
+            alertParents << parent;
+            alerts << message;
+        });
     }
-    ~Page() { AddImageRoundControl::setFileChooser({}); }
+    ~Page()
+    {
+        AddImageRoundControl::setFileChooser({});
+        AddImageRoundControl::setAlertPresenter({});
+    }
 
     // The labels over the frame, by object name.
     QStringList labels() const
@@ -48,6 +57,8 @@ struct Page
 
     QWidget window;
     AddImageRoundControl *control;
+    QStringList alerts;
+    QList<QWidget *> alertParents;
 };
 
 QByteArray pngBytes(const QColor &colour)
@@ -337,9 +348,58 @@ private slots:
         else
             page.control->setImageName(QStringLiteral("customPipe.png"));
         QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(page.alerts.size(), chosen ? 1 : 0);
         QVERIFY(page.control->shownImage().isNull());
         QCOMPARE(QDir(applicationSupportPath()).entryList(QDir::Files), before);
         QVERIFY(AlarmPictures::imageFor(QStringLiteral("customPipe.png")).isNull());
+    }
+
+    // A file the alarm cannot show, chosen through "Browse": a valid picture
+    // past the reading cap was refused without a word while the alarm named
+    // a copy never written (an empty square in the lists and the tray); a
+    // text file named .png was copied and named. Each is refused with its
+    // reason, and nothing changes: name, picture, data folder.
+    void refusedFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("valid picture of 200 MB")
+            << "huge.png"
+            << QStringLiteral("\u201chuge.png\u201d is larger than 64 MB, more than a picture may be, so the alarm "
+                              "keeps its picture.");
+        QTest::newRow("text named .png")
+            << "notes.png"
+            << QStringLiteral("\u201cnotes.png\u201d is not a picture that can be shown, so the alarm keeps its "
+                              "picture.");
+    }
+    void refusedFileChangesNothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        const QString path = tempelo_test::homeDir() + QStringLiteral("/picked/") + file;
+        if (file == QLatin1String("huge.png"))
+            QVERIFY(tempelo_test::writeLargePng(path, 200LL * 1024 * 1024));
+        else
+            tempelo_test::writeFile(path, "just some text, nothing to see\n");
+        QVERIFY(QDir().mkpath(applicationSupportPath()));
+        const QStringList before = QDir(applicationSupportPath()).entryList(QDir::Files | QDir::Hidden);
+        Page page;
+        page.control->setImageName(QStringLiteral("alarm5"));
+        const QImage shown = page.control->shownImage();
+        QSignalSpy changed(page.control, &AddImageRoundControl::imageNameChanged);
+        AddImageRoundControl::setFileChooser(
+            [&path](QWidget *, std::function<void(const QString &)> done) { done(path); });
+        button_events::press(page.control);
+        page.control->openImageButton()->actionSent();
+
+        QCOMPARE(page.alerts, QStringList{message});
+        QCOMPARE(page.alertParents, QList<QWidget *>{&page.window});
+        QCOMPARE(page.control->imageName(), QStringLiteral("alarm5"));
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(page.control->shownImage(), shown);
+        QVERIFY(!page.control->selectIconsPopover()->isShown());
+        QCOMPARE(QDir(applicationSupportPath()).entryList(QDir::Files | QDir::Hidden), before);
+        QVERIFY(QFile::remove(path));
     }
 
     // Giving up in the dialog changes nothing.

@@ -4,6 +4,7 @@
 #include "../AlarmsFixture.h"
 #include "FileFixtures.h"
 #include "../ringing/RingingFakes.h"
+#include "SmallDisk.h"
 #include "SoundFileFixtures.h"
 #include "alarms/sound/Ringtones.h"
 #include "alarms/sounds/AlarmCustomSoundTable.h"
@@ -374,11 +375,50 @@ private slots:
             });
             w.add(table, path);
         }
-        QCOMPARE(w.alerts,
-                 QStringList{"The sound could not be copied into your sounds folder, so it was not added."});
+        QCOMPARE(w.alerts, QStringList{"The sound could not be copied into your sounds folder: the disk is full. It "
+                                       "was not added."});
         QVERIFY(table.recentlyAddedSounds().isEmpty());
         QVERIFY(SoundWorld::stored().isEmpty());
         QCOMPARE(QDir(ringtonesFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    }
+
+    // A sounds folder on a disk that takes no copy: the message named no
+    // reason, so the user could not tell what to free or fix. It names it;
+    // nothing is listed or left, and once the disk takes it the same file
+    // is added.
+    void refusedCopySaysWhy_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << false << QStringLiteral("the disk is full");
+        QTest::newRow("read-only disk") << true
+                                        << ringtonesFolder() + QStringLiteral("Birds.wav or its folder cannot be written");
+    }
+    void refusedCopySaysWhy()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, reason);
+        SoundWorld w;
+        tempelo_test::SmallDisk disk(QDir::cleanPath(ringtonesFolder()));
+        if (!disk.isMounted())
+            QSKIP("no disk of the test's own can be mounted here");
+        QVERIFY(readOnly ? disk.setReadOnly(true) : disk.fill());
+        AlarmCustomSoundTable table;
+        const QString birds = w.source(QStringLiteral("a"), QStringLiteral("Birds.wav"));
+        w.add(table, birds);
+
+        QCOMPARE(w.alerts, QStringList{QStringLiteral("The sound could not be copied into your sounds folder: %1. It "
+                                                      "was not added.")
+                                           .arg(reason)});
+        QVERIFY(table.recentlyAddedSounds().isEmpty());
+        QVERIFY(SoundWorld::stored().isEmpty());
+        QVERIFY(!QFileInfo::exists(ringtonesFolder() + QStringLiteral("Birds.wav")));
+
+        QVERIFY(readOnly ? disk.setReadOnly(false) : (disk.free(), true));
+        w.add(table, birds);
+        QCOMPARE(w.alerts.size(), 1);
+        QCOMPARE(SoundWorld::names(table), QStringList{"Birds"});
+        QCOMPARE(readFile(ringtonesFolder() + QStringLiteral("Birds.wav")), readFile(birds));
     }
 
     // Closing the list while a file is checked or copied ends the work at

@@ -6,9 +6,13 @@
 #include "clocks/face/ClockFace.h"
 #include "clocks/face/ClockWindow.h"
 #include "clocks/face/FrameScheduler.h"
+#include "core/DevicePixels.h"
+#include "platform/RootWallpaper.h"
+#include "ui/controls/windows/WallpaperBackdrop.h"
 
 #include <QPointer>
 #include <QScopeGuard>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -216,6 +220,69 @@ private slots:
         }
         xcb_destroy_window(c, w);
         xcb_flush(c);
+    }
+
+    // Ctrl and the wheel over a wallpaper with no compositor: each step
+    // read the screenful beneath the window there and then (12 MB a step on
+    // a large screen), so a quick scroll kept the program busy long after
+    // it ended and a quit waited behind it. A burst of steps reads nothing
+    // while it lasts and once when it settles: the wallpaper beneath the
+    // window where it came to rest.
+    void wheelBurstReadsTheDesktopOnceItSettles()
+    {
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        QVERIFY(c && !xcb_connection_has_error(c));
+        const auto disconnect = qScopeGuard([c] { xcb_disconnect(c); });
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const xcb_pixmap_t wallpaper = xcb_generate_id(c);
+        xcb_create_pixmap(c, screen->root_depth, wallpaper, screen->root, screen->width_in_pixels,
+                          screen->height_in_pixels);
+        const xcb_gcontext_t gc = xcb_generate_id(c);
+        const uint32_t colour = 0x3c8d5a;
+        xcb_create_gc(c, gc, wallpaper, XCB_GC_FOREGROUND, &colour);
+        const xcb_rectangle_t all{0, 0, screen->width_in_pixels, screen->height_in_pixels};
+        xcb_poly_fill_rectangle(c, wallpaper, gc, 1, &all);
+        xcb_free_gc(c, gc);
+        const xcb_atom_t published = x11Atom(c, "_XROOTPMAP_ID");
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, published, XCB_ATOM_PIXMAP, 32, 1, &wallpaper);
+        xcb_flush(c);
+        const auto unpublish = qScopeGuard([c, screen, published, wallpaper] {
+            xcb_delete_property(c, screen->root, published);
+            xcb_free_pixmap(c, wallpaper);
+            xcb_flush(c);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(RootWallpaper::shared().isPublished(), tempelo_test::stretched(5000));
+
+        QPointer<ClockWindow> window = ClockFaces::makeWindow(ClockType::Analog);
+        QVERIFY(window);
+        const auto destroy = qScopeGuard([&window] { delete window.data(); });
+        window->move(100, 60);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.data(), tempelo_test::stretched(5000)));
+        auto *backdrop = window->findChild<WallpaperBackdrop *>();
+        QVERIFY(backdrop);
+        const auto pixelSize = [&window] { return DevicePixels::of(QRect(QPoint(), window->size()), window->devicePixelRatioF()).size(); };
+        QTRY_VERIFY_WITH_TIMEOUT(backdrop->isActive() && backdrop->piece().size() == pixelSize(),
+                                 tempelo_test::stretched(5000));
+
+        const int before = backdrop->reads();
+        const QSize startSize = window->size();
+        const QPointF middle = QRectF(window->rect()).center();
+        for (int step = 0; step < 40; ++step) {
+            // Larger for half the burst, then smaller again.
+            QWheelEvent wheel(middle, window->mapToGlobal(middle), QPoint(), QPoint(0, step < 20 ? 120 : -120),
+                              Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(window.data(), &wheel);
+            if (step == 19)
+                QVERIFY(window->size() != startSize);
+        }
+        QCOMPARE(backdrop->reads(), before);
+        QTRY_VERIFY_WITH_TIMEOUT(backdrop->piece().size() == pixelSize() && backdrop->reads() > before,
+                                 tempelo_test::stretched(5000));
+        QCOMPARE(backdrop->reads(), before + 1);
+        const QImage &piece = backdrop->piece();
+        for (const QPoint &p : {QPoint(0, 0), QPoint(piece.width() - 1, piece.height() - 1)})
+            QCOMPARE(piece.pixel(p), qRgb(0x3c, 0x8d, 0x5a));
     }
 };
 

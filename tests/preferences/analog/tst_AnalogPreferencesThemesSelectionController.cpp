@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace tst_AnalogPreferencesThemesSelectionController {
 
@@ -186,10 +187,11 @@ private slots:
         page.show();
         page.carousel()->scrollToItemAtIndex(1, false);
         ObjectDatabase::write([](QSqlDatabase &) { return AnalogClockPreferences::deleteThemeModel(QStringLiteral("U1")); });
-        QTest::ignoreMessage(QtWarningMsg, "The theme U1 could not be removed.");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The theme U1 could not be removed")));
         page.removeItem();
         QCOMPARE(uuids(page), QStringList({"unsaved", "U1"}));
         QCOMPARE(page.carousel()->numberOfItems(), 2);
+        QVERIFY(page.errorLabel()->isVisible());
     }
 
     // A theme saved while the page was away is listed when it shows again,

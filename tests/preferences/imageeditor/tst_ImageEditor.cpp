@@ -1,4 +1,5 @@
 #include "ImageEditorFixture.h"
+#include "LargePicture.h"
 #include "NamedPipe.h"
 
 #include "preferences/imageeditor/ImageEditor.h"
@@ -8,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 namespace tst_ImageEditor {
@@ -275,6 +277,26 @@ private slots:
         // The next good picture clears the message.
         QVERIFY(editor.openImageWithThisURLInEditor(good));
         QVERIFY(editor.message().isEmpty());
+    }
+
+    // A valid picture past the reading cap was called "not supported": the
+    // message names its size, and the editor keeps the picture it had.
+    void pictureLargerThanTheCapIsRefusedByItsSize()
+    {
+        QTemporaryDir dir;
+        const QString good = dir.filePath(QStringLiteral("good.png"));
+        QVERIFY(coordinatePicture(800, 600).save(good));
+        const QString huge = dir.filePath(QStringLiteral("huge.png"));
+        QVERIFY(tempelo_test::writeLargePng(huge, 200LL * 1024 * 1024));
+        QCOMPARE(QImageReader(huge).read().size(), QSize(40, 30)); // a picture indeed
+        ImageEditor editor;
+        QVERIFY(editor.openImageWithThisURLInEditor(good));
+
+        QVERIFY(!editor.openImageWithThisURLInEditor(huge));
+        QCOMPARE(editor.message(), QStringLiteral("This file is larger than 64 MB, more than a picture may be, so it "
+                                                  "cannot be opened.[huge.png]"));
+        QCOMPARE(editor.imageURl(), good);
+        QCOMPARE(editor.originalImageEdited().size(), QSize(800, 600));
     }
 
     // A pipe chosen as the picture held the program for good: it is refused

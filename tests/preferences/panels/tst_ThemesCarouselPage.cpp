@@ -1,3 +1,4 @@
+#include "DataFileLock.h"
 #include "TestMain.h"
 #include "ThemesFixture.h"
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace tst_ThemesCarouselPage {
 
@@ -217,7 +219,7 @@ private slots:
         page.carousel()->scrollToItemAtIndex(1, false);
 
         QVERIFY(refuse(type, "DELETE"));
-        QTest::ignoreMessage(QtWarningMsg, "The theme U1 could not be removed.");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The theme U1 could not be removed")));
         page.removeFrontTheme();
         QVERIFY(allowAgain());
 
@@ -226,6 +228,42 @@ private slots:
         QCOMPARE(page.carousel()->currentItemIndex(), 1);
         QCOMPARE(stored(type, QStringLiteral("U1")).size(), size_t(1));
         QVERIFY(QFile::exists(previewFilePath(picture).value_or(QString())));
+        QVERIFY(page.errorLabel()->isVisible());
+        QVERIFY(page.errorLabel()->text().startsWith(QLatin1String("The theme could not be removed: ")));
+    }
+
+    // Another program reading the data file lets the delete run but refuses
+    // its commit: the picture went first while the row stayed, and only the
+    // log knew. Now both stay, the page says why, and once the file is free
+    // the same button removes both and the message goes.
+    void deleteRefusedWhileAnotherProgramReads_data() { addTypeRows(); }
+    void deleteRefusedWhileAnotherProgramReads()
+    {
+        QFETCH(ClockType, type);
+        const QString picture = store(type, QStringLiteral("U1"), false, 0.75f, true);
+        const QString picturePath = previewFilePath(picture).value_or(QString());
+        QVERIFY(QFile::exists(picturePath));
+        ThemesCarouselPage page(descriptorFor(type));
+        page.show();
+        page.carousel()->scrollToItemAtIndex(1, false);
+
+        QProcess reader;
+        QVERIFY(tempelo_test::holdLock(reader, ObjectDatabase::filePath(), QStringLiteral("READ")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The theme U1 could not be removed")));
+        page.removeFrontTheme();
+
+        QCOMPARE(uuids(page), QStringList({"unsaved", "U1"}));
+        QCOMPARE(page.carousel()->currentItemIndex(), 1);
+        QVERIFY(QFile::exists(picturePath));
+        QVERIFY(page.errorLabel()->isVisible());
+        QCOMPARE(page.errorLabel()->text(), QStringLiteral("The theme could not be removed: the database is busy; try again."));
+        QVERIFY(tempelo_test::letGo(reader));
+        QCOMPARE(stored(type, QStringLiteral("U1")).size(), size_t(1));
+
+        page.removeFrontTheme();
+        QVERIFY(stored(type, QStringLiteral("U1")).empty());
+        QVERIFY(!QFile::exists(picturePath));
+        QVERIFY(page.errorLabel()->isHidden());
     }
 
     // The descriptor's reload notification re-reads the type's themes; while
