@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/MainStoryboard.h"
 #include "platform/UserDefaults.h"
+#include "preferences/onboarding/WhatsNewController.h"
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
@@ -133,6 +134,38 @@ private slots:
         measureAll(window, content, found, stacksOf(content), true);
         qInfo("%s, %s (%.0f×): lowest %.2f : 1 (%s)", qPrintable(style), qPrintable(scene),
               window->devicePixelRatioF(), found.lowest, qPrintable(found.lowestAt));
+        QVERIFY2(found.faults.isEmpty(), qPrintable(found.faults.join(QStringLiteral("; "))));
+    }
+
+    // The welcome's last page, reached by its own Next, where "Get started"
+    // shows: the button's white reads on its orange, and the page dots on
+    // the panel.
+    void welcomeToTheLastPageReads_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char *style : {"Daylight", "Default", "Midnight"})
+            QTest::newRow(style) << QString::fromLatin1(style);
+    }
+    void welcomeToTheLastPageReads()
+    {
+        QFETCH(QString, style);
+        UserDefaults::standard().setString(QString::fromLatin1(interfaceStyleDefaultsKey), style);
+        QVERIFY(applySelectedInterfaceTheme());
+        std::unique_ptr<QWidget> made(MainStoryboard::instantiate(QStringLiteral("whatsNew")));
+        auto *welcome = qobject_cast<WhatsNewController *>(made.get());
+        QVERIFY(welcome);
+        welcome->show();
+        QVERIFY(QTest::qWaitForWindowExposed(welcome));
+        for (int i = 0; i < 10 && !FocusMark::isSeen(welcome->getStartedButton()); ++i) {
+            QVERIFY(FocusMark::isSeen(welcome->nextButton()));
+            welcome->nextButton()->click();
+            atRest(welcome);
+        }
+        QVERIFY(FocusMark::isSeen(welcome->getStartedButton()));
+        Findings found;
+        measureAll(welcome, welcome, found, {}, true);
+        qInfo("%s, welcome's last page (%.0f×): lowest %.2f : 1 (%s)", qPrintable(style), welcome->devicePixelRatioF(),
+              found.lowest, qPrintable(found.lowestAt));
         QVERIFY2(found.faults.isEmpty(), qPrintable(found.faults.join(QStringLiteral("; "))));
     }
 

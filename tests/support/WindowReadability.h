@@ -21,6 +21,7 @@
 #include "ui/icons/CustomAppMenuIcon.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -196,6 +197,11 @@ inline void measureTexts(QWidget *window, const QImage &picture, QWidget *root, 
             if (button->text().isEmpty())
                 continue;
             area = whole;
+            // A push button's text on its own fill, clear of the corners
+            // where the window shows through.
+            if (qobject_cast<QPushButton *>(w))
+                area = whole.adjusted(std::min(8, whole.width() / 4), std::min(5, whole.height() / 4),
+                                      -std::min(8, whole.width() / 4), -std::min(5, whole.height() / 4));
         } else if (qobject_cast<DoubleSlider *>(w)) {
             // The two times beneath the bar.
             area = QRect(whole.left(), whole.bottom() - 19, whole.width(), 20);
@@ -280,7 +286,7 @@ inline void measureLists(QWidget *root, Findings &found)
                 // never reach the ink's full strength.
                 const QRect inner = area.adjusted(4, 4, -4, -4).intersected(list->rect());
                 found.add(where + nameOf(row) + (row == lit ? QStringLiteral(" lit") : QString()),
-                          contrastRatio(row->inkColor(), commonestColour(picture, inner)), textContrast);
+                          contrastRatio(row->inkColor(), commonestColour(picture, inPicture(inner, picture))), textContrast);
             }
         }
         list->hide();
