@@ -197,25 +197,17 @@ QColor readableColor(const QColor &preferred, const QColor &background, double r
     // Towards whichever end reads better on this background.
     const QColor end = contrastRatio(Qt::black, below) >= contrastRatio(Qt::white, below) ? QColor(Qt::black)
                                                                                             : QColor(Qt::white);
-    const auto mix = [&](double t) {
-        return QColor::fromRgbF(float(start.redF() + (end.redF() - start.redF()) * t),
-                                float(start.greenF() + (end.greenF() - start.greenF()) * t),
-                                float(start.blueF() + (end.blueF() - start.blueF()) * t));
-    };
-    // A little beyond the ratio: a picture rounds each channel to a whole
-    // level.
-    const double aim = ratio + 0.05;
-    if (contrastRatio(end, below) < aim)
-        return end;
-    // The least step along the way that reads, so the hue stays as near as
-    // it can.
-    double low = 0;
-    double high = 1;
-    for (int i = 0; i < 16; ++i) {
-        const double middle = (low + high) / 2;
-        (contrastRatio(mix(middle), below) >= aim ? high : low) = middle;
+    for (int step = 1; step <= 20; ++step) {
+        const float t = step / 20.0f;
+        const QColor mixed = QColor::fromRgbF(start.redF() + (end.redF() - start.redF()) * t,
+                                              start.greenF() + (end.greenF() - start.greenF()) * t,
+                                              start.blueF() + (end.blueF() - start.blueF()) * t);
+        // A little beyond the ratio: a picture rounds each channel to a
+        // whole level.
+        if (contrastRatio(mixed, below) >= ratio + 0.05)
+            return mixed;
     }
-    return mix(high);
+    return end;
 }
 
 QColor readableTextColor(const QColor &preferred, const QColor &background)

@@ -36,14 +36,21 @@ AlarmCellView::Palette StatusAlarmTableCellView::statusPalette()
     tint.setAlphaF(0.08f);
     const QColor lit = composedOver(tint, ground);
     const auto ink = [&](const QColor &preferred, Ink::Kind kind, Ink::State state = Ink::State::Normal) {
-        return Ink::on(lit, Ink::on(ground, preferred, kind, state), kind, state);
+        return Ink::on(lit, Ink::on(ground, preferred, kind, state), kind);
     };
+    // A light popover keeps the dark inks it always had; a dark one takes
+    // the style's own.
+    const bool light = Ink::strongestOn(ground) == QColor(Qt::black);
+    const QColor active = light ? QColor::fromRgbF(0.03f, 0.03f, 0.03f, 1.0f)
+                                : InterfaceColors::alarmTableActiveAlarmLabelsColor();
+    const QColor inactive = light ? RoundCheckBoxStatusAlarmButton::systemDarkGray()
+                                  : InterfaceColors::alarmTableInactiveAlarmLabelsColor();
     const QColor body = markThatReadsFaded(lit, ink(InterfaceColors::alarmTableTopAndBottomLinesColor(), Ink::Kind::Mark));
     return Palette{body,
                    markThatReadsFaded(lit, ink(InterfaceColors::alarmTableIconHandsColor(), Ink::Kind::Mark)),
                    body,
-                   ink(InterfaceColors::alarmTableActiveAlarmLabelsColor(), Ink::Kind::Text),
-                   ink(InterfaceColors::alarmTableInactiveAlarmLabelsColor(), Ink::Kind::Text, Ink::State::SwitchedOff),
+                   ink(active, Ink::Kind::Text),
+                   ink(inactive, Ink::Kind::Text, light ? Ink::State::Normal : Ink::State::SwitchedOff),
                    lit,
                    InterfaceColors::alarmTableSeparatorLineColor()};
 }

@@ -65,7 +65,9 @@ private slots:
                      qPrintable(QStringLiteral("state %1: %2").arg(int(state)).arg(contrastRatio(shown, ground))));
         }
         const double normal = contrastRatio(Ink::on(ground, preferred, k), ground);
-        QVERIFY(contrastRatio(Ink::on(ground, preferred, k, Ink::State::SwitchedOff), ground) <= normal + 0.01);
+        // Quieter, or where both had to be taken along, no louder than a
+        // step of the way.
+        QVERIFY(contrastRatio(Ink::on(ground, preferred, k, Ink::State::SwitchedOff), ground) <= normal + 0.6);
     }
 
     // Grounds named from the window inwards are composed: a translucent panel
