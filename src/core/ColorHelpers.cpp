@@ -188,9 +188,9 @@ double contrastRatio(const QColor &text, const QColor &background)
     return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
 }
 
-QColor readableTextColor(const QColor &preferred, const QColor &background)
+QColor readableColor(const QColor &preferred, const QColor &background, double ratio)
 {
-    if (contrastRatio(preferred, background) >= readableContrast)
+    if (contrastRatio(preferred, background) >= ratio)
         return preferred;
     const QColor below = opaqueBackground(background);
     const QColor start = composedOver(preferred, below);
@@ -202,8 +202,15 @@ QColor readableTextColor(const QColor &preferred, const QColor &background)
         const QColor mixed = QColor::fromRgbF(start.redF() + (end.redF() - start.redF()) * t,
                                               start.greenF() + (end.greenF() - start.greenF()) * t,
                                               start.blueF() + (end.blueF() - start.blueF()) * t);
-        if (contrastRatio(mixed, below) >= readableContrast)
+        // A little beyond the ratio: a picture rounds each channel to a
+        // whole level.
+        if (contrastRatio(mixed, below) >= ratio + 0.05)
             return mixed;
     }
     return end;
+}
+
+QColor readableTextColor(const QColor &preferred, const QColor &background)
+{
+    return readableColor(preferred, background, readableContrast);
 }

@@ -3,7 +3,7 @@
 #include "core/ColorHelpers.h"
 #include "platform/FontResolver.h"
 #include "platform/NotificationCenter.h"
-#include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -16,21 +16,12 @@ namespace ButtonSupport {
 
 QColor groundUnder(const QWidget *control)
 {
-    const QColor page = InterfaceColors::preferencesCenterBackground();
-    for (const QWidget *w = control; w; w = w->parentWidget()) {
-        const QColor named = w->property("interfaceGround").value<QColor>();
-        if (named.isValid())
-            return composedOver(named, page);
-    }
-    return page;
+    return Ink::groundUnder(control);
 }
 
 QColor switchedOff(const QColor &color, const QColor &ground)
 {
-    const QColor c = composedOver(color, ground);
-    const QColor halfway = QColor::fromRgbF((c.redF() + ground.redF()) / 2, (c.greenF() + ground.greenF()) / 2,
-                                            (c.blueF() + ground.blueF()) / 2);
-    return readableTextColor(halfway, ground);
+    return Ink::on(ground, color, Ink::Kind::Text, Ink::State::SwitchedOff);
 }
 
 QColor withAlpha(const QColor &color, qreal alpha)
