@@ -233,11 +233,11 @@ QByteArray serialised(const QVariantMap &values)
 }
 
 // The stores alive in this process, all made and used on the interface's
-// thread.
+// thread. Never destroyed: the standard store goes after the other statics.
 QList<UserDefaults *> &liveStores()
 {
-    static QList<UserDefaults *> stores;
-    return stores;
+    static auto *const stores = new QList<UserDefaults *>;
+    return *stores;
 }
 
 std::unique_ptr<UserDefaults> &standardInstance()
