@@ -6,12 +6,13 @@ usual keys and one large list, a few times per size, and prints for each
 size the median of:
   start  wall time from exec until the interface thread first rests (its CPU
          time grows less than 5 ms in 300 ms): the launch is over then;
-  quit   wall time from SIGTERM until the process has ended, the settings
-         written.
+  quit   wall time from SIGTERM, given --settle seconds after the start
+         (a user quits later than the launch's own writes), until the
+         process has ended, the settings written.
 The difference between a size and the small file is what the larger file
 costs; reading and writing it once each is the floor.
 
-Usage: bench/large-settings.py [--sizes 0,30] [--runs 3] [--bin build/bin]
+Usage: bench/large-settings.py [--sizes 0,30] [--runs 3] [--settle 5] [--bin build/bin]
 """
 
 import argparse
@@ -41,7 +42,7 @@ def seed(home, megabytes):
         json.dump(values, f, indent=4)
 
 
-def one_run(program, megabytes):
+def one_run(program, megabytes, settle):
     home = tempfile.mkdtemp(prefix="tempelo-large-settings-")
     try:
         seed(home, megabytes)
@@ -65,6 +66,7 @@ def one_run(program, megabytes):
                     and window[-1][1] - window[0][1] < 5_000_000:
                 started = window[0][0] - began
             time.sleep(0.01)
+        time.sleep(settle)
         asked = time.monotonic()
         process.send_signal(signal.SIGTERM)
         process.wait(timeout=600)
@@ -82,12 +84,13 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--sizes", default="0,30")
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--settle", type=float, default=5.0)
     parser.add_argument("--bin", default=os.environ.get("TEMPELO_BIN", "build/bin"))
     args = parser.parse_args()
     program = os.path.abspath(os.path.join(args.bin, "Tempelo_PRO"))
     print(f"{'size MB':>8} {'start s':>8} {'quit s':>8}")
     for megabytes in (int(s) for s in args.sizes.split(",")):
-        runs = [one_run(program, megabytes) for _ in range(args.runs)]
+        runs = [one_run(program, megabytes, args.settle) for _ in range(args.runs)]
         print(f"{megabytes:>8} {statistics.median(r[0] for r in runs):>8.2f} "
               f"{statistics.median(r[1] for r in runs):>8.2f}", flush=True)
 
