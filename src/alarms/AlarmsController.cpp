@@ -6,6 +6,7 @@
 #include "core/ClockNotifications.h"
 #include "core/Globals.h"
 #include "core/Notifications.h"
+#include "platform/FileWriter.h"
 #include "platform/NotificationCenter.h"
 #include "storage/DatabaseErrors.h"
 #include "storage/ObjectDatabase.h"
@@ -403,7 +404,7 @@ QList<AlarmObject> AlarmsController::upcomingAlarms(int count)
 QString AlarmsController::createRingtonesFolder()
 {
     const QString folder = applicationSupportPath() + QStringLiteral("/Ringtones");
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+    if (!QFileInfo(folder).isDir() && !FileWriter::makeFolders(folder))
         return QStringLiteral("nil");
     return folder + u'/';
 }

@@ -9,8 +9,10 @@
 #include "app/BreakTimeServices.h"
 #include "app/SingleInstance.h"
 #include "clocks/ClockFaces.h"
+#include "platform/DataFolder.h"
 #include "platform/DisplayServer.h"
 #include "platform/FreedMemory.h"
+#include "platform/HomeFolder.h"
 #include "platform/SharedMemoryTransfer.h"
 #include "platform/UserDefaults.h"
 #include "ui/windows/NoticeWindow.h"
@@ -174,6 +176,7 @@ int Application::run(int argc, char **argv)
     // reach a desktop without a notification service too; the first may come
     // from the single-instance lock.
     NoticeWindow::install();
+    HomeFolder::tellWhatIsNotKept(UserDefaults::standardFilePath(), DataFolder::path());
     SingleInstance instance;
     if (!instance.claim())
         return 0;
@@ -201,6 +204,9 @@ int Application::run(int argc, char **argv)
     // An exit that bypassed the quit event still keeps what it can.
     if (!saved)
         terminate(delegate);
+    // The settings are written on a thread of their own: the last of them
+    // reach the file before the program ends, however long it waited.
+    UserDefaults::standard().flush();
     stopAlarmsForQuit();
     // What the ringing alarms left to deleteLater() goes now, while the
     // application is still whole.

@@ -1,7 +1,10 @@
 #include "app/SingleInstance.h"
 
 #include "platform/DataFolder.h"
+#include "platform/FileWriter.h"
+#include "platform/HomeFolder.h"
 #include "platform/UserNotifications.h"
+#include "storage/ObjectDatabase.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -10,6 +13,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QStorageInfo>
 #include <QThread>
 
 #include <sys/socket.h>
@@ -23,7 +27,9 @@ SingleInstance::SingleInstance(const QString &folder, QObject *parent) : QObject
 {
     const QString base = folder.isEmpty() ? DataFolder::path() : folder;
     m_folder = base;
-    QDir().mkpath(base);
+    FileWriter::makeFolders(base);
+    m_retry.setInterval(ObjectDatabase::retryInterval);
+    connect(&m_retry, &QTimer::timeout, this, &SingleInstance::retryLock);
     m_lock = std::make_unique<QLockFile>(QDir(base).filePath(QStringLiteral("Tempelo_PRO.lock")));
     m_lock->setStaleLockTime(0);
     // The runtime folder differs between sessions of one home, so the socket
@@ -45,6 +51,15 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::claim()
 {
+    // Nothing is made in a home whose name does not read back, not even the
+    // lock: the socket alone decides.
+    if (!HomeFolder::whyNothingIsWrittenAt(m_folder).isEmpty()) {
+        if (!listen()) {
+            askRunningInstance();
+            return false;
+        }
+        return true;
+    }
     // The lock decides who is first; a dead holder's lock is taken over.
     if (!m_lock->tryLock(0)) {
         if (m_lock->error() == QLockFile::LockFailedError) {
@@ -60,7 +75,8 @@ bool SingleInstance::claim()
             askRunningInstance();
             return false;
         }
-        tellNothingIsSaved();
+        tellNothingIsKept();
+        m_retry.start();
         return true;
     }
     listen();
@@ -96,14 +112,46 @@ bool SingleInstance::listen()
     return true;
 }
 
-void SingleInstance::tellNothingIsSaved() const
+QString SingleInstance::noticeKey() const
 {
-    qWarning("No lock can be made in %s; this program runs, but nothing will be saved.", qPrintable(m_folder));
+    return QStringLiteral("data-folder-unwritable:") + m_folder;
+}
+
+void SingleInstance::tellNothingIsKept() const
+{
+    // The settings live in a folder of their own, which tells of itself.
+    QString why = QStringLiteral("no file can be made there");
+    const QFileInfo folder(m_folder);
+    if (folder.exists() && !folder.isDir()) {
+        why = QStringLiteral("a file stands in its place");
+    } else if (folder.isDir() && !folder.isWritable()) {
+        why = QStringLiteral("it cannot be written");
+    } else {
+        const QStorageInfo disk(folder.isDir() ? m_folder : folder.absolutePath());
+        if (disk.isValid() && disk.isReadOnly())
+            why = QStringLiteral("its disk is read-only");
+        else if (disk.isValid() && disk.bytesAvailable() < 64 * 1024)
+            why = QStringLiteral("the disk is full");
+    }
+    qWarning("No lock can be made in %s (%s); this program runs, but themes and alarms changed now are not kept "
+             "until it can be written.",
+             qPrintable(m_folder), qPrintable(why));
     UserNotifications::deliverOnce(
-        QStringLiteral("data-folder-unwritable:") + m_folder, QStringLiteral("Nothing will be saved"),
-        QStringLiteral("Tempelo PRO cannot write to %1: it is read-only or the disk is full. The clocks run, but "
-                       "settings, themes and alarms changed now are lost when you quit.")
-            .arg(QDir::toNativeSeparators(m_folder)));
+        noticeKey(), QStringLiteral("Changes will not be kept"),
+        QStringLiteral("Tempelo PRO cannot write to %1: %2. The clocks run, but themes, alarms, pictures and "
+                       "interface colours changed now are not kept until the folder can be written again.")
+            .arg(QDir::toNativeSeparators(m_folder), why));
+}
+
+void SingleInstance::retryLock()
+{
+    FileWriter::makeFolders(m_folder);
+    // Held by another program, the folder takes files all the same.
+    if (!m_lock->tryLock(0) && m_lock->error() != QLockFile::LockFailedError)
+        return;
+    m_retry.stop();
+    qWarning("The lock in %s is made; the folder can be written again.", qPrintable(m_folder));
+    UserNotifications::withdraw(noticeKey());
 }
 
 bool SingleInstance::askRunningInstance()

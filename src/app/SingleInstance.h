@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -15,7 +16,11 @@ class QLockFile;
 // home, finds the lock, asks the first to come forward and steps back. Only
 // processes of the same user are heard or asked. A folder where no lock can
 // be made (read-only, a full disk) is no sign of another program: the socket
-// alone decides then, and the user is told once that nothing will be saved.
+// alone decides then, and the user is told what is not kept there and why.
+// The lock is tried again every ObjectDatabase::retryInterval, as the
+// database tries its file; once it is made the notice is withdrawn. A folder
+// in a home whose name cannot be read back is not touched at all: the home's
+// own notice says what that costs.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -36,7 +41,10 @@ signals:
 private:
     // Listens on the socket name; false when another process does already.
     bool listen();
-    void tellNothingIsSaved() const;
+    void tellNothingIsKept() const;
+    QString noticeKey() const;
+    // One more try of the lock; the notice goes once it is made.
+    void retryLock();
     bool askRunningInstance();
     static bool peerIsThisUser(const QLocalSocket &socket);
 
@@ -44,4 +52,5 @@ private:
     QString m_socketName;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
+    QTimer m_retry;
 };

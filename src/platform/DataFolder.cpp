@@ -1,5 +1,7 @@
 #include "platform/DataFolder.h"
 
+#include "platform/FileWriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,9 +38,10 @@ bool DataFolder::ensure(QString *error)
             *error = QStringLiteral("%1 exists but is not a folder").arg(p);
         return false;
     }
-    if (!QDir().mkpath(p)) {
+    QString why;
+    if (!FileWriter::makeFolders(p, &why)) {
         if (error)
-            *error = QStringLiteral("cannot create the data folder %1").arg(p);
+            *error = QStringLiteral("cannot create the data folder %1 (%2)").arg(p, why);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "platform/FileWriter.h"
 
+#include "platform/HomeFolder.h"
 #include "platform/UserNotifications.h"
 
 #include <QBuffer>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <cerrno>
@@ -19,6 +21,22 @@
 #include <unistd.h>
 
 namespace {
+
+// The mark of the writer's own files: a hidden name, the program's name and
+// six random letters or digits, as mkostemp fills them in.
+constexpr QLatin1String temporaryMark{".tempelo-"};
+
+// The file a write of path goes to first: ".<name>.tempelo-XXXXXX" in the
+// same folder, so that the rename stays on one disk. A long name is cut
+// short there, the whole still within the 255 bytes a name may take.
+QByteArray temporaryTemplate(const QString &path)
+{
+    const QFileInfo target(path);
+    QString name = target.fileName();
+    while (QFile::encodeName(name).size() > 200)
+        name.chop(1);
+    return QFile::encodeName(QDir(target.absolutePath()).filePath(u'.' + name + temporaryMark + QStringLiteral("XXXXXX")));
+}
 
 FileWriter::Failure failureOf(int error)
 {
@@ -76,7 +94,7 @@ void onMainThread(std::function<void()> step)
 
 // Makes the folder and those above it that are missing; errno of the step
 // that failed says why (a full disk, a read-only one, a file in the way).
-bool makeFolders(const QString &folder, int *error)
+bool makeFolderChain(const QString &folder, int *error)
 {
     QStringList missing;
     QString at = QDir::cleanPath(folder);
@@ -127,6 +145,38 @@ QString FileWriter::noticeKey(const QString &path, const QString &what)
     return QStringLiteral("file-not-kept:") + QFileInfo(path).absolutePath() + u':' + what;
 }
 
+bool FileWriter::isTemporaryName(const QString &fileName)
+{
+    static const QRegularExpression name(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\..+\\.tempelo-[A-Za-z0-9]{6}")));
+    return name.match(fileName).hasMatch();
+}
+
+bool FileWriter::isMarkedReadOnly(const QString &path)
+{
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    // A read-only disk is the disk's doing, told as such by the write.
+    return (status.st_mode & S_IWUSR) == 0 || (::access(name.constData(), W_OK) != 0 && errno == EACCES);
+}
+
+bool FileWriter::makeFolders(const QString &folder, QString *reason)
+{
+    if (const QString refused = HomeFolder::whyNothingIsWrittenAt(folder); !refused.isEmpty()) {
+        if (reason)
+            *reason = refused;
+        return false;
+    }
+    int error = 0;
+    if (makeFolderChain(folder, &error))
+        return true;
+    if (reason)
+        *reason = reasonFor(failureOf(error), error, folder);
+    return false;
+}
+
 bool FileWriter::open()
 {
     m_opened = true;
@@ -134,8 +184,14 @@ bool FileWriter::open()
     const QFileInfo info(m_path);
     if (info.isSymLink() && info.exists())
         m_path = info.canonicalFilePath();
+    m_refusal = HomeFolder::whyNothingIsWrittenAt(m_path);
+    if (!m_refusal.isEmpty()) {
+        m_error = EACCES;
+        m_failed = true;
+        return false;
+    }
     const QString folder = QFileInfo(m_path).absolutePath();
-    if (!makeFolders(folder, &m_error)) {
+    if (!makeFolderChain(folder, &m_error)) {
         m_failed = true;
         return false;
     }
@@ -144,8 +200,15 @@ bool FileWriter::open()
         m_failed = true;
         return false;
     }
-    // "<name>.XXXXXX", as the start's clean-up of saves cut short knows it.
-    m_temporary = QFile::encodeName(m_path + QStringLiteral(".XXXXXX"));
+    // A file the user made read-only keeps what it holds; the rename would
+    // replace it all the same.
+    if (isMarkedReadOnly(m_path)) {
+        m_error = EACCES;
+        m_refusal = QCoreApplication::translate("FileWriter", "%1 is read-only").arg(QDir::toNativeSeparators(m_path));
+        m_failed = true;
+        return false;
+    }
+    m_temporary = temporaryTemplate(m_path);
     m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
     if (m_fd < 0) {
         m_error = errno;
@@ -250,7 +313,7 @@ FileWriter::Outcome FileWriter::fail(const QString &what)
     cancel();
     m_cancelled = false;
     Outcome outcome{failureOf(error), QString()};
-    outcome.reason = reasonFor(outcome.failure, error, m_path);
+    outcome.reason = m_refusal.isEmpty() ? reasonFor(outcome.failure, error, m_path) : m_refusal;
     if (outcome.failure == Failure::Exists)
         return outcome;
     qWarning().noquote() << QStringLiteral("FileWriter: %1 is not written, %2; the file is left as it was")

@@ -6,10 +6,15 @@
 class QImage;
 
 // The one way the program writes a file. The bytes go to a file beside the
-// target; every write, the flush to the disk and the final rename are
-// checked, and only a complete file takes the target's name. On any failure
-// (a full disk, a read-only folder, a cancelled copy) the old file stays
-// byte for byte as it was, and nothing of the attempt is left behind.
+// target, under a hidden name with the program's mark and a random part
+// (".defaults.json.tempelo-Ab3xYz"), a name no file of the user's carries by
+// chance, so that a start may clear what a write cut short left; every write,
+// the flush to the disk and the final rename are checked, and only a
+// complete file takes the target's name. On any failure (a full disk, a
+// read-only folder, a cancelled copy) the old file stays byte for byte as it
+// was, and nothing of the attempt is left behind. A file the user marked
+// read-only is never replaced, and nothing is written in or beside a home
+// folder whose name the file system API cannot give back (HomeFolder).
 //
 // Given what the file holds in the user's words, a failure is also told to
 // the user, once while it lasts; the notice is withdrawn as soon as a write
@@ -60,6 +65,19 @@ public:
     // The key the notice about a file of what at path goes by.
     static QString noticeKey(const QString &path, const QString &what);
 
+    // True when fileName is the name of a file a write of this writer makes
+    // before the rename: what a write cut short leaves behind.
+    static bool isTemporaryName(const QString &fileName);
+    // True when a regular file at path may not be written by this program:
+    // its owner's write permission is off (root passes every other check,
+    // yet a file the user marked read-only stays so), or the process may
+    // not write it.
+    static bool isMarkedReadOnly(const QString &path);
+    // Makes folder and those above it that are missing; false with the
+    // reason in the user's words when it cannot be made, or lies where
+    // nothing may be written.
+    static bool makeFolders(const QString &folder, QString *reason = nullptr);
+
 private:
     bool open();
     Outcome fail(const QString &what);
@@ -72,6 +90,8 @@ private:
     int m_fd = -1;
     // errno of the first step that failed.
     int m_error = 0;
+    // Why the write was refused before any step, when errno cannot say.
+    QString m_refusal;
     bool m_opened = false;
     bool m_failed = false;
     bool m_cancelled = false;

@@ -1,6 +1,7 @@
 #include "platform/UserDefaults.h"
 
 #include "platform/FileWriter.h"
+#include "platform/HomeFolder.h"
 #include "platform/UserNotifications.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,12 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -144,6 +150,96 @@ QJsonDocument parseLeniently(QByteArray bytes, QJsonParseError *error, int *drop
     }
 }
 
+// How a value goes into the file, by kind.
+enum class StoredKind { Null, Bool, Integer, Double, Text, Data, List, Map, Other };
+
+StoredKind storedKindOf(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return StoredKind::Bool;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+        return StoredKind::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return StoredKind::Double;
+    case QMetaType::QString:
+        return StoredKind::Text;
+    case QMetaType::QByteArray:
+        return StoredKind::Data;
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList:
+        return StoredKind::List;
+    case QMetaType::QVariantMap:
+        return StoredKind::Map;
+    default:
+        return v.isValid() ? StoredKind::Other : StoredKind::Null;
+    }
+}
+
+// True when the two values are written alike and read back as the same
+// kind: storing one over the other leaves the file as it is. Stricter than
+// QVariant's own comparison, which takes true for 1.
+bool storedAlike(const QVariant &a, const QVariant &b)
+{
+    const StoredKind kind = storedKindOf(a);
+    if (kind != storedKindOf(b))
+        return false;
+    switch (kind) {
+    case StoredKind::Null:
+        return true;
+    case StoredKind::Bool:
+        return a.toBool() == b.toBool();
+    case StoredKind::Integer:
+        return a.toLongLong() == b.toLongLong();
+    case StoredKind::Double:
+        return a.toDouble() == b.toDouble();
+    case StoredKind::Text:
+        return a.toString() == b.toString();
+    case StoredKind::Data:
+        return a.toByteArray() == b.toByteArray();
+    case StoredKind::List: {
+        const QVariantList x = a.toList();
+        const QVariantList y = b.toList();
+        return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), storedAlike);
+    }
+    case StoredKind::Map: {
+        const QVariantMap x = a.toMap();
+        const QVariantMap y = b.toMap();
+        if (x.size() != y.size())
+            return false;
+        for (auto i = x.begin(), j = y.begin(); i != x.end(); ++i, ++j)
+            if (i.key() != j.key() || !storedAlike(i.value(), j.value()))
+                return false;
+        return true;
+    }
+    case StoredKind::Other:
+        break;
+    }
+    return a == b;
+}
+
+QByteArray serialised(const QVariantMap &values)
+{
+    QJsonObject root;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        root.insert(it.key(), toJson(it.value()));
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+// The stores alive in this process, all made and used on the interface's
+// thread. Never destroyed: the standard store goes after the other statics.
+QList<UserDefaults *> &liveStores()
+{
+    static auto *const stores = new QList<UserDefaults *>;
+    return *stores;
+}
+
 std::unique_ptr<UserDefaults> &standardInstance()
 {
     static std::unique_ptr<UserDefaults> instance;
@@ -152,21 +248,93 @@ std::unique_ptr<UserDefaults> &standardInstance()
 
 } // namespace
 
+// The thread the file is written on, shared with it: a write still running
+// when its store goes (a disk that hangs at the quit) ends on its own.
+struct UserDefaults::Writer
+{
+    QString path;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable done;
+    // The newest store not yet taken up; an older one waiting is dropped.
+    std::optional<QVariantMap> pending;
+    // Each hand-over is a try of its own (a refused store is handed over
+    // again unchanged); its generation says which changes it holds.
+    quint64 pendingTry = 0;
+    quint64 pendingGeneration = 0;
+    bool busy = false;
+    bool stopping = false;
+    quint64 finishedTry = 0;
+    quint64 finishedGeneration = 0;
+    FileWriter::Failure finishedFailure = FileWriter::Failure::None;
+    // Told of each write while it lives; cleared under the lock as it goes.
+    UserDefaults *owner = nullptr;
+    std::thread thread;
+
+    void run()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return pending.has_value() || stopping; });
+            if (!pending)
+                return;
+            const QVariantMap values = std::move(*pending);
+            const quint64 attempt = pendingTry;
+            const quint64 generation = pendingGeneration;
+            pending.reset();
+            busy = true;
+            lock.unlock();
+            const FileWriter::Failure failure = FileWriter::write(path, serialised(values)).failure;
+            lock.lock();
+            busy = false;
+            finishedTry = attempt;
+            finishedGeneration = generation;
+            finishedFailure = failure;
+            if (owner && QCoreApplication::instance()) {
+                UserDefaults *const to = owner;
+                QMetaObject::invokeMethod(
+                    to, [to, attempt, generation, failure] { to->writeFinished(attempt, generation, failure); },
+                    Qt::QueuedConnection);
+            }
+            done.notify_all();
+        }
+    }
+};
+
 UserDefaults::UserDefaults(const QString &filePath, QObject *parent)
     : QObject(parent), m_filePath(filePath)
 {
     m_writeTimer.setSingleShot(true);
-    m_writeTimer.setInterval(250);
-    connect(&m_writeTimer, &QTimer::timeout, this, [this] { synchronize(); });
+    m_writeTimer.setInterval(writeDelay);
+    connect(&m_writeTimer, &QTimer::timeout, this, &UserDefaults::handOver);
     m_retryTimer.setSingleShot(true);
-    connect(&m_retryTimer, &QTimer::timeout, this, [this] { synchronize(); });
+    connect(&m_retryTimer, &QTimer::timeout, this, &UserDefaults::retry);
+    // Stores of one file agree within the process: what another store of
+    // the file changed is in the file before this one reads it.
+    for (UserDefaults *other : std::as_const(liveStores()))
+        if (other->m_filePath == m_filePath)
+            other->flush();
+    liveStores().append(this);
     load();
 }
 
 UserDefaults::~UserDefaults()
 {
-    if (m_dirty)
-        synchronize();
+    liveStores().removeOne(this);
+    if (!m_readOnly && m_writtenGeneration < m_generation)
+        flush();
+    if (!m_writer)
+        return;
+    std::unique_lock lock(m_writer->mutex);
+    m_writer->owner = nullptr;
+    m_writer->stopping = true;
+    m_writer->wake.notify_all();
+    const bool idle = !m_writer->busy && !m_writer->pending;
+    lock.unlock();
+    if (idle)
+        m_writer->thread.join();
+    else
+        m_writer->thread.detach();
 }
 
 QString UserDefaults::standardFilePath()
@@ -191,6 +359,14 @@ void UserDefaults::resetStandard(const QString &filePath)
 void UserDefaults::load()
 {
     m_persistent.clear();
+    // Beside a home whose name does not read back, a file of this name is
+    // not the user's: nothing is read or written, as the home's notice says.
+    if (const QString why = HomeFolder::whyNothingIsWrittenAt(m_filePath); !why.isEmpty()) {
+        m_readOnly = true;
+        qWarning().noquote() << QStringLiteral("UserDefaults: %1 is not used (%2); running on defaults")
+                                    .arg(m_filePath, why);
+        return;
+    }
     const QFileInfo info(m_filePath);
     if (!info.exists())
         return;
@@ -240,6 +416,33 @@ void UserDefaults::load()
     for (auto it = root.begin(); it != root.end(); ++it)
         if (!it.value().isNull()) // a dropped number: this store writes no null at the top
             m_persistent.insert(it.key(), fromJson(it.value()));
+    if (FileWriter::isMarkedReadOnly(m_filePath))
+        tellFileIsReadOnly();
+}
+
+bool UserDefaults::isMarkedReadOnly() const
+{
+    return FileWriter::isMarkedReadOnly(m_filePath);
+}
+
+void UserDefaults::tellFileIsReadOnly()
+{
+    qWarning().noquote() << QStringLiteral("UserDefaults: %1 is read-only; changes are kept in memory until it can "
+                                           "be written")
+                                .arg(m_filePath);
+    // Told as a refused write is, so that the writes it refuses tell nothing
+    // more; watched from now on, so that the notice goes once it may be written.
+    if (QCoreApplication::instance()) {
+        UserNotifications::deliverOnce(
+            unwritableNoticeKey(), QCoreApplication::translate("UserDefaults", "Changes will not be kept"),
+            QCoreApplication::translate("UserDefaults",
+                                        "Tempelo PRO cannot write to %1, which is read-only. Your settings can be "
+                                        "used, but changes made now will not be kept until the file can be written.")
+                .arg(QDir::toNativeSeparators(m_filePath)));
+        m_retryWait = firstRetryWait;
+        m_retryTimer.setInterval(m_retryWait);
+        m_retryTimer.start();
+    }
 }
 
 QJsonObject UserDefaults::objectIn(const QByteArray &bytes)
@@ -350,25 +553,37 @@ void UserDefaults::setObject(const QString &key, const QVariant &value)
         removeObject(key);
         return;
     }
+    // A value the file holds already is no change of it: a launch or a quit
+    // that stores what is there writes nothing.
+    const auto stored = m_persistent.constFind(key);
+    const bool alike = stored != m_persistent.constEnd() && storedAlike(*stored, value);
     m_persistent.insert(key, value);
-    scheduleWrite();
+    if (!alike)
+        changed();
 }
 
 void UserDefaults::removeObject(const QString &key)
 {
     if (m_persistent.remove(key))
-        scheduleWrite();
+        changed();
 }
 
 void UserDefaults::removePersistentDomain()
 {
+    if (m_persistent.isEmpty())
+        return;
     m_persistent.clear();
+    changed();
+}
+
+void UserDefaults::changed()
+{
+    ++m_generation;
     scheduleWrite();
 }
 
 void UserDefaults::scheduleWrite()
 {
-    m_dirty = true;
     // The first change of a burst starts the wait and the later ones join it:
     // a steady stream of changes (a drag) is written every interval instead
     // of being put off until it stops.
@@ -378,34 +593,107 @@ void UserDefaults::scheduleWrite()
 
 bool UserDefaults::synchronize()
 {
-    m_writeTimer.stop();
-    m_retryTimer.stop();
-    if (!m_dirty)
-        return true;
     if (m_readOnly)
-        return false;
-    QJsonObject root;
-    for (auto it = m_persistent.begin(); it != m_persistent.end(); ++it)
-        root.insert(it.key(), toJson(it.value()));
-    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    if (const FileWriter::Outcome outcome = writeFile(bytes); !outcome) {
-        writeFailed(outcome.failure == FileWriter::Failure::Full);
-        return false;
+        return m_writtenGeneration == m_generation;
+    if (!QCoreApplication::instance())
+        return flush();
+    if (m_writtenGeneration < m_generation)
+        scheduleWrite();
+    return m_retryWait == 0;
+}
+
+void UserDefaults::handOver()
+{
+    m_writeTimer.stop();
+    if (m_readOnly || m_writtenGeneration == m_generation)
+        return;
+    // This very store is being written: its outcome comes.
+    if (m_handedGeneration == m_generation && m_reportedTry < m_handedTry)
+        return;
+    if (!m_writer) {
+        m_writer = std::make_shared<Writer>();
+        m_writer->path = m_filePath;
+        m_writer->owner = this;
+        m_writer->thread = std::thread([writer = m_writer] { writer->run(); });
     }
-    m_dirty = false;
+    {
+        // A copy of the store is a reference: the values are shared until
+        // the next change here, which copies the store before it changes it.
+        const std::lock_guard lock(m_writer->mutex);
+        m_writer->pending = m_persistent;
+        m_writer->pendingTry = ++m_handedTry;
+        m_writer->pendingGeneration = m_generation;
+    }
+    m_writer->wake.notify_one();
+    m_handedGeneration = m_generation;
+}
+
+bool UserDefaults::flush(int timeoutMs)
+{
+    m_writeTimer.stop();
+    if (m_readOnly || m_writtenGeneration == m_generation)
+        return m_writtenGeneration == m_generation;
+    handOver();
+    quint64 attempt = 0;
+    quint64 generation = 0;
+    FileWriter::Failure failure = FileWriter::Failure::None;
+    {
+        std::unique_lock lock(m_writer->mutex);
+        const quint64 awaited = m_handedTry;
+        if (!m_writer->done.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                     [&] { return m_writer->finishedTry >= awaited; })) {
+            qWarning().noquote() << QStringLiteral("UserDefaults: %1 is still being written after %2 ms")
+                                        .arg(m_filePath)
+                                        .arg(timeoutMs);
+            return false;
+        }
+        attempt = m_writer->finishedTry;
+        generation = m_writer->finishedGeneration;
+        failure = m_writer->finishedFailure;
+    }
+    writeFinished(attempt, generation, failure);
+    return m_writtenGeneration == m_generation;
+}
+
+void UserDefaults::writeFinished(quint64 attempt, quint64 generation, FileWriter::Failure failure)
+{
+    // Reported already, by a flush that waited for it.
+    if (attempt <= m_reportedTry)
+        return;
+    m_reportedTry = attempt;
+    if (failure != FileWriter::Failure::None) {
+        writeFailed(failure);
+        return;
+    }
+    m_writtenGeneration = std::max(m_writtenGeneration, generation);
+    // The file takes writes again; changes made since are on their way.
     if (m_retryWait > 0) {
         m_retryWait = 0;
+        m_retryTimer.stop();
         qWarning().noquote() << QStringLiteral("UserDefaults: %1 is written again").arg(m_filePath);
         // The changes are kept now: the notice saying otherwise goes, and a
         // later refusal is told again.
         UserNotifications::withdraw(unwritableNoticeKey());
     }
-    return true;
 }
 
-FileWriter::Outcome UserDefaults::writeFile(const QByteArray &bytes) const
+void UserDefaults::retry()
 {
-    return FileWriter::write(m_filePath, bytes);
+    if (m_writtenGeneration < m_generation) {
+        handOver();
+        return;
+    }
+    // Nothing to write: the file the user marked read-only is watched until
+    // it may be written, and the notice goes then.
+    if (isMarkedReadOnly()) {
+        m_retryWait = std::clamp(m_retryWait * 2, firstRetryWait, lastRetryWait);
+        m_retryTimer.setInterval(m_retryWait);
+        m_retryTimer.start();
+        return;
+    }
+    m_retryWait = 0;
+    qWarning().noquote() << QStringLiteral("UserDefaults: %1 can be written again").arg(m_filePath);
+    UserNotifications::withdraw(unwritableNoticeKey());
 }
 
 QString UserDefaults::unwritableNoticeKey() const
@@ -413,8 +701,9 @@ QString UserDefaults::unwritableNoticeKey() const
     return QStringLiteral("UserDefaults unwritable ") + m_filePath;
 }
 
-void UserDefaults::writeFailed(bool full)
+void UserDefaults::writeFailed(FileWriter::Failure failure)
 {
+    const bool full = failure == FileWriter::Failure::Full;
     // Told and logged once a streak of failures; the changes stay in memory
     // and are written as soon as the file takes them, tried less often the
     // longer it refuses.

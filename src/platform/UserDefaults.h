@@ -18,9 +18,20 @@
 // holds beyond what a double can take (1e309, NaN, Infinity) counts as
 // missing, for its key alone. A file that exists but cannot be read is never
 // written: the run keeps its changes in memory, and says so. A damaged file
-// is set aside, and the user told where it went. Changes the file does not
-// take (a full disk) are told once and written as soon as it takes them; the
-// notice is withdrawn then, and a later refusal told again.
+// is set aside, and the user told where it went. A file the user marked
+// read-only is read and never written: the run keeps its changes in memory,
+// the user is told at once, and the changes are written once the file may
+// be written again. Changes the file does not take (a full disk) are told
+// once and written as soon as it takes them; the notice is withdrawn then,
+// and a later refusal told again. A file in a home whose name does not read
+// back (HomeFolder) is neither read nor written.
+//
+// The file is written on a thread of its own, never on the interface's:
+// changes are gathered for a moment and the whole store is serialised and
+// written there, one write at a time, a newer store replacing one that
+// waits, so that a large file costs the interface nothing. The quit waits for
+// the last write (flush), within flushLimit, and so does a new store made
+// for a file another store of this process has changed: both read the same.
 class UserDefaults : public QObject
 {
     Q_OBJECT
@@ -29,6 +40,10 @@ public:
     // each refusal up to the last.
     static constexpr int firstRetryWait = 2000;
     static constexpr int lastRetryWait = 32000;
+    // The gathering of changes before a write.
+    static constexpr int writeDelay = 250;
+    // The longest a flush waits for the file.
+    static constexpr int flushLimit = 15000;
 
     explicit UserDefaults(const QString &filePath, QObject *parent = nullptr);
     ~UserDefaults() override;
@@ -62,9 +77,14 @@ public:
     void setString(const QString &key, const QString &value) { setObject(key, value); }
     void removeObject(const QString &key);
 
-    // Writes pending changes now; false when the file could not be written,
-    // which is tried again later by itself.
+    // The changes made so far go to the file soon, with those that follow
+    // them within writeDelay; false when the file refuses them now (they are
+    // kept in memory and tried again by themselves).
     bool synchronize();
+    // Writes the changes made so far now and waits for them to be in the
+    // file, at most timeoutMs: for the quit, and for whoever reads the file
+    // next. True when the file holds them.
+    bool flush(int timeoutMs = flushLimit);
     void removePersistentDomain();
     QVariantMap persistentDomain() const { return m_persistent; }
 
@@ -73,6 +93,8 @@ public:
     // True when the file could not be read, or was damaged and could not be
     // moved aside: it is left as it is and synchronize() writes nothing.
     bool isReadOnly() const { return m_readOnly; }
+    // True while the file is one the user marked read-only.
+    bool isMarkedReadOnly() const;
 
     // The object a settings file's bytes hold, read as the store reads its
     // file: a number out of range is null. Empty when they hold none.
@@ -87,11 +109,19 @@ public:
     static bool isMap(const QVariant &v);
 
 private:
+    struct Writer;
+
     void load();
     void keepFileUntouched(const QString &why);
+    void tellFileIsReadOnly();
     void scheduleWrite();
-    FileWriter::Outcome writeFile(const QByteArray &bytes) const;
-    void writeFailed(bool full);
+    void changed();
+    // Hands the store as it is now to the writer's thread.
+    void handOver();
+    // What the writer made of a try, the store of a generation.
+    void writeFinished(quint64 attempt, quint64 generation, FileWriter::Failure failure);
+    void retry();
+    void writeFailed(FileWriter::Failure failure);
     QString unwritableNoticeKey() const;
     template <typename Check>
     QVariant typed(const QString &key, Check check) const;
@@ -104,6 +134,14 @@ private:
     QTimer m_retryTimer;
     // The wait before the next try of a refused write; 0 while writes succeed.
     int m_retryWait = 0;
-    bool m_dirty = false;
     bool m_readOnly = false;
+    // Each change makes a new generation of the store; the writer reports
+    // which one it wrote or was refused.
+    quint64 m_generation = 0;
+    quint64 m_handedGeneration = 0;
+    quint64 m_writtenGeneration = 0;
+    // Hand-overs to the writer, and the last whose outcome came back.
+    quint64 m_handedTry = 0;
+    quint64 m_reportedTry = 0;
+    std::shared_ptr<Writer> m_writer;
 };

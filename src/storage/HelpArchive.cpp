@@ -161,7 +161,7 @@ bool HelpArchive::install(const QString &archivePath, const QString &dataFolder,
         return false;
     }
     const std::optional<QList<Entry>> entries = checkedEntries(archive.get(), limits);
-    if (!entries || !QDir().mkpath(dataFolder))
+    if (!entries || !FileWriter::makeFolders(dataFolder))
         return false;
 
     // Staged beside the pages, on the same file system, so the swap is a

@@ -1,6 +1,7 @@
 #include "storage/InterruptedSaves.h"
 
 #include "platform/DataFolder.h"
+#include "platform/FileWriter.h"
 #include "platform/UserDefaults.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
@@ -9,37 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 
 #include <optional>
 
 namespace {
-
-// What a save adds to its file's name for the file it writes first: a dot
-// and six letters or digits.
-const QRegularExpression &interruptedSaveSuffix()
-{
-    static const QRegularExpression suffix(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    return suffix;
-}
-
-// The files of the data folder written through a save file.
-const QStringList &interruptedSaveDataFiles()
-{
-    static const QStringList patterns{QStringLiteral("description_*.png"), QStringLiteral("clock_*.png"),
-                                      QStringLiteral("*.plist"), QStringLiteral("*.jsonl")};
-    return patterns;
-}
-
-bool interruptedSaveMatchesAny(const QString &name, const QStringList &patterns)
-{
-    for (const QString &pattern : patterns)
-        if (QDir::match(pattern, name))
-            return true;
-    return false;
-}
 
 // True when db is the file at path, takes writes, and no damaged copy of it
 // lies beside it.
@@ -88,24 +64,26 @@ std::optional<QSet<QString>> interruptedSaveReferencedPreviews(QSqlDatabase &db)
 
 int InterruptedSaves::removeLeftovers()
 {
-    int removed = removeTemporaryFiles(QFileInfo(UserDefaults::standardFilePath()).absolutePath(),
-                                       {QFileInfo(UserDefaults::standardFilePath()).fileName()});
+    int removed = removeTemporaryFiles(QFileInfo(UserDefaults::standardFilePath()).absolutePath());
     const QString data = DataFolder::path();
-    removed += removeTemporaryFiles(data, interruptedSaveDataFiles());
+    removed += removeTemporaryFiles(data);
     QSqlDatabase db = ObjectDatabase::shared();
     removed += removeUnreferencedPreviews(db, data, ObjectDatabase::themeImagesFolder());
     return removed;
 }
 
-int InterruptedSaves::removeTemporaryFiles(const QString &folder, const QStringList &namePatterns)
+int InterruptedSaves::removeTemporaryFiles(const QString &folder)
 {
     int removed = 0;
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        const QRegularExpressionMatch suffix = interruptedSaveSuffix().match(name);
-        if (!suffix.hasMatch() || !interruptedSaveMatchesAny(name.left(suffix.capturedStart()), namePatterns))
+        if (!FileWriter::isTemporaryName(name))
             continue;
-        if (QFile::remove(QDir(folder).filePath(name))) {
+        // The writer makes plain files; a link of that name is someone else's.
+        const QFileInfo file(QDir(folder).filePath(name));
+        if (file.isSymLink() || !file.isFile())
+            continue;
+        if (QFile::remove(file.filePath())) {
             qInfo().noquote() << "Removed" << name << "left by a save cut short";
             ++removed;
         }

@@ -6,6 +6,7 @@
 #include "core/TrackingSystem.h"
 #include "platform/DataFolder.h"
 #include "platform/FileWriter.h"
+#include "platform/HomeFolder.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserNotifications.h"
 
@@ -726,8 +727,18 @@ QSqlDatabase ObjectDatabase::openDatabase(const QString &connectionName, const Q
                           ? QSqlDatabase::database(connectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     stopWaiting(connectionName);
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
+    // A path in a home whose name does not read back names a sibling of the
+    // user's folder: nothing is read or made there. This run keeps its data
+    // in memory, starting from the shipped copy; the home's notice says so.
+    if (const QString why = path == kMemory ? QString() : HomeFolder::whyNothingIsWrittenAt(path); !why.isEmpty()) {
+        qWarning("The database %s is not used (%s); this run keeps its data in memory.", qPrintable(path),
+                 qPrintable(why));
+        if (!openCopyInMemory(db, seedPath(), true, &error))
+            openFile(db, kMemory, &error);
+        return db;
+    }
+    FileWriter::makeFolders(QFileInfo(path).absolutePath());
     // Whatever else stands at the path (a folder, a named pipe) is no
     // damaged data file, and SQLite is not let near it: a pipe would hold
     // the start. It stays as it is, and this run keeps its data in memory,
@@ -993,7 +1004,7 @@ bool ObjectDatabase::installDefaultDatabase(const QString &seed, const QString &
     if (!QFileInfo(seed).isFile())
         return false;
     const QString folder = QFileInfo(destination).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!FileWriter::makeFolders(folder))
         return false;
     return copyIntoPlace(seed, destination);
 }
@@ -1010,7 +1021,7 @@ bool ObjectDatabase::installThemeImages(const QString &sourceFolder, const QStri
     const QDir source(sourceFolder);
     if (!source.exists())
         return false;
-    if (!QDir().mkpath(destinationFolder))
+    if (!FileWriter::makeFolders(destinationFolder))
         return false;
     const QDir destination(destinationFolder);
     bool allCopied = true;

@@ -1,5 +1,9 @@
 #include "TestMain.h"
+#include "CutShortWrites.h"
 #include "DataFileLock.h"
+#include "FileFixtures.h"
+#include "NotificationServiceStub.h"
+#include "PrivateSessionBus.h"
 #include "ProgramProcess.h"
 #include "SmallDisk.h"
 
@@ -10,6 +14,11 @@
 #include <QJsonArray>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tst_ApplicationProcess {
 
@@ -50,6 +59,71 @@ QString earlierBuildsDataFile(const QString &change)
     queryFile(path, {"INSERT INTO AlarmObject (uuid, name) VALUES ('K1', 'KeepAlarm')", change});
     return path;
 }
+
+// Paths as the file system has them, whatever their bytes: Qt's own calls
+// would read a name that is not UTF-8 as another.
+QList<QByteArray> namesIn(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    if (DIR *dir = ::opendir(folder.constData())) {
+        while (const dirent *entry = ::readdir(dir))
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                names << QByteArray(entry->d_name);
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+QByteArray contentsOf(const QByteArray &path)
+{
+    QByteArray bytes;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    char chunk[4096];
+    ssize_t n = 0;
+    while (fd >= 0 && (n = ::read(fd, chunk, sizeof chunk)) > 0)
+        bytes.append(chunk, n);
+    if (fd >= 0)
+        ::close(fd);
+    return bytes;
+}
+
+bool putFile(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    if (fd >= 0)
+        ::close(fd);
+    return written;
+}
+
+// Sets the variables for the program about to start, and puts back the
+// test's own as it goes.
+class EnvironmentForOneStart
+{
+public:
+    EnvironmentForOneStart(const QList<QPair<const char *, QByteArray>> &set, const QList<const char *> &unset)
+    {
+        for (const auto &[name, value] : set)
+            keep(name), qputenv(name, value);
+        for (const char *name : unset)
+            keep(name), qunsetenv(name);
+    }
+    ~EnvironmentForOneStart()
+    {
+        for (const auto &[name, value] : m_kept)
+            value ? qputenv(name, *value) : qunsetenv(name);
+    }
+    EnvironmentForOneStart(const EnvironmentForOneStart &) = delete;
+    EnvironmentForOneStart &operator=(const EnvironmentForOneStart &) = delete;
+
+private:
+    void keep(const char *name)
+    {
+        m_kept.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+    }
+    QList<QPair<const char *, std::optional<QByteArray>>> m_kept;
+};
 } // namespace
 
 class TestApplicationProcess : public QObject
@@ -268,6 +342,80 @@ private slots:
         QVERIFY2(!log.contains("replaced by the shipped copy"), log.constData());
         QCOMPARE(QDir(DataFolder::path()).entryList({"*.broken*"}, QDir::Files), QStringList{});
         QCOMPARE(queryFile(path, {"SELECT name FROM AlarmObject"}), QStringList{"KeepAlarm"});
+    }
+
+    // Files of the user's beside the settings and in the data folder, whose
+    // names look like what an earlier build left of a save, stay byte for
+    // byte through a start and a quit; what a write of the program's left
+    // when it was cut short goes.
+    void userFilesBesideTheProgramsStay()
+    {
+        QVERIFY(tempelo_test::seedDefaults());
+        const QString settings = QFileInfo(UserDefaults::standardFilePath()).absolutePath();
+        const QString data = DataFolder::path();
+        const QList<QPair<QString, QByteArray>> mine{
+            {settings + "/defaults.json.backup", "{\"ClockWindowLevelKey\": 5}\n"},
+            {settings + "/defaults.json.151226", "{\"LastAppVersion\": \"2.1\"}\n"},
+            {data + "/my-colours.plist.before", "<plist><dict/></plist>\n"},
+            {data + "/notes.jsonl.backup", "{\"note\": \"mine\"}\n"}};
+        for (const auto &[path, bytes] : mine)
+            tempelo_test::writeFile(path, bytes);
+        const QStringList leftovers{
+            tempelo_test::leftoverOfACutShortWrite(UserDefaults::standardFilePath()),
+            tempelo_test::leftoverOfACutShortWrite(data + QStringLiteral("/InterfaceColorsThemes.plist"))};
+        QVERIFY(!leftovers.contains(QString()));
+
+        tempelo_test::ProgramRuns runs;
+        QProcess &program = runs.start();
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults().contains("ClockIsAchoredOnDesktop"), 30000);
+        CHECKED(tempelo_test::quit(program));
+        for (const auto &[path, bytes] : mine)
+            QCOMPARE(tempelo_test::readFile(path), bytes);
+        for (const QString &path : leftovers)
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    }
+
+    // A home whose name is not UTF-8 reads back through Qt as a sibling that
+    // does not exist. The program says so at start, in the words the user
+    // reads, runs, and writes nothing there or beside it: the user's own
+    // settings in the home stay as they are, and no folder of the replaced
+    // name appears.
+    void homeWhoseNameDoesNotReadBackIsLeftAlone()
+    {
+        const QByteArray parent = QFile::encodeName(tempelo_test::homeDir()) + "/homes";
+        const QByteArray home = parent + "/caf\xe9";
+        const QByteArray settings = home + "/.config/Tempelo/Tempelo_PRO";
+        for (const QByteArray &folder : {parent, home, home + "/.config", home + "/.config/Tempelo", settings})
+            QVERIFY2(::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST, folder.constData());
+        const QByteArray mine = R"({"LastAppVersion": "2.4", "ClockWindowLevelKey": 3})";
+        QVERIFY(putFile(settings + "/defaults.json", mine));
+        tempelo_test::PrivateSessionBus bus;
+        const QString address = bus.start();
+        QVERIFY(!address.isEmpty());
+        tempelo_test::NotificationServiceStub service(address);
+        QVERIFY(service.registered());
+
+        tempelo_test::ProgramRuns runs;
+        QProcess *program = nullptr;
+        {
+            // The folders are found from the home, as on a desktop that
+            // names none of them.
+            const EnvironmentForOneStart environment(
+                {{"HOME", home}, {"DBUS_SESSION_BUS_ADDRESS", address.toUtf8()}},
+                {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"});
+            program = &runs.start(QProcess::SeparateChannels);
+        }
+        QByteArray log;
+        connect(program, &QProcess::readyReadStandardError, this, [&] { log += program->readAllStandardError(); });
+        QTRY_VERIFY_WITH_TIMEOUT(
+            service.bodies.join(u'\n').contains(QStringLiteral("the home folder's name cannot be read in this locale")),
+            30000);
+        // The launch reached its last step, the alarms' reading of the data.
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("keeps its data in memory"), 30000);
+        CHECKED(tempelo_test::quit(*program));
+        QCOMPARE(namesIn(parent), QList<QByteArray>{"caf\xe9"});
+        QCOMPARE(namesIn(settings), QList<QByteArray>{"defaults.json"});
+        QCOMPARE(contentsOf(settings + "/defaults.json"), mine);
     }
 
     // What is truly damaged is still set aside and the shipped file put in

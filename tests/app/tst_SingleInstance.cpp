@@ -1,7 +1,9 @@
 #include "TestMain.h"
+#include "SmallDisk.h"
 
 #include "app/SingleInstance.h"
 #include "platform/UserNotifications.h"
+#include "storage/ObjectDatabase.h"
 
 #include <QSignalSpy>
 
@@ -100,6 +102,46 @@ private slots:
         QCOMPARE(told.size(), 1);
         UserNotifications::setSender({});
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // A data folder on a full disk at start: the program runs and says what
+    // is not kept there and why, naming no settings (they have a folder of
+    // their own, which tells of itself). Once there is room the lock is made
+    // and the notice goes, within the retry the database makes of its file.
+    void aFullDataFolderIsToldUntilItTakesFilesAgain()
+    {
+        const QString folder = tempelo_test::homeDir() + QStringLiteral("/full-data");
+        tempelo_test::SmallDisk disk(folder);
+        if (!disk.isMounted())
+            QSKIP("no disk of the test's own can be mounted here");
+        QVERIFY(disk.fill());
+        QStringList told;
+        QStringList withdrawn;
+        UserNotifications::setSender(
+            [&told](const QString &title, const QString &text) {
+                told << title + QStringLiteral(": ") + text;
+                return true;
+            },
+            [&withdrawn](const QString &title, const QString &) { withdrawn << title; });
+        {
+            SingleInstance first(folder);
+            QVERIFY(first.claim());
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first().contains(folder) && told.first().contains(QStringLiteral("the disk is full"))
+                         && told.first().contains(QStringLiteral("themes, alarms"))
+                         && !told.first().contains(QStringLiteral("settings"), Qt::CaseInsensitive),
+                     qPrintable(told.first()));
+            QVERIFY(withdrawn.isEmpty());
+
+            disk.free();
+            QTRY_COMPARE_WITH_TIMEOUT(withdrawn.size(), 1, 5 * ObjectDatabase::retryInterval);
+            QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Tempelo_PRO.lock"))));
+            // Held now: a later start for the folder steps back at once.
+            SingleInstance later(folder);
+            QVERIFY(!later.claim());
+        }
+        UserNotifications::setSender({});
+        QCOMPARE(told.size(), 1);
     }
 
     // The guard ends with its program: the next start is the first again.

@@ -44,6 +44,9 @@ private slots:
         QTest::newRow("a file there already")
             << "there" << int(FileWriter::Mode::NewOnly) << int(FileWriter::Failure::Exists) << "is there already";
         QTest::newRow("cancelled") << "cancel" << replace << int(FileWriter::Failure::Cancelled) << "was stopped";
+        // The rename would replace it all the same; the user said no.
+        QTest::newRow("a file marked read-only") << "marked" << replace << int(FileWriter::Failure::ReadOnly)
+                                                 << "is read-only";
     }
     void failureKeepsTheOldFile()
     {
@@ -73,6 +76,9 @@ private slots:
             QVERIFY(disk.fill());
         if (obstacle == QLatin1String("read-only"))
             QVERIFY(disk.setReadOnly(true));
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        if (obstacle == QLatin1String("marked"))
+            QVERIFY(QFile::setPermissions(path, readOnly));
 
         const QString what = QStringLiteral("The test file");
         FileWriter writer(path, FileWriter::Mode(mode));
@@ -86,8 +92,10 @@ private slots:
         QVERIFY2(outcome.reason.contains(reason), qPrintable(outcome.reason));
         QCOMPARE(tempelo_test::readFile(path), old);
         QCOMPARE(filesIn(folder + QStringLiteral("/sub")), before);
+        if (obstacle == QLatin1String("marked"))
+            QVERIFY(!QFileInfo(path).permissions().testFlag(QFileDevice::WriteOwner));
         // A file there, or a write given up, is nothing to tell.
-        const bool tells = obstacle == QLatin1String("full") || obstacle == QLatin1String("read-only");
+        const bool tells = obstacle != QLatin1String("there") && obstacle != QLatin1String("cancel");
         QCOMPARE(told.size(), tells ? 1 : 0);
         if (tells) {
             QVERIFY2(told.first().startsWith(what) && told.first().contains(path) && told.first().contains(reason),
@@ -97,12 +105,43 @@ private slots:
 
         disk.free();
         disk.setReadOnly(false);
+        if (obstacle == QLatin1String("marked"))
+            QVERIFY(QFile::setPermissions(path, readOnly | QFile::WriteOwner));
         if (obstacle == QLatin1String("there"))
             QVERIFY(QFile::remove(path));
         QVERIFY(FileWriter::write(path, next, what, FileWriter::Mode(mode)));
         QCOMPARE(tempelo_test::readFile(path), next);
         QCOMPARE(withdrawn, told);
         QVERIFY(!UserNotifications::isTold(FileWriter::noticeKey(path, what)));
+    }
+
+    // While a write runs, its bytes are in a hidden file beside the target
+    // under the writer's own mark, which the start's clean-up knows and no
+    // file of the user's carries; a name too long to take the mark beside
+    // it is cut short there, and the write still made.
+    void theWritersOwnFileBearsItsMark_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a settings file") << QStringLiteral("defaults.json");
+        QTest::newRow("a user's backup") << QStringLiteral("defaults.json.backup");
+        QTest::newRow("as long as a name may be") << QString(246, u'n') + QStringLiteral(".png");
+    }
+    void theWritersOwnFileBearsItsMark()
+    {
+        QFETCH(QString, name);
+        const QString folder = tempelo_test::homeDir() + QStringLiteral("/marked-") + QTest::currentDataTag();
+        const QString target = QDir(folder).filePath(name);
+        FileWriter writer(target);
+        QVERIFY(writer.write("new"));
+        const QStringList during = filesIn(folder);
+        QCOMPARE(during.size(), 1);
+        QVERIFY2(during.first().startsWith(u'.') && during.first().contains(QStringLiteral(".tempelo-"))
+                     && FileWriter::isTemporaryName(during.first()),
+                 qPrintable(during.first()));
+        QVERIFY(!FileWriter::isTemporaryName(name));
+        QVERIFY(writer.commit());
+        QCOMPARE(filesIn(folder), QStringList{name});
+        QCOMPARE(tempelo_test::readFile(target), QByteArray("new"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "FileFixtures.h"
 #include "SmallDisk.h"
 
 #include "platform/UserDefaults.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +56,14 @@ void writeFile(const QString &path, const QByteArray &content)
     f.write(content);
 }
 
+// The permission bits of the file; stateOf() sets them again as Qt reads
+// them, which for root are more than the file has.
+uint modeOf(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? uint(status.st_mode & 07777) : 0u;
+}
+
 // The integer the file at path holds under key; -1 when it holds none.
 qint64 storedInteger(const QString &path, const QString &key)
 {
@@ -62,6 +72,41 @@ qint64 storedInteger(const QString &path, const QString &key)
         return -1;
     return QJsonDocument::fromJson(f.readAll()).object().value(key).toInteger(-1);
 }
+
+// Counts the writes that put a whole file in place under a name: each one
+// renames a new file over it.
+class WriteCounter
+{
+public:
+    explicit WriteCounter(const QString &path) : m_name(QFile::encodeName(QFileInfo(path).fileName()))
+    {
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ::inotify_add_watch(m_fd, QFile::encodeName(QFileInfo(path).absolutePath()).constData(), IN_MOVED_TO);
+    }
+    ~WriteCounter() { ::close(m_fd); }
+    WriteCounter(const WriteCounter &) = delete;
+    WriteCounter &operator=(const WriteCounter &) = delete;
+
+    int count()
+    {
+        alignas(inotify_event) char buffer[65536];
+        ssize_t n = 0;
+        while ((n = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0 && QByteArray(event->name) == m_name)
+                    ++m_count;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_count;
+    }
+
+private:
+    QByteArray m_name;
+    int m_fd = -1;
+    int m_count = 0;
+};
 
 } // namespace
 
@@ -157,7 +202,7 @@ private slots:
         d.setString("LastAppVersion", "2.1.0");
         d.setString("x", "y");
         d.removePersistentDomain();
-        QVERIFY(d.synchronize());
+        QVERIFY(d.flush());
         QCOMPARE(d.stringForKey("LastAppVersion"), QString("0"));
         QVERIFY(!d.object("x").isValid());
         UserDefaults reread(path());
@@ -200,7 +245,7 @@ private slots:
         QVERIFY(!QFile::exists(p));
         QVERIFY(!d.isReadOnly());
         d.setBool("k", false);
-        QVERIFY(d.synchronize());
+        QVERIFY(d.flush());
         QVERIFY(UserDefaults(p).hasPersistentValue("k"));
     }
 
@@ -290,7 +335,8 @@ private slots:
         QCOMPARE(stateOf(p), before);
         // Nothing moved aside or left half written next to it.
         const QFileInfo info(p);
-        QCOMPARE(info.dir().entryList({info.fileName() + "*"}, QDir::AllEntries | QDir::System | QDir::Hidden),
+        QCOMPARE(info.dir().entryList({info.fileName() + "*", "." + info.fileName() + "*"},
+                                      QDir::AllEntries | QDir::System | QDir::Hidden),
                  QStringList{info.fileName()});
         QVERIFY(notified.first().contains("settings"));
     }
@@ -406,14 +452,14 @@ private slots:
             UserDefaults d(p);
             d.setInteger("k", 1);
             if (fullDisk) {
-                QVERIFY(d.synchronize());
+                QVERIFY(d.flush());
                 QVERIFY(disk->fill());
             }
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write .*trying again"));
             d.setInteger("k", 2);
-            QVERIFY(!d.synchronize());
+            QVERIFY(!d.flush());
             d.setInteger("k", 3);
-            QVERIFY(!d.synchronize());
+            QVERIFY(!d.flush());
             QCOMPARE(storedInteger(p, "k"), fullDisk ? 1 : -1);
             QCOMPARE(notified.size(), 2);
             QCOMPARE(notified.first(), QString("Changes will not be kept"));
@@ -427,7 +473,8 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is written again"));
             QTRY_COMPARE_WITH_TIMEOUT(storedInteger(p, "k"), 3, 4 * UserDefaults::lastRetryWait);
             QCOMPARE(notified.size(), 2);
-            QCOMPARE(withdrawn, QStringList{"Changes will not be kept"});
+            // Told from the writer's thread a moment after the file is in place.
+            QTRY_COMPARE(withdrawn, QStringList{"Changes will not be kept"});
 
             // Refused once more in the same run: told again.
             if (fullDisk) {
@@ -438,7 +485,7 @@ private slots:
             }
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write .*trying again"));
             d.setInteger("k", 4);
-            QVERIFY(!d.synchronize());
+            QVERIFY(!d.flush());
             QCOMPARE(notified.size(), 4);
             QVERIFY2(notified.last().contains(told), qPrintable(notified.last()));
             if (fullDisk)
@@ -451,11 +498,121 @@ private slots:
         UserNotifications::setSender({});
     }
 
+    // A settings page stores and asks for a write at every step of a drag.
+    // The steps of a burst become one write, made after it on the store's
+    // own thread: nothing of the file is written on the interface's turn,
+    // and the last step is in the file once the store goes, as at a quit. A
+    // file that refuses the writes is told of once, however many it refuses.
+    void burstOfChangesIsWrittenOnce_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the file takes them") << false;
+        QTest::newRow("the file refuses them") << true;
+    }
+    void burstOfChangesIsWrittenOnce()
+    {
+        QFETCH(bool, refused);
+        const QString folder = tempelo_test::homeDir() + "/ud-burst-" + QString::number(refused);
+        QDir().mkpath(folder);
+        // A file stands where the settings' folder goes.
+        if (refused)
+            writeFile(folder + "/blocked", "in the way");
+        const QString p = folder + (refused ? "/blocked/defaults.json" : "/defaults.json");
+        WriteCounter writes(p);
+        QStringList notified;
+        UserNotifications::setSender([&](const QString &title, const QString &) {
+            notified << title;
+            return true;
+        });
+        if (refused)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write .*trying again"));
+        {
+            UserDefaults d(p);
+            for (int step = 1; step <= 200; ++step) {
+                d.setInteger("step", step);
+                d.synchronize();
+            }
+            QCOMPARE(storedInteger(p, "step"), -1);
+            QCOMPARE(writes.count(), 0);
+            if (refused) {
+                QVERIFY(!d.flush());
+                for (int step = 201; step <= 400; ++step) {
+                    d.setInteger("step", step);
+                    d.synchronize();
+                }
+                QVERIFY(!d.flush());
+            }
+        }
+        UserNotifications::setSender({});
+        QCOMPARE(storedInteger(p, "step"), refused ? -1 : 200);
+        QCOMPARE(writes.count(), refused ? 0 : 1);
+        QCOMPARE(notified, refused ? QStringList{"Changes will not be kept"} : QStringList{});
+    }
+
+    // A settings file the user marked read-only is read and never written,
+    // as the data file is: the user is told at once, the run keeps its
+    // changes in memory, and once the file may be written again the changes
+    // are written and the notice goes (it goes too with nothing to write).
+    void fileMarkedReadOnlyIsNeverWritten_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("changes made") << true;
+        QTest::newRow("nothing changed") << false;
+    }
+    void fileMarkedReadOnlyIsNeverWritten()
+    {
+        QFETCH(bool, changed);
+        const QString p = path() + QTest::currentDataTag();
+        writeFile(p, R"({"k": 1, "mine": "kept"})");
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(p, readOnly));
+        const QByteArray bytes = tempelo_test::readFile(p);
+        QCOMPARE(modeOf(p), 0444u);
+        QStringList notified;
+        QStringList withdrawn;
+        UserNotifications::setSender(
+            [&](const QString &title, const QString &text) {
+                notified << title << text;
+                return true;
+            },
+            [&](const QString &title, const QString &) { withdrawn << title; });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is read-only; changes are kept in memory"));
+        {
+            UserDefaults d(p);
+            QCOMPARE(notified.size(), 2);
+            QCOMPARE(notified.first(), QString("Changes will not be kept"));
+            QVERIFY2(notified.last().contains(p) && notified.last().contains("read-only"), qPrintable(notified.last()));
+            QCOMPARE(d.integerForKey("k"), 1);
+            if (changed) {
+                d.setInteger("k", 2);
+                QVERIFY(!d.flush());
+                QCOMPARE(d.integerForKey("k"), 2);
+            }
+            QCOMPARE(modeOf(p), 0444u);
+            QCOMPARE(tempelo_test::readFile(p), bytes);
+            const QFileInfo info(p);
+            QCOMPARE(info.dir().entryList({info.fileName() + "*", "." + info.fileName() + "*"},
+                                          QDir::AllEntries | QDir::System | QDir::Hidden),
+                     QStringList{info.fileName()});
+            QCOMPARE(notified.size(), 2);
+            QVERIFY(withdrawn.isEmpty());
+
+            QVERIFY(QFile::setPermissions(p, readOnly | QFile::WriteOwner));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(changed ? "is written again" : "can be written again"));
+            QTRY_COMPARE_WITH_TIMEOUT(withdrawn.size(), 1, 4 * UserDefaults::lastRetryWait);
+            QCOMPARE(storedInteger(p, "k"), changed ? 2 : 1);
+        }
+        UserNotifications::setSender({});
+        QCOMPARE(UserDefaults(p).stringForKey("mine"), QString("kept"));
+        QCOMPARE(notified.size(), 2);
+    }
+
     void unwritableLocationReportsFailure()
     {
         UserDefaults d("/proc/forbidden/defaults.json");
         d.setBool("x", true);
-        QVERIFY(!d.synchronize());
+        QVERIFY(!d.flush());
     }
 };
 

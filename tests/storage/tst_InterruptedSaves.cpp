@@ -1,4 +1,6 @@
 #include "TestMain.h"
+#include "CutShortWrites.h"
+#include "FileFixtures.h"
 
 #include "platform/DataFolder.h"
 #include "platform/UserDefaults.h"
@@ -37,41 +39,76 @@ class TestInterruptedSaves : public QObject
     }
 
 private slots:
-    // A save writes "<name>.XXXXXX" beside its file and renames it over the
-    // file; one cut short leaves that behind. Only such names of files the
-    // program saves go: the settings beside the settings file, the pictures
-    // and lists in the data folder.
+    // A save writes a file of the writer's own beside its file and renames
+    // it over the file; one cut short leaves that behind, and it goes, in
+    // the settings' folder and the data folder alike. Nothing else does:
+    // the user's own files, whatever their names, and those of earlier
+    // builds, whose mark (a dot and six letters) the user's names share,
+    // stay byte for byte; so does a link or a folder of the writer's name.
     void temporaryFilesOfCutShortSavesGo_data()
     {
         QTest::addColumn<QString>("folder"); // "settings" or "data"
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");   // "file", "link" or "folder"
         QTest::addColumn<bool>("removed");
-        QTest::newRow("settings") << "settings" << "defaults.json.Ab3xYz" << true;
-        QTest::newRow("the settings file itself") << "settings" << "defaults.json" << false;
-        QTest::newRow("damaged settings set aside") << "settings" << "defaults.json.corrupt-20251209101500" << false;
-        QTest::newRow("five letters") << "settings" << "defaults.json.Ab3xY" << false;
-        QTest::newRow("not a letter") << "settings" << "defaults.json.Ab3-Yz" << false;
-        QTest::newRow("another program's") << "settings" << "other.json.Ab3xYz" << false;
-        QTest::newRow("theme preview") << "data" << "description_7F3A-B2.png.q1W2e3" << true;
-        QTest::newRow("edited picture") << "data" << "clock_7F3A-B2.png.q1W2e3" << true;
-        QTest::newRow("interface colours") << "data" << "InterfaceColorsThemes.plist.q1W2e3" << true;
-        QTest::newRow("a user's backup") << "data" << "song.mp3.backup" << false;
+        QTest::newRow("settings") << "settings" << ".defaults.json.tempelo-Ab3xYz" << "file" << true;
+        QTest::newRow("theme preview") << "data" << ".description_7F3A-B2.png.tempelo-q1W2e3" << "file" << true;
+        QTest::newRow("interface colours") << "data" << ".InterfaceColorsThemes.plist.tempelo-q1W2e3" << "file"
+                                           << true;
+        QTest::newRow("the settings file itself") << "settings" << "defaults.json" << "file" << false;
+        QTest::newRow("damaged settings set aside") << "settings" << "defaults.json.corrupt-20251209101500" << "file"
+                                                    << false;
+        QTest::newRow("a user's backup of the settings") << "settings" << "defaults.json.backup" << "file" << false;
+        QTest::newRow("a user's dated copy") << "settings" << "defaults.json.151226" << "file" << false;
+        QTest::newRow("a user's colours") << "data" << "my-colours.plist.before" << "file" << false;
+        QTest::newRow("a user's notes") << "data" << "notes.jsonl.backup" << "file" << false;
+        QTest::newRow("an earlier build's, or a user's") << "settings" << "defaults.json.Ab3xYz" << "file" << false;
+        QTest::newRow("the mark, not hidden") << "settings" << "defaults.json.tempelo-Ab3xYz" << "file" << false;
+        QTest::newRow("the mark, five letters") << "settings" << ".defaults.json.tempelo-Ab3xY" << "file" << false;
+        QTest::newRow("a link of the writer's name") << "data" << ".notes.jsonl.tempelo-q1W2e3" << "link" << false;
+        QTest::newRow("a folder of the writer's name") << "data" << ".notes.jsonl.tempelo-q1W2e3" << "folder"
+                                                       << false;
     }
     void temporaryFilesOfCutShortSavesGo()
     {
         QFETCH(QString, folder);
         QFETCH(QString, name);
+        QFETCH(QString, kind);
         QFETCH(bool, removed);
         const QString data = freshDataFolder();
         const QString settings = QFileInfo(UserDefaults::standardFilePath()).absolutePath();
         const QString path = QDir(folder == QLatin1String("data") ? data : settings).filePath(name);
-        touch(path);
         const QString kept = QDir(settings).filePath(QStringLiteral("defaults.json"));
         touch(kept);
+        const QString target = tempelo_test::homeDir() + QStringLiteral("/link-target");
+        tempelo_test::writeFile(target, "the user's");
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(target, path));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else
+            tempelo_test::writeFile(path, "the user's " + name.toUtf8());
         QCOMPARE(InterruptedSaves::removeLeftovers(), removed ? 1 : 0);
         QCOMPARE(QFileInfo::exists(path), !removed);
+        if (!removed && kind == QLatin1String("file"))
+            QCOMPARE(tempelo_test::readFile(path), "the user's " + name.toUtf8());
+        QCOMPARE(tempelo_test::readFile(target), QByteArray("the user's"));
         QVERIFY(QFileInfo::exists(kept));
         QFile::remove(path);
+        QDir(path).removeRecursively();
+    }
+
+    // What the writer leaves when a write of it is cut short is what the
+    // clean-up takes: the two agree on the mark.
+    void aRealLeftoverOfTheWriterGoes()
+    {
+        const QString data = freshDataFolder();
+        const QString inSettings = tempelo_test::leftoverOfACutShortWrite(UserDefaults::standardFilePath());
+        const QString inData = tempelo_test::leftoverOfACutShortWrite(data + QStringLiteral("/notes.jsonl"));
+        QVERIFY(!inSettings.isEmpty() && !inData.isEmpty());
+        QCOMPARE(InterruptedSaves::removeLeftovers(), 2);
+        QVERIFY(!QFileInfo::exists(inSettings));
+        QVERIFY(!QFileInfo::exists(inData));
     }
 
     // A preview no theme row names was written for a save that never

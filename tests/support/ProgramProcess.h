@@ -45,7 +45,7 @@ inline bool seedDefaults(const QJsonObject &extra = {})
     // The test's own defaults, changed while it measured in process, are
     // written now: their deferred write would otherwise land over the seed
     // while the program, slow to start on a busy machine, had not read it.
-    UserDefaults::standard().synchronize();
+    UserDefaults::standard().flush();
     QJsonObject values{{"LastAppVersion", "2.4"}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         values.insert(it.key(), it.value());
