@@ -1,6 +1,7 @@
 #include "app/CustomAppMenu.h"
 
 #include "app/AppDelegate.h"
+#include "core/ColorHelpers.h"
 #include "core/Globals.h"
 #include "core/WebAddresses.h"
 #include "platform/UserDefaults.h"
@@ -79,7 +80,8 @@ CustomAppMenu::CustomAppMenu(QWidget *parent) : QWidget(parent)
     QFont small = heading->font();
     small.setPixelSize(11);
     heading->setFont(small);
-    setTextColor(heading, QColor(0x8a, 0x8a, 0x8a));
+    // Quieter than the rows, yet read on the menu.
+    setTextColor(heading, readableTextColor(QColor(0x8a, 0x8a, 0x8a), popoverBackgroundColor()));
     heading->setGeometry(textLeft, y, menuWidth - textLeft, 20);
     auto *arrange = new CustomAppMenuIcon(m_panel);
     arrange->setType(arrangeLayers);

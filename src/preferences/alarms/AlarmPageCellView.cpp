@@ -1,7 +1,9 @@
 #include "preferences/alarms/AlarmPageCellView.h"
 
 #include "alarms/list/RoundCheckBoxAlarmButton.h"
+#include "core/ColorHelpers.h"
 #include "platform/NotificationCenter.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/theme/InterfaceColors.h"
 
 AlarmPageCellView::AlarmPageCellView(QWidget *parent) : AlarmCellView(new RoundCheckBoxAlarmButton, parent)
@@ -13,11 +15,17 @@ AlarmPageCellView::AlarmPageCellView(QWidget *parent) : AlarmCellView(new RoundC
 
 AlarmCellView::Palette AlarmPageCellView::pagePalette()
 {
+    // A switched-off alarm is quieter, yet must read to be switched back on:
+    // on the page and on the selected row's fill.
+    const QColor page = ButtonSupport::groundUnder(nullptr);
+    const QColor selected = composedOver(InterfaceColors::alarmTableSelectionColor(), page);
+    const QColor inactive = readableTextColor(
+        readableTextColor(InterfaceColors::alarmTableInactiveAlarmLabelsColor(), page), selected);
     return Palette{InterfaceColors::alarmTableIconBorderColor(),
                    InterfaceColors::alarmTableIconHandsColor(),
                    Qt::white,
                    InterfaceColors::alarmTableActiveAlarmLabelsColor(),
-                   InterfaceColors::alarmTableInactiveAlarmLabelsColor(),
+                   inactive,
                    InterfaceColors::alarmTableSelectionColor(),
                    InterfaceColors::alarmTableSeparatorLineColor()};
 }

@@ -14,6 +14,7 @@
 #include "settings/HybridClockPreferences.h"
 #include "settings/LiveSettings.h"
 #include "ui/buttons/BorderedButton.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/controls/sliders/Slider.h"
 #include "ui/controls/views/CropFrameView.h"
 #include "ui/theme/InterfaceColors.h"
@@ -114,6 +115,13 @@ ImageEditor::ImageEditor(QWidget *parent)
 {
     setObjectName(QStringLiteral("TPImageEditor"));
     setAcceptDrops(true);
+    // The buttons take their inks from the panel colour the editor paints.
+    const auto nameGround = [this] {
+        setProperty("interfaceGround", InterfaceColors::preferencesLeftBackground());
+        update();
+    };
+    nameGround();
+    ButtonSupport::observe(this, InterfaceColorNotification::leftPanel, nameGround);
     const int side = int(sizeOfEditor);
     const int width = side + 2 * margin;
     m_cropArea->setGeometry(margin, margin, side, side);

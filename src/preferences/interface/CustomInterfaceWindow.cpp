@@ -74,7 +74,10 @@ CustomInterfaceWindow::CustomInterfaceWindow(QWidget *parent)
 void CustomInterfaceWindow::updateBackground()
 {
     m_panel->setBackgroundColor(InterfaceColors::preferencesLeftBackground());
+    // What the pages draw on: their buttons and fields take their inks from it.
+    setProperty("interfaceGround", InterfaceColors::preferencesLeftBackground());
     m_panel->update();
+    update();
 }
 
 CustomInterfaceWindow *CustomInterfaceWindow::current()

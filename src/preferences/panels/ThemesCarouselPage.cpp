@@ -7,6 +7,8 @@
 #include "settings/ClockTypeSettings.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
+#include "core/ColorHelpers.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/RemoveButtonWithImage.h"
 #include "ui/buttons/StandardTextButton.h"
 #include "ui/controls/views/Carousel.h"
@@ -39,7 +41,6 @@ ThemesCarouselPage::ThemesCarouselPage(const ThemesCarouselDescriptor &descripto
     setObjectName(QString(clockTypeRow(descriptor.type).name) + QStringLiteral("ThemesCarousel"));
 
     m_themesBackground = new FilledView(this);
-    m_themesBackground->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
     m_band = new ThemesBottomBackground(this);
 
     m_picture = new QLabel(this);
@@ -50,8 +51,6 @@ ThemesCarouselPage::ThemesCarouselPage(const ThemesCarouselDescriptor &descripto
     QFont font = m_themeNameLabel->font();
     font.setPixelSize(15);
     m_themeNameLabel->setFont(font);
-    m_themeNameLabel->setStyleSheet(
-        QStringLiteral("color: %1;").arg(InterfaceColors::allLabelsColors().name(QColor::HexArgb)));
 
     m_removeButton = new RemoveButtonWithImage(this);
     m_removeButton->setToolTip(QStringLiteral("Remove theme"));
@@ -79,6 +78,12 @@ ThemesCarouselPage::ThemesCarouselPage(const ThemesCarouselDescriptor &descripto
                                                                    picture.height(), parent);
                               });
     m_removeButton->setEnabled(true);
+
+    applyInterfaceColors();
+    // A style chosen while the page is open repaints it at once.
+    using namespace InterfaceColorNotification;
+    for (const char *name : {verticalMenuRedraw, textLabelsText, centerBackground})
+        ButtonSupport::observe(this, name, [this] { applyInterfaceColors(); });
 
     // An empty name would observe every notification.
     if (!m_descriptor.reloadNotification.isEmpty()) {
@@ -181,8 +186,7 @@ void ThemesCarouselPage::showEvent(QShowEvent *event)
     if (m_carousel->currentItemIndex() != 0)
         m_carousel->scrollToItemAtIndex(0, false);
     m_removeButton->setEnabled(false);
-    m_themesBackground->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
-    m_themesBackground->update();
+    applyInterfaceColors();
     m_carousel->setFocus(Qt::OtherFocusReason);
 }
 
@@ -251,6 +255,20 @@ void ThemesCarouselPage::removeFrontTheme()
         m_carousel->removeItemAtIndex(index, true);
     }
     frontItemChanged();
+}
+
+void ThemesCarouselPage::applyInterfaceColors()
+{
+    const QColor ground = InterfaceColors::verticalMenuBackgroundColor();
+    // The buttons on the page take their inks from the ground it names.
+    setProperty("interfaceGround", ground);
+    m_themesBackground->setBackgroundColor(ground);
+    const QColor under = ButtonSupport::groundUnder(this);
+    QPalette palette = m_themeNameLabel->palette();
+    palette.setColor(QPalette::WindowText, readableTextColor(InterfaceColors::allLabelsColors(), under));
+    m_themeNameLabel->setPalette(palette);
+    m_removeButton->setIconColor(InterfaceColors::allLabelsColors());
+    update();
 }
 
 void ThemesCarouselPage::closeThemes()

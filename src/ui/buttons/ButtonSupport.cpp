@@ -16,7 +16,8 @@ namespace ButtonSupport {
 
 QColor groundUnder(const QWidget *control)
 {
-    const QColor page = InterfaceColors::preferencesCenterBackground();
+    // The window is see-through: its ground as it shows over a dark desktop.
+    const QColor page = composedOver(InterfaceColors::preferencesCenterBackground(), Qt::black);
     for (const QWidget *w = control; w; w = w->parentWidget()) {
         const QColor named = w->property("interfaceGround").value<QColor>();
         if (named.isValid())
@@ -31,6 +32,34 @@ QColor switchedOff(const QColor &color, const QColor &ground)
     const QColor halfway = QColor::fromRgbF((c.redF() + ground.redF()) / 2, (c.greenF() + ground.greenF()) / 2,
                                             (c.blueF() + ground.blueF()) / 2);
     return readableTextColor(halfway, ground);
+}
+
+QColor markOn(const QColor &color, const QColor &ground)
+{
+    QColor below = ground.toRgb();
+    below.setAlphaF(1);
+    const QColor start = composedOver(color, below);
+    if (contrastRatio(start, below) >= markContrast)
+        return color;
+    const QColor end = contrastRatio(Qt::black, below) >= contrastRatio(Qt::white, below) ? QColor(Qt::black)
+                                                                                            : QColor(Qt::white);
+    for (int step = 1; step <= 40; ++step) {
+        const float t = step / 40.0f;
+        const QColor mixed = QColor::fromRgbF(start.redF() + (end.redF() - start.redF()) * t,
+                                              start.greenF() + (end.greenF() - start.greenF()) * t,
+                                              start.blueF() + (end.blueF() - start.blueF()) * t);
+        if (contrastRatio(mixed, below) >= markContrast)
+            return mixed;
+    }
+    return end;
+}
+
+QColor switchedOffMark(const QColor &color, const QColor &ground)
+{
+    const QColor c = composedOver(color, ground);
+    const QColor halfway = QColor::fromRgbF((c.redF() + ground.redF()) / 2, (c.greenF() + ground.greenF()) / 2,
+                                            (c.blueF() + ground.blueF()) / 2);
+    return markOn(halfway, ground);
 }
 
 QColor withAlpha(const QColor &color, qreal alpha)

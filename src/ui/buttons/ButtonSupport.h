@@ -19,12 +19,21 @@ QColor withAlpha(const QColor &color, qreal alpha);
 
 // What lies under a control: the colour its nearest ancestor names as the
 // ground it paints (the "interfaceGround" property), or the preferences
-// window's main area.
+// window's main area; opaque, as it shows over a dark desktop.
 QColor groundUnder(const QWidget *control);
 
 // The look of a control switched off: its colour halfway to the ground it
 // lies on, then taken back as far as it needs to read there (4.5 : 1).
 QColor switchedOff(const QColor &color, const QColor &ground);
+
+// A ring, icon or outline in the colour the style gives it, as it shows on
+// its ground: kept where it stands out at 3 : 1, else its hue taken darker
+// or lighter just far enough.
+QColor markOn(const QColor &color, const QColor &ground);
+inline constexpr double markContrast = 3.0;
+// A mark switched off: halfway to the ground, then taken back as far as it
+// needs to stand out there (3 : 1).
+QColor switchedOffMark(const QColor &color, const QColor &ground);
 
 // The platform's plain interface font at a pixel size.
 QFont systemFont(qreal pixelSize, QFont::Weight weight = QFont::Normal);

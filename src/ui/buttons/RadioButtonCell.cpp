@@ -39,10 +39,13 @@ void RadioButtonCell::drawCheckWith(QPainter &p, const QRectF &f, const QColor &
     p.restore();
 }
 
-void RadioButtonCell::drawImage(QPainter &p, const QRectF &frame, int state, bool enabled)
+void RadioButtonCell::drawImage(QPainter &p, const QRectF &frame, int state, bool enabled, const QColor &ground)
 {
-    drawBorderWith(p, frame, enabled ? color() : ButtonSupport::withAlpha(color(), 0.3));
+    drawBorderWith(p, frame,
+                   enabled ? ButtonSupport::markOn(color(), ground) : ButtonSupport::switchedOffMark(color(), ground));
     if (state != 1)
         return;
-    drawCheckWith(p, frame, enabled ? checkColor() : ButtonSupport::withAlpha(checkColor(), 0.3));
+    drawCheckWith(p, frame,
+                  enabled ? ButtonSupport::markOn(checkColor(), ground)
+                          : ButtonSupport::switchedOffMark(checkColor(), ground));
 }

@@ -1,5 +1,6 @@
 #include "ui/buttons/RemoveButtonWithImage.h"
 
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/DrawKit.h"
 
 #include <QMouseEvent>
@@ -9,7 +10,9 @@ RemoveButtonWithImage::RemoveButtonWithImage(QWidget *parent) : ActionButton(par
 
 void RemoveButtonWithImage::setIconColor(const QColor &color)
 {
-    m_iconColor = color;
+    m_colorHolder = color;
+    if (isEnabled())
+        m_iconColor = color;
     update();
 }
 
@@ -36,9 +39,12 @@ void RemoveButtonWithImage::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setOpacity(m_alpha);
     p.setClipRect(rect());
+    // The bin stands out from the ground the page names, switched off too.
+    const QColor ground = ButtonSupport::groundUnder(this);
+    const QColor icon = isEnabled() ? m_iconColor : ButtonSupport::switchedOff(m_iconColor, ground);
     DrawKit::drawRemoveIconWithFrame(p, rect(), DrawKit::ResizingBehavior::AspectFit,
                                      m_isHover ? m_backgroundColor : QColor(Qt::transparent),
-                                     m_isHover ? m_secondIconColor : m_iconColor);
+                                     m_isHover ? m_secondIconColor : ButtonSupport::markOn(icon, ground));
     drawFocusMark(p, height() / 2.0);
 }
 
@@ -49,7 +55,6 @@ void RemoveButtonWithImage::changeEvent(QEvent *event)
             m_iconColor = m_colorHolder;
         } else {
             m_isHover = false;
-            m_iconColor = QColor(Qt::gray);
         }
         update();
     }

@@ -44,13 +44,13 @@ void RoundCheckBoxCell::drawCheckWith(QPainter &p, const QRectF &frame, const QC
     p.restore();
 }
 
-void RoundCheckBoxCell::drawImage(QPainter &p, const QRectF &frame, int state, bool enabled)
+void RoundCheckBoxCell::drawImage(QPainter &p, const QRectF &frame, int state, bool enabled, const QColor &ground)
 {
-    const QColor ring = enabled ? color() : ButtonSupport::withAlpha(color(), 0.3);
+    const QColor ring = enabled ? ButtonSupport::markOn(color(), ground) : ButtonSupport::switchedOffMark(color(), ground);
     if (state == 0)
         drawBorderWith(p, frame, ring);
     if (state != 1)
         return;
     // A disabled box shows its check in the dimmed ring colour.
-    drawCheckWith(p, frame, enabled ? checkColor() : ring);
+    drawCheckWith(p, frame, enabled ? ButtonSupport::markOn(checkColor(), ground) : ring);
 }

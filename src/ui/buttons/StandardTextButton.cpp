@@ -1,5 +1,6 @@
 #include "ui/buttons/StandardTextButton.h"
 
+#include "core/ColorHelpers.h"
 #include "platform/NotificationCenter.h"
 #include "ui/buttons/AnimatedValue.h"
 #include "ui/buttons/ButtonSupport.h"
@@ -67,7 +68,12 @@ void StandardTextButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(m_titleColor->color());
+    // The title reads on the ground it stands on, switched off too.
+    const QColor ground = m_focusGround.isValid()
+                              ? composedOver(m_focusGround, InterfaceColors::preferencesCenterBackground())
+                              : ButtonSupport::groundUnder(this);
+    p.setPen(isEnabled() ? readableTextColor(m_titleColor->color(), ground)
+                         : ButtonSupport::switchedOff(textColor(), ground));
     p.setFont(ButtonSupport::systemFont(13));
     p.drawText(QRectF(rect()).translated(0, 2.5), Qt::AlignHCenter | Qt::AlignTop, text());
     FocusMark::drawIfFocused(p, this, 4, {}, {m_focusGround, QColor()});
