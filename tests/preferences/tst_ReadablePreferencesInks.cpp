@@ -300,8 +300,9 @@ private slots:
         QVERIFY2(contrast >= needed, qPrintable(QStringLiteral("contrast %1 : 1").arg(contrast, 0, 'f', 2)));
     }
 
-    // A switch of the style while the themes page is open repaints its
-    // caption in the new style's ink.
+    // The themes page made in one style and shown again after a switch to
+    // another (the style is chosen on the Settings page) shows its caption
+    // in the new style's ink.
     void carouselCaptionFollowsTheStyle_data()
     {
         QTest::addColumn<QString>("from");
@@ -321,7 +322,9 @@ private slots:
         auto *page = new ThemesCarouselPage(DigitalThemes::descriptor(), scene.host.get());
         page->resize(scene.host->size());
         scene.draw();
+        page->hide();
         applyStyle(to);
+        page->show();
         QPalette palette = scene.host->palette();
         palette.setColor(QPalette::Window, pageGround());
         scene.host->setPalette(palette);
