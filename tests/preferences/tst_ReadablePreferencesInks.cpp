@@ -8,6 +8,8 @@
 #include "alarms/list/AlarmRowsView.h"
 #include "core/ColorHelpers.h"
 #include "preferences/alarms/AlarmTableViewController.h"
+#include "preferences/analog/AnalogSketchKit.h"
+#include "preferences/analog/AnalogSketchKitController.h"
 #include "preferences/digital/DigitalThemes.h"
 #include "preferences/imageeditor/ImageEditor.h"
 #include "preferences/interface/CustomInterfaceWindow.h"
@@ -155,7 +157,7 @@ private slots:
                       "sheet Theme name placeholder", "sheet Theme name outline", "Select image…", "Cancel",
                       "Crop and save", "unchecked box on the page", "unchecked box on a panel",
                       "colour well round white", "switched-off alarm", "switched-off alarm selected",
-                      "selected Settings gear", "world clock list button"})
+                      "selected Settings gear", "world clock list button", "sketch numeral", "sketch date"})
                     QTest::newRow(qPrintable(
                         QStringLiteral("%1, %2x, %3").arg(QLatin1String(style)).arg(ratio).arg(QString::fromUtf8(part))))
                         << QString::fromLatin1(style) << ratio << QString::fromUtf8(part);
@@ -287,6 +289,19 @@ private slots:
             QVERIFY(icon && icon->isSelected());
             needed = markContrast;
             contrast = scene.contrast(icon, icon->glyphRect());
+        } else if (part.startsWith(QLatin1String("sketch"))) {
+            // The customise page's sketch at the size the page gives it.
+            Scene scene(pageGround(), QSize(260, 260), ratio);
+            auto *sketch = new AnalogSketchKitController(scene.host.get());
+            sketch->resize(scene.host->size());
+            scene.draw();
+            // Around the date's "Mon 15" or the numeral 2, on the artwork's
+            // 300-unit canvas (y up).
+            const QRectF artwork = part.endsWith(QLatin1String("date")) ? QRectF(203, 143, 47, 14)
+                                                                         : QRectF(241, 199, 10, 14);
+            const qreal toSketch = AnalogSketchKit::sketchCanvas / AnalogSketchKit::artworkCanvas;
+            const QRectF onSketch(artwork.topLeft() * toSketch, artwork.size() * toSketch);
+            contrast = scene.contrast(sketch, sketch->canvasToWidget().mapRect(onSketch));
         } else {
             UserDefaults::standard().removeObject(ClockInfo::gridKey());
             Scene scene(pageGround(), QSize(760, 460), ratio);
