@@ -124,6 +124,18 @@ QString Application::missingDisplay(const QProcessEnvironment &environment)
                           "Start it from a graphical session.");
 }
 
+void Application::installServices()
+{
+    // The subsystems around the delegate offer their operations, and put
+    // their windows into the storyboard, before it launches.
+    installSettingsServices();
+    installAlarmsServices();
+    installWorldClockServices();
+    installBreakTimeServices();
+    installHelpServices();
+    installOnboardingServices();
+}
+
 int Application::run(int argc, char **argv)
 {
     FreedMemory::keepOneHeap();
@@ -165,13 +177,7 @@ int Application::run(int argc, char **argv)
     if (!instance.claim())
         return 0;
     installQuitSignalHandlers();
-    // The subsystems around the delegate offer their operations before it launches.
-    installSettingsServices();
-    installAlarmsServices();
-    installWorldClockServices();
-    installBreakTimeServices();
-    installHelpServices();
-    installOnboardingServices();
+    installServices();
     AppDelegate delegate;
     QObject::connect(&instance, &SingleInstance::activationRequested, &delegate, [] {
         if (QWidget *window = currentClockWindowController()) {

@@ -12,6 +12,9 @@ class Application
 {
 public:
     static int run(int argc, char **argv);
+    // What every subsystem offers the delegate and the storyboard; run once
+    // before the delegate launches (and by tests that look at every window).
+    static void installServices();
     // Turns SIGINT/SIGTERM into an orderly quit of the running event loop.
     static void installQuitSignalHandlers();
     // The Qt platform the program asks for in this environment; empty: Qt's

@@ -1,7 +1,6 @@
 #include "app/CustomAppMenu.h"
 
 #include "app/AppDelegate.h"
-#include "core/ColorHelpers.h"
 #include "core/Globals.h"
 #include "core/WebAddresses.h"
 #include "platform/UserDefaults.h"
@@ -13,6 +12,7 @@
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/WindowHelpers.h"
 #include "ui/windows/WindowPlacement.h"
+#include "ui/theme/Ink.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -81,7 +81,7 @@ CustomAppMenu::CustomAppMenu(QWidget *parent) : QWidget(parent)
     small.setPixelSize(11);
     heading->setFont(small);
     // Quieter than the rows, yet read on the menu.
-    setTextColor(heading, readableTextColor(QColor(0x8a, 0x8a, 0x8a), popoverBackgroundColor()));
+    setTextColor(heading, Ink::on(popoverBackgroundColor(), QColor(0x8a, 0x8a, 0x8a)));
     heading->setGeometry(textLeft, y, menuWidth - textLeft, 20);
     auto *arrange = new CustomAppMenuIcon(m_panel);
     arrange->setType(arrangeLayers);

@@ -12,6 +12,7 @@
 #include "worldclock/WorldClockPreferencesController.h"
 #include "worldclock/WorldClockStatusItemController.h"
 #include "worldclock/WorldClockViewController.h"
+#include "ui/windows/Storyboard.h"
 
 void installWorldClockServices()
 {
@@ -31,10 +32,13 @@ void installWorldClockServices()
     WorldClockViewController::setSettingsPageMaker([] { return new WorldClockPreferencesController; });
     AddNewClockController::install();
     WorldClockConverterController::install();
-    services.makeWorldClockStatusItemController = [] {
+    Storyboard::registerScene(QStringLiteral("worldClockStatusItem"), [] {
         return new WorldClockStatusItemController([] {
             if (AppDelegate *delegate = AppDelegate::shared())
                 delegate->openPreferencesToAddWorldClock();
         });
+    });
+    services.makeWorldClockStatusItemController = [] {
+        return Storyboard::instantiate(QStringLiteral("worldClockStatusItem"));
     };
 }

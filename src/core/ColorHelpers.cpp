@@ -188,22 +188,37 @@ double contrastRatio(const QColor &text, const QColor &background)
     return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
 }
 
-QColor readableTextColor(const QColor &preferred, const QColor &background)
+QColor readableColor(const QColor &preferred, const QColor &background, double ratio)
 {
-    if (contrastRatio(preferred, background) >= readableContrast)
+    if (contrastRatio(preferred, background) >= ratio)
         return preferred;
     const QColor below = opaqueBackground(background);
     const QColor start = composedOver(preferred, below);
     // Towards whichever end reads better on this background.
     const QColor end = contrastRatio(Qt::black, below) >= contrastRatio(Qt::white, below) ? QColor(Qt::black)
                                                                                             : QColor(Qt::white);
-    for (int step = 1; step <= 20; ++step) {
-        const float t = step / 20.0f;
-        const QColor mixed = QColor::fromRgbF(start.redF() + (end.redF() - start.redF()) * t,
-                                              start.greenF() + (end.greenF() - start.greenF()) * t,
-                                              start.blueF() + (end.blueF() - start.blueF()) * t);
-        if (contrastRatio(mixed, below) >= readableContrast)
-            return mixed;
+    const auto mix = [&](double t) {
+        return QColor::fromRgbF(float(start.redF() + (end.redF() - start.redF()) * t),
+                                float(start.greenF() + (end.greenF() - start.greenF()) * t),
+                                float(start.blueF() + (end.blueF() - start.blueF()) * t));
+    };
+    // A little beyond the ratio: a picture rounds each channel to a whole
+    // level.
+    const double aim = ratio + 0.05;
+    if (contrastRatio(end, below) < aim)
+        return end;
+    // The least step along the way that reads, so the hue stays as near as
+    // it can.
+    double low = 0;
+    double high = 1;
+    for (int i = 0; i < 16; ++i) {
+        const double middle = (low + high) / 2;
+        (contrastRatio(mix(middle), below) >= aim ? high : low) = middle;
     }
-    return end;
+    return mix(high);
+}
+
+QColor readableTextColor(const QColor &preferred, const QColor &background)
+{
+    return readableColor(preferred, background, readableContrast);
 }

@@ -39,9 +39,13 @@ QString cssRgba(const QColor &color);
 double relativeLuminance(const QColor &color);
 double contrastRatio(const QColor &text, const QColor &background);
 QColor composedOver(const QColor &top, const QColor &below);
-// Normal text reads at 4.5:1 (WCAG AA).
+// Normal text reads at 4.5:1 (WCAG AA); an icon, a ring, an indicator or a
+// field's outline at 3:1.
 inline constexpr double readableContrast = 4.5;
+inline constexpr double readableMarkContrast = 3.0;
 // The preferred colour when it reads on the background; else the same hue
 // taken towards black or white, just far enough to read. The background is
 // taken as opaque.
 QColor readableTextColor(const QColor &preferred, const QColor &background);
+// The same at another ratio.
+QColor readableColor(const QColor &preferred, const QColor &background, double ratio);

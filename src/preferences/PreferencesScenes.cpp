@@ -20,6 +20,7 @@
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/windows/TransparentWindowMovableByBackgroundClosable.h"
 #include "ui/controls/windows/WindowCloseButton.h"
+#include "ui/theme/Ink.h"
 #include "ui/windows/Storyboard.h"
 #include "ui/windows/WindowHelpers.h"
 
@@ -49,6 +50,8 @@ QWidget *makeAboutWindow()
     window->setFixedSize(380, 230);
     auto *panel = new FilledView(window);
     panel->setBackgroundColor(Qt::white);
+    // Its links and texts read on its white, whatever the style's page.
+    Ink::setGround(panel, Qt::white);
     panel->setWindowBackdrop(true);
     panel->setCornerRadius(10);
     panel->setGeometry(window->rect());

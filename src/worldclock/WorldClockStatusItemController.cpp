@@ -6,6 +6,7 @@
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/views/TopTableFadeLine.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 #include "worldclock/DesktopWorldClockInfo.h"
@@ -50,7 +51,6 @@ WorldClockStatusItemController::WorldClockStatusItemController(std::function<voi
     QFont font = m_noClocksLabel->font();
     font.setPixelSize(15);
     m_noClocksLabel->setFont(font);
-    m_noClocksLabel->setStyleSheet(QStringLiteral("color: #555555;"));
     m_addClockButton->setObjectName(QStringLiteral("addClockButton"));
     m_addClockButton->setTitle(QStringLiteral("Add a world clock…"));
     m_addClockButton->setMinimumWidth(180);
@@ -124,6 +124,11 @@ void WorldClockStatusItemController::viewWillAppear()
         m_addClockButton->setFocusGround(InterfaceColors::worldClockPopoverBackgroundColor());
         m_noClocksView->update();
     }
+    // The quiet placeholder in the popover's ground of the style in force.
+    Ink::setGround(this, InterfaceColors::worldClockPopoverBackgroundColor());
+    m_noClocksLabel->setStyleSheet(
+        QStringLiteral("color: %1;")
+            .arg(Ink::of(m_noClocksLabel, InterfaceColors::alarmTableInactiveAlarmLabelsColor()).name()));
     setViewSize(QSize(width(), heightForClockCount(int(m_clocksInfo.size()))));
     m_noClocksView->setVisible(empty);
     m_clocksTable->setVisible(!empty);

@@ -55,10 +55,12 @@ void applyStyle(const QString &style)
     InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
 }
 
-// The preferences window's main area as it shows over a dark desktop.
+// The preferences window's main area, read as opaque as the inks read it.
 QColor pageGround()
 {
-    return composedOver(InterfaceColors::preferencesCenterBackground(), Qt::black);
+    QColor ground = InterfaceColors::preferencesCenterBackground();
+    ground.setAlpha(255);
+    return ground;
 }
 
 // The focus mark is measured elsewhere; here it would stand in for what

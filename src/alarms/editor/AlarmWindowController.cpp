@@ -24,6 +24,7 @@
 #include "ui/controls/sliders/TabbedSlider.h"
 #include "ui/controls/steppers/CircleStepper.h"
 #include "ui/controls/views/FilledView.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QCloseEvent>
@@ -255,7 +256,9 @@ void AlarmWindowController::applyReadableTexts(const QColor &under)
     m_colon->setStyleSheet(
         QStringLiteral("color: %1; font-size: 22px;").arg(readableTextColor(Qt::white, under).name()));
     // The buttons and lists read their ground here, as their focus rings do.
-    setProperty("interfaceGround", under);
+    Ink::setGround(this, under);
+    for (CustomAlarmTextField *field : findChildren<CustomAlarmTextField *>())
+        field->applyCursorColor();
     for (NavigationButton *button : {m_previous, m_next})
         button->setFocusGround(under);
     m_view2->setTextBackground(under);

@@ -1,5 +1,8 @@
 #include "alarms/editor/CustomAlarmTextField.h"
 
+#include "core/ColorHelpers.h"
+#include "ui/theme/Ink.h"
+
 #include <QEvent>
 
 CustomAlarmTextField::CustomAlarmTextField(QWidget *parent) : QLineEdit(parent)
@@ -12,14 +15,19 @@ void CustomAlarmTextField::applyCursorColor()
     // Qt has no cursor colour of its own: the line edit draws the cursor
     // with the text colour, in every state the field can be focused in.
     // White text needs a dark field under it: a faint veil over the panel.
+    // Both inks read on the veil over the ground the editor names, the hint
+    // as a placeholder.
+    const QColor field = composedOver(fieldColor(), Ink::groundUnder(this));
+    const QColor text = Ink::on(field, cursorColor());
+    const QColor hint = Ink::on(field, QColor(255, 255, 255, 110), Ink::Kind::Text, Ink::State::Placeholder);
     QPalette pal = palette();
-    if (pal.color(QPalette::Active, QPalette::Text) == cursorColor()
-        && pal.color(QPalette::Inactive, QPalette::Text) == cursorColor() && pal.color(QPalette::Base) == fieldColor())
+    if (pal.color(QPalette::Active, QPalette::Text) == text && pal.color(QPalette::Inactive, QPalette::Text) == text
+        && pal.color(QPalette::Base) == fieldColor() && pal.color(QPalette::PlaceholderText) == hint)
         return;
-    pal.setColor(QPalette::Active, QPalette::Text, cursorColor());
-    pal.setColor(QPalette::Inactive, QPalette::Text, cursorColor());
+    pal.setColor(QPalette::Active, QPalette::Text, text);
+    pal.setColor(QPalette::Inactive, QPalette::Text, text);
     pal.setColor(QPalette::Base, fieldColor());
-    pal.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 110));
+    pal.setColor(QPalette::PlaceholderText, hint);
     setPalette(pal);
 }
 
@@ -27,6 +35,7 @@ void CustomAlarmTextField::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
     // A palette handed down by a parent or a style must not take the white away.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange
+        || event->type() == QEvent::ParentChange)
         applyCursorColor();
 }

@@ -15,9 +15,9 @@ public:
     static QColor cursorColor() { return Qt::white; }
     static QColor fieldColor() { return QColor(0, 0, 0, 70); }
 
+    // Takes its inks again for the ground the editor names.
+    void applyCursorColor();
+
 protected:
     void changeEvent(QEvent *event) override;
-
-private:
-    void applyCursorColor();
 };

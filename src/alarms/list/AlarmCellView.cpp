@@ -132,7 +132,7 @@ bool AlarmCellView::setAlarm(const AlarmObject &stored, const AlarmCalendar &cal
     m_stateButton->setChecked(stored.isEnabled);
     // A row rebuilt after its check box stored a change (the page reloads on
     // every store) shows the picture as the check box left it.
-    m_picture->alpha()->set(stored.isEnabled ? 1.0 : 0.6);
+    m_picture->alpha()->set(stored.isEnabled ? 1.0 : switchedOffPictureAlpha);
     const std::optional<QString> repeat = repeatText(stored, calendar);
     if (!repeat) {
         m_alarmObject.reset();
@@ -166,7 +166,7 @@ void AlarmCellView::onOffButtonAction()
 {
     const bool on = m_stateButton->isChecked();
     const qreal before = m_picture->alpha()->target();
-    m_picture->alpha()->animateTo(on ? 1.0 : 0.6);
+    m_picture->alpha()->animateTo(on ? 1.0 : switchedOffPictureAlpha);
     if (!m_alarmObject)
         return;
     AlarmObject changed = *m_alarmObject;

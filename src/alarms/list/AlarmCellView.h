@@ -25,6 +25,9 @@ class AlarmCellView : public QWidget
 {
     Q_OBJECT
 public:
+    // How far a switched-off row fades its picture.
+    static constexpr qreal switchedOffPictureAlpha = 0.6;
+
     struct Palette
     {
         QColor clockBody;

@@ -1,5 +1,7 @@
 #include "alarms/list/RoundCheckBoxStatusAlarmButton.h"
 
+#include "ui/theme/Ink.h"
+
 #include "ui/theme/InterfaceColors.h"
 
 RoundCheckBoxStatusAlarmButton::RoundCheckBoxStatusAlarmButton(QWidget *parent)
@@ -15,9 +17,10 @@ QColor RoundCheckBoxStatusAlarmButton::systemDarkGray()
 
 void RoundCheckBoxStatusAlarmButton::drawImage(QPainter &p, const QRectF &frame)
 {
-    QColor faded = systemDarkGray();
-    faded.setAlphaF(0.3f);
-    const QColor base = isEnabled() ? systemDarkGray() : faded;
+    // The ring reads on the popover's ground as a mark must, in either state.
+    const QColor base = Ink::of(this, systemDarkGray(), Ink::Kind::Mark,
+                                isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff);
+    const QColor faded = base;
     if (checkState() == Qt::Unchecked)
         drawRing(p, frame, base);
     else if (checkState() == Qt::Checked)

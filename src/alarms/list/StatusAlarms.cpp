@@ -5,6 +5,7 @@
 #include "alarms/list/StatusAlarmTableCellView.h"
 #include "storage/ObjectDatabase.h"
 #include "ui/buttons/SampleTextButton.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QLabel>
@@ -22,13 +23,11 @@ StatusAlarms::StatusAlarms(std::function<void()> openAlarms, QWidget *parent)
     m_noAlarms->setObjectName(QStringLiteral("noAlarmsLabel"));
     m_noAlarms->setAlignment(Qt::AlignCenter);
     m_noAlarms->setWordWrap(true);
-    m_noAlarms->setStyleSheet(QStringLiteral("color: #555555;"));
     QFont font = m_noAlarms->font();
     font.setPixelSize(15);
     m_noAlarms->setFont(font);
     m_error->setObjectName(QStringLiteral("errorLabel"));
     m_error->setWordWrap(true);
-    m_error->setStyleSheet(QStringLiteral("color: #c0392b;"));
     m_error->hide();
     m_open->setObjectName(QStringLiteral("openAlarms"));
     m_open->setTitle(QStringLiteral("Open Alarms…"));
@@ -41,6 +40,17 @@ StatusAlarms::StatusAlarms(std::function<void()> openAlarms, QWidget *parent)
     layout->addWidget(m_noAlarms, 1);
     layout->addWidget(m_error);
     layout->addWidget(m_open, 0, Qt::AlignHCenter);
+    // The popover's ground and the inks on it, in the style in force and
+    // again at each switch of style while it is open.
+    Ink::follow(this, [this] {
+        const QColor ground = InterfaceColors::worldClockPopoverBackgroundColor();
+        Ink::setGround(this, ground);
+        m_open->setFocusGround(ground);
+        m_table->setFocusGround(ground);
+        m_noAlarms->setStyleSheet(QStringLiteral("color: %1;").arg(
+            Ink::on(ground, InterfaceColors::alarmTableInactiveAlarmLabelsColor()).name()));
+        m_error->setStyleSheet(QStringLiteral("color: %1;").arg(Ink::on(ground, QColor(0xc0, 0x39, 0x2b)).name()));
+    });
     reloadData();
 }
 
@@ -78,8 +88,5 @@ void StatusAlarms::openAlarms()
 void StatusAlarms::showEvent(QShowEvent *event)
 {
     reloadData();
-    // The alarms popover's ground, in the style in force.
-    m_open->setFocusGround(InterfaceColors::worldClockPopoverBackgroundColor());
-    m_table->setFocusGround(InterfaceColors::worldClockPopoverBackgroundColor());
     QWidget::showEvent(event);
 }

@@ -9,6 +9,7 @@
 #include "alarms/ringing/TopAlarmGradientView.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/LightButtonStandard.h"
+#include "ui/theme/Ink.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -52,6 +53,8 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, AlarmGradients::panelEnd(1));
     setPalette(palette);
+    // What stands on the window's blue reads on it.
+    Ink::setGround(this, AlarmGradients::panelEnd(1));
     setAutoFillBackground(true);
 
     const int topHeight = windowSize.height() - bottomHeight;

@@ -1,7 +1,9 @@
 #include "alarms/ringing/RingingPictureView.h"
 
 #include "alarms/pictures/AlarmIconKit.h"
+#include "alarms/ringing/AlarmGradients.h"
 #include "alarms/pictures/AlarmPictures.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QPainter>
@@ -46,9 +48,15 @@ void RingingPictureView::showAlarm(const QString &imageName, int hour, int minut
     const QString path = shippedPicturePath(imageName);
     const qreal ratio = devicePixelRatioF();
     m_picture = path.isEmpty() ? nullptr : AlarmPictureCache::picture(path, (QSizeF(sizeHint()) * ratio).toSize());
-    // Colours as they are when the window shows.
-    m_drawn = isDrawnClock() ? ringingDrawnClock(InterfaceColors::alarmTableIconBorderColor(),
-                                                  InterfaceColors::alarmTableIconHandsColor(), hour, minute, ratio)
+    // The style's colours as they are when the window shows, made to stand
+    // out as marks from both ends of the blue the clock lies on.
+    const auto mark = [](const QColor &preferred) {
+        const QColor light = AlarmGradients::panelStart(1);
+        const QColor dark = AlarmGradients::panelEnd(1);
+        return Ink::on(dark, Ink::on(light, preferred, Ink::Kind::Mark), Ink::Kind::Mark);
+    };
+    m_drawn = isDrawnClock() ? ringingDrawnClock(mark(InterfaceColors::alarmTableIconBorderColor()),
+                                                 mark(InterfaceColors::alarmTableIconHandsColor()), hour, minute, ratio)
                              : QImage();
     update();
 }

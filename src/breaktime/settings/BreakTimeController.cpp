@@ -19,6 +19,8 @@
 #include "ui/controls/steppers/StepperView.h"
 #include "ui/controls/text/UnifiedTextField.h"
 #include "ui/controls/views/FilledView.h"
+#include "ui/theme/Ink.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QButtonGroup>
@@ -102,10 +104,15 @@ StepperView *stepper(int maximum, bool twoDigits, QWidget *parent)
     control->setStepValue(1);
     control->setDisplayTimeValues(twoDigits);
     control->setFixedSize(96, 26);
-    control->setBackgroundColor(QColor(255, 255, 255, 20));
-    control->setBorderColor(QColor(255, 255, 255, 40));
-    control->setValueLabelColor(InterfaceColors::allLabelsColors());
-    control->setControlsColor(QColor(255, 255, 255, 30));
+    // Faint tints of the style's label colour, so the field shows on a light
+    // page as on a dark one; taken again at each switch of style.
+    Ink::follow(control, [control] {
+        const QColor ink = InterfaceColors::allLabelsColors();
+        control->setBackgroundColor(ButtonSupport::withAlpha(ink, 0.08));
+        control->setBorderColor(ButtonSupport::withAlpha(ink, 0.35));
+        control->setValueLabelColor(ink);
+        control->setControlsColor(ButtonSupport::withAlpha(ink, 0.12));
+    });
     return control;
 }
 

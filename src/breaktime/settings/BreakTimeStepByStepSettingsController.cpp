@@ -7,6 +7,7 @@
 #include "core/ColorHelpers.h"
 #include "platform/UserDefaults.h"
 #include "ui/buttons/LightButtonStandard.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/SwitchButton.h"
 #include "ui/controls/navigation/SegmentedView.h"
 #include "ui/controls/sliders/Slider.h"
@@ -15,6 +16,7 @@
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/views/FloatingImage.h"
 #include "ui/icons/MenuIconsKit.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/KeyboardCover.h"
 
@@ -87,10 +89,15 @@ StepperView *timeStepper(int high, int step, QWidget *parent)
     stepper->setMaxValue(float(high));
     stepper->setStepValue(float(step));
     stepper->setDisplayTimeValues(true);
-    stepper->setValueLabelColor(Qt::white);
-    stepper->setBackgroundColor(QColor(255, 255, 255, 28));
-    stepper->setBorderColor(QColor(255, 255, 255, 90));
-    stepper->setControlsColor(QColor(255, 255, 255, 50));
+    // The style's label colour; the fills are faint tints of it, so the
+    // field shows on a light panel as on a dark one.
+    Ink::follow(stepper, [stepper] {
+        const QColor ink = InterfaceColors::allLabelsColors();
+        stepper->setValueLabelColor(ink);
+        stepper->setBackgroundColor(ButtonSupport::withAlpha(ink, 0.11));
+        stepper->setBorderColor(ButtonSupport::withAlpha(ink, 0.35));
+        stepper->setControlsColor(ButtonSupport::withAlpha(ink, 0.2));
+    });
     return stepper;
 }
 

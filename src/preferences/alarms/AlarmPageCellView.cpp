@@ -3,8 +3,8 @@
 #include "alarms/list/RoundCheckBoxAlarmButton.h"
 #include "core/ColorHelpers.h"
 #include "platform/NotificationCenter.h"
-#include "ui/buttons/ButtonSupport.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 AlarmPageCellView::AlarmPageCellView(QWidget *parent) : AlarmCellView(new RoundCheckBoxAlarmButton, parent)
 {
@@ -17,10 +17,10 @@ AlarmCellView::Palette AlarmPageCellView::pagePalette()
 {
     // A switched-off alarm is quieter, yet must read to be switched back on:
     // on the page and on the selected row's fill.
-    const QColor page = ButtonSupport::groundUnder(nullptr);
+    const QColor page = Ink::groundUnder(nullptr);
     const QColor selected = composedOver(InterfaceColors::alarmTableSelectionColor(), page);
-    const QColor inactive = readableTextColor(
-        readableTextColor(InterfaceColors::alarmTableInactiveAlarmLabelsColor(), page), selected);
+    const QColor inactive =
+        Ink::on(selected, Ink::on(page, InterfaceColors::alarmTableInactiveAlarmLabelsColor()));
     return Palette{InterfaceColors::alarmTableIconBorderColor(),
                    InterfaceColors::alarmTableIconHandsColor(),
                    Qt::white,

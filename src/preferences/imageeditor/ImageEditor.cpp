@@ -19,6 +19,7 @@
 #include "ui/controls/views/CropFrameView.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/OpenFilePanel.h"
+#include "ui/theme/Ink.h"
 
 #include <QBuffer>
 #include <QDragEnterEvent>
@@ -116,11 +117,8 @@ ImageEditor::ImageEditor(QWidget *parent)
     setObjectName(QStringLiteral("TPImageEditor"));
     setAcceptDrops(true);
     // The buttons take their inks from the panel colour the editor paints.
-    const auto nameGround = [this] {
-        setProperty("interfaceGround", InterfaceColors::preferencesLeftBackground());
-        update();
-    };
-    nameGround();
+    const auto nameGround = [this] { Ink::setGround(this, InterfaceColors::preferencesLeftBackground()); };
+    Ink::follow(this, nameGround);
     ButtonSupport::observe(this, InterfaceColorNotification::leftPanel, nameGround);
     const int side = int(sizeOfEditor);
     const int width = side + 2 * margin;

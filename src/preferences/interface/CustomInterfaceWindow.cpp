@@ -8,6 +8,7 @@
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/Storyboard.h"
 #include "ui/windows/WindowHelpers.h"
+#include "ui/theme/Ink.h"
 
 #include <QCoreApplication>
 
@@ -75,7 +76,7 @@ void CustomInterfaceWindow::updateBackground()
 {
     m_panel->setBackgroundColor(InterfaceColors::preferencesLeftBackground());
     // What the pages draw on: their buttons and fields take their inks from it.
-    setProperty("interfaceGround", InterfaceColors::preferencesLeftBackground());
+    Ink::setGround(this, InterfaceColors::preferencesLeftBackground());
     m_panel->update();
     update();
 }

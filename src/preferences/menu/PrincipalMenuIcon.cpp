@@ -4,6 +4,7 @@
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/icons/IconsKit.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QPainter>
 
@@ -26,7 +27,8 @@ void PrincipalMenuIcon::paintEvent(QPaintEvent *)
     // The glyph stands out from the side panel, lit or not; lit, from its
     // own glow too, which is kept soft enough to leave it room.
     const QColor panel = InterfaceColors::preferencesLeftBackground();
-    const QColor fill = ButtonSupport::markOn(fillColor(), hasShadow() ? composedOver(glowColor(), panel) : panel);
+    const QColor fill = Ink::on(hasShadow() ? composedOver(glowColor(), panel) : panel, fillColor(), Ink::Kind::Mark,
+                                isSelected() ? Ink::State::Selected : isHover() ? Ink::State::Lit : Ink::State::Normal);
     drawGlyph(painter, frame, fill, hasShadow());
 }
 

@@ -11,6 +11,7 @@
 #include "ui/controls/windows/TransparentWindowBase.h"
 #include "ui/icons/IconsKit.h"
 #include "ui/windows/AppCommands.h"
+#include "ui/theme/Ink.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -30,7 +31,8 @@
 namespace {
 int keyMonitors = 0;
 
-const QColor accent = QColor::fromRgbF(1.0f, 0.333f, 0.0f, 1.0f);
+// The orange of the welcome, deep enough for white to read on it.
+const QColor accent = Ink::on(Qt::white, QColor::fromRgbF(1.0f, 0.333f, 0.0f, 1.0f));
 
 // The window's own dark panel, whatever the interface style, and the faint
 // fill and frame of its plain buttons.
@@ -112,6 +114,7 @@ WhatsNewController::WhatsNewController(QWidget *parent)
 
     auto *background = new FilledView(this);
     background->setBackgroundColor(panel);
+    Ink::setGround(this, panel);
     background->setCornerRadius(12);
     background->setGeometry(rect());
     background->lower();

@@ -15,6 +15,7 @@
 #include "ui/controls/views/FilledView.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
+#include "ui/theme/Ink.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -161,7 +162,7 @@ void SaveThemeSheet::showEvent(QShowEvent *event)
     const QColor background = panelColor(m_type);
     m_backgroundView->setBackgroundColor(background);
     // Its buttons and field take their inks from the panel it paints.
-    setProperty("interfaceGround", background);
+    Ink::setGround(this, background);
     // Laid over the panel, a translucent overlay would let the form show
     // through the success message.
     QColor covering = background;

@@ -7,7 +7,6 @@
 #include "settings/ClockTypeSettings.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
-#include "core/ColorHelpers.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/RemoveButtonWithImage.h"
 #include "ui/buttons/StandardTextButton.h"
@@ -16,6 +15,7 @@
 #include "ui/controls/views/ThemesBottomBackground.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
+#include "ui/theme/Ink.h"
 
 #include <QHideEvent>
 #include <QLabel>
@@ -79,11 +79,9 @@ ThemesCarouselPage::ThemesCarouselPage(const ThemesCarouselDescriptor &descripto
                               });
     m_removeButton->setEnabled(true);
 
-    applyInterfaceColors();
-    // A style chosen while the page is open repaints it at once.
-    using namespace InterfaceColorNotification;
-    for (const char *name : {verticalMenuRedraw, textLabelsText, centerBackground})
-        ButtonSupport::observe(this, name, [this] { applyInterfaceColors(); });
+    // Inked now and again whenever the style changes, shown or not.
+    Ink::follow(this, [this] { applyInterfaceColors(); });
+    ButtonSupport::observe(this, InterfaceColorNotification::verticalMenuRedraw, [this] { applyInterfaceColors(); });
 
     // An empty name would observe every notification.
     if (!m_descriptor.reloadNotification.isEmpty()) {
@@ -261,11 +259,10 @@ void ThemesCarouselPage::applyInterfaceColors()
 {
     const QColor ground = InterfaceColors::verticalMenuBackgroundColor();
     // The buttons on the page take their inks from the ground it names.
-    setProperty("interfaceGround", ground);
+    Ink::setGround(this, ground);
     m_themesBackground->setBackgroundColor(ground);
-    const QColor under = ButtonSupport::groundUnder(this);
     QPalette palette = m_themeNameLabel->palette();
-    palette.setColor(QPalette::WindowText, readableTextColor(InterfaceColors::allLabelsColors(), under));
+    palette.setColor(QPalette::WindowText, Ink::of(m_themeNameLabel, InterfaceColors::allLabelsColors()));
     m_themeNameLabel->setPalette(palette);
     m_removeButton->setIconColor(InterfaceColors::allLabelsColors());
     update();

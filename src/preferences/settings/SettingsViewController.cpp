@@ -20,6 +20,7 @@
 #include "ui/controls/text/UnifiedTextFieldInformative.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/theme/InterfaceThemes.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppCommands.h"
 #include "ui/windows/AppWindows.h"
@@ -422,6 +423,7 @@ void SettingsViewController::applyAStyle(PopUpBorderedButton *sender)
         return;
     defaults().setString(QString::fromLatin1(interfaceStyleDefaultsKey), name);
     InterfaceColors::loadThemeWithDictionary(theme.toMap());
+    Ink::announceStyleChange();
 }
 
 void SettingsViewController::updatePlaceOnAllSpaces(QAbstractButton *sender)

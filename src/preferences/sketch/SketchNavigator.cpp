@@ -5,6 +5,7 @@
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -187,10 +188,10 @@ SketchColors SketchNavigator::readableColors() const
     // The sketch's numerals and date are text: its lines and its highlight
     // read at 4.5 : 1 on the page and on the dial's wash of the selection.
     SketchColors colors = SketchColors::current();
-    const QColor page = ButtonSupport::groundUnder(this);
+    const QColor page = Ink::groundUnder(this);
     const QColor dial = composedOver(colors.backgroundFill(), page);
     for (QColor *ink : {&colors.lines, &colors.selection})
-        *ink = readableTextColor(readableTextColor(*ink, dial), page);
+        *ink = Ink::on(page, Ink::on(dial, *ink));
     return colors;
 }
 

@@ -3,6 +3,7 @@
 #include "core/ColorHelpers.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QMouseEvent>
@@ -28,7 +29,7 @@ QColor ActionButton::readableOnGround(const QColor &color) const
     const QColor ground = m_focusGround.isValid()
                               ? composedOver(m_focusGround, InterfaceColors::preferencesCenterBackground())
                               : ButtonSupport::groundUnder(this);
-    return isEnabled() ? readableTextColor(color, ground) : ButtonSupport::switchedOff(color, ground);
+    return Ink::on(ground, color, Ink::Kind::Text, isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff);
 }
 
 void ActionButton::drawFocusMark(QPainter &p, qreal radius) const

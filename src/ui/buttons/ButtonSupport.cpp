@@ -3,7 +3,7 @@
 #include "core/ColorHelpers.h"
 #include "platform/FontResolver.h"
 #include "platform/NotificationCenter.h"
-#include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -16,50 +16,12 @@ namespace ButtonSupport {
 
 QColor groundUnder(const QWidget *control)
 {
-    // The window is see-through: its ground as it shows over a dark desktop.
-    const QColor page = composedOver(InterfaceColors::preferencesCenterBackground(), Qt::black);
-    for (const QWidget *w = control; w; w = w->parentWidget()) {
-        const QColor named = w->property("interfaceGround").value<QColor>();
-        if (named.isValid())
-            return composedOver(named, page);
-    }
-    return page;
+    return Ink::groundUnder(control);
 }
 
 QColor switchedOff(const QColor &color, const QColor &ground)
 {
-    const QColor c = composedOver(color, ground);
-    const QColor halfway = QColor::fromRgbF((c.redF() + ground.redF()) / 2, (c.greenF() + ground.greenF()) / 2,
-                                            (c.blueF() + ground.blueF()) / 2);
-    return readableTextColor(halfway, ground);
-}
-
-QColor markOn(const QColor &color, const QColor &ground)
-{
-    QColor below = ground.toRgb();
-    below.setAlphaF(1);
-    const QColor start = composedOver(color, below);
-    if (contrastRatio(start, below) >= markContrast)
-        return color;
-    const QColor end = contrastRatio(Qt::black, below) >= contrastRatio(Qt::white, below) ? QColor(Qt::black)
-                                                                                            : QColor(Qt::white);
-    for (int step = 1; step <= 40; ++step) {
-        const float t = step / 40.0f;
-        const QColor mixed = QColor::fromRgbF(start.redF() + (end.redF() - start.redF()) * t,
-                                              start.greenF() + (end.greenF() - start.greenF()) * t,
-                                              start.blueF() + (end.blueF() - start.blueF()) * t);
-        if (contrastRatio(mixed, below) >= markContrast)
-            return mixed;
-    }
-    return end;
-}
-
-QColor switchedOffMark(const QColor &color, const QColor &ground)
-{
-    const QColor c = composedOver(color, ground);
-    const QColor halfway = QColor::fromRgbF((c.redF() + ground.redF()) / 2, (c.greenF() + ground.greenF()) / 2,
-                                            (c.blueF() + ground.blueF()) / 2);
-    return markOn(halfway, ground);
+    return Ink::on(ground, color, Ink::Kind::Text, Ink::State::SwitchedOff);
 }
 
 QColor withAlpha(const QColor &color, qreal alpha)

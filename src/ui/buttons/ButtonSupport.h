@@ -26,15 +26,6 @@ QColor groundUnder(const QWidget *control);
 // lies on, then taken back as far as it needs to read there (4.5 : 1).
 QColor switchedOff(const QColor &color, const QColor &ground);
 
-// A ring, icon or outline in the colour the style gives it, as it shows on
-// its ground: kept where it stands out at 3 : 1, else its hue taken darker
-// or lighter just far enough.
-QColor markOn(const QColor &color, const QColor &ground);
-inline constexpr double markContrast = 3.0;
-// A mark switched off: halfway to the ground, then taken back as far as it
-// needs to stand out there (3 : 1).
-QColor switchedOffMark(const QColor &color, const QColor &ground);
-
 // The platform's plain interface font at a pixel size.
 QFont systemFont(qreal pixelSize, QFont::Weight weight = QFont::Normal);
 

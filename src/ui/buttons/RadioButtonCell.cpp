@@ -2,6 +2,7 @@
 
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QPainter>
 
@@ -41,11 +42,9 @@ void RadioButtonCell::drawCheckWith(QPainter &p, const QRectF &f, const QColor &
 
 void RadioButtonCell::drawImage(QPainter &p, const QRectF &frame, int state, bool enabled, const QColor &ground)
 {
-    drawBorderWith(p, frame,
-                   enabled ? ButtonSupport::markOn(color(), ground) : ButtonSupport::switchedOffMark(color(), ground));
+    const Ink::State look = enabled ? Ink::State::Normal : Ink::State::SwitchedOff;
+    drawBorderWith(p, frame, Ink::on(ground, color(), Ink::Kind::Mark, look));
     if (state != 1)
         return;
-    drawCheckWith(p, frame,
-                  enabled ? ButtonSupport::markOn(checkColor(), ground)
-                          : ButtonSupport::switchedOffMark(checkColor(), ground));
+    drawCheckWith(p, frame, Ink::on(ground, checkColor(), Ink::Kind::Mark, look));
 }

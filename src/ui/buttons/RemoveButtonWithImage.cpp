@@ -1,7 +1,7 @@
 #include "ui/buttons/RemoveButtonWithImage.h"
 
-#include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/DrawKit.h"
+#include "ui/theme/Ink.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,11 +40,14 @@ void RemoveButtonWithImage::paintEvent(QPaintEvent *)
     p.setOpacity(m_alpha);
     p.setClipRect(rect());
     // The bin stands out from the ground the page names, switched off too.
-    const QColor ground = ButtonSupport::groundUnder(this);
-    const QColor icon = isEnabled() ? m_iconColor : ButtonSupport::switchedOff(m_iconColor, ground);
+    // Its strokes are thinner than a pixel at 1x and never reach their full
+    // colour there, so it is inked as strongly as text.
+    const QColor ground = Ink::groundUnder(this);
+    const QColor icon =
+        Ink::on(ground, m_iconColor, Ink::Kind::Text, isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff);
     DrawKit::drawRemoveIconWithFrame(p, rect(), DrawKit::ResizingBehavior::AspectFit,
                                      m_isHover ? m_backgroundColor : QColor(Qt::transparent),
-                                     m_isHover ? m_secondIconColor : ButtonSupport::markOn(icon, ground));
+                                     m_isHover ? m_secondIconColor : icon);
     drawFocusMark(p, height() / 2.0);
 }
 

@@ -3,6 +3,7 @@
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/ElementsKit.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QPainter>
 
@@ -46,11 +47,12 @@ void RoundCheckBoxCell::drawCheckWith(QPainter &p, const QRectF &frame, const QC
 
 void RoundCheckBoxCell::drawImage(QPainter &p, const QRectF &frame, int state, bool enabled, const QColor &ground)
 {
-    const QColor ring = enabled ? ButtonSupport::markOn(color(), ground) : ButtonSupport::switchedOffMark(color(), ground);
+    const QColor ring =
+        Ink::on(ground, color(), Ink::Kind::Mark, enabled ? Ink::State::Normal : Ink::State::SwitchedOff);
     if (state == 0)
         drawBorderWith(p, frame, ring);
     if (state != 1)
         return;
     // A disabled box shows its check in the dimmed ring colour.
-    drawCheckWith(p, frame, enabled ? ButtonSupport::markOn(checkColor(), ground) : ring);
+    drawCheckWith(p, frame, enabled ? Ink::on(ground, checkColor(), Ink::Kind::Mark) : ring);
 }

@@ -1,10 +1,11 @@
 #include "ui/buttons/StandardTextButton.h"
 
-#include "core/ColorHelpers.h"
 #include "platform/NotificationCenter.h"
 #include "ui/buttons/AnimatedValue.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
+#include "core/ColorHelpers.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QMouseEvent>
@@ -68,12 +69,13 @@ void StandardTextButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    // The title reads on the ground it stands on, switched off too.
+    // The title reads on the ground beneath, switched off too: the faded
+    // colour is taken back as far as it needs.
     const QColor ground = m_focusGround.isValid()
                               ? composedOver(m_focusGround, InterfaceColors::preferencesCenterBackground())
-                              : ButtonSupport::groundUnder(this);
-    p.setPen(isEnabled() ? readableTextColor(m_titleColor->color(), ground)
-                         : ButtonSupport::switchedOff(textColor(), ground));
+                              : Ink::groundUnder(this);
+    p.setPen(Ink::on(ground, m_titleColor->color(), Ink::Kind::Text,
+                     isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff));
     p.setFont(ButtonSupport::systemFont(13));
     p.drawText(QRectF(rect()).translated(0, 2.5), Qt::AlignHCenter | Qt::AlignTop, text());
     FocusMark::drawIfFocused(p, this, 4, {}, {m_focusGround, QColor()});

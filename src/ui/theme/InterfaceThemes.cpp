@@ -4,6 +4,7 @@
 #include "platform/FileWriter.h"
 #include "platform/UserDefaults.h"
 #include "platform/UserNotifications.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/PropertyList.h"
 
@@ -130,5 +131,8 @@ bool applySelectedInterfaceTheme()
     if (theme.typeId() != QMetaType::QVariantMap)
         return false;
     InterfaceColors::loadThemeWithDictionary(theme.toMap());
+    // Every open window takes the new inks, not only the controls that
+    // observe a colour of their own.
+    Ink::announceStyleChange();
     return true;
 }

@@ -181,7 +181,9 @@ private slots:
         case 2:
             stepper->setEnabled(false);
             QVERIFY(!plus->isRepeating());
-            QCOMPARE(stepper->alphaValue(), 0.3);
+            // Switched off, it draws quieter inks rather than fading away.
+            QVERIFY(!stepper->isOn());
+            QCOMPARE(stepper->alphaValue(), 1.0);
             QTest::mousePress(plus, Qt::LeftButton);
             QVERIFY(!plus->isRepeating());
             break;

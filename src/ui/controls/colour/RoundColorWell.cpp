@@ -3,6 +3,7 @@
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QPainter>
 
@@ -25,8 +26,8 @@ void RoundColorWell::paintEvent(QPaintEvent *)
     // The ring is what shows a swatch of the ground's own colour (white on a
     // light page): it stands out from the ground, switched off too.
     const QColor ground = ButtonSupport::groundUnder(this);
-    p.setPen(QPen(enabled ? ButtonSupport::markOn(borderColor(), ground)
-                          : ButtonSupport::switchedOffMark(borderColor(), ground),
+    p.setPen(QPen(Ink::on(ground, borderColor(), Ink::Kind::Mark,
+                          enabled ? Ink::State::Normal : Ink::State::SwitchedOff),
                   1.5));
     p.setBrush(Qt::NoBrush);
     // Inset so that at its sides the ring covers a whole pixel column.

@@ -1,5 +1,9 @@
 #include "ui/controls/navigation/PageControlKnobView.h"
 
+#include "core/ColorHelpers.h"
+#include "ui/controls/navigation/PageControlView.h"
+#include "ui/theme/Ink.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,7 +47,15 @@ void PageControlKnobView::paintEvent(QPaintEvent *)
     const QColor disabledText = palette().color(QPalette::Disabled, QPalette::WindowText);
     const qreal bw = circleBorderWidth;
     const QRectF outline = r.adjusted(bw, bw, -bw, -bw);
-    p.setBrush(circleBackgroundColor);
+    // A dot is a mark: its fill and outline stand out 3 : 1 from what the
+    // page control lies on, and the chosen dot's centre from the dot's fill,
+    // switched off too.
+    QColor ground = Ink::groundUnder(this);
+    if (const auto *control = qobject_cast<const PageControlView *>(parentWidget()))
+        ground = composedOver(control->viewBackgroundColor(), ground);
+    const Ink::State state = enabled ? Ink::State::Normal : Ink::State::SwitchedOff;
+    const QColor fill = Ink::on(ground, circleBackgroundColor, Ink::Kind::Mark, state);
+    p.setBrush(fill);
     QColor stroke;
     switch (m_status) {
     case Status::hover:
@@ -57,14 +69,14 @@ void PageControlKnobView::paintEvent(QPaintEvent *)
         break;
     }
     if (bw > 0)
-        p.setPen(QPen(stroke, bw));
+        p.setPen(QPen(Ink::on(ground, stroke, Ink::Kind::Mark, state), bw));
     else
         p.setPen(Qt::NoPen);
     p.drawEllipse(outline);
     if (m_status == Status::selected) {
         const qreal inset = r.width() * circleInsetPercent / 100;
         p.setPen(Qt::NoPen);
-        p.setBrush(enabled ? circleSelectedColor : disabledText);
+        p.setBrush(Ink::on(fill, enabled ? circleSelectedColor : disabledText, Ink::Kind::Mark, state));
         p.drawEllipse(r.adjusted(inset, inset, -inset, -inset));
     }
 }

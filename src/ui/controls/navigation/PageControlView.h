@@ -31,6 +31,7 @@ public:
     void setViewBorderColor(const QColor &c);
     void setViewBorderWidth(qreal w);
     void setViewBackgroundColor(const QColor &c);
+    QColor viewBackgroundColor() const { return m_viewBackgroundColor; }
     void setViewCornerRadius(qreal r);
     int numberOfPages() const { return m_numberOfPages; }
     void setNumberOfPages(int n);

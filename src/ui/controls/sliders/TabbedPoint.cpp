@@ -1,6 +1,7 @@
 #include "ui/controls/sliders/TabbedPoint.h"
 
 #include "core/AnimationHelpers.h"
+#include "ui/theme/Ink.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -101,11 +102,12 @@ void TabbedPoint::paintEvent(QPaintEvent *)
                          oval.height() * s);
         p.setOpacity(opacity);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgbF(0.243f, 0.694f, 0.31f));
+        p.setBrush(Ink::of(this, QColor::fromRgbF(0.243f, 0.694f, 0.31f), Ink::Kind::Mark));
         p.drawEllipse(dot);
         p.setOpacity(1.0);
     }
-    p.setPen(QPen(Qt::white, 1.5));
+    // The ring is the point's only mark on the ground it lies on.
+    p.setPen(QPen(Ink::of(this, Qt::white, Ink::Kind::Mark), 1.5));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(oval);
 }

@@ -3,6 +3,7 @@
 #include "ui/controls/steppers/StepperViewButton.h"
 #include "ui/controls/steppers/StepperViewValueView.h"
 #include "ui/controls/ViewAlpha.h"
+#include "ui/theme/Ink.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -121,7 +122,11 @@ void StepperView::setOn(bool on)
     m_isOn = on;
     m_btnUp->setIsOn(on);
     m_btnDown->setIsOn(on);
-    m_alpha->animateTo(on ? 1.0 : 0.3);
+    // Off, it draws its inks switched off rather than fading itself away:
+    // its value must still read.
+    m_alpha->animateTo(1.0);
+    update();
+    m_valueArea->update();
 }
 
 qreal StepperView::alphaValue() const
@@ -200,7 +205,10 @@ void StepperView::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(m_borderColor, std::max<qreal>(m_borderWidth, 0.5));
+    // The field's outline, the only edge it has, reads as a mark.
+    QPen pen(Ink::of(this, m_borderColor, Ink::Kind::Mark, m_isOn && isEnabled() ? Ink::State::Normal
+                                                                                  : Ink::State::SwitchedOff),
+             std::max<qreal>(m_borderWidth, 0.5));
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     const qreal half = pen.widthF() / 2;

@@ -1,6 +1,8 @@
 #include "ui/controls/steppers/StepperViewButton.h"
 
+#include "core/ColorHelpers.h"
 #include "ui/buttons/OneShotTimer.h"
+#include "ui/theme/Ink.h"
 #include "ui/controls/ViewAlpha.h"
 
 #include <QMetaMethod>
@@ -53,12 +55,18 @@ void StepperViewButton::paintEvent(QPaintEvent *)
     p.fillRect(r, m_bgColor);
     const QPointF c = r.center();
     const qreal a = r.height() / 5;
-    QPen pen(m_textColor, 1);
+    // The − and + read as marks on the button's fill, on or off, and their
+    // thin strokes light whole pixels.
+    const bool on = m_isOn && isEnabled();
+    QPen pen(Ink::on(composedOver(m_bgColor, Ink::groundUnder(this)), m_textColor, Ink::Kind::Mark,
+                     on ? Ink::State::Normal : Ink::State::SwitchedOff),
+             1);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
-    p.drawLine(QPointF(c.x() - a, c.y()), QPointF(c.x() + a, c.y()));
+    const qreal ratio = devicePixelRatioF();
+    p.drawLine(Ink::alignedLine(QLineF(c.x() - a, c.y(), c.x() + a, c.y()), 1, ratio));
     if (m_isUp)
-        p.drawLine(QPointF(c.x(), c.y() - a), QPointF(c.x(), c.y() + a));
+        p.drawLine(Ink::alignedLine(QLineF(c.x(), c.y() - a, c.x(), c.y() + a), 1, ratio));
 }
 
 void StepperViewButton::enterEvent(QEnterEvent *event)

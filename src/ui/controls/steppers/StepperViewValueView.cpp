@@ -3,6 +3,9 @@
 #include "platform/FontResolver.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
+#include "core/ColorHelpers.h"
+#include "ui/controls/steppers/StepperView.h"
+#include "ui/theme/Ink.h"
 
 #include <QPainter>
 
@@ -61,7 +64,12 @@ void StepperViewValueView::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), m_backgroundColor);
     p.setFont(m_font);
-    p.setPen(m_textColor);
+    // The digits read on the field's fill over the ground it lies on, on or
+    // off.
+    const auto *stepper = qobject_cast<const StepperView *>(parentWidget());
+    const bool on = isEnabled() && (!stepper || stepper->isOn());
+    p.setPen(Ink::on(composedOver(m_backgroundColor, Ink::groundUnder(this)), m_textColor, Ink::Kind::Text,
+                     on ? Ink::State::Normal : Ink::State::SwitchedOff));
     // The fitted font takes nearly the whole height, so the text is centred on
     // the view rather than in a shorter box where it would be cut.
     p.drawText(QRectF(rect()), Qt::AlignCenter, m_text);

@@ -1,7 +1,7 @@
 #include "ui/controls/text/TextField.h"
 
-#include "core/ColorHelpers.h"
 #include "ui/buttons/ButtonSupport.h"
+#include "ui/theme/Ink.h"
 
 #include <QKeyEvent>
 
@@ -40,11 +40,11 @@ void TextField::applyInks()
 {
     // The ground is known only once the field sits in its window, and a
     // style chosen later changes it: asked again at every paint.
-    const QColor ground = ButtonSupport::groundUnder(this);
-    const QColor text = readableTextColor(m_colorText, ground);
-    const QColor placeholder = ButtonSupport::switchedOff(text, ground);
+    const QColor ground = Ink::groundUnder(this);
+    const QColor text = Ink::on(ground, m_colorText);
+    const QColor placeholder = Ink::on(ground, text, Ink::Kind::Text, Ink::State::Placeholder);
     if (m_underline) {
-        const QColor outline = ButtonSupport::markOn(ButtonSupport::withAlpha(text, 0.35), ground);
+        const QColor outline = Ink::on(ground, ButtonSupport::withAlpha(text, 0.35), Ink::Kind::Mark);
         QPalette linePalette = m_underline->palette();
         if (linePalette.color(QPalette::Window) != outline) {
             linePalette.setColor(QPalette::Window, outline);
