@@ -13,6 +13,7 @@
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/WindowHelpers.h"
 #include "ui/windows/WindowPlacement.h"
+#include "ui/theme/Ink.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -79,7 +80,8 @@ CustomAppMenu::CustomAppMenu(QWidget *parent) : QWidget(parent)
     QFont small = heading->font();
     small.setPixelSize(11);
     heading->setFont(small);
-    setTextColor(heading, QColor(0x8a, 0x8a, 0x8a));
+    // Quieter than the rows, yet read on the menu.
+    setTextColor(heading, Ink::on(popoverBackgroundColor(), QColor(0x8a, 0x8a, 0x8a)));
     heading->setGeometry(textLeft, y, menuWidth - textLeft, 20);
     auto *arrange = new CustomAppMenuIcon(m_panel);
     arrange->setType(arrangeLayers);

@@ -1,5 +1,7 @@
 #include "BrowserEnvironment.h"
 #include "TestMain.h"
+#include "TextContrast.h"
+#include "ThemeResource.h"
 #include "UrlSink.h"
 
 #include "app/AppDelegate.h"
@@ -12,6 +14,8 @@
 #include "ui/Popover.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
 #include "ui/icons/CustomAppMenuIcon.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/theme/InterfaceThemes.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/WindowPlacement.h"
 
@@ -321,6 +325,40 @@ private slots:
         type({key});
         QVERIFY(!statusMenuPopover().isShown());
         QCOMPARE(clockIsAnchored, anchored);
+    }
+
+    // The "Clock window" heading is quieter than the rows but reads at
+    // 4.5 : 1 on the menu, whatever the interface style.
+    void headingReads_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<qreal>("ratio");
+        for (const char *style : {"Daylight", "Default", "Midnight"})
+            for (const qreal ratio : {1.0, 2.0})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2x").arg(QLatin1String(style)).arg(ratio)))
+                    << QString::fromLatin1(style) << ratio;
+    }
+    void headingReads()
+    {
+        QFETCH(QString, style);
+        QFETCH(qreal, ratio);
+        initThemeResource();
+        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
+        showMenu();
+        const QLabel *heading = nullptr;
+        for (const QLabel *label : m_menu->findChildren<QLabel *>())
+            if (label->text() == QLatin1String("Clock window"))
+                heading = label;
+        QVERIFY(heading);
+        QImage picture(m_menu->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::black);
+        m_menu->render(&picture);
+        const QRectF area(heading->mapTo(m_menu, QPoint(0, 0)), heading->size());
+        const double contrast =
+            tempelo_test::contrastIn(picture, QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect());
+        InterfaceColors::restoreDefaults();
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("contrast %1 : 1").arg(contrast, 0, 'f', 2)));
     }
 
     void openPreferencesClosesTheMenuAndOpensTheWindow()

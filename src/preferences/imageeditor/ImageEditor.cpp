@@ -14,10 +14,12 @@
 #include "settings/HybridClockPreferences.h"
 #include "settings/LiveSettings.h"
 #include "ui/buttons/BorderedButton.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/controls/sliders/Slider.h"
 #include "ui/controls/views/CropFrameView.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/OpenFilePanel.h"
+#include "ui/theme/Ink.h"
 
 #include <QBuffer>
 #include <QDragEnterEvent>
@@ -114,6 +116,10 @@ ImageEditor::ImageEditor(QWidget *parent)
 {
     setObjectName(QStringLiteral("TPImageEditor"));
     setAcceptDrops(true);
+    // The buttons take their inks from the panel colour the editor paints.
+    const auto nameGround = [this] { Ink::setGround(this, InterfaceColors::preferencesLeftBackground()); };
+    Ink::follow(this, nameGround);
+    ButtonSupport::observe(this, InterfaceColorNotification::leftPanel, nameGround);
     const int side = int(sizeOfEditor);
     const int width = side + 2 * margin;
     m_cropArea->setGeometry(margin, margin, side, side);

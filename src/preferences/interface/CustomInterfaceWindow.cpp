@@ -8,6 +8,7 @@
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/Storyboard.h"
 #include "ui/windows/WindowHelpers.h"
+#include "ui/theme/Ink.h"
 
 #include <QCoreApplication>
 
@@ -74,7 +75,10 @@ CustomInterfaceWindow::CustomInterfaceWindow(QWidget *parent)
 void CustomInterfaceWindow::updateBackground()
 {
     m_panel->setBackgroundColor(InterfaceColors::preferencesLeftBackground());
+    // What the pages draw on: their buttons and fields take their inks from it.
+    Ink::setGround(this, InterfaceColors::preferencesLeftBackground());
     m_panel->update();
+    update();
 }
 
 CustomInterfaceWindow *CustomInterfaceWindow::current()

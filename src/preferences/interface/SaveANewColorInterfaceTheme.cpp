@@ -55,12 +55,8 @@ SaveANewColorInterfaceTheme::SaveANewColorInterfaceTheme(QWidget *parent)
     auto *underline = new QWidget(this);
     underline->setFixedHeight(1);
     underline->setMaximumWidth(320);
-    underline->setAutoFillBackground(true);
-    QPalette linePalette = underline->palette();
-    QColor lineColor = InterfaceColors::allLabelsColors();
-    lineColor.setAlphaF(0.35f);
-    linePalette.setColor(QPalette::Window, lineColor);
-    underline->setPalette(linePalette);
+    m_themeName->setColorText(InterfaceColors::allLabelsColors());
+    m_themeName->attachUnderline(underline);
     column->addWidget(underline);
     column->addSpacing(8);
 

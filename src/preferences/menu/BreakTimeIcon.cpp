@@ -9,6 +9,6 @@ BreakTimeIcon::BreakTimeIcon(QWidget *parent) : PrincipalMenuIcon(parent)
 
 void BreakTimeIcon::drawGlyph(QPainter &painter, const QRectF &frame, const QColor &fill, bool hasShadow)
 {
-    MenuIconsKit::drawBreakTime(painter, frame, DrawingKitFit::ResizingBehavior::Stretch, fill, shadowColor(),
+    MenuIconsKit::drawBreakTime(painter, frame, DrawingKitFit::ResizingBehavior::Stretch, fill, glowColor(),
                                   hasShadow);
 }

@@ -1,6 +1,10 @@
 #include "preferences/menu/PrincipalMenuIcon.h"
 
+#include "core/ColorHelpers.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/icons/IconsKit.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QPainter>
 
@@ -20,7 +24,17 @@ void PrincipalMenuIcon::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawGlyph(painter, frame, fillColor(), hasShadow());
+    // The glyph stands out from the side panel, lit or not; lit, from its
+    // own glow too, which is kept soft enough to leave it room.
+    const QColor panel = InterfaceColors::preferencesLeftBackground();
+    const QColor fill = Ink::on(hasShadow() ? composedOver(glowColor(), panel) : panel, fillColor(), Ink::Kind::Mark,
+                                isSelected() ? Ink::State::Selected : isHover() ? Ink::State::Lit : Ink::State::Normal);
+    drawGlyph(painter, frame, fill, hasShadow());
+}
+
+QColor PrincipalMenuIcon::glowColor() const
+{
+    return ButtonSupport::withAlpha(m_shadowColor, m_shadowColor.alphaF() * 0.7);
 }
 
 void PrincipalMenuIcon::drawCanvasGlyph(QPainter &painter, const QRectF &frame, CanvasGlyph glyph, const QColor &fill,
@@ -29,6 +43,8 @@ void PrincipalMenuIcon::drawCanvasGlyph(QPainter &painter, const QRectF &frame, 
     painter.save();
     painter.translate(frame.topLeft());
     painter.scale(frame.width() / IconsKit::canvasSize, frame.height() / IconsKit::canvasSize);
-    glyph(painter, fill, m_shadowColor, hasShadow);
+    IconsKit::setDevicePixelsPerUnit(frame.width() / IconsKit::canvasSize * devicePixelRatioF());
+    glyph(painter, fill, glowColor(), hasShadow);
+    IconsKit::setDevicePixelsPerUnit(1);
     painter.restore();
 }

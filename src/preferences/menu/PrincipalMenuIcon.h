@@ -34,6 +34,9 @@ public:
     bool hasShadow() const { return m_isSelected; }
     // Where the glyph goes, in widget coordinates.
     QRectF glyphRect() const;
+    // The glow a selected glyph casts: its shadow colour, soft enough that
+    // the glyph stands out from it.
+    QColor glowColor() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -15,6 +15,7 @@
 #include "ui/controls/views/FilledView.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
+#include "ui/theme/Ink.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,12 +78,8 @@ SaveThemeSheet::SaveThemeSheet(ClockType type, QWidget *parent)
     // The field is borderless; a hairline under it shows where to type.
     auto *underline = new QWidget(m_backgroundView);
     underline->setFixedHeight(1);
-    underline->setAutoFillBackground(true);
-    QPalette linePalette = underline->palette();
-    QColor lineColor = labels;
-    lineColor.setAlphaF(0.35f);
-    linePalette.setColor(QPalette::Window, lineColor);
-    underline->setPalette(linePalette);
+    m_themeNameTextField->setColorText(labels);
+    m_themeNameTextField->attachUnderline(underline);
 
     m_panelCanceButton->setFixedSize(m_panelCanceButton->sizeHint());
     m_panelSaveThemeButton->setFixedSize(m_panelSaveThemeButton->sizeHint());
@@ -164,6 +161,8 @@ void SaveThemeSheet::showEvent(QShowEvent *event)
         return;
     const QColor background = panelColor(m_type);
     m_backgroundView->setBackgroundColor(background);
+    // Its buttons and field take their inks from the panel it paints.
+    Ink::setGround(this, background);
     // Laid over the panel, a translucent overlay would let the form show
     // through the success message.
     QColor covering = background;

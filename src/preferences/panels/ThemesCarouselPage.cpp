@@ -9,6 +9,7 @@
 #include "storage/DatabaseErrors.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/RemoveButtonWithImage.h"
 #include "ui/buttons/StandardTextButton.h"
 #include "ui/controls/views/Carousel.h"
@@ -16,6 +17,7 @@
 #include "ui/controls/views/ThemesBottomBackground.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
+#include "ui/theme/Ink.h"
 
 #include <QHideEvent>
 #include <QLabel>
@@ -42,7 +44,6 @@ ThemesCarouselPage::ThemesCarouselPage(const ThemesCarouselDescriptor &descripto
     setObjectName(QString(clockTypeRow(descriptor.type).name) + QStringLiteral("ThemesCarousel"));
 
     m_themesBackground = new FilledView(this);
-    m_themesBackground->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
     m_band = new ThemesBottomBackground(this);
 
     m_picture = new QLabel(this);
@@ -53,15 +54,11 @@ ThemesCarouselPage::ThemesCarouselPage(const ThemesCarouselDescriptor &descripto
     QFont font = m_themeNameLabel->font();
     font.setPixelSize(15);
     m_themeNameLabel->setFont(font);
-    m_themeNameLabel->setStyleSheet(
-        QStringLiteral("color: %1;").arg(InterfaceColors::allLabelsColors().name(QColor::HexArgb)));
 
     m_errorLabel = new QLabel(this);
     m_errorLabel->setObjectName(QStringLiteral("themeRemovalError"));
     m_errorLabel->setWordWrap(true);
     m_errorLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_errorLabel->setStyleSheet(QStringLiteral("color: %1;").arg(
-        readableTextColor(QColor(255, 107, 90), InterfaceColors::verticalMenuBackgroundColor()).name(QColor::HexArgb)));
     m_errorLabel->hide();
 
     m_removeButton = new RemoveButtonWithImage(this);
@@ -90,6 +87,10 @@ ThemesCarouselPage::ThemesCarouselPage(const ThemesCarouselDescriptor &descripto
                                                                    picture.height(), parent);
                               });
     m_removeButton->setEnabled(true);
+
+    // Inked now and again whenever the style changes, shown or not.
+    Ink::follow(this, [this] { applyInterfaceColors(); });
+    ButtonSupport::observe(this, InterfaceColorNotification::verticalMenuRedraw, [this] { applyInterfaceColors(); });
 
     // An empty name would observe every notification.
     if (!m_descriptor.reloadNotification.isEmpty()) {
@@ -193,8 +194,7 @@ void ThemesCarouselPage::showEvent(QShowEvent *event)
         m_carousel->scrollToItemAtIndex(0, false);
     m_removeButton->setEnabled(false);
     m_errorLabel->hide();
-    m_themesBackground->setBackgroundColor(InterfaceColors::verticalMenuBackgroundColor());
-    m_themesBackground->update();
+    applyInterfaceColors();
     m_carousel->setFocus(Qt::OtherFocusReason);
 }
 
@@ -270,6 +270,22 @@ void ThemesCarouselPage::removeFrontTheme()
         m_carousel->removeItemAtIndex(index, true);
     }
     frontItemChanged();
+}
+
+void ThemesCarouselPage::applyInterfaceColors()
+{
+    const QColor ground = InterfaceColors::verticalMenuBackgroundColor();
+    // The buttons on the page take their inks from the ground it names.
+    Ink::setGround(this, ground);
+    m_themesBackground->setBackgroundColor(ground);
+    QPalette palette = m_themeNameLabel->palette();
+    palette.setColor(QPalette::WindowText, Ink::of(m_themeNameLabel, InterfaceColors::allLabelsColors()));
+    m_themeNameLabel->setPalette(palette);
+    m_removeButton->setIconColor(InterfaceColors::allLabelsColors());
+    QPalette errorPalette = m_errorLabel->palette();
+    errorPalette.setColor(QPalette::WindowText, Ink::of(m_errorLabel, QColor(255, 107, 90)));
+    m_errorLabel->setPalette(errorPalette);
+    update();
 }
 
 void ThemesCarouselPage::closeThemes()

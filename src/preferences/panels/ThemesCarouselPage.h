@@ -68,6 +68,8 @@ private:
     void showPicture(const ThemesSample &sample);
     void applyThemeByUuid(const QString &uuid);
     void layoutViews();
+    // The page's ground and the inks on it, from the style in force.
+    void applyInterfaceColors();
 
     ThemesCarouselDescriptor m_descriptor;
     Carousel *m_carousel = nullptr;

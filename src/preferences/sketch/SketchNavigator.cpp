@@ -1,8 +1,11 @@
 #include "preferences/sketch/SketchNavigator.h"
 
+#include "core/ColorHelpers.h"
 #include "platform/NotificationCenter.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -180,6 +183,18 @@ void SketchNavigator::showSketchPartLabel(int part)
     m_labelInfo->setText(QCoreApplication::translate("Sketch", found ? found->labelKey : ""));
 }
 
+SketchColors SketchNavigator::readableColors() const
+{
+    // The sketch's numerals and date are text: its lines and its highlight
+    // read at 4.5 : 1 on the page and on the dial's wash of the selection.
+    SketchColors colors = SketchColors::current();
+    const QColor page = Ink::groundUnder(this);
+    const QColor dial = composedOver(colors.backgroundFill(), page);
+    for (QColor *ink : {&colors.lines, &colors.selection})
+        *ink = Ink::on(page, Ink::on(dial, *ink));
+    return colors;
+}
+
 void SketchNavigator::paintEvent(QPaintEvent *)
 {
     if (!m_descriptor.paint)
@@ -187,7 +202,7 @@ void SketchNavigator::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setTransform(canvasToWidget());
-    const SketchPaintState state{m_lastSelected, m_hovered, SketchColors::current()};
+    const SketchPaintState state{m_lastSelected, m_hovered, readableColors()};
     m_descriptor.paint(p, state);
     p.resetTransform();
     FocusMark::drawIfFocused(p, this, 8);

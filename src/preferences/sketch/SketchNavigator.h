@@ -113,6 +113,8 @@ public:
     // Design canvas <-> widget: the canvas rectangle is scaled uniformly to
     // fit and centred.
     QTransform canvasToWidget() const;
+    // The sketch colours of the style in force, as they read on the ground.
+    SketchColors readableColors() const;
     QPointF toCanvas(QPointF widgetPoint) const;
 
     // The first part (in priority order) whose area holds the canvas point.

@@ -19,7 +19,7 @@ QColor withAlpha(const QColor &color, qreal alpha);
 
 // What lies under a control: the colour its nearest ancestor names as the
 // ground it paints (the "interfaceGround" property), or the preferences
-// window's main area.
+// window's main area; opaque, as it shows over a dark desktop.
 QColor groundUnder(const QWidget *control);
 
 // The look of a control switched off: its colour halfway to the ground it

@@ -41,7 +41,7 @@ void RadioButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRectF glyph = imageFrame();
-    RadioButtonCell::drawImage(p, glyph, isChecked() ? 1 : 0, isEnabled());
+    RadioButtonCell::drawImage(p, glyph, isChecked() ? 1 : 0, isEnabled(), ButtonSupport::groundUnder(this));
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(QRectF(glyph.right() + 5, 0, width() - glyph.right() - 5, height()),
                Qt::AlignLeft | Qt::AlignVCenter, text());

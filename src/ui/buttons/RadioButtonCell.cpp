@@ -2,6 +2,7 @@
 
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QPainter>
 
@@ -39,10 +40,11 @@ void RadioButtonCell::drawCheckWith(QPainter &p, const QRectF &f, const QColor &
     p.restore();
 }
 
-void RadioButtonCell::drawImage(QPainter &p, const QRectF &frame, int state, bool enabled)
+void RadioButtonCell::drawImage(QPainter &p, const QRectF &frame, int state, bool enabled, const QColor &ground)
 {
-    drawBorderWith(p, frame, enabled ? color() : ButtonSupport::withAlpha(color(), 0.3));
+    const Ink::State look = enabled ? Ink::State::Normal : Ink::State::SwitchedOff;
+    drawBorderWith(p, frame, Ink::on(ground, color(), Ink::Kind::Mark, look));
     if (state != 1)
         return;
-    drawCheckWith(p, frame, enabled ? checkColor() : ButtonSupport::withAlpha(checkColor(), 0.3));
+    drawCheckWith(p, frame, Ink::on(ground, checkColor(), Ink::Kind::Mark, look));
 }

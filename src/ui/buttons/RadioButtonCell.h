@@ -16,7 +16,8 @@ public:
     static QColor checkColor();
 
     // state: 1 on; any other value draws only the ring.
-    static void drawImage(QPainter &p, const QRectF &frame, int state, bool enabled);
+    // The ring and the mark stand out at 3 : 1 from the ground, switched off too.
+    static void drawImage(QPainter &p, const QRectF &frame, int state, bool enabled, const QColor &ground);
     static void drawBorderWith(QPainter &p, const QRectF &frame, const QColor &fillColor);
     static void drawCheckWith(QPainter &p, const QRectF &frame, const QColor &fillColor);
 };

@@ -1,6 +1,7 @@
 #include "ui/buttons/RemoveButtonWithImage.h"
 
 #include "ui/buttons/DrawKit.h"
+#include "ui/theme/Ink.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,7 +10,9 @@ RemoveButtonWithImage::RemoveButtonWithImage(QWidget *parent) : ActionButton(par
 
 void RemoveButtonWithImage::setIconColor(const QColor &color)
 {
-    m_iconColor = color;
+    m_colorHolder = color;
+    if (isEnabled())
+        m_iconColor = color;
     update();
 }
 
@@ -36,9 +39,15 @@ void RemoveButtonWithImage::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setOpacity(m_alpha);
     p.setClipRect(rect());
+    // The bin stands out from the ground the page names, switched off too.
+    // Its strokes are thinner than a pixel at 1x and never reach their full
+    // colour there, so it is inked as strongly as text.
+    const QColor ground = Ink::groundUnder(this);
+    const QColor icon =
+        Ink::on(ground, m_iconColor, Ink::Kind::Text, isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff);
     DrawKit::drawRemoveIconWithFrame(p, rect(), DrawKit::ResizingBehavior::AspectFit,
                                      m_isHover ? m_backgroundColor : QColor(Qt::transparent),
-                                     m_isHover ? m_secondIconColor : m_iconColor);
+                                     m_isHover ? m_secondIconColor : icon);
     drawFocusMark(p, height() / 2.0);
 }
 
@@ -49,7 +58,6 @@ void RemoveButtonWithImage::changeEvent(QEvent *event)
             m_iconColor = m_colorHolder;
         } else {
             m_isHover = false;
-            m_iconColor = QColor(Qt::gray);
         }
         update();
     }

@@ -36,7 +36,7 @@ private:
     QColor m_iconColor = Qt::white;
     QColor m_secondIconColor = Qt::black;
     QColor m_backgroundColor = Qt::white;
-    const QColor m_colorHolder = Qt::white;
+    QColor m_colorHolder = Qt::white;
     bool m_isHover = false;
     qreal m_alpha = 1.0;
 };

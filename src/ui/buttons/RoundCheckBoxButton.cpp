@@ -33,7 +33,7 @@ void RoundCheckBoxButton::paintEvent(QPaintEvent *)
     QPainter p(this);
     const int state = checkState() == Qt::Checked ? 1 : checkState() == Qt::Unchecked ? 0 : -1;
     const QRectF glyph = imageFrame();
-    RoundCheckBoxCell::drawImage(p, glyph, state, isEnabled());
+    RoundCheckBoxCell::drawImage(p, glyph, state, isEnabled(), ButtonSupport::groundUnder(this));
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(QRectF(glyph.right() + 5, 0, width() - glyph.right() - 5, height()),
                Qt::AlignLeft | Qt::AlignVCenter, text());

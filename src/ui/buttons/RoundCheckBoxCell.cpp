@@ -3,6 +3,7 @@
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/ElementsKit.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QPainter>
 
@@ -44,13 +45,14 @@ void RoundCheckBoxCell::drawCheckWith(QPainter &p, const QRectF &frame, const QC
     p.restore();
 }
 
-void RoundCheckBoxCell::drawImage(QPainter &p, const QRectF &frame, int state, bool enabled)
+void RoundCheckBoxCell::drawImage(QPainter &p, const QRectF &frame, int state, bool enabled, const QColor &ground)
 {
-    const QColor ring = enabled ? color() : ButtonSupport::withAlpha(color(), 0.3);
+    const QColor ring =
+        Ink::on(ground, color(), Ink::Kind::Mark, enabled ? Ink::State::Normal : Ink::State::SwitchedOff);
     if (state == 0)
         drawBorderWith(p, frame, ring);
     if (state != 1)
         return;
     // A disabled box shows its check in the dimmed ring colour.
-    drawCheckWith(p, frame, enabled ? checkColor() : ring);
+    drawCheckWith(p, frame, enabled ? Ink::on(ground, checkColor(), Ink::Kind::Mark) : ring);
 }

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 class QPainter;
 
 // The principal menu's icons: customise, alarm, world clock (and a plain
@@ -20,11 +22,19 @@ public:
 
     static constexpr qreal canvasSize = 71;
 
-    static qreal lineWidth() { return 1; }
+    // One canvas unit, or wider while a caller draws the canvas so small
+    // that a unit is less than a device pixel: a thinner stroke never reaches
+    // its colour, only a smear of it.
+    static qreal lineWidth() { return std::max<qreal>(1, 1 / s_devicePixelsPerUnit); }
+    // Device pixels per canvas unit of the drawing under way; 1 when done.
+    static void setDevicePixelsPerUnit(qreal pixels) { s_devicePixelsPerUnit = pixels > 0 ? pixels : 1; }
 
     static void drawCustomize(QPainter &p, const QColor &color, const QColor &shadowColor, bool hasShadow);
     static void drawAlarm(QPainter &p, const QColor &color, const QColor &shadowColor, bool hasShadow);
     static void drawWorldclock(QPainter &p, const QColor &color, const QColor &shadowColor, bool hasShadow);
     static void drawWorldclock1(QPainter &p, const QColor &color, const QColor &shadowColor, bool hasShadow);
     static void drawSettings(QPainter &p, const QColor &color, const QColor &shadowColor, bool hasShadow);
+
+private:
+    static inline qreal s_devicePixelsPerUnit = 1;
 };

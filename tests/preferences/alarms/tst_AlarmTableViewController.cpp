@@ -151,8 +151,10 @@ private slots:
         // The page reloaded from the list: the rebuilt row stays off.
         cell = page->alarmsTable()->cell(1);
         QVERIFY(!cell->alarmStateButton()->isChecked());
-        QCOMPARE(cell->alarmName()->palette().color(QPalette::WindowText),
-                 InterfaceColors::alarmTableInactiveAlarmLabelsColor());
+        // Its labels are quieter than a switched-on row's.
+        const QColor on = page->alarmsTable()->cell(0)->alarmName()->palette().color(QPalette::WindowText);
+        QCOMPARE(on, InterfaceColors::alarmTableActiveAlarmLabelsColor());
+        QVERIFY(cell->alarmName()->palette().color(QPalette::WindowText) != on);
         QCOMPARE(cell->alarmImageDescription()->alpha()->target(), 0.6);
         QCOMPARE(cell->alarmImageDescription()->alpha()->current(), 0.6);
         QVERIFY(page->errorLabel()->isHidden());

@@ -1,8 +1,10 @@
 #include "TestMain.h"
 
 #include "ButtonEvents.h"
+#include "core/ColorHelpers.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/sketch/SketchNavigator.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QLabel>
@@ -88,6 +90,7 @@ private slots:
         m_host.reset();
         InterfaceColors::setSketchLabelInfoColor(Qt::white);
         InterfaceColors::setSketchSelectionColor(QColor::fromRgbF(0.001f, 0.699f, 1.0f, 1.0f));
+        InterfaceColors::restoreDefaults();
     }
 
     void canvasMapsYUpAndFitsCentred_data()
@@ -384,16 +387,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
         moveTo(kRight);
         clickAt(kSmall);
-        InterfaceColors::setSketchSelectionColor(QColor(1, 2, 3));
+        // Colours that read on the page are painted as they are.
+        InterfaceColors::setSketchSelectionColor(QColor(250, 200, 10));
+        InterfaceColors::setSketchLinesColor(QColor(200, 220, 240));
         m_paints = 0;
         m_sketch->grab();
         QVERIFY(m_paints > 0);
         QCOMPARE(m_lastPaint.selected, 2);
         QCOMPARE(m_lastPaint.hovered, std::optional<int>(1));
-        QCOMPARE(m_lastPaint.colors.selection, QColor(1, 2, 3));
-        QCOMPARE(m_lastPaint.colors.lines, InterfaceColors::sketchLinesColor());
-        QCOMPARE(m_lastPaint.colorFor(1), QColor(1, 2, 3));
-        QCOMPARE(m_lastPaint.colorFor(0), InterfaceColors::sketchLinesColor());
+        QCOMPARE(m_lastPaint.colors.selection, QColor(250, 200, 10));
+        QCOMPARE(m_lastPaint.colors.lines, QColor(200, 220, 240));
+        QCOMPARE(m_lastPaint.colorFor(1), QColor(250, 200, 10));
+        QCOMPARE(m_lastPaint.colorFor(0), QColor(200, 220, 240));
+
+        // One that would vanish into the page is taken as far as it reads.
+        InterfaceColors::setSketchSelectionColor(QColor(1, 2, 3));
+        m_sketch->grab();
+        const QColor ground = ButtonSupport::groundUnder(m_sketch);
+        QVERIFY(m_lastPaint.colors.selection != QColor(1, 2, 3));
+        QVERIFY(contrastRatio(m_lastPaint.colors.selection, ground) >= readableContrast);
     }
 
     void sketchColourNotificationRepaints()

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "core/ColorHelpers.h"
 #include "ui/buttons/AnimatedValue.h"
 #include "ui/buttons/BorderedButton.h"
 #include "ui/buttons/ElementsKit.h"
@@ -137,22 +138,24 @@ private slots:
         QCOMPARE(ElementsKit::halfBlend(QColor(200, 100, 50, 255)).alpha(), 128);
     }
 
-    // The glyphs of a disabled radio button or check box are drawn at 0.3 of
-    // their opaque colours. Drawn four times enlarged, so a line has pixels
-    // it covers wholly; `centre` reads the middle pixel, else the strongest.
+    // The glyphs of a switched-off radio button or check box are drawn
+    // nearer the ground than lit ones, yet still stand out from it at 3 : 1.
+    // Drawn four times enlarged on white, so a line has pixels it covers
+    // wholly; `centre` reads the middle pixel, else the one that stands out
+    // most.
     void disabledGlyphsDim_data()
     {
         QTest::addColumn<GlyphDrawing>("draw");
         QTest::addColumn<bool>("centre");
         const QRectF frame(0, 0, 100, 100);
         QTest::newRow("radio ring") << GlyphDrawing([frame](QPainter &p, bool on) {
-            RadioButtonCell::drawImage(p, frame, 0, on);
+            RadioButtonCell::drawImage(p, frame, 0, on, Qt::white);
         }) << false;
         QTest::newRow("radio dot") << GlyphDrawing([frame](QPainter &p, bool on) {
-            RadioButtonCell::drawImage(p, frame, 1, on);
+            RadioButtonCell::drawImage(p, frame, 1, on, Qt::white);
         }) << true;
         QTest::newRow("check box ring") << GlyphDrawing([frame](QPainter &p, bool on) {
-            RoundCheckBoxCell::drawImage(p, frame, 0, on);
+            RoundCheckBoxCell::drawImage(p, frame, 0, on, Qt::white);
         }) << false;
     }
     void disabledGlyphsDim()
@@ -160,27 +163,28 @@ private slots:
         QFETCH(GlyphDrawing, draw);
         QFETCH(bool, centre);
         InterfaceColors::setRadioButtonBorderColor(QColor(255, 0, 0));
-        InterfaceColors::setRadioButtonSelectionColor(QColor(0, 255, 0));
+        InterfaceColors::setRadioButtonSelectionColor(QColor(0, 128, 0));
         InterfaceColors::setCheckRadioButtonBorderColor(QColor(0, 0, 255));
-        auto alphaDrawn = [&](bool enabled) {
+        auto contrastDrawn = [&](bool enabled) {
             QImage img(400, 400, QImage::Format_ARGB32);
-            img.fill(Qt::transparent);
+            img.fill(Qt::white);
             {
                 QPainter p(&img);
                 p.scale(4, 4);
                 draw(p, enabled);
             }
             if (centre)
-                return img.pixelColor(200, 200).alphaF();
-            float strongest = 0;
+                return contrastRatio(img.pixelColor(200, 200), Qt::white);
+            double strongest = 1;
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x)
-                    strongest = std::max(strongest, img.pixelColor(x, y).alphaF());
+                    strongest = std::max(strongest, contrastRatio(img.pixelColor(x, y), Qt::white));
             return strongest;
         };
-        QVERIFY(qAbs(alphaDrawn(true) - 1.0) < 0.01);
-        const float dimmed = alphaDrawn(false);
-        QVERIFY2(qAbs(dimmed - 0.3) < 0.01, qPrintable(QString::number(dimmed)));
+        const double lit = contrastDrawn(true);
+        const double off = contrastDrawn(false);
+        QVERIFY2(off >= 2.99, qPrintable(QString::number(off)));
+        QVERIFY2(off < lit - 0.5, qPrintable(QStringLiteral("%1 against %2").arg(off).arg(lit)));
     }
 
     void disabledCheckBoxDrawsCheckInDimmedRingColour()
@@ -188,18 +192,21 @@ private slots:
         InterfaceColors::setCheckRadioButtonBorderColor(QColor(255, 0, 0));
         InterfaceColors::setCheckRadioButtonMarkColor(QColor(0, 0, 255));
         QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
+        img.fill(Qt::white);
         {
             QPainter p(&img);
-            RoundCheckBoxCell::drawImage(p, QRectF(0, 0, 100, 100), 1, false);
+            RoundCheckBoxCell::drawImage(p, QRectF(0, 0, 100, 100), 1, false, Qt::white);
         }
         // A point inside the check's corner region, and one on the ring's left.
         const QColor check = img.pixelColor(45, 62);
         const QColor ring = img.pixelColor(5, 50);
-        QCOMPARE(check.blue(), 0);
-        QVERIFY(qAbs(check.alphaF() - 0.3) < 0.02);
-        QCOMPARE(ring.alpha(), 255);
-        QCOMPARE(ring.red(), 255);
+        QCOMPARE(ring.rgb(), QColor(255, 0, 0).rgb());
+        // The ring's red, nearer the ground, none of the mark's blue; still
+        // standing out at 3 : 1.
+        QCOMPARE(check.green(), check.blue());
+        QVERIFY(check.red() > check.blue() + 60);
+        const double off = contrastRatio(check, Qt::white);
+        QVERIFY2(off >= 2.99 && off < contrastRatio(ring, Qt::white), qPrintable(QString::number(off)));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/ColorHelpers.h"
 
 #include "platform/NotificationCenter.h"
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/controls/ControlDrawing.h"
 #include "ui/controls/text/TextField.h"
 #include "ui/controls/text/UnifiedSketchTextFieldTitle.h"
@@ -178,7 +179,11 @@ private slots:
         TextField named;
         named.setPlaceholderText(QStringLiteral("Theme name"));
         named.setUp();
-        QCOMPARE(named.palette().color(QPalette::PlaceholderText).alphaF(), 0.65f);
+        // Quieter than the text, yet it reads on the ground beneath.
+        const QColor ground = ButtonSupport::groundUnder(&named);
+        const double placeholder = contrastRatio(named.palette().color(QPalette::PlaceholderText), ground);
+        QVERIFY2(placeholder >= readableContrast, qPrintable(QString::number(placeholder)));
+        QVERIFY(placeholder < contrastRatio(named.palette().color(QPalette::Text), ground));
         QCOMPARE(named.font().pixelSize(), 13);
     }
 };

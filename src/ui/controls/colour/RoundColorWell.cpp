@@ -3,6 +3,7 @@
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QPainter>
 
@@ -22,9 +23,15 @@ void RoundColorWell::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF well = square();
     const bool enabled = isEnabled();
-    p.setPen(QPen(enabled ? borderColor() : ButtonSupport::withAlpha(borderColor(), 0.56), 1.5));
+    // The ring is what shows a swatch of the ground's own colour (white on a
+    // light page): it stands out from the ground, switched off too.
+    const QColor ground = ButtonSupport::groundUnder(this);
+    p.setPen(QPen(Ink::on(ground, borderColor(), Ink::Kind::Mark,
+                          enabled ? Ink::State::Normal : Ink::State::SwitchedOff),
+                  1.5));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(well.adjusted(1, 1, -1, -1));
+    // Inset so that at its sides the ring covers a whole pixel column.
+    p.drawEllipse(well.adjusted(1.25, 1.25, -1.25, -1.25));
     p.setPen(Qt::NoPen);
     p.setBrush(enabled ? color() : ButtonSupport::withAlpha(color(), 0.3));
     p.drawEllipse(well.adjusted(3.5, 3.5, -3.5, -3.5));

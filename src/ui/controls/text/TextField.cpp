@@ -1,6 +1,7 @@
 #include "ui/controls/text/TextField.h"
 
 #include "ui/buttons/ButtonSupport.h"
+#include "ui/theme/Ink.h"
 
 #include <QKeyEvent>
 
@@ -28,13 +29,47 @@ void TextField::setUp()
     setFrame(false);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::transparent);
-    pal.setColor(QPalette::Text, m_colorText);
-    if (!placeholderText().isEmpty())
-        pal.setColor(QPalette::PlaceholderText, QColor::fromRgbF(2.0f / 3.0f, 2.0f / 3.0f, 2.0f / 3.0f, 0.65f));
     setPalette(pal);
+    applyInks();
     setAttribute(Qt::WA_TranslucentBackground);
     if (!placeholderText().isEmpty() && text().isEmpty())
         setFont(ButtonSupport::systemFont(13));
+}
+
+void TextField::applyInks()
+{
+    // The ground is known only once the field sits in its window, and a
+    // style chosen later changes it: asked again at every paint.
+    const QColor ground = Ink::groundUnder(this);
+    const QColor text = Ink::on(ground, m_colorText);
+    const QColor placeholder = Ink::on(ground, text, Ink::Kind::Text, Ink::State::Placeholder);
+    if (m_underline) {
+        const QColor outline = Ink::on(ground, ButtonSupport::withAlpha(text, 0.35), Ink::Kind::Mark);
+        QPalette linePalette = m_underline->palette();
+        if (linePalette.color(QPalette::Window) != outline) {
+            linePalette.setColor(QPalette::Window, outline);
+            m_underline->setPalette(linePalette);
+        }
+    }
+    QPalette pal = palette();
+    if (pal.color(QPalette::Text) == text && pal.color(QPalette::PlaceholderText) == placeholder)
+        return;
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::PlaceholderText, placeholder);
+    setPalette(pal);
+}
+
+void TextField::attachUnderline(QWidget *line)
+{
+    m_underline = line;
+    line->setAutoFillBackground(true);
+    applyInks();
+}
+
+void TextField::paintEvent(QPaintEvent *event)
+{
+    applyInks();
+    QLineEdit::paintEvent(event);
 }
 
 bool TextField::performKeyEquivalent(QKeyEvent *e)
