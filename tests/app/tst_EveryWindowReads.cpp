@@ -122,14 +122,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         atRest(window);
 
-        // The preferences window's own pages and its interface-colours
-        // window have faults of their own still open; each such row that
-        // reads one day fails here, so its mark comes off.
-        static const QStringList stillOpen{"Daylight, preferencesWindow", "Default, preferencesWindow",
-                                           "Midnight, preferencesWindow", "Daylight, customInterfaceWindow",
-                                           "Default, customInterfaceWindow"};
-        if (stillOpen.contains(QLatin1String(QTest::currentDataTag())))
-            QEXPECT_FAIL("", "faults of the preferences window are not mended yet", Continue);
         Findings found;
         measureAll(window, content, found, stacksOf(content), true);
         qInfo("%s, %s (%.0f×): lowest %.2f : 1 (%s)", qPrintable(style), qPrintable(scene),
