@@ -5,6 +5,7 @@
 #include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 ActionButton::ActionButton(QWidget *parent) : QAbstractButton(parent)
@@ -56,4 +57,10 @@ void ActionButton::mouseReleaseEvent(QMouseEvent *event)
 void ActionButton::mouseMoveEvent(QMouseEvent *event)
 {
     QWidget::mouseMoveEvent(event);
+}
+
+void ActionButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!ButtonSupport::pressedByReturn(this, event))
+        QAbstractButton::keyPressEvent(event);
 }
