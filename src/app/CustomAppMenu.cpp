@@ -14,6 +14,7 @@
 #include "ui/windows/WindowHelpers.h"
 #include "ui/windows/WindowPlacement.h"
 #include "ui/theme/Ink.h"
+#include "worldclock/WorldClockDesktopController.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -106,6 +107,16 @@ CustomAppMenu::CustomAppMenu(QWidget *parent) : QWidget(parent)
                                     &CustomAppMenu::changeLockStateForClock, y);
     m_lockOrUnlockLabel = lock->findChild<QLabel *>();
     m_lockOrUnlockIcon = lock->findChild<CustomAppMenuIcon *>();
+    // The desktop world clocks are in no window list: the menu names the
+    // keys that reach them from any window of the program.
+    CustomMenuItem *desktopClocks = addRow(QStringLiteral("desktopClocksRow"), -1, QStringLiteral("Desktop world clock"),
+                                           &CustomAppMenu::nextDesktopClockAction, y);
+    auto *keys = new QLabel(WorldClockDesktopController::nextClockKeys().toString(QKeySequence::NativeText),
+                            desktopClocks);
+    keys->setObjectName(QStringLiteral("keys"));
+    keys->setGeometry(textLeft, 0, menuWidth - textLeft - 2 * margin, rowHeight);
+    keys->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextColor(keys, m_labelColor);
     separator(m_panel, y + 3);
     y += 7;
 
@@ -268,6 +279,12 @@ void CustomAppMenu::changeLockStateForClock()
 void CustomAppMenu::rateHoroluxAction()
 {
     WebBrowser::openOrNotify(WebAddresses::appPage());
+}
+
+void CustomAppMenu::nextDesktopClockAction()
+{
+    closeMenuPopover();
+    WorldClockDesktopController::giveKeyboardToNextClock();
 }
 
 void CustomAppMenu::quitAction()

@@ -10,10 +10,12 @@ class FilledView;
 
 // The program's main menu, the panel of the status-bar popover (also shown
 // by a right click on the clock): open the preferences, put the clock window
-// above, among or behind the other windows, centre it, lock its place, open
-// the product page, quit. The caption of the level in force is coloured; the
-// lock row reads what a click would do. The keyboard drives it as a menu;
-// it opens unlit unless opened by a key, and Up or Down then lights an end.
+// above, among or behind the other windows, centre it, lock its place, give
+// the keyboard to a desktop world clock (the row names the keys that do it
+// from any window), open the product page, quit. The caption of the level in
+// force is coloured; the lock row reads what a click would do. The keyboard
+// drives it as a menu; it opens unlit unless opened by a key, and Up or Down
+// then lights an end.
 class CustomAppMenu : public QWidget
 {
     Q_OBJECT
@@ -44,6 +46,8 @@ public:
     void centerClockAction();
     void changeLockStateForClock();
     void rateHoroluxAction();
+    // Gives the keyboard to the next desktop world clock.
+    void nextDesktopClockAction();
     void quitAction();
 
     // The caption that shows a clock window at this level as chosen: above

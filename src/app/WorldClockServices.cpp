@@ -5,6 +5,7 @@
 #include "preferences/PreferencesPages.h"
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/ClockCollection.h"
+#include "worldclock/DesktopClockKeys.h"
 #include "worldclock/DesktopWorldClockInfo.h"
 #include "worldclock/DesktopWorldClockPopoverInfoController.h"
 #include "worldclock/WorldClockConverterController.h"
@@ -27,6 +28,7 @@ void installWorldClockServices()
         WorldClockDesktopController::dropClockOnDesktop(origin, clock);
     });
     DesktopWorldClockPopoverInfoController::installPresenter();
+    DesktopClockKeys::install();
     PreferencesPages::setPageMaker(PreferencesMenuItem::worldClockMenuItem,
                                    [] { return new WorldClockViewController; });
     WorldClockViewController::setSettingsPageMaker([] { return new WorldClockPreferencesController; });

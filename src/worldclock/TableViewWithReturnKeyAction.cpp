@@ -1,7 +1,9 @@
 #include "worldclock/TableViewWithReturnKeyAction.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 void TableViewWithReturnKeyAction::keyPressEvent(QKeyEvent *event)
 {
@@ -22,4 +24,35 @@ void TableViewWithReturnKeyAction::mouseDoubleClickEvent(QMouseEvent *event)
         const auto action = m_doubleAction;
         action();
     }
+}
+
+bool TableViewWithReturnKeyAction::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        // The innermost widget of the row under the pointer that has a tip;
+        // childAt() passes over widgets that let the pointer through.
+        QWidget *under = indexWidget(indexAt(help->pos()));
+        QString tip = under ? under->toolTip() : QString();
+        QWidget *tipOwner = under;
+        while (under) {
+            QWidget *inner = nullptr;
+            const QPoint at = under->mapFrom(viewport(), help->pos());
+            for (QObject *child : under->children()) {
+                auto *w = qobject_cast<QWidget *>(child);
+                if (w && !w->isWindow() && w->isVisible() && w->geometry().contains(at))
+                    inner = w;
+            }
+            under = inner;
+            if (under && !under->toolTip().isEmpty()) {
+                tip = under->toolTip();
+                tipOwner = under;
+            }
+        }
+        if (!tip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), tip, tipOwner);
+            return true;
+        }
+    }
+    return QTableWidget::viewportEvent(event);
 }

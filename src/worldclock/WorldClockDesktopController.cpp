@@ -6,9 +6,12 @@
 #include "worldclock/ClockFace.h"
 #include "worldclock/TransparentWorldClockWindow.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPropertyAnimation>
 #include <QScreen>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -224,4 +227,28 @@ void WorldClockDesktopController::closeAll()
     state().windows.clear();
     state().leaving.clear();
     state().addedInCorner = 0;
+}
+
+QKeySequence WorldClockDesktopController::nextClockKeys()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D);
+}
+
+bool WorldClockDesktopController::giveKeyboardToNextClock()
+{
+    // Never one fading out: it is no longer the user's.
+    QList<TransparentWorldClockWindow *> clocks;
+    for (TransparentWorldClockWindow *w : liveWindows()) {
+        const bool leaving = std::any_of(state().leaving.cbegin(), state().leaving.cend(),
+                                         [w](const QPointer<TransparentWorldClockWindow> &l) { return l == w; });
+        if (!leaving && w->isVisible())
+            clocks.append(w);
+    }
+    if (clocks.isEmpty())
+        return false;
+    const qsizetype at = clocks.indexOf(qobject_cast<TransparentWorldClockWindow *>(QApplication::activeWindow()));
+    TransparentWorldClockWindow *next = clocks.at(at < 0 ? 0 : (at + 1) % clocks.size());
+    next->raise();
+    next->activateWindow();
+    return true;
 }

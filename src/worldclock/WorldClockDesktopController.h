@@ -3,6 +3,7 @@
 #include "worldclock/ClockInfo.h"
 #include "worldclock/DesktopWorldClockInfo.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -57,6 +58,14 @@ public:
     static void setInfoPresenter(std::function<void(TransparentWorldClockWindow *, const QPoint &)> present,
                                  std::function<void()> close);
     static void presentInfo(TransparentWorldClockWindow *window, const QPoint &globalPos);
+
+    // The desktop clocks are no tasks of their own, so the window manager's
+    // switcher does not list them: these keys, typed in any window of the
+    // program, give the keyboard to the next desktop clock in order (the
+    // first from any other window), round from the last. False when there
+    // is none to go to.
+    static QKeySequence nextClockKeys();
+    static bool giveKeyboardToNextClock();
 
     // Closes every window at once (tests, quit).
     static void closeAll();

@@ -320,7 +320,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, anchored);
         openMenu(true);
-        type({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
+        type({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
         QCOMPARE(litRows(), QStringList{"lockRow"});
         type({key});
         QVERIFY(!statusMenuPopover().isShown());

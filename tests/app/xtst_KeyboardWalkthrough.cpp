@@ -209,18 +209,22 @@ class TestKeyboardWalkthrough : public QObject
 
     // Presses Tab (or `key`) until the focus mark is drawn on the control in
     // `area` of `window`: each press waits for the window to draw the focus
-    // moved, and the control is reached once its area no longer looks as it
-    // did before the first. A control that has the focus already would look
-    // reached as it lost it: this is for going to another one. False when
-    // `bound` presses did not bring it there.
+    // moved and come to rest, so a slow machine never has the next press
+    // land before the last is drawn, nor a mark caught half drawn; the
+    // control is reached once its area no longer looks as it did before the
+    // first. A control that has the focus already would look reached as it
+    // lost it: this is for going to another one. False when `bound` presses
+    // did not bring it there.
     static bool tabTo(const QString &window, const QRect &area, int bound = 40, const QString &key = "Tab")
     {
         const QImage unfocused = tempelo_test::settledGrab(window);
         QImage last = unfocused;
         for (int tab = 0; tab < bound; ++tab) {
             keys({key});
-            last = tempelo_test::grabUntil(
-                window, [&](const QImage &now) { return !tempelo_test::alikeIn(now, last); }, stretched(5000));
+            QImage now;
+            // A stop that shows no change leaves the picture as it was.
+            if (tempelo_test::grabChangedAndSettled(window, last, {}, &now, stretched(5000)))
+                last = now;
             if (!tempelo_test::alikeIn(last, unfocused, area))
                 return true;
         }
@@ -664,8 +668,8 @@ private slots:
 
     // A world clock goes to the desktop by keys as a drag takes it there: the
     // Menu key on the grid opens its info on "Put on desktop", and Space puts
-    // it there. On the desktop clock, given the keyboard, the Menu key opens
-    // its info on "Pin to grid", and Space brings it back.
+    // it there. The program's keys give the desktop clock the keyboard, where
+    // the Menu key opens its info on "Pin to grid", and Space brings it back.
     void worldClockToTheDesktopAndBackByKeys()
     {
         QString preferences;
@@ -686,8 +690,12 @@ private slots:
         QVERIFY(storedNames(ClockInfo::gridKey()).isEmpty());
         tempelo_test::screenshotOf(QStringLiteral("keyboard"), QStringLiteral("clock-on-desktop"));
 
-        runTool("xdotool", {"windowactivate", desktopClock});
-        QVERIFY2(focused(desktopClock), "the desktop clock did not get the keyboard");
+        // From a window the switcher lists, the program's keys go to the
+        // desktop clock, which no switcher lists.
+        runTool("xdotool", {"windowactivate", preferences});
+        QVERIFY(focused(preferences));
+        keys({"ctrl+shift+d"});
+        QVERIFY2(focused(desktopClock), "Ctrl+Shift+D did not give the desktop clock the keyboard");
         const xcb_window_t desktopInfo = opensWindow("Menu");
         QVERIFY2(desktopInfo, "the Menu key on the desktop clock opened no info");
         tempelo_test::screenshotOf(QStringLiteral("keyboard"), QStringLiteral("pin-to-grid"));

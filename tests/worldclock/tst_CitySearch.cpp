@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSemaphore>
+#include <QToolTip>
 
 #include <memory>
 
@@ -443,6 +444,49 @@ private slots:
         QTRY_VERIFY(page.findChild<AddNewClockController *>());
         NotificationCenter::defaultCenter().post(openAddANewWorldClockInterfaceNotificationvj);
         QCOMPARE(page.findChildren<AddNewClockController *>().size(), 1);
+    }
+
+    // The rows let the pointer through to the table; hovering a row cut
+    // short with "…" still shows its whole text in a tool tip, and a row
+    // shown whole shows none.
+    void hoveredRowShowsWhatItCuts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("long city") << "Llan" << true;
+        QTest::newRow("short city") << "Lon" << false;
+    }
+    void hoveredRowShowsWhatItCuts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, cut);
+        QList<city_timezone> list = fixtureCities();
+        list.prepend(city(2644531, "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch", "United Kingdom",
+                          "Europe/London", 53.22, -4.20));
+        CityTable::setAllCitiesList(list);
+        WorldClockViewController page;
+        page.resize(500, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        AddNewClockController *view = AddNewClockController::open(&page);
+        QVERIFY(view);
+        typeInto(view->searchTextField(), typed);
+        QCOMPARE(view->table()->rowCount(), 1);
+        auto *cell = qobject_cast<AddWorldClockTableCellView *>(view->table()->cellWidget(0, 0));
+        QVERIFY(cell);
+        QTRY_VERIFY(cell->city()->isVisible() && cell->city()->width() > 0);
+        QCOMPARE(cell->city()->shownText() != cell->city()->text(), cut);
+        // Once drawn, the label knows what it cut.
+        QTRY_COMPARE(cell->city()->toolTip().isEmpty(), !cut);
+        QWidget *viewport = view->table()->viewport();
+        const QPoint over = cell->city()->mapTo(viewport, QPoint(20, cell->city()->height() / 2));
+        QHelpEvent hover(QEvent::ToolTip, over, viewport->mapToGlobal(over));
+        QApplication::sendEvent(viewport, &hover);
+        if (cut)
+            QTRY_COMPARE(QToolTip::text(), cell->city()->text());
+        else
+            QCOMPARE(QToolTip::text(), QString());
+        QToolTip::hideText();
     }
 
     void selectionDrawsOnlyInAFocusedTable()

@@ -10,6 +10,7 @@
 #include "platform/UserDefaults.h"
 #include "ui/buttons/BorderedButton.h"
 #include "ui/controls/views/FilledView.h"
+#include "ui/controls/views/FocusMarkOverlay.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/KeyboardCover.h"
 #include "ui/windows/OpenFilePanel.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -101,6 +103,12 @@ AlarmCustomSoundTable::AlarmCustomSoundTable(QWidget *parent)
     m_soundsTable->viewport()->setAutoFillBackground(false);
     connect(m_soundsTable, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &) { reciveDoubleActionFromSoundTable(); });
+    // A Tab stop like every list: its mark drawn above the rows' widgets,
+    // and the row the keys are on is the lit, selected one.
+    m_soundsTable->setFocusPolicy(Qt::StrongFocus);
+    m_soundsTable->installEventFilter(this);
+    new FocusMarkOverlay(m_soundsTable, [this] { return QRectF(m_soundsTable->rect()); }, 5,
+                         {panelColor(), QColor()});
 
     const struct
     {
@@ -124,6 +132,11 @@ AlarmCustomSoundTable::AlarmCustomSoundTable(QWidget *parent)
         if (b.button == m_removeButton)
             buttonRow->addStretch(1);
     }
+    // Tab goes as the eye reads: the list, then the buttons left to right.
+    setTabOrder(m_soundsTable, m_addButton);
+    setTabOrder(m_addButton, m_removeButton);
+    setTabOrder(m_removeButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_selectButton);
     auto *column = new QVBoxLayout(m_soundTableView);
     column->setContentsMargins(panelMargin, panelMargin, panelMargin, panelMargin);
     column->setSpacing(panelMargin);
@@ -149,6 +162,18 @@ AlarmCustomSoundTable::AlarmCustomSoundTable(QWidget *parent)
 }
 
 AlarmCustomSoundTable::~AlarmCustomSoundTable() = default;
+
+bool AlarmCustomSoundTable::eventFilter(QObject *watched, QEvent *event)
+{
+    // Reached by the keyboard, the list lights a row at once, where the keys
+    // are (its first row at first), so Select always has one to choose.
+    if (watched == m_soundsTable && event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason && selectedRow() < 0) {
+        const QModelIndex current = m_soundsTable->currentIndex();
+        selectRow(current.isValid() ? current.row() : 0);
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void AlarmCustomSoundTable::loadData()
 {
@@ -364,7 +389,11 @@ void AlarmCustomSoundTable::addSoundFile(const QString &chosen)
         return;
     m_importing = chosen;
     m_importDestination = destination;
+    const bool addHadTheKeys = window()->focusWidget() == m_addButton;
     m_addButton->setEnabled(false);
+    // The waiting button hands the focus on to its neighbour; it takes it
+    // back once it can act again, unless the user moved it meanwhile.
+    m_focusWhileAdding = addHadTheKeys ? window()->focusWidget() : nullptr;
 }
 
 bool AlarmCustomSoundTable::isAdding() const
@@ -375,6 +404,9 @@ bool AlarmCustomSoundTable::isAdding() const
 void AlarmCustomSoundTable::importFinished(CustomSoundImport::Outcome outcome)
 {
     m_addButton->setEnabled(true);
+    if (m_focusWhileAdding && window()->focusWidget() == m_focusWhileAdding)
+        m_addButton->setFocus(Qt::OtherFocusReason);
+    m_focusWhileAdding = nullptr;
     const QString chosen = std::exchange(m_importing, QString());
     const QString destination = std::exchange(m_importDestination, QString());
     if (outcome != CustomSoundImport::Outcome::Copied) {

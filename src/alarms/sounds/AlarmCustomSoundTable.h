@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -116,6 +117,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void addSoundFile(const QString &chosen);
@@ -140,4 +142,6 @@ private:
     QString m_importing;
     QString m_importDestination;
     int m_restingY = hiddenY;
+    // Where the focus went as Add… began to wait, while it had the focus.
+    QPointer<QWidget> m_focusWhileAdding;
 };

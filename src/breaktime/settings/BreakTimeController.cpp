@@ -531,7 +531,6 @@ void BreakTimeController::updateControlsFromOptions()
 
 void BreakTimeController::presentWizard(double seconds)
 {
-    m_viewWithControls->hide();
     const WizardMaker &maker = wizardMaker();
     if (maker) {
         m_stepByStepController = maker(this);
@@ -549,6 +548,11 @@ void BreakTimeController::presentWizard(double seconds)
     wizard->setGeometry(width(), 0, width(), height());
     wizard->show();
     wizard->raise();
+    // Hidden only once the wizard shows: a wizard opened by Set-up assistant
+    // finds the keyboard on the page it covers and takes it, and gives it
+    // back to that button, rather than to the stop the hidden button would
+    // hand it on to beside the page.
+    m_viewWithControls->hide();
     auto *slide = new QPropertyAnimation(wizard, "pos", wizard);
     slide->setDuration(qMax(1, int(seconds * 1000)));
     slide->setEndValue(QPoint(0, 0));

@@ -578,9 +578,11 @@ void BreakTimeStepByStepSettingsController::slideOut(std::function<void()> befor
 
 void BreakTimeStepByStepSettingsController::closeWizard()
 {
+    // The page's controls are back before the wizard hides, so the keyboard
+    // goes back to the control that opened it.
+    if (m_delegate)
+        m_delegate->stepByStepSettingsDidClose();
     hide();
     deleteLater();
     BreakTimeMechanism::armBreakTimer();
-    if (m_delegate)
-        m_delegate->stepByStepSettingsDidClose();
 }

@@ -470,19 +470,32 @@ void ImageEditor::openImageInEditor()
 {
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(m_selectImageButton, &leave);
-    m_selectImageButton->setEnabled(false);
     QPointer<ImageEditor> guard(this);
-    auto done = [guard](const QString &path) {
+    // The button waits, disabled, while the chooser is open, and has the
+    // keyboard again after it if it had it before: the user's next Space is
+    // meant for it, never for Cancel, which the disabled button hands the
+    // focus on to meanwhile.
+    const bool hadTheKeys = window()->focusWidget() == m_selectImageButton;
+    auto answered = std::make_shared<bool>(false);
+    auto done = [guard, hadTheKeys, answered](const QString &path) {
+        *answered = true;
         if (!guard)
             return;
         guard->m_selectImageButton->setEnabled(true);
+        if (hadTheKeys)
+            guard->m_selectImageButton->setFocus(Qt::OtherFocusReason);
         if (!path.isEmpty())
             guard->openImageWithThisURLInEditor(path);
     };
+    // Disabled once the chooser is open, so the chooser knows the button as
+    // the control that opened it; a chooser that answered at once leaves it
+    // as it is.
     if (pictureChooser())
         pictureChooser()(this, done);
     else
         fileDialogChooser(this, done);
+    if (!*answered)
+        m_selectImageButton->setEnabled(false);
 }
 
 void ImageEditor::dragEnterEvent(QDragEnterEvent *event)

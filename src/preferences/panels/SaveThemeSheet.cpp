@@ -87,6 +87,9 @@ SaveThemeSheet::SaveThemeSheet(ClockType type, QWidget *parent)
     buttons->addStretch(1);
     buttons->addWidget(m_panelCanceButton);
     buttons->addWidget(m_panelSaveThemeButton);
+    // Tab goes as the eye reads: the name, then Cancel and Save beneath it.
+    setTabOrder(m_themeNameTextField, m_panelCanceButton);
+    setTabOrder(m_panelCanceButton, m_panelSaveThemeButton);
 
     auto *column = new QVBoxLayout(m_backgroundView);
     column->setContentsMargins(24, 18, 24, 14);

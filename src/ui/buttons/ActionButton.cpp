@@ -6,6 +6,7 @@
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 ActionButton::ActionButton(QWidget *parent) : QAbstractButton(parent)
@@ -57,4 +58,10 @@ void ActionButton::mouseReleaseEvent(QMouseEvent *event)
 void ActionButton::mouseMoveEvent(QMouseEvent *event)
 {
     QWidget::mouseMoveEvent(event);
+}
+
+void ActionButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!ButtonSupport::pressedByReturn(this, event))
+        QAbstractButton::keyPressEvent(event);
 }

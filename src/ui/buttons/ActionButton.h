@@ -21,6 +21,8 @@ signals:
     void actionSent();
 
 protected:
+    // Return and Enter press it as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
     explicit ActionButton(QWidget *parent);
 
     // A colour the button draws with, as it reads on its ground: kept where

@@ -81,6 +81,8 @@ bool ArrowButton::hitButton(const QPoint &pos) const
 
 void ArrowButton::keyPressEvent(QKeyEvent *event)
 {
+    if (!m_paused && ButtonSupport::pressedByReturn(this, event))
+        return;
     if (m_paused && event->key() == Qt::Key_Space) {
         event->accept();
         return;

@@ -8,6 +8,7 @@
 #include "ui/buttons/OneShotTimer.h"
 #include "ui/theme/InterfaceColors.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -138,4 +139,10 @@ void BorderedButton::mouseReleaseEvent(QMouseEvent *event)
     m_frame->set(normalColor());
     m_titleColor->set(hoverTextColor());
     OneShotTimer::schedule(this, 20, [this] { exitLook(); });
+}
+
+void BorderedButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!ButtonSupport::pressedByReturn(this, event))
+        QAbstractButton::keyPressEvent(event);
 }

@@ -5,7 +5,9 @@
 #include "platform/NotificationCenter.h"
 #include "ui/theme/Ink.h"
 
+#include <QAbstractButton>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QWidget>
 
@@ -96,3 +98,14 @@ void observe(QObject *owner, const char *name, std::function<void()> handler)
 }
 
 } // namespace ButtonSupport
+
+bool ButtonSupport::pressedByReturn(QAbstractButton *button, QKeyEvent *event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!plain || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) || event->isAutoRepeat())
+        return false;
+    event->accept();
+    if (button->isEnabled())
+        button->click();
+    return true;
+}

@@ -9,10 +9,16 @@
 
 #include <functional>
 
+class QAbstractButton;
+class QKeyEvent;
 class QWidget;
 
 // Small shared pieces of the custom buttons.
 namespace ButtonSupport {
+
+// Return and Enter press a focused button as Space does (Qt's buttons keep
+// to Space). True when the key was one of them and the button took it.
+bool pressedByReturn(QAbstractButton *button, QKeyEvent *event);
 
 // The colour with its alpha replaced (an invalid colour stays invalid).
 QColor withAlpha(const QColor &color, qreal alpha);

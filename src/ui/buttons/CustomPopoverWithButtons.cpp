@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-CustomPopoverWithButtons::CustomPopoverWithButtons(QWidget *parent) : QWidget(parent, Qt::Popup)
+CustomPopoverWithButtons::CustomPopoverWithButtons(QWidget *parent) : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
 {
     setupButtons();
     followFocus();
@@ -30,7 +30,7 @@ void CustomPopoverWithButtons::followFocus()
 CustomPopoverWithButtons::CustomPopoverWithButtons(const QStringList &items, const QString &selectedItem,
                                                        qreal width, int numberOfVisibleItems,
                                                        int shrinkLabelsAfter, QWidget *parent)
-    : QWidget(parent, Qt::Popup),
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint),
       m_viewWidth(width),
       m_buttonTitles(items),
       m_titleOfSelectedItem(selectedItem),

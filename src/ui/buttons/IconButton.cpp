@@ -52,7 +52,10 @@ void IconButton::mousePressEvent(QMouseEvent *event)
 
 void IconButton::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+    // Return and Enter as Space, as on every button.
+    const int key = event->key();
+    const bool presses = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (presses && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
         event->accept();
         flip();
         return;

@@ -11,7 +11,8 @@
 
 // The keys of a menu or a list whose rows are widgets side by side in one
 // parent: the arrows move the keyboard focus to the row above or below
-// (round from the last to the first), Return, Enter and Space choose the row
+// (round from the last to the first), Home and End to the first and the last
+// row, Return, Enter and Space choose the row
 // that has it. A row with the focus is the highlighted one; the row under
 // the pointer gives the highlight up to the arrows until the pointer moves,
 // and the pointer entering a row while another row of the panel has the
@@ -60,18 +61,23 @@ template <class Row> bool focusEnd(const QWidget *parent, bool first, Qt::FocusR
     return true;
 }
 
+// Up and Down, and Home and End, which go to the ends.
 inline bool isUpOrDown(const QKeyEvent *event)
 {
-    return isPlain(event) && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down);
+    const int key = event->key();
+    return isPlain(event) && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End);
 }
 
 // Where Up or Down leads among rows: from `from` to its neighbour, round the
 // ends; from no row (or one not among them) to the first row for Down, the
-// last for Up. None when there is no row.
+// last for Up. Home and End lead to the first and the last row. None when
+// there is no row.
 template <class Row> Row *along(const QList<Row *> &rows, const Row *from, int key)
 {
     if (rows.isEmpty())
         return nullptr;
+    if (key == Qt::Key_Home || key == Qt::Key_End)
+        return key == Qt::Key_Home ? rows.first() : rows.last();
     const qsizetype n = rows.size();
     const qsizetype at = rows.indexOf(const_cast<Row *>(from));
     if (at < 0)

@@ -1,7 +1,9 @@
 #include "ui/buttons/PlayButton.h"
 
+#include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -112,4 +114,10 @@ void PlayButton::mouseReleaseEvent(QMouseEvent *event)
     QAbstractButton::mouseReleaseEvent(event);
     m_alpha = 1.0;
     update();
+}
+
+void PlayButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!ButtonSupport::pressedByReturn(this, event))
+        QAbstractButton::keyPressEvent(event);
 }

@@ -35,6 +35,8 @@ public:
     QSize sizeHint() const override { return {24, 24}; }
 
 protected:
+    // Return and Enter press it as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

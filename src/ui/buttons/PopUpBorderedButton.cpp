@@ -14,6 +14,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
+
+#include <algorithm>
 
 using ButtonSupport::withAlpha;
 
@@ -329,9 +332,31 @@ void PopUpBorderedButton::toggleList()
     }
     if (!parentWidget())
         return;
-    m_popup->move(mapToGlobal(QPoint(0, height())));
+    m_popup->move(listPlace(m_popup->size()));
     m_popup->show();
     m_popup->scrollToSelection(int(m_items.size()), indexOfSelectedItem());
+}
+
+QPoint PopUpBorderedButton::listPlace(const QSize &list) const
+{
+    const QRect button(mapToGlobal(QPoint(0, 0)), size());
+    const QScreen *on = screen();
+    if (!on)
+        return button.bottomLeft() + QPoint(0, 1);
+    return placeList(list, button, on->availableGeometry());
+}
+
+QPoint PopUpBorderedButton::placeList(const QSize &list, const QRect &button, const QRect &area)
+{
+    // Below the button where it fits, else above it where that fits, else
+    // wherever on the area it lies whole, as near the button as it can.
+    int y = button.bottom() + 1;
+    if (y + list.height() > area.bottom() + 1) {
+        const int above = button.top() - list.height();
+        y = above >= area.top() ? above : area.bottom() + 1 - list.height();
+    }
+    const int x = std::clamp(button.left(), area.left(), std::max(area.left(), area.right() + 1 - list.width()));
+    return {x, std::max(y, area.top())};
 }
 
 void PopUpBorderedButton::mouseReleaseEvent(QMouseEvent *event)

@@ -72,6 +72,11 @@ public:
     QColor titleColor() const;
     QColor chevronColor() const;
 
+    // Where a list of that size opens for a button (both global) so that it
+    // lies wholly on the screen's available area: below the button, else
+    // above it, else shifted onto the area.
+    static QPoint placeList(const QSize &list, const QRect &button, const QRect &area);
+
     // The chevron outline fitted to the rectangle, y down.
     static QPainterPath arrowsPath(const QRectF &rect);
 
@@ -90,6 +95,7 @@ protected:
 
 private:
     void toggleList();
+    QPoint listPlace(const QSize &list) const;
     void didChangeSelection(const QString &title);
     void popoverDidClose();
     void restLook(int msec);

@@ -8,6 +8,7 @@
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -105,4 +106,10 @@ void StandardTextButton::mousePressEvent(QMouseEvent *event)
     if (isEnabled() && event->button() == Qt::LeftButton)
         m_titleColor->animateTo(ButtonSupport::withAlpha(m_hoverColor, 0.7), transactionMs);
     QAbstractButton::mousePressEvent(event);
+}
+
+void StandardTextButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!ButtonSupport::pressedByReturn(this, event))
+        QAbstractButton::keyPressEvent(event);
 }

@@ -30,6 +30,8 @@ public:
     QSize sizeHint() const override { return {100, 22}; }
 
 protected:
+    // Return and Enter press it as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;

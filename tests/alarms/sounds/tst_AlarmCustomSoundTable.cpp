@@ -1,5 +1,8 @@
 #include "TestMain.h"
 
+#include "FocusMarks.h"
+#include "KeyboardSteps.h"
+
 #include "../../platform/FakeSpeech.h"
 #include "../AlarmsFixture.h"
 #include "FileFixtures.h"
@@ -676,6 +679,83 @@ private slots:
         QCOMPARE(selected.first().first().value<CustomSound>(), chosen);
         QVERIFY(slidingWhenPosted);
         QTRY_COMPARE(table.panelY(), AlarmCustomSoundTable::hiddenY);
+    }
+
+    // By the keyboard alone: Tab reaches the list, which shows its focus and
+    // lights a row at once; Down moves the light; Tab goes on through the
+    // buttons in the order they stand, and Space on Select chooses the lit
+    // sound.
+    void soundChosenByKeys_data()
+    {
+        QTest::addColumn<int>("sounds");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("one sound, Down") << 1 << 1 << "One";
+        QTest::newRow("three sounds, no arrow") << 3 << 0 << "One";
+        QTest::newRow("three sounds, Down") << 3 << 1 << "Two";
+    }
+    void soundChosenByKeys()
+    {
+        QFETCH(int, sounds);
+        QFETCH(int, downs);
+        QFETCH(QString, chosen);
+        SoundWorld w;
+        AlarmCustomSoundTable table;
+        const char *names[] = {"One.wav", "Two.ogg", "Three.mp3"};
+        for (int i = 0; i < sounds; ++i)
+            w.add(table, w.source(QStringLiteral("a"), QLatin1String(names[i])));
+        tempelo_test::showActive(&table);
+        slideIn(table);
+        QTableView *list = table.soundsTable();
+        table.addButton()->setFocus(Qt::TabFocusReason);
+        const QImage before = table.grab().toImage();
+        for (int tab = 0; tab < 6 && QApplication::focusWidget() != list; ++tab)
+            QTest::keyClick(tempelo_test::keyTarget(&table), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(table.selectedRow(), 0);
+        const QImage focused = table.grab().toImage();
+        const QRect listArea(list->mapTo(&table, QPoint(0, 0)), list->size());
+        const QRect firstRow = list->visualRect(list->model()->index(0, 0))
+                                   .translated(list->viewport()->mapTo(&table, QPoint(0, 0)));
+        QCOMPARE(focused.pixelColor(QPoint(firstRow.left() + 2, firstRow.center().y()) * focused.devicePixelRatio()),
+                 AlarmSoundTableRowView::selectionFill());
+        // The mark along the list's bottom edge, where no row reaches.
+        const QRect edge(QPoint(listArea.left(), listArea.bottom() - 2) * focused.devicePixelRatio(),
+                         QSize(listArea.width(), 3) * focused.devicePixelRatio());
+        QVERIFY2(tempelo_test::measureMark(before, focused, edge).changed > 0, "the list shows no focus");
+
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QList<QWidget *> stops;
+        for (int tab = 0; tab < 4; ++tab) {
+            QTest::keyClick(tempelo_test::keyTarget(&table), Qt::Key_Tab);
+            stops << QApplication::focusWidget();
+        }
+        QCOMPARE(stops, (QList<QWidget *>{table.addButton(), table.removeButton(), table.cancelButton(),
+                                          table.selectButton()}));
+        QTest::keyClick(table.selectButton(), Qt::Key_Space);
+        QCOMPARE(w.posted.size(), 1);
+        QCOMPARE(w.posted.first().value<CustomSound>().songName, chosen);
+    }
+
+    // Add… pressed by Space waits while the chosen file is copied, and then
+    // has the keyboard again: a second Space adds again, never removes the
+    // sound just added.
+    void addKeepsTheKeyboard()
+    {
+        SoundWorld w;
+        AlarmCustomSoundTable table;
+        w.add(table, w.source(QStringLiteral("a"), QStringLiteral("One.wav")));
+        tempelo_test::showActive(&table);
+        slideIn(table);
+        table.addButton()->setFocus(Qt::TabFocusReason);
+        for (const char *name : {"Two.ogg", "Three.mp3"}) {
+            w.nextChoice = w.source(QStringLiteral("a"), QLatin1String(name));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QTRY_VERIFY_WITH_TIMEOUT(!table.isAdding(), 10000);
+            QCOMPARE(QApplication::focusWidget(), table.addButton());
+        }
+        QCOMPARE(SoundWorld::names(table), (QStringList{"One", "Two", "Three"}));
     }
 
     // The selected row is filled grey under its cell; the others are not.

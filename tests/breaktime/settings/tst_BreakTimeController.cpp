@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "FakeOneShots.h"
+#include "KeyboardSteps.h"
 #include "breaktime/BreakTimeActiveWindowMainScreen.h"
 #include "breaktime/BreakTimeMechanism.h"
 #include "breaktime/BreakTimeOptions.h"
@@ -11,6 +12,7 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "ui/buttons/LightButton.h"
 #include "ui/buttons/LightButtonStandard.h"
 #include "ui/buttons/RadioButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
@@ -22,6 +24,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -346,6 +349,39 @@ private slots:
         page->showBreakTimeWizzard();
         QCOMPARE(made, 2);
         QVERIFY(page->configurationWasOpened());
+    }
+
+    // The wizard opened by Space on Set-up assistant takes the keyboard, and
+    // Esc gives it back to that button; twice, in a window with a stop
+    // beside the page (the preferences' logo), where the focus must never
+    // land.
+    void wizardTakesTheKeyboardEachTime()
+    {
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        QWidget window;
+        window.resize(960, 620);
+        auto *beside = new QPushButton(QStringLiteral("logo"), &window);
+        beside->setGeometry(0, 0, 120, 40);
+        auto *page = new BreakTimeController(&window);
+        page->setGeometry(140, 0, 820, 620);
+        tempelo_test::showActive(&window);
+        page->viewWillAppear();
+        QVERIFY(!page->viewWithControls()->isHidden());
+        for (int opening = 1; opening <= 2; ++opening) {
+            page->wizardButton()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(page->wizardButton(), Qt::Key_Space);
+            QWidget *wizard = page->stepByStepController();
+            QVERIFY2(wizard, qPrintable(QStringLiteral("opening %1").arg(opening)));
+            QTRY_VERIFY2(wizard->isAncestorOf(QApplication::focusWidget()),
+                         qPrintable(QStringLiteral("opening %1: the focus is on %2")
+                                        .arg(opening)
+                                        .arg(QApplication::focusWidget()
+                                                 ? QApplication::focusWidget()->objectName()
+                                                 : QStringLiteral("nothing"))));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!page->stepByStepController() || page->stepByStepController()->isHidden());
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page->wizardButton()));
+        }
     }
 
     void configuredPageShowsNoWizard()

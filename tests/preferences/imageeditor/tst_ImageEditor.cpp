@@ -1,5 +1,6 @@
 #include "ImageEditorFixture.h"
 #include "LargePicture.h"
+#include "KeyboardSteps.h"
 #include "NamedPipe.h"
 
 #include "preferences/imageeditor/ImageEditor.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace tst_ImageEditor {
@@ -342,6 +344,31 @@ private slots:
         QVERIFY(editor.selectImageButton()->isEnabled());
         QCOMPARE(editor.imageURl(), confirmed ? path : QString());
         QCOMPARE(editor.originalImageEdited().isNull(), !confirmed);
+    }
+
+    // Space on Select image… opens the chooser; whatever it answers, the
+    // button has the keyboard again, so the next Space is not Cancel's.
+    void selectImageKeepsTheKeyboard_data() { chooserOpensTheChosenFile_data(); }
+    void selectImageKeepsTheKeyboard()
+    {
+        QFETCH(bool, confirmed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chosen.png"));
+        QVERIFY(coordinatePicture(600, 400).save(path));
+        ImageEditor editor;
+        tempelo_test::showActive(&editor);
+        std::function<void(const QString &)> pending;
+        ImageEditor::setPictureChooser([&](QWidget *, std::function<void(const QString &)> done) {
+            pending = std::move(done);
+        });
+        const auto reset = qScopeGuard([] { ImageEditor::setPictureChooser({}); });
+        editor.selectImageButton()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(editor.selectImageButton(), Qt::Key_Space);
+        QVERIFY(pending);
+        QVERIFY(!editor.selectImageButton()->isEnabled());
+        pending(confirmed ? path : QString());
+        QCOMPARE(QApplication::focusWidget(), editor.selectImageButton());
+        QCOMPARE(editor.imageURl(), confirmed ? path : QString());
     }
 };
 

@@ -268,6 +268,24 @@ private slots:
         QVERIFY(previewFiles().isEmpty());
     }
 
+    // Tab goes round the sheet as it reads, top to bottom and left to right:
+    // the name, Cancel, Save, and the name again.
+    void tabFollowsTheSheet()
+    {
+        SaveThemeSheet *sheet = presentedSheet(ClockType::Analog, QStringLiteral("Mine"));
+        QVERIFY(sheet);
+        QWidget *window = sheet->window();
+        QCOMPARE(window->focusWidget(), static_cast<QWidget *>(sheet->themeNameTextField()));
+        QList<QWidget *> stops;
+        for (int tab = 0; tab < 3; ++tab) {
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+            stops << window->focusWidget();
+        }
+        QCOMPARE(stops, (QList<QWidget *>{sheet->panelCanceButton(), sheet->panelSaveThemeButton(),
+                                          sheet->themeNameTextField()}));
+        closed(sheet);
+    }
+
     // Every type's sheet stops 150 below the host's top, over a full overlay.
     void presentsOverTheHost()
     {

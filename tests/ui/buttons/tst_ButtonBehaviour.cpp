@@ -163,6 +163,37 @@ private slots:
         QVERIFY(!b->hasFocus());
     }
 
+    // A focused button acts on Return and Enter as on Space, once a press;
+    // a pop-up opens its list. Check boxes and radios keep to Space, as
+    // everywhere on the desktop.
+    void returnActsAsSpace_data() { buttonRows(); }
+    void returnActsAsSpace()
+    {
+        QFETCH(Factory, factory);
+        QFETCH(QByteArray, signal);
+        FakeTimers timers;
+        QWidget *b = factory(m_window.get());
+        if (qobject_cast<RoundCheckBoxButton *>(b) || qobject_cast<RadioButton *>(b))
+            QSKIP("a check box or a radio keeps to Space");
+        b->setGeometry(10, 10, 140, 30);
+        b->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QSignalSpy spy(b, signal.constData());
+        int presses = 0;
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            b->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(b, key);
+            timers.advance(2000);
+            if (auto *pop = qobject_cast<PopUpBorderedButton *>(b)) {
+                QVERIFY(pop->isListShown());
+                QTest::keyClick(pop->popupViewWithButtons(), Qt::Key_Escape);
+                continue;
+            }
+            QCOMPARE(spy.count(), ++presses);
+        }
+    }
+
     // Every button that dims when disabled, by exactly its own amount, and
     // back to full when enabled again. Colours start opaque.
     void disabledLookDims_data()

@@ -74,6 +74,15 @@ class TestPopUpListKeys : public QObject
         tempelo_test::showActive(m_window.get());
     }
 
+    // Thirty titles, as long as the font list.
+    static QStringList fonts()
+    {
+        QStringList titles;
+        for (int i = 1; i <= 30; ++i)
+            titles << QStringLiteral("Font %1").arg(i, 2, 10, QLatin1Char('0'));
+        return titles;
+    }
+
 private slots:
     void initTestCase() { AnimatedValue::setAnimationsEnabled(false); }
     void cleanup()
@@ -230,6 +239,66 @@ private slots:
                                     .arg(viewport->height())));
         }
     }
+
+    // Home and End light the first and the last row of a long list and
+    // bring it into sight, wherever the light was.
+    void homeAndEndReachTheEnds_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("lit");
+        QTest::newRow("End") << int(Qt::Key_End) << "Font 30";
+        QTest::newRow("Home") << int(Qt::Key_Home) << "Font 01";
+    }
+    void homeAndEndReachTheEnds()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, lit);
+        make(fonts(), QStringLiteral("Font 15"));
+        openByKey(Qt::Key_Space);
+        type(list(), key);
+        QCOMPARE(this->lit(), lit);
+        auto *row = qobject_cast<PopButton *>(QApplication::focusWidget());
+        QVERIFY(row);
+        const QWidget *viewport = list()->scroller()->viewport();
+        const QRect seen(row->mapTo(viewport, QPoint(0, 0)), row->size());
+        QVERIFY(seen.top() >= 0 && seen.bottom() < viewport->height());
+    }
+
+    // The eleven-row list of a button low on the screen opens above it, and
+    // one in a corner shifts onto the screen: every row lies on the
+    // screen's available area, wherever the button is.
+    void listLiesOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("above");
+        QTest::newRow("lowest button") << "bottom" << true;
+        QTest::newRow("bottom right corner") << "bottom right" << true;
+        QTest::newRow("right edge, room below") << "top right" << false;
+        QTest::newRow("room below") << "top" << false;
+    }
+    void listLiesOnTheScreen()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, above);
+        make(fonts(), QStringLiteral("Font 30"));
+        const QRect area = m_window->screen()->availableGeometry();
+        const int x = where.contains("right") ? area.right() + 1 - 160 : area.left() + 20;
+        const int y = where.contains("bottom") ? area.bottom() + 1 - 45 : area.top() + 20;
+        m_window->move(x, y);
+        QTRY_COMPARE(m_window->frameGeometry().topLeft(), QPoint(x, y));
+        openByKey(Qt::Key_Space);
+        QCOMPARE(list()->height(), 11 * 25);
+        const QRect shown(list()->pos(), list()->size());
+        QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("list at %1,%2 %3x%4 on %5,%6 %7x%8")
+                                                      .arg(shown.x()).arg(shown.y())
+                                                      .arg(shown.width()).arg(shown.height())
+                                                      .arg(area.x()).arg(area.y())
+                                                      .arg(area.width()).arg(area.height())));
+        const QRect button(m_button->mapToGlobal(QPoint(0, 0)), m_button->size());
+        QVERIFY(!shown.intersects(button));
+        QCOMPARE(shown.bottom() < button.top(), above);
+    }
+
 };
 
 TEMPELO_TEST_MAIN(TestPopUpListKeys)

@@ -1,8 +1,10 @@
 #include "TestMain.h"
 
 #include "platform/FontResolver.h"
+#include "ui/controls/sliders/Slider.h"
 #include "ui/controls/steppers/CircleStepper.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -14,6 +16,57 @@ class TestCircleStepper : public QObject
 {
     Q_OBJECT
 private slots:
+    // A dial or a slider set by the pointer takes the keyboard with the
+    // click: the keys that follow set it, not the field that had the focus.
+    void clickedControlTakesTheKeys_data()
+    {
+        QTest::addColumn<bool>("dial");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("minute dial, Up") << true << int(Qt::Key_Up) << 31;
+        QTest::newRow("slider, Home") << false << int(Qt::Key_Home) << 0;
+    }
+    void clickedControlTakesTheKeys()
+    {
+        QFETCH(bool, dial);
+        QFETCH(int, key);
+        QFETCH(int, result);
+        QWidget window;
+        window.resize(300, 200);
+        auto *field = new QLineEdit(&window);
+        field->setGeometry(10, 10, 100, 24);
+        QWidget *control = nullptr;
+        std::function<int()> value;
+        if (dial) {
+            auto *stepper = new CircleStepper(&window);
+            stepper->setMaxValue(59);
+            stepper->setNewValue(30);
+            control = stepper;
+            value = [stepper] { return stepper->integerValue(); };
+        } else {
+            auto *slider = new Slider(&window);
+            slider->setRange(0, 100);
+            slider->setValue(50);
+            control = slider;
+            value = [slider] { return slider->value(); };
+        }
+        control->setGeometry(10, 50, 120, 120);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus(Qt::TabFocusReason);
+        // On the dial's edge, off the slider's knob, then back where it was.
+        const int before = value();
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(control->width() / 2, 2));
+        QCOMPARE(QApplication::focusWidget(), control);
+        if (dial)
+            static_cast<CircleStepper *>(control)->setNewValue(before);
+        else
+            static_cast<Slider *>(control)->setValue(before);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(value(), result);
+    }
+
     void valueToAngle_data()
     {
         QTest::addColumn<int>("maxValue");
@@ -120,7 +173,7 @@ private slots:
         dial.resize(120, 120);
         dial.setNewValue(start);
         dial.setOn(on);
-        QCOMPARE(dial.focusPolicy(), Qt::TabFocus);
+        QCOMPARE(dial.focusPolicy(), Qt::StrongFocus);
         QSignalSpy changes(&dial, &CircleStepper::circleStepperValueChanged);
         const QString names = QStringLiteral("^v><HE");
         const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Home, Qt::Key_End};

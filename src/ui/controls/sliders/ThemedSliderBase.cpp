@@ -14,7 +14,9 @@ const QColor knobShadowUnderRing(0, 0, 0, 77);
 
 ThemedSliderBase::ThemedSliderBase(QWidget *parent) : QSlider(Qt::Horizontal, parent), m_alpha(new ViewAlpha(this))
 {
-    setFocusPolicy(Qt::TabFocus);
+    // A click takes the keyboard too: Home, End and the arrows then go on
+    // from the value the pointer set.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 ThemedSliderBase::~ThemedSliderBase() = default;

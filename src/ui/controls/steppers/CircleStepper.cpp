@@ -59,7 +59,9 @@ void drawChevron(QPainter &p, const QRectF &box, bool up, const QColor &color)
 CircleStepper::CircleStepper(QWidget *parent) : QWidget(parent), m_alpha(new ViewAlpha(this))
 {
     setAttribute(Qt::WA_Hover);
-    setFocusPolicy(Qt::TabFocus);
+    // A click takes the keyboard too: the arrows then go on from the value
+    // the pointer set.
+    setFocusPolicy(Qt::StrongFocus);
     connect(&m_arrowRepeat, &QTimer::timeout, this, [this] {
         m_arrowRepeat.setInterval(repeatMsec);
         stepArrow();
