@@ -154,6 +154,6 @@ int main(int argc, char **argv)
     const int exitCode = map.at(args.first()).run(args.mid(1));
     // A change of the settings is written a moment later, or as the store
     // goes at exit: write it now, while the run's own home still stands.
-    UserDefaults::standard().synchronize();
+    UserDefaults::standard().flush();
     return exitCode;
 }

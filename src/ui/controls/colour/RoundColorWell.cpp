@@ -38,6 +38,6 @@ void RoundColorWell::paintEvent(QPaintEvent *)
     // The mark lies within the border, over the page showing between it and
     // the swatch, and reads there and on the swatch: over the border it would
     // fade into a mid-grey border on a dark page.
-    const QRectF within = well.adjusted(1.75, 1.75, -1.75, -1.75);
+    const QRectF within = well.adjusted(2.0, 2.0, -2.0, -2.0);
     FocusMark::drawIfFocused(p, this, within.width() / 2, within, {QColor(), color()});
 }
