@@ -25,7 +25,7 @@ public:
     // other ringing windows. It deletes itself with the ringing.
     explicit RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent = nullptr);
 
-    RingingAlarm *ringing() const { return m_ringing; }
+    RingingAlarm *ringing() const;
     QString nameText() const;
     QString timeText() const;
     QString descriptionText() const;
