@@ -20,16 +20,18 @@ struct Entry
     std::weak_ptr<const Samples> held;
 };
 
+// Never destroyed: an engine thread a frozen server holds may still close
+// its sources while the program exits.
 std::mutex &lock()
 {
-    static std::mutex m;
-    return m;
+    static auto *m = new std::mutex;
+    return *m;
 }
 
 QHash<QString, Entry> &entries()
 {
-    static QHash<QString, Entry> all;
-    return all;
+    static auto *all = new QHash<QString, Entry>;
+    return *all;
 }
 
 // The same name with other contents (a sound replaced in place) is another sound.
