@@ -43,6 +43,11 @@ constexpr QSize buttonSize{110, 30};
 } // namespace
 
 // Stopped or snoozed, never put away: no minimise or maximise.
+RingingAlarm *RingingAlarmWindow::ringing() const
+{
+    return m_ringing;
+}
+
 RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)

@@ -1,6 +1,6 @@
 #include "alarms/sound/EngineSoundPlayer.h"
 
-#include "platform/SoundDecoder.h"
+#include "platform/SharedSounds.h"
 #include "platform/UserFile.h"
 
 #include <QDebug>
@@ -85,7 +85,7 @@ bool EngineSoundPlayer::load(const QString &path)
     if (m_measure)
         Reports::instance().players.remove(m_measure);
     const QString file = m_path;
-    m_measure = AudioEngine::instance().measure([file](QString *error) { return SoundDecoder::open(file, error); });
+    m_measure = AudioEngine::instance().measure([file](QString *error) { return SharedSounds::open(file, error); });
     if (m_measure)
         Reports::instance().players.insert(m_measure, this);
     return true;
@@ -102,7 +102,7 @@ void EngineSoundPlayer::play()
     settings.stretchFrom = m_stretchFrom;
     settings.stretchTo = m_stretchTo;
     const QString file = m_path;
-    m_voice = AudioEngine::instance().play([file](QString *error) { return SoundDecoder::open(file, error); },
+    m_voice = AudioEngine::instance().play([file](QString *error) { return SharedSounds::open(file, error); },
                                            settings);
     if (m_voice)
         Reports::instance().players.insert(m_voice, this);

@@ -153,6 +153,9 @@ private slots:
         a.progressiveVolumeState = true;
         RingingAlarm ringing(alarms.add(a));
         m_server->startRecording();
+        // The recorder takes its time to reach the server on a loaded
+        // machine: the ramp's start is heard only once it records.
+        QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::recordedMs(m_server->recorded()) >= 100, 10000);
         ringing.runAlarm();
         qsizetype first = -1;
         QTRY_VERIFY_WITH_TIMEOUT((first = PulseNullSink::soundingWindows(m_server->recorded()).indexOf(true)) >= 0,
