@@ -138,11 +138,6 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     connect(ringing, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
-RingingAlarm *RingingAlarmWindow::ringing() const
-{
-    return m_ringing;
-}
-
 QString RingingAlarmWindow::nameText() const
 {
     return m_name->text();
