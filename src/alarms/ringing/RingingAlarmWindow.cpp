@@ -42,12 +42,12 @@ constexpr QSize buttonSize{110, 30};
 
 } // namespace
 
-// Stopped or snoozed, never put away: no minimise or maximise.
 RingingAlarm *RingingAlarmWindow::ringing() const
 {
     return m_ringing;
 }
 
+// Stopped or snoozed, never put away: no minimise or maximise.
 RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
