@@ -483,9 +483,9 @@ private slots:
         QVERIFY2(took <= tempelo_test::stretched(3000), qPrintable(QStringLiteral("%1 ms").arg(took)));
     }
 
-    // Eighty alarms with eighty sounds of their own ring at once: one stream
-    // on the server, the program alive, and SIGTERM ends it cleanly within
-    // three seconds; five times over.
+    // Eighty alarms with eighty sounds of their own ring at once, six of them
+    // speaking a message first: one stream on the server, the program alive,
+    // and SIGTERM ends it cleanly within three seconds; five times over.
     void eightySoundsOneStream()
     {
         if (!PulseNullSink::available())
@@ -494,6 +494,7 @@ private slots:
         QVERIFY(sink.ready());
         QTemporaryDir sounds;
         const int count = 80;
+        const int spoken = 6;
         for (int i = 0; i < count; ++i)
             QVERIFY(PulseNullSink::writeTone(sounds.filePath(QStringLiteral("tone %1.wav").arg(i)), 2.0 + i / 50.0));
         for (int round = 0; round < 5; ++round) {
@@ -501,6 +502,11 @@ private slots:
             int made = 0;
             const QDateTime due = seedAlarms(QStringLiteral("Eighty"), count, QStringLiteral("Alarm Clock"),
                                              [&](AlarmObject &a, const QDateTime &) {
+                                                 // The last few speak first, so speech and sounds mix.
+                                                 if (made >= count - spoken) {
+                                                     a.soundType = 2;
+                                                     a.voiceMessage = QStringLiteral("Alarm %1 says it is time.").arg(made);
+                                                 }
                                                  a.soundName = QStringLiteral("tone %1").arg(made++);
                                                  a.soundPath = sounds.filePath(a.soundName + QStringLiteral(".wav"));
                                              });
