@@ -6,7 +6,6 @@
 
 #include "alarms/AlarmsController.h"
 #include "alarms/editor/AlarmWindowController.h"
-#include "alarms/ringing/RingingAlarm.h"
 #include "alarms/ringing/RingingAlarmWindow.h"
 #include "app/AppDelegate.h"
 #include "app/BreakTimeServices.h"

@@ -3,7 +3,6 @@
 #include "ui/windows/KeyboardCover.h"
 #include "ui/windows/SlidingSheet.h"
 #include "preferences/imageeditor/ImageEditor.h"
-#include "ui/buttons/BorderedButton.h"
 #include "ui/controls/views/OpaqueView.h"
 
 #include <QPointer>
@@ -42,11 +41,6 @@ ImageEditorController *ImageEditorController::presentIn(QWidget *host, ImageEdit
             return;
         guard->m_imageEditor->setCropType(type);
         guard->m_imageEditor->update();
-        // While it slid in, none of its controls was in sight to take the
-        // keyboard, so the editor held it without a mark. With no picture
-        // yet, choosing one is the first thing to do.
-        if (guard->hasFocus())
-            guard->m_imageEditor->selectImageButton()->setFocus(Qt::OtherFocusReason);
     });
     controller->setOverlayView(overlay);
     return controller;

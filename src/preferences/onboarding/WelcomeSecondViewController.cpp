@@ -60,7 +60,7 @@ WelcomeSecondViewController::WelcomeSecondViewController(QWidget *parent)
         QLabel *detail = new OnboardingLabel(QString::fromUtf8(panelTexts[i].detail), 13, false, panel);
         detail->setGeometry(120, 34, 480, 22);
         auto *button = new SwitchButton(panel);
-        button->setGeometry(width() - 173, (panelHeight - 28) / 2, 44, 28);
+        button->setGeometry(width() - 170, (panelHeight - 22) / 2, 38, 22);
         connect(button, &QAbstractButton::clicked, this, actions[i]);
         m_panels[i] = panel;
         m_switches[i] = button;

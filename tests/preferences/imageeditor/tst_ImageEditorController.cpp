@@ -4,12 +4,10 @@
 #include "preferences/imageeditor/ImageEditorController.h"
 #include "preferences/imageeditor/ImageEditor.h"
 #include "ui/buttons/BorderedButton.h"
-#include "ui/buttons/FocusMark.h"
 #include "ui/controls/views/OpaqueView.h"
 #include "ui/windows/AppWindows.h"
 
 #include <QPointer>
-#include <QPushButton>
 
 namespace tst_ImageEditorController {
 
@@ -45,27 +43,6 @@ private slots:
         QTRY_COMPARE(controller->imageEditor()->cropType(), ImageEditorCropType::fantasyMinutesSeconds);
         QCOMPARE(controller->pos(), QPoint((host.width() - controller->width()) / 2, 12));
         QCOMPARE(controller->imageEditor()->delegate(), static_cast<ImageEditorDelegate *>(controller.data()));
-    }
-
-    // With no picture yet, the crop frame and the zoom have nothing to act
-    // on: the keyboard lands on "Select image…", its mark in sight.
-    void opensWithTheFocusOnSelectImage()
-    {
-        QWidget host;
-        host.resize(900, 640);
-        auto *opener = new QPushButton(QStringLiteral("Open"), &host);
-        host.show();
-        host.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&host));
-        opener->setFocus();
-        QPointer<ImageEditorController> controller = ImageEditorController::presentIn(&host, ImageEditorCropType::analog);
-        QVERIFY(controller);
-        QTRY_COMPARE(controller->pos(), QPoint((host.width() - controller->width()) / 2, 12));
-        QTRY_VERIFY(controller->isAncestorOf(QApplication::focusWidget()));
-        QWidget *focus = QApplication::focusWidget();
-        QVERIFY2(focus == controller->imageEditor()->selectImageButton(),
-                 focus ? focus->metaObject()->className() : "nothing");
-        QVERIFY(FocusMark::isSeen(focus));
     }
 
     void presentWithoutHostShowsNothing()

@@ -37,8 +37,7 @@ void RoundColorWell::paintEvent(QPaintEvent *)
     p.drawEllipse(well.adjusted(3.5, 3.5, -3.5, -3.5));
     // The mark lies within the border, over the page showing between it and
     // the swatch, and reads there and on the swatch: over the border it would
-    // fade into a mid-grey border on a dark page. On whole pixels, so that
-    // its sides light two columns, not three at part strength.
-    const QRectF within = well.adjusted(2, 2, -2, -2);
-    FocusMark::drawIfFocused(p, this, within.width() / 2, within, {ground, color()});
+    // fade into a mid-grey border on a dark page.
+    const QRectF within = well.adjusted(2.0, 2.0, -2.0, -2.0);
+    FocusMark::drawIfFocused(p, this, within.width() / 2, within, {QColor(), color()});
 }
