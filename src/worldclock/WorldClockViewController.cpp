@@ -152,6 +152,9 @@ WorldClockViewController::WorldClockViewController(QWidget *parent)
     // the grid or, without clocks, the placeholder's button.
     setTabOrder(m_differencesButton, m_settingsButton);
     setTabOrder(m_settingsButton, m_addButton);
+    // Qt orders no widget that takes no focus, as the grid without clocks:
+    // the placeholder's button follows Add in any case.
+    setTabOrder(m_addButton, m_addFirst);
     setTabOrder(m_addButton, m_grid);
     setTabOrder(m_grid, m_addFirst);
 

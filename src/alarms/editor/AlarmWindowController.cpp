@@ -151,6 +151,17 @@ AlarmWindowController::AlarmWindowController(QWidget *preferencesWindow)
     m_soundTable->hide();
     m_view2->setSoundTableController(m_soundTable);
 
+    // Tab reads the editor as it stands: the time, the page, then Previous
+    // and Next beneath it (after the pages' last control that takes focus:
+    // Qt orders none that takes none).
+    QWidget *lastOfPages = nullptr;
+    for (QWidget *w = m_pages->nextInFocusChain(); m_pages->isAncestorOf(w); w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            lastOfPages = w;
+    if (lastOfPages)
+        setTabOrder(lastOfPages, m_previous);
+    setTabOrder(m_previous, m_next);
+
     connect(m_hour, &CircleStepper::actionSent, this, &AlarmWindowController::updateHourAlarmTimeHourAction);
     connect(m_minute, &CircleStepper::actionSent, this, &AlarmWindowController::updateMinuteAlarmTimeMinuteAction);
     connect(m_next, &NavigationButton::actionSent, this, &AlarmWindowController::selectNextTab);

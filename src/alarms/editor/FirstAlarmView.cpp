@@ -38,8 +38,8 @@ QString monthDayTitles()
 
 FirstAlarmView::FirstAlarmView(QWidget *parent)
     : QWidget(parent),
-      m_name(new CustomAlarmTextField(this)),
       m_image(new AddImageRoundControl(this)),
+      m_name(new CustomAlarmTextField(this)),
       m_description(new CustomAlarmTextField(this)),
       m_repeat(new PopUpBorderedButton(this)),
       m_labelDays(optionLabel(tr("Days"), this)),

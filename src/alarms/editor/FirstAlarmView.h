@@ -82,8 +82,8 @@ public:
 private:
     void checkEntries();
 
-    CustomAlarmTextField *m_name;
     AddImageRoundControl *m_image;
+    CustomAlarmTextField *m_name;
     CustomAlarmTextField *m_description;
     PopUpBorderedButton *m_repeat;
     UnifiedAlarmLabel *m_labelDays;

@@ -149,6 +149,18 @@ void InstalledAppsTableView::focusOutEvent(QFocusEvent *event)
 void InstalledAppsTableView::takeFocusOnlyWithRows()
 {
     setFocusPolicy(count() > 0 ? Qt::StrongFocus : Qt::NoFocus);
+    // Each row's own control comes by Tab right after the list, row by row,
+    // before whatever stands below the list; rows made after the window's
+    // other controls would otherwise come last.
+    QWidget *previous = this;
+    for (int i = 0; i < count(); ++i) {
+        QWidget *row = rowView(i);
+        for (QWidget *control : row ? row->findChildren<QWidget *>() : QList<QWidget *>())
+            if ((control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+                setTabOrder(previous, control);
+                previous = control;
+            }
+    }
 }
 
 QWidget *InstalledAppsTableView::rowView(int row) const

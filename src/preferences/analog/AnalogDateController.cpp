@@ -62,6 +62,7 @@ AnalogDateController::AnalogDateController(QWidget *parent)
     PanelRows::addRow(grid, 3, m_fontLabel, m_fontPopupButton);
     PanelRows::addRow(grid, 4, caption(tr("Size"), this), m_fontSizeSlider);
     grid->setColumnStretch(2, 1);
+    PanelRows::tabRowByRow(grid);
 
     QVBoxLayout *layout = PanelRows::pageColumn(this, tr("Date"));
     layout->addLayout(grid);

@@ -41,6 +41,7 @@ AnalogTicksController::AnalogTicksController(QWidget *parent)
     PanelRows::addRow(m_grid, 4, animteColorLabel, m_animationColorButton);
     m_dependent << m_animationColorButton << animteColorLabel;
     m_grid->setColumnStretch(5, 1);
+    PanelRows::tabRowByRow(m_grid);
 
     QVBoxLayout *layout = PanelRows::pageColumn(this, tr("Ticks"));
     layout->addLayout(PanelRows::buttonRow(m_showButton, tr("Show ticks"), this));

@@ -62,6 +62,7 @@ FantasyDialPanel::FantasyDialPanel(SettingRowsPage::Descriptor rows, std::option
     rowsGrid->setRowStretch(belowRows, 1);
     rowsGrid->setColumnStretch(2, 0);
     rowsGrid->setColumnStretch(c + 2, 1);
+    PanelRows::tabRowByRow(rowsGrid);
     // The strip keeps its place while hidden, so nothing else moves.
     QSizePolicy keepPlace = m_recentImages->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);

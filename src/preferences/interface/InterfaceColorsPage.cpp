@@ -51,26 +51,30 @@ InterfaceColorsPage::InterfaceColorsPage(const InterfaceColorActions::Page &page
         PanelRows::addRow(grid, row++, PanelRows::caption(QStringLiteral("Title alignment"), this),
                           m_labelAlignmentPopup);
     }
-    // Two columns of captions and wells when the group is long.
+    // Two columns of captions and wells when the group is long: the list
+    // runs down the first and on down the second, each column a layout of
+    // its own, so it reads (and Tab goes) a column at a time.
     if (grid->rowCount() > 7) {
-        auto *two = new QGridLayout;
-        two->setHorizontalSpacing(18);
-        two->setVerticalSpacing(grid->verticalSpacing());
+        auto *two = new QHBoxLayout;
+        two->setSpacing(18);
         const int half = (grid->rowCount() + 1) / 2;
+        QGridLayout *halves[] = {new QGridLayout, new QGridLayout};
+        for (QGridLayout *h : halves) {
+            h->setHorizontalSpacing(grid->horizontalSpacing());
+            h->setVerticalSpacing(grid->verticalSpacing());
+            h->setColumnMinimumWidth(0, 150);
+            h->setColumnStretch(1, 1);
+            two->addLayout(h, 1);
+        }
         for (int r = 0; r < grid->rowCount(); ++r) {
             QLayoutItem *caption = grid->itemAtPosition(r, 0);
             QLayoutItem *control = grid->itemAtPosition(r, 1);
             if (!caption || !control)
                 continue;
-            const int targetRow = r % half;
-            const int targetColumn = r < half ? 0 : 2;
-            two->addWidget(caption->widget(), targetRow, targetColumn);
-            two->addWidget(control->widget(), targetRow, targetColumn + 1, Qt::AlignLeft | Qt::AlignVCenter);
+            QGridLayout *into = halves[r < half ? 0 : 1];
+            into->addWidget(caption->widget(), r % half, 0);
+            into->addWidget(control->widget(), r % half, 1, Qt::AlignLeft | Qt::AlignVCenter);
         }
-        two->setColumnMinimumWidth(0, 150);
-        two->setColumnMinimumWidth(2, 150);
-        two->setColumnStretch(1, 1);
-        two->setColumnStretch(3, 1);
         delete grid;
         column->addLayout(two);
     } else {

@@ -65,6 +65,7 @@ BackgroundGradientPage::BackgroundGradientPage(const BackgroundPanelDescriptor &
     layout->addWidget(m_swapButton, 1, 2, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
     layout->setColumnStretch(3, 1);
     layout->setRowStretch(3, 1);
+    PanelRows::tabRowByRow(layout);
 
     NotificationCenter::defaultCenter().addObserver(this, m_d.enabledNotification,
                                                     [this](const Notification &n) { updateControlStates(n.object); });

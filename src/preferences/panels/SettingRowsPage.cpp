@@ -85,6 +85,7 @@ SettingRowsPage::SettingRowsPage(Descriptor descriptor, QWidget *parent)
         m_rowSwitches.push_back(rowSwitch);
     }
     m_grid->setColumnStretch(2, 1);
+    PanelRows::tabRowByRow(m_grid);
 
     QVBoxLayout *layout = PanelRows::pageColumn(this, m_d.title);
     // Untitled, the page is part of a larger one and sits flush in it.

@@ -79,4 +79,42 @@ void setEnabled(const QList<QWidget *> &controls, bool enabled)
         control->setEnabled(enabled);
 }
 
+namespace {
+
+void tabStopsIn(QLayoutItem *item, QList<QWidget *> &stops)
+{
+    if (QWidget *w = item->widget()) {
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            stops << w;
+        // A cell holding several controls (a row of radios) in their order.
+        for (QWidget *inner : w->findChildren<QWidget *>())
+            if ((inner->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !inner->isWindow())
+                stops << inner;
+    } else if (QLayout *nested = item->layout()) {
+        for (int i = 0; i < nested->count(); ++i)
+            tabStopsIn(nested->itemAt(i), stops);
+    }
+}
+
+} // namespace
+
+void tabRowByRow(QGridLayout *grid)
+{
+    QList<QWidget *> stops;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            QLayoutItem *item = grid->itemAtPosition(row, column);
+            int r = 0, c = 0, rows = 0, columns = 0;
+            if (!item)
+                continue;
+            // A cell spanning several is taken once, where it starts.
+            grid->getItemPosition(grid->indexOf(item), &r, &c, &rows, &columns);
+            if (r == row && c == column)
+                tabStopsIn(item, stops);
+        }
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
 } // namespace PanelRows
+

@@ -33,6 +33,12 @@ QGridLayout *captionGrid();
 void addRow(QGridLayout *grid, int row, QWidget *caption, QWidget *control);
 void addRow(QGridLayout *grid, int row, QLayout *caption, QWidget *control);
 
+// Puts the controls of a grid in the Tab order as they read: row by row,
+// left to right within a row, a cell's nested layout in its own order.
+// Controls made in another order (a row's check box after its well, a
+// column made whole before the next) then still read in rows.
+void tabRowByRow(QGridLayout *grid);
+
 // The page's column with its title on top; the page fills it and ends it
 // with a stretch.
 QVBoxLayout *pageColumn(QWidget *page, const QString &title);
