@@ -15,7 +15,9 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLayout>
-#include <QPointer>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -348,6 +350,73 @@ private slots:
     }
 
     void cleanup() { allAlarms.clear(); }
+
+    // The walk itself, on small windows of plain buttons: it finds Tab
+    // against the reading order, a stop out of sight or under another
+    // widget, and takes a column laid out as one for a block.
+    void theWalkFindsWhatIsWrong_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("in order") << "" << "";
+        QTest::newRow("right before left") << "swapped" << "against the reading order";
+        QTest::newRow("a stop out of the window") << "outside" << "out of sight";
+        QTest::newRow("a stop under a sheet") << "covered" << "hidden, covered";
+        QTest::newRow("columns read one after the other") << "columns" << "";
+    }
+    void theWalkFindsWhatIsWrong()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reported);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("walk"));
+        window.resize(300, 200);
+        // Two rows of two: a b / c d, or, as columns, a c beside b d.
+        QList<QPushButton *> b;
+        for (const char *name : {"a", "b", "c", "d"}) {
+            b << new QPushButton(QString::fromLatin1(name), &window);
+            b.last()->setFocusPolicy(Qt::StrongFocus);
+        }
+        if (fault == QLatin1String("columns")) {
+            auto *columns = new QHBoxLayout(&window);
+            for (int c = 0; c < 2; ++c) {
+                auto *column = new QVBoxLayout;
+                column->addWidget(b[c]);
+                column->addWidget(b[c + 2]);
+                columns->addLayout(column);
+            }
+            QWidget::setTabOrder(b[0], b[2]);
+            QWidget::setTabOrder(b[2], b[1]);
+            QWidget::setTabOrder(b[1], b[3]);
+        } else {
+            for (int i = 0; i < 4; ++i)
+                b[i]->setGeometry(20 + 140 * (i % 2), 20 + 60 * (i / 2), 100, 30);
+        }
+        if (fault == QLatin1String("swapped"))
+            QWidget::setTabOrder(b[1], b[0]);
+        if (fault == QLatin1String("outside")) {
+            // Held by a panel that lies off the window's edge.
+            auto *panel = new QWidget(&window);
+            panel->setGeometry(0, 150, 300, 50);
+            auto *lost = new QPushButton(QStringLiteral("lost"), panel);
+            lost->setGeometry(0, 60, 80, 30);
+        }
+        if (fault == QLatin1String("covered")) {
+            auto *sheet = new QWidget(&window);
+            sheet->setGeometry(0, 70, 300, 130);
+            sheet->setAutoFillBackground(true);
+            sheet->raise();
+        }
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QStringList faults;
+        walkShown(&window, QStringLiteral("walk"), faults);
+        if (reported.isEmpty())
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        else
+            QVERIFY2(faults.size() == 1 && faults.first().contains(reported), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
 
     void tabFollowsTheReadingOrder_data()
     {

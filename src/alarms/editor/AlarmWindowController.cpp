@@ -224,6 +224,10 @@ void AlarmWindowController::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_appeared) {
         m_appeared = true;
+        // The editor opens with the keyboard in the name, ready to type,
+        // though Tab comes to the picture beside it first.
+        if (!focusWidget())
+            m_view1->alarmNameTextField()->setFocus(Qt::OtherFocusReason);
         viewDidAppear();
     }
 }

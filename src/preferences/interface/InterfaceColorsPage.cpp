@@ -60,7 +60,7 @@ InterfaceColorsPage::InterfaceColorsPage(const InterfaceColorActions::Page &page
         const int half = (grid->rowCount() + 1) / 2;
         QGridLayout *halves[] = {new QGridLayout, new QGridLayout};
         for (QGridLayout *h : halves) {
-            h->setHorizontalSpacing(grid->horizontalSpacing());
+            h->setHorizontalSpacing(18);
             h->setVerticalSpacing(grid->verticalSpacing());
             h->setColumnMinimumWidth(0, 150);
             h->setColumnStretch(1, 1);
