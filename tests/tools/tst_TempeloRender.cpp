@@ -488,7 +488,8 @@ private slots:
         file.write(R"({"PreferencesInterfaceStyle": "Midnight"})");
         file.close();
         const Run users = render({"--user-home", "settings", "--out", picture("users.png")}, environment);
-        const Run midnight = render({"settings", "--interface-style", "Midnight", "--out", picture("midnight.png")});
+        const Run midnight = render(
+            {"--user-home", "settings", "--interface-style", "Midnight", "--out", picture("midnight.png")}, environment);
         const Run daylight = render(
             {"--user-home", "settings", "--interface-style", "Daylight", "--out", picture("daylight.png")}, environment);
         for (const Run &run : {users, midnight, daylight})
