@@ -23,8 +23,14 @@ const QString ringingScene = QStringLiteral("ringingAlarmWindow");
 const QString editorScene = QStringLiteral("alarmEditor");
 
 // A ringing that sounds nothing: fake timers, players and system output.
+// What still rings when a case ends stops before its fakes go.
 struct QuietRinging
 {
+    ~QuietRinging()
+    {
+        RunningAlarms::stopAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     RingClock clock;
     FakePlayers players{clock};
     FakeSoundOutput output{SystemVolumeManager::OutputState{false, 0.5f}};
@@ -155,10 +161,12 @@ private slots:
         isEditingAlarm = editing;
         editingAlarmUuid = editing ? allAlarms.first().uuid : QString();
         QWidget preferences;
-        QPointer<AlarmWindowController> editor = AlarmWindowController::open(&preferences);
+        QPointer<AlarmWindowController> editor =
+            qobject_cast<AlarmWindowController *>(Storyboard::instantiate(editorScene, {&preferences, nullptr}));
         QVERIFY(editor);
-        QCOMPARE(editor->parentWidget(), &preferences);
         QCOMPARE(isEditingAlarm, editing);
+        QCOMPARE(editor->parentWidget(), &preferences);
+        editor->show();
         QTRY_COMPARE(editor->view1()->alarmNameTextField()->text(), name);
         if (editing) {
             // The dials take the stored time once the window is up.
