@@ -464,7 +464,8 @@ private slots:
 
     // A style the program does not have, or the option without a name, is
     // refused before anything is drawn; the user's stored style is what a
-    // run without the option paints in, and a run with it leaves it stored.
+    // run without the option paints in, and a run with another one leaves
+    // the user's choice stored.
     void interfaceStyleRefusedOrTakenFromTheUser()
     {
         const Run unknown = render({"menu", "--interface-style", "Dusk", "--out", picture("dusk.png")});
@@ -488,8 +489,8 @@ private slots:
         file.write(R"({"PreferencesInterfaceStyle": "Midnight"})");
         file.close();
         const Run users = render({"--user-home", "settings", "--out", picture("users.png")}, environment);
-        const Run midnight = render(
-            {"--user-home", "settings", "--interface-style", "Midnight", "--out", picture("midnight.png")}, environment);
+        // Asked for in a run's own home, the style is the one the page names too.
+        const Run midnight = render({"settings", "--interface-style", "Midnight", "--out", picture("midnight.png")});
         const Run daylight = render(
             {"--user-home", "settings", "--interface-style", "Daylight", "--out", picture("daylight.png")}, environment);
         for (const Run &run : {users, midnight, daylight})

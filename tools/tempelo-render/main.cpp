@@ -133,9 +133,10 @@ bool takeInterfaceStyle(QStringList &args, QString &name)
     return !args.contains(QLatin1String(interfaceStyleFlag));
 }
 
-// Paints with the named style, or the style the program would show. The
-// choice is not stored: a run under the user's home leaves their style be.
-bool applyInterfaceStyle(const QString &name, QTextStream &err)
+// Paints with the named style, or the style the program would show. In a
+// home of its own the run stores the choice, so the pages that name the
+// style name this one; in the user's home it leaves their choice be.
+bool applyInterfaceStyle(const QString &name, bool store, QTextStream &err)
 {
     if (name.isEmpty()) {
         applySelectedInterfaceTheme();
@@ -148,6 +149,8 @@ bool applyInterfaceStyle(const QString &name, QTextStream &err)
             << "\n";
         return false;
     }
+    if (store)
+        UserDefaults::standard().setString(QString::fromLatin1(interfaceStyleDefaultsKey), name);
     InterfaceColors::loadThemeWithDictionary(theme.toMap());
     Ink::announceStyleChange();
     return true;
@@ -198,7 +201,7 @@ int main(int argc, char **argv)
         ObjectDatabase::installDefaultDatabase();
         ObjectDatabase::installThemeImages();
     }
-    if (!applyInterfaceStyle(style, err))
+    if (!applyInterfaceStyle(style, ownHome.has_value(), err))
         return 2;
     const int exitCode = map.at(args.first()).run(rendererArgs);
     // A change of the settings is written a moment later, or as the store
