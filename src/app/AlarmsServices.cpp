@@ -33,32 +33,34 @@ void installAlarmsServices()
     NextAlarmsPopover::install();
 
     // A fired alarm rings in a window of its own until it is stopped,
-    // snoozed away or closed.
-    RunningAlarms::setWindowFactory([](RingingAlarm *ringing) { return new RingingAlarmWindow(ringing); });
-    // The same window as a scene of its own, for an alarm that is not run:
-    // it shows the alarm, and nothing sounds.
-    Storyboard::registerScene(QStringLiteral("ringingAlarmWindow"), [] {
+    // snoozed away or closed: the storyboard's scene for that ringing.
+    Storyboard::registerScene(QStringLiteral("ringingAlarmWindow"), [](const Storyboard::Input &input) -> QWidget * {
+        if (auto *ringing = qobject_cast<RingingAlarm *>(input.subject))
+            return new RingingAlarmWindow(ringing);
+        // Opened for no ringing: a sample alarm that is never run, so
+        // nothing sounds.
         AlarmObject alarm;
         alarm.uuid = AlarmObject::newUuid();
         alarm.name = QStringLiteral("Alarm");
         alarm.alarmTimeHour = 7;
         alarm.alarmTimeMinute = 5;
-        auto *ringing = new RingingAlarm(alarm);
-        auto *window = new RingingAlarmWindow(ringing);
-        ringing->setParent(window);
+        auto *sample = new RingingAlarm(alarm);
+        auto *window = new RingingAlarmWindow(sample);
+        sample->setParent(window);
         return window;
+    });
+    RunningAlarms::setWindowFactory([](RingingAlarm *ringing) {
+        return Storyboard::instantiate(QStringLiteral("ringingAlarmWindow"), {nullptr, ringing});
     });
     AlarmsController::setRingHandler([](const AlarmObject &alarm) { RunningAlarms::ringSoon(alarm); });
     AlarmsController::setStopRingingHandler([](const QString &uuid) { RunningAlarms::stopRinging(uuid); });
 
     // Add and edit on the alarm list open the editor beside the preferences
-    // window.
+    // window, made by its scene: for isEditingAlarm / editingAlarmUuid, owned
+    // by the window it is opened for.
+    Storyboard::registerScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier),
+                              [](const Storyboard::Input &input) { return new AlarmWindowController(input.owner); });
     AlarmTableViewController::setOpenAlarmEditor([] { AlarmWindowController::open(preferencesWindowController()); });
-    // The editor for a new alarm, on its own.
-    Storyboard::registerScene(QStringLiteral("alarmEditor"), [] {
-        isEditingAlarm = false;
-        return new AlarmWindowController(nullptr);
-    });
 }
 
 void stopAlarmsForQuit()

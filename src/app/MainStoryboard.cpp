@@ -1,6 +1,7 @@
 #include "app/MainStoryboard.h"
 
 #include "app/AppDelegate.h"
+#include "app/CustomAppMenu.h"
 #include "clocks/ClockFaces.h"
 #include "clocks/face/ClockWindow.h"
 #include "core/ClockTypes.h"
@@ -42,6 +43,8 @@ void MainStoryboard::registerScenes()
     for (const ClockTypeRow &row : clockTypeTable())
         if (ClockFaces::hasFace(row.type))
             Storyboard::registerScene(row.windowIdentifier, [type = row.type] { return makeClockWindow(type); });
+    // The main menu, the content of the menu-bar item's popover.
+    Storyboard::registerScene(QString::fromLatin1(statusMenuScene), [] { return new CustomAppMenu; });
     PreferencesScenes::registerScenes();
 }
 

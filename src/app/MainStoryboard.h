@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// The program's scenes: the six clock windows, "preferencesWindow" and
-// "aboutWindow", put into the shared storyboard the first time any of these
+// The program's scenes: the six clock windows, the main menu ("statusMenu"),
+// "preferencesWindow" and "aboutWindow", put into the shared storyboard the first time any of these
 // is called. Each clock type opens its face's window, wired to the running
 // delegate (right click opens the main menu, a settled drag keeps the
 // place).
@@ -13,6 +13,8 @@ class MainStoryboard
 {
 public:
     using Maker = Storyboard::Maker;
+
+    static constexpr const char *statusMenuScene = "statusMenu";
 
     static void registerScenes();
     // Replaces the program's own scene of that identifier.

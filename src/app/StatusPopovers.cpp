@@ -1,6 +1,7 @@
 #include "app/StatusPopovers.h"
 
 #include "app/CustomAppMenu.h"
+#include "app/MainStoryboard.h"
 #include "app/NeighbourServices.h"
 #include "app/StatusIcons.h"
 #include "platform/StatusItemHost.h"
@@ -81,7 +82,8 @@ void StatusPopovers::createStatusItems()
 void StatusPopovers::configurePopovers()
 {
     const NeighbourServices &services = NeighbourServices::instance();
-    statusMenuPopover().setContentViewController(new CustomAppMenu);
+    statusMenuPopover().setContentViewController(
+        MainStoryboard::instantiate(QString::fromLatin1(MainStoryboard::statusMenuScene)));
     worldClockPopover().setContentViewController(NeighbourServices::made(services.makeWorldClockStatusItemController));
     alarmsPopover().setContentViewController(NeighbourServices::made(services.makeStatusAlarms));
     for (Popover *popover : {&statusMenuPopover(), &worldClockPopover(), &alarmsPopover()})

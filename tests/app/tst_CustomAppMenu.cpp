@@ -6,6 +6,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/CustomAppMenu.h"
+#include "app/MainStoryboard.h"
 #include "app/StatusPopovers.h"
 #include "core/Globals.h"
 #include "core/WebAddresses.h"
@@ -21,6 +22,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScopeGuard>
 
 namespace tst_CustomAppMenu {
@@ -30,6 +32,7 @@ class TestCustomAppMenu : public QObject
     Q_OBJECT
 
     CustomAppMenu *m_menu = nullptr;
+    QPointer<QWidget> m_madeByScene;
     tempelo_test::UrlSink m_sink;
 
     UserDefaults &defaults() { return UserDefaults::standard(); }
@@ -375,6 +378,22 @@ private slots:
         QCOMPARE(preferencesWindowController().data(), window.data());
         window->close();
         QTRY_VERIFY(!window);
+    }
+
+    // The menu-bar item's popover shows what the storyboard's menu scene
+    // makes, so the menu every walk over the scenes looks at is the one that
+    // opens.
+    void popoverShowsTheMenuScene()
+    {
+        MainStoryboard::registerScene(QString::fromLatin1(MainStoryboard::statusMenuScene), [this] {
+            m_madeByScene = new CustomAppMenu;
+            return m_madeByScene.data();
+        });
+        StatusPopovers popovers;
+        popovers.configurePopovers();
+        QVERIFY(m_madeByScene);
+        QCOMPARE(statusMenuPopover().contentViewController(), m_madeByScene.data());
+        m_menu = qobject_cast<CustomAppMenu *>(m_madeByScene.data());
     }
 };
 

@@ -5,6 +5,7 @@
 #include "alarms/AlarmsController.h"
 #include "app/Application.h"
 #include "app/MainStoryboard.h"
+#include "core/Globals.h"
 #include "platform/UserDefaults.h"
 #include "preferences/onboarding/WhatsNewController.h"
 #include "ui/theme/Ink.h"
@@ -32,10 +33,12 @@ QList<QStackedWidget *> stacksOf(QWidget *scene)
     return stacks;
 }
 
-// Two alarms, one switched on and one off, so both kinds of row show.
+// Two alarms, one switched on and one off, so both kinds of row show; the
+// editor opens for a new one.
 void fillAlarms()
 {
     allAlarms.clear();
+    isEditingAlarm = false;
     for (const bool on : {true, false}) {
         AlarmObject alarm;
         alarm.uuid = on ? QStringLiteral("11111111-1111-1111-1111-111111111111")

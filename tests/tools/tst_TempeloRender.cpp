@@ -410,6 +410,97 @@ private slots:
         QCOMPARE(done.leftBehind, QStringList());
     }
 
+    // Every renderer takes the interface style: one that draws the program's
+    // pages or controls paints them in it, so Daylight and Midnight are two
+    // pictures; what the program draws the same in every style (artwork, the
+    // white main menu, the what's-new and guide windows) stays one picture.
+    void paintsInTheInterfaceStyleAsked_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("styled");
+        const QList<QPair<const char *, QStringList>> styled{
+            {"preferences", {"preferences"}},
+            {"settings page", {"settings"}},
+            {"alarm editor", {"alarm-editor", "--set", "page=1"}},
+            {"ringing window", {"ringing"}},
+            {"break settings", {"break-settings"}},
+            {"break wizard", {"break-wizard", "--set", "step=2"}},
+            {"break gradient picker", {"break-gradient-picker"}},
+            {"buttons", {"buttons"}},
+            {"controls", {"controls"}},
+            {"tip", {"tip"}},
+            {"welcome", {"welcome", "--set", "page=2"}},
+        };
+        for (const auto &[name, args] : styled)
+            QTest::newRow(name) << args << true;
+        const QList<QPair<const char *, QStringList>> sameInEveryStyle{
+            {"analog face", {"analog", "--at", "2025-03-05T10:08:15", "--size", "120"}},
+            {"hand sheet", {"handsheet", "--size", "60"}},
+            {"digital styles", {"digital-styles"}},
+            {"yoga poses", {"yoga-poses"}},
+            {"main menu", {"menu"}},
+            {"alarm decorations", {"alarm-decorations"}},
+            {"what's new", {"whatsnew"}},
+            {"user guide", {"help"}},
+        };
+        for (const auto &[name, args] : sameInEveryStyle)
+            QTest::newRow(name) << args << false;
+    }
+    void paintsInTheInterfaceStyleAsked()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, styled);
+        QList<QImage> pictures;
+        for (const QString &style : {QStringLiteral("Daylight"), QStringLiteral("Midnight")}) {
+            const QString out = picture(style + QStringLiteral(".png"));
+            QFile::remove(out);
+            const Run run = render(args + QStringList{"--interface-style", style, "--out", out});
+            QVERIFY2(run.exitCode == 0, qPrintable(style + QLatin1Char(' ') + run.errors));
+            pictures << QImage(out);
+            QVERIFY(!pictures.last().isNull());
+        }
+        QCOMPARE(pictures[0] != pictures[1], styled);
+    }
+
+    // A style the program does not have, or the option without a name, is
+    // refused before anything is drawn; the user's stored style is what a
+    // run without the option paints in, and a run with another one leaves
+    // the user's choice stored.
+    void interfaceStyleRefusedOrTakenFromTheUser()
+    {
+        const Run unknown = render({"menu", "--interface-style", "Dusk", "--out", picture("dusk.png")});
+        QCOMPARE(unknown.exitCode, 2);
+        QVERIFY2(unknown.errors.contains(QStringLiteral("no interface style named Dusk; the styles: ")), qPrintable(unknown.errors));
+        QVERIFY2(unknown.errors.contains(QStringLiteral("Midnight")), qPrintable(unknown.errors));
+        const Run bare = render({"menu", "--out", picture("bare.png"), "--interface-style"});
+        QCOMPARE(bare.exitCode, 2);
+        QVERIFY2(bare.errors.contains(QStringLiteral("--interface-style wants the name of one interface style")),
+                 qPrintable(bare.errors));
+        QVERIFY(!QFile::exists(picture("dusk.png")));
+        QVERIFY(!QFile::exists(picture("bare.png")));
+
+        const QString home = picture(QStringLiteral("styled-user"));
+        const QString settings = home + QStringLiteral("/.config/Tempelo/Tempelo_PRO/defaults.json");
+        const QStringList environment{"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+                                      "XDG_DATA_HOME=" + home + "/.local/share", "XDG_CACHE_HOME=" + home + "/.cache"};
+        QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"PreferencesInterfaceStyle": "Midnight"})");
+        file.close();
+        const Run users = render({"--user-home", "settings", "--out", picture("users.png")}, environment);
+        // Asked for in a run's own home, the style is the one the page names too.
+        const Run midnight = render({"settings", "--interface-style", "Midnight", "--out", picture("midnight.png")});
+        const Run daylight = render(
+            {"--user-home", "settings", "--interface-style", "Daylight", "--out", picture("daylight.png")}, environment);
+        for (const Run &run : {users, midnight, daylight})
+            QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(QImage(picture("users.png")), QImage(picture("midnight.png")));
+        QVERIFY(QImage(picture("daylight.png")) != QImage(picture("midnight.png")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\"Midnight\""));
+    }
+
     // The help names the renderers and the option that lets a run into the
     // user's home.
     void helpNamesTheHomeOption()
@@ -421,6 +512,7 @@ private slots:
         const QString help = QString::fromLocal8Bit(process.readAllStandardOutput());
         QVERIFY2(help.contains(QStringLiteral("--user-home")), qPrintable(help));
         QVERIFY2(help.contains(QStringLiteral("preferences")), qPrintable(help));
+        QVERIFY2(help.contains(QStringLiteral("--interface-style <name>")), qPrintable(help));
     }
 };
 

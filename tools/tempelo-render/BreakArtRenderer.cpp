@@ -187,8 +187,8 @@ int renderPicker(const QStringList &args)
     BreakTimeGradientsController picker;
     picker.resize(640, 220);
     picker.carousel()->scrollToItemAtIndex(index, false);
-    picker.setStyleSheet(QStringLiteral("background: #2a2a30; color: white;"));
-    return save(picker.grab().toImage(), o.out, err) ? 0 : 1;
+    // On the settings page, in the style's inks.
+    return save(RendererRegistry::onPreferencesArea(picker), o.out, err) ? 0 : 1;
 }
 
 const RendererRegistry::Registration gradients("break-gradients",

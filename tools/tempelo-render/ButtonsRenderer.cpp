@@ -21,6 +21,8 @@
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/buttons/StandardTextButton.h"
+#include "ui/theme/Ink.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -231,10 +233,13 @@ std::vector<Row> rows()
     };
 }
 
-// Kits drawn directly: the remaining artwork of the elements and remove-icon kits.
-void drawKits(QPainter &p, const QRect &area)
+// Kits drawn directly: the remaining artwork of the elements and remove-icon
+// kits, in the style's inks on the page's ground.
+void drawKits(QPainter &p, const QRect &area, const QColor &ground)
 {
     const QColor blue(44, 171, 223);
+    const QColor mark = Ink::on(ground, InterfaceColors::allLabelsColors(), Ink::Kind::Mark);
+    const QColor line = Ink::on(ground, InterfaceColors::panelsFadeLineColor(), Ink::Kind::Mark);
     int x = area.x() + 10;
     const int y = area.y() + 10;
     auto box = [&](int w, int h) {
@@ -246,22 +251,22 @@ void drawKits(QPainter &p, const QRect &area)
     p.save();
     p.translate(fade.topLeft());
     p.scale(fade.width() / 115.0, fade.height() / 5.0);
-    ElementsKit::drawFadeLine(p, Qt::white);
+    ElementsKit::drawFadeLine(p, line);
     p.restore();
     const QRectF ud = box(40, 40);
     p.save();
     p.translate(ud.topLeft());
     p.scale(4, 4);
-    ElementsKit::drawUpAndDownArrows(p, Qt::white);
+    ElementsKit::drawUpAndDownArrows(p, Ink::on(ground, InterfaceColors::sketchArrowsColor(), Ink::Kind::Mark));
     p.restore();
-    DrawKit::drawRemoveWithFrame(p, box(40, 40), DrawKit::ResizingBehavior::AspectFit, Qt::white, blue, false);
-    DrawKit::drawRemoveWithFrame(p, box(40, 40), DrawKit::ResizingBehavior::AspectFit, Qt::white, blue, true);
-    DrawKit::drawCloseIconWithFrame(p, box(40, 40), DrawKit::ResizingBehavior::AspectFit, Qt::white);
-    DrawKit::drawCanvas1WithFrame(p, box(60, 60), DrawKit::ResizingBehavior::AspectFit, Qt::black, Qt::white);
+    DrawKit::drawRemoveWithFrame(p, box(40, 40), DrawKit::ResizingBehavior::AspectFit, mark, blue, false);
+    DrawKit::drawRemoveWithFrame(p, box(40, 40), DrawKit::ResizingBehavior::AspectFit, mark, blue, true);
+    DrawKit::drawCloseIconWithFrame(p, box(40, 40), DrawKit::ResizingBehavior::AspectFit, mark);
+    DrawKit::drawCanvas1WithFrame(p, box(60, 60), DrawKit::ResizingBehavior::AspectFit, ground, mark);
     const QRectF wide = box(90, 40);
-    p.setPen(QColor(255, 255, 255, 60));
+    p.setPen(line);
     p.drawRect(wide);
-    DrawKit::drawRemoveIconWithFrame(p, wide, DrawKit::ResizingBehavior::AspectFit, Qt::white, Qt::black);
+    DrawKit::drawRemoveIconWithFrame(p, wide, DrawKit::ResizingBehavior::AspectFit, mark, ground);
 }
 
 int renderButtons(const QStringList &args)
@@ -284,11 +289,15 @@ int renderButtons(const QStringList &args)
     const int kitsHeight = 90;
     const QSize canvas(labelWidth + columns * cellWidth, headerHeight + int(all.size()) * cellHeight + kitsHeight + listHeight);
 
+    // The buttons lie on a page of the preferences, in the style's inks.
+    const QColor ground = InterfaceColors::preferencesCenterBackground();
+    const QColor text = Ink::on(ground, InterfaceColors::allLabelsColors());
     QWidget board;
     board.setFixedSize(canvas);
+    Ink::setGround(&board, ground);
     QPalette pal = board.palette();
-    pal.setColor(QPalette::Window, QColor::fromRgbF(0.2f, 0.2f, 0.2f));
-    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::Window, ground);
+    pal.setColor(QPalette::WindowText, text);
     board.setPalette(pal);
     board.setAutoFillBackground(true);
 
@@ -308,11 +317,20 @@ int renderButtons(const QStringList &args)
     for (int i = 20; i >= 1; --i)
         titles << (i == 3 ? QStringLiteral("HelveticaNeue-Thin") : i == 4 ? QStringLiteral("DS-Digital")
                                                                            : QStringLiteral("Choice %1").arg(i));
+    // In the colours a pop-up button gives its list.
     CustomPopoverWithButtons list(titles, QStringLiteral("Choice 5"), 160, 11, 26);
-    list.setItemsBackgroundColor(Qt::white);
-    list.setItemsBackgroundHoverColor(QColor::fromRgbF(0.945f, 0.945f, 0.945f));
-    list.setItemsTextColor(Qt::darkGray);
-    list.setItemSelectedTextColor(QColor(1, 179, 255));
+    {
+        PopUpBorderedButton button;
+        list.setItemsBackgroundColor(InterfaceColors::popupBackgroundColor());
+        list.setItemsBackgroundHoverColor(button.menuItemsBackgroundHoverColor());
+        list.setItemsTextColor(Ink::on(InterfaceColors::popupBackgroundColor(), InterfaceColors::popupItemTextColor()));
+        list.setItemSelectedTextColor(
+            Ink::on(InterfaceColors::popupBackgroundColor(), InterfaceColors::popupSelectionColor()));
+        QPalette listPalette = list.palette();
+        listPalette.setColor(QPalette::Window, InterfaceColors::popupBackgroundColor());
+        list.setPalette(listPalette);
+        list.setAutoFillBackground(true);
+    }
 
     board.show();
     list.show();
@@ -329,7 +347,7 @@ int renderButtons(const QStringList &args)
 
     QImage image = board.grab().toImage();
     QPainter p(&image);
-    p.setPen(Qt::white);
+    p.setPen(text);
     QFont f = p.font();
     f.setPixelSize(12);
     p.setFont(f);
@@ -342,15 +360,15 @@ int renderButtons(const QStringList &args)
         for (size_t c = 0; c < all[r].states.size(); ++c)
             p.drawText(QRect(labelWidth + int(c) * cellWidth, y + cellHeight - 16, cellWidth, 14), Qt::AlignCenter,
                        stateName(all[r].states[c]));
-        p.setPen(QColor(255, 255, 255, 30));
+        p.setPen(Ink::on(ground, InterfaceColors::panelsFadeLineColor(), Ink::Kind::Mark, Ink::State::SwitchedOff));
         p.drawLine(0, y, canvas.width(), y);
-        p.setPen(Qt::white);
+        p.setPen(text);
     }
     const int kitsTop = headerHeight + int(all.size()) * cellHeight;
     p.drawText(QRect(8, kitsTop, labelWidth, 20), Qt::AlignLeft, QStringLiteral("Kits"));
-    drawKits(p, QRect(labelWidth, kitsTop, canvas.width() - labelWidth, kitsHeight));
+    drawKits(p, QRect(labelWidth, kitsTop, canvas.width() - labelWidth, kitsHeight), ground);
     const int listTop = kitsTop + kitsHeight;
-    p.setPen(Qt::white);
+    p.setPen(text);
     p.drawText(QRect(8, listTop, labelWidth, 40), Qt::AlignLeft,
                QStringLiteral("Pop-up list\n(Choice 5 selected,\nChoice 7 hovered)"));
     p.drawImage(QPoint(labelWidth + 10, listTop + 5), list.grab().toImage());

@@ -26,6 +26,8 @@
 #include "ui/controls/text/UnifiedTextFieldInformative.h"
 #include "ui/controls/text/UnifiedTextFieldTitle.h"
 #include "ui/controls/views/ViewColored.h"
+#include "ui/theme/Ink.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QApplication>
 #include <QImage>
@@ -39,7 +41,10 @@ namespace {
 template <typename W> W *place(QWidget *board, const QString &caption, const QRect &frame)
 {
     auto *label = new QLabel(caption, board);
-    label->setStyleSheet(QStringLiteral("color: #9aa0a6; font-size: 10px;"));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 10px;")
+                             .arg(Ink::of(label, InterfaceColors::allLabelsColors(), Ink::Kind::Text,
+                                          Ink::State::SwitchedOff)
+                                      .name()));
     label->setGeometry(frame.x(), frame.y() - 15, std::max(frame.width(), 150), 14);
     auto *w = new W(board);
     w->setGeometry(frame);
@@ -59,7 +64,10 @@ int renderControls(const QStringList &args)
 
     QWidget board;
     board.resize(760, 560);
-    board.setStyleSheet(QStringLiteral("QWidget#board { background: #2b2d31; }"));
+    // The controls lie on a page of the preferences, in the style's inks.
+    const QColor ground = InterfaceColors::preferencesCenterBackground();
+    Ink::setGround(&board, ground);
+    board.setStyleSheet(QStringLiteral("QWidget#board { background: %1; }").arg(ground.name()));
     board.setObjectName(QStringLiteral("board"));
     board.setAttribute(Qt::WA_StyledBackground);
 

@@ -11,7 +11,6 @@
 #include "preferences/customize/SketchesTabsController.h"
 #include "preferences/sketch/SketchNavigator.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
-#include "ui/theme/InterfaceThemes.h"
 #include "ui/windows/Storyboard.h"
 
 #include <QApplication>
@@ -107,7 +106,6 @@ int renderPreferences(const QStringList &args)
                " [--set part=N | --set select=N]\n";
         return 2;
     }
-    applySelectedInterfaceTheme();
     PreferencesScenes::registerScenes();
     // The pages the running program puts in at start-up.
     installWorldClockServices();

@@ -2,6 +2,9 @@
 
 #include "platform/UserDefaults.h"
 #include "storage/ObjectDatabase.h"
+#include "ui/theme/Ink.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/theme/InterfaceThemes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,7 +79,7 @@ bool save(const QImage &picture, const QString &out, QTextStream &err)
 QImage onPreferencesArea(QWidget &page)
 {
     QImage picture(page.size(), QImage::Format_ARGB32);
-    picture.fill(QColor(14, 17, 23));
+    picture.fill(InterfaceColors::preferencesCenterBackground());
     page.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     return picture;
 }
@@ -86,6 +89,7 @@ QImage onPreferencesArea(QWidget &page)
 namespace {
 
 const char *const userHomeFlag = "--user-home";
+const char *const interfaceStyleFlag = "--interface-style";
 
 void writeUsage(QTextStream &out)
 {
@@ -95,6 +99,9 @@ void writeUsage(QTextStream &out)
         << "made for the run with the shipped database and removed after it, so pictures\n"
         << "show a fresh install. " << userHomeFlag << " draws from the settings and data of the\n"
         << "home it runs under instead, and may write there (a --set, the database).\n\n"
+        << "Every renderer paints in an interface style (" << interfaceStyleFlag << " <name>, after the\n"
+        << "renderer's name: Daylight, Default, Midnight or one the user saved), else in the\n"
+        << "style the program would show.\n\n"
         << "renderers:\n";
     for (const auto &[name, entry] : RendererRegistry::renderers())
         out << "  " << name << "  " << entry.summary << "\n";
@@ -110,6 +117,43 @@ void liveIn(const QString &home)
     qputenv("XDG_DATA_HOME", base + "/.local/share");
     qputenv("XDG_CACHE_HOME", base + "/.cache");
     qputenv("XDG_STATE_HOME", base + "/.local/state");
+}
+
+// Takes "--interface-style <name>" out of a renderer's arguments: the name,
+// empty when none is given; false when the flag has no name after it.
+bool takeInterfaceStyle(QStringList &args, QString &name)
+{
+    const int at = args.indexOf(QLatin1String(interfaceStyleFlag));
+    if (at < 0)
+        return true;
+    if (at + 1 >= args.size() || args[at + 1].isEmpty() || args[at + 1].startsWith(QLatin1String("--")))
+        return false;
+    name = args[at + 1];
+    args.remove(at, 2);
+    return !args.contains(QLatin1String(interfaceStyleFlag));
+}
+
+// Paints with the named style, or the style the program would show. In a
+// home of its own the run stores the choice, so the pages that name the
+// style name this one; in the user's home it leaves their choice be.
+bool applyInterfaceStyle(const QString &name, bool store, QTextStream &err)
+{
+    if (name.isEmpty()) {
+        applySelectedInterfaceTheme();
+        return true;
+    }
+    const QVariantMap themes = loadInterfaceThemes();
+    const QVariant theme = themes.value(name);
+    if (theme.typeId() != QMetaType::QVariantMap) {
+        err << "no interface style named " << name << "; the styles: " << themes.keys().join(QStringLiteral(", "))
+            << "\n";
+        return false;
+    }
+    if (store)
+        UserDefaults::standard().setString(QString::fromLatin1(interfaceStyleDefaultsKey), name);
+    InterfaceColors::loadThemeWithDictionary(theme.toMap());
+    Ink::announceStyleChange();
+    return true;
 }
 
 } // namespace
@@ -147,11 +191,19 @@ int main(int argc, char **argv)
         writeUsage(err);
         return 2;
     }
+    QStringList rendererArgs = args.mid(1);
+    QString style;
+    if (!takeInterfaceStyle(rendererArgs, style)) {
+        err << interfaceStyleFlag << " wants the name of one interface style\n";
+        return 2;
+    }
     if (ownHome) {
         ObjectDatabase::installDefaultDatabase();
         ObjectDatabase::installThemeImages();
     }
-    const int exitCode = map.at(args.first()).run(args.mid(1));
+    if (!applyInterfaceStyle(style, ownHome.has_value(), err))
+        return 2;
+    const int exitCode = map.at(args.first()).run(rendererArgs);
     // A change of the settings is written a moment later, or as the store
     // goes at exit: write it now, while the run's own home still stands.
     UserDefaults::standard().flush();

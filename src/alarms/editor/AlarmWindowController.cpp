@@ -26,6 +26,7 @@
 #include "ui/controls/views/FilledView.h"
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/windows/Storyboard.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -75,7 +76,19 @@ AlarmWindowController *AlarmWindowController::open(QWidget *preferencesWindow)
 {
     if (alarmEditorWindowController)
         return qobject_cast<AlarmWindowController *>(alarmEditorWindowController.data());
-    auto *editor = new AlarmWindowController(preferencesWindow);
+    // The storyboard's scene, so the editor every scene's walk looks at is
+    // the one the user gets; a program that put none in makes it here.
+    AlarmWindowController *editor = nullptr;
+    if (Storyboard::hasScene(QString::fromLatin1(sceneIdentifier))) {
+        QWidget *made = Storyboard::instantiate(QString::fromLatin1(sceneIdentifier), {preferencesWindow, nullptr});
+        editor = qobject_cast<AlarmWindowController *>(made);
+        if (!editor) {
+            delete made;
+            return nullptr;
+        }
+    } else {
+        editor = new AlarmWindowController(preferencesWindow);
+    }
     editor->show();
     // Over the middle of the preferences, content on content: the frames
     // the window manager adds are alike. Asked for once shown, as the window

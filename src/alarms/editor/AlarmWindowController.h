@@ -33,8 +33,13 @@ public:
     static constexpr int pagesTop = 130;
     static constexpr int windowHeight = 450;
 
+    // The storyboard's identifier of the editor's scene.
+    static constexpr const char *sceneIdentifier = "alarmEditor";
+
     // Opens the editor for isEditingAlarm / editingAlarmUuid centred over the
-    // preferences window, unless one is open already; returns it.
+    // preferences window, unless one is open already; returns it. It is made
+    // by the storyboard's scene (the preferences window its owner) where
+    // there is one; null when that scene makes something else.
     static AlarmWindowController *open(QWidget *preferencesWindow);
 
     explicit AlarmWindowController(QWidget *preferencesWindow = nullptr);

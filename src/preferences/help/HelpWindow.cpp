@@ -3,6 +3,7 @@
 #include "preferences/help/HelpViewController.h"
 #include "ui/EscapeCloses.h"
 #include "ui/windows/AppWindows.h"
+#include "ui/windows/Storyboard.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -25,13 +26,26 @@ HelpWindow::HelpWindow(QWidget *content, QWidget *parent)
     EscapeCloses::install(this, [this] { close(); });
 }
 
+HelpWindow *HelpWindow::make()
+{
+    auto *window = new HelpWindow(new HelpViewController);
+    window->setWindowTitle(QStringLiteral("Tempelo PRO - User guide"));
+    window->setGeometry(50, 50, 1080, 800);
+    return window;
+}
+
 HelpWindow *HelpWindow::showHelpWindow()
 {
     QPointer<QWidget> &stored = helpWindowController();
     if (!stored) {
-        auto *window = new HelpWindow(new HelpViewController);
-        window->setWindowTitle(QStringLiteral("Tempelo PRO - User guide"));
-        window->setGeometry(50, 50, 1080, 800);
+        // The storyboard's scene, so the window every scene's walk looks at
+        // is the one the user gets; a program that put none in makes it here.
+        const QString scene = QString::fromLatin1(sceneIdentifier);
+        QWidget *window = Storyboard::hasScene(scene) ? Storyboard::instantiate(scene) : make();
+        if (!qobject_cast<HelpWindow *>(window)) {
+            delete window;
+            return nullptr;
+        }
         window->show();
         stored = window;
         // Kept for the life of the program, reused by every later request.

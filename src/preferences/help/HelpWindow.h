@@ -12,8 +12,14 @@ public:
     // Takes `content` as its child.
     explicit HelpWindow(QWidget *content, QWidget *parent = nullptr);
 
+    // The storyboard's identifier of the window's scene.
+    static constexpr const char *sceneIdentifier = "helpWindow";
+    // A new window around a new HelpViewController, not shown yet.
+    static HelpWindow *make();
+
     // Opens the guide (the help menu and the settings page both come here):
-    // makes the window with a new HelpViewController the first time, then
-    // centres it and brings it to the front.
+    // makes the window the first time (by the storyboard's scene where there
+    // is one; null when that makes something else), then centres it and
+    // brings it to the front.
     static HelpWindow *showHelpWindow();
 };

@@ -3,9 +3,9 @@
 #include <QHash>
 
 namespace {
-QHash<QString, Storyboard::Maker> &scenes()
+QHash<QString, Storyboard::InputMaker> &scenes()
 {
-    static QHash<QString, Storyboard::Maker> table;
+    static QHash<QString, Storyboard::InputMaker> table;
     return table;
 }
 
@@ -17,6 +17,14 @@ QStringList &order()
 } // namespace
 
 void Storyboard::registerScene(const QString &identifier, Maker maker)
+{
+    InputMaker taking;
+    if (maker)
+        taking = [maker = std::move(maker)](const Input &) { return maker(); };
+    registerScene(identifier, std::move(taking));
+}
+
+void Storyboard::registerScene(const QString &identifier, InputMaker maker)
 {
     if (!scenes().contains(identifier))
         order().append(identifier);
@@ -33,8 +41,13 @@ bool Storyboard::hasScene(const QString &identifier)
     return scenes().contains(identifier);
 }
 
-QWidget *Storyboard::instantiate(const QString &identifier)
+QWidget *Storyboard::instantiate(const QString &identifier, const Input &input)
 {
     const auto it = scenes().constFind(identifier);
-    return it == scenes().cend() || !*it ? nullptr : (*it)();
+    return it == scenes().cend() || !*it ? nullptr : (*it)(input);
+}
+
+QWidget *Storyboard::instantiate(const QString &identifier)
+{
+    return instantiate(identifier, Input());
 }
