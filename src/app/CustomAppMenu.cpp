@@ -198,6 +198,7 @@ void CustomAppMenu::viewWillAppear()
     m_panel->setBackgroundColor(popoverBackgroundColor());
     m_panel->update();
     showLockState();
+    showDesktopClocksState();
     highlightLevel(captionForLevel(clockWindowLevel(currentClockWindowController())));
 }
 
@@ -221,6 +222,21 @@ void CustomAppMenu::showLockState()
 {
     m_lockOrUnlockLabel->setText(lockCaption(clockIsAnchored));
     m_lockOrUnlockIcon->setType(clockIsAnchored ? lockedPadlock : unlockedPadlock);
+}
+
+void CustomAppMenu::showDesktopClocksState()
+{
+    // With no desktop world clock the row has nothing to reach: switched
+    // off, read as such, and passed by the arrows as every switched-off row.
+    const bool reachable = WorldClockDesktopController::hasClockToReach();
+    CustomMenuItem *desktopClocks = row(QStringLiteral("desktopClocksRow"));
+    if (desktopClocks->hasFocus() && !reachable)
+        desktopClocks->clearFocus();
+    desktopClocks->setEnabled(reachable);
+    const QColor ink = Ink::on(popoverBackgroundColor(), m_labelColor, Ink::Kind::Text,
+                               reachable ? Ink::State::Normal : Ink::State::SwitchedOff);
+    for (QLabel *label : desktopClocks->findChildren<QLabel *>())
+        setTextColor(label, ink);
 }
 
 void CustomAppMenu::openPreferencesWindow()

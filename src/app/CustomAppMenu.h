@@ -12,7 +12,8 @@ class FilledView;
 // by a right click on the clock): open the preferences, put the clock window
 // above, among or behind the other windows, centre it, lock its place, give
 // the keyboard to a desktop world clock (the row names the keys that do it
-// from any window), open the product page, quit. The caption of the level in
+// from any window, and is switched off while there is none), open the
+// product page, quit. The caption of the level in
 // force is coloured; the lock row reads what a click would do. The keyboard
 // drives it as a menu; it opens unlit unless opened by a key, and Up or Down
 // then lights an end.
@@ -67,6 +68,7 @@ private:
     void arrangeClock(qint64 level);
     void highlightLevel(LevelCaption caption);
     void showLockState();
+    void showDesktopClocksState();
 
     FilledView *m_panel = nullptr;
     QLabel *m_lockOrUnlockLabel = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QSize>
 
 // The "did you know?" panel that slides into the preferences window. The
 // preferences window offers one a few seconds after it opens, until a tip
@@ -14,8 +16,9 @@ public:
     // Shows a tip three seconds from now when the settings ask for tips and
     // none has been shown in this run.
     void offerTip();
-    // Slides the tip panel in at the lower right of the preferences window;
-    // nothing while there is no preferences window.
+    // Slides the tip panel in at the lower right of the preferences window,
+    // or at another corner where it hides no control of the page; nothing
+    // while there is no preferences window.
     void showTip();
 
     // How long after the preferences window opens a tip is offered.
@@ -24,6 +27,8 @@ public:
     static bool infoTipWasShown() { return infoTipShown; }
 
 private:
+    static QPoint restingPlace(const QWidget *content, const QWidget *tip, const QSize &tipSize);
+
     int m_offerDelayMs = 3000;
 
     // Program-wide: a second delegate in the same run offers no new tip.

@@ -5,6 +5,7 @@
 #include "ui/buttons/AddButton.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/views/FilledView.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/KeyboardCover.h"
 #include "worldclock/AddNewClockFilledView.h"
@@ -240,16 +241,14 @@ void AddNewClockController::showEvent(QShowEvent *event)
     m_errorLabel->hide();
     m_search.allCityes.clear();
     reloadTable();
+    // The panel colour at 88 % as it looks over the bare page, opaque: the
+    // rows are read here, and nothing of the page beneath (its placeholder,
+    // the grid's clocks) may show through them.
     QColor background = InterfaceColors::preferencesRightPanelsBackground();
     background.setAlphaF(0.88f);
-    m_backgroundView->setBackgroundColor(background);
+    const QColor ground = composedOver(background, Ink::groundUnder(parentWidget()));
+    m_backgroundView->setBackgroundColor(ground);
     m_backgroundView->update();
-    // What the sheet lies on: the page, and its placeholder's dimmed panel
-    // while that shows. The texts, and the buttons' rings, read on the whole.
-    QColor beneath = InterfaceColors::preferencesCenterBackground();
-    if (WorldClockViewController *page = delegate(); page && page->noWorldClocksAdded()->isVisible())
-        beneath = composedOver(page->noWorldClocksAdded()->backgroundColor(), beneath);
-    const QColor ground = composedOver(background, beneath);
     setProperty("interfaceGround", ground);
     m_addButton->setFocusGround(ground);
     m_cancelButton->setFocusGround(ground);

@@ -1,8 +1,7 @@
 #include "worldclock/UnifiedDifferenceLabelsInfo.h"
 
 #include "platform/NotificationCenter.h"
-#include "core/ColorHelpers.h"
-#include "ui/buttons/ButtonSupport.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
 UnifiedDifferenceLabelsInfo::UnifiedDifferenceLabelsInfo(QWidget *parent) : UnifiedDifferenceLabelsInfo(QString(), parent)
@@ -44,10 +43,9 @@ void UnifiedDifferenceLabelsInfo::updateColor()
 
 void UnifiedDifferenceLabelsInfo::applyColorAndAlignment()
 {
-    // The style's colour where it reads on the converter, else its hue made
-    // darker or lighter until it does.
-    const QColor color =
-        readableTextColor(InterfaceColors::worldClockDifferencesLabelsColor(), ButtonSupport::groundUnder(this));
+    // The style's colour where it reads on the converter with room for a
+    // screenshot's rounding, else its hue made darker or lighter until it does.
+    const QColor color = Ink::of(this, InterfaceColors::worldClockDifferencesLabelsColor());
     if (palette().color(QPalette::WindowText) != color) {
         QPalette p = palette();
         p.setColor(QPalette::WindowText, color);

@@ -1,5 +1,6 @@
 #include "worldclock/WorldClockConverterBackgroundView.h"
 
+#include "core/ColorHelpers.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QMouseEvent>
@@ -10,7 +11,7 @@ QColor WorldClockConverterBackgroundView::fill()
 {
     QColor fill = InterfaceColors::preferencesRightPanelsBackground();
     fill.setAlphaF(float(backgroundAlpha));
-    return fill;
+    return composedOver(fill, InterfaceColors::preferencesCenterBackground());
 }
 
 void WorldClockConverterBackgroundView::paintEvent(QPaintEvent *event)

@@ -3,8 +3,9 @@
 #include <QWidget>
 
 // The backdrop of the time converter: the preferences panel colour at 88 %
-// over whatever the converter slides across. Clicks on it stop here, so
-// nothing below the converter reacts while it is open.
+// as it looks over the preferences window's main area, opaque, so nothing of
+// the page the converter slides across shows through its rows. Clicks on it
+// stop here, so nothing below the converter reacts while it is open.
 class WorldClockConverterBackgroundView : public QWidget
 {
     Q_OBJECT

@@ -234,9 +234,10 @@ QKeySequence WorldClockDesktopController::nextClockKeys()
     return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D);
 }
 
-bool WorldClockDesktopController::giveKeyboardToNextClock()
+// The clocks the keys go round: never one fading out, it is no longer the
+// user's.
+static QList<TransparentWorldClockWindow *> reachableClocks()
 {
-    // Never one fading out: it is no longer the user's.
     QList<TransparentWorldClockWindow *> clocks;
     for (TransparentWorldClockWindow *w : liveWindows()) {
         const bool leaving = std::any_of(state().leaving.cbegin(), state().leaving.cend(),
@@ -244,6 +245,17 @@ bool WorldClockDesktopController::giveKeyboardToNextClock()
         if (!leaving && w->isVisible())
             clocks.append(w);
     }
+    return clocks;
+}
+
+bool WorldClockDesktopController::hasClockToReach()
+{
+    return !reachableClocks().isEmpty();
+}
+
+bool WorldClockDesktopController::giveKeyboardToNextClock()
+{
+    const QList<TransparentWorldClockWindow *> clocks = reachableClocks();
     if (clocks.isEmpty())
         return false;
     const qsizetype at = clocks.indexOf(qobject_cast<TransparentWorldClockWindow *>(QApplication::activeWindow()));

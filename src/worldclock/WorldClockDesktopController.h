@@ -66,6 +66,8 @@ public:
     // is none to go to.
     static QKeySequence nextClockKeys();
     static bool giveKeyboardToNextClock();
+    // Whether those keys have a clock to go to: one shown, not fading out.
+    static bool hasClockToReach();
 
     // Closes every window at once (tests, quit).
     static void closeAll();

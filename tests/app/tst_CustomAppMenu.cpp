@@ -19,6 +19,8 @@
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/WindowPlacement.h"
+#include "worldclock/ClockInfo.h"
+#include "worldclock/WorldClockDesktopController.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -323,11 +325,50 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, anchored);
         openMenu(true);
-        type({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
+        // Quit, Rate, then past the desktop clocks' row, switched off with
+        // no desktop clock, to the lock.
+        type({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
         QCOMPARE(litRows(), QStringList{"lockRow"});
         type({key});
         QVERIFY(!statusMenuPopover().isShown());
         QCOMPARE(clockIsAnchored, anchored);
+    }
+
+    // The desktop clocks' row acts only while there is a desktop clock to
+    // go to: without one it is switched off, the arrows pass it by as any
+    // switched-off row, and its caption still reads as switched off.
+    void desktopClocksRowOnlyWithAClock_data()
+    {
+        QTest::addColumn<bool>("clockOnDesktop");
+        QTest::addColumn<QString>("litAfterThreeUps");
+        QTest::newRow("no desktop clock") << false << "lockRow";
+        QTest::newRow("a desktop clock") << true << "desktopClocksRow";
+    }
+    void desktopClocksRowOnlyWithAClock()
+    {
+        QFETCH(bool, clockOnDesktop);
+        QFETCH(QString, litAfterThreeUps);
+        auto closeClocks = qScopeGuard([] { WorldClockDesktopController::closeAll(); });
+        if (clockOnDesktop)
+            WorldClockDesktopController::addAClockOnDesktopAt(
+                QPoint(300, 300), ClockInfo(QStringLiteral("Oslo"), QStringLiteral("Oslo"),
+                                            QStringLiteral("Europe/Oslo"), 0, 1, 10.75, 59.91));
+        QCOMPARE(WorldClockDesktopController::hasClockToReach(), clockOnDesktop);
+        openMenu(true);
+        CustomMenuItem *row = m_menu->row(QStringLiteral("desktopClocksRow"));
+        QCOMPARE(row->isEnabled(), clockOnDesktop);
+        type({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
+        QCOMPARE(litRows(), QStringList{litAfterThreeUps});
+
+        QImage picture(m_menu->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::black);
+        m_menu->render(&picture);
+        for (const QLabel *label : row->findChildren<QLabel *>()) {
+            const double contrast =
+                tempelo_test::contrastIn(picture, QRect(label->mapTo(m_menu, QPoint(0, 0)), label->size()));
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("\"%1\" %2 : 1").arg(label->text()).arg(contrast)));
+        }
+        statusMenuPopover().close();
     }
 
     // The "Clock window" heading is quieter than the rows but reads at

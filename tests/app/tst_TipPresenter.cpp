@@ -8,6 +8,9 @@
 #include "preferences/onboarding/InfoTipsViewController.h"
 #include "ui/windows/AppWindows.h"
 
+#include <QPropertyAnimation>
+#include <QPushButton>
+
 namespace tst_TipPresenter {
 
 // The "shown once" flag lasts the run, so the cases run in this order.
@@ -72,6 +75,34 @@ private slots:
         another.offerTip();
         QTest::qWait(100);
         QCOMPARE(panels(), 1);
+    }
+
+    // A control in the lower right (the Alarms page's Edit) stays in sight:
+    // the tip rests at another corner, still wholly in the window.
+    void hidesNoControlOfThePage()
+    {
+        QWidget page;
+        page.resize(900, 600);
+        auto *edit = new QPushButton(QStringLiteral("Edit"), &page);
+        edit->setGeometry(page.width() - 90, page.height() - 40, 70, 26);
+        page.show();
+        preferencesWindowController() = &page;
+        TipPresenter tips;
+        tips.showTip();
+        auto *panel = page.findChild<InfoTipsViewController *>();
+        QVERIFY(panel);
+        const auto sliding = [panel] {
+            for (const QPropertyAnimation *a : panel->findChildren<QPropertyAnimation *>())
+                if (a->propertyName() == "pos")
+                    return true;
+            return false;
+        };
+        // However slow the machine, until the slide is over.
+        QTRY_VERIFY_WITH_TIMEOUT(!sliding(), 60000);
+        QVERIFY(page.rect().contains(panel->geometry()));
+        QVERIFY2(!panel->geometry().intersects(edit->geometry()),
+                 qPrintable(QStringLiteral("tip at %1,%2").arg(panel->x()).arg(panel->y())));
+        preferencesWindowController() = m_preferences;
     }
 };
 

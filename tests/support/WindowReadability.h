@@ -15,6 +15,7 @@
 #include "ui/buttons/PopButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/buttons/SwitchButton.h"
 #include "ui/controls/navigation/SegmentedViewCell.h"
 #include "ui/controls/sliders/DoubleSlider.h"
 #include "ui/controls/text/ElidedLabel.h"
@@ -193,6 +194,15 @@ inline void measureTexts(QWidget *window, const QImage &picture, QWidget *root, 
         } else if (qobject_cast<PopButton *>(w) || qobject_cast<SegmentedViewCell *>(w)
                    || qobject_cast<NavigationButton *>(w) || qobject_cast<PopUpBorderedButton *>(w)) {
             area = whole;
+        } else if (qobject_cast<SwitchButton *>(w)) {
+            // The track, what fills most of the switch, on the ground beside it.
+            const QRect beside(whole.left() - 3, whole.top(), 2, whole.height());
+            if (picture.rect().contains(inPicture(beside, picture)))
+                found.add(nameOf(w),
+                          contrastRatio(commonestColour(picture, inPicture(whole.adjusted(3, 3, -3, -3), picture)),
+                                        commonestColour(picture, inPicture(beside, picture))),
+                          markContrast);
+            continue;
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             if (button->text().isEmpty())
                 continue;

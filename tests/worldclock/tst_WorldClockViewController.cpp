@@ -1,3 +1,4 @@
+#include "CitiesFixture.h"
 #include "KeyboardSteps.h"
 #include "TestMain.h"
 #include "ThemeResource.h"
@@ -16,9 +17,13 @@
 #include "ui/controls/views/FilledView.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
+#include "worldclock/AddNewClockController.h"
+#include "worldclock/AddNewClockFilledView.h"
+#include "worldclock/CityTable.h"
 #include "worldclock/ClockCollection.h"
 #include "worldclock/ClockFace.h"
 #include "worldclock/DesktopWorldClockInfo.h"
+#include "worldclock/WorldClockConverterController.h"
 #include "worldclock/WorldClockPopoverInfoController.h"
 #include "worldclock/WorldClockPreferencesController.h"
 #include "worldclock/WorldClockDesktopController.h"
@@ -27,8 +32,10 @@
 #include <QAbstractButton>
 #include <QHash>
 #include <QLabel>
+#include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -96,6 +103,66 @@ private slots:
         QVERIFY(page.noWorldClocksAdded()->isHidden());
         page.worldClockCollection()->removeClock(first.identifier);
         QVERIFY(page.noWorldClocksAdded()->isVisible());
+    }
+
+    // Nothing of the page shows through a sheet where its rows are read:
+    // over the placeholder, the add-clock sheet and the converter look just
+    // as they do over the page without it.
+    void sheetsHideThePlaceholder_data()
+    {
+        QTest::addColumn<bool>("converter");
+        QTest::newRow("add-clock sheet") << false;
+        QTest::newRow("time converter") << true;
+    }
+    void sheetsHideThePlaceholder()
+    {
+        QFETCH(bool, converter);
+        // The field's caret shows steadily, so two pictures differ only by
+        // what lies beneath.
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        auto restoreFlash = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+        CityTable::setAllCitiesList(cities_fixture::cities());
+        WorldClockViewController page;
+        // Low enough for the placeholder's words to lie across the rows.
+        page.resize(900, 420);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QWidget *placeholder = page.noWorldClocksAdded();
+        QVERIFY(placeholder->isVisible());
+        QRect sheet;
+        qreal corner = 0;
+        if (converter) {
+            WorldClockConverterController *view = WorldClockConverterController::openOver(&page);
+            QVERIFY(view);
+            QTRY_COMPARE_WITH_TIMEOUT(view->pos(), QPoint(0, 0), 60000);
+            sheet = view->geometry();
+        } else {
+            AddNewClockController *view = AddNewClockController::open(&page);
+            QVERIFY(view);
+            QTRY_VERIFY_WITH_TIMEOUT(view->citiesLoaded(), 60000);
+            // Three rows: Santiago, San José, San Francisco.
+            QTest::keyClicks(view->searchTextField(), QStringLiteral("San"));
+            QCOMPARE(view->allCityes().size(), 3);
+            sheet = QRect(view->backgroundView()->mapTo(&page, QPoint(0, 0)), view->backgroundView()->size());
+            corner = view->backgroundView()->cornerRadius();
+        }
+        // The placeholder's text lies beneath the sheet.
+        const QLabel *words = placeholder->findChild<QLabel *>();
+        QVERIFY(words);
+        const QRect text(words->mapTo(&page, QPoint(0, 0)), words->size());
+        QVERIFY2(sheet.intersects(text), "the sheet does not lie over the placeholder's text");
+        const QImage over = page.grab().toImage();
+        placeholder->hide();
+        const QImage bare = page.grab().toImage();
+        // Within the sheet's shape, clear of its smoothed edge.
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(sheet).adjusted(1, 1, -1, -1), corner, corner);
+        int shown = 0;
+        for (int y = sheet.top(); y <= sheet.bottom(); ++y)
+            for (int x = sheet.left(); x <= sheet.right(); ++x)
+                shown += shape.contains(QPointF(x + 0.5, y + 0.5)) && over.pixel(x, y) != bare.pixel(x, y);
+        QVERIFY2(shown == 0, qPrintable(QStringLiteral("%1 pixels of the placeholder show through").arg(shown)));
     }
 
     // A clock standing on the desktop is a world clock too: the placeholder

@@ -33,10 +33,8 @@
 
 namespace {
 
-// The welcome pages' accent and switch colours, so the wizard reads as one
-// of them.
+// The welcome pages' accent, so the wizard reads as one of them.
 const QColor accent(255, 85, 0, 230);
-const QColor switchOn = QColor::fromRgbF(0.0f, 0.698f, 1.0f, 1.0f);
 
 // White, wrapping text as on the welcome pages.
 QLabel *pageText(const QString &text, int pixelSize, bool bold, QWidget *parent)
@@ -290,10 +288,22 @@ QWidget *BreakTimeStepByStepSettingsController::makeScheduleStep()
     m_activeDaysSegment->setSigleSlectionMode(false);
     m_activeDaysSegment->setButtonTitles(QStringLiteral("Mo|Tu|We|Th|Fr|Sa|Su"));
     m_activeDaysSegment->setBorderWidth(1);
-    m_activeDaysSegment->setBorderColor(QColor(255, 255, 255, 90));
-    m_activeDaysSegment->setBackgroundColor(QColor(255, 255, 255, 28));
-    m_activeDaysSegment->setSelectionColor(switchOn);
     m_activeDaysSegment->setFixedSize(320, 30);
+    // The style's inks on the wizard's panel: a chosen day's fill stands out
+    // from the panel as a mark, a day not chosen is a faint tint of the
+    // labels' colour, and each title reads on its own fill.
+    Ink::follow(m_activeDaysSegment, [segment = m_activeDaysSegment] {
+        QColor panel = InterfaceColors::preferencesLeftBackground();
+        panel.setAlpha(255);
+        const QColor labels = InterfaceColors::allLabelsColors();
+        const QColor notChosen = ButtonSupport::withAlpha(labels, 0.11);
+        segment->setTextColor(labels);
+        segment->setBackgroundColor(notChosen);
+        segment->setBorderColor(Ink::on(panel, labels, Ink::Kind::Mark));
+        // Read beside a day not chosen, which lies a shade off the panel.
+        segment->setSelectionColor(
+            Ink::on(composedOver(notChosen, panel), InterfaceColors::sketchSelectionColor(), Ink::Kind::Mark));
+    });
 
     m_programBeginLabel = caption(tr("Breaks begin at"), 16, step);
     m_programBeginLabel->setObjectName(QStringLiteral("programBeginLabel"));

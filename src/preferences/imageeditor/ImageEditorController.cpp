@@ -3,6 +3,7 @@
 #include "ui/windows/KeyboardCover.h"
 #include "ui/windows/SlidingSheet.h"
 #include "preferences/imageeditor/ImageEditor.h"
+#include "ui/buttons/BorderedButton.h"
 #include "ui/controls/views/OpaqueView.h"
 
 #include <QPointer>
@@ -41,6 +42,13 @@ ImageEditorController *ImageEditorController::presentIn(QWidget *host, ImageEdit
             return;
         guard->m_imageEditor->setCropType(type);
         guard->m_imageEditor->update();
+        // While it slid in, none of its controls was in sight to take the
+        // keyboard, so the editor itself held it, with no mark. With no
+        // picture yet, choosing one is the first thing to do. Asked of the
+        // window, not of the application: a window not yet active gives
+        // the keyboard to this button when it becomes so.
+        if (guard->window()->focusWidget() == guard)
+            guard->m_imageEditor->selectImageButton()->setFocus(Qt::OtherFocusReason);
     });
     controller->setOverlayView(overlay);
     return controller;

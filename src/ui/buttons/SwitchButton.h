@@ -3,9 +3,10 @@
 #include <QAbstractButton>
 #include <QColor>
 
-// An on/off switch: a rounded track with a round knob that sits right and
-// takes the accent colour while on. Clicks and the space key toggle it; a
-// state set from code sends no click.
+// An on/off switch: a rounded track with a round knob that sits right while
+// on, the track then in the style's selection colour, else in its rings'
+// colour, each inked to read on the ground beneath. Clicks and the space key
+// toggle it; a state set from code sends no click.
 class SwitchButton : public QAbstractButton
 {
     Q_OBJECT

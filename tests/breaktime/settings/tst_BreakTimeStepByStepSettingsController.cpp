@@ -1,6 +1,8 @@
 #include "FakeOneShots.h"
 #include "FileFixtures.h"
 #include "TestMain.h"
+#include "TextContrast.h"
+#include "ThemeResource.h"
 
 #include "breaktime/BreakTimeMechanism.h"
 #include "breaktime/BreakTimeOptions.h"
@@ -13,9 +15,12 @@
 #include "ui/buttons/LightButtonStandard.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/navigation/SegmentedView.h"
+#include "ui/controls/navigation/SegmentedViewCell.h"
 #include "ui/controls/sliders/Slider.h"
 #include "ui/controls/steppers/StepperView.h"
 #include "ui/controls/text/UnifiedTextField.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/theme/InterfaceThemes.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -94,6 +99,7 @@ class TestBreakTimeStepByStepSettingsController : public QObject
 private slots:
     void initTestCase()
     {
+        initThemeResource();
         UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/wizard.json"));
         registerDefaultSettings();
         // Installed applications come from these entries only.
@@ -109,6 +115,7 @@ private slots:
 
     void init()
     {
+        InterfaceColors::restoreDefaults();
         store().removePersistentDomain();
         BreakTimeOptions::loadBreakTimeOptions();
     }
@@ -405,6 +412,55 @@ private slots:
         QVERIFY(wizard.timeBetweenBrakesSlider()->isEnabled());
         wizard.keepEnabledBreakTimeAlwaysButton()->click();
         QVERIFY(allEnabled(true));
+    }
+
+    // The days on the schedule step, in every style: a chosen day's fill
+    // stands out from the wizard's panel and from a day not chosen as a mark
+    // does (3 : 1), and every day's title reads on its own fill (4.5 : 1).
+    void daySegmentsRead_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char *style : {"Daylight", "Default", "Midnight"})
+            QTest::newRow(style) << QString::fromLatin1(style);
+    }
+    void daySegmentsRead()
+    {
+        QFETCH(QString, style);
+        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
+        Wizard wizard;
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        for (int i = 0; i < 2; ++i)
+            emit wizard.nextButton(i)->actionSent();
+        SegmentedView *days = wizard.activeDaysSegment();
+        QVERIFY(days->isVisible());
+        // Mo to Fr chosen, Sa and Su not; each fill at the end of its fade.
+        const QList<SegmentedViewCell *> cells = days->cellsInOrder();
+        QCOMPARE(cells.size(), 7);
+        QImage picture;
+        const auto settled = [&] {
+            const QImage before = wizard.grab().toImage();
+            QTest::qWait(50);
+            picture = wizard.grab().toImage();
+            return picture == before;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
+        const QRect whole(days->mapTo(&wizard, QPoint(0, 0)), days->size());
+        const QColor panel = picture.pixelColor(whole.left() - 6, whole.center().y());
+        const QColor notChosen = tempelo_test::commonestColour(
+            picture, QRect(cells.last()->mapTo(&wizard, QPoint(0, 0)), cells.last()->size()));
+        for (SegmentedViewCell *cell : cells) {
+            const QRect area(cell->mapTo(&wizard, QPoint(0, 0)), cell->size());
+            const QColor fill = tempelo_test::commonestColour(picture, area);
+            const QString where =
+                QStringLiteral("%1 %2 on %3").arg(cell->title(), fill.name(QColor::HexRgb), panel.name(QColor::HexRgb));
+            QCOMPARE(cell->isSelected(), cell->title() != QLatin1String("Sa") && cell->title() != QLatin1String("Su"));
+            QVERIFY2(tempelo_test::contrastIn(picture, area) >= 4.5, qPrintable(where + QStringLiteral(": title")));
+            if (cell->isSelected()) {
+                QVERIFY2(contrastRatio(fill, panel) >= 3.0, qPrintable(where));
+                QVERIFY2(contrastRatio(fill, notChosen) >= 3.0, qPrintable(where + QStringLiteral(" beside a day not chosen")));
+            }
+        }
     }
 };
 

@@ -4,10 +4,12 @@
 #include "preferences/imageeditor/ImageEditorController.h"
 #include "preferences/imageeditor/ImageEditor.h"
 #include "ui/buttons/BorderedButton.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/controls/views/OpaqueView.h"
 #include "ui/windows/AppWindows.h"
 
 #include <QPointer>
+#include <QPushButton>
 
 namespace tst_ImageEditorController {
 
@@ -43,6 +45,31 @@ private slots:
         QTRY_COMPARE(controller->imageEditor()->cropType(), ImageEditorCropType::fantasyMinutesSeconds);
         QCOMPARE(controller->pos(), QPoint((host.width() - controller->width()) / 2, 12));
         QCOMPARE(controller->imageEditor()->delegate(), static_cast<ImageEditorDelegate *>(controller.data()));
+    }
+
+    // With no picture yet, the crop frame and the zoom have nothing to act
+    // on: once the editor has come to rest, the keyboard is on "Select
+    // image…", its mark in sight. Waits for the arrival itself (the crop
+    // type comes with it), however slow the machine.
+    void opensWithTheFocusOnSelectImage()
+    {
+        QWidget host;
+        host.resize(900, 640);
+        auto *opener = new QPushButton(QStringLiteral("Open"), &host);
+        host.show();
+        host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        opener->setFocus();
+        QPointer<ImageEditorController> controller = ImageEditorController::presentIn(&host, ImageEditorCropType::bend);
+        QVERIFY(controller);
+        QTRY_COMPARE_WITH_TIMEOUT(controller->imageEditor()->cropType(), ImageEditorCropType::bend, 60000);
+        QCOMPARE(controller->pos(), QPoint((host.width() - controller->width()) / 2, 12));
+        BorderedButton *select = controller->imageEditor()->selectImageButton();
+        QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() == select,
+                                  QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                              : "nothing",
+                                  60000);
+        QVERIFY(FocusMark::isSeen(select));
     }
 
     void presentWithoutHostShowsNothing()

@@ -37,7 +37,8 @@ void RoundColorWell::paintEvent(QPaintEvent *)
     p.drawEllipse(well.adjusted(3.5, 3.5, -3.5, -3.5));
     // The mark lies within the border, over the page showing between it and
     // the swatch, and reads there and on the swatch: over the border it would
-    // fade into a mid-grey border on a dark page.
+    // fade into a mid-grey border on a dark page. The page is the ground the
+    // well stands on, a panel's as well as the main area's.
     const QRectF within = well.adjusted(2.0, 2.0, -2.0, -2.0);
-    FocusMark::drawIfFocused(p, this, within.width() / 2, within, {QColor(), color()});
+    FocusMark::drawIfFocused(p, this, within.width() / 2, within, {ground, color()});
 }

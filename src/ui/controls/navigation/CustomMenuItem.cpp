@@ -152,7 +152,8 @@ void CustomMenuItem::paintEvent(QPaintEvent *)
 void CustomMenuItem::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
-    if (PointerRest::holds(this))
+    // Qt sends the pointer's coming to a switched-off row too: it stays unlit.
+    if (PointerRest::holds(this) || !isEnabled())
         return;
     KeyboardRows::followPointer(this);
     mouseEntered();

@@ -4,6 +4,7 @@
 #include "ui/buttons/AnimatedValue.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QKeyEvent>
@@ -64,10 +65,13 @@ void SegmentedViewCell::paintEvent(QPaintEvent *)
     // reads there, in its own colour where it can.
     const QColor page = ButtonSupport::groundUnder(this);
     const QColor under = m_focusGround.isValid() ? composedOver(m_focusGround, page) : page;
-    p.setPen(readableTextColor(m_labelColor, composedOver(m_background->color(), under)));
+    const QColor fill = composedOver(m_background->color(), under);
+    p.setPen(Ink::on(fill, m_labelColor));
     const qreal h = height();
     p.drawText(QRectF(0, (h - 22) / 2 + 2, width(), 20), Qt::AlignCenter, m_title);
-    FocusMark::drawIfFocused(p, this, 4, {}, {m_focusGround, composedOver(m_background->color(), under)});
+    // The ring lies wholly on the segment's own fill, a chosen one's too,
+    // inside the outline the row may draw round its segments.
+    FocusMark::drawIfFocused(p, this, 3, QRectF(rect()).adjusted(1, 1, -1, -1), {fill, {}});
 }
 
 void SegmentedViewCell::mousePressEvent(QMouseEvent *event)
