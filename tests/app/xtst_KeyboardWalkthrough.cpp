@@ -24,6 +24,7 @@
 #include "preferences/settings/SettingsViewController.h"
 #include "storage/ObjectDatabase.h"
 #include "ui/buttons/AddButton.h"
+#include "ui/buttons/LightButton.h"
 #include "ui/buttons/NavigationButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/buttons/SampleTextButton.h"
@@ -38,6 +39,7 @@
 
 #include <QAbstractSpinBox>
 #include <QColorDialog>
+#include <QLabel>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QScrollArea>
