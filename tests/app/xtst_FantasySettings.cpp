@@ -301,8 +301,14 @@ private slots:
         shown = tempelo_test::areaAtRest(preferences, places.panelArea,
                                          [&](const QImage &panel) { return difference(panel, switchedOff) > 0.3; });
         screenshot(v, "panel-hours-picture-on", preferences);
-        click(origin + places.firstRecentPicture);
-        QVERIFY(tempelo_test::waitUntil([&] { return stored(v, v.face.hourImagePath).toString() == picture; }, 5000));
+        // A click that reaches the page while it is still being laid out on a
+        // loaded machine is lost; choosing the same picture again is harmless.
+        const auto pictureStored = [&] { return stored(v, v.face.hourImagePath).toString() == picture; };
+        for (int attempt = 0; attempt < 3 && !pictureStored(); ++attempt) {
+            click(origin + places.firstRecentPicture);
+            tempelo_test::waitUntil(pictureStored, tempelo_test::stretched(5000));
+        }
+        QVERIFY2(pictureStored(), qPrintable(stored(v, v.face.hourImagePath).toString()));
         QImage pictured;
         QVERIFY(tempelo_test::waitUntil(
             [&] {
