@@ -6,13 +6,9 @@
 
 extern "C" {
 #include <flite/flite.h>
-
-cst_voice *register_cmu_us_awb(const char *voxdir);
-cst_voice *register_cmu_us_slt(const char *voxdir);
-cst_voice *register_cmu_us_rms(const char *voxdir);
-cst_voice *register_cmu_us_kal16(const char *voxdir);
-cst_voice *register_cmu_us_kal(const char *voxdir);
 }
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,17 +21,35 @@ cst_voice *register_cmu_us_kal(const char *voxdir);
 namespace {
 
 // The voices the menus have always listed, in their order; the first is the
-// default.
+// default. Each is a library of its own, opened when the voice first speaks:
+// one takes a few megabytes once loaded, and most runs speak with one voice
+// or none.
 struct FliteVoice
 {
     const char *name;
-    cst_voice *(*load)(const char *voxdir);
+    const char *library;
+    const char *registration;
 };
 constexpr FliteVoice kFliteVoices[] = {
-    {"awb", register_cmu_us_awb}, {"slt", register_cmu_us_slt},  {"rms", register_cmu_us_rms},
-    {"kal16", register_cmu_us_kal16}, {"kal", register_cmu_us_kal},
+    {"awb", "libflite_cmu_us_awb.so.1", "register_cmu_us_awb"},
+    {"slt", "libflite_cmu_us_slt.so.1", "register_cmu_us_slt"},
+    {"rms", "libflite_cmu_us_rms.so.1", "register_cmu_us_rms"},
+    {"kal16", "libflite_cmu_us_kal16.so.1", "register_cmu_us_kal16"},
+    {"kal", "libflite_cmu_us_kal.so.1", "register_cmu_us_kal"},
 };
 constexpr int kFliteVoiceCount = int(std::size(kFliteVoices));
+
+// The voice's library opened and its voice made; null when either fails.
+// The library stays open for the program's life, as the voice does.
+cst_voice *loadVoice(const FliteVoice &voice)
+{
+    void *library = dlopen(voice.library, RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return nullptr;
+    using Registration = cst_voice *(*)(const char *voxdir);
+    const auto registration = reinterpret_cast<Registration>(dlsym(library, voice.registration));
+    return registration ? registration(nullptr) : nullptr;
+}
 
 std::atomic_int g_enginesStarted{0};
 
@@ -117,7 +131,7 @@ struct SpeechSynthesis::Worker
     cst_voice *voice(int index)
     {
         if (!voices[index]) {
-            voices[index] = kFliteVoices[index].load(nullptr);
+            voices[index] = loadVoice(kFliteVoices[index]);
             if (!voices[index])
                 return nullptr;
             // Pieces stream out as they are made, so a long line starts at

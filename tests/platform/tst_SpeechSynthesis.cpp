@@ -6,6 +6,8 @@
 #include "platform/SpeechUtterance.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -36,6 +38,20 @@ std::vector<float> playThrough(SpeechSource &source, int timeoutMs = 30000)
     return all;
 }
 
+// The flite voices whose libraries this process has mapped.
+QStringList loadedVoices()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("unreadable")};
+    static const QRegularExpression voice(QStringLiteral("libflite_cmu_us_(\\w+)\\.so"));
+    QStringList found;
+    for (const QByteArray &line : maps.readAll().split('\n'))
+        if (const QRegularExpressionMatch m = voice.match(QString::fromUtf8(line)); m.hasMatch() && !found.contains(m.captured(1)))
+            found << m.captured(1);
+    return found;
+}
+
 double rms(const std::vector<float> &frames)
 {
     double sum = 0;
@@ -52,6 +68,21 @@ class TestSpeechSynthesis : public QObject
     Q_OBJECT
 
 private slots:
+    // Nothing of a voice is in memory until it speaks, and then that voice
+    // alone: each voice's library holds megabytes once loaded. First here,
+    // before another case has spoken.
+    void aVoiceLoadsWhenItFirstSpeaks()
+    {
+        if (SpeechSynthesis::enginesStarted() > 0)
+            QSKIP("this process has spoken already");
+        QCOMPARE(loadedVoices(), QStringList());
+        const std::shared_ptr<SpeechUtterance> heard = SpeechSynthesis::instance().speak(
+            QStringLiteral("Anna has apples."), QStringLiteral("slt"), 160);
+        QVERIFY(heard->waitUntilSettled(30000));
+        QCOMPARE(heard->state(), SpeechUtterance::State::Done);
+        QCOMPARE(loadedVoices(), QStringList{"slt"});
+    }
+
     // The voice menus keep the names they showed before, the default first,
     // and each of them speaks; a name flite lacks ("Alex", the hourly
     // quote's) and no name speak with the default voice.

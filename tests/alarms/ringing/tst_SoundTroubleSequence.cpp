@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace tst_SoundTroubleSequence {
@@ -36,10 +37,11 @@ private:
 };
 
 // Rings, snoozes, stops, previews, speech, a server killed and one frozen,
-// in a seeded random order for a minute, through the real engine
-// into a sound server of the test's own; then the quit. Every step returns
-// at once whatever the server does, nothing crashes (the suite runs it under
-// the address sanitizer too), and the quit ends the sound in bounded time.
+// in a seeded random order for a minute (SEQUENCE_SECONDS makes it longer:
+// the sanitized suite runs three), through the real engine into a sound
+// server of the test's own; then the quit. Every step returns at once
+// whatever the server does, nothing crashes (the suite runs it under the
+// address sanitizer too), and the quit ends the sound in bounded time.
 class TestSoundTroubleSequence : public QObject
 {
     Q_OBJECT
@@ -72,7 +74,8 @@ private slots:
             QVERIFY(PulseNullSink::writeTone(sounds[i], QList<double>{0.7, 3.0, 75.0}[i]));
         const quint32 seed = qEnvironmentVariableIsSet("SEQUENCE_SEED") ? quint32(qEnvironmentVariableIntValue("SEQUENCE_SEED"))
                                                                         : quint32(QDateTime::currentMSecsSinceEpoch());
-        qInfo() << "seed" << seed << "(SEQUENCE_SEED repeats it)";
+        const qint64 runMs = 1000LL * std::max(qEnvironmentVariableIntValue("SEQUENCE_SECONDS"), 60);
+        qInfo() << "seed" << seed << "(SEQUENCE_SEED repeats it)," << runMs / 1000 << "s";
         QRandomGenerator random(seed);
         std::unique_ptr<RingingAlarm::Player> preview;
         // A failure leaves no ringing behind for the fixture's end.
@@ -88,7 +91,7 @@ private slots:
         run.start();
         qint64 slowest = 0;
         int steps = 0;
-        while (run.elapsed() < 60000) {
+        while (run.elapsed() < runMs) {
             const int step = int(random.bounded(9));
             const QList<RingingAlarm *> ringing = RunningAlarms::running();
             RingingAlarm *some = ringing.isEmpty() ? nullptr : ringing[int(random.bounded(int(ringing.size())))];
