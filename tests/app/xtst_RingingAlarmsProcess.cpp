@@ -426,7 +426,10 @@ private slots:
             QCOMPARE(seen, count);
             QCOMPARE(program.state(), QProcess::Running);
         }
-        // A server that stops answering holds none of it up.
+        // A server that stops answering holds none of it up, with many
+        // ringing.
+        if (frozen && !allRinging)
+            QVERIFY(tempelo_test::waitUntil([&] { return rung() >= 20; }, tempelo_test::stretched(20000)));
         if (frozen)
             sink.freeze();
         const auto thaw = qScopeGuard([&] { sink.thaw(); });
