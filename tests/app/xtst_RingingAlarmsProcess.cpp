@@ -67,8 +67,8 @@ private:
 #endif
 
 // Alarms ringing in the real program on an X server, seeded straight into
-// its database for the next whole minute: where no sound server answers, and
-// two hundred at once.
+// its database for the next whole minute (or, its wall clock set ahead, for
+// a full hour): where no sound server answers, and two hundred at once.
 class TestRingingAlarmsProcess : public QObject
 {
     Q_OBJECT
@@ -539,9 +539,11 @@ private slots:
         } else {
             // Stop leaves the window up with Close in its place; the second
             // click closes it. A Stop held by the server would hold the
-            // Close queued behind it until the server thaws.
-            tempelo_test::click(stop);
-            tempelo_test::click(stop);
+            // Close queued behind it until the server thaws. One run of the
+            // tool for both clicks, so that its start is counted once, as
+            // for Snooze.
+            tempelo_test::runTool("xdotool", {"mousemove", QString::number(stop.x()), QString::number(stop.y()), "click",
+                                              "--repeat", "2", "--delay", "30", "1"});
         }
         const bool hid = tempelo_test::waitUntil([&] { return windowsNamed(QStringLiteral("Song")).isEmpty(); },
                                                  tempelo_test::stretched(5000));
@@ -610,7 +612,14 @@ private slots:
             // Spoken in the hour's first minute by the program's clock; a
             // voice still speaking would have dropped it.
             const QByteArray quote = "The hourly quote is spoken at " + hour.toString(QStringLiteral("yyyy-MM-ddTHH:mm")).toUtf8();
-            QVERIFY2(readOn(program, said).contains(quote), "no quote at the full hour");
+            if (!tempelo_test::waitUntil([&] { return readOn(program, said).contains(quote); },
+                                         tempelo_test::stretched(5000))) {
+                QStringList order;
+                for (const QByteArray &line : said.split('\n'))
+                    if (line.contains(" rings at ") || line.contains("quote"))
+                        order << QString::fromUtf8(line.simplified()).section(QLatin1Char(' '), 0, 2);
+                QFAIL(qPrintable(QStringLiteral("no quote at the full hour; in order: ") + order.join(QStringLiteral(", "))));
+            }
             QVERIFY(tempelo_test::waitUntil([&] { return sink.sinkInputCount() >= 1; }, tempelo_test::stretched(5000)));
             int most = 0;
             for (int look = 0; look < 5; ++look) {
