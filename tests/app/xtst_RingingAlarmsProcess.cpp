@@ -585,7 +585,12 @@ private slots:
             int made = 0;
             CHECKED(storeAlarms(QStringLiteral("Eighty"), count, QStringLiteral("Alarm Clock"), hour,
                                 [&](AlarmObject &a, const QDateTime &) {
-                                    // The last few speak first, so speech and sounds mix.
+                                    // Alarms due together ring in the order of their
+                                    // identifiers. The last few speak first, so speech
+                                    // and sounds mix; they come after the quote has
+                                    // begun, since a voice still speaking as the hour
+                                    // strikes drops the hour's quote.
+                                    a.uuid = QStringLiteral("%1-0000-4000-8000-000000000000").arg(made, 8, 16, QLatin1Char('0'));
                                     if (made >= count - spoken) {
                                         a.soundType = 2;
                                         a.voiceMessage = QStringLiteral("Alarm %1 says it is time.").arg(made);
@@ -627,9 +632,11 @@ private slots:
                 QTest::qWait(200);
             }
             const qsizetype quotedAt = said.indexOf(quote);
+            const qsizetype firstSpoken = said.indexOf(QStringLiteral("Alarm Eighty %1 rings at").arg(count - spoken).toUtf8());
             qInfo().noquote() << "round" << round + 1 << ":" << most << "sound streams with" << count << "ringing;"
                               << QString::fromUtf8(said.mid(quotedAt).split('\n').value(0)) << "after"
-                              << said.left(quotedAt).count(" rings at ") << "rings";
+                              << said.left(quotedAt).count(" rings at ") << "rings; the first spoken one after"
+                              << said.left(firstSpoken).count(" rings at ");
             QCOMPARE(most, 1);
             QCOMPARE(program.state(), QProcess::Running);
             qint64 took = 0;
