@@ -580,16 +580,18 @@ private slots:
             QVERIFY(PulseNullSink::writeTone(sounds.filePath(QStringLiteral("tone %1.wav").arg(i)), 2.0 + i / 50.0));
         // An hour of the day, far from any change of the clocks.
         const QDateTime hour(QDate::currentDate().addDays(1), QTime(13, 0));
+        const QString stampFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+        const QRegularExpression ringLine(QStringLiteral("^(\\S+) Alarm Eighty (\\d+) rings at "));
+        int quotedRounds = 0;
         for (int round = 0; round < 5; ++round) {
             QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}, {"ApplicationEnableQuotes", true}}));
             int made = 0;
             CHECKED(storeAlarms(QStringLiteral("Eighty"), count, QStringLiteral("Alarm Clock"), hour,
                                 [&](AlarmObject &a, const QDateTime &) {
-                                    // Alarms due together ring in the order of their
-                                    // identifiers. The last few speak first, so speech
-                                    // and sounds mix; they come after the quote has
-                                    // begun, since a voice still speaking as the hour
-                                    // strikes drops the hour's quote.
+                                    // The last few speak first, so speech and sounds
+                                    // mix. Alarms due together ring about in the order
+                                    // of their identifiers: theirs come last, so that
+                                    // most often the quote begins before them.
                                     a.uuid = QStringLiteral("%1-0000-4000-8000-000000000000").arg(made, 8, 16, QLatin1Char('0'));
                                     if (made >= count - spoken) {
                                         a.soundType = 2;
@@ -604,7 +606,10 @@ private slots:
             QProcess *started = nullptr;
             {
                 const WallClockFrom clock(hour.addMSecs(-lead));
+                // Each line it says carries the moment by its own clock.
+                qputenv("QT_MESSAGE_PATTERN", "%{time " + stampFormat.toUtf8() + "} %{message}");
                 started = &m_programs.start(QProcess::MergedChannels);
+                qunsetenv("QT_MESSAGE_PATTERN");
             }
             QProcess &program = *started;
             QByteArray said;
@@ -614,16 +619,33 @@ private slots:
                      said.constData());
             QVERIFY(tempelo_test::waitUntil([&] { return int(readOn(program, said).count(" rings at ")) == count; },
                                             tempelo_test::stretched(60000)));
-            // Spoken in the hour's first minute by the program's clock; a
-            // voice still speaking would have dropped it.
+            // Spoken in the hour's first minute by the program's clock.
             const QByteArray quote = "The hourly quote is spoken at " + hour.toString(QStringLiteral("yyyy-MM-ddTHH:mm")).toUtf8();
-            if (!tempelo_test::waitUntil([&] { return readOn(program, said).contains(quote); },
-                                         tempelo_test::stretched(5000))) {
-                QStringList order;
-                for (const QByteArray &line : said.split('\n'))
-                    if (line.contains(" rings at ") || line.contains("quote"))
-                        order << QString::fromUtf8(line.simplified()).section(QLatin1Char(' '), 0, 2);
-                QFAIL(qPrintable(QStringLiteral("no quote at the full hour; in order: ") + order.join(QStringLiteral(", "))));
+            const bool quoted = tempelo_test::waitUntil([&] { return readOn(program, said).contains(quote); },
+                                                        tempelo_test::stretched(5000));
+            // The first spoken alarm, and what rang up to it.
+            QDateTime firstSpoken;
+            QStringList order;
+            for (const QByteArray &line : said.split('\n')) {
+                const auto rang = ringLine.match(QString::fromUtf8(line));
+                if (!rang.hasMatch())
+                    continue;
+                if (!firstSpoken.isValid())
+                    order << rang.captured(2);
+                if (rang.captured(2).toInt() >= count - spoken && !firstSpoken.isValid())
+                    firstSpoken = QDateTime::fromString(rang.captured(1), stampFormat);
+            }
+            const QString told = QStringLiteral("the first spoken alarm rang at %1, after %2")
+                                     .arg(firstSpoken.toString(Qt::ISODateWithMs), order.join(QStringLiteral(", ")));
+            if (quoted) {
+                ++quotedRounds;
+            } else {
+                // A voice still speaking as the hour strikes drops the hour's
+                // quote: so a spoken alarm that rang within the hour's first
+                // second (when the quote's timer fires), give or take a busy
+                // turn of the event loop.
+                QVERIFY2(firstSpoken.isValid() && firstSpoken < hour.addMSecs(1000 + tempelo_test::stretched(300)),
+                         qPrintable(QStringLiteral("no quote at the full hour; ") + told));
             }
             QVERIFY(tempelo_test::waitUntil([&] { return sink.sinkInputCount() >= 1; }, tempelo_test::stretched(5000)));
             int most = 0;
@@ -631,12 +653,10 @@ private slots:
                 most = std::max(most, sink.sinkInputCount());
                 QTest::qWait(200);
             }
-            const qsizetype quotedAt = said.indexOf(quote);
-            const qsizetype firstSpoken = said.indexOf(QStringLiteral("Alarm Eighty %1 rings at").arg(count - spoken).toUtf8());
             qInfo().noquote() << "round" << round + 1 << ":" << most << "sound streams with" << count << "ringing;"
-                              << QString::fromUtf8(said.mid(quotedAt).split('\n').value(0)) << "after"
-                              << said.left(quotedAt).count(" rings at ") << "rings; the first spoken one after"
-                              << said.left(firstSpoken).count(" rings at ");
+                              << (quoted ? QString::fromUtf8(said.mid(said.indexOf(quote)).split('\n').value(0))
+                                         : QStringLiteral("the quote gave way to a spoken alarm;"))
+                              << told;
             QCOMPARE(most, 1);
             QCOMPARE(program.state(), QProcess::Running);
             qint64 took = 0;
@@ -645,6 +665,8 @@ private slots:
             QVERIFY2(!said.contains("The speech could not be played"), said.constData());
             m_programs.killAll();
         }
+        qInfo().noquote() << "the quote was spoken in" << quotedRounds << "of 5 rounds";
+        QVERIFY2(quotedRounds > 0, "the quote was never spoken");
 #endif
     }
 
