@@ -20,12 +20,12 @@ PACKAGES=(
 )
 # Test tools stay off a user's desktop unless asked for: an X server of the
 # tests' own with a window manager, tray and compositor, the tools that drive
-# and grab it, the validators, and a headless Wayland compositor with
-# XWayland for the Wayland session test.
+# and grab it, the validators, a headless Wayland compositor with XWayland
+# for the Wayland session test, and a wall clock set ahead for one program.
 TEST_PACKAGES=(
   openbox appstream desktop-file-utils libplist-utils sqlite3 pulseaudio-utils
   xvfb xauth tint2 xcompmgr xdotool x11-utils x11-apps imagemagick libxml2-utils hsetroot
-  weston xwayland
+  weston xwayland libfaketime
 )
 
 with_tests=0

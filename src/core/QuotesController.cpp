@@ -6,6 +6,7 @@
 #include "platform/Speaker.h"
 #include "platform/UserDefaults.h"
 
+#include <QDebug>
 #include <QPointer>
 
 namespace {
@@ -114,6 +115,9 @@ void QuotesController::playARandomQuote()
     // A voice still talking (an alarm, a preview) keeps the floor: this
     // hour's quote is dropped.
     if (!voice.isSpeaking()) {
+        // The log says when the quote was spoken, as it says when each alarm rang.
+        qInfo().noquote() << "The hourly quote is spoken at"
+                          << Clock::current().nowLocal().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
         voice.setText(text);
         voice.setVoice(QStringLiteral("Alex"));
         voice.play();

@@ -23,9 +23,52 @@ using tempelo_test::geometryOf;
 using tempelo_test::seedDefaults;
 using tempelo_test::windowsNamed;
 
+#ifdef TEMPELO_FAKETIME_LIBRARY
+// While it lives, a program started reads its wall clock from `from` on
+// (libfaketime); its steady clock, which its timers count by, runs true.
+class WallClockFrom
+{
+public:
+    explicit WallClockFrom(const QDateTime &from)
+    {
+        QByteArray preload = TEMPELO_FAKETIME_LIBRARY;
+        if (!m_preload.isEmpty())
+            preload += ' ' + m_preload;
+        qputenv("LD_PRELOAD", preload);
+        qputenv("FAKETIME", "@" + from.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8());
+        qputenv("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer's runtime no longer comes first among the libraries.
+        qputenv("ASAN_OPTIONS", m_asan + (m_asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+#endif
+    }
+    ~WallClockFrom()
+    {
+        restore("LD_PRELOAD", m_preload);
+        restore("ASAN_OPTIONS", m_asan);
+        qunsetenv("FAKETIME");
+        qunsetenv("FAKETIME_DONT_FAKE_MONOTONIC");
+    }
+    WallClockFrom(const WallClockFrom &) = delete;
+    WallClockFrom &operator=(const WallClockFrom &) = delete;
+
+private:
+    static void restore(const char *name, const QByteArray &value)
+    {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+
+    const QByteArray m_preload = qgetenv("LD_PRELOAD");
+    const QByteArray m_asan = qgetenv("ASAN_OPTIONS");
+};
+#endif
+
 // Alarms ringing in the real program on an X server, seeded straight into
-// its database for the next whole minute: where no sound server answers, and
-// two hundred at once.
+// its database for the next whole minute (or, its wall clock set ahead, for
+// a full hour): where no sound server answers, and two hundred at once.
 class TestRingingAlarmsProcess : public QObject
 {
     Q_OBJECT
@@ -33,17 +76,26 @@ class TestRingingAlarmsProcess : public QObject
     QProcess m_wm;
     tempelo_test::ProgramRuns m_programs;
 
+    using Adjust = std::function<void(AlarmObject &, const QDateTime &)>;
+
     // Stores `count` daily alarms named "<name> <i>" with the sound `sound`
     // for the next whole minute far enough away that a program started now
     // on a busy machine has read them before it, each as `adjust` leaves
     // it; answers that minute.
-    static QDateTime seedAlarms(const QString &name, int count, const QString &sound,
-                                const std::function<void(AlarmObject &, const QDateTime &)> &adjust = {})
+    static QDateTime seedAlarms(const QString &name, int count, const QString &sound, const Adjust &adjust = {})
     {
         const QDateTime now = QDateTime::currentDateTime();
         const int lead = std::min(60, tempelo_test::stretched(10000) / 1000);
         QDateTime due = now.addSecs(lead + 60);
         due.setTime(QTime(due.time().hour(), due.time().minute()));
+        storeAlarms(name, count, sound, due, adjust);
+        return due;
+    }
+
+    // Stores them for `due`, a whole minute by the program's clock.
+    static void storeAlarms(const QString &name, int count, const QString &sound, const QDateTime &due,
+                            const Adjust &adjust = {})
+    {
         ObjectDatabase::overrideResourceFolder(QStringLiteral(TEMPELO_BIN_DIR));
         QFile::remove(ObjectDatabase::filePath());
         [] { QVERIFY(ObjectDatabase::installDefaultDatabase()); }();
@@ -64,7 +116,6 @@ class TestRingingAlarmsProcess : public QObject
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("seed-alarms"));
-        return due;
     }
 
     // Waits for the program to say that `line` rings, reading its output as
@@ -296,16 +347,20 @@ private slots:
         QTest::addColumn<bool>("soundEach");
         QTest::addColumn<bool>("byMenu");
         QTest::addColumn<bool>("allRinging");
-        QTest::newRow("one sound, Quit in the menu") << false << true << false;
-        QTest::newRow("a sound each, Quit in the menu") << true << true << false;
-        QTest::newRow("a sound each, SIGTERM") << true << false << false;
-        QTest::newRow("a sound each, all ringing, SIGTERM") << true << false << true;
+        QTest::addColumn<bool>("frozen");
+        QTest::newRow("one sound, Quit in the menu") << false << true << false << false;
+        QTest::newRow("a sound each, Quit in the menu") << true << true << false << false;
+        QTest::newRow("a sound each, SIGTERM") << true << false << false << false;
+        QTest::newRow("a sound each, all ringing, SIGTERM") << true << false << true << false;
+        QTest::newRow("a sound each, server frozen, SIGTERM") << true << false << false << true;
+        QTest::newRow("a sound each, all ringing, server frozen, SIGTERM") << true << false << true << true;
     }
     void quitWhileTheyRing()
     {
         QFETCH(bool, soundEach);
         QFETCH(bool, byMenu);
         QFETCH(bool, allRinging);
+        QFETCH(bool, frozen);
         if (!PulseNullSink::available())
             QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
         PulseNullSink sink;
@@ -371,6 +426,13 @@ private slots:
             QCOMPARE(seen, count);
             QCOMPARE(program.state(), QProcess::Running);
         }
+        // A server that stops answering holds none of it up, with many
+        // ringing.
+        if (frozen && !allRinging)
+            QVERIFY(tempelo_test::waitUntil([&] { return rung() >= 20; }, tempelo_test::stretched(20000)));
+        if (frozen)
+            sink.freeze();
+        const auto thaw = qScopeGuard([&] { sink.thaw(); });
         const int rungBefore = rung();
         // An open menu holds the windows back, and the rest ring quickly.
         QVERIFY2(byMenu || allRinging || rungBefore < count, "all had rung before the quit came");
@@ -399,17 +461,21 @@ private slots:
     // under it and comes back on the same socket, or freezes for five
     // seconds: the program lives, the window says the alarm rings silently
     // while no server answers, and the song is heard again within five
-    // seconds of one answering. While the server is frozen, Snooze hides the
-    // window at once and a quit ends the program in time.
+    // seconds of one answering. While the server is frozen, Snooze, or Stop
+    // and then Close, hides the window at once and a quit ends the program
+    // in time.
     void songThroughServerTrouble_data()
     {
         QTest::addColumn<bool>("frozen");
-        QTest::newRow("server killed and started again") << false;
-        QTest::newRow("server frozen") << true;
+        QTest::addColumn<QString>("press");
+        QTest::newRow("server killed and started again") << false << QString();
+        QTest::newRow("server frozen, Snooze") << true << QStringLiteral("Snooze");
+        QTest::newRow("server frozen, Stop") << true << QStringLiteral("Stop");
     }
     void songThroughServerTrouble()
     {
         QFETCH(bool, frozen);
+        QFETCH(QString, press);
         if (!PulseNullSink::available())
             QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
         PulseNullSink sink;
@@ -460,22 +526,32 @@ private slots:
             return;
         }
 
+        // Stop stands at the bottom right of the window, Snooze left of it.
+        const QSize size = geometryOf(window.first()).size();
+        const QPoint stop = tempelo_test::clientOrigin(window.first()) + QPoint(size.width() - 24 - 55, size.height() - 25);
+        const QPoint snooze = stop - QPoint(110 + 12, 0);
         sink.freeze();
         const auto thaw = qScopeGuard([&] { sink.thaw(); });
-        // Snooze stands left of Stop, at the bottom right of the window.
-        const QSize size = geometryOf(window.first()).size();
-        const QPoint snooze = tempelo_test::clientOrigin(window.first())
-                              + QPoint(size.width() - 24 - 110 - 12 - 55, size.height() - 25);
         QElapsedTimer pressed;
         pressed.start();
-        tempelo_test::click(snooze);
+        if (press == QLatin1String("Snooze")) {
+            tempelo_test::click(snooze);
+        } else {
+            // Stop leaves the window up with Close in its place; the second
+            // click closes it. A Stop held by the server would hold the
+            // Close queued behind it until the server thaws. One run of the
+            // tool for both clicks, so that its start is counted once, as
+            // for Snooze.
+            tempelo_test::runTool("xdotool", {"mousemove", QString::number(stop.x()), QString::number(stop.y()), "click",
+                                              "--repeat", "2", "--delay", "30", "1"});
+        }
         const bool hid = tempelo_test::waitUntil([&] { return windowsNamed(QStringLiteral("Song")).isEmpty(); },
                                                  tempelo_test::stretched(5000));
         if (!hid)
-            tempelo_test::screenshotOf(QStringLiteral("ringing"), QStringLiteral("snooze-while-frozen"));
-        QVERIFY2(hid, "Snooze did not hide the window while the server was frozen");
+            tempelo_test::screenshotOf(QStringLiteral("ringing"), press.toLower() + QStringLiteral("-while-frozen"));
+        QVERIFY2(hid, qPrintable(press + QStringLiteral(" did not hide the window while the server was frozen")));
         const qint64 hidden = pressed.elapsed();
-        qInfo().noquote() << "Snooze hid the window" << hidden << "ms after the click, the server frozen";
+        qInfo().noquote() << press << "hid the window" << hidden << "ms after the click, the server frozen";
         QVERIFY2(hidden <= tempelo_test::stretched(500), qPrintable(QStringLiteral("%1 ms").arg(hidden)));
         QCOMPARE(program.state(), QProcess::Running);
         qint64 took = 0;
@@ -483,11 +559,16 @@ private slots:
         QVERIFY2(took <= tempelo_test::stretched(3000), qPrintable(QStringLiteral("%1 ms").arg(took)));
     }
 
-    // Eighty alarms with eighty sounds of their own ring at once, six of them
-    // speaking a message first: one stream on the server, the program alive,
-    // and SIGTERM ends it cleanly within three seconds; five times over.
+    // Eighty alarms with eighty sounds of their own ring at a full hour, six
+    // of them speaking a message first, and the hourly quote is spoken as
+    // they start: one stream on the server, the program alive, and SIGTERM
+    // ends it cleanly within three seconds; five times over. The program's
+    // wall clock starts a little before the hour.
     void eightySoundsOneStream()
     {
+#ifndef TEMPELO_FAKETIME_LIBRARY
+        QSKIP("libfaketime is not installed (scripts/setup.sh --tests installs it)");
+#else
         if (!PulseNullSink::available())
             QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
         PulseNullSink sink;
@@ -497,20 +578,40 @@ private slots:
         const int spoken = 6;
         for (int i = 0; i < count; ++i)
             QVERIFY(PulseNullSink::writeTone(sounds.filePath(QStringLiteral("tone %1.wav").arg(i)), 2.0 + i / 50.0));
+        // An hour of the day, far from any change of the clocks.
+        const QDateTime hour(QDate::currentDate().addDays(1), QTime(13, 0));
+        const QString stampFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+        const QRegularExpression ringLine(QStringLiteral("^(\\S+) Alarm Eighty (\\d+) rings at "));
+        int quotedRounds = 0;
         for (int round = 0; round < 5; ++round) {
-            QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
+            QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}, {"ApplicationEnableQuotes", true}}));
             int made = 0;
-            const QDateTime due = seedAlarms(QStringLiteral("Eighty"), count, QStringLiteral("Alarm Clock"),
-                                             [&](AlarmObject &a, const QDateTime &) {
-                                                 // The last few speak first, so speech and sounds mix.
-                                                 if (made >= count - spoken) {
-                                                     a.soundType = 2;
-                                                     a.voiceMessage = QStringLiteral("Alarm %1 says it is time.").arg(made);
-                                                 }
-                                                 a.soundName = QStringLiteral("tone %1").arg(made++);
-                                                 a.soundPath = sounds.filePath(a.soundName + QStringLiteral(".wav"));
-                                             });
-            QProcess &program = m_programs.start(QProcess::MergedChannels);
+            CHECKED(storeAlarms(QStringLiteral("Eighty"), count, QStringLiteral("Alarm Clock"), hour,
+                                [&](AlarmObject &a, const QDateTime &) {
+                                    // The last few speak first, so speech and sounds
+                                    // mix. Alarms due together ring about in the order
+                                    // of their identifiers: theirs come last, so that
+                                    // most often the quote begins before them.
+                                    a.uuid = QStringLiteral("%1-0000-4000-8000-000000000000").arg(made, 8, 16, QLatin1Char('0'));
+                                    if (made >= count - spoken) {
+                                        a.soundType = 2;
+                                        a.voiceMessage = QStringLiteral("Alarm %1 says it is time.").arg(made);
+                                    }
+                                    a.soundName = QStringLiteral("tone %1").arg(made++);
+                                    a.soundPath = sounds.filePath(a.soundName + QStringLiteral(".wav"));
+                                }));
+            // Room for a start on a busy machine, as seedAlarms leaves.
+            const int lead = std::min(60000, tempelo_test::stretched(10000));
+            const QDateTime due = QDateTime::currentDateTime().addMSecs(lead);
+            QProcess *started = nullptr;
+            {
+                const WallClockFrom clock(hour.addMSecs(-lead));
+                // Each line it says carries the moment by its own clock.
+                qputenv("QT_MESSAGE_PATTERN", "%{time " + stampFormat.toUtf8() + "} %{message}");
+                started = &m_programs.start(QProcess::MergedChannels);
+                qunsetenv("QT_MESSAGE_PATTERN");
+            }
+            QProcess &program = *started;
             QByteArray said;
             const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
             CHECKED(idleBefore(due));
@@ -518,20 +619,55 @@ private slots:
                      said.constData());
             QVERIFY(tempelo_test::waitUntil([&] { return int(readOn(program, said).count(" rings at ")) == count; },
                                             tempelo_test::stretched(60000)));
+            // Spoken in the hour's first minute by the program's clock.
+            const QByteArray quote = "The hourly quote is spoken at " + hour.toString(QStringLiteral("yyyy-MM-ddTHH:mm")).toUtf8();
+            const bool quoted = tempelo_test::waitUntil([&] { return readOn(program, said).contains(quote); },
+                                                        tempelo_test::stretched(5000));
+            // The first spoken alarm, and what rang up to it.
+            QDateTime firstSpoken;
+            QStringList order;
+            for (const QByteArray &line : said.split('\n')) {
+                const auto rang = ringLine.match(QString::fromUtf8(line));
+                if (!rang.hasMatch())
+                    continue;
+                if (!firstSpoken.isValid())
+                    order << rang.captured(2);
+                if (rang.captured(2).toInt() >= count - spoken && !firstSpoken.isValid())
+                    firstSpoken = QDateTime::fromString(rang.captured(1), stampFormat);
+            }
+            const QString told = QStringLiteral("the first spoken alarm rang at %1, after %2")
+                                     .arg(firstSpoken.toString(Qt::ISODateWithMs), order.join(QStringLiteral(", ")));
+            if (quoted) {
+                ++quotedRounds;
+            } else {
+                // A voice still speaking as the hour strikes drops the hour's
+                // quote: so a spoken alarm that rang within the hour's first
+                // second (when the quote's timer fires), give or take a busy
+                // turn of the event loop.
+                QVERIFY2(firstSpoken.isValid() && firstSpoken < hour.addMSecs(1000 + tempelo_test::stretched(300)),
+                         qPrintable(QStringLiteral("no quote at the full hour; ") + told));
+            }
             QVERIFY(tempelo_test::waitUntil([&] { return sink.sinkInputCount() >= 1; }, tempelo_test::stretched(5000)));
             int most = 0;
             for (int look = 0; look < 5; ++look) {
                 most = std::max(most, sink.sinkInputCount());
                 QTest::qWait(200);
             }
-            qInfo().noquote() << "round" << round + 1 << ":" << most << "sound streams with" << count << "ringing";
+            qInfo().noquote() << "round" << round + 1 << ":" << most << "sound streams with" << count << "ringing;"
+                              << (quoted ? QString::fromUtf8(said.mid(said.indexOf(quote)).split('\n').value(0))
+                                         : QStringLiteral("the quote gave way to a spoken alarm;"))
+                              << told;
             QCOMPARE(most, 1);
             QCOMPARE(program.state(), QProcess::Running);
             qint64 took = 0;
             CHECKED(quitInTime(program, [&] { ::kill(pid_t(program.processId()), SIGTERM); }, said, took));
             QVERIFY2(took <= tempelo_test::stretched(3000), qPrintable(QStringLiteral("%1 ms").arg(took)));
+            QVERIFY2(!said.contains("The speech could not be played"), said.constData());
             m_programs.killAll();
         }
+        qInfo().noquote() << "the quote was spoken in" << quotedRounds << "of 5 rounds";
+        QVERIFY2(quotedRounds > 0, "the quote was never spoken");
+#endif
     }
 
     // An alarm every minute rings three times in a row with nothing else

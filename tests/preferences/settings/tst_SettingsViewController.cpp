@@ -1,4 +1,6 @@
 #include "FakeTimers.h"
+#include "ProgramProcess.h"
+#include "PulseNullSink.h"
 #include "TestMain.h"
 #include "../../core/FakeQuoteTimers.h"
 #include "../../platform/FakeSpeech.h"
@@ -20,8 +22,11 @@
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/WindowPlacement.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <memory>
 
@@ -111,7 +116,7 @@ private slots:
     }
     void cleanup()
     {
-        if (m_speech->live())
+        if (m_speech && m_speech->live())
             m_speech->live()->end(false);
         m_speech.reset();
         m_quoteTimers.reset();
@@ -384,6 +389,59 @@ private slots:
         m_speech->live()->end(true);
         QCOMPARE(play->type(), MediaButtonType::play);
         QVERIFY(page->quotesMultilineLabelWithQuote()->text().startsWith(QLatin1Char('"')));
+    }
+
+    // The page reaches the sound server only through the program's one sound
+    // output, whose thread alone waits on it: with the server frozen, the
+    // page opens and its play button speaks and stops at once while the
+    // event loop keeps turning; with the server back, the quote is heard.
+    void previewWithTheSoundServerFrozen()
+    {
+        if (!PulseNullSink::available())
+            QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
+        m_speech.reset();
+        PulseNullSink server;
+        QVERIFY(server.ready());
+        server.freeze();
+        const auto thaw = qScopeGuard([&] { server.thaw(); });
+        // The longest the event loop went without a turn.
+        qint64 longestGap = 0;
+        QElapsedTimer sinceTurn;
+        sinceTurn.start();
+        QTimer turns;
+        connect(&turns, &QTimer::timeout, this, [&] { longestGap = std::max(longestGap, sinceTurn.restart()); });
+        turns.start(0);
+        const int bound = tempelo_test::stretched(500);
+        const auto acted = [&](const QString &what, const std::function<void()> &act) {
+            QElapsedTimer took;
+            took.start();
+            act();
+            QVERIFY2(took.elapsed() <= bound, qPrintable(QStringLiteral("%1 took %2 ms").arg(what).arg(took.elapsed())));
+        };
+        std::unique_ptr<Page> page;
+        CHECKED(acted(QStringLiteral("opening the page"), [&] { page = shownPage(); }));
+        PlayButton *play = page->quotesPlayTestButton();
+        CHECKED(acted(QStringLiteral("play"), [&] { play->click(); }));
+        QCOMPARE(play->type(), MediaButtonType::stop);
+        // Nothing the program does can be waited for while the server is
+        // frozen: a bounded watch, in which the line is made and handed to
+        // the output, which the frozen server holds.
+        QTest::qWait(tempelo_test::stretched(1500));
+        CHECKED(acted(QStringLiteral("stop"), [&] { play->click(); }));
+        QCOMPARE(play->type(), MediaButtonType::play);
+        QVERIFY(!speaker().isSpeaking());
+        CHECKED(acted(QStringLiteral("play again"), [&] { play->click(); }));
+        QTest::qWait(tempelo_test::stretched(500));
+        turns.stop();
+        qInfo().noquote() << "the event loop's longest wait with the server frozen:" << longestGap << "ms";
+        QVERIFY2(longestGap <= bound, qPrintable(QStringLiteral("%1 ms").arg(longestGap)));
+
+        server.thaw();
+        QVERIFY(speaker().isSpeaking());
+        QTRY_VERIFY_WITH_TIMEOUT(server.sinkInputCount() == 1, tempelo_test::stretched(10000));
+        speaker().stop();
+        QCOMPARE(play->type(), MediaButtonType::play);
+        QTRY_COMPARE_WITH_TIMEOUT(server.sinkInputCount(), 0, tempelo_test::stretched(10000));
     }
 
     // The voice list is what this machine's engine offers, its default first;
