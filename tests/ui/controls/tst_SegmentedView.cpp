@@ -1,7 +1,12 @@
 #include "TestMain.h"
+#include "TextContrast.h"
 
+#include "core/ColorHelpers.h"
 #include "ui/controls/navigation/SegmentedView.h"
 #include "ui/controls/navigation/SegmentedViewCell.h"
+#include "ui/theme/Ink.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/theme/InterfaceThemes.h"
 
 #include <QSignalSpy>
 
@@ -159,6 +164,66 @@ private slots:
         click(view, QStringLiteral("A"), byKeyboard);
         QVERIFY(view.selectedItems().isEmpty());
         QCOMPARE(actions.count(), 0);
+    }
+
+    // On a page of each style, with the view's own colours (as the hybrid
+    // gauges' RAM|CPU|DISK row has them), the chosen segment stands out from
+    // one not chosen as a mark does (3 : 1) and each title reads on its fill;
+    // an owner's chosen colour that already stands out is drawn as it is.
+    void aChosenSegmentStandsOut_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QColor>("selection");
+        for (const char *style : {"Daylight", "Default", "Midnight"})
+            QTest::newRow(style) << QString::fromLatin1(style) << QColor();
+        // Beside a segment left clear on the dark page, the blue stands out.
+        QTest::newRow("owner's colour, Midnight") << QStringLiteral("Midnight") << QColor(0, 178, 255);
+    }
+    void aChosenSegmentStandsOut()
+    {
+        QFETCH(QString, style);
+        QFETCH(QColor, selection);
+        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
+        QWidget page;
+        QColor ground = InterfaceColors::preferencesCenterBackground();
+        ground.setAlpha(255);
+        Ink::setGround(&page, ground);
+        QPalette palette = page.palette();
+        palette.setColor(QPalette::Window, ground);
+        page.setPalette(palette);
+        page.setAutoFillBackground(true);
+        page.resize(300, 60);
+        SegmentedView view(&page);
+        view.setGeometry(30, 18, 240, 24);
+        if (selection.isValid()) {
+            view.setSelectionColor(selection);
+            view.setBackgroundColor(Qt::transparent);
+        }
+        view.setSigleSlectionMode(true);
+        view.setButtonTitles(QStringLiteral("RAM|CPU|DISK"));
+        view.setSelectedItem(QStringLiteral("RAM"));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto areaOf = [&](const QString &title) {
+            SegmentedViewCell *cell = view.cell(title);
+            return QRect(cell->mapTo(&page, QPoint(0, 0)), cell->size());
+        };
+        QImage picture;
+        // The fade ends within 0.3 s; the picture is taken once it rests.
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            const QImage before = page.grab().toImage();
+            QTest::qWait(50);
+            picture = page.grab().toImage();
+            return picture == before;
+        }(), 10000);
+        const QColor chosen = tempelo_test::commonestColour(picture, areaOf(QStringLiteral("RAM")));
+        const QColor notChosen = tempelo_test::commonestColour(picture, areaOf(QStringLiteral("CPU")));
+        const QString where = chosen.name() + QStringLiteral(" beside ") + notChosen.name();
+        QVERIFY2(contrastRatio(chosen, notChosen) >= 3.0, qPrintable(where));
+        for (const QString &title : view.items())
+            QVERIFY2(tempelo_test::contrastIn(picture, areaOf(title)) >= 4.5, qPrintable(title));
+        if (selection.isValid())
+            QCOMPARE(chosen.name(), selection.name());
     }
 };
 

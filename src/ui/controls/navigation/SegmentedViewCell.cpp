@@ -12,7 +12,7 @@
 #include <QPainter>
 
 SegmentedViewCell::SegmentedViewCell(QWidget *parent)
-    : QWidget(parent), m_background(new AnimatedValue(QVariant::fromValue(m_backgroundColor), this))
+    : QWidget(parent), m_chosen(new AnimatedValue(0.0, this))
 {
     // The keyboard reaches it by Tab; a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
@@ -33,8 +33,7 @@ void SegmentedViewCell::setTextColor(const QColor &c)
 void SegmentedViewCell::setBackgroundColor(const QColor &c)
 {
     m_backgroundColor = c;
-    if (!m_isSelected)
-        m_background->set(QVariant::fromValue(c));
+    update();
 }
 
 void SegmentedViewCell::setBackgroundSelectedColor(const QColor &c)
@@ -46,26 +45,33 @@ void SegmentedViewCell::setBackgroundSelectedColor(const QColor &c)
 void SegmentedViewCell::setIsSelected(bool selected)
 {
     m_isSelected = selected;
-    m_background->animateTo(QVariant::fromValue(selected ? m_backgroundSelectedColor : m_backgroundColor), 300);
+    m_chosen->animateTo(selected ? 1.0 : 0.0, 300);
 }
 
 QColor SegmentedViewCell::shownBackground() const
 {
-    return m_background->targetColor();
+    return m_isSelected ? m_backgroundSelectedColor : m_backgroundColor;
 }
 
 void SegmentedViewCell::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), m_background->color());
     // The title keeps the colour it had when first drawn, as a label made once would.
     if (!m_labelColor.isValid())
         m_labelColor = m_textColor;
-    // A see-through segment is what it shows over the ground; its title
-    // reads there, in its own colour where it can.
+    // A see-through segment is what it shows over the ground. The chosen
+    // fill is the owner's colour where it stands out from a segment not
+    // chosen, else the nearest colour that does; the title reads on either.
     const QColor page = ButtonSupport::groundUnder(this);
     const QColor under = m_focusGround.isValid() ? composedOver(m_focusGround, page) : page;
-    const QColor fill = composedOver(m_background->color(), under);
+    const QColor notChosen = composedOver(m_backgroundColor, under);
+    const QColor chosen = Ink::on(notChosen, composedOver(m_backgroundSelectedColor, under), Ink::Kind::Mark);
+    QColor towards = chosen;
+    towards.setAlphaF(float(qBound(0.0, m_chosen->real(), 1.0)));
+    // Drawn as the owner asked: see-through where its colours are.
+    p.fillRect(rect(), m_backgroundColor);
+    p.fillRect(rect(), towards);
+    const QColor fill = composedOver(towards, notChosen);
     p.setPen(Ink::on(fill, m_labelColor));
     const qreal h = height();
     p.drawText(QRectF(0, (h - 22) / 2 + 2, width(), 20), Qt::AlignCenter, m_title);

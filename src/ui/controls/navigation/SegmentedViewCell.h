@@ -7,7 +7,8 @@
 class AnimatedValue;
 
 // One segment of the segmented view: its title centred, its background
-// changing (over 0.3 s) when it is selected. A click, or Space while it has
+// changing (over 0.3 s) when it is selected. A chosen segment's fill stands
+// out from one not chosen as a mark does, in every style. A click, or Space while it has
 // the keyboard, toggles it and tells the view; a segment that is off
 // ignores both. Each segment is a Tab stop, as a row of toggle buttons.
 class SegmentedViewCell : public QWidget
@@ -52,6 +53,7 @@ private:
     QColor m_backgroundSelectedColor{0, 0, 255, 51};
     bool m_isOn = true;
     bool m_isSelected = false;
-    AnimatedValue *m_background;
+    // 0 not chosen, 1 chosen; the fill is mixed between the two by it.
+    AnimatedValue *m_chosen;
     QColor m_focusGround;
 };
