@@ -617,8 +617,20 @@ private slots:
             CHECKED(idleBefore(due));
             QVERIFY2(waitForRing(program, " rings at", due.addMSecs(tempelo_test::stretched(5000)), said),
                      said.constData());
-            QVERIFY(tempelo_test::waitUntil([&] { return int(readOn(program, said).count(" rings at ")) == count; },
-                                            tempelo_test::stretched(60000)));
+            // A busy machine takes minutes to ring them all: the wait goes on
+            // as long as rings keep coming.
+            int rung = 0;
+            QElapsedTimer sinceLastRing;
+            sinceLastRing.start();
+            for (int now; (now = int(readOn(program, said).count(" rings at "))) < count
+                          && sinceLastRing.elapsed() < tempelo_test::stretched(30000);) {
+                if (now > rung) {
+                    rung = now;
+                    sinceLastRing.restart();
+                }
+            }
+            rung = int(said.count(" rings at "));
+            QVERIFY2(rung == count, qPrintable(QStringLiteral("%1 of %2 rang").arg(rung).arg(count)));
             // Spoken in the hour's first minute by the program's clock.
             const QByteArray quote = "The hourly quote is spoken at " + hour.toString(QStringLiteral("yyyy-MM-ddTHH:mm")).toUtf8();
             const bool quoted = tempelo_test::waitUntil([&] { return readOn(program, said).contains(quote); },
