@@ -27,7 +27,7 @@ namespace {
 struct FliteVoice
 {
     const char *name;
-    const char *library;
+    const char *sharedObject;
     const char *registration;
 };
 constexpr FliteVoice kFliteVoices[] = {
@@ -43,7 +43,7 @@ constexpr int kFliteVoiceCount = int(std::size(kFliteVoices));
 // The library stays open for the program's life, as the voice does.
 cst_voice *loadVoice(const FliteVoice &voice)
 {
-    void *library = dlopen(voice.library, RTLD_NOW | RTLD_LOCAL);
+    void *library = dlopen(voice.sharedObject, RTLD_NOW | RTLD_LOCAL);
     if (!library)
         return nullptr;
     using Registration = cst_voice *(*)(const char *voxdir);
