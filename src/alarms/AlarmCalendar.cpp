@@ -51,10 +51,34 @@ QLocale AlarmCalendar::locale() const
     return m_locale ? *m_locale : QLocale();
 }
 
+namespace {
+
+QDateTime atMs(std::int64_t ms, const QTimeZone &zone)
+{
+    return zone.isValid() ? QDateTime::fromMSecsSinceEpoch(ms, zone) : QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
+}
+
+} // namespace
+
+QDateTime AlarmCalendar::local(const QDateTime &date) const
+{
+    const QTimeZone z = zone();
+    return z.isValid() ? date.toTimeZone(z) : date.toLocalTime();
+}
+
 QDateTime AlarmCalendar::now() const
 {
+    if (m_now)
+        return local(*m_now);
     const Clock::WallTime wall = Clock::current().wallTime();
-    return QDateTime::fromMSecsSinceEpoch(wall.seconds * 1000 + wall.nanosecond / 1'000'000, zone());
+    return atMs(wall.seconds * 1000 + wall.nanosecond / 1'000'000, zone());
+}
+
+AlarmCalendar AlarmCalendar::at(const QDateTime &moment) const
+{
+    AlarmCalendar held = *this;
+    held.m_now = moment;
+    return held;
 }
 
 namespace {
@@ -65,6 +89,8 @@ namespace {
 QDateTime resolveWall(std::int64_t wall, const QTimeZone &zone)
 {
     const auto offsetAt = [&zone](std::int64_t utcMs) {
+        if (!zone.isValid())
+            return std::int64_t(QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime).offsetFromUtc()) * 1000;
         return std::int64_t(zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()))) * 1000;
     };
     const std::int64_t a = wall - offsetAt(wall - msPerDay);
@@ -76,7 +102,7 @@ QDateTime resolveWall(std::int64_t wall, const QTimeZone &zone)
         utc = std::min(a, b);
     else if (bShows)
         utc = b;
-    return QDateTime::fromMSecsSinceEpoch(utc, zone);
+    return atMs(utc, zone);
 }
 
 std::optional<std::int64_t> wallOf(const QDate &date, std::int64_t msOfDay)
@@ -113,33 +139,33 @@ QDateTime AlarmCalendar::makeDate(std::int64_t year, std::int64_t month, std::in
 
 int AlarmCalendar::year(const QDateTime &date) const
 {
-    return date.toTimeZone(zone()).date().year();
+    return local(date).date().year();
 }
 
 int AlarmCalendar::month(const QDateTime &date) const
 {
-    return date.toTimeZone(zone()).date().month();
+    return local(date).date().month();
 }
 
 int AlarmCalendar::day(const QDateTime &date) const
 {
-    return date.toTimeZone(zone()).date().day();
+    return local(date).date().day();
 }
 
 int AlarmCalendar::hour(const QDateTime &date) const
 {
-    return date.toTimeZone(zone()).time().hour();
+    return local(date).time().hour();
 }
 
 int AlarmCalendar::minute(const QDateTime &date) const
 {
-    return date.toTimeZone(zone()).time().minute();
+    return local(date).time().minute();
 }
 
 int AlarmCalendar::weekDay(const QDateTime &date) const
 {
     // Qt counts Monday as 1 and Sunday as 7.
-    return date.toTimeZone(zone()).date().dayOfWeek() % 7 + 1;
+    return local(date).date().dayOfWeek() % 7 + 1;
 }
 
 namespace {
@@ -157,20 +183,20 @@ QDateTime onDate(const QDateTime &local, const QDate &date, const QTimeZone &zon
 
 QDateTime AlarmCalendar::addDays(const QDateTime &date, std::int64_t days) const
 {
-    const QDateTime local = date.toTimeZone(zone());
-    return onDate(local, local.date().addDays(clampField(days)), zone());
+    const QDateTime shown = local(date);
+    return onDate(shown, shown.date().addDays(clampField(days)), zone());
 }
 
 QDateTime AlarmCalendar::addMonths(const QDateTime &date, std::int64_t months) const
 {
-    const QDateTime local = date.toTimeZone(zone());
-    return onDate(local, local.date().addMonths(int(clampField(months))), zone());
+    const QDateTime shown = local(date);
+    return onDate(shown, shown.date().addMonths(int(clampField(months))), zone());
 }
 
 QDateTime AlarmCalendar::addYears(const QDateTime &date, std::int64_t years) const
 {
-    const QDateTime local = date.toTimeZone(zone());
-    return onDate(local, local.date().addYears(int(clampField(years))), zone());
+    const QDateTime shown = local(date);
+    return onDate(shown, shown.date().addYears(int(clampField(years))), zone());
 }
 
 bool AlarmCalendar::isPast(const QDateTime &date) const
@@ -185,12 +211,12 @@ bool AlarmCalendar::isFuture(const QDateTime &date) const
 
 bool AlarmCalendar::isToday(const QDateTime &date) const
 {
-    return date.isValid() && date.toTimeZone(zone()).date() == now().date();
+    return date.isValid() && local(date).date() == now().date();
 }
 
 bool AlarmCalendar::isTomorrow(const QDateTime &date) const
 {
-    return date.isValid() && date.toTimeZone(zone()).date() == now().date().addDays(1);
+    return date.isValid() && local(date).date() == now().date().addDays(1);
 }
 
 bool AlarmCalendar::isThisWeek(const QDateTime &date) const
@@ -201,15 +227,15 @@ bool AlarmCalendar::isThisWeek(const QDateTime &date) const
     const int first = int(locale().firstDayOfWeek());
     const auto weekStart = [first](const QDate &d) { return d.addDays(-((d.dayOfWeek() - first + 7) % 7)); };
     const std::int64_t apart = std::abs(reference.msecsTo(date));
-    return weekStart(date.toTimeZone(zone()).date()) == weekStart(reference.date()) && apart < 604'800'000;
+    return weekStart(local(date).date()) == weekStart(reference.date()) && apart < 604'800'000;
 }
 
 QString AlarmCalendar::shortWeekDayName(const QDateTime &date) const
 {
-    return locale().dayName(date.toTimeZone(zone()).date().dayOfWeek(), QLocale::ShortFormat);
+    return locale().dayName(local(date).date().dayOfWeek(), QLocale::ShortFormat);
 }
 
 QString AlarmCalendar::monthAndDay(const QDateTime &date) const
 {
-    return locale().toString(date.toTimeZone(zone()).date(), QStringLiteral("MMM dd"));
+    return locale().toString(local(date).date(), QStringLiteral("MMM dd"));
 }

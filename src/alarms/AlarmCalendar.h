@@ -10,9 +10,11 @@
 
 // The calendar the alarm rules count in: the Gregorian calendar in one time
 // zone, read against the program's injectable Clock. The program uses the
-// system zone (SystemTimeZone, so a change of the zone's name or of its rules
-// is followed without restart) and the locale as they are at the moment of
-// each call; tests install a fixed zone and locale.
+// system zone (SystemTimeZone: the C library's, however TZ names it, and a
+// change of the zone's name or of its rules is followed without restart) and
+// the locale as they are at the moment of each call; where Qt cannot count in
+// the C library's zone it counts in local time (Qt::LocalTime), which is that
+// zone. Tests install a fixed zone and locale.
 //
 // Dates built here are lenient like the rest of the program's date arithmetic:
 // month 13 is January of the next year, day 31 of a 30-day month the 1st of
@@ -31,11 +33,18 @@ public:
     static AlarmCalendar current();
     static void install(std::optional<AlarmCalendar> calendar);
 
+    // Invalid when the calendar counts in local time.
     QTimeZone zone() const;
     QLocale locale() const;
+    // A date as this calendar's wall clock shows it (its date() and time()).
+    QDateTime local(const QDateTime &date) const;
 
-    // One reading of Clock::current(), in this zone.
+    // One reading of Clock::current(), in this zone; the moment given to at()
+    // when there is one.
     QDateTime now() const;
+    // The same calendar with its now() held at a moment: the rules then say
+    // what was next at that moment.
+    AlarmCalendar at(const QDateTime &moment) const;
 
     QDateTime makeDate(std::int64_t year, std::int64_t month, std::int64_t day, std::int64_t hour,
                        std::int64_t minute, std::int64_t second) const;
@@ -72,4 +81,5 @@ public:
 private:
     std::optional<QTimeZone> m_zone;
     std::optional<QLocale> m_locale;
+    std::optional<QDateTime> m_now;
 };

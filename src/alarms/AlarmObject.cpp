@@ -184,7 +184,7 @@ void AlarmObject::nextIntervalAlarmDate(const AlarmCalendar &calendar)
         alarmDate = QDateTime();
         return;
     }
-    const QDateTime local = settingDate.toTimeZone(calendar.zone());
+    const QDateTime local = calendar.local(settingDate);
     const QDateTime t = calendar.makeDate(local.date().year(), local.date().month(), local.date().day(),
                                           local.time().hour(), local.time().minute(), 0);
     if (!t.isValid()) {

@@ -8,6 +8,7 @@
 #include "core/Notifications.h"
 #include "platform/FileWriter.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ProgramStart.h"
 #include "storage/DatabaseErrors.h"
 #include "storage/ObjectDatabase.h"
 
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -261,6 +263,57 @@ void alarmTimerFired(const AlarmObject &alarm)
         });
 }
 
+struct StartCatchUp
+{
+    std::optional<QDateTime> start; // the process's own when not set
+    bool done = false;
+};
+
+StartCatchUp &startCatchUp()
+{
+    static StartCatchUp catchUp;
+    return catchUp;
+}
+
+std::optional<QDateTime> programStart(const AlarmCalendar &calendar)
+{
+    if (startCatchUp().start)
+        return startCatchUp().start;
+    const std::optional<std::chrono::milliseconds> age = ProgramStart::age();
+    if (!age)
+        return std::nullopt;
+    return calendar.now().addMSecs(-age->count());
+}
+
+// An alarm due between the program's start and its first schedule was due
+// while the program ran, only not counted yet: it gets a timer for that
+// moment, already reached, which rings it at once through the same path as a
+// timer overdue after a sleep. Counted as of the start, the rules of one due
+// before the start already name its next date, so it keeps that.
+void armAlarmsDueSinceStart(const QList<AlarmObject> &alarms)
+{
+    if (std::exchange(startCatchUp().done, true))
+        return;
+    const AlarmCalendar calendar = AlarmCalendar::current();
+    const std::optional<QDateTime> start = programStart(calendar);
+    if (!start || !start->isValid() || calendar.isFuture(*start))
+        return;
+    const AlarmCalendar atStart = calendar.at(*start);
+    TimerMap &timers = alarmTimers();
+    for (const AlarmObject &alarm : alarms) {
+        if (!alarm.isEnabled || timers.count(alarm.uuid))
+            continue;
+        AlarmObject due = alarm;
+        due.computeNextAlarmDate(atStart);
+        if (!due.alarmDate.isValid() || due.alarmDate < *start || calendar.isFuture(due.alarmDate))
+            continue;
+        qInfo().noquote() << "Alarm" << alarm.name << "fell due at" << due.alarmDate.toString(Qt::ISODate)
+                          << "while the program started; it rings now";
+        ensureShutdownHook();
+        timers.emplace(alarm.uuid, TimerMap::mapped_type(new AlarmTimer(due, due.alarmDate, &alarmTimerFired)));
+    }
+}
+
 } // namespace
 
 void AlarmsController::rescheduleAllAlarms()
@@ -425,8 +478,14 @@ bool AlarmsController::loadAlarms(QSqlDatabase &db)
         return false;
     }
     allAlarms.append(stored);
+    armAlarmsDueSinceStart(stored);
     rescheduleAllAlarms();
     return true;
+}
+
+void AlarmsController::setProgramStart(std::optional<QDateTime> start)
+{
+    startCatchUp() = {std::move(start), false};
 }
 
 void AlarmsController::updateNextAlarmText()

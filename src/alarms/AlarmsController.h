@@ -95,9 +95,16 @@ public:
 
     // The delegate's launch step: empties allAlarms / appends every stored row
     // in database order, rescheduling after each. loadAlarms returns false
-    // when the rows cannot be read.
+    // when the rows cannot be read. The first load that reads them rings at
+    // once every enabled alarm that fell due since the program started (a
+    // start under load takes long), as one missed asleep rings on waking;
+    // one due before the start keeps its rule, the next date.
     static void clearAllAlarms();
     static bool loadAlarms(QSqlDatabase &db);
+    // The moment the program started, as the first load counts from: the
+    // process's own start when not set (tests set it). Setting it makes the
+    // next load a first one again.
+    static void setProgramStart(std::optional<QDateTime> start);
 
     // Sets hasActiveAlarms and nextAlarmText from allAlarms and posts the
     // redraw notifications (part of every reschedule).

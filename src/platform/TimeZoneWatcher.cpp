@@ -3,6 +3,7 @@
 #include "platform/SystemTimeZone.h"
 
 #include <QDBusConnection>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -25,12 +26,9 @@ TimeZoneWatcher::TimeZoneWatcher(const Options &options, QObject *parent) : QObj
     m_settle.setInterval(m_options.settleMs);
     connect(&m_settle, &QTimer::timeout, this, &TimeZoneWatcher::settle);
 
-    m_identity = zoneIdentity();
     m_files = new QFileSystemWatcher(this);
-    const QString folder = QFileInfo(m_options.localtimePath).absolutePath();
-    if (QFileInfo(folder).isDir())
-        m_files->addPath(folder);
     watchFile();
+    m_identity = zoneIdentity();
     connect(m_files, &QFileSystemWatcher::directoryChanged, this, &TimeZoneWatcher::noticed);
     connect(m_files, &QFileSystemWatcher::fileChanged, this, &TimeZoneWatcher::noticed);
 
@@ -50,16 +48,25 @@ TimeZoneWatcher::~TimeZoneWatcher() = default;
 
 void TimeZoneWatcher::dropCachedTimeZone()
 {
+    // With TZ unset the C library reads the zone file again once it has
+    // changed. With TZ set it reads it again only for another TZ text, and
+    // then only when the file's inode or time differ: a rule in between makes
+    // it let go of the file, so TZ as it was reads it afresh.
+    if (qEnvironmentVariableIsSet("TZ") && !SystemTimeZone::zoneFile().isEmpty()) {
+        const QByteArray tz = qgetenv("TZ");
+        qputenv("TZ", "UTC0");
+        ::tzset();
+        qputenv("TZ", tz);
+    }
     ::tzset();
     SystemTimeZone::rebuild();
 }
 
 bool TimeZoneWatcher::zoneFixedByEnvironment()
 {
-    if (!qEnvironmentVariableIsSet("TZ"))
-        return false;
-    return qEnvironmentVariable("TZ") != QLatin1String(":/etc/localtime");
+    return SystemTimeZone::fixedByEnvironment();
 }
+
 
 bool TimeZoneWatcher::watchesZoneFile() const
 {
@@ -86,29 +93,46 @@ void TimeZoneWatcher::settle()
 {
     watchFile();
     const QByteArray identity = zoneIdentity();
-    const bool changed = identity != m_identity || m_timedatedSaidSo;
+    // timedated speaks of the system's zone, which TZ may override.
+    const bool changed = identity != m_identity || (m_timedatedSaidSo && !zoneFixedByEnvironment());
     m_identity = identity;
     m_timedatedSaidSo = false;
-    if (!changed || zoneFixedByEnvironment())
+    if (!changed)
         return;
     dropCachedTimeZone();
     emit timeZoneChanged();
 }
 
+QString TimeZoneWatcher::zonePath() const
+{
+    const QString path = zoneFixedByEnvironment() ? SystemTimeZone::zoneFile() : m_options.localtimePath;
+    return path.isEmpty() ? path : QDir::cleanPath(path);
+}
+
 void TimeZoneWatcher::watchFile()
 {
     // The watch sits on the file the link pointed at when it was added.
-    if (m_files->files().contains(m_options.localtimePath))
-        m_files->removePath(m_options.localtimePath);
-    if (QFileInfo::exists(m_options.localtimePath))
-        m_files->addPath(m_options.localtimePath);
+    if (m_files->files().contains(m_watchedPath))
+        m_files->removePath(m_watchedPath);
+    m_watchedPath = zonePath();
+    if (m_watchedPath.isEmpty())
+        return;
+    // The file is usually replaced, not written: its folder says so.
+    const QString folder = QFileInfo(m_watchedPath).absolutePath();
+    if (QFileInfo(folder).isDir() && !m_files->directories().contains(folder))
+        m_files->addPath(folder);
+    if (QFileInfo::exists(m_watchedPath))
+        m_files->addPath(m_watchedPath);
 }
 
 QByteArray TimeZoneWatcher::zoneIdentity() const
 {
-    QByteArray identity = QFile::symLinkTarget(m_options.localtimePath).toUtf8();
+    const QString path = zonePath();
+    QByteArray identity = path.toUtf8();
     identity += '\0';
-    QFile file(m_options.localtimePath);
+    identity += QFile::symLinkTarget(path).toUtf8();
+    identity += '\0';
+    QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         identity += file.read(kZoneFileLimit);
     return identity;

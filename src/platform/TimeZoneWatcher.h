@@ -15,7 +15,9 @@ class QFileSystemWatcher;
 // only the file. Notices come in bursts (timedated and the file, several
 // folder events); they settle into one report, and only a zone file that
 // really changed (or timedated's word) counts. A TZ in the environment fixes
-// the zone whatever the system says: then nothing is reported.
+// the zone whatever the system says: then the file TZ names is watched the
+// same way (a tzdata update rewrites it), and a rule, which has no file, never
+// changes.
 class TimeZoneWatcher : public QObject
 {
     Q_OBJECT
@@ -53,6 +55,8 @@ private:
     void noticed();
     void settle();
     void watchFile();
+    // The zone file the C library reads: the one TZ names, else the system's.
+    QString zonePath() const;
     // The link target and the contents of the zone file: a replaced link and
     // a file rewritten in place both change it.
     QByteArray zoneIdentity() const;
@@ -61,6 +65,7 @@ private:
     QFileSystemWatcher *m_files = nullptr;
     QTimer m_settle;
     QByteArray m_identity;
+    QString m_watchedPath;
     bool m_timedatedSaidSo = false;
     bool m_timedated = false;
 };

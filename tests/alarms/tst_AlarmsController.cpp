@@ -8,12 +8,18 @@
 #include "core/ClockNotifications.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SystemTimeZone.h"
+#include "platform/UserNotifications.h"
 #include "storage/ObjectDatabase.h"
+#include "PrivateZones.h"
 
 #include <QSqlQuery>
 #include <QThread>
 
+#include <ctime>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace tst_AlarmsController {
 
@@ -39,6 +45,42 @@ AlarmObject on(const QDateTime &date)
     a.repeatInterval = "Specific date";
     a.specificDate = date;
     return a;
+}
+
+constexpr int kMachineOffset = std::numeric_limits<int>::min();
+
+// Puts TZ and TZDIR back as they were, and the C library with them.
+struct ZoneEnvironmentGuard
+{
+    ZoneEnvironmentGuard()
+    {
+        for (const char *name : {"TZ", "TZDIR"})
+            saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    }
+    ~ZoneEnvironmentGuard()
+    {
+        int i = 0;
+        for (const char *name : {"TZ", "TZDIR"}) {
+            if (saved[i])
+                qputenv(name, *saved[i]);
+            else
+                qunsetenv(name);
+            ++i;
+        }
+        ::tzset();
+        // The program's zone follows, and a notice told goes.
+        SystemTimeZone::current();
+    }
+    std::vector<std::optional<QByteArray>> saved;
+};
+
+// Sets a variable, or unsets it for a null value.
+void setOrUnset(const char *name, const QByteArray &value)
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
 }
 
 } // namespace
@@ -315,6 +357,86 @@ private slots:
         QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), at(2024, 4, 11, 13, 0));
     }
 
+    // However TZ gives the zone, the alarms count in the one the C library,
+    // and so the face, counts in: a daily alarm two minutes ahead of the
+    // local time is armed for that moment, the next-alarm line and the bell
+    // say so, and it rings when the moment comes. A zone nobody can read is
+    // told, and the alarms go by the C library's local time (UTC) meanwhile.
+    // "@" stands for the test's own zone folder, which has Test/Zone.
+    void dailyAlarmComesDueInEveryFormOfZone_data()
+    {
+        QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<bool>("tzdir");
+        // Local minus UTC at Wednesday 10 April 2024, 12:00 UTC; the
+        // system's own where it is left to the machine.
+        QTest::addColumn<int>("offsetMinutes");
+        QTest::addColumn<bool>("told");
+        const int machine = kMachineOffset;
+        QTest::newRow("unset") << QByteArray() << false << machine << false;
+        QTest::newRow("the system's file") << QByteArray(":/etc/localtime") << false << machine << false;
+        QTest::newRow("name") << QByteArray("Asia/Tokyo") << false << 540 << false;
+        QTest::newRow(":name") << QByteArray(":Asia/Tokyo") << false << 540 << false;
+        QTest::newRow("path") << QByteArray("/usr/share/zoneinfo/Asia/Tokyo") << false << 540 << false;
+        QTest::newRow(":path") << QByteArray(":/usr/share/zoneinfo/Asia/Tokyo") << false << 540
+                               << false;
+        QTest::newRow("rule") << QByteArray("TST-1") << false << 60 << false;
+        QTest::newRow("rule, no summer time") << QByteArray("EST5") << false << -300 << false;
+        QTest::newRow("rule with summer time") << QByteArray("EST5EDT,M3.2.0,M11.1.0") << false
+                                               << -240 << false;
+        QTest::newRow("name only under TZDIR") << QByteArray("Test/Zone") << true << 345 << false;
+        QTest::newRow(":name only under TZDIR") << QByteArray(":Test/Zone") << true << 345 << false;
+        QTest::newRow("path outside the zone folder") << QByteArray("@/Test/Zone") << false << 345
+                                                      << false;
+        QTest::newRow("TZDIR hides the zone folder") << QByteArray("Asia/Tokyo") << true << 0 << true;
+        QTest::newRow("no such zone") << QByteArray("Nowhere/Zone") << false << 0 << true;
+    }
+    void dailyAlarmComesDueInEveryFormOfZone()
+    {
+        QFETCH(QByteArray, tz);
+        QFETCH(bool, tzdir);
+        QFETCH(int, offsetMinutes);
+        QFETCH(bool, told);
+        tempelo_test::PrivateZones zones;
+        if (!zones.compile("Zone Test/Zone 5:45 - +0545"))
+            QSKIP("zic, the zone compiler, is not installed");
+        QStringList notices;
+        UserNotifications::setSender([&notices](const QString &title, const QString &) {
+            notices << title;
+            return true;
+        });
+        const ZoneEnvironmentGuard guard;
+        const auto restore = qScopeGuard([] {
+            UserNotifications::setSender({});
+            AlarmCalendar::install(FixedCalendar::calendar());
+        });
+        setOrUnset("TZ", tz.isNull() ? tz : tz.replace('@', zones.folder().toUtf8()));
+        setOrUnset("TZDIR", tzdir ? zones.folder().toUtf8() : QByteArray());
+        ::tzset();
+        AlarmCalendar::install(std::nullopt);
+        const QDateTime now(QDate(2024, 4, 10), QTime(12, 0), QTimeZone::utc());
+        m_calendar->setNow(now);
+        // What the C library shows, as the face does.
+        const QDateTime shown = now.toLocalTime();
+        if (offsetMinutes != kMachineOffset)
+            QCOMPARE(shown.offsetFromUtc(), offsetMinutes * 60);
+
+        const QTime due = shown.time().addSecs(120);
+        const AlarmObject alarm = dailyAt(due.hour(), due.minute(), "due");
+        schedule({alarm});
+        const AlarmTimer *timer = AlarmsController::timerFor(alarm.uuid);
+        QVERIFY2(timer, "the alarm never comes due");
+        QCOMPARE(timer->fireDate(), now.addSecs(120));
+        QCOMPARE(::nextAlarmText, QStringLiteral("Today at ") + due.toString(QStringLiteral("hh:mm")));
+        QVERIFY(::hasActiveAlarms);
+        QCOMPARE(UserNotifications::isTold(SystemTimeZone::unreadableNoticeKey()), told);
+        QCOMPARE(notices.size(), told ? 1 : 0);
+
+        m_calendar->setNow(now.addSecs(121));
+        const_cast<AlarmTimer *>(timer)->check();
+        QCOMPARE(m_rung, QStringList{"due"});
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), now.addSecs(120).addDays(1));
+    }
+
     // Only enabled alarms with a date ahead get a timer and make the faces
     // show the bell.
     void excludedAlarms_data()
@@ -525,6 +647,56 @@ private slots:
         QCOMPARE(allAlarms, (QList<AlarmObject>{a, b}));
         QCOMPARE(AlarmsController::scheduledUuids().size(), 2);
         QCOMPARE(::nextAlarmText, "Today at 13:00");
+    }
+
+    // A start under load: an alarm that falls due between the program's
+    // start and its first schedule rings at once, as one missed asleep does;
+    // one due before the start was missed while the program was not running
+    // and keeps its rule. The first schedule is at 07:00:29.
+    void alarmDueWhileStartingRings_data()
+    {
+        QTest::addColumn<bool>("onDate");
+        QTest::addColumn<QTime>("dueAt");
+        QTest::addColumn<QTime>("started");
+        QTest::addColumn<bool>("rings");
+        QTest::newRow("daily, due after the start") << false << QTime(7, 0) << QTime(6, 59, 59) << true;
+        QTest::newRow("daily, due as it started") << false << QTime(7, 0) << QTime(7, 0) << true;
+        QTest::newRow("daily, due before the start") << false << QTime(6, 59) << QTime(6, 59, 30) << false;
+        QTest::newRow("date, due after the start") << true << QTime(7, 0) << QTime(6, 59, 59) << true;
+        QTest::newRow("date, due before the start") << true << QTime(6, 59, 30) << QTime(6, 59, 59) << false;
+    }
+    void alarmDueWhileStartingRings()
+    {
+        QFETCH(bool, onDate);
+        QFETCH(QTime, dueAt);
+        QFETCH(QTime, started);
+        QFETCH(bool, rings);
+        const auto today = [](const QTime &t) { return at(2024, 4, 10, t.hour(), t.minute(), t.second()); };
+        AlarmObject alarm = onDate ? on(today(dueAt)) : dailyAt(dueAt.hour(), dueAt.minute());
+        alarm.name = "seven";
+        QVERIFY(AlarmStore::addOrUpdate(m_db, alarm));
+        const auto restore = qScopeGuard([] { AlarmsController::setProgramStart(std::nullopt); });
+        AlarmsController::setProgramStart(today(started));
+        m_calendar->setNow(at(2024, 4, 10, 7, 0, 29));
+
+        AlarmsController::clearAllAlarms();
+        QVERIFY(AlarmsController::loadAlarms(m_db));
+        if (rings) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_rung, QStringList{"seven"}, 2000);
+        } else {
+            QCoreApplication::processEvents();
+            QVERIFY(m_rung.isEmpty());
+        }
+        if (!onDate)
+            QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), today(dueAt).addDays(1));
+
+        // Only the first load counts from the start.
+        m_rung.clear();
+        AlarmsController::clearAllAlarms();
+        AlarmsController::invalidateAllAlarmTimers();
+        QVERIFY(AlarmsController::loadAlarms(m_db));
+        QCoreApplication::processEvents();
+        QVERIFY(m_rung.isEmpty());
     }
 
     // Ascending by next date; equal dates keep list order.

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "PictureChanges.h"
+#include "PrivateZones.h"
 #include "PulseNullSink.h"
 #include "X11Process.h"
 
@@ -14,8 +15,10 @@
 #include <QScopeGuard>
 #include <QSqlDatabase>
 
+#include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace xtst_RingingAlarmsProcess {
 
@@ -258,6 +261,63 @@ private slots:
             tempelo_test::stretched(3000)));
         QCOMPARE(program.state(), QProcess::Running);
         QCOMPARE(windowsNamed(QStringLiteral("Silent")).size(), 1);
+        CHECKED(tempelo_test::quit(program));
+    }
+
+    // TZ gives the zone by a file path, or by a name found only under TZDIR:
+    // a daily alarm seeded for the next whole minute of that zone's local
+    // time rings then. (No sound server: the ring is what counts.)
+    void ringsInTheZoneTzNames_data()
+    {
+        QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<bool>("tzdir");
+        QTest::newRow("path") << QByteArray("/usr/share/zoneinfo/Asia/Tokyo") << false;
+        QTest::newRow("name only under TZDIR") << QByteArray("Test/Zone") << true;
+    }
+    void ringsInTheZoneTzNames()
+    {
+        QFETCH(QByteArray, tz);
+        QFETCH(bool, tzdir);
+        if (!QFileInfo::exists(QStringLiteral("/usr/share/zoneinfo/Asia/Tokyo")))
+            QSKIP("the zone folder has no Asia/Tokyo");
+        tempelo_test::PrivateZones zones;
+        if (!zones.compile("Zone Test/Zone 5:45 - +0545"))
+            QSKIP("zic, the zone compiler, is not installed");
+        QTemporaryDir dir;
+        // This process counts in the zone too while it seeds the alarm and
+        // starts the program, which takes it on.
+        std::vector<std::pair<const char *, std::optional<QByteArray>>> saved;
+        for (const char *name : {"TZ", "TZDIR", "PULSE_SERVER"})
+            saved.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        const auto restore = [&saved] {
+            for (const auto &[name, value] : saved) {
+                if (value)
+                    qputenv(name, *value);
+                else
+                    qunsetenv(name);
+            }
+            ::tzset();
+        };
+        auto restoreOnFailure = qScopeGuard(restore);
+        qputenv("TZ", tz);
+        if (tzdir)
+            qputenv("TZDIR", zones.folder().toUtf8());
+        else
+            qunsetenv("TZDIR");
+        qputenv("PULSE_SERVER", QByteArray("unix:") + dir.filePath(QStringLiteral("no-server")).toUtf8());
+        ::tzset();
+        const int offset = QDateTime::currentDateTime().offsetFromUtc();
+        QCOMPARE(offset, tzdir ? 345 * 60 : 9 * 3600);
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
+        // An instant, which outlives the zone.
+        const QDateTime due = seedAlarms(QStringLiteral("Zoned"), 1, QStringLiteral("Alarm Clock")).toUTC();
+        QProcess &program = m_programs.start(QProcess::MergedChannels);
+        restoreOnFailure.dismiss();
+        restore();
+        QByteArray said;
+        const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
+        QVERIFY2(waitForRing(program, "Alarm Zoned rings at", due.addMSecs(tempelo_test::stretched(5000)), said),
+                 said.constData());
         CHECKED(tempelo_test::quit(program));
     }
 

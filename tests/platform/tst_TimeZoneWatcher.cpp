@@ -1,11 +1,14 @@
 #include "TestMain.h"
 
+#include "platform/SystemTimeZone.h"
 #include "platform/TimeZoneWatcher.h"
+#include "PrivateZones.h"
 
 #include <QSignalSpy>
 #include <QTimeZone>
 
 #include <cstdio>
+#include <ctime>
 
 #include <optional>
 
@@ -49,20 +52,37 @@ struct ZoneFolder
     QTemporaryDir dir;
 };
 
-// Leaves TZ as it found it.
+// Leaves TZ and TZDIR as it found them.
 struct TzGuard
 {
-    TzGuard() : saved(qEnvironmentVariableIsSet("TZ") ? std::optional(qgetenv("TZ")) : std::nullopt) {}
+    TzGuard()
+        : saved(qEnvironmentVariableIsSet("TZ") ? std::optional(qgetenv("TZ")) : std::nullopt),
+          savedDir(qEnvironmentVariableIsSet("TZDIR") ? std::optional(qgetenv("TZDIR")) : std::nullopt)
+    {
+    }
     ~TzGuard()
     {
         if (saved)
             qputenv("TZ", *saved);
         else
             qunsetenv("TZ");
+        if (savedDir)
+            qputenv("TZDIR", *savedDir);
+        else
+            qunsetenv("TZDIR");
         TimeZoneWatcher::dropCachedTimeZone();
     }
     std::optional<QByteArray> saved;
+    std::optional<QByteArray> savedDir;
 };
+
+// The C library's offset from UTC at an instant, as the face reads it.
+long cLibraryOffset(std::time_t at)
+{
+    std::tm parts{};
+    ::localtime_r(&at, &parts);
+    return parts.tm_gmtoff;
+}
 
 // Exactly `reports` once notices have settled: the expected ones arrive,
 // and no late one follows.
@@ -82,37 +102,52 @@ class TestTimeZoneWatcher : public QObject
 
 private slots:
     // Only a zone file that really changed counts; a burst of notices is one.
+    // With TZ set, the file it names is the zone file, however it names it
+    // ("@" stands for the test's folder, and TZDIR may point there); a rule
+    // has none.
     void followsTheZoneFile_data()
     {
         QTest::addColumn<int>("change");
         QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<bool>("tzdir");
         QTest::addColumn<int>("reports");
-        QTest::newRow("link replaced") << 0 << QByteArray() << 1;
-        QTest::newRow("file rewritten in place") << 1 << QByteArray() << 1;
-        QTest::newRow("replaced twice at once") << 2 << QByteArray() << 1;
-        QTest::newRow("same link made again") << 3 << QByteArray() << 0;
-        QTest::newRow("another file of the folder") << 4 << QByteArray() << 0;
-        QTest::newRow("TZ names the zone") << 0 << QByteArray("Asia/Tokyo") << 0;
-        QTest::newRow("TZ points at the system's") << 0 << QByteArray(":/etc/localtime") << 1;
+        QTest::newRow("link replaced") << 0 << QByteArray() << false << 1;
+        QTest::newRow("file rewritten in place") << 1 << QByteArray() << false << 1;
+        QTest::newRow("replaced twice at once") << 2 << QByteArray() << false << 1;
+        QTest::newRow("same link made again") << 3 << QByteArray() << false << 0;
+        QTest::newRow("another file of the folder") << 4 << QByteArray() << false << 0;
+        QTest::newRow("TZ names the zone") << 0 << QByteArray("Asia/Tokyo") << false << 0;
+        QTest::newRow("TZ points at the system's") << 0 << QByteArray(":/etc/localtime") << false << 1;
+        QTest::newRow("TZ holds a rule") << 0 << QByteArray("TST-1") << false << 0;
+        QTest::newRow("file TZ names by path rewritten") << 5 << QByteArray("@/New_York") << false << 1;
+        QTest::newRow("file TZ names by :path rewritten") << 5 << QByteArray(":@/New_York") << false << 1;
+        QTest::newRow("file TZ names under TZDIR rewritten") << 5 << QByteArray("New_York") << true << 1;
+        QTest::newRow("another file under TZDIR rewritten") << 6 << QByteArray("New_York") << true << 0;
     }
     void followsTheZoneFile()
     {
         QFETCH(int, change);
         QFETCH(QByteArray, tz);
+        QFETCH(bool, tzdir);
         QFETCH(int, reports);
         TzGuard guard;
+        ZoneFolder zones;
         if (tz.isEmpty())
             qunsetenv("TZ");
         else
-            qputenv("TZ", tz);
-        ZoneFolder zones;
+            qputenv("TZ", tz.replace('@', zones.dir.path().toUtf8()));
+        if (tzdir)
+            qputenv("TZDIR", zones.dir.path().toUtf8());
+        else
+            qunsetenv("TZDIR");
         if (change == 1) {
             // A copied zone file rather than a link.
             QVERIFY(QFile::remove(zones.localtime()));
             zones.write(QStringLiteral("localtime"), "TZif berlin");
         }
         TimeZoneWatcher watcher(zones.options());
-        QVERIFY(watcher.watchesZoneFile());
+        // A rule has no file to watch.
+        QCOMPARE(watcher.watchesZoneFile(), tz != "TST-1");
         QSignalSpy changed(&watcher, &TimeZoneWatcher::timeZoneChanged);
         switch (change) {
         case 0:
@@ -131,6 +166,12 @@ private slots:
             break;
         case 4:
             zones.write(QStringLiteral("hostname"), "clock");
+            break;
+        case 5:
+            zones.write(QStringLiteral("New_York"), "TZif new york, new rules");
+            break;
+        case 6:
+            zones.write(QStringLiteral("Berlin"), "TZif berlin, new rules");
             break;
         }
         expectReports(changed, reports);
@@ -189,6 +230,46 @@ private slots:
             zones.link(QStringLiteral("New_York"));
         watcher.onTimedatePropertiesChanged(interfaceName, changed, invalidated);
         expectReports(spy, reports);
+    }
+
+    // A tzdata update rewrites the file TZ names: once the cache is dropped
+    // the C library (the face) and the program's zone (the alarms) both go by
+    // the new rules, though TZ reads as before; the C library alone reads a
+    // file again only for another TZ text.
+    void newRulesUnderTheSameTz_data()
+    {
+        QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<bool>("tzdir");
+        QTest::newRow("name under TZDIR") << QByteArray("Test/Shifted") << true;
+        QTest::newRow(":name under TZDIR") << QByteArray(":Test/Shifted") << true;
+        QTest::newRow("path") << QByteArray("@/Test/Shifted") << false;
+        QTest::newRow(":path") << QByteArray(":@/Test/Shifted") << false;
+    }
+    void newRulesUnderTheSameTz()
+    {
+        QFETCH(QByteArray, tz);
+        QFETCH(bool, tzdir);
+        tempelo_test::PrivateZones zones;
+        if (!zones.compile("Zone Test/Shifted 1:00 - +01"))
+            QSKIP("zic, the zone compiler, is not installed");
+        TzGuard guard;
+        tz.replace('@', zones.folder().toUtf8());
+        qputenv("TZ", tz);
+        if (tzdir)
+            qputenv("TZDIR", zones.folder().toUtf8());
+        else
+            qunsetenv("TZDIR");
+        TimeZoneWatcher::dropCachedTimeZone();
+        const std::time_t now = std::time(nullptr);
+        const QDateTime instant = QDateTime::fromSecsSinceEpoch(now, QTimeZone::utc());
+        QCOMPARE(cLibraryOffset(now), 3600L);
+        QCOMPARE(SystemTimeZone::current().offsetFromUtc(instant), 3600);
+
+        QVERIFY(zones.compile("Zone Test/Shifted 6:30 - +0630"));
+        TimeZoneWatcher::dropCachedTimeZone();
+        QCOMPARE(qgetenv("TZ"), tz);
+        QCOMPARE(cLibraryOffset(now), 23400L);
+        QCOMPARE(SystemTimeZone::current().offsetFromUtc(instant), 23400);
     }
 
     // Local times follow a new TZ once the cache is dropped.

@@ -243,7 +243,7 @@ QDateTime CalendarView::toUTC(const QDateTime &date)
 {
     if (!date.isValid())
         return {};
-    return utcMidnight(date.toTimeZone(AlarmCalendar::current().zone()).date());
+    return utcMidnight(AlarmCalendar::current().local(date).date());
 }
 
 QDateTime CalendarView::monthDay(int day) const

@@ -111,7 +111,7 @@ std::optional<QString> AlarmCellView::repeatText(const AlarmObject &alarm, const
     if (mode == QLatin1String("Specific date")) {
         if (!alarm.specificDate || !alarm.specificDate->isValid())
             return QStringLiteral("No date");
-        return calendar.locale().toString(alarm.specificDate->toTimeZone(calendar.zone()), QLocale::ShortFormat);
+        return calendar.locale().toString(calendar.local(*alarm.specificDate), QLocale::ShortFormat);
     }
     if (mode == QLatin1String("Specific interval"))
         return repeatIntervalText(int(alarm.specificIntervalHour), int(alarm.specificIntervalMinute));

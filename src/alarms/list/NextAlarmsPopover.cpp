@@ -26,7 +26,7 @@ QString localized(const QString &text)
 // starting on the locale's first day.
 QDate weekStart(const QDateTime &date, const AlarmCalendar &calendar)
 {
-    const QDate day = date.toTimeZone(calendar.zone()).date();
+    const QDate day = calendar.local(date).date();
     const int first = int(calendar.locale().firstDayOfWeek());
     return day.addDays(-((day.dayOfWeek() - first + 7) % 7));
 }
@@ -34,7 +34,7 @@ QDate weekStart(const QDateTime &date, const AlarmCalendar &calendar)
 // The shortest week-day name ("Mo", "Tu"... in English).
 QString shortestWeekDay(const QDateTime &date, const AlarmCalendar &calendar)
 {
-    const QDate day = date.toTimeZone(calendar.zone()).date();
+    const QDate day = calendar.local(date).date();
     return calendar.locale().dayName(day.dayOfWeek(), QLocale::ShortFormat).left(2);
 }
 
