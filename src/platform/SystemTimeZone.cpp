@@ -14,6 +14,7 @@
 
 #include <ctime>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -231,11 +232,13 @@ QTimeZone SystemTimeZone::current()
     }
     built.environment = environment;
     built.built = built.generation;
-    if (unreadable != built.unreadableTold) {
-        built.unreadableTold = unreadable;
+    const QTimeZone zone = built.zone;
+    const bool tell = unreadable != std::exchange(built.unreadableTold, unreadable);
+    // Told without the lock: whatever shows the notice may read the zone.
+    locker.unlock();
+    if (tell)
         tellUnreadable(unreadable, tz.value_or(QByteArray()));
-    }
-    return built.zone;
+    return zone;
 }
 
 void SystemTimeZone::rebuild()
