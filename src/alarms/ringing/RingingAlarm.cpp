@@ -203,7 +203,10 @@ void RingingAlarm::tellUnplayable(const QString &path)
     SoundFileProblem::Kind kind = SoundFileProblem::of(path, UserFile::soundLimit);
     if (kind == SoundFileProblem::Kind::None)
         kind = SoundFileProblem::Kind::NotASound;
-    const QString name = m_alarm.soundName.isEmpty() ? QFileInfo(path).completeBaseName() : m_alarm.soundName;
+    QString name = m_alarm.soundName.isEmpty() ? QFileInfo(path).completeBaseName() : m_alarm.soundName;
+    // The window has three lines for all of it.
+    if (name.size() > 40)
+        name = name.left(39) + QChar(0x2026);
     setSoundNotice(tr("\u201c%1\u201d could not be played: %2. The \u201c%3\u201d ringtone rings instead.")
                        .arg(name, SoundFileProblem::reason(kind, UserFile::soundLimit), Ringtones::fallbackName()));
 }

@@ -40,8 +40,9 @@ constexpr int bottomHeight = 50;
 constexpr int margin = 24;
 constexpr QSize buttonSize{110, 30};
 constexpr int descriptionTop = 102;
-// Two lines of the sound notice above the panel's lower edge.
-constexpr int soundNoticeHeight = 34;
+// Three lines of the sound notice between the picture and the panel's
+// lower edge.
+constexpr int soundNoticeHeight = 44;
 
 } // namespace
 
@@ -86,9 +87,9 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     m_outputNotice = makeLabel(top, QRect(margin, 3, windowSize.width() - 2 * margin, 17), 12, QFont::DemiBold, 1.0);
     m_outputNotice->setText(QStringLiteral("No sound output was found: this alarm rings silently."));
     m_outputNotice->hide();
-    m_soundNotice = makeLabel(top, QRect(margin, topHeight - soundNoticeHeight - 6, windowSize.width() - 2 * margin,
+    m_soundNotice = makeLabel(top, QRect(margin, topHeight - soundNoticeHeight - 2, windowSize.width() - 2 * margin,
                                          soundNoticeHeight),
-                              12, QFont::DemiBold, 1.0);
+                              11, QFont::DemiBold, 1.0);
     m_soundNotice->setObjectName(QStringLiteral("soundNotice"));
     m_soundNotice->setWordWrap(true);
     m_soundNotice->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
