@@ -1,7 +1,6 @@
 #include "alarms/sounds/CustomSoundImport.h"
 
 #include "alarms/sound/SoundFileProblem.h"
-
 #include "platform/AudioEngine.h"
 #include "platform/FileWriter.h"
 #include "platform/SoundDecoder.h"
