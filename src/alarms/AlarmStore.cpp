@@ -3,6 +3,7 @@
 #include "storage/DatabaseErrors.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -97,6 +98,14 @@ QVariant text(const QString &s)
     return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
 }
 
+// A user's sound file is stored by its absolute path; anything else (the
+// placeholder of a sound never chosen, a path the working folder would
+// resolve) names no file and is kept as a ringtone's "nil".
+QString alarmStoreSoundPath(const QString &path)
+{
+    return path.isEmpty() || QDir::isAbsolutePath(path) ? path : QStringLiteral("nil");
+}
+
 QVariantList values(const AlarmObject &a)
 {
     return {text(a.uuid),
@@ -116,7 +125,7 @@ QVariantList values(const AlarmObject &a)
             a.settingDate.isValid() ? dateValue(a.settingDate) : QVariant(qint64(0)),
             qint64(a.soundType),
             text(a.soundName),
-            text(a.soundPath),
+            text(alarmStoreSoundPath(a.soundPath)),
             double(a.volume),
             double(a.customSoundIntervalStart),
             double(a.customSoundIntervalEnd),

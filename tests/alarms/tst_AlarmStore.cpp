@@ -76,6 +76,33 @@ private slots:
         QVERIFY(ok);
     }
 
+    // A sound file of the user's is stored by its path; a path that names no
+    // file (the placeholder of a sound never chosen, one the working folder
+    // would resolve) is stored as a ringtone's "nil".
+    void soundPathNamesAFileOrNothing_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("user file") << "/music/bells.mp3" << "/music/bells.mp3";
+        QTest::newRow("ringtone") << "nil" << "nil";
+        QTest::newRow("older ringtone row") << "" << "";
+        QTest::newRow("placeholder of no choice") << "songPath" << "nil";
+        QTest::newRow("relative path") << "sounds/bells.mp3" << "nil";
+    }
+    void soundPathNamesAFileOrNothing()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, stored);
+        AlarmObject a;
+        a.soundName = QStringLiteral("Custom");
+        a.soundPath = given;
+        QVERIFY(AlarmStore::addOrUpdate(m_db, a));
+        const auto found = AlarmStore::find(m_db, a.uuid);
+        QVERIFY(found);
+        QCOMPARE(found->soundPath, stored);
+        QCOMPARE(found->soundName, a.soundName);
+    }
+
     // Storing a known uuid replaces its row in place; removing takes only it.
     void addOrUpdateKeepsOrder()
     {

@@ -187,11 +187,33 @@ void SecondAlarmView::changeAlarmType()
     updateControlsOnInterface();
 }
 
+void SecondAlarmView::setSoundTableController(AlarmCustomSoundTable *table)
+{
+    if (m_soundTable)
+        disconnect(m_soundTable, nullptr, this, nullptr);
+    m_soundTable = table;
+    if (table)
+        connect(table, &AlarmCustomSoundTable::closedWithoutChoice, this,
+                &SecondAlarmView::soundListClosedWithoutChoice);
+}
+
 void SecondAlarmView::changeSoundNameAction()
 {
     stopTestSound();
-    if (m_soundName->indexOfSelectedItem() == 0 && m_soundTable)
+    if (m_soundName->indexOfSelectedItem() != 0)
+        m_chosenSoundTitle = m_soundName->title();
+    else if (m_soundTable)
         m_soundTable->showSoundsTable();
+    else
+        soundListClosedWithoutChoice();
+    updateControlsOnInterface();
+}
+
+void SecondAlarmView::soundListClosedWithoutChoice()
+{
+    if (m_soundName->indexOfSelectedItem() != 0)
+        return;
+    m_soundName->setTitle(m_chosenSoundTitle.isEmpty() ? Ringtones::fallbackName() : m_chosenSoundTitle);
     updateControlsOnInterface();
 }
 
@@ -318,6 +340,7 @@ void SecondAlarmView::customSoundSelected(const CustomSound &sound)
     m_currentCustomSound = {title, sound.songPath};
     setSoundTitles(title);
     m_soundName->setTitle(title);
+    m_chosenSoundTitle = title;
     const bool loaded = loadCustomSoundRange(sound.songPath, [this](double seconds) {
         m_interval->setMaxValue(seconds);
         m_interval->setFirstValue(0);
@@ -353,8 +376,10 @@ void SecondAlarmView::loadAlarm(const AlarmObject &alarm)
         updateControlsOnInterface();
     }
     m_soundName->setButtonTitles(defaultRingtonesTitles());
-    if (Ringtones::isShippedSound(alarm.soundName, alarm.soundPath)) {
-        m_soundName->setTitle(alarm.soundName);
+    if (!Ringtones::namesUserFile(alarm.soundPath)) {
+        // No file of the user's (a ringtone, or a row stored with a sound
+        // never chosen): the ringtone that rings for it.
+        m_soundName->setTitle(Ringtones::ringtoneFor(alarm.soundName));
     } else {
         // A row stored before user sounds were kept apart from the ringtones
         // may call its file like one; it shows (and is saved) apart.
@@ -387,9 +412,10 @@ void SecondAlarmView::saveCurrentValuesToAuxAlarm()
 {
     intermediateAlarm.soundType = m_alarmType->indexOfSelectedItem();
     intermediateAlarm.soundName = m_soundName->title();
-    // A shipped ringtone is found by its name; only a file of the user's own
-    // needs its path.
-    intermediateAlarm.soundPath = ringtoneChosen() ? QStringLiteral("nil") : m_currentCustomSound.songPath;
+    // A shipped ringtone is found by its name; only a file of the user's
+    // own needs its path, and a sound never chosen has none.
+    const bool userFile = !ringtoneChosen() && Ringtones::namesUserFile(m_currentCustomSound.songPath);
+    intermediateAlarm.soundPath = userFile ? m_currentCustomSound.songPath : QStringLiteral("nil");
     intermediateAlarm.volume = float(m_volume->value());
     intermediateAlarm.customSoundIntervalStart = float(m_interval->firstValue());
     intermediateAlarm.customSoundIntervalEnd = float(m_interval->secondValue());

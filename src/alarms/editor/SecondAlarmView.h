@@ -59,7 +59,7 @@ public:
     QWidget *volumeView() const { return m_volumeView; }
     QWidget *voiceView() const { return m_voiceView; }
     AlarmCustomSoundTable *soundTableController() const { return m_soundTable; }
-    void setSoundTableController(AlarmCustomSoundTable *table) { m_soundTable = table; }
+    void setSoundTableController(AlarmCustomSoundTable *table);
     const CustomSound &currentCustomSound() const { return m_currentCustomSound; }
     RingingAlarm::Player *testSound() const { return m_testSound.get(); }
     bool isCheckingSound() const;
@@ -98,6 +98,9 @@ private:
     // and the ringtones.
     static QString customTitleFor(const QString &soundName);
     void soundDidFinishPlaying();
+    // The custom-sound list went out with nothing chosen: "Custom" is a way
+    // to the list, not a sound, so the sound chosen before shows again.
+    void soundListClosedWithoutChoice();
     void setSoundTitles(const QString &customName);
     // Loads a custom sound file and sets the range from its length once known;
     // then runs `ready`. False when the file cannot be loaded.
@@ -119,6 +122,8 @@ private:
     PlayButton *m_playVoice;
     QPointer<AlarmCustomSoundTable> m_soundTable;
     CustomSound m_currentCustomSound;
+    // The chooser's title of the sound in use, never "Custom".
+    QString m_chosenSoundTitle;
     std::unique_ptr<RingingAlarm::Player> m_testSound;
     // Reads a custom sound's length; kept apart from the preview.
     std::unique_ptr<RingingAlarm::Player> m_probe;

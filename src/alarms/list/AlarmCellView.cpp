@@ -235,3 +235,12 @@ void AlarmCellView::mousePressEvent(QMouseEvent *event)
         emit clicked(this);
     QWidget::mousePressEvent(event);
 }
+
+void AlarmCellView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        emit doubleClicked(this);
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}

@@ -78,6 +78,7 @@ public:
 signals:
     void storeFailed(const QString &message);
     void clicked(AlarmCellView *cell);
+    void doubleClicked(AlarmCellView *cell);
 
 protected:
     // Takes ownership of the check box.
@@ -88,6 +89,7 @@ protected:
 
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void showPicture();

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -63,6 +64,12 @@ AlarmCellView *AlarmRowsView::makeCell(int row)
     made->setSelected(row == m_selected);
     connect(made, &AlarmCellView::clicked, this, [this](AlarmCellView *clicked) {
         selectRow(m_made.key(clicked, -1));
+    });
+    connect(made, &AlarmCellView::doubleClicked, this, [this](AlarmCellView *clicked) {
+        const int row = m_made.key(clicked, -1);
+        selectRow(row);
+        if (row >= 0)
+            emit rowOpened(row);
     });
     if (m_prepare)
         m_prepare(made);
@@ -214,6 +221,17 @@ void AlarmRowsView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_End:
         row = n - 1;
         break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Where nothing opens a row (the tray's list), the key goes on.
+        if (none || !isSignalConnected(QMetaMethod::fromSignal(&AlarmRowsView::rowOpened))) {
+            QScrollArea::keyPressEvent(event);
+            return;
+        }
+        if (!event->isAutoRepeat())
+            emit rowOpened(m_selected);
+        event->accept();
+        return;
     default:
         QScrollArea::keyPressEvent(event);
         return;

@@ -17,7 +17,8 @@ class FocusMarkOverlay;
 //
 // The list is a Tab stop: the arrows, Home, End and the page keys move the
 // selection, which a click also moves, and a ring round the list shows the
-// focus. A click leaves the focus where it was.
+// focus. A click leaves the focus where it was. A double click on a row, or
+// Return on the selected one, opens it (rowOpened).
 //
 // Rows are made as they scroll into view and released as they leave it, so a
 // list of a thousand alarms holds a screenful of row widgets. A row keeps
@@ -56,6 +57,8 @@ public:
 
 signals:
     void selectionChanged(int row);
+    // A double click on the row, or Return or Enter while it is selected.
+    void rowOpened(int row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

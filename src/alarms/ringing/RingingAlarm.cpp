@@ -2,10 +2,13 @@
 
 #include "alarms/AlarmsController.h"
 #include "alarms/sound/EngineSoundPlayer.h"
+#include "alarms/sound/SoundFileProblem.h"
 #include "alarms/sound/Ringtones.h"
 #include "platform/AudioEngine.h"
+#include "platform/UserFile.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -182,10 +185,30 @@ void RingingAlarm::playAlarmSound()
     if (speaker().isSpeaking())
         speaker().stop();
     m_fellBack = false;
-    const bool userFile = !Ringtones::isShippedSound(m_alarm.soundName, m_alarm.soundPath);
-    const QString path = userFile ? m_alarm.soundPath : Ringtones::fileFor(m_alarm.soundName);
-    if (!startSound(path, userFile))
+    setSoundNotice(QString());
+    // A row with no file of the user's rings the ringtone it names, or the
+    // fallback; a placeholder path is never looked for.
+    const bool userFile = Ringtones::namesUserFile(m_alarm.soundPath);
+    const QString path = userFile ? m_alarm.soundPath : Ringtones::fileFor(Ringtones::ringtoneFor(m_alarm.soundName));
+    if (!startSound(path, userFile)) {
+        if (userFile)
+            tellUnplayable(path);
         fallBackToRingtone();
+    }
+}
+
+void RingingAlarm::tellUnplayable(const QString &path)
+{
+    // The player said no: a file that looks fine is one it cannot decode.
+    SoundFileProblem::Kind kind = SoundFileProblem::of(path, UserFile::soundLimit);
+    if (kind == SoundFileProblem::Kind::None)
+        kind = SoundFileProblem::Kind::NotASound;
+    QString name = m_alarm.soundName.isEmpty() ? QFileInfo(path).completeBaseName() : m_alarm.soundName;
+    // The window has three lines for all of it.
+    if (name.size() > 40)
+        name = name.left(39) + QChar(0x2026);
+    setSoundNotice(tr("\u201c%1\u201d could not be played: %2. The \u201c%3\u201d ringtone rings instead.")
+                       .arg(name, SoundFileProblem::reason(kind, UserFile::soundLimit), Ringtones::fallbackName()));
 }
 
 bool RingingAlarm::startSound(const QString &path, bool userFile)
@@ -207,9 +230,12 @@ bool RingingAlarm::startSound(const QString &path, bool userFile)
         qWarning().noquote() << "Alarm" << m_alarm.name << "cannot load its sound" << path;
         return m_soundOutputMissing;
     }
-    sound->didFail = [this, sound] {
-        if (sound == m_currentSound.get() && m_ringing)
-            fallBackToRingtone();
+    sound->didFail = [this, sound, path, userFile] {
+        if (sound != m_currentSound.get() || !m_ringing)
+            return;
+        if (userFile)
+            tellUnplayable(path);
+        fallBackToRingtone();
     };
     sound->outputMissingChanged = [this, sound](bool missing) {
         if (sound != m_currentSound.get() || missing == m_soundOutputMissing)
@@ -405,6 +431,14 @@ void RingingAlarm::setSoundOutputMissing(bool missing)
         return;
     m_soundOutputMissing = missing;
     emit soundOutputMissingChanged(missing);
+}
+
+void RingingAlarm::setSoundNotice(const QString &notice)
+{
+    if (m_soundNotice == notice)
+        return;
+    m_soundNotice = notice;
+    emit soundNoticeChanged(notice);
 }
 
 void RingingAlarm::setStopButtonTitle(const QString &title)

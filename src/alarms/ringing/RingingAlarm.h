@@ -84,6 +84,9 @@ public:
     // The sound could not start because there is no sound output: the alarm
     // rings silently and its window says so.
     bool soundOutputMissing() const { return m_soundOutputMissing; }
+    // Which sound of the user's could not be played and why, while a
+    // ringtone rings in its place; empty otherwise.
+    QString soundNotice() const { return m_soundNotice; }
     // Timers of this ringing that are running now.
     int activeTimerCount() const;
 
@@ -108,6 +111,7 @@ signals:
     void windowShouldShow();
     void soundingChanged(bool sounding);
     void soundOutputMissingChanged(bool missing);
+    void soundNoticeChanged(const QString &notice);
 
 private:
     bool startRinging();
@@ -125,6 +129,9 @@ private:
     void setSoundOutputMissing(bool missing);
     bool startSound(const QString &path, bool userFile);
     void fallBackToRingtone();
+    // Tells why the user's file at path did not play; the ringtone follows.
+    void tellUnplayable(const QString &path);
+    void setSoundNotice(const QString &notice);
 
     AlarmObject m_alarm;
     std::unique_ptr<Player> m_currentSound;
@@ -136,6 +143,7 @@ private:
     std::unique_ptr<Timer> m_snoozeTimer;
     std::unique_ptr<Timer> m_presenceTimer;
     QString m_soundFile;
+    QString m_soundNotice;
     QString m_stopButtonTitle = QStringLiteral("Stop");
     double m_progressiveSoundStepValue = 2.0;
     int m_remainS = closeCountdownSeconds;

@@ -39,6 +39,10 @@ QLabel *makeLabel(QWidget *parent, const QRect &at, int pixelSize, QFont::Weight
 constexpr int bottomHeight = 50;
 constexpr int margin = 24;
 constexpr QSize buttonSize{110, 30};
+constexpr int descriptionTop = 102;
+// Three lines of the sound notice between the picture and the panel's
+// lower edge.
+constexpr int soundNoticeHeight = 44;
 
 } // namespace
 
@@ -76,12 +80,20 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     const int textWidth = windowSize.width() - textLeft - margin;
     m_name = makeLabel(top, QRect(textLeft, 22, textWidth, 26), 20, QFont::DemiBold, 1.0);
     m_time = makeLabel(top, QRect(textLeft, 48, textWidth, 50), 42, QFont::Light, 1.0);
-    m_description = makeLabel(top, QRect(textLeft, 102, textWidth, topHeight - 102 - 12), 13, QFont::Normal, 0.85);
+    m_description =
+        makeLabel(top, QRect(textLeft, descriptionTop, textWidth, topHeight - descriptionTop - 12), 13, QFont::Normal, 0.85);
     m_description->setWordWrap(true);
     // Above the name, where neither the bell nor a long description reaches.
     m_outputNotice = makeLabel(top, QRect(margin, 3, windowSize.width() - 2 * margin, 17), 12, QFont::DemiBold, 1.0);
     m_outputNotice->setText(QStringLiteral("No sound output was found: this alarm rings silently."));
     m_outputNotice->hide();
+    m_soundNotice = makeLabel(top, QRect(margin, topHeight - soundNoticeHeight - 2, windowSize.width() - 2 * margin,
+                                         soundNoticeHeight),
+                              11, QFont::DemiBold, 1.0);
+    m_soundNotice->setObjectName(QStringLiteral("soundNotice"));
+    m_soundNotice->setWordWrap(true);
+    m_soundNotice->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    m_soundNotice->hide();
     m_bell = new RingBellAnimation(top);
     m_bell->setGeometry(textLeft - 20, 96, 96, 96);
     m_bell->hide();
@@ -135,6 +147,7 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     connect(ringing, &RingingAlarm::windowShouldClose, this, &QWidget::hide);
     connect(ringing, &RingingAlarm::windowShouldShow, this, [this] { RunningAlarms::present(this); });
     connect(ringing, &RingingAlarm::soundOutputMissingChanged, m_outputNotice, &QWidget::setVisible);
+    connect(ringing, &RingingAlarm::soundNoticeChanged, this, &RingingAlarmWindow::showSoundNotice);
     connect(ringing, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
@@ -165,6 +178,25 @@ void RingingAlarmWindow::fill()
     m_description->setText(alarm.descriptionMessage);
     m_outputNotice->setVisible(m_ringing->soundOutputMissing());
     if (m_ringing->showsBell()) {
+        m_bell->show();
+        m_bell->addRingAnimation();
+    }
+    showSoundNotice();
+}
+
+void RingingAlarmWindow::showSoundNotice()
+{
+    const QString notice = m_ringing ? m_ringing->soundNotice() : QString();
+    m_soundNotice->setText(notice);
+    m_soundNotice->setVisible(!notice.isEmpty());
+    // The description makes room for it; the bell, which stands for a
+    // description, gives way to what the window has to say.
+    const int topHeight = windowSize.height() - bottomHeight;
+    const int bottom = notice.isEmpty() ? topHeight - 12 : m_soundNotice->y() - 4;
+    m_description->resize(m_description->width(), bottom - descriptionTop);
+    if (!notice.isEmpty()) {
+        m_bell->hide();
+    } else if (m_ringing && m_ringing->showsBell() && m_bell->isHidden() && isVisible()) {
         m_bell->show();
         m_bell->addRingAnimation();
     }

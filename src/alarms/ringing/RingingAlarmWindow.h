@@ -35,6 +35,8 @@ public:
     RingingPictureView *pictureView() const { return m_picture; }
     // The line that says the alarm rings without sound.
     QLabel *outputNotice() const { return m_outputNotice; }
+    // The lines that say which sound of the user's could not be played.
+    QLabel *soundNotice() const { return m_soundNotice; }
 
     static constexpr QSize windowSize{420, 250};
 
@@ -45,6 +47,9 @@ protected:
 private:
     // Fills the views from the ringing's alarm, each time the window shows.
     void fill();
+    // Shows the ringing's sound notice, if any, below the picture and the
+    // description, in the place of the bell.
+    void showSoundNotice();
 
     QPointer<RingingAlarm> m_ringing;
     RingingPictureView *m_picture;
@@ -52,6 +57,7 @@ private:
     QLabel *m_time;
     QLabel *m_description;
     QLabel *m_outputNotice;
+    QLabel *m_soundNotice;
     RingBellAnimation *m_bell;
     LightButtonStandard *m_snooze;
     LightButtonStandard *m_stop;

@@ -54,6 +54,16 @@ bool Ringtones::isShippedSound(const QString &name, const QString &path)
     return (path.isEmpty() || path == QLatin1String("nil")) && !fileNameFor(name).isEmpty();
 }
 
+bool Ringtones::namesUserFile(const QString &path)
+{
+    return QDir::isAbsolutePath(path);
+}
+
+QString Ringtones::ringtoneFor(const QString &name)
+{
+    return fileNameFor(name).isEmpty() ? fallbackName() : name;
+}
+
 QString Ringtones::fileFor(const QString &name)
 {
     const QString file = fileNameFor(name);

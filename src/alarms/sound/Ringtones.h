@@ -16,6 +16,14 @@ public:
     // file of its own ("nil", or nothing in older rows). A file of the user's
     // is theirs whatever it is called.
     static bool isShippedSound(const QString &name, const QString &path);
+    // Whether a stored sound path names a file of the user's: only an
+    // absolute path does. "nil", nothing, and the placeholder of a sound
+    // never chosen ("songPath") name none, nor may a path be taken against
+    // the working folder.
+    static bool namesUserFile(const QString &path);
+    // The ringtone a sound with no file of the user's rings: the one it is
+    // named after, otherwise the fallback.
+    static QString ringtoneFor(const QString &name);
     // The sound file of a ringtone; empty when the name is not one or its
     // file is missing.
     static QString fileFor(const QString &name);

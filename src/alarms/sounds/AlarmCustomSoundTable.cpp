@@ -22,6 +22,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPointer>
@@ -165,6 +166,17 @@ AlarmCustomSoundTable::~AlarmCustomSoundTable() = default;
 
 bool AlarmCustomSoundTable::eventFilter(QObject *watched, QEvent *event)
 {
+    // Return chooses the lit row as Select does; it never reaches the
+    // editor under the panel.
+    if (watched == m_soundsTable && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (selectedRow() >= 0 && !key->isAutoRepeat())
+                selectSoundButtonAction();
+            return true;
+        }
+    }
     // Reached by the keyboard, the list lights a row at once, where the keys
     // are (its first row at first), so Select always has one to choose.
     if (watched == m_soundsTable && event->type() == QEvent::FocusIn
@@ -458,8 +470,10 @@ void AlarmCustomSoundTable::selectSoundButtonAction()
 {
     hideSoundsTable();
     const int row = selectedRow();
-    if (row < 0 || row >= m_recentlyAddedSounds.size())
+    if (row < 0 || row >= m_recentlyAddedSounds.size()) {
+        emit closedWithoutChoice();
         return;
+    }
     const CustomSound sound = m_recentlyAddedSounds.at(row);
     NotificationCenter::defaultCenter().post(TPalarmCustomSoundIsSelected, QVariant::fromValue(sound));
     emit soundSelected(sound);
@@ -473,4 +487,5 @@ void AlarmCustomSoundTable::reciveDoubleActionFromSoundTable()
 void AlarmCustomSoundTable::cancelButtonAction()
 {
     hideSoundsTable();
+    emit closedWithoutChoice();
 }

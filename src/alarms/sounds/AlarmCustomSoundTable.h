@@ -23,8 +23,9 @@ class FilledView;
 // the player decodes it) and copies it into the Ringtones folder of the data
 // folder away from the GUI thread, listing the copy once it is complete; a
 // refused file is named to the user in an alert. Removing deletes the
-// copy and the entry; choosing hands the entry to whoever listens for
-// "TPalarmCustomSoundIsSelected" (and to soundSelected()).
+// copy and the entry; choosing (Select, a double click, Return on the lit
+// row) hands the entry to whoever listens for "TPalarmCustomSoundIsSelected"
+// (and to soundSelected()).
 //
 // The list lives in user defaults under "customAddedSounds" and is written
 // whole after every add and remove; the rows are re-read from there whenever
@@ -112,6 +113,9 @@ public:
 
 signals:
     void soundSelected(const CustomSound &sound);
+    // The panel went out with no sound chosen: Cancel, Esc, or Select with
+    // no row lit.
+    void closedWithoutChoice();
     // An add ended: listed, or refused (with an alert) or failed.
     void addFinished(bool added);
 

@@ -1,5 +1,6 @@
 #include "alarms/sounds/CustomSoundImport.h"
 
+#include "alarms/sound/SoundFileProblem.h"
 #include "platform/AudioEngine.h"
 #include "platform/FileWriter.h"
 #include "platform/SoundDecoder.h"
@@ -144,10 +145,14 @@ QString CustomSoundImport::messageFor(Outcome outcome, const QString &reason)
 {
     switch (outcome) {
     case Outcome::TooLarge:
-        return tr("This file is larger than %1 MB, which is more than an alarm sound needs, so it was not added.")
-            .arg(maximumBytes / (1024 * 1024));
-    case Outcome::NotASound:
-        return tr("This file is not a sound that can be played, so it was not added.");
+    case Outcome::NotASound: {
+        // In the words a ringing alarm uses for a file it cannot play.
+        QString why = SoundFileProblem::reason(
+            outcome == Outcome::TooLarge ? SoundFileProblem::Kind::TooLarge : SoundFileProblem::Kind::NotASound,
+            maximumBytes);
+        why[0] = why.at(0).toUpper();
+        return tr("%1, so it was not added.").arg(why);
+    }
     case Outcome::CopyFailed:
         if (!reason.isEmpty())
             return tr("The sound could not be copied into your sounds folder: %1. It was not added.").arg(reason);

@@ -103,6 +103,7 @@ AlarmTableViewController::AlarmTableViewController(QWidget *parent)
     connect(m_remove, &RemoveButton::actionSent, this, &AlarmTableViewController::removeCurrentSelectedAlarm);
     connect(m_edit, &SampleTextButton::actionSent, this, &AlarmTableViewController::editCurrentSelectedAlarm);
     connect(m_table, &AlarmRowsView::selectionChanged, this, &AlarmTableViewController::selectionChanged);
+    connect(m_table, &AlarmRowsView::rowOpened, this, &AlarmTableViewController::editCurrentSelectedAlarm);
 
     NotificationCenter &center = NotificationCenter::defaultCenter();
     center.addObserver(this, QString::fromLatin1(InterfaceColorNotification::alarmsTables),
@@ -122,7 +123,10 @@ AlarmTableViewController::AlarmTableViewController(QWidget *parent)
 void AlarmTableViewController::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_edit->setItIsEnabled(false);
+    // Edit follows the lit row: the list keeps its selection while another
+    // page shows (a style switched on the Settings page with the editor
+    // open), and a click on the row already lit selects nothing new.
+    selectionChanged(m_table->selectedRow());
 }
 
 void AlarmTableViewController::reloadTable()

@@ -23,7 +23,8 @@ class TopTableFadeLine;
 // list, the timers and the row go. A store or delete that fails is shown on
 // the page and leaves everything as it was.
 //
-// Add and edit open the alarm editor through the opener installed with
+// Add and edit (the Edit button, a double click on a row, Return on the
+// lit one) open the alarm editor through the opener installed with
 // setOpenAlarmEditor(). While none is installed, add opens a small form on
 // the page that sets an alarm's time and name.
 class AlarmTableViewController : public QWidget

@@ -17,7 +17,9 @@
 #include "alarms/sounds/CustomSound.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
 #include "ui/Popover.h"
+#include "ui/buttons/BorderedButton.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/buttons/NavigationButton.h"
 #include "ui/buttons/PlayButton.h"
@@ -33,8 +35,10 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTimeEdit>
 
 namespace tst_AlarmWindowController {
@@ -762,6 +766,7 @@ private slots:
         QTest::newRow("stored user sound named Bell") << false << "Bell" << true << "Bell (2)";
         QTest::newRow("stored user sound named Custom") << false << "Custom" << true << "Custom (2)";
         QTest::newRow("stored user sound listed apart") << false << "Bell (2)" << true << "Bell (2)";
+        QTest::newRow("stored with no sound chosen") << false << "Custom" << false << "Alarm Clock";
         QTest::newRow("chosen user sound named Phone") << true << "Phone" << true << "Phone (2)";
         QTest::newRow("chosen user sound") << true << "Birds" << true << "Birds";
     }
@@ -792,7 +797,78 @@ private slots:
         // What was saved rings the same file again.
         RingingAlarm ringing(intermediateAlarm);
         ringing.runAlarm();
-        QCOMPARE(ringing.soundFile(), userFile ? w.userSound() : Ringtones::fileFor(soundName));
+        QCOMPARE(ringing.soundFile(), userFile ? w.userSound() : Ringtones::fileFor(title));
+    }
+
+    // "Custom" is a way to the list of the user's sounds, not a sound: a list
+    // that goes with nothing chosen (Esc, Cancel, Select with no row lit)
+    // leaves the sound chosen before, and Set stores that sound, never the
+    // placeholder of an empty choice. Return on the lit row chooses it as
+    // Select does.
+    void soundListClosedWithoutChoice_data()
+    {
+        QTest::addColumn<bool>("userSoundBefore");   // else the ringtone Bell
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<bool>("chosen");            // Birds from the list
+        QTest::newRow("Esc, ringtone before") << false << "Esc" << false;
+        QTest::newRow("Cancel, ringtone before") << false << "Cancel" << false;
+        QTest::newRow("Select with no row lit, ringtone before") << false << "Select" << false;
+        QTest::newRow("Esc, user sound before") << true << "Esc" << false;
+        QTest::newRow("Return on the lit row") << false << "Return" << true;
+    }
+    void soundListClosedWithoutChoice()
+    {
+        QFETCH(bool, userSoundBefore);
+        QFETCH(QString, closing);
+        QFETCH(bool, chosen);
+        EditorWorld w;
+        UserDefaults::standard().setObject(CustomSound::defaultsKey(),
+                                           CustomSound::archive({CustomSound{QStringLiteral("Birds"), w.userSound()}}));
+        const auto forget = qScopeGuard([] { UserDefaults::standard().removeObject(CustomSound::defaultsKey()); });
+        AlarmWindowController *editor = w.open();
+        QPointer<AlarmWindowController> guard(editor);
+        tempelo_test::showActive(editor);
+        EditorWorld::next(editor);
+        QTRY_VERIFY(!editor->isSliding());
+        SecondAlarmView &page = *editor->view2();
+        PopUpBorderedButton *chooser = page.soundNameButton();
+        const QString before = userSoundBefore ? QStringLiteral("Birds") : QStringLiteral("Bell");
+        if (userSoundBefore) {
+            page.customSoundSelected({QStringLiteral("Birds"), w.userSound()});
+        } else {
+            chooser->setTitle(before);
+            page.changeSoundNameAction();
+        }
+        QCOMPARE(chooser->title(), before);
+
+        chooser->setTitle(QStringLiteral("Custom"));
+        page.changeSoundNameAction();
+        AlarmCustomSoundTable *list = editor->soundTable();
+        QTRY_VERIFY(list->isVisible() && !list->isSliding());
+        QTRY_VERIFY(list->isAncestorOf(QApplication::focusWidget()));
+        if (closing == QLatin1String("Esc")) {
+            QTest::keyClick(editor->windowHandle(), Qt::Key_Escape);
+        } else if (closing == QLatin1String("Cancel")) {
+            list->cancelButton()->click();
+        } else if (closing == QLatin1String("Select")) {
+            list->selectRow(-1);
+            list->selectButton()->click();
+        } else {
+            list->soundsTable()->setFocus(Qt::TabFocusReason);
+            list->selectRow(0);
+            QTest::keyClick(editor->windowHandle(), Qt::Key_Return);
+        }
+        const QString now = chosen ? QStringLiteral("Birds") : before;
+        QCOMPARE(chooser->title(), now);
+        QTRY_VERIFY(list->isHidden());
+        QCOMPARE(page.soundIntervalView()->isVisibleTo(&page), now == QLatin1String("Birds"));
+
+        EditorWorld::next(editor);
+        EditorWorld::next(editor);
+        QTRY_VERIFY(!guard);
+        QCOMPARE(allAlarms.size(), 1);
+        QCOMPARE(allAlarms.first().soundName, now);
+        QCOMPARE(allAlarms.first().soundPath, now == QLatin1String("Birds") ? w.userSound() : QStringLiteral("nil"));
     }
 
     // Previews: a custom stretch plays from its start and stops within a

@@ -6,6 +6,7 @@
 #include "alarms/sound/Ringtones.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace tst_RingingAlarm {
@@ -362,7 +363,10 @@ private slots:
 
     // Stored rows ring by their file: a ringtone's row carries no file of its
     // own ("nil", or nothing in older rows); a user sound keeps its path,
-    // whatever it is called, a shipped ringtone's name included.
+    // whatever it is called, a shipped ringtone's name included. A row stored
+    // with the placeholder of a sound never chosen rings its ringtone, or the
+    // fallback, and says nothing: it never plays a file of that name in the
+    // working folder.
     void ringsTheStoredRowsSound_data()
     {
         QTest::addColumn<QString>("soundName");
@@ -374,6 +378,9 @@ private slots:
         QTest::newRow("user sound named Phone") << "Phone" << "user" << "user";
         QTest::newRow("user sound named Information") << "Information" << "user" << "user";
         QTest::newRow("user sound listed apart") << "Phone (2)" << "user" << "user";
+        QTest::newRow("no sound chosen") << "Custom" << "songPath" << "Alarm Clock";
+        QTest::newRow("ringtone, placeholder path") << "Phone" << "songPath" << "Phone";
+        QTest::newRow("no sound chosen, nil") << "Custom" << "nil" << "Alarm Clock";
     }
     void ringsTheStoredRowsSound()
     {
@@ -384,10 +391,19 @@ private slots:
         AlarmObject a = soundAlarm(60, false);
         a.soundName = soundName;
         a.soundPath = soundPath == QLatin1String("user") ? w.userSound() : soundPath;
+        // Files under the names a placeholder would reach in the working folder.
+        const QString workingFolder = QDir::currentPath();
+        const auto back = qScopeGuard([&workingFolder] { QDir::setCurrent(workingFolder); });
+        for (const char *name : {"songPath", "nil"}) {
+            QFile decoy(w.dir.filePath(QLatin1String(name)));
+            QVERIFY(decoy.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir::setCurrent(w.dir.path()));
         RingingAlarm ringing(w.stored(a));
         ringing.runAlarm();
         QVERIFY(ringing.isSoundPlaying());
         QCOMPARE(ringing.soundFile(), plays == QLatin1String("user") ? w.userSound() : w.ringtoneFile(plays));
+        QCOMPARE(ringing.soundNotice(), QString());
     }
 
     // Stop and snooze silence everything; a snooze brings the ringing back

@@ -5,6 +5,8 @@
 #include "alarms/ringing/RingingAlarm.h"
 #include "alarms/ringing/RingingAlarmWindow.h"
 #include "alarms/ringing/RunningAlarms.h"
+#include "alarms/sound/Ringtones.h"
+#include "alarms/sounds/CustomSoundImport.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -120,6 +122,92 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(bothPlay(), 10000);
         }
         QVERIFY(heardWithin(5000));
+    }
+
+    // A sound of the user's that cannot be played rings the "Alarm Clock"
+    // ringtone in its place, heard through the real decoder, and the window
+    // says which sound it was and why, in the words the import uses for such
+    // a file. A file cut in half still holds sound: what is left of it rings,
+    // and nothing is said.
+    void unplayableSoundIsNamedInTheWindow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");   // empty: the user's sound rings
+        const QString notASound = QStringLiteral("this file is not a sound that can be played");
+        QTest::newRow("text renamed .mp3") << "text" << notASound;
+        QTest::newRow("empty file") << "empty" << notASound;
+        QTest::newRow("folder") << "folder" << notASound;
+        QTest::newRow("/dev/zero") << "zero" << notASound;
+        QTest::newRow("cut to its header") << "header" << notASound;
+        QTest::newRow("deleted since") << "deleted" << QStringLiteral("this file is no longer there");
+        QTest::newRow("cut in half") << "half" << QString();
+    }
+    void unplayableSoundIsNamedInTheWindow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString ringtone = Ringtones::fileFor(Ringtones::fallbackName());
+        if (ringtone.isEmpty())
+            QSKIP("the sound theme is not installed (scripts/setup.sh installs it)");
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("Birds.mp3"));
+        QFile file(path);
+        if (kind == QLatin1String("text")) {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("Not a sound at all, only words.\n").repeated(200));
+        } else if (kind == QLatin1String("empty")) {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Birds.mp3")));
+        } else if (kind == QLatin1String("zero")) {
+            path = QStringLiteral("/dev/zero");
+        } else if (kind == QLatin1String("half") || kind == QLatin1String("header")) {
+            QFile whole(QStringLiteral(TEMPELO_TEST_DATA "/sound/steps.mp3"));
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            const QByteArray bytes = whole.readAll();
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // The first frame's header, and none of its sound.
+            file.write(kind == QLatin1String("half") ? bytes.left(bytes.size() / 2) : bytes.left(4));
+        } else {
+            QVERIFY(PulseNullSink::writeTone(path, 1.0));
+            QVERIFY(QFile::remove(path));
+        }
+        file.close();
+        // The import says the same of such a file.
+        if (kind != QLatin1String("deleted") && !reason.isEmpty())
+            QVERIFY(CustomSoundImport::messageFor(CustomSoundImport::Outcome::NotASound)
+                        .startsWith(reason.at(0).toUpper() + reason.mid(1)));
+
+        AlarmsFixture alarms;
+        AlarmObject a = AlarmsFixture::alarm(QStringLiteral("unplayable"), 7, 0);
+        a.soundName = QStringLiteral("Birds");
+        a.soundPath = path;
+        a.volume = 60;
+        RunningAlarms::ring(alarms.add(a));
+        RingingAlarm *ringing = RunningAlarms::running().value(0);
+        QVERIFY(ringing);
+        RingingAlarmWindow *window = windowOf(ringing);
+        QVERIFY(window);
+        QLabel *notice = window->soundNotice();
+        if (reason.isEmpty()) {
+            // Heard past where the file was cut, and again from its start.
+            QTRY_VERIFY_WITH_TIMEOUT(ringing->isSoundHeard() && ringing->soundFile() == path, 10000);
+            QVERIFY(heardWithin(5000));
+            QVERIFY(!QTest::qWaitFor([&] { return ringing->soundFile() != path; }, 7000));
+            QVERIFY(ringing->isSoundPlaying());
+            QVERIFY(notice->isHidden());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ringing->soundFile(), ringtone, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ringing->isSoundPlaying(), 10000);
+        QVERIFY(heardWithin(5000));
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("\u201cBirds\u201d could not be played: %1. The \u201cAlarm Clock\u201d "
+                                                "ringtone rings instead.")
+                                     .arg(reason));
+        // All of it shows.
+        QVERIFY(notice->heightForWidth(notice->width()) <= notice->height());
+        QCOMPARE(ringing->soundFile(), ringtone);
     }
 
     // The sound server dies while an alarm rings: it rings on silently, its

@@ -3,19 +3,37 @@
 #include "KeyboardSteps.h"
 
 #include "../../alarms/AlarmsFixture.h"
+#include "../../alarms/ringing/RingingFakes.h"
+#include "../../platform/FakeSpeech.h"
 
+#include "alarms/calendar/CalendarView.h"
+#include "alarms/editor/AlarmWindowController.h"
+#include "alarms/editor/CustomAlarmTextField.h"
+#include "alarms/editor/FirstAlarmView.h"
+#include "alarms/editor/SecondAlarmView.h"
 #include "alarms/list/AlarmCellView.h"
 #include "alarms/list/AlarmPictureView.h"
 #include "alarms/list/AlarmRowsView.h"
 #include "alarms/list/RoundCheckBoxAlarmButton.h"
+#include "alarms/pictures/AddImageRoundControl.h"
+#include "alarms/sound/Ringtones.h"
+#include "alarms/sounds/AlarmCustomSoundTable.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
 #include "storage/ObjectDatabase.h"
 #include "preferences/alarms/AlarmTableViewController.h"
+#include "ui/Popover.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/ViewAlpha.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/InterfaceThemes.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QStackedWidget>
 #include <QLineEdit>
 #include <QTimeEdit>
 
@@ -292,6 +310,137 @@ private slots:
         QCOMPARE(m_fixture->writes(), 0);
         QCOMPARE(tableUpdates, 0);
         InterfaceColors::setAlarmTableActiveAlarmLabelsColor(before);
+    }
+
+    // After the alarm editor was closed with Esc, whatever was open in it or
+    // went on around it, Edit, a double click on the row and Return on the
+    // lit row open it again for that alarm. The list keeps its lit row while
+    // another page shows (where the style is switched), and Edit follows it.
+    void editorOpensAgainAfterEsc_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("nothing open") << "";
+        QTest::newRow("custom-sound list open") << "sound list";
+        QTest::newRow("calendar open") << "calendar";
+        QTest::newRow("picture picker open") << "pictures";
+        QTest::newRow("sound preview playing") << "preview";
+        QTest::newRow("style switched while open") << "style";
+    }
+    void editorOpensAgainAfterEsc()
+    {
+        QFETCH(QString, meanwhile);
+        QTemporaryDir sounds;
+        for (const QString &name : Ringtones::names()) {
+            QFile f(sounds.filePath(Ringtones::fileNameFor(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Ringtones::setSearchFolder(sounds.path());
+        RingClock clock;
+        FakePlayers players{clock};
+        FakeSpeech speech;
+        AlarmTableViewController::setOpenAlarmEditor([] { AlarmWindowController::open(nullptr); });
+        const auto restore = qScopeGuard([] {
+            if (alarmEditorWindowController)
+                delete alarmEditorWindowController.data();
+            AlarmTableViewController::setOpenAlarmEditor({});
+            Ringtones::setSearchFolder(QString());
+            isEditingAlarm = false;
+            UserDefaults::standard().setString(QString::fromLatin1(interfaceStyleDefaultsKey), QStringLiteral("Default"));
+            applySelectedInterfaceTheme();
+        });
+        for (const char *name : {"first", "second", "third"})
+            m_fixture->add(AlarmsFixture::alarm(QLatin1String(name), 11, 0));
+        QStackedWidget preferences;
+        auto *page = new AlarmTableViewController;
+        auto *settings = new QWidget;
+        preferences.addWidget(page);
+        preferences.addWidget(settings);
+        preferences.resize(560, 420);
+        tempelo_test::showActive(&preferences);
+        AlarmRowsView *rows = page->alarmsTable();
+        const auto rowCentre = [rows] { return rows->cell(1)->rect().center(); };
+        QTest::mouseClick(rows->cell(1), Qt::LeftButton, {}, rowCentre());
+        QCOMPARE(rows->selectedRow(), 1);
+
+        // Opens the editor as asked and checks it is the second alarm's.
+        QPointer<AlarmWindowController> editor;
+        const auto opened = [&editor](const char *how) {
+            editor = qobject_cast<AlarmWindowController *>(alarmEditorWindowController.data());
+            QVERIFY2(editor && editor->isVisible(), how);
+            QTRY_COMPARE(editor->view1()->alarmNameTextField()->text(), QStringLiteral("second"));
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+        };
+        QTest::mouseClick(page->editAlarmButton(), Qt::LeftButton);
+        opened("Edit");
+        if (QTest::currentTestFailed())
+            return;
+
+        QWidget *cover = nullptr;
+        if (meanwhile == QLatin1String("sound list")) {
+            editor->selectNextTab();
+            QTRY_VERIFY(!editor->isSliding());
+            editor->view2()->soundNameButton()->setTitle(QStringLiteral("Custom"));
+            editor->view2()->changeSoundNameAction();
+            cover = editor->soundTable();
+            QTRY_VERIFY(cover->isAncestorOf(QApplication::focusWidget()));
+        } else if (meanwhile == QLatin1String("calendar")) {
+            FirstAlarmView *first = editor->view1();
+            first->repeatTime()->setTitle(QStringLiteral("Specific date"));
+            first->repeatTimeAction();
+            first->openCalendarToSelectASpecificDate();
+            cover = first->calendarPopover();
+            QTRY_VERIFY(first->calendar()->hasFocus());
+        } else if (meanwhile == QLatin1String("pictures")) {
+            AddImageRoundControl *picture = editor->view1()->alarmImage();
+            picture->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(picture, Qt::Key_Space);
+            cover = picture->selectIconsPopover();
+            QVERIFY(cover && cover->isVisible());
+        } else if (meanwhile == QLatin1String("preview")) {
+            editor->selectNextTab();
+            QTRY_VERIFY(!editor->isSliding());
+            editor->view2()->playADemoOfCurrentSong();
+            QVERIFY(editor->view2()->testSound() && editor->view2()->testSound()->isPlaying());
+        } else if (meanwhile == QLatin1String("style")) {
+            // The style is switched on the Settings page, the list out of sight.
+            preferences.setCurrentWidget(settings);
+            UserDefaults::standard().setString(QString::fromLatin1(interfaceStyleDefaultsKey), QStringLiteral("Midnight"));
+            QVERIFY(applySelectedInterfaceTheme());
+            preferences.setCurrentWidget(page);
+            editor->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+        }
+        if (cover) {
+            // The first Esc closes what is open in the editor, and only that.
+            QTest::keyClick(editor->windowHandle(), Qt::Key_Escape);
+            QTRY_VERIFY(!cover->isVisible());
+            QVERIFY(editor);
+        }
+        QTest::keyClick(editor->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!editor);
+        QVERIFY(!alarmEditorWindowController);
+        preferences.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&preferences));
+        QCOMPARE(rows->selectedRow(), 1);
+
+        QVERIFY(page->editAlarmButton()->isEnabled());
+        QTest::mouseClick(page->editAlarmButton(), Qt::LeftButton);
+        opened("Edit after Esc");
+        if (QTest::currentTestFailed())
+            return;
+        editor->close();
+        QTRY_VERIFY(!editor);
+
+        QTest::mouseDClick(rows->cell(1), Qt::LeftButton, {}, rowCentre());
+        opened("double click after Esc");
+        if (QTest::currentTestFailed())
+            return;
+        editor->close();
+        QTRY_VERIFY(!editor);
+
+        rows->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(rows, Qt::Key_Return);
+        opened("Return after Esc");
     }
 
     // Without an editor installed, add opens the page's small form, whose

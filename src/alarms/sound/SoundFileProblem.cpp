@@ -1,0 +1,42 @@
+#include "alarms/sound/SoundFileProblem.h"
+
+#include "platform/UserFile.h"
+
+#include <QFileInfo>
+
+SoundFileProblem::Kind SoundFileProblem::of(const QString &path, qint64 limit)
+{
+    UserFile::Refusal why = UserFile::Refusal::None;
+    if (UserFile::isRegularWithin(path, limit, &why))
+        return QFileInfo(path).size() == 0 ? Kind::NotASound : Kind::None;
+    switch (why) {
+    case UserFile::Refusal::TooLarge:
+        return Kind::TooLarge;
+    case UserFile::Refusal::NotRegular:
+    case UserFile::Refusal::NotAPicture:
+        return Kind::NotASound;
+    case UserFile::Refusal::Unreadable:
+    case UserFile::Refusal::None:
+        break;
+    }
+    const QFileInfo info(path);
+    return info.exists() ? Kind::Unreadable : Kind::Missing;
+}
+
+QString SoundFileProblem::reason(Kind kind, qint64 limit)
+{
+    switch (kind) {
+    case Kind::Missing:
+        return tr("this file is no longer there");
+    case Kind::Unreadable:
+        return tr("this file cannot be read");
+    case Kind::NotASound:
+        return tr("this file is not a sound that can be played");
+    case Kind::TooLarge:
+        return tr("this file is larger than %1 MB, which is more than an alarm sound needs")
+            .arg(limit / (1024 * 1024));
+    case Kind::None:
+        break;
+    }
+    return {};
+}

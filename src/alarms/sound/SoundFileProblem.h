@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// Why a sound file of the user's cannot be played, in the same words
+// wherever the user is told: when the file is added to their sounds, and in
+// the window of an alarm that rings a ringtone in its place.
+class SoundFileProblem
+{
+    Q_DECLARE_TR_FUNCTIONS(SoundFileProblem)
+public:
+    enum class Kind { None, Missing, Unreadable, NotASound, TooLarge };
+
+    // What the file's name and kind tell without decoding it: gone, not
+    // readable, not a plain file with something in it (a folder, a device,
+    // an empty file), or larger than limit bytes. None when it may hold a
+    // sound; only the decoder tells whether it does.
+    static Kind of(const QString &path, qint64 limit);
+    // The reason, to end a sentence: "this file is not a sound that can be
+    // played". Empty for None.
+    static QString reason(Kind kind, qint64 limit);
+};
