@@ -5,9 +5,9 @@
 // longer than TIMEOUT_MS, and all of it within DEADLINE_MS (ten minutes when
 // not given), so a server that drips a byte now and then cannot keep the
 // process for the session. A body past MAX_BYTES exits 3; any other failure
-// exits 1 and says what went wrong in one line on standard error. The clock program runs its downloads through this
-// short-lived process so that the network and TLS libraries never settle in
-// its own all-day memory.
+// exits 1 and says what went wrong in one line on standard error. The clock
+// program runs its downloads through this short-lived process so that the
+// network library and the TLS it loads never settle in its all-day memory.
 #include <QCoreApplication>
 #include <QFile>
 #include <QNetworkAccessManager>
