@@ -32,18 +32,7 @@ QString AlarmObject::newUuid()
 
 AlarmObject::RepeatMode AlarmObject::repeatMode() const
 {
-    const QString mode = repeatInterval.toLower();
-    if (mode == QLatin1String("daily"))
-        return RepeatMode::Daily;
-    if (mode == QLatin1String("weekly"))
-        return RepeatMode::Weekly;
-    if (mode == QLatin1String("monthly"))
-        return RepeatMode::Monthly;
-    if (mode == QLatin1String("specific date"))
-        return RepeatMode::SpecificDate;
-    if (mode == QLatin1String("specific interval"))
-        return RepeatMode::SpecificInterval;
-    return RepeatMode::OneTime;
+    return AlarmRepeat::modeOf(repeatInterval);
 }
 
 QList<int> AlarmObject::weekDaysToRepeatArray() const

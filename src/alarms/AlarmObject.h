@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/AlarmCalendar.h"
+#include "alarms/AlarmRepeat.h"
 
 #include <QDateTime>
 #include <QList>
@@ -22,7 +23,7 @@
 class AlarmObject
 {
 public:
-    enum class RepeatMode { OneTime, Daily, Weekly, Monthly, SpecificDate, SpecificInterval };
+    using RepeatMode = ::RepeatMode;
 
     // A new record with the defaults below; settingDate and alarmDate are the
     // moment of creation on Clock::current().
@@ -35,7 +36,7 @@ public:
     bool isEnabled = true;
     bool hasRingAndDisabledCorrectly = false;
     QString descriptionMessage;
-    QString repeatInterval = QStringLiteral("One time");  // read case-insensitively
+    QString repeatInterval = AlarmRepeat::storedText(RepeatMode::OneTime); // read through AlarmRepeat
     QString weekDaysToRepeat;                   // two-letter codes joined by "|"
     std::int64_t monthDayToRepeat = 0;
     std::optional<QDateTime> specificDate;

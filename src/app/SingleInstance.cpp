@@ -10,18 +10,43 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStorageInfo>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
+
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 const QByteArray activateMessage = QByteArrayLiteral("activate\n");
+
+// The address of `name` in the abstract namespace: a leading NUL, no file.
+socklen_t singleInstanceAddress(const QString &name, sockaddr_un *address)
+{
+    std::memset(address, 0, sizeof *address);
+    address->sun_family = AF_UNIX;
+    const QByteArray bytes = name.toUtf8().left(int(sizeof address->sun_path) - 1);
+    std::memcpy(address->sun_path + 1, bytes.constData(), size_t(bytes.size()));
+    return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(bytes.size()));
 }
+
+// Waits up to `ms` for `events` on `socket`; false on time-out or error.
+bool singleInstanceWait(int socket, short events, int ms)
+{
+    pollfd watched{socket, events, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&watched, 1, ms);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
+}
+} // namespace
 
 SingleInstance::SingleInstance(const QString &folder, QObject *parent) : QObject(parent)
 {
@@ -45,8 +70,9 @@ SingleInstance::SingleInstance(const QString &folder, QObject *parent) : QObject
 
 SingleInstance::~SingleInstance()
 {
-    if (m_server)
-        m_server->close();
+    delete m_callers;
+    if (m_listening >= 0)
+        ::close(m_listening);
 }
 
 bool SingleInstance::claim()
@@ -85,31 +111,64 @@ bool SingleInstance::claim()
 
 bool SingleInstance::listen()
 {
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    if (!m_server->listen(m_socketName))
+    if (m_listening >= 0)
+        return true;
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0)
         return false;
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            // Any user may reach a name in the abstract namespace.
-            if (!peerIsThisUser(*socket)) {
-                socket->abort();
-                continue;
-            }
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->bytesAvailable() > 64) {
-                    socket->abort();
-                    return;
-                }
-                if (socket->canReadLine() && socket->readLine() == activateMessage) {
-                    emit activationRequested();
-                    socket->disconnectFromServer();
-                }
-            });
-        }
-    });
+    sockaddr_un address;
+    const socklen_t length = singleInstanceAddress(m_socketName, &address);
+    if (::bind(socket, reinterpret_cast<const sockaddr *>(&address), length) != 0 || ::listen(socket, 8) != 0) {
+        ::close(socket);
+        return false;
+    }
+    m_listening = socket;
+    m_callers = new QSocketNotifier(qintptr(socket), QSocketNotifier::Read, this);
+    connect(m_callers, &QSocketNotifier::activated, this, &SingleInstance::acceptCallers);
     return true;
+}
+
+void SingleInstance::acceptCallers()
+{
+    for (;;) {
+        const int caller = ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (caller < 0)
+            return;
+        // Any user may reach a name in the abstract namespace.
+        if (!peerIsThisUser(caller)) {
+            ::close(caller);
+            continue;
+        }
+        auto *reading = new QSocketNotifier(qintptr(caller), QSocketNotifier::Read, this);
+        auto received = std::make_shared<QByteArray>();
+        const auto done = [reading, caller] {
+            reading->setEnabled(false);
+            reading->deleteLater();
+            ::close(caller);
+        };
+        connect(reading, &QSocketNotifier::activated, this, [this, caller, received, done] {
+            char buffer[65];
+            const ssize_t n = ::read(caller, buffer, sizeof buffer);
+            if (n < 0 && (errno == EAGAIN || errno == EINTR))
+                return;
+            if (n <= 0) {
+                done();
+                return;
+            }
+            received->append(buffer, qsizetype(n));
+            // A caller that sends more than the message is no caller of ours.
+            if (received->size() > 64) {
+                done();
+                return;
+            }
+            if (!received->contains('\n'))
+                return;
+            const bool asked = *received == activateMessage;
+            done();
+            if (asked)
+                emit activationRequested();
+        });
+    }
 }
 
 QString SingleInstance::noticeKey() const
@@ -156,31 +215,39 @@ void SingleInstance::retryLock()
 
 bool SingleInstance::askRunningInstance()
 {
+    sockaddr_un address;
+    const socklen_t length = singleInstanceAddress(m_socketName, &address);
     QElapsedTimer waited;
     waited.start();
     // The first program may still be between taking the lock and listening.
     while (waited.elapsed() < 3000) {
-        QLocalSocket socket;
-        socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-        socket.connectToServer(m_socketName);
-        if (socket.waitForConnected(500)) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (socket < 0)
+            return false;
+        if (::connect(socket, reinterpret_cast<const sockaddr *>(&address), length) == 0) {
             // Another user's program under our name is no answer.
-            if (!peerIsThisUser(socket))
-                return false;
-            socket.write(activateMessage);
-            socket.waitForBytesWritten(500);
-            socket.waitForDisconnected(500);
-            return true;
+            bool asked = false;
+            if (peerIsThisUser(socket)) {
+                asked = ::send(socket, activateMessage.constData(), size_t(activateMessage.size()), MSG_NOSIGNAL)
+                        == activateMessage.size();
+                // The first program closes once it has heard.
+                char ignored = 0;
+                if (asked && singleInstanceWait(socket, POLLIN, 500))
+                    (void)::read(socket, &ignored, 1);
+            }
+            ::close(socket);
+            return asked;
         }
+        ::close(socket);
         QThread::msleep(100);
     }
     return false;
 }
 
-bool SingleInstance::peerIsThisUser(const QLocalSocket &socket)
+bool SingleInstance::peerIsThisUser(int socket)
 {
     ucred peer{};
     socklen_t length = sizeof peer;
-    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0
-           && length == sizeof peer && peer.uid == ::getuid();
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && length == sizeof peer
+           && peer.uid == ::getuid();
 }

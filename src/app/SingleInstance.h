@@ -6,13 +6,12 @@
 
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
 class QLockFile;
+class QSocketNotifier;
 
 // One running program per set of files: the first start holds a lock in the
 // folder of those files and listens on a local socket named after the user
-// and that folder; a later start, from this session or any other of the same
+// and that folder (a plain Unix socket, so no network library comes in); a later start, from this session or any other of the same
 // home, finds the lock, asks the first to come forward and steps back. Only
 // processes of the same user are heard or asked. A folder where no lock can
 // be made (read-only, a full disk) is no sign of another program: the socket
@@ -46,11 +45,13 @@ private:
     // One more try of the lock; the notice goes once it is made.
     void retryLock();
     bool askRunningInstance();
-    static bool peerIsThisUser(const QLocalSocket &socket);
+    void acceptCallers();
+    static bool peerIsThisUser(int socket);
 
     QString m_folder;
     QString m_socketName;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer *m_server = nullptr;
+    int m_listening = -1;
+    QSocketNotifier *m_callers = nullptr;
     QTimer m_retry;
 };

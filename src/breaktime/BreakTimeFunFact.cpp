@@ -1,18 +1,25 @@
 #include "breaktime/BreakTimeFunFact.h"
 
+#include "platform/Download.h"
+
 #include <QDebug>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QStringDecoder>
+
+namespace {
+// The fetch program's own watch runs past ours, so a slow answer is told as
+// timed out by us rather than as its cancelled transfer.
+constexpr int funFactFetchGraceMs = 2000;
+} // namespace
 
 BreakTimeFunFact::BreakTimeFunFact(QObject *parent) : QObject(parent)
 {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(defaultTimeoutMsec);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
-        m_timedOut = true;
-        if (m_reply)
-            m_reply->abort();
+        if (!m_download)
+            return;
+        abort();
+        emit answered(timedOutText());
     });
 }
 
@@ -24,73 +31,50 @@ BreakTimeFunFact::~BreakTimeFunFact()
 void BreakTimeFunFact::request(const QUrl &url)
 {
     abort();
-    m_body.clear();
-    m_timedOut = false;
-    m_tooLarge = false;
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    m_reply = m_manager.get(request);
-    connect(m_reply, &QNetworkReply::readyRead, this, &BreakTimeFunFact::readSome);
-    connect(m_reply, &QNetworkReply::finished, this, &BreakTimeFunFact::finish);
+    auto *download = new Download(url, maximumBytes, this);
+    download->setStallTimeout(m_timeout.interval() + funFactFetchGraceMs);
+    download->setDeadline(m_timeout.interval() + funFactFetchGraceMs);
+    connect(download, &Download::finished, this, &BreakTimeFunFact::finish);
+    if (!download->start()) {
+        delete download;
+        emit answered(noConnectionText());
+        return;
+    }
+    m_download = download;
     m_timeout.start();
 }
 
 void BreakTimeFunFact::abort()
 {
     m_timeout.stop();
-    if (!m_reply)
+    if (!m_download)
         return;
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    Download *download = m_download;
+    m_download = nullptr;
+    download->disconnect(this);
+    // Its end takes the fetch process with it.
+    delete download;
 }
 
-void BreakTimeFunFact::take(QNetworkReply *reply)
-{
-    // One byte past the cap is enough to know the answer is too large.
-    m_body += reply->read(maximumBytes + 1 - m_body.size());
-    if (m_body.size() > maximumBytes)
-        m_tooLarge = true;
-}
-
-void BreakTimeFunFact::readSome()
-{
-    if (!m_reply)
-        return;
-    take(m_reply);
-    if (m_tooLarge)
-        m_reply->abort();
-}
-
-void BreakTimeFunFact::finish()
+void BreakTimeFunFact::finish(bool ok, const QByteArray &body)
 {
     m_timeout.stop();
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
-    if (!reply)
+    Download *download = m_download;
+    m_download = nullptr;
+    if (!download)
         return;
-    reply->deleteLater();
-    if (m_tooLarge) {
-        qWarning() << "Fun fact dropped: the answer is larger than" << maximumBytes << "bytes";
-        return;
-    }
-    if (m_timedOut) {
-        emit answered(timedOutText());
-        return;
-    }
-    if (reply->error() != QNetworkReply::NoError) {
-        emit answered(reply->errorString());
-        return;
-    }
-    take(reply);
-    if (m_tooLarge) {
-        qWarning() << "Fun fact dropped: the answer is larger than" << maximumBytes << "bytes";
+    download->deleteLater();
+    if (!ok) {
+        if (download->wasTooLarge()) {
+            qWarning() << "Fun fact dropped: the answer is larger than" << maximumBytes << "bytes";
+            return;
+        }
+        const QString why = download->errorText();
+        emit answered(why.isEmpty() ? noConnectionText() : why);
         return;
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(m_body);
+    const QString text = utf8(body);
     if (utf8.hasError()) {
         qWarning() << "Fun fact dropped: the answer is not UTF-8";
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/Download.h"
+
 #include <QByteArray>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -13,7 +13,8 @@
 // web service and is not trusted: it must arrive in time, stay small and be
 // well-formed UTF-8, and it is only ever shown as plain text. An answer that
 // fails those tests changes nothing; a transport or HTTP error is told as
-// its description.
+// its description. The request runs in the tempelo-fetch process, as every
+// download does.
 class BreakTimeFunFact : public QObject
 {
     Q_OBJECT
@@ -28,7 +29,7 @@ public:
     void request(const QUrl &url);
     // Drops the request under way; nothing is told about it.
     void abort();
-    bool isRunning() const { return m_reply != nullptr; }
+    bool isRunning() const { return m_download != nullptr; }
     void setTimeout(int msec) { m_timeout.setInterval(msec); }
 
     static QString noConnectionText() { return QStringLiteral("No internet conexion"); }
@@ -39,14 +40,8 @@ signals:
     void answered(const QString &text);
 
 private:
-    void take(QNetworkReply *reply);
-    void readSome();
-    void finish();
+    void finish(bool ok, const QByteArray &body);
 
-    QNetworkAccessManager m_manager;
-    QPointer<QNetworkReply> m_reply;
-    QByteArray m_body;
+    QPointer<Download> m_download;
     QTimer m_timeout;
-    bool m_timedOut = false;
-    bool m_tooLarge = false;
 };

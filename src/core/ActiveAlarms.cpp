@@ -11,9 +11,9 @@ std::function<void(QWidget *, const QRectF &)> &showHandler()
     return handler;
 }
 
-std::function<void()> &closeHandler()
+std::function<void(PopoverClosing)> &closeHandler()
 {
-    static std::function<void()> handler;
+    static std::function<void(PopoverClosing)> handler;
     return handler;
 }
 
@@ -25,13 +25,13 @@ void showNextAlarmsPopover(QWidget *view, const QRectF &rect)
         showHandler()(view, rect);
 }
 
-void closeNextAlarmsPopover()
+void closeNextAlarmsPopover(PopoverClosing how)
 {
     if (closeHandler())
-        closeHandler()();
+        closeHandler()(how);
 }
 
-void setNextAlarmsPopoverHandlers(std::function<void(QWidget *, const QRectF &)> show, std::function<void()> close)
+void setNextAlarmsPopoverHandlers(std::function<void(QWidget *, const QRectF &)> show, std::function<void(PopoverClosing)> close)
 {
     showHandler() = std::move(show);
     closeHandler() = std::move(close);

@@ -17,10 +17,19 @@ extern QString nextAlarmText;
 
 // Opens the popover of upcoming alarms below `rect` of `view`.
 void showNextAlarmsPopover(QWidget *view, const QRectF &rect);
+
+enum class PopoverClosing {
+    // The pointer left the bell: the popover stays while the pointer is on
+    // its way to it or over it.
+    OncePointerLeaves,
+    // The face was pinched, moved or hidden: the bell is no longer where the
+    // popover points, wherever the pointer is.
+    Now,
+};
 // Closes that popover when it is open.
-void closeNextAlarmsPopover();
+void closeNextAlarmsPopover(PopoverClosing how);
 
 // The alarms feature puts in the popover's two operations at start-up; until
 // then the calls above do nothing.
 void setNextAlarmsPopoverHandlers(std::function<void(QWidget *, const QRectF &)> show,
-                                  std::function<void()> close);
+                                  std::function<void(PopoverClosing)> close);

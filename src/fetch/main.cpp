@@ -4,9 +4,10 @@
 // arrived: no more than MAX_BYTES, a success status, no transfer stalled
 // longer than TIMEOUT_MS, and all of it within DEADLINE_MS (ten minutes when
 // not given), so a server that drips a byte now and then cannot keep the
-// process for the session. The clock program runs its downloads through this
-// short-lived process so that the network and TLS libraries never settle in
-// its own all-day memory.
+// process for the session. A body past MAX_BYTES exits 3; any other failure
+// exits 1 and says what went wrong in one line on standard error. The clock
+// program runs its downloads through this short-lived process so that the
+// network library and the TLS it loads never settle in its all-day memory.
 #include <QCoreApplication>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -58,8 +59,18 @@ int main(int argc, char **argv)
     QObject::connect(reply, &QNetworkReply::finished, &app, [&] {
         take();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool ok = received <= maxBytes && written && reply->error() == QNetworkReply::NoError
+        if (received > maxBytes) {
+            app.exit(3);
+            return;
+        }
+        const bool ok = written && reply->error() == QNetworkReply::NoError
                         && (status == 0 || (status >= 200 && status < 300));
+        if (!ok) {
+            const QString why = reply->error() != QNetworkReply::NoError ? reply->errorString()
+                                : !written                                ? QStringLiteral("The answer could not be passed on")
+                                                                          : QStringLiteral("HTTP status %1").arg(status);
+            std::fputs(qPrintable(why.simplified() + QLatin1Char('\n')), stderr);
+        }
         app.exit(ok ? 0 : 1);
     });
     return app.exec();

@@ -237,6 +237,41 @@ private slots:
         QVERIFY2(aside.isEmpty(), qPrintable(aside.join(", ")));
     }
 
+    // The clock runs all day: the network and TLS libraries stay out of its
+    // memory (downloads run in tempelo-fetch), from the start on.
+    void networkLibrariesStayOut_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QString>("stillIn");
+        QTest::newRow("Qt's network library") << "libQt6Network" << "";
+        // FFmpeg's demuxers (the sound decoder) and libzip (the user guide's
+        // archive) link these themselves.
+        QTest::newRow("OpenSSL") << "libssl" << "libavformat";
+        QTest::newRow("OpenSSL's crypto") << "libcrypto" << "libavformat, libzip";
+        QTest::newRow("GnuTLS") << "libgnutls" << "libavformat";
+    }
+    void networkLibrariesStayOut()
+    {
+        QFETCH(QString, library);
+        QFETCH(QString, stillIn);
+        QVERIFY(tempelo_test::seedDefaults());
+        tempelo_test::ProgramRuns runs;
+        QProcess &program = runs.start();
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults().contains("ClockIsAchoredOnDesktop"), 30000);
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QStringList mapped;
+        for (const QByteArray &line : maps.readAll().split('\n')) {
+            const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+            if (line.contains('/') && QFileInfo(path).fileName().startsWith(library + u'.') && !mapped.contains(path))
+                mapped << path;
+        }
+        if (!stillIn.isEmpty())
+            QEXPECT_FAIL("", qPrintable(QStringLiteral("still linked by %1").arg(stillIn)), Continue);
+        QVERIFY2(mapped.isEmpty(), qPrintable(mapped.join(u' ')));
+        CHECKED(tempelo_test::quit(program));
+    }
+
     // A settings file with numbers Python's JSON writer puts where there is
     // none loses only those keys: the user's other settings and the clock's
     // place stay in the file through a start and a quit, and nothing is set

@@ -369,18 +369,18 @@ void AlarmWindowController::showError(const QString &message)
 
 void AlarmWindowController::checkForLogicalErrors()
 {
-    const int mode = m_view1->repeatTime()->indexOfSelectedItem();
-    if (mode == FirstAlarmView::Weekly && m_view1->selectedWeekDays().isEmpty()) {
+    const RepeatMode mode = m_view1->repeatMode();
+    if (mode == RepeatMode::Weekly && m_view1->selectedWeekDays().isEmpty()) {
         showError(tr("Please select at least one day."));
         return;
     }
-    if (mode == FirstAlarmView::SpecificDate
+    if (mode == RepeatMode::SpecificDate
         && AlarmCalendar::current().isPast(m_view1->pickedMomentAt(alarmHour(), alarmMinute()))) {
         showError(tr("You cannot set an alarm in the past."));
         return;
     }
     // An interval of no length would never ring.
-    if (mode == FirstAlarmView::SpecificInterval && m_view1->specificIntervalPicker()->time() == QTime(0, 0)) {
+    if (mode == RepeatMode::SpecificInterval && m_view1->specificIntervalPicker()->time() == QTime(0, 0)) {
         showError(tr("Please choose an interval longer than zero."));
         return;
     }
@@ -489,34 +489,32 @@ void AlarmWindowController::updateOverviewInformations()
 
     const AlarmCalendar cal = AlarmCalendar::current();
     QString repeat;
-    switch (m_view1->repeatTime()->indexOfSelectedItem()) {
-    case FirstAlarmView::OneTime: {
+    switch (m_view1->repeatMode()) {
+    case RepeatMode::OneTime: {
         const QDateTime now = cal.now();
         const QDateTime today = cal.makeDate(cal.year(now), cal.month(now), cal.day(now), alarmHour(), alarmMinute(), 0);
         repeat = cal.isPast(today) ? tr("Tomorrow") : tr("Today");
         break;
     }
-    case FirstAlarmView::Daily:
+    case RepeatMode::Daily:
         repeat = tr("Daily");
         break;
-    case FirstAlarmView::Weekly:
+    case RepeatMode::Weekly:
         repeat = m_view1->selectedWeekDays().join(QStringLiteral(", "));
         break;
-    case FirstAlarmView::Monthly:
+    case RepeatMode::Monthly:
         repeat = tr("Monthly on") + QLatin1Char(' ') + m_view1->monthDayButton()->title();
         break;
-    case FirstAlarmView::SpecificDate: {
+    case RepeatMode::SpecificDate: {
         const QDateTime picked = m_view1->specificDateValue().toTimeZone(cal.zone());
         repeat = tr("Specific date") + QStringLiteral(" - ") + cal.locale().toString(picked, QLocale::ShortFormat);
         break;
     }
-    case FirstAlarmView::SpecificInterval: {
+    case RepeatMode::SpecificInterval: {
         const QTime interval = m_view1->specificIntervalPicker()->time();
         repeat = repeatIntervalText(interval.hour(), interval.minute());
         break;
     }
-    default:
-        return;
     }
     m_view3->overviewRepeat()->setText(repeat);
 }

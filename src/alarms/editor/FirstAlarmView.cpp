@@ -113,8 +113,15 @@ FirstAlarmView::~FirstAlarmView() = default;
 
 QStringList FirstAlarmView::repeatTitles()
 {
-    return {QStringLiteral("One time"), QStringLiteral("Daily"), QStringLiteral("Weekly"),
-            QStringLiteral("Monthly"), QStringLiteral("Specific date"), QStringLiteral("Specific interval")};
+    QStringList titles;
+    for (RepeatMode mode : AlarmRepeat::modes())
+        titles.append(AlarmRepeat::storedText(mode));
+    return titles;
+}
+
+RepeatMode FirstAlarmView::repeatMode() const
+{
+    return AlarmRepeat::modeOf(m_repeat->title());
 }
 
 QString FirstAlarmView::weekDayTitles()
@@ -128,20 +135,22 @@ QList<QWidget *> FirstAlarmView::optionControls() const
             m_datePicker,        m_openCalendar, m_labelSpecificInterval, m_intervalPicker};
 }
 
-QList<QWidget *> FirstAlarmView::optionControlsFor(int index) const
+QList<QWidget *> FirstAlarmView::optionControlsFor(RepeatMode mode) const
 {
-    switch (index) {
-    case Weekly:
+    switch (mode) {
+    case RepeatMode::Weekly:
         return {m_labelDays, m_weekDays};
-    case Monthly:
+    case RepeatMode::Monthly:
         return {m_labelMonthDay, m_monthDay};
-    case SpecificDate:
+    case RepeatMode::SpecificDate:
         return {m_labelSpecificDate, m_datePicker, m_openCalendar};
-    case SpecificInterval:
+    case RepeatMode::SpecificInterval:
         return {m_labelSpecificInterval, m_intervalPicker};
-    default:
-        return {};
+    case RepeatMode::OneTime:
+    case RepeatMode::Daily:
+        break;
     }
+    return {};
 }
 
 void FirstAlarmView::setSpecificDateValue(const QDateTime &date)
@@ -177,7 +186,7 @@ void FirstAlarmView::repeatTimeAction()
     checkEntries();
     for (QWidget *control : optionControls())
         control->hide();
-    for (QWidget *control : optionControlsFor(m_repeat->indexOfSelectedItem()))
+    for (QWidget *control : optionControlsFor(repeatMode()))
         control->show();
 }
 
@@ -241,7 +250,7 @@ void FirstAlarmView::initValues()
     m_description->setText(QString());
     m_description->setPlaceholderText(tr("Description..."));
     m_image->reset();
-    m_repeat->setTitle(QStringLiteral("One time"));
+    m_repeat->setTitle(AlarmRepeat::storedText(RepeatMode::OneTime));
     repeatTimeAction();
     setSpecificDateValue(AlarmCalendar::current().now());
 }
@@ -262,7 +271,8 @@ void FirstAlarmView::loadAlarm(const AlarmObject &alarm)
                                             alarm.specificIntervalMinute, now.time().second());
     m_intervalPicker->setTime(QTime(cal.hour(interval), cal.minute(interval)));
     setSpecificDateValue(alarm.specificDate ? *alarm.specificDate : now);
-    m_repeat->setTitle(alarm.repeatInterval);
+    // A text of another case, or of no mode, shows as the mode it rings by.
+    m_repeat->setTitle(AlarmRepeat::storedText(alarm.repeatMode()));
     repeatTimeAction();
 }
 
@@ -271,7 +281,7 @@ void FirstAlarmView::saveCurrentValuesToAuxAlarm()
     intermediateAlarm.name = m_name->text();
     intermediateAlarm.descriptionMessage = m_description->text();
     intermediateAlarm.imageName = m_image->imageName();
-    intermediateAlarm.repeatInterval = m_repeat->title();
+    intermediateAlarm.repeatInterval = AlarmRepeat::storedText(repeatMode());
     intermediateAlarm.weekDaysToRepeat = selectedWeekDays().join(QLatin1Char('|'));
     intermediateAlarm.monthDayToRepeat = m_monthDay->title().toLongLong();
     const QTime interval = m_intervalPicker->time();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarms/AlarmRepeat.h"
+
 #include <QDateTime>
 #include <QPointer>
 #include <QWidget>
@@ -25,18 +27,18 @@ class UnifiedAlarmLabel;
 // editor to check the entries again whenever the mode, the days or the date
 // change.
 //
-// The repeat titles are what alarms store and what the alarm rules and lists
-// compare with, so they are fixed here, not translated.
+// The repeat titles are the texts alarms store (AlarmRepeat's table), in the
+// modes' order, so they are not translated.
 class FirstAlarmView : public QWidget
 {
     Q_OBJECT
 public:
-    enum RepeatIndex { OneTime, Daily, Weekly, Monthly, SpecificDate, SpecificInterval };
-
     explicit FirstAlarmView(QWidget *parent = nullptr);
     ~FirstAlarmView() override;
 
     static QStringList repeatTitles();
+    // The mode the chooser shows.
+    RepeatMode repeatMode() const;
     // The week-day codes the alarm rules read, in item order.
     static QString weekDayTitles();
 
@@ -53,8 +55,8 @@ public:
     CalendarView *calendar() const { return m_calendar; }
     // The option controls of every mode, in the order they are hidden.
     QList<QWidget *> optionControls() const;
-    // Which option controls show for a repeat index.
-    QList<QWidget *> optionControlsFor(int index) const;
+    // Which option controls show for a repeat mode.
+    QList<QWidget *> optionControlsFor(RepeatMode mode) const;
 
     void setMasterController(AlarmWindowController *controller) { m_master = controller; }
 

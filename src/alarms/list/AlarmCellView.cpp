@@ -88,8 +88,11 @@ QString AlarmCellView::picturePath(const QString &imageName)
 
 std::optional<QString> AlarmCellView::repeatText(const AlarmObject &alarm, const AlarmCalendar &calendar)
 {
-    const QString &mode = alarm.repeatInterval;
-    if (mode == QLatin1String("One time")) {
+    const std::optional<RepeatMode> mode = AlarmRepeat::fromStored(alarm.repeatInterval);
+    if (!mode)
+        return std::nullopt;
+    switch (*mode) {
+    case RepeatMode::OneTime: {
         if (!alarm.hasValidTime())
             return QStringLiteral("No time");
         const QDateTime now = calendar.now();
@@ -100,21 +103,21 @@ std::optional<QString> AlarmCellView::repeatText(const AlarmObject &alarm, const
         // it rings tomorrow.
         return atTime <= now ? QStringLiteral("Tomorrow") : QStringLiteral("Today");
     }
-    if (mode == QLatin1String("Daily"))
+    case RepeatMode::Daily:
         return QStringLiteral("Every day");
-    if (mode == QLatin1String("Weekly")) {
+    case RepeatMode::Weekly: {
         QString days = alarm.weekDaysToRepeat;
         return days.replace(QLatin1Char('|'), QStringLiteral(", "));
     }
-    if (mode == QLatin1String("Monthly"))
+    case RepeatMode::Monthly:
         return QStringLiteral("Monthly on %1").arg(alarm.monthDayToRepeat);
-    if (mode == QLatin1String("Specific date")) {
+    case RepeatMode::SpecificDate:
         if (!alarm.specificDate || !alarm.specificDate->isValid())
             return QStringLiteral("No date");
         return calendar.locale().toString(calendar.local(*alarm.specificDate), QLocale::ShortFormat);
-    }
-    if (mode == QLatin1String("Specific interval"))
+    case RepeatMode::SpecificInterval:
         return repeatIntervalText(int(alarm.specificIntervalHour), int(alarm.specificIntervalMinute));
+    }
     return std::nullopt;
 }
 

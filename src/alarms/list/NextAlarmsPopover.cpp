@@ -170,13 +170,14 @@ void NextAlarmsPopover::showNextAlarmsPopover(QWidget *view, const QRectF &rect)
     popover.showRelativeToRect(anchor);
 }
 
-void NextAlarmsPopover::closeNextAlarmsPopover()
+void NextAlarmsPopover::closeNextAlarmsPopover(PopoverClosing how)
 {
     Popover &popover = alarmsHoverPopover();
+    nextAlarmsLeaveWatch().stop();
     if (!popover.isShown())
         return;
     // The bell says the pointer left it, on its way to the popover perhaps.
-    if (nextAlarmsHoverRegion(popover).contains(QCursor::pos()))
+    if (how == PopoverClosing::OncePointerLeaves && nextAlarmsHoverRegion(popover).contains(QCursor::pos()))
         nextAlarmsLeaveWatch().start();
     else
         popover.close();

@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmCalendar.h"
 #include "alarms/AlarmObject.h"
+#include "core/ActiveAlarms.h"
 
 #include <QRectF>
 #include <QString>
@@ -25,9 +26,10 @@ public:
     // Fills the program's hover popover and opens it below `rect` of `view`.
     // It takes neither pointer nor focus, so the face goes on tracking.
     static void showNextAlarmsPopover(QWidget *view, const QRectF &rect);
-    // Closes it once the pointer is on neither the bell nor the popover: the
-    // face says the pointer left the bell also on its way to the popover.
-    static void closeNextAlarmsPopover();
+    // Closes it at once, or once the pointer is on neither the bell nor the
+    // popover: the face says the pointer left the bell also on its way to
+    // the popover.
+    static void closeNextAlarmsPopover(PopoverClosing how);
     // Puts the two operations into the faces' hooks.
     static void install();
 

@@ -409,8 +409,7 @@ void RingingAlarm::closeRingingWindow()
 
 void RingingAlarm::alarmDidRun()
 {
-    const QString mode = m_alarm.repeatInterval.toLower();
-    if (mode != QLatin1String("specific date") && mode != QLatin1String("one time"))
+    if (!AlarmRepeat::ringsOnce(m_alarm.repeatMode()))
         return;
     m_alarm.isEnabled = false;
     m_alarm.hasRingAndDisabledCorrectly = true;

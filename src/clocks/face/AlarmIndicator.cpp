@@ -32,6 +32,22 @@ QPainterPath AlarmIndicator::bellGlyph(const QRectF &box)
     return bell;
 }
 
+QRectF AlarmIndicator::kitBellAreaUp(double w)
+{
+    return {w / 4.3956, w / 2.139, w / 14.2857, w / 18.1818};
+}
+
+QRectF AlarmIndicator::kitGlyphUp(double w)
+{
+    const double s = w / 400;
+    return {96.1 * s, 191.3 * s, 14.5 * s, 14.5 * s};
+}
+
+QRectF AlarmIndicator::fromUp(const QRectF &up, double height)
+{
+    return {up.x(), height - up.bottom(), up.width(), up.height()};
+}
+
 void AlarmIndicator::pointerMoved(const QPointF &pos, const QSizeF &size)
 {
     m_size = size;
@@ -44,7 +60,7 @@ void AlarmIndicator::pointerMoved(const QPointF &pos, const QSizeF &size)
         m_hover.stop();
         m_hover.start();
     } else {
-        cancelHover();
+        endHover(PopoverClosing::OncePointerLeaves);
     }
 }
 
@@ -52,14 +68,21 @@ void AlarmIndicator::pointerLeft()
 {
     if (m_inside) {
         m_inside = false;
-        cancelHover();
+        endHover(PopoverClosing::OncePointerLeaves);
     }
 }
 
 void AlarmIndicator::cancelHover()
 {
+    // The bell may be elsewhere now: the pointer must come onto it afresh.
+    m_inside = false;
+    endHover(PopoverClosing::Now);
+}
+
+void AlarmIndicator::endHover(PopoverClosing how)
+{
     m_hover.stop();
-    closeNextAlarmsPopover();
+    closeNextAlarmsPopover(how);
 }
 
 void AlarmIndicator::showAllAlarms()

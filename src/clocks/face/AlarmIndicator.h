@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clocks/face/StaticPart.h"
+#include "core/ActiveAlarms.h"
 
 #include <QPainterPath>
 #include <QRectF>
@@ -11,8 +12,9 @@ class QWidget;
 
 // A face's alarm bell: drawn while alarms wait and the face's own setting
 // shows them, and a pointer resting 1.1 s on the bell's area opens the
-// upcoming alarms under it. Leaving the area, or the face being moved or
-// resized, cancels the wait and closes the popover.
+// upcoming alarms under it. Leaving the area cancels the wait and closes the
+// popover once the pointer is on neither; the face being pinched, moved or
+// hidden closes it at once.
 class AlarmIndicator : public StaticPart
 {
     Q_OBJECT
@@ -29,10 +31,19 @@ public:
     // loop on top, centred in `box` and as tall as it.
     static QPainterPath bellGlyph(const QRectF &box);
 
+    // The bell kit the bend and fantasy faces place their bell by: a square
+    // design 400 units wide, y up, scaled to the face's width. Its hover area
+    // is (91, 187, 28, 22) and the glyph a 14.5-unit square inside it.
+    static QRectF kitBellAreaUp(double width);
+    static QRectF kitGlyphUp(double width);
+    // A y-up rectangle of a face `height` tall, in widget coordinates.
+    static QRectF fromUp(const QRectF &up, double height);
+
     // Pointer tracking: the face reports every move and its leaving.
     void pointerMoved(const QPointF &pos, const QSizeF &size);
     void pointerLeft();
-    // Cancels a pending hover and closes the popover (pointer out, pinch).
+    // Cancels a pending hover and closes the popover at once, wherever the
+    // pointer is: the face was pinched, moved or hidden.
     void cancelHover();
     bool hoverPending() const { return m_hover.isActive(); }
 
@@ -41,6 +52,7 @@ signals:
 
 private:
     void showAllAlarms();
+    void endHover(PopoverClosing how);
 
     QWidget *m_face;
     QTimer m_hover;

@@ -79,6 +79,8 @@ void ClockBackground::draw(QPainter &p, const QSizeF &size)
         break;
     default: {
         const QImage image = m_live.backgroundImage();
+        if (image.isNull() && m_borderNeedsPicture)
+            return;
         if (!image.isNull()) {
             p.save();
             p.setClipPath(shape);

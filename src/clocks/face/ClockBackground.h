@@ -20,10 +20,15 @@ public:
 
     QPainterPath outline(double side) const;
 
+    // In picture mode, whether a picture that cannot be read takes the
+    // border with it, leaving nothing drawn; otherwise the border stays.
+    void setBorderNeedsPicture(bool needs) { m_borderNeedsPicture = needs; }
+
 private:
     ClockType m_clockType;
     LiveSettings &m_live;
     // Setting ids of the keys above, looked up once.
     int m_border, m_borderColor, m_borderRadius, m_enabled, m_opacity, m_type, m_gradientStyle, m_gradient1,
         m_gradient2, m_colour;
+    bool m_borderNeedsPicture = false;
 };

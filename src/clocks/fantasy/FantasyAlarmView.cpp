@@ -1,6 +1,5 @@
 #include "clocks/fantasy/FantasyAlarmView.h"
 
-#include "clocks/fantasy/FantasyKit.h"
 #include "clocks/fantasy/FantasyVariant.h"
 #include "settings/LiveSettings.h"
 
@@ -14,8 +13,8 @@ FantasyAlarmView::FantasyAlarmView(const FantasyVariant &variant, QWidget *face,
 
 QRectF FantasyAlarmView::bellAreaFor(const QSizeF &size) const
 {
-    const double w = size.width();
-    return FantasyKit::upRect(1 / 4.3956, 1 / 2.139, 1 / 14.2857, 1 / 18.1818, w, w);
+    // The face is square: its height is its width.
+    return fromUp(kitBellAreaUp(size.width()), size.width());
 }
 
 bool FantasyAlarmView::showsAlarms() const
@@ -29,6 +28,7 @@ void FantasyAlarmView::draw(QPainter &p, const QSizeF &size)
         return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(bellGlyph(bellAreaFor(size)), m_v.live().colour(m_v.alarmsColor));
+    // The kit's glyph, smaller than the hover area around it.
+    p.fillPath(bellGlyph(fromUp(kitGlyphUp(size.width()), size.width())), m_v.live().colour(m_v.alarmsColor));
     p.restore();
 }

@@ -24,6 +24,7 @@ FantasyClockFace::FantasyClockFace(const FantasyVariant &variant, QWidget *paren
 {
     m_revolution = new FantasyRevolution(m_v, &m_time, this);
     m_background = new ClockBackground(m_v.type, this);
+    m_background->setBorderNeedsPicture(m_v.borderNeedsPicture);
     m_ticks = new FantasyTicks(m_v, this);
     m_date = new FantasyDateRing(m_v, &m_time, this);
     m_alarm = new FantasyAlarmView(m_v, this, this);

@@ -37,6 +37,7 @@ public:
     FantasyTicks &ticks() { return *m_ticks; }
     FantasyDateRing &date() { return *m_date; }
     FantasyAlarmView &alarm() { return *m_alarm; }
+    ClockBackground &background() { return *m_background; }
     int side() const { return std::min(width(), height()); }
 
 protected:

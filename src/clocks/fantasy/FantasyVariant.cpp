@@ -16,6 +16,7 @@ const FantasyVariant &FantasyVariant::minutes()
         ClockType::FantasyMinutes,
         false,
         true,
+        true,
         M::TicksColor, M::TicksStyle, M::TicksCount, M::TicksAnimateState, M::TicksAnimationsColor,
         M::DateColor, M::AlarmsColor, M::AlarmsShow,
         M::HourHandColor, M::HourCircleColor, M::HourNumbersColor, M::HoursAnimateState, M::HoursAnimationColor,
@@ -42,6 +43,7 @@ const FantasyVariant &FantasyVariant::seconds()
     static const FantasyVariant v{
         ClockType::FantasySeconds,
         true,
+        false,
         false,
         S::TicksColor, S::TicksStyle, S::TicksCount, S::TicksAnimateState, S::TicksAnimationsColor,
         S::DateColor, S::AlarmsColor, S::AlarmsShow,

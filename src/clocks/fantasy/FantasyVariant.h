@@ -19,6 +19,9 @@ struct FantasyVariant
     bool fastBigRing;
     // The value dial's hand: the seconds (FM) or the minutes (FS).
     bool valueDialShowsSeconds;
+    // In picture mode, a picture whose file cannot be read leaves the disc
+    // without its border ring too (FM); FS keeps the ring.
+    bool borderNeedsPicture;
 
     // Setting ids in the type's own enumeration.
     int ticksColor, ticksStyle, ticksCount, ticksAnimateState, ticksAnimationsColor;

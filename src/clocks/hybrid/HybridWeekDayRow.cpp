@@ -18,23 +18,31 @@ HybridWeekDayRow::HybridWeekDayRow(FaceTime *time, QObject *parent)
 {
 }
 
+QList<int> HybridWeekDayRow::weekDays(const QLocale &locale)
+{
+    QList<int> days;
+    const int first = int(locale.firstDayOfWeek());
+    for (int i = 0; i < 7; ++i)
+        days.append((first - 1 + i) % 7 + 1);
+    return days;
+}
+
 QStringList HybridWeekDayRow::weekDayNames(const QLocale &locale)
 {
     QStringList names;
-    const int first = int(locale.firstDayOfWeek());
-    for (int i = 0; i < 7; ++i)
-        names.append(locale.standaloneDayName((first - 1 + i) % 7 + 1, QLocale::ShortFormat));
+    for (int day : weekDays(locale))
+        names.append(locale.standaloneDayName(day, QLocale::ShortFormat));
     return names;
 }
 
-QString HybridWeekDayRow::todayName(const QDate &date, const QLocale &locale)
+int HybridWeekDayRow::todayIndex(const QDate &date, const QLocale &locale)
 {
-    return locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+    return int(weekDays(locale).indexOf(date.dayOfWeek()));
 }
 
-bool HybridWeekDayRow::isWeekendName(const QString &name)
+bool HybridWeekDayRow::isWeekend(int dayOfWeek)
 {
-    return name == u"Sat" || name == u"Sun";
+    return dayOfWeek == Qt::Saturday || dayOfWeek == Qt::Sunday;
 }
 
 QRectF HybridWeekDayRow::cell(const QRectF &band, int index)
@@ -68,18 +76,19 @@ void HybridWeekDayRow::draw(QPainter &p, const QSizeF &size)
     const QFont font = fontToFit(QStringLiteral("Moor"), base, first.width(), first.height());
     const double height = QFontMetricsF(font).height();
     const QLocale locale;
-    const QString today = todayName(dateToShow(), locale);
+    const int today = todayIndex(dateToShow(), locale);
+    const QList<int> days = weekDays(locale);
     const QStringList names = weekDayNames(locale);
     p.setFont(font);
     for (int i = 0; i < names.size(); ++i) {
         const QRectF c = cell(band, i);
         p.save();
         p.setClipRect(c, Qt::IntersectClip);
-        p.setPen(isWeekendName(names[i]) ? H::timeWeekendDaysColor() : H::timeDaysColor());
+        p.setPen(isWeekend(days[i]) ? H::timeWeekendDaysColor() : H::timeDaysColor());
         p.drawText(QRectF(c.x(), c.y() + (c.height() - height) / 2 - 1, c.width(), height),
                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, names[i]);
         p.restore();
-        if (names[i] == today) {
+        if (i == today) {
             p.setPen(Qt::NoPen);
             p.setBrush(H::timeArrowColor());
             p.drawPolygon(marker(band, i));

@@ -243,7 +243,7 @@ void AlarmTableViewController::setQuickAlarm()
     alarm.alarmTimeHour = m_formTime->time().hour();
     alarm.alarmTimeMinute = m_formTime->time().minute();
     alarm.name = m_formName->text().trimmed().isEmpty() ? QStringLiteral("My alarm") : m_formName->text().trimmed();
-    alarm.repeatInterval = QStringLiteral("One time");
+    alarm.repeatInterval = AlarmRepeat::storedText(RepeatMode::OneTime);
     intermediateAlarm = alarm;
     isEditingAlarm = false;
     QString error;

@@ -3,7 +3,7 @@
 #include "core/WebAddresses.h"
 #include "platform/FileWriter.h"
 #include "platform/UserDefaults.h"
-#include "preferences/help/HelpDownload.h"
+#include "platform/Download.h"
 #include "storage/HelpArchive.h"
 #include "storage/HelpArchiveInstall.h"
 
@@ -36,8 +36,8 @@ bool HelpAutoUpdate::downloadLastVersionInfo(const QString &version)
     if (m_downloadTask)
         return false;
     m_version = version;
-    m_downloadTask = new HelpDownload(m_helpUrl, maxArchiveBytes, this);
-    connect(m_downloadTask, &HelpDownload::finished, this, &HelpAutoUpdate::installDownloaded);
+    m_downloadTask = new Download(m_helpUrl, maxArchiveBytes, this);
+    connect(m_downloadTask, &Download::finished, this, &HelpAutoUpdate::installDownloaded);
     if (m_downloadTask->start())
         return true;
     delete m_downloadTask;

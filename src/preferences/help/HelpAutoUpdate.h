@@ -5,7 +5,7 @@
 #include <QUrl>
 
 class HelpArchiveInstall;
-class HelpDownload;
+class Download;
 
 // Downloads the help site's archive and installs its pages. The version it
 // was started for is recorded under "LastHelpVersion" only once the pages
@@ -34,6 +34,6 @@ private:
     QUrl m_helpUrl;
     QString m_dataFolder;
     QString m_version;
-    HelpDownload *m_downloadTask = nullptr;
+    Download *m_downloadTask = nullptr;
     HelpArchiveInstall *m_install = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "core/WebAddresses.h"
 #include "platform/UserDefaults.h"
 #include "preferences/help/HelpAutoUpdate.h"
-#include "preferences/help/HelpDownload.h"
+#include "platform/Download.h"
 
 namespace {
 constexpr qint64 maxVersionBytes = 256;
@@ -26,8 +26,8 @@ bool VersionHelpUpdate::downloadLastVersionInfo()
 {
     if (m_downloadTask)
         return false;
-    m_downloadTask = new HelpDownload(m_helpVersionURL, maxVersionBytes, this);
-    connect(m_downloadTask, &HelpDownload::finished, this, &VersionHelpUpdate::checkVersion);
+    m_downloadTask = new Download(m_helpVersionURL, maxVersionBytes, this);
+    connect(m_downloadTask, &Download::finished, this, &VersionHelpUpdate::checkVersion);
     if (m_downloadTask->start())
         return true;
     delete m_downloadTask;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUrl>
 
-class HelpDownload;
+class Download;
 class HelpAutoUpdate;
 
 // The launch's look at the help site: downloads the version text and, when
@@ -35,6 +35,6 @@ private:
     QUrl m_helpUrl;
     QUrl m_helpVersionURL;
     QString m_dataFolder;
-    HelpDownload *m_downloadTask = nullptr;
+    Download *m_downloadTask = nullptr;
     HelpAutoUpdate *m_archiveUpdate = nullptr;
 };

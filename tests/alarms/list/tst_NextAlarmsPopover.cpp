@@ -3,8 +3,19 @@
 #include "../AlarmsFixture.h"
 
 #include "alarms/list/NextAlarmsPopover.h"
+#include "clocks/ClockFaces.h"
+#include "clocks/face/AlarmIndicator.h"
+#include "clocks/face/ClockFace.h"
+#include "clocks/face/ClockWindow.h"
+#include "core/ActiveAlarms.h"
+#include "ui/Popover.h"
+#include "ui/windows/AppWindows.h"
 
+#include <QCursor>
 #include <QLabel>
+#include <QWheelEvent>
+
+#include <memory>
 
 namespace tst_NextAlarmsPopover {
 
@@ -63,6 +74,57 @@ class TestNextAlarmsPopover : public QObject
 private slots:
     void init() { m_fixture = std::make_unique<AlarmsFixture>(); }
     void cleanup() { m_fixture.reset(); }
+
+    // A pinch or Ctrl + wheel on the face while its bell's popover is open
+    // closes the popover at once, though the pointer rests on the bell (it
+    // points at where the bell was); the pointer leaving the bell for the
+    // popover does not.
+    void resizingTheFaceClosesItAtOnce_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("wheel");
+        for (ClockType t : {ClockType::FantasyMinutes, ClockType::FantasySeconds, ClockType::Bend}) {
+            const QLatin1String id = clockTypeRow(t).windowIdentifier;
+            const QByteArray name(id.data(), id.size());
+            QTest::newRow(name + " pinched") << int(t) << false;
+            QTest::newRow(name + " Ctrl + wheel") << int(t) << true;
+        }
+    }
+    void resizingTheFaceClosesItAtOnce()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, wheel);
+        NextAlarmsPopover::install();
+        hasActiveAlarms = true;
+        const auto reset = qScopeGuard([] {
+            hasActiveAlarms = false;
+            alarmsHoverPopover().close();
+        });
+        std::unique_ptr<ClockWindow> window(ClockFaces::makeWindow(ClockType(type)));
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ClockFace *face = window->face();
+        QVERIFY(face && face->alarmIndicator());
+        const QRectF bell = face->alarmIndicator()->bellAreaFor(QSizeF(face->size()));
+        QCursor::setPos(face->mapToGlobal(bell.center().toPoint()));
+        showNextAlarmsPopover(face, bell);
+        QVERIFY(alarmsHoverPopover().isShown());
+        // The face saying the pointer left the bell, while it is still on
+        // the bell or on its way to the popover, keeps it open.
+        face->alarmIndicator()->pointerMoved(bell.center(), QSizeF(face->size()));
+        face->alarmIndicator()->pointerLeft();
+        QVERIFY(alarmsHoverPopover().isShown());
+        if (wheel) {
+            const QPointF at = window->mapFromGlobal(QCursor::pos());
+            QWheelEvent notch(at, QCursor::pos(), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(window.get(), &notch);
+        } else {
+            window->pinch(0.1);
+        }
+        QVERIFY(!alarmsHoverPopover().isShown());
+    }
 
     // Up to three lines, soonest first right under the title; disabled and
     // past alarms are not upcoming.

@@ -312,6 +312,10 @@ private slots:
         QTest::newRow("specific date, any case") << "specific Date" << true;
         QTest::newRow("daily") << "Daily" << false;
         QTest::newRow("weekly") << "Weekly" << false;
+        QTest::newRow("daily, lower case") << "daily" << false;
+        // No mode's text: it rings as one time does, so it is switched off
+        // too rather than ringing every day.
+        QTest::newRow("unknown, as one time") << "Fortnightly" << true;
     }
     void alarmDidRun()
     {

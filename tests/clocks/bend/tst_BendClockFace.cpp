@@ -357,10 +357,10 @@ private slots:
     {
         QFETCH(double, width);
         QFETCH(QRectF, area);
-        const QRectF up = BendAlarmView::bellAreaUp(width);
+        const QRectF up = AlarmIndicator::kitBellAreaUp(width);
         QVERIFY(std::abs(up.x() - area.x()) < 0.01 && std::abs(up.y() - area.y()) < 0.01);
         QVERIFY(std::abs(up.width() - area.width()) < 0.01 && std::abs(up.height() - area.height()) < 0.01);
-        QVERIFY(up.contains(BendAlarmView::glyphUp(width)));
+        QVERIFY(up.contains(AlarmIndicator::kitGlyphUp(width)));
     }
 
     // Day line "ddd dd", the month in full, the year; each line on its own.

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "clocks/ClockFaces.h"
+#include "clocks/face/ClockBackground.h"
 #include "clocks/face/ClockViewController.h"
 #include "clocks/face/ClockWindow.h"
 #include "clocks/face/FaceTime.h"
@@ -16,6 +17,7 @@
 #include "clocks/fantasy/FantasyTicks.h"
 #include "clocks/fantasy/FantasyTime.h"
 #include "clocks/fantasy/FantasyVariant.h"
+#include "core/ActiveAlarms.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "settings/FantasyPreferences.h"
@@ -426,6 +428,72 @@ private slots:
         QVERIFY(face->alarm().hoverPending());
         face->alarm().pointerLeft();
         QVERIFY(!face->alarm().hoverPending());
+    }
+
+    // The bell is the kit's glyph, 14.5 units of the 400-unit design (18.9
+    // px on a 520 px face), inside its larger hover area; the bend face draws
+    // the same.
+    void bellIsTheKitsGlyph_data()
+    {
+        QTest::addColumn<bool>("seconds");
+        QTest::newRow("Fantasy Minutes") << false;
+        QTest::newRow("Fantasy Seconds") << true;
+    }
+    void bellIsTheKitsGlyph()
+    {
+        QFETCH(bool, seconds);
+        hasActiveAlarms = true;
+        const auto reset = qScopeGuard([] { hasActiveAlarms = false; });
+        auto face = makeFace(seconds);
+        const FantasyVariant &v = face->variant();
+        v.live().setFlag(v.alarmsShow, true);
+        v.live().setColour(v.alarmsColor, Qt::red);
+        constexpr int side = 520;
+        const QImage image = tempelo_test::renderPart(face->alarm(), side);
+        QRect drawn;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                if (qAlpha(image.pixel(x, y)) > 128)
+                    drawn |= QRect(x, y, 1, 1);
+        const QRectF glyph = AlarmIndicator::fromUp(AlarmIndicator::kitGlyphUp(side), side);
+        QVERIFY2(qAbs(glyph.height() - 18.85) < 0.01, qPrintable(QString::number(glyph.height())));
+        const auto shown = [&] {
+            return QStringLiteral("%1 x %2 at (%3, %4)").arg(drawn.width()).arg(drawn.height()).arg(drawn.x()).arg(drawn.y());
+        };
+        QVERIFY2(glyph.adjusted(-1, -1, 1, 1).contains(QRectF(drawn)), qPrintable(shown()));
+        QVERIFY2(drawn.height() >= 0.85 * glyph.height(), qPrintable(shown()));
+        QVERIFY(face->alarm().bellAreaFor(QSizeF(side, side)).contains(glyph));
+    }
+
+    // In picture mode, a picture whose file is missing leaves Fantasy
+    // Minutes without a disc and without its border ring; Fantasy Seconds
+    // keeps the ring.
+    void missingPictureAndTheBorder_data()
+    {
+        QTest::addColumn<bool>("seconds");
+        QTest::addColumn<bool>("ring");
+        QTest::newRow("Fantasy Minutes: nothing") << false << false;
+        QTest::newRow("Fantasy Seconds: the ring") << true << true;
+    }
+    void missingPictureAndTheBorder()
+    {
+        QFETCH(bool, seconds);
+        QFETCH(bool, ring);
+        auto face = makeFace(seconds);
+        LiveSettings &live = face->variant().live();
+        const auto id = [&](const char *key) { return live.indexOfKey(QString::fromLatin1(key)); };
+        live.write(id("backgroundType"), 2);
+        live.write(id("backgroundImagePath"), tempelo_test::homeDir() + QStringLiteral("/gone.png"));
+        live.write(id("border"), 10.0);
+        live.write(id("borderColor"), QColor(Qt::white));
+        const QImage image = tempelo_test::renderPart(face->background(), kSide);
+        int drawn = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                drawn += qAlpha(image.pixel(x, y)) > 0;
+        QVERIFY2((drawn > 0) == ring, qPrintable(QString::number(drawn)));
+        // The ring is all there is: the disc's middle stays clear.
+        QCOMPARE(qAlpha(image.pixel(kSide / 2, kSide / 2)), 0);
     }
 
     // The date ring shows the calendar's day and month length.

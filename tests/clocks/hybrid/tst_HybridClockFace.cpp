@@ -374,6 +374,49 @@ private slots:
         face.setActive(false);
     }
 
+    // Today's marker and the weekend colour go by the day's number, in
+    // every language: a date's short day name and the row's differ in many
+    // ("Mi." and "Mi"), and only English calls the weekend "Sat" and "Sun".
+    // Wednesday 5 March 2025.
+    void todayAndTheWeekendInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("today");
+        QTest::addColumn<QList<int>>("weekend");
+        QTest::newRow("en_GB, Monday first") << "en_GB" << 2 << QList<int>{5, 6};
+        QTest::newRow("en_US, Sunday first") << "en_US" << 3 << QList<int>{0, 6};
+        QTest::newRow("de_DE") << "de_DE" << 2 << QList<int>{5, 6};
+        QTest::newRow("fr_FR") << "fr_FR" << 2 << QList<int>{5, 6};
+        QTest::newRow("ja_JP") << "ja_JP" << 3 << QList<int>{0, 6};
+        QTest::newRow("ar_EG, Saturday first") << "ar_EG" << 4 << QList<int>{0, 1};
+    }
+    void todayAndTheWeekendInEveryLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, today);
+        QFETCH(QList<int>, weekend);
+        const QLocale before;
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(locale));
+        H::setTimeArrowColor(Qt::green);
+        H::setTimeDaysColor(Qt::blue);
+        H::setTimeWeekendDaysColor(Qt::red);
+        H::setTimeBackgroundIsEnabled(false);
+        HybridClockFace face;
+        face.resize(400, 400);
+        face.setActive(true);
+        const QImage image = render(face);
+        const QRectF band = HybridClockTimeView::frameIn(face.size());
+        for (int i = 0; i < 7; ++i) {
+            const int marked = countPixels(image, HybridWeekDayRow::marker(band, i).boundingRect(), greenish);
+            QVERIFY2((marked > 10) == (i == today), qPrintable(QStringLiteral("cell %1: %2").arg(i).arg(marked)));
+            const QRectF cell = HybridWeekDayRow::cell(band, i);
+            const bool red = countPixels(image, cell, reddish) > 5, blue = countPixels(image, cell, bluish) > 5;
+            QVERIFY2(red == weekend.contains(i) && blue != red, qPrintable(QStringLiteral("cell %1").arg(i)));
+        }
+        face.setActive(false);
+    }
+
     // The date turns the page at local midnight by itself, and so does the
     // week-day marker.
     void turnsThePageAtMidnight()

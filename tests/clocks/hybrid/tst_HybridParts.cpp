@@ -102,11 +102,10 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QStringList, names);
         QCOMPARE(HybridWeekDayRow::weekDayNames(QLocale(locale)), names);
-        QCOMPARE(HybridWeekDayRow::todayName(QDate(2025, 12, 7), QLocale(locale)), QStringLiteral("Sun"));
-        QVERIFY(HybridWeekDayRow::isWeekendName(QStringLiteral("Sat")));
-        QVERIFY(!HybridWeekDayRow::isWeekendName(QStringLiteral("Fri")));
-        // Another language's names take no weekend colour.
-        QVERIFY(!HybridWeekDayRow::isWeekendName(QLocale(QLocale::German).standaloneDayName(6, QLocale::ShortFormat)));
+        // Sunday 7 December 2025 sits where the row puts Sunday.
+        QCOMPARE(HybridWeekDayRow::todayIndex(QDate(2025, 12, 7), QLocale(locale)), int(names.indexOf(u"Sun")));
+        QVERIFY(HybridWeekDayRow::isWeekend(Qt::Saturday) && HybridWeekDayRow::isWeekend(Qt::Sunday));
+        QVERIFY(!HybridWeekDayRow::isWeekend(Qt::Friday));
     }
 
     void dateTexts()

@@ -2,14 +2,14 @@
 #include "StubHttpServer.h"
 #include "TestMain.h"
 
-#include "preferences/help/HelpDownload.h"
+#include "platform/Download.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-namespace tst_HelpDownload {
+namespace tst_Download {
 
 using tempelo_test::StubHttpServer;
 
@@ -19,16 +19,16 @@ constexpr qint64 cap = 16;
 
 // Downloads run in the tempelo-fetch process; what comes back is checked on
 // both sides of it.
-class TestHelpDownload : public QObject
+class TestDownload : public QObject
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
 
-    static void expect(HelpDownload &download, bool ok, const QByteArray &data)
+    static void expect(Download &download, bool ok, const QByteArray &data)
     {
-        QSignalSpy finished(&download, &HelpDownload::finished);
+        QSignalSpy finished(&download, &Download::finished);
         QVERIFY(download.start());
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.count(), 1);
@@ -57,7 +57,7 @@ private slots:
         const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
         if (!content.isNull())
             tempelo_test::writeFile(path, content);
-        HelpDownload download(QUrl::fromLocalFile(path), cap);
+        Download download(QUrl::fromLocalFile(path), cap);
         expect(download, ok, ok ? content : QByteArray());
     }
 
@@ -76,14 +76,14 @@ private slots:
         QFETCH(bool, ok);
         StubHttpServer server(reply);
         QVERIFY(server.listen());
-        HelpDownload download(server.url(QStringLiteral("/help/horoluxpro/helpVersion.txt")), cap);
+        Download download(server.url(QStringLiteral("/help/horoluxpro/helpVersion.txt")), cap);
         expect(download, ok, ok ? QByteArray("4.1") : QByteArray());
     }
 
     void invalidAddressStartsNothing()
     {
-        HelpDownload download(QUrl(QStringLiteral("relative/path")), cap);
-        QSignalSpy finished(&download, &HelpDownload::finished);
+        Download download(QUrl(QStringLiteral("relative/path")), cap);
+        QSignalSpy finished(&download, &Download::finished);
         QVERIFY(!download.start());
         QTest::qWait(50);
         QCOMPARE(finished.count(), 0);
@@ -94,8 +94,8 @@ private slots:
     {
         StubHttpServer silent{QByteArray()};
         QVERIFY(silent.listen());
-        auto *download = new HelpDownload(silent.url(QStringLiteral("/x")), cap);
-        QSignalSpy finished(download, &HelpDownload::finished);
+        auto *download = new Download(silent.url(QStringLiteral("/x")), cap);
+        QSignalSpy finished(download, &Download::finished);
         QVERIFY(download->start());
         QTest::qWait(200);
         const QList<QProcess *> processes = download->findChildren<QProcess *>();
@@ -120,7 +120,7 @@ private slots:
         QProcess fetch;
         QElapsedTimer clock;
         clock.start();
-        fetch.start(HelpDownload::fetchProgram(QCoreApplication::applicationDirPath()),
+        fetch.start(Download::fetchProgram(QCoreApplication::applicationDirPath()),
                     {QString::fromUtf8(url.toEncoded()), QStringLiteral("100000"), QStringLiteral("30000"),
                      QStringLiteral("800")});
         QVERIFY(fetch.waitForFinished(6000));
@@ -128,9 +128,9 @@ private slots:
         QCOMPARE(fetch.exitCode(), 1); // failed, not refused as a wrong call (2)
         QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
 
-        HelpDownload download(url, 100000);
+        Download download(url, 100000);
         download.setDeadline(800);
-        QSignalSpy finished(&download, &HelpDownload::finished);
+        QSignalSpy finished(&download, &Download::finished);
         clock.restart();
         QVERIFY(download.start());
         QTest::qWait(200);
@@ -166,7 +166,7 @@ private slots:
             tempelo_test::writeFile(root.filePath(fetch), "#!/bin/sh\n");
             QFile(root.filePath(fetch)).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         }
-        QCOMPARE(HelpDownload::fetchProgram(root.filePath(program)),
+        QCOMPARE(Download::fetchProgram(root.filePath(program)),
                  found.isEmpty() ? QString() : QFileInfo(root.filePath(found)).absoluteFilePath());
     }
 
@@ -174,12 +174,12 @@ private slots:
     {
         QTemporaryDir root;
         tempelo_test::writeFile(root.filePath(QStringLiteral("tempelo-fetch")), "#!/bin/sh\n");
-        QCOMPARE(HelpDownload::fetchProgram(root.path()), QString());
+        QCOMPARE(Download::fetchProgram(root.path()), QString());
     }
 };
 
-TEMPELO_TEST_MAIN(TestHelpDownload)
+TEMPELO_TEST_MAIN(TestDownload)
 
-} // namespace tst_HelpDownload
+} // namespace tst_Download
 
-#include "tst_HelpDownload.moc"
+#include "tst_Download.moc"

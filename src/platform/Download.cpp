@@ -1,4 +1,4 @@
-#include "preferences/help/HelpDownload.h"
+#include "platform/Download.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -14,16 +14,18 @@ constexpr int transferDeadlineMs = 10 * 60 * 1000;
 // What the fetch program is given past its own deadline before it is killed.
 constexpr int fetchExitGraceMs = 2000;
 const QString kFetchName = QStringLiteral("tempelo-fetch");
+// What tempelo-fetch exits with when the answer outgrew its cap.
+constexpr int tooLargeExitCode = 3;
 } // namespace
 
-HelpDownload::HelpDownload(const QUrl &url, qint64 maxBytes, QObject *parent)
+Download::Download(const QUrl &url, qint64 maxBytes, QObject *parent)
     : QObject(parent)
     , m_url(url)
     , m_maxBytes(maxBytes)
 {
 }
 
-HelpDownload::~HelpDownload()
+Download::~Download()
 {
     if (m_process) {
         m_process->disconnect(this);
@@ -32,7 +34,7 @@ HelpDownload::~HelpDownload()
     }
 }
 
-QString HelpDownload::fetchProgram(const QString &programFolder)
+QString Download::fetchProgram(const QString &programFolder)
 {
     const QDir folder(programFolder);
     for (const QString &relative : {kFetchName, QStringLiteral("../libexec/tempelo/") + kFetchName,
@@ -44,12 +46,17 @@ QString HelpDownload::fetchProgram(const QString &programFolder)
     return {};
 }
 
-bool HelpDownload::start()
+bool Download::start()
 {
     if (m_process || !m_url.isValid() || m_url.isRelative())
         return false;
     m_process = new QProcess(this);
-    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_errorText.clear();
+    m_wasTooLarge = false;
+    connect(m_process, &QProcess::readyReadStandardError, this, [this] {
+        // The fetch program tells its failure in a line; a flood is cut.
+        m_errors = (m_errors + m_process->readAllStandardError()).right(512);
+    });
     connect(m_process, &QProcess::readyReadStandardOutput, this, [this] {
         if (m_tooLarge)
             return;
@@ -75,28 +82,36 @@ bool HelpDownload::start()
         Qt::QueuedConnection);
     const QString program = fetchProgram(QCoreApplication::applicationDirPath());
     if (program.isEmpty()) {
-        qWarning().noquote() << "HelpDownload: no" << kFetchName << "beside the program";
+        qWarning().noquote() << "Download: no" << kFetchName << "beside the program";
         // Told later, as any other failed download is.
         QTimer::singleShot(0, this, [this] { complete(false); });
         return true;
     }
     const int deadline = m_deadlineMs > 0 ? m_deadlineMs : transferDeadlineMs;
     m_process->start(program, {QString::fromUtf8(m_url.toEncoded()), QString::number(m_maxBytes),
-                               QString::number(transferTimeoutMs), QString::number(deadline)});
+                               QString::number(m_stallMs > 0 ? m_stallMs : transferTimeoutMs),
+                               QString::number(deadline)});
     // Should the fetch program itself hang, the deadline still holds.
     QTimer::singleShot(deadline + fetchExitGraceMs, m_process, [process = m_process] { process->kill(); });
     return true;
 }
 
-void HelpDownload::complete(bool ok)
+void Download::complete(bool ok)
 {
-    if (!m_process)
+    QProcess *process = m_process;
+    if (!process)
         return;
-    m_process->disconnect(this);
-    m_process->deleteLater();
+    process->disconnect(this);
+    m_errors += process->readAllStandardError();
+    const bool tooLarge = m_tooLarge
+                          || (process->exitStatus() == QProcess::NormalExit && process->exitCode() == tooLargeExitCode);
+    process->deleteLater();
     m_process = nullptr;
     const QByteArray data = ok ? m_data : QByteArray();
+    m_wasTooLarge = !ok && tooLarge;
+    m_errorText = ok || m_wasTooLarge ? QString() : QString::fromUtf8(m_errors.trimmed().split('\n').last()).trimmed();
     m_data.clear();
+    m_errors.clear();
     m_tooLarge = false;
     emit finished(ok, data);
 }
