@@ -506,7 +506,7 @@ void AlarmWindowController::updateOverviewInformations()
         repeat = tr("Monthly on") + QLatin1Char(' ') + m_view1->monthDayButton()->title();
         break;
     case RepeatMode::SpecificDate: {
-        const QDateTime picked = m_view1->specificDateValue().toTimeZone(cal.zone());
+        const QDateTime picked = cal.local(m_view1->specificDateValue());
         repeat = tr("Specific date") + QStringLiteral(" - ") + cal.locale().toString(picked, QLocale::ShortFormat);
         break;
     }

@@ -157,14 +157,14 @@ void FirstAlarmView::setSpecificDateValue(const QDateTime &date)
 {
     m_pickedDate = date;
     const QSignalBlocker quiet(m_datePicker);
-    m_datePicker->setDate(date.toTimeZone(AlarmCalendar::current().zone()).date());
+    m_datePicker->setDate(AlarmCalendar::current().local(date).date());
 }
 
 QDateTime FirstAlarmView::pickedMomentAt(int hour, int minute) const
 {
     const AlarmCalendar cal = AlarmCalendar::current();
     const QDateTime picked = m_pickedDate.isValid() ? m_pickedDate : cal.now();
-    const int second = picked.toTimeZone(cal.zone()).time().second();
+    const int second = cal.local(picked).time().second();
     return cal.makeDate(cal.year(picked), cal.month(picked), cal.day(picked), hour, minute, second);
 }
 
