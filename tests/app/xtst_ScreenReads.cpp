@@ -1,0 +1,476 @@
+#include "ScreenReading.h"
+#include "TestMain.h"
+#include "ThemeResource.h"
+#include "X11Process.h"
+
+#include "alarms/AlarmsController.h"
+#include "alarms/editor/AlarmWindowController.h"
+#include "app/Application.h"
+#include "app/MainStoryboard.h"
+#include "breaktime/BreakTimeActiveWindowMainScreen.h"
+#include "breaktime/BreakTimeGradient.h"
+#include "breaktime/BreakTimeOptions.h"
+#include "breaktime/BreakTimeWindow.h"
+#include "breaktime/YogaPoseFigure.h"
+#include "platform/UserDefaults.h"
+#include "preferences/PreferencesWindowContent.h"
+#include "preferences/alarms/AlarmTableViewController.h"
+#include "preferences/interface/CustomInterfaceEditor.h"
+#include "preferences/interface/CustomInterfaceWindow.h"
+#include "preferences/interface/SaveANewColorInterfaceTheme.h"
+#include "preferences/menu/PrincipalMenuController.h"
+#include "preferences/menu/PrincipalMenuItem.h"
+#include "ui/controls/navigation/SettingsMenuTableRowView.h"
+#include "ui/controls/navigation/SettingsMenuView.h"
+#include "ui/controls/text/ElidedLabel.h"
+#include "ui/controls/text/TextField.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/theme/InterfaceThemes.h"
+#include "ui/windows/NoticeWindow.h"
+#include "ui/windows/Storyboard.h"
+#include "worldclock/AddNewClockController.h"
+#include "worldclock/AddNewWorldClockController.h"
+#include "worldclock/CityTable.h"
+#include "worldclock/ClockInfo.h"
+#include "worldclock/TableViewWithReturnKeyAction.h"
+#include "worldclock/UnifiedDifferenceLabelsInfo.h"
+#include "worldclock/WorldClockConverterController.h"
+#include "worldclock/WorldClockViewController.h"
+
+#include <QCursor>
+#include <QLineEdit>
+#include <QToolTip>
+
+#include <functional>
+#include <memory>
+
+namespace xtst_ScreenReads {
+
+using tempelo_test::ScreenReading;
+
+namespace {
+
+// Places that still read below the mark on this build, each named
+// "<place>, <style>, <scale>": the test expects them to fail, and fails
+// when one reads (then its line goes). Empty once every place reads.
+const QStringList stillExpectedToFail{
+};
+
+// The style a window is opened in before a switch to the style of the run.
+QString styleBefore(const QString &style)
+{
+    if (style == QLatin1String("Daylight"))
+        return QStringLiteral("Default");
+    if (style == QLatin1String("Default"))
+        return QStringLiteral("Midnight");
+    return QStringLiteral("Daylight");
+}
+
+void useStyle(const QString &style)
+{
+    UserDefaults::standard().setString(QString::fromLatin1(interfaceStyleDefaultsKey), style);
+    QVERIFY(applySelectedInterfaceTheme());
+    QCoreApplication::processEvents();
+}
+
+// A scene of the storyboard, shown as the program shows it, and deleted
+// with the reading.
+std::unique_ptr<QWidget> openScene(const QString &scene, const QPoint &at = QPoint(60, 60))
+{
+    std::unique_ptr<QWidget> window(Storyboard::instantiate(scene));
+    if (!window)
+        return window;
+    if (scene != QLatin1String(BreakTimeWindow::sceneIdentifier) && scene != QLatin1String(NoticeWindow::sceneIdentifier))
+        window->move(at);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get(), tempelo_test::stretched(10000)))
+        window.reset();
+    return window;
+}
+
+// Moves the real pointer over a widget and waits until the server has
+// told the program.
+void pointAt(QWidget *w, const QPoint &local = {})
+{
+    const QPoint at = w->mapToGlobal(local.isNull() ? w->rect().center() : local);
+    QCursor::setPos(at);
+    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), at, tempelo_test::stretched(5000));
+}
+
+QWidget *shownToolTip()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("QTipLabel"))
+            return w;
+    return nullptr;
+}
+
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    QCoreApplication::processEvents();
+}
+
+QList<city_timezone> sampleCities()
+{
+    QList<city_timezone> cities;
+    const auto city = [&](const char *name, const char *country, const char *zone, double lat, double lon) {
+        city_timezone record;
+        record.city = QString::fromUtf8(name);
+        record.country = QString::fromUtf8(country);
+        record.timezone = QString::fromUtf8(zone);
+        record.latitude = lat;
+        record.longitude = lon;
+        record.population = 100000;
+        cities << record;
+    };
+    city("San Fernando del Valle de Catamarca", "Argentina", "America/Argentina/Catamarca", -28.47, -65.78);
+    city("San Francisco", "United States of America", "America/Los_Angeles", 37.77, -122.42);
+    city("San Salvador", "El Salvador", "America/El_Salvador", 13.69, -89.19);
+    city("Paris", "France", "Europe/Paris", 48.85, 2.35);
+    city("Tokyo", "Japan", "Asia/Tokyo", 35.69, 139.69);
+    return cities;
+}
+
+// The preferences window on one of its pages, chosen by a click on the
+// page's item in its left column.
+std::unique_ptr<QWidget> preferencesOn(int page)
+{
+    std::unique_ptr<QWidget> window = openScene(QStringLiteral("preferencesWindow"), QPoint(20, 20));
+    if (!window)
+        return window;
+    auto *content = window->findChild<PreferencesWindowContent *>();
+    if (!content)
+        return {};
+    click(content->principalMenu()->items()[std::size_t(page)]);
+    return window;
+}
+
+} // namespace
+
+// What the X server shows of every window in its states, read from a grab
+// of the screen: the table below is the one place a window or a state
+// joins. Each place opens its window through the storyboard and drives it
+// by its own controls (clicks, keys, the pointer), reading the screen at
+// each state; the run's interface style and scale come from the
+// environment (CTest runs each style at 1× and 2×). The log names every
+// place that reads below the mark with its figure.
+class TestScreenReads : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_wm;
+    using Walk = std::function<void(ScreenReading &, const QString &style)>;
+    struct Place
+    {
+        QString name;
+        Walk walk;
+    };
+    QList<Place> m_places;
+
+    static QStringList styles()
+    {
+        const QString one = qEnvironmentVariable("TEMPELO_READ_STYLE");
+        return one.isEmpty() ? QStringList{"Daylight", "Default", "Midnight"} : QStringList{one};
+    }
+
+    // The table: one row a window or a state of one.
+    void fillPlaces()
+    {
+        m_places = {
+            {QStringLiteral("main menu"), [](ScreenReading &r, const QString &) { mainMenu(r); }},
+            {QStringLiteral("notice window"), [](ScreenReading &r, const QString &style) { noticeWindow(r, style); }},
+            {QStringLiteral("break screen"), [](ScreenReading &r, const QString &) { breakScreen(r); }},
+            {QStringLiteral("alarm editor"), [](ScreenReading &r, const QString &style) { alarmEditor(r, style); }},
+            {QStringLiteral("interface colours"),
+             [](ScreenReading &r, const QString &style) { interfaceColours(r, style); }},
+            {QStringLiteral("add-clock sheet"), [](ScreenReading &r, const QString &) { addClockSheet(r); }},
+            {QStringLiteral("time converter"), [](ScreenReading &r, const QString &) { timeConverter(r); }},
+            {QStringLiteral("alarms page"), [](ScreenReading &r, const QString &) { alarmsPage(r); }},
+        };
+    }
+
+    // The main menu as opened, a row lit by the keys and one by the
+    // pointer; the desktop clocks' row keeps its keys apart from its title.
+    static void mainMenu(ScreenReading &r)
+    {
+        std::unique_ptr<QWidget> menu = openScene(QString::fromLatin1(MainStoryboard::statusMenuScene));
+        QVERIFY(menu);
+        r.everything(menu.get());
+        r.read(QStringLiteral("as opened"));
+        QWidget *row = menu->findChild<QWidget *>(QStringLiteral("desktopClocksRow"));
+        QVERIFY(row);
+        auto *keys = row->findChild<QLabel *>(QStringLiteral("keys"));
+        QLabel *title = nullptr;
+        for (QLabel *label : row->findChildren<QLabel *>())
+            if (label != keys)
+                title = label;
+        QVERIFY(keys && title);
+        r.apart(title, keys, QStringLiteral("desktop world clock row"));
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu.get(), tempelo_test::stretched(5000)));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : menu.get(), Qt::Key_Down);
+        r.everything(menu.get());
+        r.read(QStringLiteral("a row lit by Down"));
+        QWidget *preferences = menu->findChild<QWidget *>(QStringLiteral("preferencesRow"));
+        QVERIFY(preferences);
+        pointAt(preferences);
+        r.everything(menu.get());
+        r.read(QStringLiteral("a row lit by the pointer"));
+        r.apart(title, keys, QStringLiteral("desktop world clock row, another lit"));
+    }
+
+    // The notice window as opened, its Close reached by the keys its hint
+    // names (the focus ring), and after a switch of style while it shows.
+    static void noticeWindow(ScreenReading &r, const QString &style)
+    {
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> before = openScene(QString::fromLatin1(NoticeWindow::sceneIdentifier));
+        QVERIFY(before);
+        useStyle(style);
+        r.everything(before.get());
+        r.read(QStringLiteral("opened in %1, then %2").arg(styleBefore(style), style));
+        before.reset();
+
+        std::unique_ptr<QWidget> notice = openScene(QString::fromLatin1(NoticeWindow::sceneIdentifier));
+        QVERIFY(notice);
+        r.everything(notice.get());
+        r.read(QStringLiteral("as opened"));
+        // The keys reach it from another window of the program.
+        std::unique_ptr<QWidget> about = openScene(QStringLiteral("aboutWindow"), QPoint(40, 40));
+        QVERIFY(about);
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about.get(), tempelo_test::stretched(5000)));
+        auto *window = static_cast<NoticeWindow *>(notice.get());
+        const QRect around = ScreenReading::onScreen(window->closeButton()).adjusted(-6, -6, 6, 6);
+        const QImage unfocused = tempelo_test::settledScreenGrab(around);
+        QTest::keyClick(about.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(window->closeButton()->hasFocus(), tempelo_test::stretched(5000));
+        r.ring(unfocused, tempelo_test::settledScreenGrab(around), QStringLiteral("focus ring of Close"),
+               QStringLiteral("Close reached by its keys"));
+        r.everything(notice.get());
+        r.read(QStringLiteral("Close reached by its keys"));
+    }
+
+    // Each content of a break, and the exercise (its pose figure a mark)
+    // on every gradient.
+    static void breakScreen(ScreenReading &r)
+    {
+        BreakTimeOptions::useRandomBackground = false;
+        struct Content
+        {
+            BreakContentType type;
+            const char *name;
+        };
+        for (const Content content : {Content{BreakContentType::quote, "Quote"},
+                                      Content{BreakContentType::healthAdvice, "Exercise"},
+                                      Content{BreakContentType::joke, "Joke"}}) {
+            const int gradients = content.type == BreakContentType::healthAdvice ? BreakTimeGradient::count : 1;
+            for (int g = 0; g < gradients; ++g) {
+                BreakTimeOptions::infoContent = int(content.type);
+                BreakTimeOptions::currentBackground = g;
+                std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(BreakTimeWindow::sceneIdentifier));
+                QVERIFY(window);
+                r.everything(window.get());
+                if (auto *pose = window->findChild<YogaPoseFigure *>(); pose && pose->isVisible())
+                    r.mark(pose, QStringLiteral("pose figure"));
+                r.read(QStringLiteral("%1 on %2")
+                           .arg(QLatin1String(content.name),
+                                BreakTimeGradient::gradientName(BreakTimeOptions::currentBackground)));
+                // Over, as a skip ends it.
+                static_cast<BreakTimeWindow *>(window.get())->content()->CloseBreak();
+            }
+        }
+        BreakTimeOptions::infoContent = 0;
+        BreakTimeOptions::currentBackground = 0;
+    }
+
+    // The alarm editor's three pages reached by Next, and the first after a
+    // switch of style while it is open.
+    static void alarmEditor(ScreenReading &r, const QString &style)
+    {
+        isEditingAlarm = false;
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> before = openScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier));
+        QVERIFY(before);
+        useStyle(style);
+        r.everything(before.get());
+        r.read(QStringLiteral("opened in %1, then %2").arg(styleBefore(style), style));
+        before.reset();
+
+        std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier));
+        QVERIFY(window);
+        auto *editor = static_cast<AlarmWindowController *>(window.get());
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1) {
+                click(editor->nextButton());
+                QTRY_COMPARE_WITH_TIMEOUT(editor->currentPage(), page - 1, tempelo_test::stretched(5000));
+                QTRY_VERIFY_WITH_TIMEOUT(!editor->isSliding(), tempelo_test::stretched(5000));
+            }
+            r.everything(editor);
+            r.read(QStringLiteral("page %1").arg(page));
+        }
+    }
+
+    // The interface colours window, and its Save page refusing a name
+    // taken already.
+    static void interfaceColours(ScreenReading &r, const QString &style)
+    {
+        std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(CustomInterfaceWindow::sceneIdentifier));
+        QVERIFY(window);
+        auto *colours = static_cast<CustomInterfaceWindow *>(window.get());
+        r.everything(window.get());
+        r.read(QStringLiteral("as opened"));
+        SettingsMenuView *menu = colours->editor()->elementsTable();
+        const int save = int(menu->numberOfRowsInTableView()) - 1;
+        QVERIFY(save > 0);
+        click(menu->rowViewForRow(save));
+        SaveANewColorInterfaceTheme *page = colours->editor()->savePage();
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+        page->themeName()->setFocus();
+        QTest::keyClicks(page->themeName(), style);
+        click(page->saveButton());
+        QTRY_VERIFY_WITH_TIMEOUT(page->errorLable()->isVisible(), tempelo_test::stretched(5000));
+        r.everything(page);
+        r.read(QStringLiteral("Save, a name taken already"));
+    }
+
+    // The add-clock sheet opened by the page's plus: the list found by
+    // typing, a row lit by Down, and the tool tip of a shortened city row.
+    static void addClockSheet(ScreenReading &r)
+    {
+        UserDefaults::standard().removeObject(ClockInfo::gridKey());
+        CityTable::setAllCitiesList(sampleCities());
+        std::unique_ptr<QWidget> window = preferencesOn(2);
+        QVERIFY(window);
+        auto *page = window->findChild<WorldClockViewController *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+        r.everything(page);
+        r.read(QStringLiteral("world clock page"));
+        click(page->addButton());
+        AddNewClockController *sheet = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((sheet = page->findChild<AddNewClockController *>()), tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(sheet->citiesLoaded(), tempelo_test::stretched(20000));
+        QTest::keyClicks(sheet->searchTextField(), QStringLiteral("San"));
+        QTRY_VERIFY_WITH_TIMEOUT(sheet->table()->rowCount() > 0, tempelo_test::stretched(5000));
+        r.everything(sheet);
+        r.read(QStringLiteral("cities found"));
+        QTest::keyClick(sheet->searchTextField(), Qt::Key_Down);
+        r.everything(sheet);
+        r.read(QStringLiteral("a row lit by Down"));
+        ElidedLabel *shortened = nullptr;
+        for (ElidedLabel *label : sheet->table()->findChildren<ElidedLabel *>())
+            if (label->isVisible() && !label->toolTip().isEmpty())
+                shortened = label;
+        QVERIFY2(shortened, "no city row is shortened");
+        pointAt(shortened);
+        QWidget *tip = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((tip = shownToolTip()), tempelo_test::stretched(10000));
+        r.everything(tip);
+        r.read(QStringLiteral("tool tip of a shortened city row"));
+        QCursor::setPos(0, 0);
+    }
+
+    // The time converter, its pair picker opened by its plus, a row lit by
+    // Down, its Next, and nothing of the converter showing through it.
+    static void timeConverter(ScreenReading &r)
+    {
+        UserDefaults::standard().removeObject(ClockInfo::gridKey());
+        CityTable::setAllCitiesList(sampleCities());
+        std::unique_ptr<QWidget> window = preferencesOn(2);
+        QVERIFY(window);
+        auto *page = window->findChild<WorldClockViewController *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+        click(page->worldClockDifferencesButton());
+        WorldClockConverterController *converter = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((converter = page->findChild<WorldClockConverterController *>()),
+                                 tempelo_test::stretched(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(converter->pos(), QPoint(0, 0), tempelo_test::stretched(5000));
+        r.everything(converter);
+        r.read(QStringLiteral("converter"));
+        click(converter->addButton());
+        AddNewWorldClockController *picker = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((picker = converter->findChild<AddNewWorldClockController *>()),
+                                 tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(picker->citiesLoaded(), tempelo_test::stretched(20000));
+        QTest::keyClicks(picker->searchTextField(), QStringLiteral("San"));
+        QTRY_VERIFY_WITH_TIMEOUT(picker->table()->rowCount() > 0, tempelo_test::stretched(5000));
+        QTest::keyClick(picker->searchTextField(), Qt::Key_Down);
+        r.everything(picker);
+        r.read(QStringLiteral("pair picker, a row lit by Down"));
+        // The converter's own captions, where the picker lies over them.
+        const QRect over = ScreenReading::onScreen(picker);
+        for (UnifiedDifferenceLabelsInfo *caption : converter->findChildren<UnifiedDifferenceLabelsInfo *>()) {
+            if (picker->isAncestorOf(caption) || !caption->isVisible())
+                continue;
+            r.nothingShowsThrough(ScreenReading::onScreen(caption) & over,
+                                  QStringLiteral("converter caption \"%1\" beneath the picker").arg(caption->text()),
+                                  QStringLiteral("pair picker"));
+        }
+    }
+
+    // The alarms page: its plus and minus, the rows.
+    static void alarmsPage(ScreenReading &r)
+    {
+        std::unique_ptr<QWidget> window = preferencesOn(1);
+        QVERIFY(window);
+        auto *page = window->findChild<AlarmTableViewController *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+        r.everything(page);
+        r.read(QStringLiteral("as opened"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        tempelo_test::startWindowManager(m_wm);
+        QVERIFY(tempelo_test::windowManagerSettled());
+        initThemeResource();
+        Application::installServices();
+        QVERIFY(loadInterfaceThemes().contains(QStringLiteral("Midnight")));
+        fillPlaces();
+    }
+    void cleanup()
+    {
+        QCursor::setPos(0, 0);
+        allAlarms.clear();
+        InterfaceColors::restoreDefaults();
+    }
+    void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
+
+    void everyPlaceReads_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("style");
+        for (const QString &style : styles())
+            for (int i = 0; i < m_places.size(); ++i)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(m_places[i].name, style))) << i << style;
+    }
+    void everyPlaceReads()
+    {
+        QFETCH(int, place);
+        QFETCH(QString, style);
+        useStyle(style);
+        const Place &row = m_places[place];
+        const QString scale = QStringLiteral("%1×").arg(qApp->devicePixelRatio());
+        ScreenReading reading(QStringLiteral("%1, %2, %3").arg(row.name, style, scale));
+        row.walk(reading, style);
+        if (QTest::currentTestFailed())
+            return;
+        qInfo("%s, %s, %s: lowest %.2f : 1 (%s)", qPrintable(row.name), qPrintable(style), qPrintable(scale),
+              reading.lowest(), qPrintable(reading.lowestAt()));
+        const QString tag = QStringLiteral("%1, %2, %3").arg(row.name, style, scale);
+        if (stillExpectedToFail.contains(tag))
+            QEXPECT_FAIL("", qPrintable(QStringLiteral("still expected to fail: ") + tag), Continue);
+        QVERIFY2(reading.faults().isEmpty(), qPrintable(reading.faults().join(QStringLiteral("; "))));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestScreenReads)
+
+} // namespace xtst_ScreenReads
+
+#include "xtst_ScreenReads.moc"
