@@ -5,6 +5,7 @@
 
 #include "alarms/AlarmsController.h"
 #include "alarms/editor/AlarmWindowController.h"
+#include "alarms/editor/SecondAlarmView.h"
 #include "app/Application.h"
 #include "app/MainStoryboard.h"
 #include "breaktime/BreakTimeActiveWindowMainScreen.h"
@@ -12,6 +13,8 @@
 #include "breaktime/BreakTimeOptions.h"
 #include "breaktime/BreakTimeWindow.h"
 #include "breaktime/YogaPoseFigure.h"
+#include "breaktime/settings/BreakTimeController.h"
+#include "breaktime/settings/BreakTimeMenuView.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesWindowContent.h"
 #include "preferences/alarms/AlarmTableViewController.h"
@@ -20,7 +23,9 @@
 #include "preferences/interface/SaveANewColorInterfaceTheme.h"
 #include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuItem.h"
+#include "ui/buttons/CustomPopoverWithButtons.h"
 #include "ui/controls/navigation/SettingsMenuTableRowView.h"
+#include "ui/controls/sliders/Slider.h"
 #include "ui/controls/navigation/SettingsMenuView.h"
 #include "ui/controls/text/ElidedLabel.h"
 #include "ui/controls/text/TextField.h"
@@ -31,6 +36,10 @@
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/AddNewWorldClockController.h"
 #include "worldclock/CityTable.h"
+#include "worldclock/DesktopWorldClockInfo.h"
+#include "worldclock/DesktopWorldClockMoreInfoButton.h"
+#include "worldclock/DesktopWorldClockPopoverInfoController.h"
+#include "worldclock/TransparentWorldClockWindow.h"
 #include "worldclock/ClockInfo.h"
 #include "worldclock/TableViewWithReturnKeyAction.h"
 #include "worldclock/UnifiedDifferenceLabelsInfo.h"
@@ -39,6 +48,7 @@
 
 #include <QCursor>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QToolTip>
 
 #include <functional>
@@ -187,6 +197,8 @@ class TestScreenReads : public QObject
             {QStringLiteral("add-clock sheet"), [](ScreenReading &r, const QString &) { addClockSheet(r); }},
             {QStringLiteral("time converter"), [](ScreenReading &r, const QString &) { timeConverter(r); }},
             {QStringLiteral("alarms page"), [](ScreenReading &r, const QString &) { alarmsPage(r); }},
+            {QStringLiteral("desktop world clock"), [](ScreenReading &r, const QString &) { desktopClock(r); }},
+            {QStringLiteral("break time page"), [](ScreenReading &r, const QString &) { breakTimePage(r); }},
         };
     }
 
@@ -308,8 +320,73 @@ class TestScreenReads : public QObject
                 QTRY_VERIFY_WITH_TIMEOUT(!editor->isSliding(), tempelo_test::stretched(5000));
             }
             r.everything(editor);
+            if (page == 2) {
+                for (Slider *slider : editor->findChildren<Slider *>())
+                    r.mark(slider, QStringLiteral("slider's track and knob"));
+            }
             r.read(QStringLiteral("page %1").arg(page));
+            if (page == 2) {
+                // The sound's pop-up list opened by its button: the rows, one
+                // lit by Down, and the button's open mark.
+                PopUpBorderedButton *sound = editor->view2()->soundNameButton();
+                click(sound);
+                CustomPopoverWithButtons *list = sound->popupViewWithButtons();
+                QTRY_VERIFY_WITH_TIMEOUT(list && list->isVisible(), tempelo_test::stretched(5000));
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : list, Qt::Key_Down);
+                r.everything(list);
+                r.mark(sound, QStringLiteral("open pop-up button's mark"),
+                       QRect(sound->width() - std::min(24, sound->width() / 3), 0, std::min(24, sound->width() / 3),
+                             sound->height()));
+                r.read(QStringLiteral("page 2, the sound's list open, a row lit by Down"));
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : list, Qt::Key_Escape);
+                QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), tempelo_test::stretched(5000));
+            }
         }
+    }
+
+    // The break time page's four sections by its menu, the schedule's days
+    // again while "every day, at any hour" greys them.
+    static void breakTimePage(ScreenReading &r)
+    {
+        UserDefaults::standard().setBool(QStringLiteral("BTUserDidConfiguredBreakTime"), true);
+        UserDefaults::standard().setBool(QStringLiteral("BTenableBreakTimeAlways"), false);
+        std::unique_ptr<QWidget> window = preferencesOn(3);
+        QVERIFY(window);
+        auto *page = window->findChild<BreakTimeController *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+        const QStringList sections = page->verticalMenu()->tableItemTitles();
+        for (int i = 0; i < sections.size(); ++i) {
+            click(page->verticalMenu()->rowViewForRow(i));
+            QTRY_COMPARE_WITH_TIMEOUT(page->optionsTabView()->currentIndex(), i, tempelo_test::stretched(5000));
+            r.everything(page);
+            r.read(sections.at(i));
+            if (i == BreakTimeController::schedule) {
+                click(page->keepBreakTimeEnabledAlwaysButton());
+                r.everything(page);
+                r.read(sections.at(i) + QStringLiteral(", every day at any hour"));
+                click(page->keepBreakTimeEnabledAlwaysButton());
+            }
+        }
+    }
+
+    // A clock on the desktop and its info popover opened by a right click,
+    // for a long name and then a short one.
+    static void desktopClock(ScreenReading &r)
+    {
+        TransparentWorldClockWindow window;
+        window.setClockInfo(DesktopWorldClockInfo(ClockInfo(QStringLiteral("Petropavlovsk-Kamchatsky"),
+                                                            QStringLiteral("Petropavlovsk-Kamchatsky"),
+                                                            QStringLiteral("Asia/Kamchatka"), 0, 2122311, 158.65, 53.04)));
+        window.move(400, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, tempelo_test::stretched(10000)));
+        QTest::mouseClick(window.overlay(), Qt::RightButton, Qt::NoModifier, window.overlay()->rect().center());
+        QWidget *popover = DesktopWorldClockPopoverInfoController::shared().window();
+        QTRY_VERIFY_WITH_TIMEOUT(popover->isVisible(), tempelo_test::stretched(5000));
+        r.everything(popover);
+        r.read(QStringLiteral("info popover"));
+        DesktopWorldClockPopoverInfoController::closeShared();
     }
 
     // The interface colours window, and its Save page refusing a name

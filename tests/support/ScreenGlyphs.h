@@ -108,7 +108,9 @@ inline QRgb commonestIn(const QImage &picture, const QRect &area, const std::vec
 // The ground is the commonest colour of each `tile` logical pixels square
 // (with half a tile round it): large enough that a mark's body is not its
 // ground, small enough that a gradient's slope is.
-inline QList<Glyph> glyphsIn(const QImage &picture, const QRect &area, int smallest, int tile = 24)
+// A pixel is ink when one of its channels is more than `differs` from the
+// ground's: small enough for a white text on a near-white ground.
+inline QList<Glyph> glyphsIn(const QImage &picture, const QRect &area, int smallest, int tile = 24, int differs = 20)
 {
     using namespace glyphs_detail;
     const QRect r = area.intersected(picture.rect());
@@ -127,7 +129,6 @@ inline QList<Glyph> glyphsIn(const QImage &picture, const QRect &area, int small
             const QRect t(r.left() + tx * tile - tile / 2, r.top() + ty * tile - tile / 2, tile * 2, tile * 2);
             grounds[size_t(ty * cols + tx)] = commonestIn(picture, t.intersected(r));
         }
-    constexpr int differs = 20;
     std::vector<char> ink(size_t(r.width() * r.height()), 0);
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));

@@ -147,7 +147,7 @@ public:
         for (const Spot &spot : std::as_const(m_spots)) {
             const QRect area = inPicture(spot.area, all, ratio);
             const QList<Glyph> glyphs =
-                glyphsIn(picture, area, int((spot.text ? 3 : 6) * ratio * ratio), spot.text ? 24 : 48);
+                glyphsIn(picture, area, int((spot.text ? 3 : 6) * ratio * ratio), spot.text ? 24 : 48, spot.text ? 10 : 20);
             // A text reads by its ink, the core of its strongest glyphs; a
             // mark by its weakest part (a ring beside its knob).
             Glyph figure;
