@@ -326,19 +326,24 @@ class TestScreenReads : public QObject
             }
             r.read(QStringLiteral("page %1").arg(page));
             if (page == 2) {
-                // The sound's pop-up list opened by its button: the rows, one
+                // A pop-up list of the page opened by its button: the rows, one
                 // lit by Down, and the button's open mark.
-                PopUpBorderedButton *sound = editor->view2()->soundNameButton();
-                click(sound);
+                PopUpBorderedButton *sound = nullptr;
+                for (PopUpBorderedButton *button : editor->view2()->findChildren<PopUpBorderedButton *>())
+                    if (!sound && button->isVisible() && button->isEnabled())
+                        sound = button;
+                QVERIFY(sound);
+                sound->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(sound, Qt::Key_Space);
                 CustomPopoverWithButtons *list = sound->popupViewWithButtons();
                 QTRY_VERIFY_WITH_TIMEOUT(list && list->isVisible(), tempelo_test::stretched(5000));
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : list, Qt::Key_Down);
+                QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Down);
                 r.everything(list);
                 r.mark(sound, QStringLiteral("open pop-up button's mark"),
                        QRect(sound->width() - std::min(24, sound->width() / 3), 0, std::min(24, sound->width() / 3),
                              sound->height()));
-                r.read(QStringLiteral("page 2, the sound's list open, a row lit by Down"));
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : list, Qt::Key_Escape);
+                r.read(QStringLiteral("page 2, %1's list open, a row lit by Down").arg(sound->text()));
+                QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Escape);
                 QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), tempelo_test::stretched(5000));
             }
         }
@@ -433,7 +438,9 @@ class TestScreenReads : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(sheet->table()->rowCount() > 0, tempelo_test::stretched(5000));
         r.everything(sheet);
         r.read(QStringLiteral("cities found"));
-        QTest::keyClick(sheet->searchTextField(), Qt::Key_Down);
+        sheet->table()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(sheet->table(), Qt::Key_Down);
+        QTRY_VERIFY_WITH_TIMEOUT(sheet->table()->currentRow() >= 0, tempelo_test::stretched(5000));
         r.everything(sheet);
         r.read(QStringLiteral("a row lit by Down"));
         ElidedLabel *shortened = nullptr;
@@ -472,9 +479,12 @@ class TestScreenReads : public QObject
         QTRY_VERIFY_WITH_TIMEOUT((picker = converter->findChild<AddNewWorldClockController *>()),
                                  tempelo_test::stretched(5000));
         QTRY_VERIFY_WITH_TIMEOUT(picker->citiesLoaded(), tempelo_test::stretched(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(picker->pos(), QPoint(0, 0), tempelo_test::stretched(5000));
         QTest::keyClicks(picker->searchTextField(), QStringLiteral("San"));
         QTRY_VERIFY_WITH_TIMEOUT(picker->table()->rowCount() > 0, tempelo_test::stretched(5000));
-        QTest::keyClick(picker->searchTextField(), Qt::Key_Down);
+        picker->table()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(picker->table(), Qt::Key_Down);
+        QTRY_VERIFY_WITH_TIMEOUT(picker->table()->currentRow() >= 0, tempelo_test::stretched(5000));
         r.everything(picker);
         r.read(QStringLiteral("pair picker, a row lit by Down"));
         // The converter's own captions, where the picker lies over them.
@@ -507,6 +517,7 @@ private slots:
         QVERIFY(tempelo_test::windowManagerSettled());
         initThemeResource();
         Application::installServices();
+        MainStoryboard::registerScenes();
         QVERIFY(loadInterfaceThemes().contains(QStringLiteral("Midnight")));
         fillPlaces();
     }
@@ -522,9 +533,12 @@ private slots:
     {
         QTest::addColumn<int>("place");
         QTest::addColumn<QString>("style");
+        // One place alone, by its name, for a look at it.
+        const QString only = qEnvironmentVariable("TEMPELO_READ_PLACE");
         for (const QString &style : styles())
             for (int i = 0; i < m_places.size(); ++i)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(m_places[i].name, style))) << i << style;
+                if (only.isEmpty() || m_places[i].name == only)
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(m_places[i].name, style))) << i << style;
     }
     void everyPlaceReads()
     {

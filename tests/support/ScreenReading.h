@@ -56,8 +56,8 @@ public:
         QRect area(w->mapToGlobal(QPoint(0, 0)), w->size());
         if (!local.isNull())
             area = local.translated(area.topLeft());
-        for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
-            area &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+        for (const QWidget *p = w; !p->isWindow(); p = p->parentWidget())
+            area &= QRect(p->parentWidget()->mapToGlobal(QPoint(0, 0)), p->parentWidget()->size());
         if (area.isEmpty())
             return {};
         const QWidget *window = w->window();
