@@ -121,6 +121,18 @@ void click(QWidget *w)
     QCoreApplication::processEvents();
 }
 
+// Each row of a city list as the table paints it, lit or not.
+void readRows(ScreenReading &r, QTableWidget *table)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QRect area;
+        for (int column = 0; column < table->columnCount(); ++column)
+            area |= table->visualRect(table->model()->index(row, column));
+        r.text(table->viewport(), QStringLiteral("row %1%2").arg(row + 1).arg(row == table->currentRow() ? QStringLiteral(" (lit)") : QString()),
+               area);
+    }
+}
+
 QList<city_timezone> sampleCities()
 {
     QList<city_timezone> cities;
@@ -442,6 +454,7 @@ class TestScreenReads : public QObject
         QTest::keyClick(sheet->table(), Qt::Key_Down);
         QTRY_VERIFY_WITH_TIMEOUT(sheet->table()->currentRow() >= 0, tempelo_test::stretched(5000));
         r.everything(sheet);
+        readRows(r, sheet->table());
         r.read(QStringLiteral("a row lit by Down"));
         ElidedLabel *shortened = nullptr;
         for (ElidedLabel *label : sheet->table()->findChildren<ElidedLabel *>())
@@ -486,14 +499,19 @@ class TestScreenReads : public QObject
         QTest::keyClick(picker->table(), Qt::Key_Down);
         QTRY_VERIFY_WITH_TIMEOUT(picker->table()->currentRow() >= 0, tempelo_test::stretched(5000));
         r.everything(picker);
+        readRows(r, picker->table());
         r.read(QStringLiteral("pair picker, a row lit by Down"));
-        // The converter's own captions, where the picker lies over them.
+        // What the converter shows of its own where the picker lies over
+        // it: nothing, or nothing faint.
         const QRect over = ScreenReading::onScreen(picker);
-        for (UnifiedDifferenceLabelsInfo *caption : converter->findChildren<UnifiedDifferenceLabelsInfo *>()) {
-            if (picker->isAncestorOf(caption) || !caption->isVisible())
+        for (QWidget *w : converter->findChildren<QWidget *>()) {
+            if (w == picker || picker->isAncestorOf(w) || !w->isVisible() || !w->findChildren<QWidget *>().isEmpty())
                 continue;
-            r.nothingShowsThrough(ScreenReading::onScreen(caption) & over,
-                                  QStringLiteral("converter caption \"%1\" beneath the picker").arg(caption->text()),
+            if (!qobject_cast<QLabel *>(w) && !qobject_cast<QAbstractButton *>(w) && !qobject_cast<SampleTextButton *>(w)
+                && !qobject_cast<AddButton *>(w) && !qobject_cast<RemoveButton *>(w))
+                continue;
+            r.nothingShowsThrough(ScreenReading::onScreen(w) & over,
+                                  ScreenReading::nameOf(w) + QStringLiteral(" of the converter, beneath the picker"),
                                   QStringLiteral("pair picker"));
         }
     }

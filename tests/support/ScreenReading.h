@@ -148,13 +148,18 @@ public:
             const QRect area = inPicture(spot.area, all, ratio);
             const QList<Glyph> glyphs =
                 glyphsIn(picture, area, int((spot.text ? 3 : 6) * ratio * ratio), spot.text ? 24 : 48, spot.text ? 10 : 20);
-            // A text reads by its ink, the core of its strongest glyphs; a
-            // mark by its weakest part (a ring beside its knob).
+            // A text reads by its ink: the core of most of its glyphs (the
+            // upper quartile, clear of a lit row's outline and of the few
+            // thinnest glyphs). A mark reads by its weakest part (a ring
+            // beside its knob).
             Glyph figure;
             figure.contrast = 1;
-            for (const Glyph &g : glyphs)
-                if (figure.pixels == 0 || (spot.text ? g.contrast > figure.contrast : g.contrast < figure.contrast))
-                    figure = g;
+            if (!glyphs.isEmpty()) {
+                QList<Glyph> sorted = glyphs;
+                std::sort(sorted.begin(), sorted.end(),
+                          [](const Glyph &a, const Glyph &b) { return a.contrast < b.contrast; });
+                figure = spot.text ? sorted.at((sorted.size() * 3) / 4) : sorted.first();
+            }
             QString seen = figure.pixels == 0 ? QStringLiteral("shows nothing")
                                               : QStringLiteral("%1 on %2").arg(figure.core.name(), figure.ground.name());
             fault(state, spot.what + QStringLiteral(" (") + seen + QLatin1Char(')'), figure.contrast,
@@ -214,7 +219,7 @@ public:
         const QImage picture = settledScreenGrab(global);
         const qreal ratio = picture.devicePixelRatio();
         double faintest = 100;
-        for (const Glyph &g : glyphsIn(picture, picture.rect(), int(6 * ratio * ratio), 24))
+        for (const Glyph &g : glyphsIn(picture, picture.rect(), int(6 * ratio * ratio), 24, 8))
             faintest = std::min(faintest, g.contrast);
         if (faintest < 100)
             fault(state, what, faintest, markNeeded);
