@@ -43,7 +43,7 @@ void BreakTimeWindow::registerScene()
             window->setGeometry(screen->geometry());
         }
         if (sample)
-            content->viewWillAppear();
+            content->fillIn();
         return window;
     });
 }

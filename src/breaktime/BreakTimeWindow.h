@@ -26,7 +26,7 @@ public:
 
     // The scene every break opens through: opened for a break's content, the
     // window that holds it; opened for nothing, a sample break that can be
-    // skipped, filled in as the settings say and counting down.
+    // skipped, filled in as the settings say, that stays until closed.
     static void registerScene();
 
     BreakTimeActiveWindowMainScreen *content() const { return m_content; }

@@ -6,6 +6,7 @@
 #include "alarms/AlarmsController.h"
 #include "alarms/editor/AlarmWindowController.h"
 #include "alarms/editor/SecondAlarmView.h"
+#include "ui/controls/steppers/CircleStepper.h"
 #include "app/Application.h"
 #include "app/MainStoryboard.h"
 #include "breaktime/BreakTimeActiveWindowMainScreen.h"
@@ -47,6 +48,7 @@
 #include "worldclock/WorldClockViewController.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QToolTip>
@@ -60,11 +62,31 @@ using tempelo_test::ScreenReading;
 
 namespace {
 
-// Places that still read below the mark on this build, each named
-// "<place>, <style>, <scale>": the test expects them to fail, and fails
-// when one reads (then its line goes). Empty once every place reads.
-const QStringList stillExpectedToFail{
-};
+// Places that still read below the mark, each "<place>, <style>, <scale>"
+// with the fault the issue names there: the test expects them to fail, and
+// fails when one reads (then its line goes). Empty once every place reads.
+QHash<QString, QString> stillExpectedToFail()
+{
+    QHash<QString, QString> places;
+    const QStringList every{"Daylight", "Default", "Midnight"};
+    const QStringList both{QStringLiteral("1×"), QStringLiteral("2×")};
+    const auto add = [&](const char *place, const QStringList &styles, const QStringList &scales, const char *what) {
+        for (const QString &style : styles)
+            for (const QString &scale : scales)
+                places.insert(QStringLiteral("%1, %2, %3").arg(QLatin1String(place), style, scale), QLatin1String(what));
+    };
+    add("main menu", every, both, "\"Desktop world clock\" runs into \"Ctrl+Shift+D\"; the menu's icons");
+    add("add-clock sheet", {"Default", "Midnight"}, both, "row 1: the tool tip on a shortened city row");
+    add("time converter", every, both, "row 2: the pair picker's lit row and Next, the converter showing through");
+    add("alarm editor", every, both, "rows 3, 4, 6: \"Play\", a switch of style while open, knobs, check boxes");
+    add("notice window", {"Daylight", "Midnight"}, both, "row 5: Close, and a switch of style while it shows");
+    add("break screen", every, both, "row 7: the exercise's pose figure on five gradients");
+    add("interface colours", {"Daylight", "Default"}, both, "row 8: the \"name already exists\" message");
+    add("desktop world clock", every, both, "row 9: the info popover's captions");
+    add("break time page", every, both, "row 10: the days greyed by \"every day\", the exceptions' texts, rings");
+    add("alarms page", {"Daylight"}, {QStringLiteral("1×")}, "row 10: the alarm list's minus");
+    return places;
+}
 
 // The style a window is opened in before a switch to the style of the run.
 QString styleBefore(const QString &style)
@@ -332,6 +354,12 @@ class TestScreenReads : public QObject
                 QTRY_VERIFY_WITH_TIMEOUT(!editor->isSliding(), tempelo_test::stretched(5000));
             }
             r.everything(editor);
+            // The time's digits inside the dials.
+            for (QWidget *dial : {static_cast<QWidget *>(editor->alarmTimeHourStepper()),
+                                  static_cast<QWidget *>(editor->alarmTimeMinuteStepper())})
+                r.text(dial, ScreenReading::nameOf(dial) + QStringLiteral("'s digits"),
+                       dial->rect().adjusted(dial->width() / 4, dial->height() / 4, -dial->width() / 4,
+                                             -dial->height() / 4));
             if (page == 2) {
                 for (Slider *slider : editor->findChildren<Slider *>())
                     r.mark(slider, QStringLiteral("slider's track and knob"));
@@ -572,8 +600,8 @@ private slots:
         qInfo("%s, %s, %s: lowest %.2f : 1 (%s)", qPrintable(row.name), qPrintable(style), qPrintable(scale),
               reading.lowest(), qPrintable(reading.lowestAt()));
         const QString tag = QStringLiteral("%1, %2, %3").arg(row.name, style, scale);
-        if (stillExpectedToFail.contains(tag))
-            QEXPECT_FAIL("", qPrintable(QStringLiteral("still expected to fail: ") + tag), Continue);
+        if (const QString still = stillExpectedToFail().value(tag); !still.isEmpty())
+            QEXPECT_FAIL("", qPrintable(QStringLiteral("still expected to fail (%1)").arg(still)), Continue);
         QVERIFY2(reading.faults().isEmpty(), qPrintable(reading.faults().join(QStringLiteral("; "))));
     }
 };

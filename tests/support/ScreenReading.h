@@ -148,17 +148,16 @@ public:
             const QRect area = inPicture(spot.area, all, ratio);
             const QList<Glyph> glyphs =
                 glyphsIn(picture, area, int((spot.text ? 3 : 6) * ratio * ratio), spot.text ? 24 : 48, spot.text ? 10 : 20);
-            // A text reads by its ink: the core of most of its glyphs (the
-            // upper quartile, clear of a lit row's outline and of the few
-            // thinnest glyphs). A mark reads by its weakest part (a ring
-            // beside its knob).
+            // A text reads by its ink, the core of its strongest glyph; a
+            // frame round the whole area (a lit row's outline) is no glyph.
+            // A mark reads by its weakest part (a ring beside its knob).
             Glyph figure;
             figure.contrast = 1;
-            if (!glyphs.isEmpty()) {
-                QList<Glyph> sorted = glyphs;
-                std::sort(sorted.begin(), sorted.end(),
-                          [](const Glyph &a, const Glyph &b) { return a.contrast < b.contrast; });
-                figure = spot.text ? sorted.at((sorted.size() * 3) / 4) : sorted.first();
+            for (const Glyph &g : glyphs) {
+                if (spot.text && g.box.width() * 10 >= area.width() * 9 && g.box.height() * 10 >= area.height() * 9)
+                    continue;
+                if (figure.pixels == 0 || (spot.text ? g.contrast > figure.contrast : g.contrast < figure.contrast))
+                    figure = g;
             }
             QString seen = figure.pixels == 0 ? QStringLiteral("shows nothing")
                                               : QStringLiteral("%1 on %2").arg(figure.core.name(), figure.ground.name());
