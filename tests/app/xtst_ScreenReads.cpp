@@ -270,32 +270,38 @@ class TestScreenReads : public QObject
     // names (the focus ring), and after a switch of style while it shows.
     static void noticeWindow(ScreenReading &r, const QString &style)
     {
+        // The keys reach it from another window of the program.
+        std::unique_ptr<QWidget> about = openScene(QStringLiteral("aboutWindow"), QPoint(40, 40));
+        QVERIFY(about);
+        const auto reachByKeys = [&](NoticeWindow *window, const QString &state) {
+            about->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(about.get(), tempelo_test::stretched(5000)));
+            const QRect around = ScreenReading::onScreen(window->closeButton()).adjusted(-6, -6, 6, 6);
+            const QImage unfocused = tempelo_test::settledScreenGrab(around);
+            QTest::keyClick(about.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(window->closeButton()->hasFocus(), tempelo_test::stretched(5000));
+            r.ring(unfocused, tempelo_test::settledScreenGrab(around), QStringLiteral("focus ring of Close"), state);
+            r.everything(window);
+            r.read(state);
+        };
+
+        const QString switched = QStringLiteral("opened in %1, then %2").arg(styleBefore(style), style);
         useStyle(styleBefore(style));
         std::unique_ptr<QWidget> before = openScene(QString::fromLatin1(NoticeWindow::sceneIdentifier));
         QVERIFY(before);
         useStyle(style);
         r.everything(before.get());
-        r.read(QStringLiteral("opened in %1, then %2").arg(styleBefore(style), style));
+        r.read(switched);
+        reachByKeys(static_cast<NoticeWindow *>(before.get()), switched + QStringLiteral(", Close reached by its keys"));
+        if (QTest::currentTestFailed())
+            return;
         before.reset();
 
         std::unique_ptr<QWidget> notice = openScene(QString::fromLatin1(NoticeWindow::sceneIdentifier));
         QVERIFY(notice);
         r.everything(notice.get());
         r.read(QStringLiteral("as opened"));
-        // The keys reach it from another window of the program.
-        std::unique_ptr<QWidget> about = openScene(QStringLiteral("aboutWindow"), QPoint(40, 40));
-        QVERIFY(about);
-        about->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(about.get(), tempelo_test::stretched(5000)));
-        auto *window = static_cast<NoticeWindow *>(notice.get());
-        const QRect around = ScreenReading::onScreen(window->closeButton()).adjusted(-6, -6, 6, 6);
-        const QImage unfocused = tempelo_test::settledScreenGrab(around);
-        QTest::keyClick(about.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(window->closeButton()->hasFocus(), tempelo_test::stretched(5000));
-        r.ring(unfocused, tempelo_test::settledScreenGrab(around), QStringLiteral("focus ring of Close"),
-               QStringLiteral("Close reached by its keys"));
-        r.everything(notice.get());
-        r.read(QStringLiteral("Close reached by its keys"));
+        reachByKeys(static_cast<NoticeWindow *>(notice.get()), QStringLiteral("Close reached by its keys"));
     }
 
     // Each content of a break, and the exercise (its pose figure a mark)
@@ -434,10 +440,18 @@ class TestScreenReads : public QObject
         DesktopWorldClockPopoverInfoController::closeShared();
     }
 
-    // The interface colours window, and its Save page refusing a name
-    // taken already.
+    // The interface colours window after a switch of style while it is
+    // open, and its Save page refusing a name taken already.
     static void interfaceColours(ScreenReading &r, const QString &style)
     {
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> before = openScene(QString::fromLatin1(CustomInterfaceWindow::sceneIdentifier));
+        QVERIFY(before);
+        useStyle(style);
+        r.everything(before.get());
+        r.read(QStringLiteral("opened in %1, then %2").arg(styleBefore(style), style));
+        before.reset();
+
         std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(CustomInterfaceWindow::sceneIdentifier));
         QVERIFY(window);
         auto *colours = static_cast<CustomInterfaceWindow *>(window.get());
