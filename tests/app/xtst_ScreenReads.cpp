@@ -363,7 +363,7 @@ class TestScreenReads : public QObject
             // The time's digits inside the dials.
             for (QWidget *dial : {static_cast<QWidget *>(editor->alarmTimeHourStepper()),
                                   static_cast<QWidget *>(editor->alarmTimeMinuteStepper())})
-                r.text(dial, ScreenReading::nameOf(dial) + QStringLiteral("'s digits"),
+                r.everyGlyph(dial, ScreenReading::nameOf(dial) + QStringLiteral("'s digits"),
                        dial->rect().adjusted(dial->width() / 4, dial->height() / 4, -dial->width() / 4,
                                              -dial->height() / 4));
             if (page == 2) {

@@ -75,6 +75,14 @@ public:
     {
         add(w, what, local, false);
     }
+    // A text of large glyphs each of which must read on its own (a dial's
+    // digits); a fragment of a thin stroke is no glyph here.
+    void everyGlyph(QWidget *w, const QString &what = {}, const QRect &local = {})
+    {
+        add(w, what, local, true);
+        if (!m_spots.isEmpty() && m_spots.last().area == shownArea(w, local))
+            m_spots.last().eachGlyph = true;
+    }
 
     // Every text the user sees in root: labels, buttons' titles, fields,
     // check boxes and radios (whose boxes are marks), and the program's
@@ -147,7 +155,7 @@ public:
         for (const Spot &spot : std::as_const(m_spots)) {
             const QRect area = inPicture(spot.area, all, ratio);
             const QList<Glyph> glyphs =
-                glyphsIn(picture, area, int((spot.text ? 3 : 6) * ratio * ratio), spot.text ? 24 : 48, spot.text ? 10 : 20);
+                glyphsIn(picture, area, int((spot.eachGlyph ? 25 : spot.text ? 3 : 6) * ratio * ratio), spot.text ? 24 : 48, spot.text ? 10 : 20);
             // A text reads by its ink, the core of its strongest glyph; a
             // frame round the whole area (a lit row's outline) is no glyph.
             // A mark reads by its weakest part (a ring beside its knob).
@@ -156,11 +164,15 @@ public:
             for (const Glyph &g : glyphs) {
                 if (spot.text && g.box.width() * 10 >= area.width() * 9 && g.box.height() * 10 >= area.height() * 9)
                     continue;
-                if (figure.pixels == 0 || (spot.text ? g.contrast > figure.contrast : g.contrast < figure.contrast))
+                const bool strongest = spot.text && !spot.eachGlyph;
+                if (figure.pixels == 0 || (strongest ? g.contrast > figure.contrast : g.contrast < figure.contrast))
                     figure = g;
             }
             QString seen = figure.pixels == 0 ? QStringLiteral("shows nothing")
                                               : QStringLiteral("%1 on %2").arg(figure.core.name(), figure.ground.name());
+            // Every figure, not only those below the mark, when asked.
+            if (qEnvironmentVariableIsSet("TEMPELO_READ_ALL"))
+                qInfo().noquote() << "  READ" << state << spot.what << seen << figure.contrast;
             fault(state, spot.what + QStringLiteral(" (") + seen + QLatin1Char(')'), figure.contrast,
                   spot.text ? textNeeded : markNeeded);
         }
@@ -258,6 +270,7 @@ private:
         QString what;
         QRect area;
         bool text;
+        bool eachGlyph = false;
     };
 
     static QRect inPicture(const QRect &global, const QRect &grabbed, qreal ratio)
@@ -271,7 +284,7 @@ private:
         const QRect area = shownArea(w, local);
         if (area.width() < 3 || area.height() < 3)
             return;
-        m_spots.append({what.isEmpty() ? nameOf(w) : what, area, isText});
+        m_spots.append({what.isEmpty() ? nameOf(w) : what, area, isText, false});
     }
 
     void fault(const QString &state, const QString &what, double figure, double needed)
