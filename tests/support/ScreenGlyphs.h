@@ -36,19 +36,25 @@ inline QImage screenGrab(const QRect &area)
     return picture;
 }
 
-// Grabs `area` until two grabs running are alike (what slides or fades has
-// come to rest), at most for `milliseconds`; the last grab.
-inline QImage settledScreenGrab(const QRect &area, int milliseconds = 4000)
+// Grabs `area` until it has stayed alike for `still` milliseconds over
+// several grabs (what slides or fades has come to rest, and a loaded machine
+// that drew nothing between two grabs is not taken for rest), at most for
+// `milliseconds`; the last grab.
+inline QImage settledScreenGrab(const QRect &area, int milliseconds = 6000, int still = 400)
 {
     QImage last = screenGrab(area);
-    QElapsedTimer waited;
+    QElapsedTimer waited, alike;
     waited.start();
+    alike.start();
     while (waited.elapsed() < milliseconds) {
         QTest::qWait(80);
         QImage now = screenGrab(area);
-        if (now == last)
-            return now;
-        last = std::move(now);
+        if (now != last) {
+            last = std::move(now);
+            alike.restart();
+        } else if (alike.elapsed() >= still) {
+            break;
+        }
     }
     return last;
 }
