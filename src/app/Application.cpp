@@ -136,6 +136,9 @@ void Application::installServices()
     installBreakTimeServices();
     installHelpServices();
     installOnboardingServices();
+    // The notice window; its presenter puts it in earlier too, for a warning
+    // that comes before the services.
+    NoticeWindow::registerScene();
 }
 
 int Application::run(int argc, char **argv)

@@ -3,6 +3,7 @@
 #include "app/NeighbourServices.h"
 #include "breaktime/BreakTimeMechanism.h"
 #include "breaktime/BreakTimeOptions.h"
+#include "breaktime/BreakTimeWindow.h"
 #include "breaktime/settings/BreakTimeController.h"
 #include "breaktime/settings/BreakTimeStepByStepSettingsController.h"
 #include "preferences/PreferencesPages.h"
@@ -14,6 +15,8 @@ void installBreakTimeServices()
     services.loadBreakTimeOptions = [] { BreakTimeOptions::loadBreakTimeOptions(); };
     services.armBreakTimer = [] { BreakTimeMechanism::armBreakTimer(); };
     PreferencesPages::setPageMaker(PreferencesMenuItem::breakTimeMenuItem, [] { return new BreakTimeController; });
+    // The break screen, which every break opens through.
+    BreakTimeWindow::registerScene();
     // The set-up wizard the break page opens, through the storyboard.
     Storyboard::registerScene(QStringLiteral("breakTimeWizard"),
                               [] { return new BreakTimeStepByStepSettingsController; });

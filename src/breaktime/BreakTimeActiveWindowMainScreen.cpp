@@ -113,6 +113,16 @@ void BreakTimeActiveWindowMainScreen::takeSkipFocusGround()
 
 void BreakTimeActiveWindowMainScreen::viewWillAppear()
 {
+    fillIn();
+    m_beginTime = Clock::current().wallNanoseconds();
+    setRemaining(breakSeconds());
+    m_refreshTimer.start();
+    m_timer->addRemainAnimationWithTotalDuration(double(breakSeconds()),
+                                                 [this](bool finished) { endBreak(finished); });
+}
+
+void BreakTimeActiveWindowMainScreen::fillIn()
+{
     m_closeButton->setTitle(m_enforced ? QStringLiteral("You can't skip this break")
                                        : QStringLiteral("Skip this break"));
     m_bgView->setGradientIndex(BreakTimeOptions::currentBackground);
@@ -120,11 +130,7 @@ void BreakTimeActiveWindowMainScreen::viewWillAppear()
     m_bgView->update();
     takeSkipFocusGround();
     fillContent();
-    m_beginTime = Clock::current().wallNanoseconds();
     setRemaining(breakSeconds());
-    m_refreshTimer.start();
-    m_timer->addRemainAnimationWithTotalDuration(double(breakSeconds()),
-                                                 [this](bool finished) { endBreak(finished); });
 }
 
 void BreakTimeActiveWindowMainScreen::fillContent()

@@ -33,6 +33,9 @@ public:
     // Fills the screen in and starts the countdown, the line and, for a fun
     // fact, its request.
     void viewWillAppear();
+    // Fills the screen in as a break shows it, the whole break left, without
+    // starting anything: a sample that stays as it is until closed.
+    void fillIn();
     // The countdown's tick, every 0.3 s.
     void updateRemaingTime();
     // The skip button; refused while the break is enforced.

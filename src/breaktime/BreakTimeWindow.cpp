@@ -5,6 +5,7 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/X11WindowState.h"
+#include "ui/windows/Storyboard.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -29,13 +30,35 @@ BreakTimeWindow::BreakTimeWindow(BreakTimeActiveWindowMainScreen *content)
     connect(&m_grabRetry, &QTimer::timeout, this, &BreakTimeWindow::tryKeyboardGrab);
 }
 
+void BreakTimeWindow::registerScene()
+{
+    Storyboard::registerScene(QString::fromLatin1(sceneIdentifier), [](const Storyboard::Input &input) -> QWidget * {
+        auto *content = qobject_cast<BreakTimeActiveWindowMainScreen *>(input.subject);
+        const bool sample = !content;
+        if (sample)
+            content = new BreakTimeActiveWindowMainScreen(false);
+        auto *window = new BreakTimeWindow(content);
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            window->setScreen(screen);
+            window->setGeometry(screen->geometry());
+        }
+        if (sample)
+            content->fillIn();
+        return window;
+    });
+}
+
 BreakTimeWindow *BreakTimeWindow::openBreak(Enforcement enforcement)
 {
     const bool enforced = enforcement == Enforcement::asSet && BreakTimeOptions::enforceBreakTime;
-    auto *window = new BreakTimeWindow(new BreakTimeActiveWindowMainScreen(enforced));
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        window->setScreen(screen);
-        window->setGeometry(screen->geometry());
+    if (!Storyboard::hasScene(QString::fromLatin1(sceneIdentifier)))
+        registerScene();
+    auto *content = new BreakTimeActiveWindowMainScreen(enforced);
+    auto *window =
+        qobject_cast<BreakTimeWindow *>(Storyboard::instantiate(QString::fromLatin1(sceneIdentifier), {nullptr, content}));
+    if (!window) {
+        delete content;
+        return nullptr;
     }
     window->m_content->viewWillAppear();
     // On every workspace, so no switch of workspace leaves the break behind:

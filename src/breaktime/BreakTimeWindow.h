@@ -20,7 +20,14 @@ class BreakTimeWindow : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr const char *sceneIdentifier = "breakTimeWindow";
+
     explicit BreakTimeWindow(BreakTimeActiveWindowMainScreen *content);
+
+    // The scene every break opens through: opened for a break's content, the
+    // window that holds it; opened for nothing, a sample break that can be
+    // skipped, filled in as the settings say, that stays until closed.
+    static void registerScene();
 
     BreakTimeActiveWindowMainScreen *content() const { return m_content; }
 

@@ -53,7 +53,8 @@ cookie=$(mcookie)
 touch "$work/server-auth" "$work/Xauthority"
 xauth -q -f "$work/server-auth" add :0 . "$cookie"
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -auth "$work/server-auth" \
+# A test run at twice the scale asks for a screen twice as large.
+Xvfb -displayfd 3 -screen 0 "${TEMPELO_X_SCREEN:-1920x1080x24}" -nolisten tcp -auth "$work/server-auth" \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
 server=$!
 display=

@@ -7,6 +7,7 @@
 #include "ui/controls/text/WrappedTextView.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/windows/Storyboard.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -53,7 +54,22 @@ WrappedTextView *noticeText(const QString &text, const QColor &color, QWidget *p
 
 void NoticeWindow::install()
 {
+    registerScene();
     UserNotifications::setNoticePresenter(&NoticeWindow::present, &NoticeWindow::withdraw);
+}
+
+void NoticeWindow::registerScene()
+{
+    Storyboard::registerScene(QString::fromLatin1(sceneIdentifier), [](const Storyboard::Input &input) -> QWidget * {
+        auto *window = new NoticeWindow;
+        if (input.subject)
+            window->addNotice(input.subject->property("title").toString(), input.subject->property("text").toString());
+        else
+            window->addNotice(QStringLiteral("Changes will not be kept"),
+                              QStringLiteral("Tempelo PRO cannot write to its data folder. Your themes and alarms can "
+                                             "be used, but changes made now will not be kept."));
+        return window;
+    });
 }
 
 void NoticeWindow::withdraw(const QString &title, const QString &text)
@@ -96,9 +112,19 @@ void NoticeWindow::removeNotice(qsizetype index)
 bool NoticeWindow::present(const QString &title, const QString &text)
 {
     QPointer<NoticeWindow> &window = shownNoticeWindow();
-    if (!window)
-        window = new NoticeWindow;
-    window->addNotice(title, text);
+    if (window) {
+        window->addNotice(title, text);
+    } else {
+        if (!Storyboard::hasScene(QString::fromLatin1(sceneIdentifier)))
+            registerScene();
+        QObject notice;
+        notice.setProperty("title", title);
+        notice.setProperty("text", text);
+        window = qobject_cast<NoticeWindow *>(
+            Storyboard::instantiate(QString::fromLatin1(sceneIdentifier), {nullptr, &notice}));
+        if (!window)
+            return false;
+    }
     if (!window->isVisible()) {
         window->show();
         X11WindowState::setSkipTaskbar(window.data(), true);

@@ -26,9 +26,15 @@ class NoticeWindow : public QWidget
 public:
     static constexpr int panelWidth = 360;
     static constexpr int screenMargin = 12;
+    static constexpr const char *sceneIdentifier = "noticeWindow";
 
-    // Makes the warnings that no notification service takes show here.
+    // Makes the warnings that no notification service takes show here, and
+    // puts the window's scene into the storyboard.
     static void install();
+    // The scene: opened for a notice (an object whose "title" and "text"
+    // properties hold it), a window holding that notice; opened for nothing,
+    // one holding a sample notice.
+    static void registerScene();
     // Adds the notice to the window on screen, making and showing one when
     // there is none. True: the notice is shown.
     static bool present(const QString &title, const QString &text);

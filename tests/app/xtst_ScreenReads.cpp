@@ -1,0 +1,627 @@
+#include "ScreenReading.h"
+#include "TestMain.h"
+#include "ThemeResource.h"
+#include "X11Process.h"
+
+#include "alarms/AlarmsController.h"
+#include "alarms/editor/AlarmWindowController.h"
+#include "alarms/editor/SecondAlarmView.h"
+#include "ui/controls/steppers/CircleStepper.h"
+#include "app/Application.h"
+#include "app/MainStoryboard.h"
+#include "breaktime/BreakTimeActiveWindowMainScreen.h"
+#include "breaktime/BreakTimeGradient.h"
+#include "breaktime/BreakTimeOptions.h"
+#include "breaktime/BreakTimeWindow.h"
+#include "breaktime/YogaPoseFigure.h"
+#include "breaktime/settings/BreakTimeController.h"
+#include "breaktime/settings/BreakTimeMenuView.h"
+#include "platform/UserDefaults.h"
+#include "preferences/PreferencesWindowContent.h"
+#include "preferences/alarms/AlarmTableViewController.h"
+#include "preferences/interface/CustomInterfaceEditor.h"
+#include "preferences/interface/CustomInterfaceWindow.h"
+#include "preferences/interface/SaveANewColorInterfaceTheme.h"
+#include "preferences/menu/PrincipalMenuController.h"
+#include "preferences/menu/PrincipalMenuItem.h"
+#include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/controls/navigation/SettingsMenuTableRowView.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/controls/navigation/SettingsMenuView.h"
+#include "ui/controls/text/ElidedLabel.h"
+#include "ui/controls/text/TextField.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/theme/InterfaceThemes.h"
+#include "ui/windows/NoticeWindow.h"
+#include "ui/windows/Storyboard.h"
+#include "worldclock/AddNewClockController.h"
+#include "worldclock/AddNewWorldClockController.h"
+#include "worldclock/CityTable.h"
+#include "worldclock/DesktopWorldClockInfo.h"
+#include "worldclock/DesktopWorldClockMoreInfoButton.h"
+#include "worldclock/DesktopWorldClockPopoverInfoController.h"
+#include "worldclock/TransparentWorldClockWindow.h"
+#include "worldclock/ClockInfo.h"
+#include "worldclock/TableViewWithReturnKeyAction.h"
+#include "worldclock/UnifiedDifferenceLabelsInfo.h"
+#include "worldclock/WorldClockConverterController.h"
+#include "worldclock/WorldClockViewController.h"
+
+#include <QCursor>
+#include <QHash>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QToolTip>
+
+#include <functional>
+#include <memory>
+
+namespace xtst_ScreenReads {
+
+using tempelo_test::ScreenReading;
+
+namespace {
+
+// Places that still read below the mark, each "<place>, <style>, <scale>"
+// with the fault the issue names there: the test expects them to fail, and
+// fails when one reads (then its line goes). Empty once every place reads.
+QHash<QString, QString> stillExpectedToFail()
+{
+    QHash<QString, QString> places;
+    const QStringList every{"Daylight", "Default", "Midnight"};
+    const QStringList both{QStringLiteral("1×"), QStringLiteral("2×")};
+    const auto add = [&](const char *place, const QStringList &styles, const QStringList &scales, const char *what) {
+        for (const QString &style : styles)
+            for (const QString &scale : scales)
+                places.insert(QStringLiteral("%1, %2, %3").arg(QLatin1String(place), style, scale), QLatin1String(what));
+    };
+    add("main menu", every, both, "\"Desktop world clock\" runs into \"Ctrl+Shift+D\"; the menu's icons");
+    add("add-clock sheet", {"Default", "Midnight"}, both, "row 1: the tool tip on a shortened city row");
+    add("time converter", every, both, "row 2: the pair picker's lit row and Next, the converter showing through");
+    add("alarm editor", every, both, "rows 3, 4, 6: \"Play\", a switch of style while open, knobs, check boxes");
+    add("notice window", {"Daylight", "Midnight"}, both, "row 5: Close, and a switch of style while it shows");
+    add("break screen", every, both, "row 7: the exercise's pose figure on five gradients");
+    add("interface colours", {"Daylight", "Default"}, both, "row 8: the \"name already exists\" message");
+    add("desktop world clock", every, both, "row 9: the info popover's captions");
+    add("break time page", every, both, "row 10: the days greyed by \"every day\", the exceptions' texts, rings");
+    add("alarms page", {"Daylight"}, {QStringLiteral("1×")}, "row 10: the alarm list's minus");
+    return places;
+}
+
+// The style a window is opened in before a switch to the style of the run.
+QString styleBefore(const QString &style)
+{
+    if (style == QLatin1String("Daylight"))
+        return QStringLiteral("Default");
+    if (style == QLatin1String("Default"))
+        return QStringLiteral("Midnight");
+    return QStringLiteral("Daylight");
+}
+
+void useStyle(const QString &style)
+{
+    UserDefaults::standard().setString(QString::fromLatin1(interfaceStyleDefaultsKey), style);
+    QVERIFY(applySelectedInterfaceTheme());
+    QCoreApplication::processEvents();
+}
+
+// A scene of the storyboard, shown as the program shows it, and deleted
+// with the reading.
+std::unique_ptr<QWidget> openScene(const QString &scene, const QPoint &at = QPoint(60, 60))
+{
+    std::unique_ptr<QWidget> window(Storyboard::instantiate(scene));
+    if (!window)
+        return window;
+    if (scene != QLatin1String(BreakTimeWindow::sceneIdentifier) && scene != QLatin1String(NoticeWindow::sceneIdentifier))
+        window->move(at);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get(), tempelo_test::stretched(10000)))
+        window.reset();
+    return window;
+}
+
+// Moves the real pointer over a widget and waits until the server has
+// told the program.
+void pointAt(QWidget *w, const QPoint &local = {})
+{
+    const QPoint at = w->mapToGlobal(local.isNull() ? w->rect().center() : local);
+    QCursor::setPos(at);
+    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), at, tempelo_test::stretched(5000));
+}
+
+QWidget *shownToolTip()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("QTipLabel"))
+            return w;
+    return nullptr;
+}
+
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    QCoreApplication::processEvents();
+}
+
+// Each row of a city list as the table paints it, lit or not.
+void readRows(ScreenReading &r, QTableWidget *table)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QRect area;
+        for (int column = 0; column < table->columnCount(); ++column)
+            area |= table->visualRect(table->model()->index(row, column));
+        r.text(table->viewport(), QStringLiteral("row %1%2").arg(row + 1).arg(row == table->currentRow() ? QStringLiteral(" (lit)") : QString()),
+               area);
+    }
+}
+
+QList<city_timezone> sampleCities()
+{
+    QList<city_timezone> cities;
+    const auto city = [&](const char *name, const char *country, const char *zone, double lat, double lon) {
+        city_timezone record;
+        record.city = QString::fromUtf8(name);
+        record.country = QString::fromUtf8(country);
+        record.timezone = QString::fromUtf8(zone);
+        record.latitude = lat;
+        record.longitude = lon;
+        record.population = 100000;
+        cities << record;
+    };
+    city("San Fernando del Valle de Catamarca", "Argentina", "America/Argentina/Catamarca", -28.47, -65.78);
+    city("San Francisco", "United States of America", "America/Los_Angeles", 37.77, -122.42);
+    city("San Salvador", "El Salvador", "America/El_Salvador", 13.69, -89.19);
+    city("Paris", "France", "Europe/Paris", 48.85, 2.35);
+    city("Tokyo", "Japan", "Asia/Tokyo", 35.69, 139.69);
+    return cities;
+}
+
+// The preferences window on one of its pages, chosen by a click on the
+// page's item in its left column.
+std::unique_ptr<QWidget> preferencesOn(int page)
+{
+    std::unique_ptr<QWidget> window = openScene(QStringLiteral("preferencesWindow"), QPoint(20, 20));
+    if (!window)
+        return window;
+    auto *content = window->findChild<PreferencesWindowContent *>();
+    if (!content)
+        return {};
+    click(content->principalMenu()->items()[std::size_t(page)]);
+    return window;
+}
+
+} // namespace
+
+// What the X server shows of every window in its states, read from a grab
+// of the screen: the table below is the one place a window or a state
+// joins. Each place opens its window through the storyboard and drives it
+// by its own controls (clicks, keys, the pointer), reading the screen at
+// each state; the run's interface style and scale come from the
+// environment (CTest runs each style at 1× and 2×). The log names every
+// place that reads below the mark with its figure.
+class TestScreenReads : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_wm;
+    using Walk = std::function<void(ScreenReading &, const QString &style)>;
+    struct Place
+    {
+        QString name;
+        Walk walk;
+    };
+    QList<Place> m_places;
+
+    static QStringList styles()
+    {
+        const QString one = qEnvironmentVariable("TEMPELO_READ_STYLE");
+        return one.isEmpty() ? QStringList{"Daylight", "Default", "Midnight"} : QStringList{one};
+    }
+
+    // The table: one row a window or a state of one.
+    void fillPlaces()
+    {
+        m_places = {
+            {QStringLiteral("main menu"), [](ScreenReading &r, const QString &) { mainMenu(r); }},
+            {QStringLiteral("notice window"), [](ScreenReading &r, const QString &style) { noticeWindow(r, style); }},
+            {QStringLiteral("break screen"), [](ScreenReading &r, const QString &) { breakScreen(r); }},
+            {QStringLiteral("alarm editor"), [](ScreenReading &r, const QString &style) { alarmEditor(r, style); }},
+            {QStringLiteral("interface colours"),
+             [](ScreenReading &r, const QString &style) { interfaceColours(r, style); }},
+            {QStringLiteral("add-clock sheet"), [](ScreenReading &r, const QString &) { addClockSheet(r); }},
+            {QStringLiteral("time converter"), [](ScreenReading &r, const QString &) { timeConverter(r); }},
+            {QStringLiteral("alarms page"), [](ScreenReading &r, const QString &) { alarmsPage(r); }},
+            {QStringLiteral("desktop world clock"), [](ScreenReading &r, const QString &) { desktopClock(r); }},
+            {QStringLiteral("break time page"), [](ScreenReading &r, const QString &) { breakTimePage(r); }},
+        };
+    }
+
+    // The main menu as opened, a row lit by the keys and one by the
+    // pointer; the desktop clocks' row keeps its keys apart from its title.
+    static void mainMenu(ScreenReading &r)
+    {
+        std::unique_ptr<QWidget> menu = openScene(QString::fromLatin1(MainStoryboard::statusMenuScene));
+        QVERIFY(menu);
+        r.everything(menu.get());
+        r.read(QStringLiteral("as opened"));
+        QWidget *row = menu->findChild<QWidget *>(QStringLiteral("desktopClocksRow"));
+        QVERIFY(row);
+        auto *keys = row->findChild<QLabel *>(QStringLiteral("keys"));
+        QLabel *title = nullptr;
+        for (QLabel *label : row->findChildren<QLabel *>())
+            if (label != keys)
+                title = label;
+        QVERIFY(keys && title);
+        r.apart(title, keys, QStringLiteral("desktop world clock row"));
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu.get(), tempelo_test::stretched(5000)));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : menu.get(), Qt::Key_Down);
+        r.everything(menu.get());
+        r.read(QStringLiteral("a row lit by Down"));
+        QWidget *preferences = menu->findChild<QWidget *>(QStringLiteral("preferencesRow"));
+        QVERIFY(preferences);
+        pointAt(preferences);
+        r.everything(menu.get());
+        r.read(QStringLiteral("a row lit by the pointer"));
+        r.apart(title, keys, QStringLiteral("desktop world clock row, another lit"));
+    }
+
+    // The notice window as opened, its Close reached by the keys its hint
+    // names (the focus ring), and after a switch of style while it shows.
+    static void noticeWindow(ScreenReading &r, const QString &style)
+    {
+        // The keys reach it from another window of the program.
+        std::unique_ptr<QWidget> about = openScene(QStringLiteral("aboutWindow"), QPoint(40, 40));
+        QVERIFY(about);
+        const auto reachByKeys = [&](NoticeWindow *window, const QString &state) {
+            about->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(about.get(), tempelo_test::stretched(5000)));
+            const QRect around = ScreenReading::onScreen(window->closeButton()).adjusted(-6, -6, 6, 6);
+            const QImage unfocused = tempelo_test::settledScreenGrab(around);
+            QTest::keyClick(about.get(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(window->closeButton()->hasFocus(), tempelo_test::stretched(5000));
+            r.ring(unfocused, tempelo_test::settledScreenGrab(around), QStringLiteral("focus ring of Close"), state);
+            r.everything(window);
+            r.read(state);
+        };
+
+        const QString switched = QStringLiteral("opened in %1, then %2").arg(styleBefore(style), style);
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> before = openScene(QString::fromLatin1(NoticeWindow::sceneIdentifier));
+        QVERIFY(before);
+        useStyle(style);
+        r.everything(before.get());
+        r.read(switched);
+        reachByKeys(static_cast<NoticeWindow *>(before.get()), switched + QStringLiteral(", Close reached by its keys"));
+        if (QTest::currentTestFailed())
+            return;
+        before.reset();
+
+        std::unique_ptr<QWidget> notice = openScene(QString::fromLatin1(NoticeWindow::sceneIdentifier));
+        QVERIFY(notice);
+        r.everything(notice.get());
+        r.read(QStringLiteral("as opened"));
+        reachByKeys(static_cast<NoticeWindow *>(notice.get()), QStringLiteral("Close reached by its keys"));
+    }
+
+    // Each content of a break, and the exercise (its pose figure a mark)
+    // on every gradient.
+    static void breakScreen(ScreenReading &r)
+    {
+        BreakTimeOptions::useRandomBackground = false;
+        struct Content
+        {
+            BreakContentType type;
+            const char *name;
+        };
+        for (const Content content : {Content{BreakContentType::quote, "Quote"},
+                                      Content{BreakContentType::healthAdvice, "Exercise"},
+                                      Content{BreakContentType::joke, "Joke"}}) {
+            const int gradients = content.type == BreakContentType::healthAdvice ? BreakTimeGradient::count : 1;
+            for (int g = 0; g < gradients; ++g) {
+                BreakTimeOptions::infoContent = int(content.type);
+                BreakTimeOptions::currentBackground = g;
+                std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(BreakTimeWindow::sceneIdentifier));
+                QVERIFY(window);
+                r.everything(window.get());
+                if (auto *pose = window->findChild<YogaPoseFigure *>(); pose && pose->isVisible())
+                    r.mark(pose, QStringLiteral("pose figure"));
+                r.read(QStringLiteral("%1 on %2")
+                           .arg(QLatin1String(content.name),
+                                BreakTimeGradient::gradientName(BreakTimeOptions::currentBackground)));
+                // Over, as a skip ends it.
+                static_cast<BreakTimeWindow *>(window.get())->content()->CloseBreak();
+            }
+        }
+        BreakTimeOptions::infoContent = 0;
+        BreakTimeOptions::currentBackground = 0;
+    }
+
+    // The alarm editor's three pages reached by Next, and the first after a
+    // switch of style while it is open.
+    static void alarmEditor(ScreenReading &r, const QString &style)
+    {
+        isEditingAlarm = false;
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> before = openScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier));
+        QVERIFY(before);
+        useStyle(style);
+        r.everything(before.get());
+        r.read(QStringLiteral("opened in %1, then %2").arg(styleBefore(style), style));
+        before.reset();
+
+        std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier));
+        QVERIFY(window);
+        auto *editor = static_cast<AlarmWindowController *>(window.get());
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1) {
+                click(editor->nextButton());
+                QTRY_COMPARE_WITH_TIMEOUT(editor->currentPage(), page - 1, tempelo_test::stretched(5000));
+                QTRY_VERIFY_WITH_TIMEOUT(!editor->isSliding(), tempelo_test::stretched(5000));
+            }
+            r.everything(editor);
+            // The time's digits inside the dials.
+            for (QWidget *dial : {static_cast<QWidget *>(editor->alarmTimeHourStepper()),
+                                  static_cast<QWidget *>(editor->alarmTimeMinuteStepper())})
+                r.everyGlyph(dial, ScreenReading::nameOf(dial) + QStringLiteral("'s digits"),
+                       dial->rect().adjusted(dial->width() / 4, dial->height() / 4, -dial->width() / 4,
+                                             -dial->height() / 4));
+            if (page == 2) {
+                for (Slider *slider : editor->findChildren<Slider *>())
+                    r.mark(slider, QStringLiteral("slider's track and knob"));
+            }
+            r.read(QStringLiteral("page %1").arg(page));
+            if (page == 2) {
+                // A pop-up list of the page opened by its button: the rows, one
+                // lit by Down, and the button's open mark.
+                PopUpBorderedButton *sound = nullptr;
+                for (PopUpBorderedButton *button : editor->view2()->findChildren<PopUpBorderedButton *>())
+                    if (!sound && button->isVisible() && button->isEnabled())
+                        sound = button;
+                QVERIFY(sound);
+                sound->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(sound, Qt::Key_Space);
+                CustomPopoverWithButtons *list = sound->popupViewWithButtons();
+                QTRY_VERIFY_WITH_TIMEOUT(list && list->isVisible(), tempelo_test::stretched(5000));
+                QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Down);
+                r.everything(list);
+                r.mark(sound, QStringLiteral("open pop-up button's mark"),
+                       QRect(sound->width() - std::min(24, sound->width() / 3), 0, std::min(24, sound->width() / 3),
+                             sound->height()));
+                r.read(QStringLiteral("page 2, %1's list open, a row lit by Down").arg(sound->text()));
+                QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Escape);
+                QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), tempelo_test::stretched(5000));
+            }
+        }
+    }
+
+    // The break time page's four sections by its menu, the schedule's days
+    // again while "every day, at any hour" greys them.
+    static void breakTimePage(ScreenReading &r)
+    {
+        UserDefaults::standard().setBool(QStringLiteral("BTUserDidConfiguredBreakTime"), true);
+        UserDefaults::standard().setBool(QStringLiteral("BTenableBreakTimeAlways"), false);
+        std::unique_ptr<QWidget> window = preferencesOn(3);
+        QVERIFY(window);
+        auto *page = window->findChild<BreakTimeController *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+        const QStringList sections = page->verticalMenu()->tableItemTitles();
+        for (int i = 0; i < sections.size(); ++i) {
+            click(page->verticalMenu()->rowViewForRow(i));
+            QTRY_COMPARE_WITH_TIMEOUT(page->optionsTabView()->currentIndex(), i, tempelo_test::stretched(5000));
+            r.everything(page);
+            r.read(sections.at(i));
+            if (i == BreakTimeController::schedule) {
+                click(page->keepBreakTimeEnabledAlwaysButton());
+                r.everything(page);
+                r.read(sections.at(i) + QStringLiteral(", every day at any hour"));
+                click(page->keepBreakTimeEnabledAlwaysButton());
+            }
+        }
+    }
+
+    // A clock on the desktop and its info popover opened by a right click,
+    // for a long name and then a short one.
+    static void desktopClock(ScreenReading &r)
+    {
+        TransparentWorldClockWindow window;
+        window.setClockInfo(DesktopWorldClockInfo(ClockInfo(QStringLiteral("Petropavlovsk-Kamchatsky"),
+                                                            QStringLiteral("Petropavlovsk-Kamchatsky"),
+                                                            QStringLiteral("Asia/Kamchatka"), 0, 2122311, 158.65, 53.04)));
+        window.move(400, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, tempelo_test::stretched(10000)));
+        QTest::mouseClick(window.overlay(), Qt::RightButton, Qt::NoModifier, window.overlay()->rect().center());
+        QWidget *popover = DesktopWorldClockPopoverInfoController::shared().window();
+        QTRY_VERIFY_WITH_TIMEOUT(popover->isVisible(), tempelo_test::stretched(5000));
+        r.everything(popover);
+        r.read(QStringLiteral("info popover"));
+        DesktopWorldClockPopoverInfoController::closeShared();
+    }
+
+    // The interface colours window after a switch of style while it is
+    // open, and its Save page refusing a name taken already.
+    static void interfaceColours(ScreenReading &r, const QString &style)
+    {
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> before = openScene(QString::fromLatin1(CustomInterfaceWindow::sceneIdentifier));
+        QVERIFY(before);
+        useStyle(style);
+        r.everything(before.get());
+        r.read(QStringLiteral("opened in %1, then %2").arg(styleBefore(style), style));
+        before.reset();
+
+        std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(CustomInterfaceWindow::sceneIdentifier));
+        QVERIFY(window);
+        auto *colours = static_cast<CustomInterfaceWindow *>(window.get());
+        r.everything(window.get());
+        r.read(QStringLiteral("as opened"));
+        SettingsMenuView *menu = colours->editor()->elementsTable();
+        const int save = int(menu->numberOfRowsInTableView()) - 1;
+        QVERIFY(save > 0);
+        click(menu->rowViewForRow(save));
+        SaveANewColorInterfaceTheme *page = colours->editor()->savePage();
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+        page->themeName()->setFocus();
+        QTest::keyClicks(page->themeName(), style);
+        click(page->saveButton());
+        QTRY_VERIFY_WITH_TIMEOUT(page->errorLable()->isVisible(), tempelo_test::stretched(5000));
+        r.everything(page);
+        r.read(QStringLiteral("Save, a name taken already"));
+    }
+
+    // The add-clock sheet opened by the page's plus: the list found by
+    // typing, a row lit by Down, and the tool tip of a shortened city row.
+    static void addClockSheet(ScreenReading &r)
+    {
+        UserDefaults::standard().removeObject(ClockInfo::gridKey());
+        CityTable::setAllCitiesList(sampleCities());
+        std::unique_ptr<QWidget> window = preferencesOn(2);
+        QVERIFY(window);
+        auto *page = window->findChild<WorldClockViewController *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+        r.everything(page);
+        r.read(QStringLiteral("world clock page"));
+        click(page->addButton());
+        AddNewClockController *sheet = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((sheet = page->findChild<AddNewClockController *>()), tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(sheet->citiesLoaded(), tempelo_test::stretched(20000));
+        QTest::keyClicks(sheet->searchTextField(), QStringLiteral("San"));
+        QTRY_VERIFY_WITH_TIMEOUT(sheet->table()->rowCount() > 0, tempelo_test::stretched(5000));
+        r.everything(sheet);
+        r.read(QStringLiteral("cities found"));
+        sheet->table()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(sheet->table(), Qt::Key_Down);
+        QTRY_VERIFY_WITH_TIMEOUT(sheet->table()->currentRow() >= 0, tempelo_test::stretched(5000));
+        r.everything(sheet);
+        readRows(r, sheet->table());
+        r.read(QStringLiteral("a row lit by Down"));
+        ElidedLabel *shortened = nullptr;
+        for (ElidedLabel *label : sheet->table()->findChildren<ElidedLabel *>())
+            if (label->isVisible() && !label->toolTip().isEmpty())
+                shortened = label;
+        QVERIFY2(shortened, "no city row is shortened");
+        pointAt(shortened);
+        QWidget *tip = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((tip = shownToolTip()), tempelo_test::stretched(10000));
+        r.everything(tip);
+        r.read(QStringLiteral("tool tip of a shortened city row"));
+        QCursor::setPos(0, 0);
+    }
+
+    // The time converter, its pair picker opened by its plus, a row lit by
+    // Down, its Next, and nothing of the converter showing through it.
+    static void timeConverter(ScreenReading &r)
+    {
+        UserDefaults::standard().removeObject(ClockInfo::gridKey());
+        CityTable::setAllCitiesList(sampleCities());
+        std::unique_ptr<QWidget> window = preferencesOn(2);
+        QVERIFY(window);
+        auto *page = window->findChild<WorldClockViewController *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+        click(page->worldClockDifferencesButton());
+        WorldClockConverterController *converter = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((converter = page->findChild<WorldClockConverterController *>()),
+                                 tempelo_test::stretched(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(converter->pos(), QPoint(0, 0), tempelo_test::stretched(5000));
+        r.everything(converter);
+        r.read(QStringLiteral("converter"));
+        click(converter->addButton());
+        AddNewWorldClockController *picker = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((picker = converter->findChild<AddNewWorldClockController *>()),
+                                 tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(picker->citiesLoaded(), tempelo_test::stretched(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(picker->pos(), QPoint(0, 0), tempelo_test::stretched(5000));
+        QTest::keyClicks(picker->searchTextField(), QStringLiteral("San"));
+        QTRY_VERIFY_WITH_TIMEOUT(picker->table()->rowCount() > 0, tempelo_test::stretched(5000));
+        picker->table()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(picker->table(), Qt::Key_Down);
+        QTRY_VERIFY_WITH_TIMEOUT(picker->table()->currentRow() >= 0, tempelo_test::stretched(5000));
+        r.everything(picker);
+        readRows(r, picker->table());
+        r.read(QStringLiteral("pair picker, a row lit by Down"));
+        // What the converter shows of its own where the picker lies over
+        // it: nothing, or nothing faint.
+        const QRect over = ScreenReading::onScreen(picker);
+        for (QWidget *w : converter->findChildren<QWidget *>()) {
+            if (w == picker || picker->isAncestorOf(w) || !w->isVisible() || !w->findChildren<QWidget *>().isEmpty())
+                continue;
+            if (!qobject_cast<QLabel *>(w) && !qobject_cast<QAbstractButton *>(w) && !qobject_cast<SampleTextButton *>(w)
+                && !qobject_cast<AddButton *>(w) && !qobject_cast<RemoveButton *>(w))
+                continue;
+            r.nothingShowsThrough(ScreenReading::onScreen(w) & over,
+                                  ScreenReading::nameOf(w) + QStringLiteral(" of the converter, beneath the picker"),
+                                  QStringLiteral("pair picker"));
+        }
+    }
+
+    // The alarms page: its plus and minus, the rows.
+    static void alarmsPage(ScreenReading &r)
+    {
+        std::unique_ptr<QWidget> window = preferencesOn(1);
+        QVERIFY(window);
+        auto *page = window->findChild<AlarmTableViewController *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+        r.everything(page);
+        r.read(QStringLiteral("as opened"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        tempelo_test::startWindowManager(m_wm);
+        QVERIFY(tempelo_test::windowManagerSettled());
+        initThemeResource();
+        Application::installServices();
+        MainStoryboard::registerScenes();
+        QVERIFY(loadInterfaceThemes().contains(QStringLiteral("Midnight")));
+        fillPlaces();
+    }
+    void cleanup()
+    {
+        QCursor::setPos(0, 0);
+        allAlarms.clear();
+        InterfaceColors::restoreDefaults();
+    }
+    void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
+
+    void everyPlaceReads_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("style");
+        // One place alone, by its name, for a look at it.
+        const QString only = qEnvironmentVariable("TEMPELO_READ_PLACE");
+        for (const QString &style : styles())
+            for (int i = 0; i < m_places.size(); ++i)
+                if (only.isEmpty() || m_places[i].name == only)
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(m_places[i].name, style))) << i << style;
+    }
+    void everyPlaceReads()
+    {
+        QFETCH(int, place);
+        QFETCH(QString, style);
+        useStyle(style);
+        const Place &row = m_places[place];
+        const QString scale = QStringLiteral("%1×").arg(qApp->devicePixelRatio());
+        ScreenReading reading(QStringLiteral("%1, %2, %3").arg(row.name, style, scale));
+        row.walk(reading, style);
+        if (QTest::currentTestFailed())
+            return;
+        qInfo("%s, %s, %s: lowest %.2f : 1 (%s)", qPrintable(row.name), qPrintable(style), qPrintable(scale),
+              reading.lowest(), qPrintable(reading.lowestAt()));
+        const QString tag = QStringLiteral("%1, %2, %3").arg(row.name, style, scale);
+        if (const QString still = stillExpectedToFail().value(tag); !still.isEmpty())
+            QEXPECT_FAIL("", qPrintable(QStringLiteral("still expected to fail (%1)").arg(still)), Continue);
+        QVERIFY2(reading.faults().isEmpty(), qPrintable(reading.faults().join(QStringLiteral("; "))));
+    }
+};
+
+TEMPELO_TEST_MAIN(TestScreenReads)
+
+} // namespace xtst_ScreenReads
+
+#include "xtst_ScreenReads.moc"

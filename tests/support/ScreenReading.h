@@ -1,0 +1,313 @@
+#pragma once
+
+// A reading of what a window shows on the X server, as a user reads it:
+// where a text or a mark lies comes from the widget tree (its geometry, and
+// whether it is a label, a button, a dial), its colours only from a grab of
+// the screen. Each text reads at 4.5 : 1 and each mark at 3 : 1 against the
+// ground beside it, and two texts never run into each other.
+
+#include "FocusMarks.h"
+#include "ScreenGlyphs.h"
+
+#include "ui/buttons/AddButton.h"
+#include "ui/buttons/FocusMark.h"
+#include "ui/buttons/LightButtonBase.h"
+#include "ui/buttons/NavigationButton.h"
+#include "ui/buttons/PopButton.h"
+#include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RemoveButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/buttons/SwitchButton.h"
+#include "ui/controls/navigation/SegmentedViewCell.h"
+#include "ui/controls/steppers/CircleStepper.h"
+#include "ui/icons/CustomAppMenuIcon.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace tempelo_test {
+
+class ScreenReading
+{
+public:
+    static constexpr double textNeeded = 4.5;
+    static constexpr double markNeeded = 3.0;
+
+    explicit ScreenReading(QString place) : m_place(std::move(place)) {}
+
+    QStringList faults() const { return m_faults; }
+    double lowest() const { return m_lowest; }
+    QString lowestAt() const { return m_lowestAt; }
+
+    // Where a widget shows on the screen: its area within every widget
+    // it lies in; empty when it does not show or something of its window
+    // lies over its middle (a sheet, a dimming cover).
+    static QRect shownArea(const QWidget *w, const QRect &local = {})
+    {
+        if (!w->isVisible() || !FocusMark::isSeen(w))
+            return {};
+        QRect area(w->mapToGlobal(QPoint(0, 0)), w->size());
+        if (!local.isNull())
+            area = local.translated(area.topLeft());
+        for (const QWidget *p = w; !p->isWindow(); p = p->parentWidget())
+            area &= QRect(p->parentWidget()->mapToGlobal(QPoint(0, 0)), p->parentWidget()->size());
+        if (area.isEmpty())
+            return {};
+        const QWidget *window = w->window();
+        const QWidget *top = window->childAt(window->mapFromGlobal(area.center()));
+        if (top && top != w && !w->isAncestorOf(top) && !top->isAncestorOf(w))
+            return {};
+        return area;
+    }
+
+    void text(QWidget *w, const QString &what = {}, const QRect &local = {})
+    {
+        add(w, what, local, true);
+    }
+    void mark(QWidget *w, const QString &what = {}, const QRect &local = {})
+    {
+        add(w, what, local, false);
+    }
+    // A text of large glyphs each of which must read on its own (a dial's
+    // digits); a fragment of a thin stroke is no glyph here.
+    void everyGlyph(QWidget *w, const QString &what = {}, const QRect &local = {})
+    {
+        add(w, what, local, true);
+        if (!m_spots.isEmpty() && m_spots.last().area == shownArea(w, local))
+            m_spots.last().eachGlyph = true;
+    }
+
+    // Every text the user sees in root: labels, buttons' titles, fields,
+    // check boxes and radios (whose boxes are marks), and the program's
+    // drawn marks (dials, glyph buttons, switches, menu icons).
+    void everything(QWidget *root)
+    {
+        QList<QWidget *> widgets = root->findChildren<QWidget *>();
+        widgets.prepend(root);
+        for (QWidget *w : std::as_const(widgets)) {
+            if (!w->isVisible())
+                continue;
+            if (auto *label = qobject_cast<QLabel *>(w)) {
+                if (!label->text().trimmed().isEmpty())
+                    text(w, {}, label->contentsRect());
+            } else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+                auto *button = static_cast<QAbstractButton *>(w);
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = button->text();
+                const bool box = qobject_cast<QCheckBox *>(w);
+                if (!button->text().isEmpty())
+                    text(w, {}, button->style()->subElementRect(box ? QStyle::SE_CheckBoxContents
+                                                                     : QStyle::SE_RadioButtonContents,
+                                                                 &option, button));
+                mark(w, nameOf(w) + QStringLiteral("'s box"),
+                     button->style()->subElementRect(box ? QStyle::SE_CheckBoxIndicator
+                                                         : QStyle::SE_RadioButtonIndicator,
+                                                     &option, button));
+            } else if (auto *round = qobject_cast<RoundCheckBoxButton *>(w)) {
+                mark(w, nameOf(w) + QStringLiteral("'s ring"), round->imageFrame().toAlignedRect());
+                if (!round->text().isEmpty())
+                    text(w, {}, QRect(QPoint(int(round->imageFrame().right()) + 5, 0), w->size()));
+            } else if (auto *light = qobject_cast<LightButtonBase *>(w)) {
+                if (!light->title().isEmpty())
+                    text(w);
+            } else if (auto *sample = qobject_cast<SampleTextButton *>(w)) {
+                if (!sample->title().isEmpty())
+                    text(w);
+            } else if (qobject_cast<NavigationButton *>(w) || qobject_cast<PopButton *>(w)
+                       || qobject_cast<SegmentedViewCell *>(w) || qobject_cast<PopUpBorderedButton *>(w)) {
+                text(w);
+            } else if (auto *field = qobject_cast<QLineEdit *>(w)) {
+                if (!field->text().isEmpty())
+                    text(w);
+            } else if (qobject_cast<CircleStepper *>(w) || qobject_cast<AddButton *>(w)
+                       || qobject_cast<RemoveButton *>(w) || qobject_cast<SwitchButton *>(w)
+                       || qobject_cast<CustomAppMenuIcon *>(w)) {
+                mark(w);
+            } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+                if (!button->text().isEmpty())
+                    text(w);
+            }
+        }
+    }
+
+    // Grabs what the screen shows round everything named since the last
+    // reading, once it has come to rest, and measures each.
+    void read(const QString &state)
+    {
+        if (m_spots.isEmpty()) {
+            fault(state, QStringLiteral("nothing to read"), 1, 1);
+            return;
+        }
+        QRect all;
+        for (const Spot &spot : std::as_const(m_spots))
+            all |= spot.area;
+        all.adjust(-6, -6, 6, 6);
+        const QImage picture = settledScreenGrab(all);
+        const qreal ratio = picture.devicePixelRatio();
+        for (const Spot &spot : std::as_const(m_spots)) {
+            const QRect area = inPicture(spot.area, all, ratio);
+            const QList<Glyph> glyphs =
+                glyphsIn(picture, area, int((spot.eachGlyph ? 25 : spot.text ? 3 : 6) * ratio * ratio), spot.text ? 24 : 48, spot.text ? 10 : 20);
+            // A text reads by its ink, the core of its strongest glyph; a
+            // frame round the whole area (a lit row's outline) is no glyph.
+            // A mark reads by its weakest part (a ring beside its knob).
+            Glyph figure;
+            figure.contrast = 1;
+            for (const Glyph &g : glyphs) {
+                if (spot.text && g.box.width() * 10 >= area.width() * 9 && g.box.height() * 10 >= area.height() * 9)
+                    continue;
+                const bool strongest = spot.text && !spot.eachGlyph;
+                if (figure.pixels == 0 || (strongest ? g.contrast > figure.contrast : g.contrast < figure.contrast))
+                    figure = g;
+            }
+            QString seen = figure.pixels == 0 ? QStringLiteral("shows nothing")
+                                              : QStringLiteral("%1 on %2").arg(figure.core.name(), figure.ground.name());
+            // Every figure, not only those below the mark, when asked.
+            if (qEnvironmentVariableIsSet("TEMPELO_READ_ALL"))
+                qInfo().noquote() << "  READ" << state << spot.what << seen << figure.contrast;
+            fault(state, spot.what + QStringLiteral(" (") + seen + QLatin1Char(')'), figure.contrast,
+                  spot.text ? textNeeded : markNeeded);
+        }
+        m_spots.clear();
+    }
+
+    // Two texts shown side by side keep apart: each one's painted pixels,
+    // found with the other hidden, lie at least a thin space from the
+    // other's.
+    void apart(QWidget *a, QWidget *b, const QString &state)
+    {
+        const QRect all = (QRect(a->mapToGlobal(QPoint(0, 0)), a->size()) | QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))
+                              .adjusted(-4, -4, 4, 4);
+        qreal ratio = 1;
+        const auto paintedAlone = [&](QWidget *shown, QWidget *hidden) {
+            hidden->hide();
+            QCoreApplication::processEvents();
+            const QImage picture = settledScreenGrab(all);
+            hidden->show();
+            QCoreApplication::processEvents();
+            ratio = picture.devicePixelRatio();
+            return QRectF(paintedExtent(picture, inPicture(onScreen(shown), all, ratio)));
+        };
+        const QRectF first = paintedAlone(a, b);
+        const QRectF second = paintedAlone(b, a);
+        settledScreenGrab(all);
+        if (first.isEmpty() || second.isEmpty()) {
+            fault(state, QStringLiteral("%1 beside %2: one shows nothing").arg(nameOf(a), nameOf(b)), 0, 1);
+            return;
+        }
+        const qreal across = std::max(first.left() - second.right(), second.left() - first.right());
+        const qreal down = std::max(first.top() - second.bottom(), second.top() - first.bottom());
+        const double gap = std::max(across, down) / ratio;
+        const QString what = QStringLiteral("space between %1 and %2, px").arg(nameOf(a), nameOf(b));
+        if (gap < 3) {
+            m_faults << QStringLiteral("%1: %2: %3").arg(state, what).arg(gap, 0, 'f', 1);
+            qInfo().noquote() << QStringLiteral("  FAIL %1 | %2 | %3: %4 (needs 3)").arg(m_place, state, what).arg(gap, 0, 'f', 1);
+        }
+    }
+
+    // A focus mark the last step drew: the pixels that changed between
+    // two grabs of the control's surroundings, against what they covered.
+    void ring(const QImage &before, const QImage &after, const QString &what, const QString &state)
+    {
+        const MarkMeasure measure = measureMark(before, after, before.rect());
+        fault(state, what, measure.changed ? measure.contrast : 1.0, markNeeded);
+    }
+
+    // Nothing faint shows in an area: what lies beneath an opaque sheet
+    // never shows through it.
+    void nothingShowsThrough(const QRect &global, const QString &what, const QString &state)
+    {
+        if (global.isEmpty())
+            return;
+        const QImage picture = settledScreenGrab(global);
+        const qreal ratio = picture.devicePixelRatio();
+        double faintest = 100;
+        for (const Glyph &g : glyphsIn(picture, picture.rect(), int(6 * ratio * ratio), 24, 8))
+            faintest = std::min(faintest, g.contrast);
+        if (faintest < 100)
+            fault(state, what, faintest, markNeeded);
+    }
+
+    static QString nameOf(const QWidget *w)
+    {
+        QString text;
+        if (auto *label = qobject_cast<const QLabel *>(w))
+            text = label->text();
+        else if (auto *light = qobject_cast<const LightButtonBase *>(w))
+            text = light->title();
+        else if (auto *sample = qobject_cast<const SampleTextButton *>(w))
+            text = sample->title();
+        else if (auto *navigation = qobject_cast<const NavigationButton *>(w))
+            text = navigation->title();
+        else if (auto *row = qobject_cast<const PopButton *>(w))
+            text = row->title();
+        else if (auto *cell = qobject_cast<const SegmentedViewCell *>(w))
+            text = cell->title();
+        else if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            text = button->text();
+        QString name = QString::fromLatin1(w->metaObject()->className());
+        if (!w->objectName().isEmpty())
+            name += QLatin1Char('#') + w->objectName();
+        if (!text.isEmpty())
+            name += QStringLiteral(" \"%1\"").arg(text.left(40));
+        return name;
+    }
+
+    // A widget's area on the screen in logical pixels, for a grab of it.
+    static QRect onScreen(const QWidget *w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
+
+private:
+    struct Spot
+    {
+        QString what;
+        QRect area;
+        bool text;
+        bool eachGlyph = false;
+    };
+
+    static QRect inPicture(const QRect &global, const QRect &grabbed, qreal ratio)
+    {
+        const QRect r = global.translated(-grabbed.topLeft());
+        return QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
+    }
+
+    void add(QWidget *w, const QString &what, const QRect &local, bool isText)
+    {
+        const QRect area = shownArea(w, local);
+        if (area.width() < 3 || area.height() < 3)
+            return;
+        m_spots.append({what.isEmpty() ? nameOf(w) : what, area, isText, false});
+    }
+
+    void fault(const QString &state, const QString &what, double figure, double needed)
+    {
+        if (figure < m_lowest) {
+            m_lowest = figure;
+            m_lowestAt = state + QStringLiteral(": ") + what;
+        }
+        if (figure >= needed)
+            return;
+        const QString line = QStringLiteral("%1: %2 %3 : 1").arg(state, what).arg(figure, 0, 'f', 2);
+        m_faults << line;
+        qInfo().noquote() << QStringLiteral("  FAIL %1 | %2 | %3: %4 (needs %5)")
+                                 .arg(m_place, state, what)
+                                 .arg(figure, 0, 'f', 2)
+                                 .arg(needed, 0, 'f', 1);
+    }
+
+    QString m_place;
+    QList<Spot> m_spots;
+    QStringList m_faults;
+    double m_lowest = 100;
+    QString m_lowestAt;
+};
+
+} // namespace tempelo_test
