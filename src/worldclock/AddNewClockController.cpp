@@ -326,12 +326,7 @@ void AddNewClockController::reloadTable()
 
 void AddNewClockController::highlightSelectedRow()
 {
-    // The band shows only while the table has the focus.
-    const bool emphasized = m_table->hasFocus();
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        if (auto *cell = qobject_cast<AddWorldClockTableCellView *>(m_table->cellWidget(row, 0)))
-            cell->setHighlighted(emphasized && m_table->selectionModel()->isRowSelected(row, {}));
-    }
+    AddWorldClockTableCellView::highlightSelectedRow(m_table);
 }
 
 void AddNewClockController::layoutResultList()

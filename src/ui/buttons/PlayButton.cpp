@@ -2,6 +2,7 @@
 
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
+#include "ui/theme/Ink.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -88,15 +89,16 @@ void PlayButton::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(m_alpha);
     const qreal h = height();
-    QColor color = m_tintColor;
-    if (!isEnabled())
-        color.setAlphaF(0.6f);
+    // The glyph and its title in the tint, as far as each reads on the
+    // ground beneath the button.
+    const Ink::State state = isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff;
+    const QColor color = Ink::of(this, m_tintColor, Ink::Kind::Mark, state);
     if (m_type == MediaButtonType::stop)
         drawPauseInfo(p, h, color);
     else
         drawPlayInfo(p, h, color);
     if (width() > height() + 4) {
-        p.setPen(Qt::white);
+        p.setPen(Ink::of(this, m_tintColor, Ink::Kind::Text, state));
         p.drawText(QRectF(h, 0, width() - h, h), Qt::AlignRight | Qt::AlignVCenter, text());
     }
     FocusMark::drawIfFocused(p, this, 4);
