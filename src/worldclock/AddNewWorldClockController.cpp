@@ -178,6 +178,7 @@ void AddNewWorldClockController::applyColours()
     setInk(m_errorLabel, ground, InterfaceColors::worldClockDeleteInfoLabelColor());
     setInk(m_loadingLabel, ground, InterfaceColors::allLabelsColors());
     m_cancel->setTextColor(InterfaceColors::worldClockAddAndSettingsAndOtherButtonsColor());
+    AddWorldClockTableCellView::highlightSelectedRow(m_table);
 }
 
 AddNewWorldClockController::~AddNewWorldClockController()

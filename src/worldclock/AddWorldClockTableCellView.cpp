@@ -39,8 +39,7 @@ void AddWorldClockTableCellView::showCity(const city_timezone &record)
 
 void AddWorldClockTableCellView::setHighlighted(bool highlighted)
 {
-    if (highlighted == m_highlighted)
-        return;
+    // Taken again when it stays: the style may have changed meanwhile.
     m_highlighted = highlighted;
     applyColours();
 }
