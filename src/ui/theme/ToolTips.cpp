@@ -19,10 +19,8 @@ QPalette tipPalette()
     QPalette palette = QToolTip::palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::ToolTipBase, ground);
+        // Its text, and the outline the style draws round the tip.
         palette.setColor(group, QPalette::ToolTipText, Ink::on(ground, InterfaceColors::popupItemTextColor()));
-        // The tip's outline.
-        palette.setColor(group, QPalette::WindowText,
-                         Ink::on(ground, InterfaceColors::popupItemTextColor(), Ink::Kind::Mark));
     }
     return palette;
 }
