@@ -27,6 +27,7 @@
 #include "ui/buttons/CustomPopoverWithButtons.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/IconButton.h"
+#include "ui/buttons/LightButton.h"
 #include "ui/buttons/LightButtonBase.h"
 #include "ui/buttons/NavigationButton.h"
 #include "ui/buttons/PopButton.h"
@@ -38,6 +39,7 @@
 #include "ui/controls/navigation/SegmentedViewCell.h"
 #include "ui/controls/sliders/DoubleSlider.h"
 #include "ui/controls/text/ElidedLabel.h"
+#include "ui/controls/text/TextField.h"
 #include "ui/icons/CustomAppMenuIcon.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
@@ -238,7 +240,7 @@ private slots:
                     QTest::keyClick(picker->searchTextField(), Qt::Key_Down);
                     QTRY_VERIFY(!picker->firstCityLabel()->text().isEmpty());
                     root = picker;
-                    measureRings(window.get(), {picker->nextOrAddButton(), picker->cancelButton()}, found);
+                    measureRings(window.get(), QList<QWidget *>{picker->nextOrAddButton(), picker->cancelButton()}, found);
                     // The row lit while the table has the keyboard.
                     picker->table()->setFocus(Qt::TabFocusReason);
                     QTRY_VERIFY(picker->table()->hasFocus());
