@@ -1,5 +1,6 @@
 #include "worldclock/AddWorldClockTableCellView.h"
 
+#include "core/ColorHelpers.h"
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "worldclock/AddNewClockTableRow.h"
@@ -59,8 +60,8 @@ void AddWorldClockTableCellView::applyColours()
         QStringLiteral("font-size: 13px; color: %1;").arg(Ink::on(ground, text).name(QColor::HexArgb));
     // The time is quieter than the city, as far as it still reads.
     text.setAlphaF(0.7f);
-    const QString time =
-        QStringLiteral("font-size: 13px; color: %1;").arg(Ink::on(ground, text).name(QColor::HexArgb));
+    const QString time = QStringLiteral("font-size: 13px; color: %1;")
+                             .arg(Ink::on(ground, composedOver(text, ground)).name(QColor::HexArgb));
     if (m_city->styleSheet() != city)
         m_city->setStyleSheet(city);
     if (m_timeInCity->styleSheet() != time)
