@@ -43,6 +43,7 @@
 #include "ui/icons/CustomAppMenuIcon.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
+#include "ui/theme/ToolTips.h"
 #include "ui/windows/NoticeWindow.h"
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/AddNewWorldClockController.h"
@@ -216,6 +217,17 @@ private slots:
                     found.add(QStringLiteral("tool tip"),
                               contrastIn(picture, picture.rect().adjusted(inset, inset, -inset, -inset)), textContrast);
                     tip->hide();
+                    // Any widget's own tip, asked of the widget, as the
+                    // running program shows it.
+                    ToolTips::install();
+                    const QPoint centre = city->rect().center();
+                    QHelpEvent onCity(QEvent::ToolTip, centre, city->mapToGlobal(centre));
+                    QCoreApplication::sendEvent(city, &onCity);
+                    QTRY_VERIFY(shownToolTip());
+                    const QImage own = shownToolTip()->grab().toImage();
+                    found.add(QStringLiteral("a widget's tool tip"),
+                              contrastIn(own, own.rect().adjusted(inset, inset, -inset, -inset)), textContrast);
+                    shownToolTip()->hide();
                 }
             } else if (scene == QLatin1String("time converter") || scene == QLatin1String("city-pair picker")) {
                 auto *worldClocks = window->findChild<WorldClockViewController *>();
