@@ -91,14 +91,15 @@ void PlayButton::paintEvent(QPaintEvent *)
     const qreal h = height();
     // The glyph and its title in the tint, as far as each reads on the
     // ground beneath the button.
-    const Ink::State state = isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff;
-    const QColor color = Ink::of(this, m_tintColor, Ink::Kind::Mark, state);
+    QColor color = Ink::of(this, m_tintColor, Ink::Kind::Mark);
+    if (!isEnabled())
+        color.setAlphaF(0.6f);
     if (m_type == MediaButtonType::stop)
         drawPauseInfo(p, h, color);
     else
         drawPlayInfo(p, h, color);
     if (width() > height() + 4) {
-        p.setPen(Ink::of(this, m_tintColor, Ink::Kind::Text, state));
+        p.setPen(Ink::of(this, m_tintColor));
         p.drawText(QRectF(h, 0, width() - h, h), Qt::AlignRight | Qt::AlignVCenter, text());
     }
     FocusMark::drawIfFocused(p, this, 4);
