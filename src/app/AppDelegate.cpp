@@ -25,6 +25,7 @@
 #include "storage/InterruptedSaves.h"
 #include "storage/ObjectDatabase.h"
 #include "ui/theme/InterfaceThemes.h"
+#include "ui/theme/ToolTips.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/WindowHelpers.h"
 #include "ui/windows/WindowPlacement.h"
@@ -144,6 +145,7 @@ void AppDelegate::launchSequence()
     registerDefaultSettings();
     TrackingSystem::startTracking();
     useLightPalette();
+    ToolTips::install();
     m_whatsNew->rememberEarlierRun();
     resetSettingsFromVersion1();
     // (Colour dialogs show their opacity control: the controls that open them ask for it.)

@@ -201,6 +201,7 @@ AddNewClockController::AddNewClockController(QWidget *parent)
 
     CityTable::whenLoaded(this, [this](const QList<city_timezone> &cities) { citiesArrived(cities); });
     m_loadingLabel->setVisible(!m_cities);
+    Ink::follow(this, [this] { applyColours(); });
 }
 
 AddNewClockController::~AddNewClockController() = default;
@@ -241,17 +242,7 @@ void AddNewClockController::showEvent(QShowEvent *event)
     m_errorLabel->hide();
     m_search.allCityes.clear();
     reloadTable();
-    // The panel colour at 88 % as it looks over the bare page, opaque: the
-    // rows are read here, and nothing of the page beneath (its placeholder,
-    // the grid's clocks) may show through them.
-    QColor background = InterfaceColors::preferencesRightPanelsBackground();
-    background.setAlphaF(0.88f);
-    const QColor ground = composedOver(background, Ink::groundUnder(parentWidget()));
-    m_backgroundView->setBackgroundColor(ground);
-    m_backgroundView->update();
-    setProperty("interfaceGround", ground);
-    m_addButton->setFocusGround(ground);
-    m_cancelButton->setFocusGround(ground);
+    applyColours();
     placePanel();
 
     // Caret at the start, nothing selected, typing goes to the field.
@@ -259,6 +250,24 @@ void AddNewClockController::showEvent(QShowEvent *event)
     m_searchTextField->deselect();
     m_searchTextField->setCursorPosition(0);
     m_searchTextField->setFocus(Qt::OtherFocusReason);
+}
+
+void AddNewClockController::applyColours()
+{
+    // The panel colour at 88 % as it looks over the bare page, opaque: the
+    // rows are read here, and nothing of the page beneath (its placeholder,
+    // the grid's clocks) may show through them.
+    QColor background = InterfaceColors::preferencesRightPanelsBackground();
+    background.setAlphaF(0.88f);
+    const QColor ground = composedOver(background, Ink::groundUnder(parentWidget() ? parentWidget() : this));
+    m_backgroundView->setBackgroundColor(ground);
+    setProperty("interfaceGround", ground);
+    m_addButton->setFocusGround(ground);
+    m_cancelButton->setFocusGround(ground);
+    for (SampleTextButton *button : {m_addButton, m_cancelButton})
+        button->setTextColor(InterfaceColors::worldClockAddAndSettingsAndOtherButtonsColor());
+    // The rows on it take their inks again.
+    AddWorldClockTableCellView::highlightSelectedRow(m_table);
 }
 
 void AddNewClockController::resizeEvent(QResizeEvent *event)
@@ -326,12 +335,7 @@ void AddNewClockController::reloadTable()
 
 void AddNewClockController::highlightSelectedRow()
 {
-    // The band shows only while the table has the focus.
-    const bool emphasized = m_table->hasFocus();
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        if (auto *cell = qobject_cast<AddWorldClockTableCellView *>(m_table->cellWidget(row, 0)))
-            cell->setHighlighted(emphasized && m_table->selectionModel()->isRowSelected(row, {}));
-    }
+    AddWorldClockTableCellView::highlightSelectedRow(m_table);
 }
 
 void AddNewClockController::layoutResultList()

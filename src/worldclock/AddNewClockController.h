@@ -113,6 +113,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The panel's ground and what lies on it, from the style as it is now.
+    void applyColours();
     void citiesArrived(const QList<city_timezone> &cities);
     void searchTextDidChange();
     void reloadTable();

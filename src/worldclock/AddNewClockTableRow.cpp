@@ -5,9 +5,14 @@
 
 AddNewClockTableRow::AddNewClockTableRow(QObject *parent)
     : QStyledItemDelegate(parent)
-    , col(QColor::fromRgbF(0.929f, 0.929f, 0.929f, 1.0f))
+    , col(selectionBand())
     , lineColor(QColor::fromRgbF(0.004f, 0.702f, 1.0f, 1.0f))
 {
+}
+
+QColor AddNewClockTableRow::selectionBand()
+{
+    return QColor::fromRgbF(0.929f, 0.929f, 0.929f, 1.0f);
 }
 
 void AddNewClockTableRow::drawSelectionInRect(QPainter &painter, const QRect &rect) const

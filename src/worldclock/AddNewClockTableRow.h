@@ -13,6 +13,9 @@ class AddNewClockTableRow : public QStyledItemDelegate
 public:
     explicit AddNewClockTableRow(QObject *parent = nullptr);
 
+    // The band a selected row lies on while its table has the focus.
+    static QColor selectionBand();
+
     QColor col;
     QColor lineColor;
 

@@ -1,8 +1,10 @@
 #include "worldclock/AddNewWorldClockController.h"
 
+#include "core/ColorHelpers.h"
 #include "core/ShakeView.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/buttons/SampleTextButton.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/KeyboardCover.h"
 #include "worldclock/AddNewClockFilledView.h"
@@ -33,16 +35,20 @@ QString localized(const char *key)
     return QCoreApplication::translate("AddNewWorldClockController", key);
 }
 
-QLabel *makeLabel(QWidget *parent, int pixelSize, const QColor &color)
+QLabel *makeLabel(QWidget *parent, int pixelSize)
 {
     auto *label = new QLabel(parent);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
     return label;
+}
+
+void setInk(QLabel *label, const QColor &ground, const QColor &preferred)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Ink::on(ground, preferred));
+    label->setPalette(palette);
 }
 
 } // namespace
@@ -50,14 +56,14 @@ QLabel *makeLabel(QWidget *parent, int pixelSize, const QColor &color)
 AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
     : QWidget(parent),
       m_background(new AddNewClockFilledView(this)),
-      m_title(makeLabel(this, 18, QColor(235, 235, 235))),
-      m_errorLabel(makeLabel(this, 12, QColor(255, 110, 100))),
-      m_loadingLabel(makeLabel(this, 12, QColor(160, 160, 160))),
+      m_title(makeLabel(this, 18)),
+      m_errorLabel(makeLabel(this, 12)),
+      m_loadingLabel(makeLabel(this, 12)),
       m_field(new QLineEdit(this)),
       m_tableContent(new QWidget(this)),
       m_table(new TableViewWithReturnKeyAction(m_tableContent)),
-      m_firstCityLabel(makeLabel(this, 14, QColor(235, 235, 235))),
-      m_secondCityLabel(makeLabel(this, 14, QColor(235, 235, 235))),
+      m_firstCityLabel(makeLabel(this, 14)),
+      m_secondCityLabel(makeLabel(this, 14)),
       m_nextOrAdd(new LightButton(this)),
       m_cancel(new SampleTextButton(this))
 {
@@ -94,6 +100,12 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setItemDelegate(new AddNewClockTableRow(m_table));
     m_table->setStyleSheet(QStringLiteral("QTableWidget { background: transparent; }"));
+    // Rows draw their own selection, as in the add-clock view.
+    QPalette tablePalette = m_table->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        tablePalette.setColor(group, QPalette::Highlight, Qt::transparent);
+    m_table->setPalette(tablePalette);
+    m_table->installEventFilter(this);
     m_table->setDoubleAction([this] { nextOrAddPickerCity(); });
 
     auto *chosen = new QHBoxLayout;
@@ -139,6 +151,8 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
     m_field->installEventFilter(this);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &AddNewWorldClockController::selectPickerCity);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { AddWorldClockTableCellView::highlightSelectedRow(m_table); });
     connect(m_nextOrAdd, &LightButton::actionSent, this, &AddNewWorldClockController::nextOrAddPickerCity);
     connect(m_cancel, &SampleTextButton::actionSent, this, &AddNewWorldClockController::cancelAction);
     KeyboardCover::install(this, [this] { cancelAction(); });
@@ -146,6 +160,25 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
     m_tableContent->hide();
     m_errorLabel->hide();
     m_background->lower();
+    Ink::follow(this, [this] { applyColours(); });
+}
+
+void AddNewWorldClockController::applyColours()
+{
+    // The panel colour at 88 % as it looks over the converter, opaque: the
+    // converter's captions must not show through the picker's texts.
+    QColor panel = InterfaceColors::preferencesRightPanelsBackground();
+    panel.setAlphaF(0.88f);
+    const QColor ground = composedOver(panel, Ink::groundUnder(parentWidget() ? parentWidget() : this));
+    m_background->setBackgroundColor(ground);
+    Ink::setGround(this, ground);
+    setInk(m_title, ground, InterfaceColors::titleLabelColor());
+    setInk(m_firstCityLabel, ground, InterfaceColors::allLabelsColors());
+    setInk(m_secondCityLabel, ground, InterfaceColors::allLabelsColors());
+    setInk(m_errorLabel, ground, InterfaceColors::worldClockDeleteInfoLabelColor());
+    setInk(m_loadingLabel, ground, InterfaceColors::allLabelsColors());
+    m_cancel->setTextColor(InterfaceColors::worldClockAddAndSettingsAndOtherButtonsColor());
+    AddWorldClockTableCellView::highlightSelectedRow(m_table);
 }
 
 AddNewWorldClockController::~AddNewWorldClockController()
@@ -161,10 +194,7 @@ void AddNewWorldClockController::viewWillAppear()
     reloadTable();
     m_shouldSelectSecondCity = false;
     m_nextOrAdd->setTitle(localized("Next"));
-    QColor background = InterfaceColors::preferencesRightPanelsBackground();
-    background.setAlphaF(0.88f);
-    m_background->setBackgroundColor(background);
-    m_background->update();
+    applyColours();
 }
 
 void AddNewWorldClockController::viewDidAppear()
@@ -306,6 +336,9 @@ void AddNewWorldClockController::resizeEvent(QResizeEvent *event)
 
 bool AddNewWorldClockController::eventFilter(QObject *watched, QEvent *event)
 {
+    // The lit row shows only while the table has the focus.
+    if (watched == m_table && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        AddWorldClockTableCellView::highlightSelectedRow(m_table);
     if (watched == m_field && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down && !m_search.allCityes.isEmpty()) {
         m_table->setFocus(Qt::TabFocusReason);

@@ -79,6 +79,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void applyColours();
     void citiesArrived(const QList<city_timezone> &cities);
     void reloadTable();
     void closeAndRemove();

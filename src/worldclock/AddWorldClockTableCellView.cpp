@@ -1,12 +1,14 @@
 #include "worldclock/AddWorldClockTableCellView.h"
 
 #include "core/ColorHelpers.h"
-#include "ui/buttons/ButtonSupport.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
+#include "worldclock/AddNewClockTableRow.h"
 #include "worldclock/ZoneTimeArithmetic.h"
 #include "worldclock/city_timezone.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -38,8 +40,7 @@ void AddWorldClockTableCellView::showCity(const city_timezone &record)
 
 void AddWorldClockTableCellView::setHighlighted(bool highlighted)
 {
-    if (highlighted == m_highlighted)
-        return;
+    // Taken again when it stays: the style may have changed meanwhile.
     m_highlighted = highlighted;
     applyColours();
 }
@@ -53,18 +54,27 @@ void AddWorldClockTableCellView::showEvent(QShowEvent *event)
 
 void AddWorldClockTableCellView::applyColours()
 {
-    QColor text = m_highlighted ? QColor(0x30, 0x30, 0x30) : InterfaceColors::allLabelsColors();
-    const QString city = QStringLiteral("font-size: 13px; color: %1;").arg(text.name(QColor::HexArgb));
-    // The time is quieter than the city, as far as it still reads on the
-    // sheet (a highlighted row's light band reads the dark text anyway).
+    const QColor ground = m_highlighted ? AddNewClockTableRow::selectionBand() : Ink::groundUnder(this);
+    QColor text = InterfaceColors::allLabelsColors();
+    const QString city =
+        QStringLiteral("font-size: 13px; color: %1;").arg(Ink::on(ground, text).name(QColor::HexArgb));
+    // The time is quieter than the city, as far as it still reads.
     text.setAlphaF(0.7f);
-    if (!m_highlighted)
-        text = readableTextColor(text, ButtonSupport::groundUnder(this));
-    const QString time = QStringLiteral("font-size: 13px; color: %1;").arg(text.name(QColor::HexArgb));
+    const QString time = QStringLiteral("font-size: 13px; color: %1;")
+                             .arg(Ink::on(ground, composedOver(text, ground)).name(QColor::HexArgb));
     if (m_city->styleSheet() != city)
         m_city->setStyleSheet(city);
     if (m_timeInCity->styleSheet() != time)
         m_timeInCity->setStyleSheet(time);
+}
+
+void AddWorldClockTableCellView::highlightSelectedRow(const QTableWidget *table)
+{
+    const bool emphasized = table->hasFocus();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (auto *cell = qobject_cast<AddWorldClockTableCellView *>(table->cellWidget(row, 0)))
+            cell->setHighlighted(emphasized && table->selectionModel()->isRowSelected(row, {}));
+    }
 }
 
 void AddWorldClockTableCellView::fillTable(QTableWidget *table, const QList<city_timezone> &cities)

@@ -26,8 +26,11 @@ public:
     // Makes the table one row of these cells per city, selection cleared.
     static void fillTable(QTableWidget *table, const QList<city_timezone> &cities);
     static QString cityText(const city_timezone &record);
-    // Dark text on the light band of a selected row, light text elsewhere.
+    // The ink of the light band of a selected row, the style's elsewhere.
     void setHighlighted(bool highlighted);
+    // Lights the selected row of `table`'s cells while the table has the
+    // keyboard focus (the band shows only then), and no other.
+    static void highlightSelectedRow(const QTableWidget *table);
     bool isHighlighted() const { return m_highlighted; }
 
 protected:

@@ -1,9 +1,10 @@
 #include "worldclock/TableViewWithReturnKeyAction.h"
 
+#include "ui/theme/ToolTips.h"
+
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QToolTip>
 
 void TableViewWithReturnKeyAction::keyPressEvent(QKeyEvent *event)
 {
@@ -34,7 +35,6 @@ bool TableViewWithReturnKeyAction::viewportEvent(QEvent *event)
         // childAt() passes over widgets that let the pointer through.
         QWidget *under = indexWidget(indexAt(help->pos()));
         QString tip = under ? under->toolTip() : QString();
-        QWidget *tipOwner = under;
         while (under) {
             QWidget *inner = nullptr;
             const QPoint at = under->mapFrom(viewport(), help->pos());
@@ -44,13 +44,11 @@ bool TableViewWithReturnKeyAction::viewportEvent(QEvent *event)
                     inner = w;
             }
             under = inner;
-            if (under && !under->toolTip().isEmpty()) {
+            if (under && !under->toolTip().isEmpty())
                 tip = under->toolTip();
-                tipOwner = under;
-            }
         }
         if (!tip.isEmpty()) {
-            QToolTip::showText(help->globalPos(), tip, tipOwner);
+            ToolTips::show(help->globalPos(), tip);
             return true;
         }
     }

@@ -17,25 +17,37 @@
 #include "preferences/PreferencesWindowContent.h"
 #include "preferences/hybrid/HybridBackgroundController.h"
 #include "preferences/hybrid/HybridDateController.h"
+#include "preferences/interface/CustomInterfaceEditor.h"
+#include "preferences/interface/CustomInterfaceWindow.h"
+#include "preferences/interface/InterfaceColorActions.h"
+#include "preferences/interface/SaveANewColorInterfaceTheme.h"
 #include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuItem.h"
 #include "preferences/settings/SettingsViewController.h"
 #include "ui/buttons/CustomPopoverWithButtons.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/IconButton.h"
+#include "ui/buttons/LightButton.h"
 #include "ui/buttons/LightButtonBase.h"
 #include "ui/buttons/NavigationButton.h"
 #include "ui/buttons/PopButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/colour/RoundColorWell.h"
 #include "ui/controls/navigation/SegmentedView.h"
 #include "ui/controls/navigation/SegmentedViewCell.h"
 #include "ui/controls/sliders/DoubleSlider.h"
 #include "ui/controls/text/ElidedLabel.h"
+#include "ui/controls/text/TextField.h"
 #include "ui/icons/CustomAppMenuIcon.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
+#include "ui/theme/ToolTips.h"
+#include "ui/windows/NoticeWindow.h"
 #include "worldclock/AddNewClockController.h"
+#include "worldclock/AddNewWorldClockController.h"
+#include "worldclock/AddWorldClockTableCellView.h"
 #include "worldclock/CityTable.h"
 #include "worldclock/ClockInfo.h"
 #include "worldclock/TableViewWithReturnKeyAction.h"
@@ -45,6 +57,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QPointer>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +74,50 @@
 namespace tst_ReadableScenes {
 
 using namespace tempelo_test;
+
+namespace {
+
+// Cities whose rows run past the time: the add-clock sheet and the
+// converter's picker cut them short.
+void longCities()
+{
+    QList<city_timezone> cities;
+    for (const char *name : {"Indianapolis", "Indian Springs Village", "San Fernando del Valle de Catamarca"}) {
+        city_timezone record;
+        record.city = QString::fromUtf8(name);
+        record.country = QStringLiteral("United States of America");
+        record.timezone = QStringLiteral("America/Indiana/Indianapolis");
+        cities << record;
+    }
+    CityTable::setAllCitiesList(cities);
+}
+
+// Another style than `style`, light for a dark one and dark for a light one:
+// what a window is opened in before the style switches to `style`.
+QString otherThan(const QString &style)
+{
+    return style == QLatin1String("Daylight") ? QStringLiteral("Default") : QStringLiteral("Daylight");
+}
+
+// Switches the interface style as the Settings page does, windows open.
+bool switchStyle(const QString &style)
+{
+    UserDefaults::standard().setString(QString::fromLatin1(interfaceStyleDefaultsKey), style);
+    const bool applied = applySelectedInterfaceTheme();
+    UserDefaults::standard().removeObject(QString::fromLatin1(interfaceStyleDefaultsKey));
+    QCoreApplication::processEvents();
+    return applied;
+}
+
+QWidget *shownToolTip()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
 
 // Every page, sheet, pop-up list (a row lit), ringing window and selector
 // of the program in each interface style: each text reads at 4.5 : 1 on
@@ -94,7 +152,9 @@ private slots:
         for (const char *style : {"Daylight", "Default", "Midnight"})
             for (const char *scene : {"customise", "alarms", "world clock", "add clock", "time converter",
                                       "break time", "settings", "alarm editor", "ringing window",
-                                      "Hybrid date and gauges", "background off"})
+                                      "Hybrid date and gauges", "background off", "add clock's tool tip",
+                                      "city-pair picker", "alarm editor after a switch",
+                                      "notice window after a switch", "interface colours after a switch"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(style), QLatin1String(scene))))
                     << QString::fromLatin1(style) << QString::fromLatin1(scene);
     }
@@ -105,7 +165,7 @@ private slots:
         InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
         Findings found;
         const QStringList pages{"customise", "alarms", "world clock", "break time", "settings"};
-        const QStringList worldClockSheets{"add clock", "time converter"};
+        const QStringList worldClockSheets{"add clock", "time converter", "add clock's tool tip", "city-pair picker"};
         if (pages.contains(scene) || worldClockSheets.contains(scene)) {
             UserDefaults::standard().removeObject(ClockInfo::gridKey());
             std::unique_ptr<QWidget> window(MainStoryboard::instantiate(QStringLiteral("preferencesWindow")));
@@ -123,19 +183,10 @@ private slots:
             if (auto *breakTime = window->findChild<BreakTimeController *>(); breakTime && page == 3)
                 stacks << breakTime->optionsTabView();
             QWidget *root = content;
-            if (scene == QLatin1String("add clock")) {
+            if (scene.startsWith(QLatin1String("add clock"))) {
                 auto *worldClocks = window->findChild<WorldClockViewController *>();
                 QVERIFY(worldClocks);
-                // Long rows: cities whose names and zones run past the time.
-                QList<city_timezone> cities;
-                for (const char *name : {"Indianapolis", "Indian Springs Village"}) {
-                    city_timezone record;
-                    record.city = QString::fromUtf8(name);
-                    record.country = QStringLiteral("United States of America");
-                    record.timezone = QStringLiteral("America/Indiana/Indianapolis");
-                    cities << record;
-                }
-                CityTable::setAllCitiesList(cities);
+                longCities();
                 worldClocks->addNewClockAction();
                 auto *search = worldClocks->findChild<AddNewClockController *>();
                 QVERIFY(search);
@@ -145,7 +196,40 @@ private slots:
                 QTRY_VERIFY(FocusMark::isSeen(search->cancelButton()));
                 root = search;
                 measureRings(window.get(), {search->addButton(), search->cancelButton()}, found);
-            } else if (scene == QLatin1String("time converter")) {
+                if (scene == QLatin1String("add clock's tool tip")) {
+                    // The pointer rests on a row cut short: its tip reads
+                    // as every tip of the program does.
+                    QVERIFY(atRest(window.get()));
+                    QWidget *viewport = search->table()->viewport();
+                    QWidget *city = nullptr;
+                    for (int row = 0; row < search->table()->rowCount() && !city; ++row)
+                        if (auto *cell = qobject_cast<AddWorldClockTableCellView *>(search->table()->cellWidget(row, 0));
+                            cell && !cell->city()->toolTip().isEmpty())
+                            city = cell->city();
+                    QVERIFY(city);
+                    const QPoint at = city->mapTo(viewport, city->rect().center());
+                    QHelpEvent rest(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+                    QCoreApplication::sendEvent(viewport, &rest);
+                    QTRY_VERIFY(shownToolTip());
+                    QWidget *tip = shownToolTip();
+                    const QImage picture = tip->grab().toImage();
+                    const int inset = int(3 * picture.devicePixelRatio());
+                    found.add(QStringLiteral("tool tip"),
+                              contrastIn(picture, picture.rect().adjusted(inset, inset, -inset, -inset)), textContrast);
+                    tip->hide();
+                    // Any widget's own tip, asked of the widget, as the
+                    // running program shows it.
+                    ToolTips::install();
+                    const QPoint centre = city->rect().center();
+                    QHelpEvent onCity(QEvent::ToolTip, centre, city->mapToGlobal(centre));
+                    QCoreApplication::sendEvent(city, &onCity);
+                    QTRY_VERIFY(shownToolTip());
+                    const QImage own = shownToolTip()->grab().toImage();
+                    found.add(QStringLiteral("a widget's tool tip"),
+                              contrastIn(own, own.rect().adjusted(inset, inset, -inset, -inset)), textContrast);
+                    shownToolTip()->hide();
+                }
+            } else if (scene == QLatin1String("time converter") || scene == QLatin1String("city-pair picker")) {
                 auto *worldClocks = window->findChild<WorldClockViewController *>();
                 QVERIFY(worldClocks);
                 worldClocks->showWorldClockDifferencesAction();
@@ -153,15 +237,41 @@ private slots:
                 QVERIFY(converter);
                 QTRY_COMPARE(converter->pos(), QPoint(0, 0));
                 root = converter;
+                if (scene == QLatin1String("city-pair picker")) {
+                    // Opened by the plus button, a search typed and its
+                    // first row lit by Down: the row, the city chosen by
+                    // it, the title and Next read on the picker's ground.
+                    longCities();
+                    converter->openPairPicker();
+                    auto *picker = converter->findChild<AddNewWorldClockController *>();
+                    QVERIFY(picker);
+                    QTRY_COMPARE(picker->pos(), QPoint(0, 0));
+                    QTRY_VERIFY(picker->citiesLoaded());
+                    QTest::keyClicks(picker->searchTextField(), QStringLiteral("Indian"));
+                    QTRY_VERIFY(picker->table()->rowCount() > 0);
+                    QTest::keyClick(picker->searchTextField(), Qt::Key_Down);
+                    QTRY_VERIFY(!picker->firstCityLabel()->text().isEmpty());
+                    root = picker;
+                    measureRings(window.get(), QList<QWidget *>{picker->nextOrAddButton(), picker->cancelButton()}, found);
+                    // The row lit while the table has the keyboard.
+                    picker->table()->setFocus(Qt::TabFocusReason);
+                    QTRY_VERIFY(picker->table()->hasFocus());
+                }
             }
             if (root != content)
                 QVERIFY(atRest(window.get()));
             measureAll(window.get(), root, found, stacks);
-        } else if (scene == QLatin1String("alarm editor")) {
+        } else if (scene.startsWith(QLatin1String("alarm editor"))) {
+            const bool switched = scene.endsWith(QLatin1String("switch"));
+            if (switched)
+                InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(otherThan(style)).toMap());
             isEditingAlarm = false;
             std::unique_ptr<AlarmWindowController> editor(new AlarmWindowController(nullptr));
             editor->show();
             QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+            // Open while the style changes: the whole window takes the new one.
+            if (switched)
+                QVERIFY(switchStyle(style));
             for (int tab = 0; tab < 3; ++tab) {
                 if (tab > 0) {
                     editor->selectNextTab();
@@ -171,6 +281,47 @@ private slots:
                 measureAll(editor.get(), editor.get(), found);
                 measureRings(editor.get(), {editor->previousButton(), editor->nextButton()}, found);
             }
+        } else if (scene == QLatin1String("notice window after a switch")) {
+            // Shown in another style, then switched while it shows, and
+            // given the keyboard: its ground, texts and Close with its ring.
+            InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(otherThan(style)).toMap());
+            QVERIFY(NoticeWindow::present(QStringLiteral("Settings not kept"),
+                                          QStringLiteral("The settings file could not be written.")));
+            QPointer<NoticeWindow> notice = NoticeWindow::current();
+            QVERIFY(notice);
+            QVERIFY(QTest::qWaitForWindowExposed(notice.data()));
+            QVERIFY(switchStyle(style));
+            notice->takeKeyboard();
+            measureAll(notice.data(), notice.data(), found);
+            measureRings(notice.data(), {notice->closeButton()}, found);
+            notice->close();
+        } else if (scene == QLatin1String("interface colours after a switch")) {
+            // Opened in another style and switched while open: the wells
+            // show the new colours, and a name taken says so readably.
+            InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(otherThan(style)).toMap());
+            std::unique_ptr<QWidget> made(
+                MainStoryboard::instantiate(QString::fromLatin1(CustomInterfaceWindow::sceneIdentifier)));
+            auto *window = qobject_cast<CustomInterfaceWindow *>(made.get());
+            QVERIFY(window);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(switchStyle(style));
+            for (const InterfaceColorActions::Page &page : InterfaceColorActions::pages())
+                for (const InterfaceColorActions::Action &action : page.actions) {
+                    auto *well = window->findChild<RoundColorWell *>(QString::fromLatin1(action.name));
+                    QVERIFY(well);
+                    if (well->color() != action.current())
+                        found.faults << QStringLiteral("the well %1 shows %2, not the style's %3")
+                                            .arg(QString::fromLatin1(action.name), well->color().name(QColor::HexArgb),
+                                                 action.current().name(QColor::HexArgb));
+                }
+            SaveANewColorInterfaceTheme *save = window->editor()->savePage();
+            window->editor()->pageStack()->setCurrentWidget(save);
+            save->themeName()->setText(style);
+            save->saveButton()->click();
+            QTRY_VERIFY(save->errorLable()->isVisible());
+            QVERIFY(atRest(window));
+            measureAll(window, save, found);
         } else if (scene == QLatin1String("ringing window")) {
             RingingAlarmWindow window(nullptr);
             window.show();

@@ -12,6 +12,7 @@
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/LightButtonBase.h"
 #include "ui/buttons/NavigationButton.h"
+#include "ui/buttons/PlayButton.h"
 #include "ui/buttons/PopButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
@@ -203,6 +204,11 @@ inline void measureTexts(QWidget *window, const QImage &picture, QWidget *root, 
                                         commonestColour(picture, inPicture(beside, picture))),
                           markContrast);
             continue;
+        } else if (auto *play = qobject_cast<PlayButton *>(w)) {
+            // Its title apart from the glyph beside it, which reads alone.
+            if (play->width() <= play->height() + 4)
+                continue;
+            area = whole.adjusted(play->height(), 0, 0, 0);
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             if (button->text().isEmpty())
                 continue;

@@ -196,8 +196,8 @@ AlarmWindowController::AlarmWindowController(QWidget *preferencesWindow)
     m_bottomTabs->selectItemAtIndex(0);
     m_previous->hide();
     // Before the dials get their values: a dial's colour setter shows its
-    // value again unpadded.
-    applyReadableTexts(InterfaceColors::preferencesLeftBackground());
+    // value again unpadded. Again at every switch of the style while open.
+    Ink::follow(this, [this] { applyStyle(); });
     initValues();
     m_view1->setMasterController(this);
 }
@@ -265,8 +265,12 @@ void AlarmWindowController::viewDidAppear()
         const QRect frame = m_preferences->window()->frameGeometry();
         move(frame.x() + 180, frame.y());
     }
+    applyStyle();
+}
+
+void AlarmWindowController::applyStyle()
+{
     m_background->setBackgroundColor(InterfaceColors::preferencesLeftBackground());
-    m_background->update();
     applyReadableTexts(InterfaceColors::preferencesLeftBackground());
 }
 

@@ -86,6 +86,8 @@ private:
     void updateHourAlarmTimeHourAction();
     void updateMinuteAlarmTimeMinuteAction();
     void showError(const QString &message);
+    // The window's ground and the inks on it, from the style as it is now.
+    void applyStyle();
     void applyReadableTexts(const QColor &under);
     void slide(QWidget *leaving, QWidget *arriving, bool forward);
 

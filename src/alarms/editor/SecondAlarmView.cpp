@@ -10,6 +10,8 @@
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/controls/sliders/DoubleSlider.h"
 #include "ui/controls/sliders/Slider.h"
+#include "ui/theme/Ink.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -125,10 +127,10 @@ QString SecondAlarmView::defaultRingtonesTitles()
 
 void SecondAlarmView::setTextBackground(const QColor &under)
 {
-    const QString colour = QStringLiteral("color: %1;").arg(readableTextColor(Qt::white, under).name());
+    const QColor ink = Ink::on(under, InterfaceColors::allLabelsColors());
+    const QString colour = QStringLiteral("color: %1;").arg(ink.name());
     m_volumeValue->setStyleSheet(colour);
     m_progressive->setStyleSheet(colour);
-    const QColor ink = readableTextColor(Qt::white, under);
     for (PlayButton *play : {m_playSound, m_playVoice})
         play->setTintColor(ink);
     m_interval->setTextColor(ink);

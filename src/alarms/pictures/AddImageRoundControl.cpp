@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "platform/FileWriter.h"
 #include "platform/FontResolver.h"
+#include "platform/NotificationCenter.h"
 #include "platform/UserFile.h"
 #include "ui/Popover.h"
 #include "ui/buttons/ButtonSupport.h"
@@ -14,6 +15,7 @@
 #include "ui/buttons/LightButton.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/views/TopTableFadeLine.h"
+#include "ui/theme/Ink.h"
 #include "ui/windows/OpenFilePanel.h"
 
 #include <QDir>
@@ -29,6 +31,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -151,6 +154,11 @@ void AddImageRoundControl::setupProperties()
     m_popover->installEventFilter(this);
 
     refreshLabels();
+    // After a switch of style its labels take their inks again, once the
+    // window it lies in has named its new ground.
+    NotificationCenter::defaultCenter().addObserver(
+        this, QString::fromLatin1(Ink::styleChangedNotification()),
+        [this](const Notification &) { QTimer::singleShot(0, this, [this] { refreshLabels(); }); });
 }
 
 void AddImageRoundControl::setPopoverBackgroundColor(const QColor &color)

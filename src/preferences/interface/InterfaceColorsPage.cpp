@@ -9,6 +9,7 @@
 #include "ui/controls/colour/RoundColorWell.h"
 #include "ui/controls/sliders/Slider.h"
 #include "ui/controls/views/FadeLine.h"
+#include "ui/theme/Ink.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -83,6 +84,8 @@ InterfaceColorsPage::InterfaceColorsPage(const InterfaceColorActions::Page &page
     if (page.panelControls)
         addSamples(this, column);
     column->addStretch(1);
+    // A switch of the style while the window is open changes what they show.
+    Ink::follow(this, [this] { showCurrentColors(); });
 }
 
 void InterfaceColorsPage::addSamples(QWidget *parent, QVBoxLayout *column)

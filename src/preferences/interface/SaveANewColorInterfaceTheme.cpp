@@ -6,6 +6,7 @@
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/text/TextField.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -17,12 +18,11 @@ namespace {
 
 const QColor errorColor = QColor::fromRgbF(1.0f, 0.32f, 0.3f, 1.0f);
 
-QLabel *messageLabel(const QString &name, const QColor &color, QWidget *parent)
+QLabel *messageLabel(const QString &name, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setFont(ButtonSupport::systemFont(12));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));
     label->setWordWrap(true);
     label->hide();
     return label;
@@ -33,8 +33,8 @@ QLabel *messageLabel(const QString &name, const QColor &color, QWidget *parent)
 SaveANewColorInterfaceTheme::SaveANewColorInterfaceTheme(QWidget *parent)
     : QWidget(parent),
       m_themeName(new TextField(this)),
-      m_errorLable(messageLabel(QStringLiteral("errorLable"), errorColor, this)),
-      m_savedLabel(messageLabel(QStringLiteral("savedLabel"), InterfaceColors::allLabelsColors(), this)),
+      m_errorLable(messageLabel(QStringLiteral("errorLable"), this)),
+      m_savedLabel(messageLabel(QStringLiteral("savedLabel"), this)),
       m_saveButton(new SampleTextButton(this))
 {
     setObjectName(QStringLiteral("SaveANewColorInterfaceTheme"));
@@ -55,7 +55,6 @@ SaveANewColorInterfaceTheme::SaveANewColorInterfaceTheme(QWidget *parent)
     auto *underline = new QWidget(this);
     underline->setFixedHeight(1);
     underline->setMaximumWidth(320);
-    m_themeName->setColorText(InterfaceColors::allLabelsColors());
     m_themeName->attachUnderline(underline);
     column->addWidget(underline);
     column->addSpacing(8);
@@ -74,6 +73,23 @@ SaveANewColorInterfaceTheme::SaveANewColorInterfaceTheme(QWidget *parent)
     connect(m_saveButton, &SampleTextButton::actionSent, this, [this] { saveAction(); });
     connect(m_themeName, &QLineEdit::returnPressed, this, [this] { saveAction(); });
     connect(m_themeName, &QLineEdit::textEdited, this, [this] { controlTextDidChange(); });
+    Ink::follow(this, [this] { applyInks(); });
+}
+
+void SaveANewColorInterfaceTheme::applyInks()
+{
+    // Taken again as a message shows: the ground is known only once the page
+    // lies in its window.
+    const QColor ground = Ink::groundUnder(this);
+    const auto ink = [&ground](QLabel *label, const QColor &preferred) {
+        const QString sheet = QStringLiteral("color: %1; background: transparent;")
+                                  .arg(Ink::on(ground, preferred).name(QColor::HexArgb));
+        if (label->styleSheet() != sheet)
+            label->setStyleSheet(sheet);
+    };
+    ink(m_errorLable, errorColor);
+    ink(m_savedLabel, InterfaceColors::allLabelsColors());
+    m_themeName->setColorText(InterfaceColors::allLabelsColors());
 }
 
 void SaveANewColorInterfaceTheme::controlTextDidChange()
@@ -85,6 +101,7 @@ void SaveANewColorInterfaceTheme::controlTextDidChange()
 void SaveANewColorInterfaceTheme::refuse(const QString &message)
 {
     m_errorLable->setText(message);
+    applyInks();
     m_errorLable->show();
     shakeView(m_errorLable, shakeDuration);
 }
@@ -111,6 +128,7 @@ SaveANewColorInterfaceTheme::Outcome SaveANewColorInterfaceTheme::saveAction()
         return Outcome::WriteFailed;
     }
     m_savedLabel->setText(QStringLiteral("Saved. Choose \u201c%1\u201d as the interface style in Settings.").arg(name));
+    applyInks();
     m_savedLabel->show();
     return Outcome::Saved;
 }

@@ -35,6 +35,7 @@ public:
     Outcome saveAction();
 
 private:
+    void applyInks();
     void controlTextDidChange();
     void refuse(const QString &message);
 

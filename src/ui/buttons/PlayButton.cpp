@@ -2,6 +2,7 @@
 
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
+#include "ui/theme/Ink.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -88,7 +89,9 @@ void PlayButton::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(m_alpha);
     const qreal h = height();
-    QColor color = m_tintColor;
+    // The glyph and its title in the tint, as far as each reads on the
+    // ground beneath the button.
+    QColor color = Ink::of(this, m_tintColor, Ink::Kind::Mark);
     if (!isEnabled())
         color.setAlphaF(0.6f);
     if (m_type == MediaButtonType::stop)
@@ -96,7 +99,7 @@ void PlayButton::paintEvent(QPaintEvent *)
     else
         drawPlayInfo(p, h, color);
     if (width() > height() + 4) {
-        p.setPen(Qt::white);
+        p.setPen(Ink::of(this, m_tintColor));
         p.drawText(QRectF(h, 0, width() - h, h), Qt::AlignRight | Qt::AlignVCenter, text());
     }
     FocusMark::drawIfFocused(p, this, 4);

@@ -6,6 +6,7 @@
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/text/WrappedTextView.h"
 #include "ui/controls/views/FilledView.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/Storyboard.h"
 
@@ -28,11 +29,28 @@ QPointer<NoticeWindow> &shownNoticeWindow()
     return window;
 }
 
-QLabel *noticeLabel(const QString &text, qreal pixelSize, QFont::Weight weight, const QColor &color, QWidget *parent)
+// What each text of the window is, for the colour the style gives it.
+const char *const inkRole = "noticeInk";
+enum class NoticeInk { Title, Text, Rule };
+
+QColor inkOf(NoticeInk role, const QColor &ground)
+{
+    switch (role) {
+    case NoticeInk::Title:
+        return Ink::on(ground, InterfaceColors::titleLabelColor());
+    case NoticeInk::Text:
+        return Ink::on(ground, InterfaceColors::allLabelsColors());
+    case NoticeInk::Rule:
+        break;
+    }
+    return ButtonSupport::withAlpha(Ink::on(ground, InterfaceColors::allLabelsColors()), 0.25);
+}
+
+QLabel *noticeLabel(const QString &text, qreal pixelSize, QFont::Weight weight, NoticeInk role, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setFont(ButtonSupport::systemFont(pixelSize, weight));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));
+    label->setProperty(inkRole, int(role));
     label->setWordWrap(true);
     // A path in the text is the user's to copy.
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -41,13 +59,30 @@ QLabel *noticeLabel(const QString &text, qreal pixelSize, QFont::Weight weight, 
 }
 
 // A notice's text may hold a path longer than a line: it wraps inside it.
-WrappedTextView *noticeText(const QString &text, const QColor &color, QWidget *parent)
+WrappedTextView *noticeText(const QString &text, QWidget *parent)
 {
     auto *view = new WrappedTextView(text, parent);
     view->setFont(ButtonSupport::systemFont(12, QFont::Normal));
-    view->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: transparent; }")
-                            .arg(color.name(QColor::HexArgb)));
+    view->setProperty(inkRole, int(NoticeInk::Text));
     return view;
+}
+
+// The colour of one part of the window on `ground`.
+void applyInk(QWidget *widget, const QColor &ground)
+{
+    const QVariant role = widget->property(inkRole);
+    if (!role.isValid())
+        return;
+    const QColor ink = inkOf(NoticeInk(role.toInt()), ground);
+    QString sheet;
+    if (qobject_cast<WrappedTextView *>(widget))
+        sheet = QStringLiteral("QTextEdit { color: %1; background: transparent; }").arg(ink.name(QColor::HexArgb));
+    else if (NoticeInk(role.toInt()) == NoticeInk::Rule)
+        sheet = QStringLiteral("background: %1;").arg(ink.name(QColor::HexArgb));
+    else
+        sheet = QStringLiteral("color: %1; background: transparent;").arg(ink.name(QColor::HexArgb));
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }
 
 } // namespace
@@ -177,7 +212,6 @@ NoticeWindow::NoticeWindow()
     setAttribute(Qt::WA_X11NetWmWindowTypeNotification);
     setFocusPolicy(Qt::NoFocus);
 
-    m_panel->setBackgroundColor(InterfaceColors::preferencesLeftBackground());
     // Square: without a compositor a rounded corner would show black.
     m_panel->setCornerRadius(0);
     m_close->setTitle(QStringLiteral("Close"));
@@ -189,7 +223,7 @@ NoticeWindow::NoticeWindow()
     connect(reach, &QShortcut::activated, this, &NoticeWindow::takeKeyboard);
     auto *hint = noticeLabel(QStringLiteral("%1 in a Tempelo PRO window brings the keyboard here; Esc closes.")
                                  .arg(reachKeys().toString(QKeySequence::NativeText)),
-                             11, QFont::Normal, InterfaceColors::allLabelsColors(), m_panel);
+                             11, QFont::Normal, NoticeInk::Text, m_panel);
     hint->setObjectName(QStringLiteral("reachKeysHint"));
 
     m_notices->setSpacing(12);
@@ -201,6 +235,18 @@ NoticeWindow::NoticeWindow()
     column->setSpacing(8);
     column->addLayout(m_notices);
     column->addLayout(buttons);
+    // Again at every switch of the style while the window is open.
+    Ink::follow(this, [this] { applyStyle(); });
+}
+
+void NoticeWindow::applyStyle()
+{
+    const QColor ground = InterfaceColors::preferencesLeftBackground();
+    m_panel->setBackgroundColor(ground);
+    // The button and its focus ring read their ground from here.
+    Ink::setGround(this, ground);
+    for (QWidget *widget : m_panel->findChildren<QWidget *>())
+        applyInk(widget, Ink::groundUnder(m_panel));
 }
 
 void NoticeWindow::addNotice(const QString &title, const QString &text)
@@ -210,13 +256,12 @@ void NoticeWindow::addNotice(const QString &title, const QString &text)
     if (m_notices->count() > 0) {
         auto *rule = new QWidget(m_panel);
         rule->setFixedHeight(1);
-        rule->setStyleSheet(QStringLiteral("background: %1;")
-                                .arg(ButtonSupport::withAlpha(InterfaceColors::allLabelsColors(), 0.25)
-                                         .name(QColor::HexArgb)));
+        rule->setProperty(inkRole, int(NoticeInk::Rule));
         m_notices->addWidget(rule);
     }
-    m_notices->addWidget(noticeLabel(title, 14, QFont::Bold, InterfaceColors::titleLabelColor(), m_panel));
-    m_notices->addWidget(noticeText(text, InterfaceColors::allLabelsColors(), m_panel));
+    m_notices->addWidget(noticeLabel(title, 14, QFont::Bold, NoticeInk::Title, m_panel));
+    m_notices->addWidget(noticeText(text, m_panel));
+    applyStyle();
     // Shown now, not when the layout gets round to it: the window's new
     // height counts only what shows.
     for (int i = 0; i < m_notices->count(); ++i) {

@@ -62,6 +62,8 @@ private:
     void addNotice(const QString &title, const QString &text);
     void removeNotice(qsizetype index);
     void fitAndPlace();
+    // The ground and every text's ink, from the style as it is now.
+    void applyStyle();
 
     FilledView *m_panel;
     QVBoxLayout *m_notices;
