@@ -69,6 +69,8 @@ BreakTimeExceptionsSection::BreakTimeExceptionsSection(QWidget *parent)
     listArea->addWidget(m_userInstalledAppsTable, 0, 0);
     listArea->addWidget(m_addNewAppViewInterface, 0, 0);
     layout->addLayout(listArea, 1);
+    // Tab as the section reads: + in the header, then the list below it.
+    setTabOrder(m_addExeptionButton, m_userInstalledAppsTable);
 
     auto *empty = new QVBoxLayout(m_addNewAppViewInterface);
     empty->setSpacing(10);

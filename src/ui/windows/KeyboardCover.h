@@ -58,7 +58,7 @@ private:
     // none slid out of view. Null when none.
     static QWidget *nextStop(QWidget *within, QWidget *from, bool forward);
     void hold();
-    void focusChanged(QWidget *now);
+    void focusChanged(QWidget *old, QWidget *now);
     bool inside(const QWidget *widget) const;
     // Whether widget lies in another panel that holds the keyboard and is
     // not one this panel is shown within.
