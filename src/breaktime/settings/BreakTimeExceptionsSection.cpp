@@ -69,8 +69,6 @@ BreakTimeExceptionsSection::BreakTimeExceptionsSection(QWidget *parent)
     listArea->addWidget(m_userInstalledAppsTable, 0, 0);
     listArea->addWidget(m_addNewAppViewInterface, 0, 0);
     layout->addLayout(listArea, 1);
-    // Tab as the section reads: + in the header, then the list below it.
-    setTabOrder(m_addExeptionButton, m_userInstalledAppsTable);
 
     auto *empty = new QVBoxLayout(m_addNewAppViewInterface);
     empty->setSpacing(10);
@@ -238,4 +236,9 @@ void BreakTimeExceptionsSection::setAddButtonsEnabled(bool enabled)
 void BreakTimeExceptionsSection::showEmptyViewIfNeeded()
 {
     m_addNewAppViewInterface->setVisible(m_allUserApps.isEmpty());
+    // Tab as the section reads: + in the header, then the list below it
+    // with its rows' buttons. The list takes Tab only with rows, and only
+    // then has a place in the order.
+    if (m_userInstalledAppsTable->focusPolicy() != Qt::NoFocus)
+        setTabOrder(m_addExeptionButton, m_userInstalledAppsTable);
 }
