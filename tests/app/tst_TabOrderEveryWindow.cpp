@@ -2,6 +2,7 @@
 #include "ThemeResource.h"
 
 #include "alarms/AlarmsController.h"
+#include "alarms/editor/AlarmWindowController.h"
 #include "alarms/editor/SecondAlarmView.h"
 #include "app/Application.h"
 #include "app/MainStoryboard.h"
@@ -578,6 +579,11 @@ private slots:
                 if (ownSound)
                     page->soundNameButton()->setTitle(QStringLiteral("Morning birds"));
                 page->updateControlsOnInterface();
+                // The sound page, as Next brings it.
+                auto *editor = qobject_cast<AlarmWindowController *>(content);
+                QVERIFY(editor);
+                editor->selectNextTab();
+                QTRY_VERIFY(FocusMark::isSeen(page) && page->geometry().left() == 0);
             });
         };
         QTest::newRow("alarm editor, voice message") << editor << alert(1, false);
