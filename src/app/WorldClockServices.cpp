@@ -5,7 +5,6 @@
 #include "preferences/PreferencesPages.h"
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/ClockCollection.h"
-#include "worldclock/DesktopClockKeys.h"
 #include "worldclock/DesktopWorldClockInfo.h"
 #include "worldclock/DesktopWorldClockPopoverInfoController.h"
 #include "worldclock/WorldClockConverterController.h"
@@ -13,7 +12,10 @@
 #include "worldclock/WorldClockPreferencesController.h"
 #include "worldclock/WorldClockStatusItemController.h"
 #include "worldclock/WorldClockViewController.h"
+#include "ui/WindowWideKeys.h"
 #include "ui/windows/Storyboard.h"
+
+#include <QCoreApplication>
 
 void installWorldClockServices()
 {
@@ -28,7 +30,10 @@ void installWorldClockServices()
         WorldClockDesktopController::dropClockOnDesktop(origin, clock);
     });
     DesktopWorldClockPopoverInfoController::installPresenter();
-    DesktopClockKeys::install();
+    // From any window of the program: no window switcher lists the desktop
+    // clocks. Without one the keys go on to the window.
+    WindowWideKeys::add(WorldClockDesktopController::nextClockKeys(), QCoreApplication::instance(),
+                        [] { return WorldClockDesktopController::giveKeyboardToNextClock(); });
     PreferencesPages::setPageMaker(PreferencesMenuItem::worldClockMenuItem,
                                    [] { return new WorldClockViewController; });
     WorldClockViewController::setSettingsPageMaker([] { return new WorldClockPreferencesController; });

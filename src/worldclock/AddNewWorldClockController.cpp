@@ -117,6 +117,8 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
     buttons->addWidget(m_cancel);
     buttons->addStretch(1);
     buttons->addWidget(m_nextOrAdd);
+    // Tab as the row reads: Cancel on the left first.
+    setTabOrder(m_cancel, m_nextOrAdd);
 
     auto *column = new QVBoxLayout;
     column->setSpacing(10);

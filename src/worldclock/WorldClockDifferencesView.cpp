@@ -162,6 +162,7 @@ void WorldClockDifferencesView::reloadData()
     if (selected >= 0 && selected < rows && selected != selectedRow())
         selectRow(selected);
     showSelectionInRows();
+    takeTabWithRowsOnly();
 }
 
 int WorldClockDifferencesView::selectedRow() const
@@ -184,6 +185,22 @@ void WorldClockDifferencesView::removeRow(int row)
         return;
     m_table->removeRow(row);
     showSelectionInRows();
+    takeTabWithRowsOnly();
+}
+
+void WorldClockDifferencesView::takeTabWithRowsOnly()
+{
+    const bool rows = m_table->rowCount() > 0;
+    m_table->setFocusPolicy(rows ? Qt::StrongFocus : Qt::NoFocus);
+    if (rows || !m_table->hasFocus())
+        return;
+    for (QWidget *w = m_table->nextInFocusChain(); w && w != m_table; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisible() &&
+            w->window() == window()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void WorldClockDifferencesView::showSelectionInRows()

@@ -12,9 +12,11 @@ class WorldClockConverterTableRow;
 // great-circle distance between them. It keeps no state of its own: every
 // reload reads the stored pairs afresh into the shared pair list, so what it
 // shows is always what is stored. Clicks on the view around the table stop
-// here and never reach the page below. The table is a Tab stop: coming to
-// it by keyboard selects the first pair when none is, the arrows select,
-// and the selected pair wears the focus mark while the table has the focus.
+// here and never reach the page below. The table is a Tab stop while it
+// holds a pair: coming to it by keyboard selects the first pair when none
+// is, the arrows select, and the selected pair wears the focus mark while
+// the table has the focus. Empty, it has nothing to show the focus on, and
+// Tab passes it by.
 class WorldClockDifferencesView : public QWidget
 {
     Q_OBJECT
@@ -56,6 +58,8 @@ protected:
 
 private:
     void showSelectionInRows();
+    // A Tab stop only with rows; the focus an emptied table had goes on.
+    void takeTabWithRowsOnly();
 
     QTableWidget *m_table;
 };

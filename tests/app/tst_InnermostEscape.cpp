@@ -4,6 +4,7 @@
 #include "alarms/AlarmsController.h"
 #include "alarms/editor/AlarmWindowController.h"
 #include "alarms/sounds/AlarmCustomSoundTable.h"
+#include "breaktime/settings/BreakTimeController.h"
 #include "breaktime/settings/BreakTimeStepByStepSettingsController.h"
 #include "platform/UserDefaults.h"
 #include "preferences/TransparentWindowPreferences.h"
@@ -12,6 +13,10 @@
 #include "preferences/onboarding/InfoTipsViewController.h"
 #include "preferences/panels/SaveThemeSheet.h"
 #include "ui/buttons/AnimatedValue.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/buttons/LightButtonStandard.h"
+#include "ui/buttons/SampleTextButton.h"
+#include "ui/windows/NoticeWindow.h"
 #include "ui/windows/SlidingSheet.h"
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/AddNewWorldClockController.h"
@@ -22,6 +27,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
+#include <QStackedWidget>
 
 #include <functional>
 #include <memory>
@@ -32,10 +38,42 @@ namespace tst_InnermostEscape {
 // window of its own beside it.
 using Opener = std::function<QWidget *(QWidget *preferences)>;
 
+// Each panel laid over the preferences window, opened over it.
+void coverRows()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::newRow("save theme sheet") << Opener([](QWidget *p) -> QWidget * {
+        return SaveThemeSheet::presentIn(p, new SaveThemeSheet(ClockType::FantasyMinutes));
+    });
+    QTest::newRow("image editor") << Opener([](QWidget *p) -> QWidget * {
+        return ImageEditorController::presentIn(p, ImageEditorCropType::fantasyMinutes);
+    });
+    QTest::newRow("time converter")
+        << Opener([](QWidget *p) -> QWidget * { return WorldClockConverterController::openOver(p); });
+    // Laid over the whole window, as their pages lay them.
+    const auto over = [](QWidget *cover) {
+        cover->setGeometry(cover->parentWidget()->rect());
+        cover->show();
+        cover->raise();
+        return cover;
+    };
+    QTest::newRow("converter's city picker")
+        << Opener([over](QWidget *p) { return over(new AddNewWorldClockController(p)); });
+    QTest::newRow("city search sheet") << Opener([over](QWidget *p) { return over(new AddNewClockController(p)); });
+    QTest::newRow("break set-up wizard")
+        << Opener([over](QWidget *p) { return over(new BreakTimeStepByStepSettingsController(p)); });
+    QTest::newRow("custom sounds panel") << Opener([](QWidget *p) -> QWidget * {
+        auto *sounds = new AlarmCustomSoundTable(p);
+        sounds->setGeometry(p->rect());
+        sounds->showSoundsTable();
+        return sounds;
+    });
+}
+
 // Esc closes the innermost thing open, the way its own Cancel does, and only
 // the next Esc closes the preferences window: whether the focus is inside the
 // thing or elsewhere in the window under it, and even with a window-wide Esc
-// shortcut waiting.
+// shortcut waiting. What Esc closes stores nothing.
 class TestInnermostEscape : public QObject
 {
     Q_OBJECT
@@ -76,6 +114,8 @@ private slots:
     {
         QFETCH(Opener, open);
         QFETCH(bool, focusOutside);
+        const QString wizardDone = QStringLiteral("BTUserDidConfiguredBreakTime");
+        UserDefaults::standard().setBool(wizardDone, false);
         auto preferences = std::make_unique<TransparentWindowPreferences>(QRect(0, 0, 720, 520));
         auto *outside = new QLineEdit(preferences.get());
         outside->setGeometry(10, 10, 120, 24);
@@ -114,8 +154,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(closed(inner), 5000);
         QVERIFY(preferences->isVisible());
         QCOMPARE(shortcuts, 0);
-        // The alarm editor left so stored nothing.
+        // The alarm editor left so stored nothing, nor did the break wizard:
+        // it comes again as if it had never shown.
         QVERIFY(allAlarms.isEmpty());
+        QVERIFY(!UserDefaults::standard().boolForKey(wizardDone));
         // A window deleted on its close is no longer ours to delete.
         if (!inner)
             (void)ownWindow.release();
@@ -132,36 +174,7 @@ private slots:
     // round its own controls only, a focus put under it comes back and the
     // key typed there changes nothing under it; Esc closes it alone and the
     // button has the focus again.
-    void coversHoldTheKeyboard_data()
-    {
-        QTest::addColumn<Opener>("open");
-        QTest::newRow("save theme sheet") << Opener([](QWidget *p) -> QWidget * {
-            return SaveThemeSheet::presentIn(p, new SaveThemeSheet(ClockType::FantasyMinutes));
-        });
-        QTest::newRow("image editor") << Opener([](QWidget *p) -> QWidget * {
-            return ImageEditorController::presentIn(p, ImageEditorCropType::fantasyMinutes);
-        });
-        QTest::newRow("time converter")
-            << Opener([](QWidget *p) -> QWidget * { return WorldClockConverterController::openOver(p); });
-        // Laid over the whole window, as their pages lay them.
-        const auto over = [](QWidget *cover) {
-            cover->setGeometry(cover->parentWidget()->rect());
-            cover->show();
-            cover->raise();
-            return cover;
-        };
-        QTest::newRow("converter's city picker")
-            << Opener([over](QWidget *p) { return over(new AddNewWorldClockController(p)); });
-        QTest::newRow("city search sheet") << Opener([over](QWidget *p) { return over(new AddNewClockController(p)); });
-        QTest::newRow("break set-up wizard")
-            << Opener([over](QWidget *p) { return over(new BreakTimeStepByStepSettingsController(p)); });
-        QTest::newRow("custom sounds panel") << Opener([](QWidget *p) -> QWidget * {
-            auto *sounds = new AlarmCustomSoundTable(p);
-            sounds->setGeometry(p->rect());
-            sounds->showSoundsTable();
-            return sounds;
-        });
-    }
+    void coversHoldTheKeyboard_data() { coverRows(); }
     void coversHoldTheKeyboard()
     {
         QFETCH(Opener, open);
@@ -205,9 +218,90 @@ private slots:
         QVERIFY(preferences->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opener));
     }
+    // The program's own keys act from under every cover as from anywhere:
+    // Ctrl+Shift+N gives the notice window the keyboard.
+    void windowWideKeysActUnderCovers_data() { coverRows(); }
+    void windowWideKeysActUnderCovers()
+    {
+        QFETCH(Opener, open);
+        auto preferences = std::make_unique<TransparentWindowPreferences>(QRect(0, 0, 720, 520));
+        auto *opener = new QPushButton(QStringLiteral("Open"), preferences.get());
+        opener->setGeometry(10, 10, 80, 24);
+        tempelo_test::showActive(preferences.get());
+        opener->setFocus(Qt::TabFocusReason);
+        QPointer<QWidget> cover = open(preferences.get());
+        QVERIFY(cover && cover->isVisible());
+        QTRY_VERIFY(cover->isAncestorOf(QApplication::focusWidget()));
+
+        QVERIFY(NoticeWindow::present(QStringLiteral("Not kept"), QStringLiteral("A notice.")));
+        QPointer<NoticeWindow> notices = NoticeWindow::current();
+        QVERIFY(notices);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(preferences.get()));
+        QTest::keyClick(preferences->windowHandle(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(notices->closeButton()));
+        notices->close();
+        QTRY_VERIFY(!notices);
+    }
+
+    // Opened by Set-up assistant, the break wizard slides in with the keyboard
+    // on its first control; Tab and Shift+Tab go round the step shown, Space
+    // presses Next, each step comes with the keyboard on a control of its
+    // own, and Esc closes the wizard, the keyboard back on Set-up assistant.
+    void theBreakWizardTakesTheKeyboard()
+    {
+        UserDefaults::standard().setBool(QStringLiteral("BTUserDidConfiguredBreakTime"), true);
+        auto preferences = std::make_unique<TransparentWindowPreferences>(QRect(0, 0, 820, 620));
+        auto *page = new BreakTimeController(preferences.get());
+        page->setGeometry(preferences->rect());
+        tempelo_test::showActive(preferences.get());
+        page->show();
+        QVERIFY(page->wizardButton()->isVisible());
+        page->wizardButton()->setFocus(Qt::TabFocusReason);
+        QWindow *window = preferences->windowHandle();
+        QTest::keyClick(window, Qt::Key_Space);
+        QPointer<BreakTimeStepByStepSettingsController> wizard;
+        QTRY_VERIFY(wizard = qobject_cast<BreakTimeStepByStepSettingsController *>(page->stepByStepController()));
+        const auto where = [] {
+            QWidget *focus = QApplication::focusWidget();
+            return QByteArray(focus ? focus->metaObject()->className() : "nothing") + " " +
+                   (focus ? focus->objectName().toUtf8() : QByteArray());
+        };
+        QTRY_VERIFY2(QApplication::focusWidget() == wizard->nextButton(0), where().constData());
+        QTRY_COMPARE(wizard->pos(), QPoint(0, 0));
+
+        // A control of the step in sight, never the wizard itself.
+        const auto onTheStep = [&wizard] {
+            QWidget *focus = QApplication::focusWidget();
+            QWidget *step = wizard ? wizard->stepTabView()->currentWidget() : nullptr;
+            return focus && step && (step->isAncestorOf(focus) || focus == wizard->skipButton()) &&
+                   focus->isVisible() && (focus->focusPolicy() & Qt::TabFocus);
+        };
+        for (int step = 0; step < 3; ++step) {
+            QTRY_VERIFY2(onTheStep(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(where())));
+            for (const bool forward : {false, true}) {
+                for (int press = 0; press < 12; ++press) {
+                    QTest::keyClick(window, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                                    forward ? Qt::NoModifier : Qt::ShiftModifier);
+                    QVERIFY2(onTheStep(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(where())));
+                }
+            }
+            for (int press = 0; press < 12 && QApplication::focusWidget() != wizard->nextButton(step); ++press)
+                QTest::keyClick(window, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(wizard->nextButton(step)));
+            QTest::keyClick(window, Qt::Key_Space);
+            QTRY_COMPARE(wizard->stepTabView()->currentIndex(), step + 1);
+        }
+        QTRY_VERIFY2(onTheStep(), where().constData());
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard || !wizard->isVisible(), 5000);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page->wizardButton()));
+    }
+
     // A tip shows by itself: it leaves the keys to the page until Tab
-    // brings the keyboard into it, holds them from then on, and Esc closes
-    // it alone, the keyboard back where it was.
+    // brings the keyboard into it, holds them from then on (the arrows on
+    // its OK too), and Esc closes it alone, the keyboard back where it was
+    // just before the tip had it, not where it was as the tip showed.
     void aTipWaitsToBeGivenTheKeyboard()
     {
         auto preferences = std::make_unique<TransparentWindowPreferences>(QRect(0, 0, 720, 520));
@@ -215,6 +309,8 @@ private slots:
         slider->setGeometry(10, 40, 120, 24);
         slider->setRange(0, 10);
         slider->setValue(5);
+        auto *next = new QPushButton(QStringLiteral("Next"), preferences.get());
+        next->setGeometry(10, 80, 80, 24);
         tempelo_test::showActive(preferences.get());
         slider->setFocus(Qt::TabFocusReason);
 
@@ -226,6 +322,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(slider));
         QTest::keyClick(preferences->windowHandle(), Qt::Key_Left);
         QCOMPARE(slider->value(), 4);
+        QTest::keyClick(preferences->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(next));
 
         const auto inside = [&tip] {
             QWidget *focus = QApplication::focusWidget();
@@ -240,11 +338,17 @@ private slots:
         }
         QTest::keyClick(preferences->windowHandle(), Qt::Key_Left);
         QCOMPARE(slider->value(), 4);
+        auto *ok = static_cast<InfoTipsViewController *>(tip.data())->okButton();
+        ok->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key arrow : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
+            QTest::keyClick(preferences->windowHandle(), arrow);
+            QVERIFY2(inside(), qPrintable(QKeySequence(arrow).toString()));
+        }
 
         type(preferences.get(), Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(closed(tip), 5000);
         QVERIFY(preferences->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(slider));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(next));
     }
 };
 

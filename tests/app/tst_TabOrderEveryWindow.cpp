@@ -2,28 +2,42 @@
 #include "ThemeResource.h"
 
 #include "alarms/AlarmsController.h"
+#include "alarms/editor/AlarmWindowController.h"
+#include "alarms/editor/SecondAlarmView.h"
 #include "app/Application.h"
 #include "app/MainStoryboard.h"
 #include "platform/UserDefaults.h"
 #include "ui/Popover.h"
 #include "ui/buttons/AnimatedValue.h"
 #include "ui/buttons/FocusMark.h"
+#include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/windows/SlidingSheet.h"
 #include "ui/windows/Storyboard.h"
 #include "worldclock/ClockInfo.h"
+#include "worldclock/WorldClockConverterController.h"
+#include "worldclock/WorldClockConverterInfo.h"
+#include "worldclock/WorldClockPreferencesController.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QLayout>
 #include <QHBoxLayout>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QStackedWidget>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace tst_TabOrderEveryWindow {
+
+// What a row of cases walks, made with what it reads as it opens, and what
+// is done to it once it shows.
+using Maker = std::function<QWidget *()>;
+using Prepare = std::function<void(QWidget *content)>;
 
 namespace {
 
@@ -315,11 +329,28 @@ class TestTabOrderEveryWindow : public QObject
                     reached << radio;
             if (reached.size() > 1)
                 found << QStringLiteral("Tab stops at every radio of a group, from %1").arg(describe(reached.first()));
+            // The group's choice is where the keyboard comes in, as the
+            // arrows then go on from it.
+            const bool anyChecked = std::any_of(group.begin(), group.end(),
+                                                [](const QAbstractButton *b) {
+                                                    return b->isChecked() && b->isEnabled() && FocusMark::isSeen(b);
+                                                });
+            if (reached.size() == 1 && anyChecked && !static_cast<QAbstractButton *>(reached.first())->isChecked())
+                found << QStringLiteral("Tab comes into a group of radios on %1, not on the checked one")
+                             .arg(describe(reached.first()));
             required += reached.isEmpty() ? QList<QWidget *>{stop} : reached;
         }
         for (QWidget *stop : required) {
             if (!forward.stops.contains(stop))
                 found << QStringLiteral("never reaches %1").arg(describe(stop));
+        }
+        // A list draws the focus on a row of its own: empty, it has nothing
+        // to show it on.
+        for (QWidget *stop : forward.stops) {
+            const auto *list = qobject_cast<const QAbstractItemView *>(stop);
+            if (list && list->model() && list->model()->rowCount(list->rootIndex()) == 0)
+                found << QStringLiteral("Tab stops at %1, an empty list with nothing to show the focus on")
+                             .arg(describe(stop));
         }
         const QList<QWidget *> expected = readingOrder(window, nullptr, required);
         if (found.isEmpty() && forward.stops != expected)
@@ -337,6 +368,81 @@ class TestTabOrderEveryWindow : public QObject
         if (!found.isEmpty())
             faults << QStringLiteral("%1: %2\n Tab went:\n%3\n reading order:\n%4")
                           .arg(where, found.join(QStringLiteral("; ")), describe(forward.stops), describe(expected));
+    }
+
+    // Shows what was made as the program shows it (a popover's content in
+    // a popover), puts it in its state and walks it, and every page of
+    // every stack in it.
+    static void walkAll(QWidget *shown, const QString &scene, const Prepare &prepare = {})
+    {
+        std::unique_ptr<QWidget> made(shown);
+        QVERIFY(made);
+        QWidget *content = made.get();
+        std::unique_ptr<Popover> popover;
+        if (content->windowTitle().isEmpty()) {
+            // A popover's content, shown in a popover as the program shows it.
+            popover = std::make_unique<Popover>(scene);
+            popover->setContentViewController(made.release());
+            popover->setContentSize(content->size().expandedTo(content->sizeHint()).expandedTo(QSize(320, 240)));
+        }
+        QWidget *window = popover ? popover.get() : content;
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (prepare) {
+            prepare(content);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // What slides in is walked once it lies where it goes.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QList<QPropertyAnimation *> moving = window->findChildren<QPropertyAnimation *>();
+                return std::none_of(moving.begin(), moving.end(), [](const QPropertyAnimation *a) {
+                    return a->state() == QAbstractAnimation::Running;
+                });
+            },
+            5000));
+
+        QStringList faults;
+        walkShown(window, scene, faults);
+        for (QStackedWidget *stack : stacksOf(content)) {
+            // A stack on a page of another is walked with that page shown.
+            QList<std::pair<QStackedWidget *, int>> outer;
+            for (QWidget *w = stack; w && w != content; w = w->parentWidget()) {
+                auto *holder = qobject_cast<QStackedWidget *>(w->parentWidget());
+                if (holder && holder->indexOf(w) >= 0) {
+                    outer.append({holder, holder->currentIndex()});
+                    holder->setCurrentWidget(w);
+                }
+            }
+            const int was = stack->currentIndex();
+            for (int i = 0; i < stack->count() && stack->isVisible(); ++i) {
+                if (i == was && outer.isEmpty())
+                    continue;
+                stack->setCurrentIndex(i);
+                // A page may slide in: walked once it lies where its stack
+                // lays it.
+                QWidget *page = stack->currentWidget();
+                QVERIFY2(QTest::qWaitFor([&] { return page->geometry() == stack->contentsRect(); }, 5000),
+                         qPrintable(QStringLiteral("%1: page %2 of %3 does not come to rest")
+                                        .arg(scene).arg(i).arg(stack->objectName())));
+                walkShown(window,
+                          QStringLiteral("%1, page %2 (%3)")
+                              .arg(scene, page->objectName().isEmpty() ? QString::number(i) : page->objectName(),
+                                   QString::fromLatin1(page->metaObject()->className())),
+                          faults);
+            }
+            stack->setCurrentIndex(was);
+            for (auto it = outer.rbegin(); it != outer.rend(); ++it)
+                it->first->setCurrentIndex(it->second);
+        }
+        // Each walk whole: a message of the test itself is cut short.
+        for (const QString &fault : faults)
+            for (const QString &line : fault.split(QLatin1Char('\n')))
+                qInfo("%s", qPrintable(line));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 walks went wrong (above)").arg(faults.size())));
     }
 
 private slots:
@@ -442,60 +548,78 @@ private slots:
             allAlarms.append(alarm);
         }
 
-        std::unique_ptr<QWidget> made(MainStoryboard::instantiate(scene));
-        QVERIFY(made);
-        QWidget *content = made.get();
-        std::unique_ptr<Popover> popover;
-        if (content->windowTitle().isEmpty()) {
-            // A popover's content, shown in a popover as the program shows it.
-            popover = std::make_unique<Popover>(scene);
-            popover->setContentViewController(made.release());
-            popover->setContentSize(content->size().expandedTo(content->sizeHint()).expandedTo(QSize(320, 240)));
-        }
-        QWidget *window = popover ? popover.get() : content;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        walkAll(MainStoryboard::instantiate(scene), scene);
+    }
 
-        QStringList faults;
-        walkShown(window, scene, faults);
-        for (QStackedWidget *stack : stacksOf(content)) {
-            // A stack on a page of another is walked with that page shown.
-            QList<std::pair<QStackedWidget *, int>> outer;
-            for (QWidget *w = stack; w && w != content; w = w->parentWidget()) {
-                auto *holder = qobject_cast<QStackedWidget *>(w->parentWidget());
-                if (holder && holder->indexOf(w) >= 0) {
-                    outer.append({holder, holder->currentIndex()});
-                    holder->setCurrentWidget(w);
-                }
-            }
-            const int was = stack->currentIndex();
-            for (int i = 0; i < stack->count() && stack->isVisible(); ++i) {
-                if (i == was && outer.isEmpty())
-                    continue;
-                stack->setCurrentIndex(i);
-                // A page may slide in: walked once it lies where its stack
-                // lays it.
-                QWidget *page = stack->currentWidget();
-                QVERIFY2(QTest::qWaitFor([&] { return page->geometry() == stack->contentsRect(); }, 5000),
-                         qPrintable(QStringLiteral("%1: page %2 of %3 does not come to rest")
-                                        .arg(scene).arg(i).arg(stack->objectName())));
-                walkShown(window,
-                          QStringLiteral("%1, page %2 (%3)")
-                              .arg(scene, page->objectName().isEmpty() ? QString::number(i) : page->objectName(),
-                                   QString::fromLatin1(page->metaObject()->className())),
-                          faults);
-            }
-            stack->setCurrentIndex(was);
-            for (auto it = outer.rbegin(); it != outer.rend(); ++it)
-                it->first->setCurrentIndex(it->second);
-        }
-        // Each walk whole: a message of the test itself is cut short.
-        for (const QString &fault : faults)
-            for (const QString &line : fault.split(QLatin1Char('\n')))
-                qInfo("%s", qPrintable(line));
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 walks went wrong (above)").arg(faults.size())));
+    // Scenes in states the walk of every scene does not meet: another
+    // alert type in the alarm editor, options set up, a list empty or not.
+    void tabFollowsTheReadingOrderInEachState_data()
+    {
+        QTest::addColumn<Maker>("make");
+        QTest::addColumn<Prepare>("prepare");
+        const Maker preferences = [] { return MainStoryboard::instantiate(QStringLiteral("preferencesWindow")); };
+        const Prepare nothing;
+        QTest::newRow("preferences, break time set up with an exception, quiet hours on")
+            << Maker([preferences] {
+                   UserDefaults &store = UserDefaults::standard();
+                   store.setBool(QStringLiteral("BTUserDidConfiguredBreakTime"), true);
+                   store.setObject(QStringLiteral("BTActiveAppsIDs"),
+                                   QVariantList{QStringLiteral("org.example.Slides.desktop")});
+                   store.setBool(QStringLiteral("QuietHoursState"), true);
+                   return preferences();
+               })
+            << nothing;
+        const Maker editor = [] { return MainStoryboard::instantiate(QStringLiteral("alarmEditor")); };
+        // The alert type, and a sound of the user's in place of a ringtone.
+        const auto alert = [](int type, bool ownSound) {
+            return Prepare([type, ownSound](QWidget *content) {
+                auto *page = content->findChild<SecondAlarmView *>();
+                QVERIFY(page);
+                page->alarmTypeButton()->setTitle(SecondAlarmView::alertTypeTitles().at(type));
+                if (ownSound)
+                    page->soundNameButton()->setTitle(QStringLiteral("Morning birds"));
+                page->updateControlsOnInterface();
+                // The sound page, as Next brings it.
+                auto *editor = qobject_cast<AlarmWindowController *>(content);
+                QVERIFY(editor);
+                editor->selectNextTab();
+                QTRY_VERIFY(FocusMark::isSeen(page) && page->geometry().left() == 0);
+            });
+        };
+        QTest::newRow("alarm editor, voice message") << editor << alert(1, false);
+        QTest::newRow("alarm editor, sound and voice") << editor << alert(2, false);
+        QTest::newRow("alarm editor, sound and voice, a sound of the user's") << editor << alert(2, true);
+        QTest::newRow("alarm editor, a sound of the user's") << editor << alert(0, true);
+        QTest::newRow("world-clock settings, day and night as icons") << Maker([] {
+            UserDefaults::standard().setInteger(WorldClockPreferencesController::kDayNightIndicatorWorldClock(), 1);
+            return new WorldClockPreferencesController;
+        }) << nothing;
+        // Over a page, as the world-clock page lays it.
+        const auto converter = [](bool picker) {
+            return Maker([picker] {
+                WorldClockConverterInfo::save({});
+                auto *page = new QWidget;
+                page->setWindowTitle(QStringLiteral("World clocks"));
+                page->resize(720, 520);
+                WorldClockConverterController *converter = WorldClockConverterController::openOver(page);
+                if (picker)
+                    converter->openPairPicker();
+                return page;
+            });
+        };
+        QTest::newRow("time converter, no pairs") << converter(false) << nothing;
+        QTest::newRow("converter's city picker") << converter(true) << nothing;
+    }
+    void tabFollowsTheReadingOrderInEachState()
+    {
+        QFETCH(Maker, make);
+        QFETCH(Prepare, prepare);
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        walkAll(make(), row, prepare);
+        UserDefaults &store = UserDefaults::standard();
+        for (const char *key : {"BTUserDidConfiguredBreakTime", "BTActiveAppsIDs", "QuietHoursState"})
+            store.removeObject(QString::fromLatin1(key));
+        store.removeObject(WorldClockPreferencesController::kDayNightIndicatorWorldClock());
     }
 };
 

@@ -17,6 +17,9 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 UnifiedAlarmLabel *caption(const QString &text, const QRect &frame, QWidget *parent)
@@ -39,6 +42,31 @@ void setGlyph(PlayButton *button, MediaButtonType type)
 {
     button->setType(type);
     button->update();
+}
+
+// Tab goes through the groups as they lie, top to bottom, whatever place
+// the alert type gives each: after `before`, each group's controls in turn.
+void tabThroughGroupsInPlace(QWidget *before, QList<std::pair<QWidget *, QList<QWidget *>>> groups)
+{
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto &a, const auto &b) { return a.first->y() < b.first->y(); });
+    QWidget *last = before;
+    const auto follow = [&last](QWidget *stop) {
+        QWidget::setTabOrder(last, stop);
+        last = stop;
+    };
+    for (const auto &group : groups) {
+        for (QWidget *control : group.second) {
+            if (control->focusPolicy() != Qt::NoFocus) {
+                follow(control);
+                continue;
+            }
+            // A control made of parts (the trim slider's two knobs): its parts.
+            for (QWidget *part : control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (part->focusPolicy() != Qt::NoFocus)
+                    follow(part);
+        }
+    }
 }
 
 } // namespace
@@ -181,6 +209,9 @@ void SecondAlarmView::updateControlsOnInterface()
         m_voiceView->hide();
         place(m_intervalView, 146, !ringtone);
     }
+    tabThroughGroupsInPlace(m_playSound, {{m_volumeView, {m_volume, m_progressive}},
+                                          {m_intervalView, {m_interval}},
+                                          {m_voiceView, {m_voiceText, m_playVoice}}});
 }
 
 void SecondAlarmView::changeAlarmType()

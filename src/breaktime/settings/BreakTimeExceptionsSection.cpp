@@ -236,4 +236,9 @@ void BreakTimeExceptionsSection::setAddButtonsEnabled(bool enabled)
 void BreakTimeExceptionsSection::showEmptyViewIfNeeded()
 {
     m_addNewAppViewInterface->setVisible(m_allUserApps.isEmpty());
+    // Tab as the section reads: + in the header, then the list below it
+    // with its rows' buttons. The list takes Tab only with rows, and only
+    // then has a place in the order.
+    if (m_userInstalledAppsTable->focusPolicy() != Qt::NoFocus)
+        setTabOrder(m_addExeptionButton, m_userInstalledAppsTable);
 }

@@ -21,6 +21,7 @@
 #include "ui/windows/KeyboardCover.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -169,8 +170,9 @@ BreakTimeStepByStepSettingsController::BreakTimeStepByStepSettingsController(QWi
     bottom->addStretch(1);
     panel->addLayout(bottom);
     connect(m_skipButton, &LightButtonBase::actionSent, this, &BreakTimeStepByStepSettingsController::skipButtonAction);
-    // Esc leaves the wizard as Skip does, not the preferences window under it.
-    KeyboardCover::install(this, [this] { skipButtonAction(); });
+    // Esc leaves the wizard, not the preferences window under it, and
+    // leaves it unanswered: it comes again, as it would had it never shown.
+    KeyboardCover::install(this, [this] { cancelAction(); });
 
     using Move = void (BreakTimeStepByStepSettingsController::*)(LightButtonBase *);
     const Move moves[stepCount - 1] = {&BreakTimeStepByStepSettingsController::beginConfigurationAction,
@@ -474,7 +476,21 @@ void BreakTimeStepByStepSettingsController::viewWillAppear()
 
 void BreakTimeStepByStepSettingsController::showStep(int index, LightButtonBase *sender)
 {
+    QWidget *focus = QApplication::focusWidget();
+    const bool keysHere = focus && (focus == this || isAncestorOf(focus));
     m_stepTabView->setCurrentIndex(index);
+    // The keyboard goes on with the step: to its first control, not to
+    // wherever the chain hands it from the button that went away.
+    if (keysHere) {
+        QWidget *step = m_stepTabView->currentWidget();
+        for (QWidget *w = step->nextInFocusChain(); w && w != step; w = w->nextInFocusChain()) {
+            if (step->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() &&
+                w->isVisible() && !w->focusProxy()) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
     // The button goes away under the pointer and would keep its hover look
     // for when its step comes back.
     if (sender) {
@@ -570,6 +586,13 @@ void BreakTimeStepByStepSettingsController::skipButtonAction()
         BreakTimeOptions::userDidConfigureBreakTime = true;
         UserDefaults::standard().setBool(QStringLiteral("BTUserDidConfiguredBreakTime"), true);
     });
+}
+
+void BreakTimeStepByStepSettingsController::cancelAction()
+{
+    if (m_closing)
+        return;
+    slideOut({});
 }
 
 void BreakTimeStepByStepSettingsController::slideOut(std::function<void()> beforeClosing)

@@ -26,9 +26,10 @@ class UnifiedTextField;
 // Each time it comes into view it proposes 54 and 2 minutes, Monday to
 // Friday, 9:00 to 17:00, breaks skippable, whatever is stored. Finishing
 // stores every value shown and turns the reminder on; skipping stores only
-// that the user has been through it. Either way it slides out, re-arms the
-// break cycle, removes itself and tells its delegate once. The exception
-// check boxes write their option at once, so they hold even after a skip.
+// that the user has been through it; Esc stores nothing. Each way it slides
+// out, re-arms the break cycle, removes itself and tells its delegate once.
+// The exception check boxes write their option at once, so they hold even
+// after a skip or Esc.
 class BreakTimeStepByStepSettingsController : public QWidget
 {
     Q_OBJECT
@@ -77,6 +78,8 @@ public:
     void moveToFifthStep(LightButtonBase *sender);
     void startUsingBreaktimeButtonAction();
     void skipButtonAction();
+    // Esc: the wizard slides out storing nothing, so it comes again.
+    void cancelAction();
     void timeBetweenBrakesSliderAction(int value);
     void lenghtOfBreaSliderAction(int value);
     void keepEnableBreakAlwaysAction();

@@ -257,14 +257,24 @@ QWidget *SettingsViewController::makeQuietHoursTab()
         boxes << box;
     }
     int row = 1;
+    // Tab as the grid reads: each group's row, its name then its hours.
+    QWidget *lastStop = nullptr;
+    const auto tabTo = [&lastStop](QWidget *stop) {
+        if (lastStop)
+            QWidget::setTabOrder(lastStop, stop);
+        lastStop = stop;
+    };
     for (const Group &group : groups) {
         RoundCheckBoxButton *groupBox = switchWithAction(m_quietHoursHContainer, this, group.action);
         groupBox->setText(QString::fromLatin1(group.title));
         groupBox->setMinimumWidth(100);
         *group.outlet = groupBox;
         grid->addWidget(groupBox, row, 0);
-        for (int i = 0; i < group.hours.size(); ++i)
+        tabTo(groupBox);
+        for (int i = 0; i < group.hours.size(); ++i) {
             grid->addWidget(boxes.at(group.hours.at(i)), row, i + 1);
+            tabTo(boxes.at(group.hours.at(i)));
+        }
         ++row;
     }
     grid->setColumnStretch(7, 1);

@@ -5,6 +5,8 @@
 #include "ui/buttons/RadioButtonCell.h"
 #include "ui/theme/InterfaceColors.h"
 
+#include <QButtonGroup>
+#include <QFocusEvent>
 #include <QPainter>
 
 RadioButton::RadioButton(const QString &text, QWidget *parent) : QRadioButton(text, parent)
@@ -14,6 +16,33 @@ RadioButton::RadioButton(const QString &text, QWidget *parent) : QRadioButton(te
     ButtonSupport::observe(this, radioButtonBorder, [this] { update(); });
     ButtonSupport::observe(this, radioButtonSelection, [this] { update(); });
     setFocusPolicy(Qt::TabFocus);
+}
+
+// The radio of button's group that is checked, when another than button is.
+static QAbstractButton *otherCheckedRadio(const QAbstractButton *button)
+{
+    QList<QAbstractButton *> group;
+    if (button->group() && button->group()->exclusive())
+        group = button->group()->buttons();
+    else if (button->autoExclusive() && button->parentWidget())
+        for (QAbstractButton *b : button->parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+            if (b->autoExclusive() && !b->group())
+                group << b;
+    for (QAbstractButton *b : group)
+        if (b != button && b->isCheckable() && b->isChecked() && b->isVisible() && b->isEnabled())
+            return b;
+    return nullptr;
+}
+
+void RadioButton::focusInEvent(QFocusEvent *event)
+{
+    if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) && !isChecked()) {
+        if (QAbstractButton *checked = otherCheckedRadio(this)) {
+            checked->setFocus(event->reason());
+            return;
+        }
+    }
+    QRadioButton::focusInEvent(event);
 }
 
 QColor RadioButton::color() const

@@ -3,7 +3,8 @@
 #include <QRadioButton>
 
 // Radio button drawn as a thin ring with a filled dot; behaviour and title are
-// the standard radio button's; it redraws when its interface colours change.
+// the standard radio button's, but for Tab, which comes into a group on its
+// checked radio; it redraws when its interface colours change.
 class RadioButton : public QRadioButton
 {
     Q_OBJECT
@@ -20,5 +21,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };

@@ -1,6 +1,7 @@
 #include "ui/windows/KeyboardCover.h"
 
 #include "ui/EscapeCloses.h"
+#include "ui/WindowWideKeys.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/controls/windows/TransparentWindowBase.h"
 
@@ -40,7 +41,7 @@ KeyboardCover::KeyboardCover(QWidget *cover, Taking taking)
 {
     allCovers().append(this);
     cover->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) { focusChanged(old, now); });
 }
 
 KeyboardCover::~KeyboardCover()
@@ -156,17 +157,33 @@ void KeyboardCover::enter()
     (first ? first : m_cover)->setFocus(Qt::OtherFocusReason);
 }
 
-void KeyboardCover::focusChanged(QWidget *now)
+void KeyboardCover::focusChanged(QWidget *old, QWidget *now)
 {
-    // A control of the panel hidden or disabled with the focus hands it on
-    // along the window's chain, and Tab from beside the page goes on into
-    // it: what lands under the panel comes into it. A click is the user's
-    // choice.
-    if (!m_holding || m_taking == Taking::whenEntered || !covered(now) || inAnotherCover(now) ||
-        !m_cover->isVisible() ||
-        QGuiApplication::mouseButtons() != Qt::NoButton)
+    if (!m_holding || !m_cover->isVisible() || !now || now->window() != m_cover->window())
         return;
-    enter();
+    const bool byPointer = QGuiApplication::mouseButtons() != Qt::NoButton;
+    // A panel the user gives the keyboard to gives it back, on Esc, to
+    // where it was just before, wherever the user had taken it since the
+    // panel showed.
+    if (m_taking == Taking::whenEntered && inside(now) && old && !inside(old) && old->window() == now->window())
+        m_opener = old;
+    // A click is the user's choice; keys never take the focus out of the
+    // panel (an arrow on a push button would hand it along the window's
+    // chain). A control hidden with the focus hands it to the first of the
+    // panel.
+    if (byPointer || inAnotherCover(now))
+        return;
+    if (inside(old) && !inside(now)) {
+        if (old != m_cover && old->isVisible() && old->isEnabled() && (old->focusPolicy() & Qt::TabFocus))
+            old->setFocus(Qt::OtherFocusReason);
+        else
+            enter();
+        return;
+    }
+    // Tab from beside the page goes on into the panel: what lands under it
+    // comes into it.
+    if (m_taking == Taking::onShowing && covered(now))
+        enter();
 }
 
 bool KeyboardCover::eventFilter(QObject *watched, QEvent *event)
@@ -176,6 +193,11 @@ bool KeyboardCover::eventFilter(QObject *watched, QEvent *event)
             hold();
         else if (event->type() == QEvent::Hide)
             release();
+        // A panel that slides in has no control in sight as it shows: the
+        // focus it holds for itself goes to the first as soon as it is seen.
+        else if (event->type() == QEvent::Move && m_holding && m_taking == Taking::onShowing &&
+                 m_cover->window()->focusWidget() == m_cover && m_cover->isVisible())
+            enter();
         return false;
     }
     if (!m_holding || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride))
@@ -188,6 +210,11 @@ bool KeyboardCover::eventFilter(QObject *watched, QEvent *event)
     if (m_taking == Taking::whenEntered && !inside(m_cover->window()->focusWidget()))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
+    // The program's own keys act from under a panel as from anywhere.
+    if (event->type() == QEvent::KeyPress && WindowWideKeys::perform(key)) {
+        event->accept();
+        return true;
+    }
     if (isTab(key)) {
         if (event->type() == QEvent::KeyPress) {
             const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);

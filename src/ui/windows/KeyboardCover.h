@@ -10,8 +10,10 @@ class QWidget;
 // A panel laid over a page or over a window's content (a sheet, a page slid
 // in over another, an editor, a tip) holds the keyboard while it shows, as a
 // dialog would: Tab and Shift+Tab go round its own controls in sight, never
-// to the page it covers nor to a control slid out of view; a key meant for
-// the page under it goes nowhere; Esc closes it alone (see EscapeCloses).
+// to the page it covers nor to a control slid out of view, and no other key
+// takes the focus out of it (an arrow on a push button); a key meant for the
+// page under it goes nowhere, but the program's own keys (WindowWideKeys)
+// act as anywhere; Esc closes it alone (see EscapeCloses).
 // When it closes, the focus goes back to the control that had it when it
 // showed, as a rule the one that opened it. A panel shown inside another
 // holds the keyboard within itself, then gives it back to the outer one.
@@ -27,7 +29,11 @@ class QWidget;
 //
 // A panel the user did not ask for (a tip) takes nothing as it shows: keys
 // go on acting on the page until the user gives it the keyboard (Tab into
-// it, a click); it holds them from then on. Esc closes it alone all along.
+// it, a click); it holds them from then on, and gives them back to where
+// they were just before. Esc closes it alone all along.
+//
+// A panel that slides in holds the focus for itself until its first control
+// comes into sight, and gives it to that control then.
 class KeyboardCover : public QObject
 {
     Q_OBJECT
@@ -58,7 +64,7 @@ private:
     // none slid out of view. Null when none.
     static QWidget *nextStop(QWidget *within, QWidget *from, bool forward);
     void hold();
-    void focusChanged(QWidget *now);
+    void focusChanged(QWidget *old, QWidget *now);
     bool inside(const QWidget *widget) const;
     // Whether widget lies in another panel that holds the keyboard and is
     // not one this panel is shown within.

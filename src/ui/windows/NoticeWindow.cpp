@@ -2,6 +2,7 @@
 
 #include "platform/UserNotifications.h"
 #include "platform/X11WindowState.h"
+#include "ui/WindowWideKeys.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/text/WrappedTextView.h"
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -217,10 +217,12 @@ NoticeWindow::NoticeWindow()
     m_close->setTitle(QStringLiteral("Close"));
     m_close->setFixedSize(m_close->sizeHint());
     connect(m_close, &SampleTextButton::actionSent, this, &QWidget::close);
-    // Typed in any window of the program while this one shows.
-    auto *reach = new QShortcut(reachKeys(), this);
-    reach->setContext(Qt::ApplicationShortcut);
-    connect(reach, &QShortcut::activated, this, &NoticeWindow::takeKeyboard);
+    // Typed in any window of the program while this one shows, a panel
+    // over that window's page or not.
+    WindowWideKeys::add(reachKeys(), this, [this] {
+        takeKeyboard();
+        return true;
+    });
     auto *hint = noticeLabel(QStringLiteral("%1 in a Tempelo PRO window brings the keyboard here; Esc closes.")
                                  .arg(reachKeys().toString(QKeySequence::NativeText)),
                              11, QFont::Normal, NoticeInk::Text, m_panel);

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "FakeTimers.h"
+#include "FocusMarks.h"
 #include "FileFixtures.h"
 #include "SmallDisk.h"
 #include "ThemesFixture.h"
@@ -283,6 +284,31 @@ private slots:
         }
         QCOMPARE(stops, (QList<QWidget *>{sheet->panelCanceButton(), sheet->panelSaveThemeButton(),
                                           sheet->themeNameTextField()}));
+        closed(sheet);
+    }
+
+    // The borderless name field shows the keyboard by a focus ring, as every
+    // control does, not by its caret alone: along its top edge, where no
+    // text ever lies, the ring reads at 3 : 1 against the field without it.
+    void theNameShowsTheFocus()
+    {
+        SaveThemeSheet *sheet = presentedSheet(ClockType::Analog, QStringLiteral("Mine"));
+        QVERIFY(sheet);
+        QWidget *window = sheet->window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        TextField *field = sheet->themeNameTextField();
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        const QImage focused = window->grab().toImage();
+        sheet->panelCanceButton()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!field->hasFocus());
+        const QImage unfocused = window->grab().toImage();
+        const QRect fieldArea = tempelo_test::areaIn(window, field);
+        const tempelo_test::MarkMeasure mark =
+            tempelo_test::measureMark(unfocused, focused, QRect(fieldArea.topLeft(), QSize(fieldArea.width(), 2)));
+        QVERIFY2(mark.changed > fieldArea.width() / 2, qPrintable(QString::number(mark.changed)));
+        QVERIFY2(mark.contrast >= 3.0, qPrintable(QString::number(mark.contrast)));
         closed(sheet);
     }
 

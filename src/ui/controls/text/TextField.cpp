@@ -1,9 +1,11 @@
 #include "ui/controls/text/TextField.h"
 
 #include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/theme/Ink.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace {
 
@@ -11,10 +13,15 @@ namespace {
 constexpr Qt::KeyboardModifiers relevant =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::KeypadModifier;
 
+// Between the field's edge and its text.
+constexpr int textFieldFocusRoom = 4;
+
 } // namespace
 
 TextField::TextField(QWidget *parent) : QLineEdit(parent)
 {
+    // Room for the focus ring round the text.
+    setTextMargins(textFieldFocusRoom, 0, textFieldFocusRoom, 0);
     setUp();
 }
 
@@ -70,6 +77,9 @@ void TextField::paintEvent(QPaintEvent *event)
 {
     applyInks();
     QLineEdit::paintEvent(event);
+    // Borderless, the field would show the keyboard only by its caret.
+    QPainter p(this);
+    FocusMark::drawIfFocused(p, this, 4, {}, {Ink::groundUnder(this), QColor()});
 }
 
 bool TextField::performKeyEquivalent(QKeyEvent *e)

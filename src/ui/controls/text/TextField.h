@@ -7,7 +7,8 @@
 class QKeyEvent;
 
 // The theme-name field: clear and borderless, its text and a quieter
-// placeholder inked to read on the ground it lies on, and the
+// placeholder inked to read on the ground it lies on, the focus ring round
+// it while it has the keyboard, and the
 // edit shortcuts taken only with exactly Ctrl (Ctrl+Shift for redo), so any
 // further modifier leaves the key to the field's own handling.
 class TextField : public QLineEdit
