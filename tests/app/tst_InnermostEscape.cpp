@@ -4,6 +4,7 @@
 #include "alarms/AlarmsController.h"
 #include "alarms/editor/AlarmWindowController.h"
 #include "alarms/sounds/AlarmCustomSoundTable.h"
+#include "breaktime/BreakTimeOptions.h"
 #include "breaktime/settings/BreakTimeController.h"
 #include "breaktime/settings/BreakTimeStepByStepSettingsController.h"
 #include "platform/UserDefaults.h"
@@ -293,9 +294,15 @@ private slots:
         }
         QTRY_VERIFY2(onTheStep(), where().constData());
 
+        // An exception checked on the way is stored at once, as a check does;
+        // Esc takes it back with the rest.
+        const QStringList exceptionsBefore = BreakTimeOptions::activeAppsIDs();
+        BreakTimeOptions::setActiveAppsIDs(exceptionsBefore + QStringList{QStringLiteral("org.example.Slides.desktop")});
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!wizard || !wizard->isVisible(), 5000);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page->wizardButton()));
+        QCOMPARE(BreakTimeOptions::activeAppsIDs(), exceptionsBefore);
+        QCOMPARE(UserDefaults::standard().arrayForKey(QStringLiteral("BTActiveAppsIDs")).size(), exceptionsBefore.size());
     }
 
     // A tip shows by itself: it leaves the keys to the page until Tab

@@ -434,6 +434,7 @@ void BreakTimeStepByStepSettingsController::gatherInstalledApplications()
 void BreakTimeStepByStepSettingsController::viewWillAppear()
 {
     BreakTimeOptions::loadBreakTimeOptions();
+    m_exceptionsAtOpen = BreakTimeOptions::activeAppsIDs();
     // Proposals, not the stored options: the wizard is for a fresh start.
     m_timeBetweenBrakesSlider->setValue(54);
     m_lenghtOfBreakSlider->setValue(2);
@@ -592,6 +593,9 @@ void BreakTimeStepByStepSettingsController::cancelAction()
 {
     if (m_closing)
         return;
+    // A check stores its exception at once; a cancelled wizard keeps none.
+    if (BreakTimeOptions::activeAppsIDs() != m_exceptionsAtOpen)
+        BreakTimeOptions::setActiveAppsIDs(m_exceptionsAtOpen);
     slideOut({});
 }
 

@@ -132,4 +132,6 @@ private:
     LightButtonStandard *m_skipButton = nullptr;
     bool m_gathered = false;
     bool m_closing = false;
+    // The exceptions as the wizard found them: Esc puts them back.
+    QStringList m_exceptionsAtOpen;
 };
