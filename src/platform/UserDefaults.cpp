@@ -8,8 +8,11 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -224,12 +227,13 @@ bool storedAlike(const QVariant &a, const QVariant &b)
     return a == b;
 }
 
-QByteArray serialised(const QVariantMap &values)
+// One key of the file as it stands in the file: "    \"key\": value", indented
+// as a member of the whole document.
+QByteArray serialisedMember(const QString &key, const QVariant &value)
 {
-    QJsonObject root;
-    for (auto it = values.begin(); it != values.end(); ++it)
-        root.insert(it.key(), toJson(it.value()));
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    const QByteArray document = QJsonDocument(QJsonObject{{key, toJson(value)}}).toJson(QJsonDocument::Indented);
+    // Between the document's "{\n" and "\n}\n".
+    return document.mid(2, document.size() - 5);
 }
 
 // The stores alive in this process, all made and used on the interface's
@@ -258,6 +262,8 @@ struct UserDefaults::Writer
     std::condition_variable done;
     // The newest store not yet taken up; an older one waiting is dropped.
     std::optional<QVariantMap> pending;
+    // The generation of the last change of each of its keys (none: as read).
+    QHash<QString, quint64> pendingKeyGenerations;
     // Each hand-over is a try of its own (a refused store is handed over
     // again unchanged); its generation says which changes it holds.
     quint64 pendingTry = 0;
@@ -271,6 +277,53 @@ struct UserDefaults::Writer
     UserDefaults *owner = nullptr;
     std::thread thread;
 
+    // Each key as the last write put it in the file, with the generation of
+    // the key's value then. Only the writer's thread touches it.
+    struct Member
+    {
+        quint64 generation = 0;
+        QByteArray bytes;
+    };
+    QHash<QString, Member> members;
+
+    // The file's bytes for values. A key unchanged since the last write is
+    // not serialised again: a change of one small key in a large file costs
+    // the copy of its bytes, not the conversion of every value.
+    QByteArray serialised(const QVariantMap &values, const QHash<QString, quint64> &keyGenerations)
+    {
+        if (values.isEmpty()) {
+            members.clear();
+            return QByteArrayLiteral("{\n}\n");
+        }
+        QHash<QString, Member> kept;
+        kept.reserve(values.size());
+        QByteArrayList parts;
+        parts.reserve(values.size());
+        qsizetype size = 0;
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            const quint64 generation = keyGenerations.value(it.key(), 0);
+            auto known = members.find(it.key());
+            if (known == members.end() || known->generation != generation)
+                known = members.insert(it.key(), Member{generation, serialisedMember(it.key(), it.value())});
+            parts.append(known->bytes);
+            size += known->bytes.size() + 2;
+            kept.insert(it.key(), std::move(*known));
+        }
+        members = std::move(kept);
+        // As the whole document would be written: "{\n", the members one a
+        // line, "\n}\n".
+        QByteArray bytes;
+        bytes.reserve(size + 4);
+        bytes.append("{\n");
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                bytes.append(",\n");
+            bytes.append(parts.at(i));
+        }
+        bytes.append("\n}\n");
+        return bytes;
+    }
+
     void run()
     {
         std::unique_lock lock(mutex);
@@ -279,12 +332,13 @@ struct UserDefaults::Writer
             if (!pending)
                 return;
             const QVariantMap values = std::move(*pending);
+            const QHash<QString, quint64> keyGenerations = std::move(pendingKeyGenerations);
             const quint64 attempt = pendingTry;
             const quint64 generation = pendingGeneration;
             pending.reset();
             busy = true;
             lock.unlock();
-            const FileWriter::Failure failure = FileWriter::write(path, serialised(values)).failure;
+            const FileWriter::Failure failure = FileWriter::write(path, serialised(values, keyGenerations)).failure;
             lock.lock();
             busy = false;
             finishedTry = attempt;
@@ -558,14 +612,18 @@ void UserDefaults::setObject(const QString &key, const QVariant &value)
     const auto stored = m_persistent.constFind(key);
     const bool alike = stored != m_persistent.constEnd() && storedAlike(*stored, value);
     m_persistent.insert(key, value);
-    if (!alike)
+    if (!alike) {
         changed();
+        m_keyGenerations.insert(key, m_generation);
+    }
 }
 
 void UserDefaults::removeObject(const QString &key)
 {
-    if (m_persistent.remove(key))
+    if (m_persistent.remove(key)) {
+        m_keyGenerations.remove(key);
         changed();
+    }
 }
 
 void UserDefaults::removePersistentDomain()
@@ -573,6 +631,7 @@ void UserDefaults::removePersistentDomain()
     if (m_persistent.isEmpty())
         return;
     m_persistent.clear();
+    m_keyGenerations.clear();
     changed();
 }
 
@@ -621,6 +680,7 @@ void UserDefaults::handOver()
         // the next change here, which copies the store before it changes it.
         const std::lock_guard lock(m_writer->mutex);
         m_writer->pending = m_persistent;
+        m_writer->pendingKeyGenerations = m_keyGenerations;
         m_writer->pendingTry = ++m_handedTry;
         m_writer->pendingGeneration = m_generation;
     }
@@ -653,6 +713,77 @@ bool UserDefaults::flush(int timeoutMs)
     }
     writeFinished(attempt, generation, failure);
     return m_writtenGeneration == m_generation;
+}
+
+bool UserDefaults::flushBeforeQuit()
+{
+    using namespace std::chrono_literals;
+    m_writeTimer.stop();
+    const QString toldKey = QStringLiteral("UserDefaults quit waits ") + m_filePath;
+    QElapsedTimer waited;
+    waited.start();
+    bool logged = false;
+    bool told = false;
+    // Changes made while the quit waited (an event it let through) are
+    // written too.
+    while (!m_readOnly && m_writtenGeneration < m_generation) {
+        handOver();
+        const quint64 awaited = m_handedTry;
+        quint64 attempt = 0;
+        quint64 generation = 0;
+        FileWriter::Failure failure = FileWriter::Failure::None;
+        {
+            std::unique_lock lock(m_writer->mutex);
+            while (!m_writer->done.wait_for(lock, 100ms, [&] { return m_writer->finishedTry >= awaited; })) {
+                if (!logged && waited.elapsed() >= quitWaitLogged) {
+                    logged = true;
+                    qWarning().noquote() << QStringLiteral("UserDefaults: the quit waits for %1 (%2 MB) to be written")
+                                                .arg(m_filePath)
+                                                .arg(QFileInfo(m_filePath).size() / (1024.0 * 1024.0), 0, 'f', 1);
+                }
+                if (!QCoreApplication::instance() || waited.elapsed() < quitWaitTold)
+                    continue;
+                lock.unlock();
+                if (!told) {
+                    told = true;
+                    UserNotifications::deliverOnce(
+                        toldKey, QCoreApplication::translate("UserDefaults", "Saving your settings"),
+                        QCoreApplication::translate("UserDefaults",
+                                                    "Tempelo PRO is writing your settings to %1 and quits as soon "
+                                                    "as they are kept.")
+                            .arg(QDir::toNativeSeparators(m_filePath)));
+                }
+                // The notice needs the events a window without a
+                // notification service shows it by.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                lock.lock();
+            }
+            attempt = m_writer->finishedTry;
+            generation = m_writer->finishedGeneration;
+            failure = m_writer->finishedFailure;
+        }
+        writeFinished(attempt, generation, failure);
+        if (failure != FileWriter::Failure::None)
+            break;
+    }
+    if (logged)
+        qWarning().noquote() << QStringLiteral("UserDefaults: %1 %2 after %3 ms")
+                                    .arg(m_filePath,
+                                         m_writtenGeneration == m_generation ? QStringLiteral("was written")
+                                                                             : QStringLiteral("was refused"))
+                                    .arg(waited.elapsed());
+    if (told)
+        UserNotifications::withdraw(toldKey);
+    if (m_readOnly || m_writtenGeneration == m_generation)
+        return true;
+    // The notice that the changes are lost must leave before the program
+    // does: the service is given the time it has to answer.
+    QElapsedTimer answered;
+    answered.start();
+    while (QCoreApplication::instance() && UserNotifications::isOnItsWay(unwritableNoticeKey())
+           && answered.elapsed() < UserNotifications::serviceTimeoutMs + 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+    return false;
 }
 
 void UserDefaults::writeFinished(quint64 attempt, quint64 generation, FileWriter::Failure failure)

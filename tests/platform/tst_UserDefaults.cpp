@@ -6,6 +6,7 @@
 #include "platform/UserNotifications.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -174,6 +175,51 @@ private slots:
             QCOMPARE(d.stringForKey(kind), expected.toString());
         else
             QCOMPARE(d.arrayForKey(kind), expected.toList());
+    }
+
+    // Each write puts in only what changed since the last one and keeps the
+    // rest as it was: after every step the file holds the store, key for
+    // key, as the whole document would (a key read from the file, one
+    // changed, one removed and set again, all removed, a value of each kind).
+    void everyWriteHoldsTheWholeStore()
+    {
+        const QString p = path();
+        writeFile(p, R"({"kept": [1, "two", {"three": 3}], "changed": 1, "removed": "x", "data": {"$data": "AQI="}})");
+        UserDefaults d(p);
+        const auto holds = [&p](const QJsonObject &expected) {
+            QFile f(p);
+            if (!f.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray bytes = f.readAll();
+            return QJsonDocument::fromJson(bytes).object() == expected
+                   && bytes == QJsonDocument(expected).toJson(QJsonDocument::Indented);
+        };
+        QJsonObject expected{{"kept", QJsonArray{1, "two", QJsonObject{{"three", 3}}}},
+                             {"changed", 1},
+                             {"removed", "x"},
+                             {"data", QJsonObject{{"$data", "AQI="}}}};
+        d.setInteger("changed", 2);
+        expected.insert("changed", 2);
+        QVERIFY(d.flush());
+        QVERIFY(holds(expected));
+        d.setInteger("changed", 3);
+        d.removeObject("removed");
+        d.setObject("bytes", QByteArray("\x01\x02"));
+        expected.insert("changed", 3);
+        expected.remove("removed");
+        expected.insert("bytes", QJsonObject{{"$data", "AQI="}});
+        QVERIFY(d.flush());
+        QVERIFY(holds(expected));
+        d.setString("removed", "back");
+        expected.insert("removed", "back");
+        QVERIFY(d.flush());
+        QVERIFY(holds(expected));
+        d.removePersistentDomain();
+        QVERIFY(d.flush());
+        QVERIFY(holds(QJsonObject()));
+        d.setObject("kept", QVariantMap{{"now", true}});
+        QVERIFY(d.flush());
+        QVERIFY(holds(QJsonObject{{"kept", QJsonObject{{"now", true}}}}));
     }
 
     void removeBringsDefaultBackAndRegistrationIsNotPersisted()
