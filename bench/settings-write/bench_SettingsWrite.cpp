@@ -1,8 +1,9 @@
 // The settings file's write with a large value in it, as a user's file grows
 // (the usual keys and one list of --megabytes MB, 50 by default), in a
 // folder of its own (--folder, else a temporary one). Prints, in wall time:
-//   floor   writing the file's bytes as they are (FileWriter, with its
-//           flush to the disk): what any write of the file costs at least;
+//   floor   the median of writing the file's bytes as they are over the
+//           file (FileWriter, with its flush to the disk): what any write
+//           of the file costs at least;
 //   first   the first write of the run after one change, the store read from
 //           the file;
 //   later   the median of --runs more writes, each after a change of one
@@ -71,13 +72,19 @@ int main(int argc, char **argv)
     const QString path = temporary.filePath(QStringLiteral("defaults.json"));
     const QByteArray seed = settingsWriteSeed(megabytes);
 
+    // The floor as the writes below meet it: the same bytes over the file.
     QElapsedTimer timer;
-    timer.start();
-    if (!FileWriter::write(path, seed)) {
-        std::fprintf(stderr, "the file could not be written\n");
-        return 1;
+    QList<double> floors;
+    for (int i = 0; i <= runs; ++i) {
+        timer.start();
+        if (!FileWriter::write(path, seed)) {
+            std::fprintf(stderr, "the file could not be written\n");
+            return 1;
+        }
+        floors.append(settingsWriteSeconds(timer));
     }
-    const double floor = settingsWriteSeconds(timer);
+    std::sort(floors.begin(), floors.end());
+    const double floor = floors.at(floors.size() / 2);
 
     UserDefaults store(path);
     int change = 0;
@@ -98,7 +105,7 @@ int main(int argc, char **argv)
     const qint64 size = QFile(path).size();
 
     std::printf("file %.1f MB\n", double(size) / (1024.0 * 1024.0));
-    std::printf("floor %8.3f s\n", floor);
+    std::printf("floor %8.3f s (median of %d)\n", floor, runs + 1);
     std::printf("first %8.3f s\n", first);
     std::printf("later %8.3f s (median of %d)  %s\n", median, runs,
                 median >= 0 && median < 2.0 ? "ok (< 2 s)" : "over the target");

@@ -286,42 +286,36 @@ struct UserDefaults::Writer
     };
     QHash<QString, Member> members;
 
-    // The file's bytes for values. A key unchanged since the last write is
-    // not serialised again: a change of one small key in a large file costs
-    // the copy of its bytes, not the conversion of every value.
-    QByteArray serialised(const QVariantMap &values, const QHash<QString, quint64> &keyGenerations)
+    // Writes the file for values. A key unchanged since the last write is
+    // not serialised again, and the bytes go to the file as they are kept,
+    // never copied into one block: a change of one small key in a large file
+    // costs about what writing the file's bytes costs.
+    FileWriter::Failure write(const QVariantMap &values, const QHash<QString, quint64> &keyGenerations)
     {
-        if (values.isEmpty()) {
-            members.clear();
-            return QByteArrayLiteral("{\n}\n");
-        }
         QHash<QString, Member> kept;
         kept.reserve(values.size());
         QByteArrayList parts;
         parts.reserve(values.size());
-        qsizetype size = 0;
         for (auto it = values.begin(); it != values.end(); ++it) {
             const quint64 generation = keyGenerations.value(it.key(), 0);
             auto known = members.find(it.key());
             if (known == members.end() || known->generation != generation)
                 known = members.insert(it.key(), Member{generation, serialisedMember(it.key(), it.value())});
             parts.append(known->bytes);
-            size += known->bytes.size() + 2;
             kept.insert(it.key(), std::move(*known));
         }
         members = std::move(kept);
-        // As the whole document would be written: "{\n", the members one a
-        // line, "\n}\n".
-        QByteArray bytes;
-        bytes.reserve(size + 4);
-        bytes.append("{\n");
+        // As the whole document is written: "{\n", the members one a line,
+        // "\n}\n"; "{\n}\n" when there are none.
+        FileWriter file(path);
+        file.write(QByteArrayLiteral("{\n"));
         for (qsizetype i = 0; i < parts.size(); ++i) {
             if (i > 0)
-                bytes.append(",\n");
-            bytes.append(parts.at(i));
+                file.write(QByteArrayLiteral(",\n"));
+            file.write(parts.at(i));
         }
-        bytes.append("\n}\n");
-        return bytes;
+        file.write(parts.isEmpty() ? QByteArrayLiteral("}\n") : QByteArrayLiteral("\n}\n"));
+        return file.commit().failure;
     }
 
     void run()
@@ -338,7 +332,7 @@ struct UserDefaults::Writer
             pending.reset();
             busy = true;
             lock.unlock();
-            const FileWriter::Failure failure = FileWriter::write(path, serialised(values, keyGenerations)).failure;
+            const FileWriter::Failure failure = write(values, keyGenerations);
             lock.lock();
             busy = false;
             finishedTry = attempt;
