@@ -123,7 +123,7 @@ qsizetype nonFiniteTokenLength(const QByteArray &bytes, qsizetype at)
 // Qt refuses a whole document for one number it cannot take as a double
 // (1e309, 1e-400, NaN, -Infinity). Each such literal becomes null, so only
 // its own key is lost; `dropped` counts them.
-QJsonDocument parseLeniently(QByteArray bytes, QJsonParseError *error, int *dropped)
+QJsonDocument parseLeniently(QByteArray &bytes, QJsonParseError *error, int *dropped)
 {
     *dropped = 0;
     for (;;) {
@@ -151,6 +151,79 @@ QJsonDocument parseLeniently(QByteArray bytes, QJsonParseError *error, int *drop
         bytes.replace(start, end - start, "null");
         ++*dropped;
     }
+}
+
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Each member of the object that bytes (a document read whole) holds, as
+// the writer puts a member in the file ("    \"key\": value"), the value's
+// text as it was read: a key the run does not change is written back as it
+// was, without converting it again. Empty when the members cannot be told
+// apart as the object counts them (a key given twice).
+QHash<QString, QByteArray> memberTexts(const QByteArray &bytes, qsizetype count)
+{
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    const auto skipSpace = [&] {
+        while (i < n && isJsonSpace(bytes.at(i)))
+            ++i;
+    };
+    // From the opening quote to just past the closing one.
+    const auto skipString = [&] {
+        for (++i; i < n && bytes.at(i) != '"'; ++i)
+            if (bytes.at(i) == '\\')
+                ++i;
+        ++i;
+    };
+    QHash<QString, QByteArray> texts;
+    skipSpace();
+    if (i >= n || bytes.at(i) != '{')
+        return {};
+    ++i;
+    for (;;) {
+        skipSpace();
+        if (i >= n || bytes.at(i) != '"')
+            break;
+        const qsizetype keyStart = i;
+        skipString();
+        const QByteArray quotedKey = bytes.mid(keyStart, i - keyStart);
+        skipSpace();
+        if (i >= n || bytes.at(i) != ':')
+            return {};
+        ++i;
+        skipSpace();
+        const qsizetype valueStart = i;
+        int depth = 0;
+        while (i < n) {
+            const char c = bytes.at(i);
+            if (c == '"') {
+                skipString();
+                continue;
+            }
+            if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                if (depth == 0)
+                    break;
+                --depth;
+            } else if (c == ',' && depth == 0) {
+                break;
+            }
+            ++i;
+        }
+        qsizetype valueEnd = std::min(i, n);
+        while (valueEnd > valueStart && isJsonSpace(bytes.at(valueEnd - 1)))
+            --valueEnd;
+        const QString key = QJsonDocument::fromJson('[' + quotedKey + ']').array().at(0).toString();
+        texts.insert(key, "    " + quotedKey + ": " + bytes.mid(valueStart, valueEnd - valueStart));
+        if (i >= n || bytes.at(i) != ',')
+            break;
+        ++i;
+    }
+    return texts.size() == count ? texts : QHash<QString, QByteArray>();
 }
 
 // How a value goes into the file, by kind.
@@ -425,7 +498,7 @@ void UserDefaults::load()
         keepFileUntouched(QStringLiteral("cannot read %1").arg(m_filePath));
         return;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         keepFileUntouched(QStringLiteral("cannot read %1 (%2)").arg(m_filePath, file.errorString()));
         return;
@@ -464,6 +537,7 @@ void UserDefaults::load()
     for (auto it = root.begin(); it != root.end(); ++it)
         if (!it.value().isNull()) // a dropped number: this store writes no null at the top
             m_persistent.insert(it.key(), fromJson(it.value()));
+    m_readMembers = memberTexts(bytes, root.size());
     if (FileWriter::isMarkedReadOnly(m_filePath))
         tellFileIsReadOnly();
 }
@@ -497,7 +571,8 @@ QJsonObject UserDefaults::objectIn(const QByteArray &bytes)
 {
     int dropped = 0;
     QJsonParseError error{};
-    return parseLeniently(bytes, &error, &dropped).object();
+    QByteArray parsed = bytes;
+    return parseLeniently(parsed, &error, &dropped).object();
 }
 
 void UserDefaults::keepFileUntouched(const QString &why)
@@ -667,6 +742,9 @@ void UserDefaults::handOver()
         m_writer = std::make_shared<Writer>();
         m_writer->path = m_filePath;
         m_writer->owner = this;
+        for (auto it = m_readMembers.begin(); it != m_readMembers.end(); ++it)
+            m_writer->members.insert(it.key(), Writer::Member{0, std::move(it.value())});
+        m_readMembers.clear();
         m_writer->thread = std::thread([writer = m_writer] { writer->run(); });
     }
     {

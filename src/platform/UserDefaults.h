@@ -32,7 +32,8 @@
 // written there, one write at a time, a newer store replacing one that
 // waits, so that a large file costs the interface nothing; a key unchanged
 // since the last write keeps the bytes it had, so a write costs about what
-// the file's bytes cost. The quit waits for the last write however long it
+// the file's bytes cost; a key the run never changes is written back as it
+// was read. The quit waits for the last write however long it
 // takes (flushBeforeQuit), saying why when that is long; a new store made
 // for a file another store of this process has changed waits for it within
 // flushLimit (flush), so that both read the same.
@@ -145,6 +146,8 @@ private:
     QVariantMap m_persistent;
     // The generation of each key's last change; a key as read has none.
     QHash<QString, quint64> m_keyGenerations;
+    // Each key's text as read, for the writer's first write.
+    QHash<QString, QByteArray> m_readMembers;
     QString m_movedAside;
     QTimer m_writeTimer;
     QTimer m_retryTimer;

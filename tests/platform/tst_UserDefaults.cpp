@@ -179,22 +179,27 @@ private slots:
 
     // Each write puts in only what changed since the last one and keeps the
     // rest as it was: after every step the file holds the store, key for
-    // key, as the whole document would (a key read from the file, one
-    // changed, one removed and set again, all removed, a value of each kind).
+    // key (a key read from the file, one changed, one removed and set again,
+    // all removed, a value of each kind); a key the run never changed keeps
+    // the text it was read with, a changed one is written as the whole
+    // document would be.
     void everyWriteHoldsTheWholeStore()
     {
         const QString p = path();
-        writeFile(p, R"({"kept": [1, "two", {"three": 3}], "changed": 1, "removed": "x", "data": {"$data": "AQI="}})");
+        writeFile(p, "{\"kept\" :[1, \"two\",\n {\"three\": 3, \"a,b\": \"}\\\"]\"}] , \"changed\": 1,"
+                     "\"removed\": \"x\", \"data\": {\"$data\": \"AQI=\"}, \"gone\": NaN}");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("out-of-range number"));
         UserDefaults d(p);
         const auto holds = [&p](const QJsonObject &expected) {
             QFile f(p);
             if (!f.open(QIODevice::ReadOnly))
                 return false;
+            QJsonParseError error{};
             const QByteArray bytes = f.readAll();
-            return QJsonDocument::fromJson(bytes).object() == expected
-                   && bytes == QJsonDocument(expected).toJson(QJsonDocument::Indented);
+            return QJsonDocument::fromJson(bytes, &error).object() == expected && error.error == QJsonParseError::NoError;
         };
-        QJsonObject expected{{"kept", QJsonArray{1, "two", QJsonObject{{"three", 3}}}},
+        const auto text = [&p] { return tempelo_test::readFile(p); };
+        QJsonObject expected{{"kept", QJsonArray{1, "two", QJsonObject{{"three", 3}, {"a,b", "}\"]"}}}},
                              {"changed", 1},
                              {"removed", "x"},
                              {"data", QJsonObject{{"$data", "AQI="}}}};
@@ -202,6 +207,8 @@ private slots:
         expected.insert("changed", 2);
         QVERIFY(d.flush());
         QVERIFY(holds(expected));
+        QVERIFY2(text().contains("    \"kept\": [1, \"two\",\n {\"three\": 3, \"a,b\": \"}\\\"]\"}]"), text().constData());
+        QVERIFY(text().contains("    \"changed\": 2"));
         d.setInteger("changed", 3);
         d.removeObject("removed");
         d.setObject("bytes", QByteArray("\x01\x02"));
