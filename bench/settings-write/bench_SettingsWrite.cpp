@@ -4,6 +4,7 @@
 //   floor   the median of writing the file's bytes as they are over the
 //           file (FileWriter, with its flush to the disk): what any write
 //           of the file costs at least;
+//   read    the store's reading of the file, on the interface's thread;
 //   first   the first write of the run after one change, the store read from
 //           the file;
 //   later   the median of --runs more writes, each after a change of one
@@ -86,7 +87,9 @@ int main(int argc, char **argv)
     std::sort(floors.begin(), floors.end());
     const double floor = floors.at(floors.size() / 2);
 
+    timer.start();
     UserDefaults store(path);
+    const double read = settingsWriteSeconds(timer);
     int change = 0;
     const auto oneWrite = [&] {
         store.setInteger(QStringLiteral("ClockWindowLevelKey"), ++change);
@@ -105,6 +108,7 @@ int main(int argc, char **argv)
     const qint64 size = QFile(path).size();
 
     std::printf("file %.1f MB\n", double(size) / (1024.0 * 1024.0));
+    std::printf("read  %8.3f s\n", read);
     std::printf("floor %8.3f s (median of %d)\n", floor, runs + 1);
     std::printf("first %8.3f s\n", first);
     std::printf("later %8.3f s (median of %d)  %s\n", median, runs,

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -158,47 +159,67 @@ bool isJsonSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Each member of the object that bytes (a document read whole) holds, as
-// the writer puts a member in the file ("    \"key\": value"), the value's
-// text as it was read: a key the run does not change is written back as it
-// was, without converting it again. Empty when the members cannot be told
-// apart as the object counts them (a key given twice).
-QHash<QString, QByteArray> memberTexts(const QByteArray &bytes, qsizetype count)
+// Each member of the object that bytes (a document read whole) holds: the
+// head the writer puts before a value ("    \"key\": ") and where the value's
+// text lies in bytes, so that a key the run does not change is written back
+// as it was read, without converting it again. Empty when the members
+// cannot be told apart as the object counts them (a key given twice).
+struct ReadMember
 {
+    QByteArray head;
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
+QHash<QString, ReadMember> readMembers(const QByteArray &bytes, qsizetype count)
+{
+    const char *const data = bytes.constData();
     const qsizetype n = bytes.size();
     qsizetype i = 0;
     const auto skipSpace = [&] {
-        while (i < n && isJsonSpace(bytes.at(i)))
+        while (i < n && isJsonSpace(data[i]))
             ++i;
     };
-    // From the opening quote to just past the closing one.
+    // From the opening quote to just past the closing one: a quote after an
+    // odd number of backslashes is part of the text.
     const auto skipString = [&] {
-        for (++i; i < n && bytes.at(i) != '"'; ++i)
-            if (bytes.at(i) == '\\')
-                ++i;
-        ++i;
+        const qsizetype opening = i;
+        for (++i; i < n;) {
+            const auto *quote = static_cast<const char *>(std::memchr(data + i, '"', size_t(n - i)));
+            if (!quote) {
+                i = n;
+                return;
+            }
+            qsizetype at = quote - data;
+            qsizetype slashes = 0;
+            while (at - slashes - 1 > opening && data[at - slashes - 1] == '\\')
+                ++slashes;
+            i = at + 1;
+            if (slashes % 2 == 0)
+                return;
+        }
     };
-    QHash<QString, QByteArray> texts;
+    QHash<QString, ReadMember> members;
     skipSpace();
-    if (i >= n || bytes.at(i) != '{')
+    if (i >= n || data[i] != '{')
         return {};
     ++i;
     for (;;) {
         skipSpace();
-        if (i >= n || bytes.at(i) != '"')
+        if (i >= n || data[i] != '"')
             break;
         const qsizetype keyStart = i;
         skipString();
         const QByteArray quotedKey = bytes.mid(keyStart, i - keyStart);
         skipSpace();
-        if (i >= n || bytes.at(i) != ':')
+        if (i >= n || data[i] != ':')
             return {};
         ++i;
         skipSpace();
         const qsizetype valueStart = i;
         int depth = 0;
         while (i < n) {
-            const char c = bytes.at(i);
+            const char c = data[i];
             if (c == '"') {
                 skipString();
                 continue;
@@ -215,15 +236,15 @@ QHash<QString, QByteArray> memberTexts(const QByteArray &bytes, qsizetype count)
             ++i;
         }
         qsizetype valueEnd = std::min(i, n);
-        while (valueEnd > valueStart && isJsonSpace(bytes.at(valueEnd - 1)))
+        while (valueEnd > valueStart && isJsonSpace(data[valueEnd - 1]))
             --valueEnd;
         const QString key = QJsonDocument::fromJson('[' + quotedKey + ']').array().at(0).toString();
-        texts.insert(key, "    " + quotedKey + ": " + bytes.mid(valueStart, valueEnd - valueStart));
-        if (i >= n || bytes.at(i) != ',')
+        members.insert(key, ReadMember{"    " + quotedKey + ": ", valueStart, valueEnd - valueStart});
+        if (i >= n || data[i] != ',')
             break;
         ++i;
     }
-    return texts.size() == count ? texts : QHash<QString, QByteArray>();
+    return members.size() == count ? members : QHash<QString, ReadMember>();
 }
 
 // How a value goes into the file, by kind.
@@ -355,9 +376,13 @@ struct UserDefaults::Writer
     struct Member
     {
         quint64 generation = 0;
+        // "    \"key\": " when the value's text is the file's as read.
+        QByteArray head;
         QByteArray bytes;
     };
     QHash<QString, Member> members;
+    // The file as the store read it, which read members' texts lie in.
+    QByteArray readText;
 
     // Writes the file for values. A key unchanged since the last write is
     // not serialised again, and the bytes go to the file as they are kept,
@@ -367,14 +392,15 @@ struct UserDefaults::Writer
     {
         QHash<QString, Member> kept;
         kept.reserve(values.size());
-        QByteArrayList parts;
+        // Each member's bytes, in one or two pieces.
+        QList<std::pair<QByteArray, QByteArray>> parts;
         parts.reserve(values.size());
         for (auto it = values.begin(); it != values.end(); ++it) {
             const quint64 generation = keyGenerations.value(it.key(), 0);
             auto known = members.find(it.key());
             if (known == members.end() || known->generation != generation)
-                known = members.insert(it.key(), Member{generation, serialisedMember(it.key(), it.value())});
-            parts.append(known->bytes);
+                known = members.insert(it.key(), Member{generation, {}, serialisedMember(it.key(), it.value())});
+            parts.append({known->head, known->bytes});
             kept.insert(it.key(), std::move(*known));
         }
         members = std::move(kept);
@@ -385,7 +411,8 @@ struct UserDefaults::Writer
         for (qsizetype i = 0; i < parts.size(); ++i) {
             if (i > 0)
                 file.write(QByteArrayLiteral(",\n"));
-            file.write(parts.at(i));
+            file.write(parts.at(i).first);
+            file.write(parts.at(i).second);
         }
         file.write(parts.isEmpty() ? QByteArrayLiteral("}\n") : QByteArrayLiteral("\n}\n"));
         return file.commit().failure;
@@ -537,7 +564,12 @@ void UserDefaults::load()
     for (auto it = root.begin(); it != root.end(); ++it)
         if (!it.value().isNull()) // a dropped number: this store writes no null at the top
             m_persistent.insert(it.key(), fromJson(it.value()));
-    m_readMembers = memberTexts(bytes, root.size());
+    const QHash<QString, ReadMember> members = readMembers(bytes, root.size());
+    m_readMembers.clear();
+    for (auto it = members.begin(); it != members.end(); ++it)
+        m_readMembers.insert(it.key(), {it->head, it->start, it->length});
+    if (!m_readMembers.isEmpty())
+        m_readText = bytes;
     if (FileWriter::isMarkedReadOnly(m_filePath))
         tellFileIsReadOnly();
 }
@@ -742,9 +774,16 @@ void UserDefaults::handOver()
         m_writer = std::make_shared<Writer>();
         m_writer->path = m_filePath;
         m_writer->owner = this;
+        // The read texts are pieces of the file's bytes, which the writer
+        // keeps while it has them.
+        m_writer->readText = std::move(m_readText);
         for (auto it = m_readMembers.begin(); it != m_readMembers.end(); ++it)
-            m_writer->members.insert(it.key(), Writer::Member{0, std::move(it.value())});
+            m_writer->members.insert(
+                it.key(), Writer::Member{0, it->head,
+                                         QByteArray::fromRawData(m_writer->readText.constData() + it->start,
+                                                                 it->length)});
         m_readMembers.clear();
+        m_readText.clear();
         m_writer->thread = std::thread([writer = m_writer] { writer->run(); });
     }
     {

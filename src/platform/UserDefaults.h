@@ -146,8 +146,16 @@ private:
     QVariantMap m_persistent;
     // The generation of each key's last change; a key as read has none.
     QHash<QString, quint64> m_keyGenerations;
-    // Each key's text as read, for the writer's first write.
-    QHash<QString, QByteArray> m_readMembers;
+    // The file as read and where each key's text lies in it, for the
+    // writer's first write.
+    struct ReadText
+    {
+        QByteArray head;
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+    QByteArray m_readText;
+    QHash<QString, ReadText> m_readMembers;
     QString m_movedAside;
     QTimer m_writeTimer;
     QTimer m_retryTimer;
