@@ -154,7 +154,7 @@ QJsonDocument parseLeniently(QByteArray &bytes, QJsonParseError *error, int *dro
     }
 }
 
-bool isJsonSpace(char c)
+bool settingsJsonSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -164,20 +164,20 @@ bool isJsonSpace(char c)
 // text lies in bytes, so that a key the run does not change is written back
 // as it was read, without converting it again. Empty when the members
 // cannot be told apart as the object counts them (a key given twice).
-struct ReadMember
+struct SettingsReadMember
 {
     QByteArray head;
     qsizetype start = 0;
     qsizetype length = 0;
 };
 
-QHash<QString, ReadMember> readMembers(const QByteArray &bytes, qsizetype count)
+QHash<QString, SettingsReadMember> settingsReadMembers(const QByteArray &bytes, qsizetype count)
 {
     const char *const data = bytes.constData();
     const qsizetype n = bytes.size();
     qsizetype i = 0;
     const auto skipSpace = [&] {
-        while (i < n && isJsonSpace(data[i]))
+        while (i < n && settingsJsonSpace(data[i]))
             ++i;
     };
     // From the opening quote to just past the closing one: a quote after an
@@ -199,7 +199,7 @@ QHash<QString, ReadMember> readMembers(const QByteArray &bytes, qsizetype count)
                 return;
         }
     };
-    QHash<QString, ReadMember> members;
+    QHash<QString, SettingsReadMember> members;
     skipSpace();
     if (i >= n || data[i] != '{')
         return {};
@@ -236,15 +236,15 @@ QHash<QString, ReadMember> readMembers(const QByteArray &bytes, qsizetype count)
             ++i;
         }
         qsizetype valueEnd = std::min(i, n);
-        while (valueEnd > valueStart && isJsonSpace(data[valueEnd - 1]))
+        while (valueEnd > valueStart && settingsJsonSpace(data[valueEnd - 1]))
             --valueEnd;
         const QString key = QJsonDocument::fromJson('[' + quotedKey + ']').array().at(0).toString();
-        members.insert(key, ReadMember{"    " + quotedKey + ": ", valueStart, valueEnd - valueStart});
+        members.insert(key, SettingsReadMember{"    " + quotedKey + ": ", valueStart, valueEnd - valueStart});
         if (i >= n || data[i] != ',')
             break;
         ++i;
     }
-    return members.size() == count ? members : QHash<QString, ReadMember>();
+    return members.size() == count ? members : QHash<QString, SettingsReadMember>();
 }
 
 // How a value goes into the file, by kind.
@@ -323,7 +323,7 @@ bool storedAlike(const QVariant &a, const QVariant &b)
 
 // One key of the file as it stands in the file: "    \"key\": value", indented
 // as a member of the whole document.
-QByteArray serialisedMember(const QString &key, const QVariant &value)
+QByteArray settingsMember(const QString &key, const QVariant &value)
 {
     const QByteArray document = QJsonDocument(QJsonObject{{key, toJson(value)}}).toJson(QJsonDocument::Indented);
     // Between the document's "{\n" and "\n}\n".
@@ -399,7 +399,7 @@ struct UserDefaults::Writer
             const quint64 generation = keyGenerations.value(it.key(), 0);
             auto known = members.find(it.key());
             if (known == members.end() || known->generation != generation)
-                known = members.insert(it.key(), Member{generation, {}, serialisedMember(it.key(), it.value())});
+                known = members.insert(it.key(), Member{generation, {}, settingsMember(it.key(), it.value())});
             parts.append({known->head, known->bytes});
             kept.insert(it.key(), std::move(*known));
         }
@@ -564,7 +564,7 @@ void UserDefaults::load()
     for (auto it = root.begin(); it != root.end(); ++it)
         if (!it.value().isNull()) // a dropped number: this store writes no null at the top
             m_persistent.insert(it.key(), fromJson(it.value()));
-    const QHash<QString, ReadMember> members = readMembers(bytes, root.size());
+    const QHash<QString, SettingsReadMember> members = settingsReadMembers(bytes, root.size());
     m_readMembers.clear();
     for (auto it = members.begin(); it != members.end(); ++it)
         m_readMembers.insert(it.key(), {it->head, it->start, it->length});
