@@ -202,14 +202,22 @@ int Application::run(int argc, char **argv)
         delegate.applicationWillTerminate();
         saved = true;
     };
-    const int status = app.exec();
+    int status = app.exec();
     app.beforeWindowsClose = nullptr;
     // An exit that bypassed the quit event still keeps what it can.
     if (!saved)
         terminate(delegate);
     // The settings are written on a thread of their own: the last of them
-    // reach the file before the program ends, however long it waited.
-    UserDefaults::standard().flush();
+    // reach the file before the program ends, however long that takes. A
+    // file that refuses them (a full disk) was told to the user; the quit
+    // does not report success over them.
+    if (!UserDefaults::standard().flushBeforeQuit()) {
+        qWarning().noquote() << QStringLiteral("Tempelo PRO: the last changes to the settings could not be written "
+                                               "to %1; they are lost")
+                                    .arg(UserDefaults::standard().filePath());
+        if (status == 0)
+            status = 1;
+    }
     stopAlarmsForQuit();
     // What the ringing alarms left to deleteLater() goes now, while the
     // application is still whole.

@@ -8,8 +8,11 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -120,7 +124,7 @@ qsizetype nonFiniteTokenLength(const QByteArray &bytes, qsizetype at)
 // Qt refuses a whole document for one number it cannot take as a double
 // (1e309, 1e-400, NaN, -Infinity). Each such literal becomes null, so only
 // its own key is lost; `dropped` counts them.
-QJsonDocument parseLeniently(QByteArray bytes, QJsonParseError *error, int *dropped)
+QJsonDocument parseLeniently(QByteArray &bytes, QJsonParseError *error, int *dropped)
 {
     *dropped = 0;
     for (;;) {
@@ -148,6 +152,99 @@ QJsonDocument parseLeniently(QByteArray bytes, QJsonParseError *error, int *drop
         bytes.replace(start, end - start, "null");
         ++*dropped;
     }
+}
+
+bool settingsJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Each member of the object that bytes (a document read whole) holds: the
+// head the writer puts before a value ("    \"key\": ") and where the value's
+// text lies in bytes, so that a key the run does not change is written back
+// as it was read, without converting it again. Empty when the members
+// cannot be told apart as the object counts them (a key given twice).
+struct SettingsReadMember
+{
+    QByteArray head;
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
+QHash<QString, SettingsReadMember> settingsReadMembers(const QByteArray &bytes, qsizetype count)
+{
+    const char *const data = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    const auto skipSpace = [&] {
+        while (i < n && settingsJsonSpace(data[i]))
+            ++i;
+    };
+    // From the opening quote to just past the closing one: a quote after an
+    // odd number of backslashes is part of the text.
+    const auto skipString = [&] {
+        const qsizetype opening = i;
+        for (++i; i < n;) {
+            const auto *quote = static_cast<const char *>(std::memchr(data + i, '"', size_t(n - i)));
+            if (!quote) {
+                i = n;
+                return;
+            }
+            qsizetype at = quote - data;
+            qsizetype slashes = 0;
+            while (at - slashes - 1 > opening && data[at - slashes - 1] == '\\')
+                ++slashes;
+            i = at + 1;
+            if (slashes % 2 == 0)
+                return;
+        }
+    };
+    QHash<QString, SettingsReadMember> members;
+    skipSpace();
+    if (i >= n || data[i] != '{')
+        return {};
+    ++i;
+    for (;;) {
+        skipSpace();
+        if (i >= n || data[i] != '"')
+            break;
+        const qsizetype keyStart = i;
+        skipString();
+        const QByteArray quotedKey = bytes.mid(keyStart, i - keyStart);
+        skipSpace();
+        if (i >= n || data[i] != ':')
+            return {};
+        ++i;
+        skipSpace();
+        const qsizetype valueStart = i;
+        int depth = 0;
+        while (i < n) {
+            const char c = data[i];
+            if (c == '"') {
+                skipString();
+                continue;
+            }
+            if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                if (depth == 0)
+                    break;
+                --depth;
+            } else if (c == ',' && depth == 0) {
+                break;
+            }
+            ++i;
+        }
+        qsizetype valueEnd = std::min(i, n);
+        while (valueEnd > valueStart && settingsJsonSpace(data[valueEnd - 1]))
+            --valueEnd;
+        const QString key = QJsonDocument::fromJson('[' + quotedKey + ']').array().at(0).toString();
+        members.insert(key, SettingsReadMember{"    " + quotedKey + ": ", valueStart, valueEnd - valueStart});
+        if (i >= n || data[i] != ',')
+            break;
+        ++i;
+    }
+    return members.size() == count ? members : QHash<QString, SettingsReadMember>();
 }
 
 // How a value goes into the file, by kind.
@@ -224,12 +321,13 @@ bool storedAlike(const QVariant &a, const QVariant &b)
     return a == b;
 }
 
-QByteArray serialised(const QVariantMap &values)
+// One key of the file as it stands in the file: "    \"key\": value", indented
+// as a member of the whole document.
+QByteArray settingsMember(const QString &key, const QVariant &value)
 {
-    QJsonObject root;
-    for (auto it = values.begin(); it != values.end(); ++it)
-        root.insert(it.key(), toJson(it.value()));
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    const QByteArray document = QJsonDocument(QJsonObject{{key, toJson(value)}}).toJson(QJsonDocument::Indented);
+    // Between the document's "{\n" and "\n}\n".
+    return document.mid(2, document.size() - 5);
 }
 
 // The stores alive in this process, all made and used on the interface's
@@ -258,6 +356,8 @@ struct UserDefaults::Writer
     std::condition_variable done;
     // The newest store not yet taken up; an older one waiting is dropped.
     std::optional<QVariantMap> pending;
+    // The generation of the last change of each of its keys (none: as read).
+    QHash<QString, quint64> pendingKeyGenerations;
     // Each hand-over is a try of its own (a refused store is handed over
     // again unchanged); its generation says which changes it holds.
     quint64 pendingTry = 0;
@@ -271,6 +371,53 @@ struct UserDefaults::Writer
     UserDefaults *owner = nullptr;
     std::thread thread;
 
+    // Each key as the last write put it in the file, with the generation of
+    // the key's value then. Only the writer's thread touches it.
+    struct Member
+    {
+        quint64 generation = 0;
+        // "    \"key\": " when the value's text is the file's as read.
+        QByteArray head;
+        QByteArray bytes;
+    };
+    QHash<QString, Member> members;
+    // The file as the store read it, which read members' texts lie in.
+    QByteArray readText;
+
+    // Writes the file for values. A key unchanged since the last write is
+    // not serialised again, and the bytes go to the file as they are kept,
+    // never copied into one block: a change of one small key in a large file
+    // costs about what writing the file's bytes costs.
+    FileWriter::Failure write(const QVariantMap &values, const QHash<QString, quint64> &keyGenerations)
+    {
+        QHash<QString, Member> kept;
+        kept.reserve(values.size());
+        // Each member's bytes, in one or two pieces.
+        QList<std::pair<QByteArray, QByteArray>> parts;
+        parts.reserve(values.size());
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            const quint64 generation = keyGenerations.value(it.key(), 0);
+            auto known = members.find(it.key());
+            if (known == members.end() || known->generation != generation)
+                known = members.insert(it.key(), Member{generation, {}, settingsMember(it.key(), it.value())});
+            parts.append({known->head, known->bytes});
+            kept.insert(it.key(), std::move(*known));
+        }
+        members = std::move(kept);
+        // As the whole document is written: "{\n", the members one a line,
+        // "\n}\n"; "{\n}\n" when there are none.
+        FileWriter file(path);
+        file.write(QByteArrayLiteral("{\n"));
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                file.write(QByteArrayLiteral(",\n"));
+            file.write(parts.at(i).first);
+            file.write(parts.at(i).second);
+        }
+        file.write(parts.isEmpty() ? QByteArrayLiteral("}\n") : QByteArrayLiteral("\n}\n"));
+        return file.commit().failure;
+    }
+
     void run()
     {
         std::unique_lock lock(mutex);
@@ -279,12 +426,13 @@ struct UserDefaults::Writer
             if (!pending)
                 return;
             const QVariantMap values = std::move(*pending);
+            const QHash<QString, quint64> keyGenerations = std::move(pendingKeyGenerations);
             const quint64 attempt = pendingTry;
             const quint64 generation = pendingGeneration;
             pending.reset();
             busy = true;
             lock.unlock();
-            const FileWriter::Failure failure = FileWriter::write(path, serialised(values)).failure;
+            const FileWriter::Failure failure = write(values, keyGenerations);
             lock.lock();
             busy = false;
             finishedTry = attempt;
@@ -377,7 +525,7 @@ void UserDefaults::load()
         keepFileUntouched(QStringLiteral("cannot read %1").arg(m_filePath));
         return;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         keepFileUntouched(QStringLiteral("cannot read %1 (%2)").arg(m_filePath, file.errorString()));
         return;
@@ -416,6 +564,12 @@ void UserDefaults::load()
     for (auto it = root.begin(); it != root.end(); ++it)
         if (!it.value().isNull()) // a dropped number: this store writes no null at the top
             m_persistent.insert(it.key(), fromJson(it.value()));
+    const QHash<QString, SettingsReadMember> members = settingsReadMembers(bytes, root.size());
+    m_readMembers.clear();
+    for (auto it = members.begin(); it != members.end(); ++it)
+        m_readMembers.insert(it.key(), {it->head, it->start, it->length});
+    if (!m_readMembers.isEmpty())
+        m_readText = bytes;
     if (FileWriter::isMarkedReadOnly(m_filePath))
         tellFileIsReadOnly();
 }
@@ -449,7 +603,8 @@ QJsonObject UserDefaults::objectIn(const QByteArray &bytes)
 {
     int dropped = 0;
     QJsonParseError error{};
-    return parseLeniently(bytes, &error, &dropped).object();
+    QByteArray parsed = bytes;
+    return parseLeniently(parsed, &error, &dropped).object();
 }
 
 void UserDefaults::keepFileUntouched(const QString &why)
@@ -558,14 +713,18 @@ void UserDefaults::setObject(const QString &key, const QVariant &value)
     const auto stored = m_persistent.constFind(key);
     const bool alike = stored != m_persistent.constEnd() && storedAlike(*stored, value);
     m_persistent.insert(key, value);
-    if (!alike)
+    if (!alike) {
         changed();
+        m_keyGenerations.insert(key, m_generation);
+    }
 }
 
 void UserDefaults::removeObject(const QString &key)
 {
-    if (m_persistent.remove(key))
+    if (m_persistent.remove(key)) {
+        m_keyGenerations.remove(key);
         changed();
+    }
 }
 
 void UserDefaults::removePersistentDomain()
@@ -573,6 +732,7 @@ void UserDefaults::removePersistentDomain()
     if (m_persistent.isEmpty())
         return;
     m_persistent.clear();
+    m_keyGenerations.clear();
     changed();
 }
 
@@ -614,6 +774,16 @@ void UserDefaults::handOver()
         m_writer = std::make_shared<Writer>();
         m_writer->path = m_filePath;
         m_writer->owner = this;
+        // The read texts are pieces of the file's bytes, which the writer
+        // keeps while it has them.
+        m_writer->readText = std::move(m_readText);
+        for (auto it = m_readMembers.begin(); it != m_readMembers.end(); ++it)
+            m_writer->members.insert(
+                it.key(), Writer::Member{0, it->head,
+                                         QByteArray::fromRawData(m_writer->readText.constData() + it->start,
+                                                                 it->length)});
+        m_readMembers.clear();
+        m_readText.clear();
         m_writer->thread = std::thread([writer = m_writer] { writer->run(); });
     }
     {
@@ -621,6 +791,7 @@ void UserDefaults::handOver()
         // the next change here, which copies the store before it changes it.
         const std::lock_guard lock(m_writer->mutex);
         m_writer->pending = m_persistent;
+        m_writer->pendingKeyGenerations = m_keyGenerations;
         m_writer->pendingTry = ++m_handedTry;
         m_writer->pendingGeneration = m_generation;
     }
@@ -653,6 +824,77 @@ bool UserDefaults::flush(int timeoutMs)
     }
     writeFinished(attempt, generation, failure);
     return m_writtenGeneration == m_generation;
+}
+
+bool UserDefaults::flushBeforeQuit()
+{
+    using namespace std::chrono_literals;
+    m_writeTimer.stop();
+    const QString toldKey = QStringLiteral("UserDefaults quit waits ") + m_filePath;
+    QElapsedTimer waited;
+    waited.start();
+    bool logged = false;
+    bool told = false;
+    // Changes made while the quit waited (an event it let through) are
+    // written too.
+    while (!m_readOnly && m_writtenGeneration < m_generation) {
+        handOver();
+        const quint64 awaited = m_handedTry;
+        quint64 attempt = 0;
+        quint64 generation = 0;
+        FileWriter::Failure failure = FileWriter::Failure::None;
+        {
+            std::unique_lock lock(m_writer->mutex);
+            while (!m_writer->done.wait_for(lock, 100ms, [&] { return m_writer->finishedTry >= awaited; })) {
+                if (!logged && waited.elapsed() >= quitWaitLogged) {
+                    logged = true;
+                    qWarning().noquote() << QStringLiteral("UserDefaults: the quit waits for %1 (%2 MB) to be written")
+                                                .arg(m_filePath)
+                                                .arg(QFileInfo(m_filePath).size() / (1024.0 * 1024.0), 0, 'f', 1);
+                }
+                if (!QCoreApplication::instance() || waited.elapsed() < quitWaitTold)
+                    continue;
+                lock.unlock();
+                if (!told) {
+                    told = true;
+                    UserNotifications::deliverOnce(
+                        toldKey, QCoreApplication::translate("UserDefaults", "Saving your settings"),
+                        QCoreApplication::translate("UserDefaults",
+                                                    "Tempelo PRO is writing your settings to %1 and quits as soon "
+                                                    "as they are kept.")
+                            .arg(QDir::toNativeSeparators(m_filePath)));
+                }
+                // The notice needs the events a window without a
+                // notification service shows it by.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                lock.lock();
+            }
+            attempt = m_writer->finishedTry;
+            generation = m_writer->finishedGeneration;
+            failure = m_writer->finishedFailure;
+        }
+        writeFinished(attempt, generation, failure);
+        if (failure != FileWriter::Failure::None)
+            break;
+    }
+    if (logged)
+        qWarning().noquote() << QStringLiteral("UserDefaults: %1 %2 after %3 ms")
+                                    .arg(m_filePath,
+                                         m_writtenGeneration == m_generation ? QStringLiteral("was written")
+                                                                             : QStringLiteral("was refused"))
+                                    .arg(waited.elapsed());
+    if (told)
+        UserNotifications::withdraw(toldKey);
+    if (m_readOnly || m_writtenGeneration == m_generation)
+        return true;
+    // The notice that the changes are lost must leave before the program
+    // does: the service is given the time it has to answer.
+    QElapsedTimer answered;
+    answered.start();
+    while (QCoreApplication::instance() && UserNotifications::isOnItsWay(unwritableNoticeKey())
+           && answered.elapsed() < UserNotifications::serviceTimeoutMs + 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+    return false;
 }
 
 void UserDefaults::writeFinished(quint64 attempt, quint64 generation, FileWriter::Failure failure)

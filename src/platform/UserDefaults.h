@@ -2,6 +2,7 @@
 
 #include "platform/FileWriter.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -29,9 +30,13 @@
 // The file is written on a thread of its own, never on the interface's:
 // changes are gathered for a moment and the whole store is serialised and
 // written there, one write at a time, a newer store replacing one that
-// waits, so that a large file costs the interface nothing. The quit waits for
-// the last write (flush), within flushLimit, and so does a new store made
-// for a file another store of this process has changed: both read the same.
+// waits, so that a large file costs the interface nothing; a key unchanged
+// since the last write keeps the bytes it had, so a write costs about what
+// the file's bytes cost; a key the run never changes is written back as it
+// was read. The quit waits for the last write however long it
+// takes (flushBeforeQuit), saying why when that is long; a new store made
+// for a file another store of this process has changed waits for it within
+// flushLimit (flush), so that both read the same.
 class UserDefaults : public QObject
 {
     Q_OBJECT
@@ -44,6 +49,10 @@ public:
     static constexpr int writeDelay = 250;
     // The longest a flush waits for the file.
     static constexpr int flushLimit = 15000;
+    // A quit that waits longer than this for the file logs why, and one
+    // that waits longer than quitWaitTold tells the user.
+    static constexpr int quitWaitLogged = 1000;
+    static constexpr int quitWaitTold = 4000;
 
     explicit UserDefaults(const QString &filePath, QObject *parent = nullptr);
     ~UserDefaults() override;
@@ -85,6 +94,12 @@ public:
     // file, at most timeoutMs: for the quit, and for whoever reads the file
     // next. True when the file holds them.
     bool flush(int timeoutMs = flushLimit);
+    // The quit's step: writes the changes made so far and waits until the
+    // file holds them, however long that takes, since they are the user's.
+    // False when the file refused them, which the user is told as any
+    // refused write is; a run that never writes its file was told so at its
+    // start and gives true.
+    bool flushBeforeQuit();
     void removePersistentDomain();
     QVariantMap persistentDomain() const { return m_persistent; }
 
@@ -129,6 +144,18 @@ private:
     QString m_filePath;
     QVariantMap m_registered;
     QVariantMap m_persistent;
+    // The generation of each key's last change; a key as read has none.
+    QHash<QString, quint64> m_keyGenerations;
+    // The file as read and where each key's text lies in it, for the
+    // writer's first write.
+    struct ReadText
+    {
+        QByteArray head;
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+    QByteArray m_readText;
+    QHash<QString, ReadText> m_readMembers;
     QString m_movedAside;
     QTimer m_writeTimer;
     QTimer m_retryTimer;

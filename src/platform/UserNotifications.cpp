@@ -274,6 +274,12 @@ bool UserNotifications::isTold(const QString &key)
     return toldNotices().contains(key);
 }
 
+bool UserNotifications::isOnItsWay(const QString &key)
+{
+    const auto it = toldNotices().constFind(key);
+    return it != toldNotices().cend() && it->route == Route::Bus && it->busId == 0;
+}
+
 void UserNotifications::setSender(Sender sender, Withdrawer withdrawer)
 {
     installedSender() = std::move(sender);

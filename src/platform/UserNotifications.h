@@ -45,6 +45,9 @@ public:
     static void withdraw(const QString &key);
     // True while the notice of key is told and not withdrawn.
     static bool isTold(const QString &key);
+    // True while the notice of key is with the notification service, which
+    // has not answered yet: a program about to end waits for that.
+    static bool isOnItsWay(const QString &key);
     // Replaces the sender (empty restores the session-bus service).
     static void setSender(Sender sender, Withdrawer withdrawer = {});
     // Used when the service is not on the bus.

@@ -85,11 +85,11 @@ std::optional<QList<Entry>> checkedEntries(zip_t *archive, const HelpArchive::Li
 // Writes one entry, counting what it unpacks against what is left of the
 // limit (a declared size may lie); false past the limit or when cancelled.
 bool extract(zip_t *archive, const Entry &entry, const QString &target, qint64 *left,
-             const std::atomic_bool *cancel)
+             const std::atomic_bool *cancel, QString *reason)
 {
     if (entry.name.endsWith(QLatin1Char('/')))
-        return QDir().mkpath(target);
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        return FileWriter::makeFolders(target, reason);
+    if (!FileWriter::makeFolders(QFileInfo(target).absolutePath(), reason))
         return false;
     ZipEntry in(zip_fopen_index(archive, entry.index, 0), &zip_fclose);
     if (!in)
@@ -99,10 +99,18 @@ bool extract(zip_t *archive, const Entry &entry, const QString &target, qint64 *
     zip_int64_t n = 0;
     while ((n = zip_fread(in.get(), buffer, sizeof buffer)) > 0) {
         *left -= n;
-        if (*left < 0 || (cancel && *cancel) || !out.write(buffer, n))
+        if (*left < 0 || (cancel && *cancel))
             return false;
+        // The writer's refusal (a full disk) is the commit's to tell.
+        if (!out.write(buffer, n))
+            break;
     }
-    return n == 0 && out.commit();
+    if (n < 0)
+        return false;
+    const FileWriter::Outcome written = out.commit();
+    if (!written)
+        *reason = written.reason;
+    return written.written();
 }
 
 // Two installs (the shipped pages at launch, a download) take turns; the
@@ -140,14 +148,23 @@ QString HelpArchive::helpFolder(const QString &dataFolder)
     return QDir(dataFolder).filePath(QStringLiteral("help"));
 }
 
-bool HelpArchive::install(const QString &archivePath, const QString &dataFolder, const std::atomic_bool *cancel)
+bool HelpArchive::install(const QString &archivePath, const QString &dataFolder, const std::atomic_bool *cancel,
+                          QString *reason)
 {
-    return install(archivePath, dataFolder, Limits(), cancel);
+    return install(archivePath, dataFolder, Limits(), cancel, reason);
+}
+
+bool HelpArchive::hasPages(const QString &dataFolder)
+{
+    return QFileInfo::exists(QDir(helpFolder(dataFolder)).filePath(QStringLiteral("HoroluxHelp/index.html")));
 }
 
 bool HelpArchive::install(const QString &archivePath, const QString &dataFolder, const Limits &limits,
-                          const std::atomic_bool *cancel)
+                          const std::atomic_bool *cancel, QString *reason)
 {
+    QString ignored;
+    if (!reason)
+        reason = &ignored;
     const std::lock_guard turn(helpInstallTurn());
     // Opened as every file the user hands the program is: a pipe or a device
     // is refused without waiting, and so is an archive past the cap.
@@ -161,20 +178,22 @@ bool HelpArchive::install(const QString &archivePath, const QString &dataFolder,
         return false;
     }
     const std::optional<QList<Entry>> entries = checkedEntries(archive.get(), limits);
-    if (!entries || !FileWriter::makeFolders(dataFolder))
+    if (!entries || !FileWriter::makeFolders(dataFolder, reason))
         return false;
 
     // Staged beside the pages, on the same file system, so the swap is a
     // rename; a partial unpack goes with the staging folder.
     QTemporaryDir staging(QDir(dataFolder).filePath(QStringLiteral(".help-staging-XXXXXX")));
-    if (!staging.isValid())
+    if (!staging.isValid()) {
+        *reason = staging.errorString();
         return false;
+    }
     bool hasPages = false;
     qint64 left = limits.maxUnpackedBytes;
     for (const Entry &entry : *entries) {
         if (!entry.name.startsWith(helpPrefix))
             continue;
-        if (!extract(archive.get(), entry, staging.filePath(entry.name), &left, cancel))
+        if (!extract(archive.get(), entry, staging.filePath(entry.name), &left, cancel, reason))
             return false;
         hasPages |= !entry.name.endsWith(QLatin1Char('/'));
     }
@@ -197,7 +216,7 @@ bool HelpArchive::install(const QString &archivePath, const QString &dataFolder,
 }
 
 bool HelpArchive::installShipped(const QString &archivePath, const QString &dataFolder,
-                                 const std::atomic_bool *cancel)
+                                 const std::atomic_bool *cancel, QString *reason)
 {
     const std::lock_guard turn(helpInstallTurn());
     const QByteArray digest = fileDigest(archivePath);
@@ -205,11 +224,11 @@ bool HelpArchive::installShipped(const QString &archivePath, const QString &data
         return false;
     const QString stampPath = shippedStampPath(dataFolder);
     QFile stamp(stampPath);
-    const bool pagesPresent = QFileInfo::exists(QDir(helpFolder(dataFolder)).filePath(QStringLiteral("HoroluxHelp/index.html")));
+    const bool pagesPresent = hasPages(dataFolder);
     if (pagesPresent && stamp.open(QIODevice::ReadOnly) && stamp.readAll().trimmed() == digest)
         return false;
     stamp.close();
-    if (!install(archivePath, dataFolder, cancel))
+    if (!install(archivePath, dataFolder, cancel, reason))
         return false;
     // Without its stamp the pages are only unpacked once more next time.
     FileWriter::write(stampPath, digest + '\n');

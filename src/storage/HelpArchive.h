@@ -29,17 +29,23 @@ public:
     static QString helpFolder(const QString &dataFolder);
 
     // Replaces `dataFolder`/help with the archive's "help/" tree; false, with
-    // nothing changed, when the archive is refused or cannot be staged.
+    // nothing changed, when the archive is refused or cannot be staged, and
+    // then *reason, when given, says why in the user's words where the
+    // folder refused the pages ("the disk is full").
     // Stops, changing nothing, once *cancel is set.
     static bool install(const QString &archivePath, const QString &dataFolder,
-                        const std::atomic_bool *cancel = nullptr);
+                        const std::atomic_bool *cancel = nullptr, QString *reason = nullptr);
     static bool install(const QString &archivePath, const QString &dataFolder, const Limits &limits,
-                        const std::atomic_bool *cancel = nullptr);
+                        const std::atomic_bool *cancel = nullptr, QString *reason = nullptr);
 
-    // The launch's step: installs the shipped archive when the pages are
-    // missing or the shipped archive differs from the one installed from it
-    // last, so a newer program brings its pages while an unchanged archive
-    // leaves pages downloaded since then alone. True when it installed.
+    // The launch's step, and the guide's when it opens without its pages:
+    // installs the shipped archive when the pages are missing or the shipped
+    // archive differs from the one installed from it last, so a newer
+    // program brings its pages while an unchanged archive leaves pages
+    // downloaded since then alone. True when it installed; *reason as above.
     static bool installShipped(const QString &archivePath, const QString &dataFolder,
-                               const std::atomic_bool *cancel = nullptr);
+                               const std::atomic_bool *cancel = nullptr, QString *reason = nullptr);
+
+    // True when `dataFolder` holds the guide's index page.
+    static bool hasPages(const QString &dataFolder);
 };

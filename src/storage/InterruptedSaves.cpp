@@ -67,6 +67,8 @@ int InterruptedSaves::removeLeftovers()
     int removed = removeTemporaryFiles(QFileInfo(UserDefaults::standardFilePath()).absolutePath());
     const QString data = DataFolder::path();
     removed += removeTemporaryFiles(data);
+    // A sound import copies into the sounds folder the same way.
+    removed += removeTemporaryFiles(QDir(data).filePath(QStringLiteral("Ringtones")));
     QSqlDatabase db = ObjectDatabase::shared();
     removed += removeUnreferencedPreviews(db, data, ObjectDatabase::themeImagesFolder());
     return removed;
@@ -103,7 +105,7 @@ int InterruptedSaves::removeUnreferencedPreviews(QSqlDatabase &db, const QString
     const QDir folder(dataFolder);
     const QStringList names = folder.entryList({QStringLiteral("description_*.png")}, QDir::Files);
     for (const QString &name : names) {
-        if (!isPreviewFileName(name) || referenced->contains(name)
+        if (!isProgramPreviewName(name) || referenced->contains(name)
             || QFileInfo::exists(QDir(shippedFolder).filePath(name)))
             continue;
         // A folder or a link of that name is not a picture the program wrote.

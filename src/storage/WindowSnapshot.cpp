@@ -62,6 +62,14 @@ bool isPreviewFileName(const QString &storedName)
     return re.match(storedName).hasMatch();
 }
 
+bool isProgramPreviewName(const QString &fileName)
+{
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(
+        QStringLiteral("description_(?:[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}"
+                       "|unsavedThemeDescription)\\.png")));
+    return re.match(fileName).hasMatch();
+}
+
 std::optional<QString> previewFilePath(const QString &storedName)
 {
     if (!isPreviewFileName(storedName))

@@ -29,6 +29,11 @@ QString imageDescriptionFor(const std::optional<QString> &path);
 // True only for a bare "description_*.png" name made of letters, digits, '-'
 // and '_': anything read back from storage must pass before it becomes a path.
 bool isPreviewFileName(const QString &storedName);
+// True only for the names the program gives the previews it writes: a new
+// theme's picture ("description_" + an upper-case UUID + ".png") and the
+// carousel's picture of the unsaved theme. A user's picture beside them
+// ("description_mine.png") is not one, whatever it looks like otherwise.
+bool isProgramPreviewName(const QString &fileName);
 // The preview's path in the data folder, or none when storedName fails
 // isPreviewFileName ("nil", paths, "..").
 std::optional<QString> previewFilePath(const QString &storedName);

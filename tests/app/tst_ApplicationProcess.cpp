@@ -2,6 +2,7 @@
 #include "CutShortWrites.h"
 #include "DataFileLock.h"
 #include "FileFixtures.h"
+#include "HeldDisk.h"
 #include "NotificationServiceStub.h"
 #include "PrivateSessionBus.h"
 #include "ProgramProcess.h"
@@ -451,6 +452,96 @@ private slots:
         QCOMPARE(namesIn(parent), QList<QByteArray>{"caf\xe9"});
         QCOMPARE(namesIn(settings), QList<QByteArray>{"defaults.json"});
         QCOMPARE(contentsOf(settings + "/defaults.json"), mine);
+    }
+
+    // A large settings file (the user's keys and a large value) and a change
+    // made just before the quit, its write held by the disk (a busy machine,
+    // a slow disk) longer than any fixed wait: the quit waits for the write,
+    // says so in its log and to the user, and the change is in the file.
+    void quitWaitsForTheSettingsWrite()
+    {
+        UserDefaults::standard().flush();
+        const QString folder = QFileInfo(UserDefaults::standardFilePath()).absolutePath();
+        tempelo_test::HeldDisk disk(folder, tempelo_test::homeDir() + QStringLiteral("/settings-disk.img"), 96);
+        if (!disk.isMounted())
+            QSKIP("no disk of the test's own can be mounted here");
+        const QJsonArray large(QJsonArray::fromStringList(QStringList(20 * 1024, QString(1000, QLatin1Char('x')))));
+        QVERIFY(tempelo_test::seedDefaults({{"largeList", large}}));
+        QDir(DataFolder::path()).removeRecursively();
+        tempelo_test::PrivateSessionBus bus;
+        const QString address = bus.start();
+        QVERIFY(!address.isEmpty());
+        tempelo_test::NotificationServiceStub service(address);
+        QVERIFY(service.registered());
+        QVERIFY(disk.hold());
+
+        tempelo_test::ProgramRuns runs;
+        QProcess *program = nullptr;
+        {
+            const EnvironmentForOneStart environment({{"DBUS_SESSION_BUS_ADDRESS", address.toUtf8()}}, {});
+            program = &runs.start(QProcess::SeparateChannels);
+        }
+        QByteArray log;
+        connect(program, &QProcess::readyReadStandardError, this, [&] { log += program->readAllStandardError(); });
+        // Launched (the data file is made then), it has stored the anchored
+        // flag, a change whose write the disk holds.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ObjectDatabase::filePath()), tempelo_test::stretched(30000));
+        QCOMPARE(::kill(pid_t(program->processId()), SIGTERM), 0);
+        // The disk goes on once the user is told; a quit that gave up on the
+        // write is ended meanwhile.
+        const bool told = QTest::qWaitFor(
+            [&] { return service.summaries.contains(QStringLiteral("Saving your settings")); },
+            tempelo_test::stretched(60000));
+        disk.release();
+        QTRY_VERIFY_WITH_TIMEOUT(program->state() == QProcess::NotRunning, tempelo_test::stretched(60000));
+        log += program->readAllStandardError();
+        const QJsonObject stored = tempelo_test::storedDefaults();
+        QVERIFY2(stored.contains("ClockIsAchoredOnDesktop"), log.right(2000).constData());
+        QCOMPARE(stored.value("largeList").toArray().size(), large.size());
+        QCOMPARE(stored.value("LastAppVersion").toString(), QString("2.4"));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+        QVERIFY(told);
+        QVERIFY2(log.contains("the quit waits for"), log.right(2000).constData());
+    }
+
+    // The settings' disk is full through the run and its quit: the changes
+    // cannot be kept, the user is told so, and the quit reports the failure
+    // instead of success; the file stays as it was.
+    void quitOnAFullSettingsDiskReportsTheLoss()
+    {
+        UserDefaults::standard().flush();
+        const QString folder = QFileInfo(UserDefaults::standardFilePath()).absolutePath();
+        tempelo_test::SmallDisk disk(folder);
+        if (!disk.isMounted())
+            QSKIP("no disk of the test's own can be mounted here");
+        QVERIFY(tempelo_test::seedDefaults());
+        const QByteArray before = tempelo_test::readFile(UserDefaults::standardFilePath());
+        QDir(DataFolder::path()).removeRecursively();
+        tempelo_test::PrivateSessionBus bus;
+        const QString address = bus.start();
+        QVERIFY(!address.isEmpty());
+        tempelo_test::NotificationServiceStub service(address);
+        QVERIFY(service.registered());
+        QVERIFY(disk.fill());
+
+        tempelo_test::ProgramRuns runs;
+        QProcess *program = nullptr;
+        {
+            const EnvironmentForOneStart environment({{"DBUS_SESSION_BUS_ADDRESS", address.toUtf8()}}, {});
+            program = &runs.start(QProcess::SeparateChannels);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ObjectDatabase::filePath()), tempelo_test::stretched(30000));
+        QCOMPARE(::kill(pid_t(program->processId()), SIGTERM), 0);
+        // The test's notification service answers meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(program->state() == QProcess::NotRunning, tempelo_test::stretched(30000));
+        const QByteArray log = program->readAllStandardError();
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program->exitCode() != 0, log.right(2000).constData());
+        QVERIFY2(log.contains("could not be written"), log.right(2000).constData());
+        QVERIFY2(service.summaries.contains(QStringLiteral("Changes will not be kept")),
+                 qPrintable(service.summaries.join(u'\n')));
+        QCOMPARE(tempelo_test::readFile(UserDefaults::standardFilePath()), before);
     }
 
     // What is truly damaged is still set aside and the shipped file put in

@@ -6,6 +6,7 @@
 #include "platform/UserNotifications.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -174,6 +175,58 @@ private slots:
             QCOMPARE(d.stringForKey(kind), expected.toString());
         else
             QCOMPARE(d.arrayForKey(kind), expected.toList());
+    }
+
+    // Each write puts in only what changed since the last one and keeps the
+    // rest as it was: after every step the file holds the store, key for
+    // key (a key read from the file, one changed, one removed and set again,
+    // all removed, a value of each kind); a key the run never changed keeps
+    // the text it was read with, a changed one is written as the whole
+    // document would be.
+    void everyWriteHoldsTheWholeStore()
+    {
+        const QString p = path();
+        writeFile(p, "{\"kept\" :[1, \"two\",\n {\"three\": 3, \"a,b\": \"}\\\"]\"}] , \"changed\": 1,"
+                     "\"removed\": \"x\", \"data\": {\"$data\": \"AQI=\"}, \"gone\": NaN}");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("out-of-range number"));
+        UserDefaults d(p);
+        const auto holds = [&p](const QJsonObject &expected) {
+            QFile f(p);
+            if (!f.open(QIODevice::ReadOnly))
+                return false;
+            QJsonParseError error{};
+            const QByteArray bytes = f.readAll();
+            return QJsonDocument::fromJson(bytes, &error).object() == expected && error.error == QJsonParseError::NoError;
+        };
+        const auto text = [&p] { return tempelo_test::readFile(p); };
+        QJsonObject expected{{"kept", QJsonArray{1, "two", QJsonObject{{"three", 3}, {"a,b", "}\"]"}}}},
+                             {"changed", 1},
+                             {"removed", "x"},
+                             {"data", QJsonObject{{"$data", "AQI="}}}};
+        d.setInteger("changed", 2);
+        expected.insert("changed", 2);
+        QVERIFY(d.flush());
+        QVERIFY(holds(expected));
+        QVERIFY2(text().contains("    \"kept\": [1, \"two\",\n {\"three\": 3, \"a,b\": \"}\\\"]\"}]"), text().constData());
+        QVERIFY(text().contains("    \"changed\": 2"));
+        d.setInteger("changed", 3);
+        d.removeObject("removed");
+        d.setObject("bytes", QByteArray("\x01\x02"));
+        expected.insert("changed", 3);
+        expected.remove("removed");
+        expected.insert("bytes", QJsonObject{{"$data", "AQI="}});
+        QVERIFY(d.flush());
+        QVERIFY(holds(expected));
+        d.setString("removed", "back");
+        expected.insert("removed", "back");
+        QVERIFY(d.flush());
+        QVERIFY(holds(expected));
+        d.removePersistentDomain();
+        QVERIFY(d.flush());
+        QVERIFY(holds(QJsonObject()));
+        d.setObject("kept", QVariantMap{{"now", true}});
+        QVERIFY(d.flush());
+        QVERIFY(holds(QJsonObject{{"kept", QJsonObject{{"now", true}}}}));
     }
 
     void removeBringsDefaultBackAndRegistrationIsNotPersisted()

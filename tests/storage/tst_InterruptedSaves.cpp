@@ -47,7 +47,7 @@ private slots:
     // stay byte for byte; so does a link or a folder of the writer's name.
     void temporaryFilesOfCutShortSavesGo_data()
     {
-        QTest::addColumn<QString>("folder"); // "settings" or "data"
+        QTest::addColumn<QString>("folder"); // "settings", "data" or "sounds"
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");   // "file", "link" or "folder"
         QTest::addColumn<bool>("removed");
@@ -55,6 +55,9 @@ private slots:
         QTest::newRow("theme preview") << "data" << ".description_7F3A-B2.png.tempelo-q1W2e3" << "file" << true;
         QTest::newRow("interface colours") << "data" << ".InterfaceColorsThemes.plist.tempelo-q1W2e3" << "file"
                                            << true;
+        QTest::newRow("an imported sound") << "sounds" << ".Morning bells.m4a.tempelo-Ab3xYz" << "file" << true;
+        QTest::newRow("a user's sound") << "sounds" << "Morning bells.m4a" << "file" << false;
+        QTest::newRow("a user's hidden sound") << "sounds" << ".Morning bells.m4a" << "file" << false;
         QTest::newRow("the settings file itself") << "settings" << "defaults.json" << "file" << false;
         QTest::newRow("damaged settings set aside") << "settings" << "defaults.json.corrupt-20251209101500" << "file"
                                                     << false;
@@ -77,7 +80,12 @@ private slots:
         QFETCH(bool, removed);
         const QString data = freshDataFolder();
         const QString settings = QFileInfo(UserDefaults::standardFilePath()).absolutePath();
-        const QString path = QDir(folder == QLatin1String("data") ? data : settings).filePath(name);
+        const QString sounds = QDir(data).filePath(QStringLiteral("Ringtones"));
+        const QString path = QDir(folder == QLatin1String("data")     ? data
+                                  : folder == QLatin1String("sounds") ? sounds
+                                                                      : settings)
+                                 .filePath(name);
+        QDir().mkpath(sounds);
         const QString kept = QDir(settings).filePath(QStringLiteral("defaults.json"));
         touch(kept);
         const QString target = tempelo_test::homeDir() + QStringLiteral("/link-target");
@@ -99,22 +107,27 @@ private slots:
     }
 
     // What the writer leaves when a write of it is cut short is what the
-    // clean-up takes: the two agree on the mark.
+    // clean-up takes: the two agree on the mark. A sound import killed in
+    // its copy leaves the same in the sounds folder.
     void aRealLeftoverOfTheWriterGoes()
     {
         const QString data = freshDataFolder();
         const QString inSettings = tempelo_test::leftoverOfACutShortWrite(UserDefaults::standardFilePath());
         const QString inData = tempelo_test::leftoverOfACutShortWrite(data + QStringLiteral("/notes.jsonl"));
-        QVERIFY(!inSettings.isEmpty() && !inData.isEmpty());
-        QCOMPARE(InterruptedSaves::removeLeftovers(), 2);
+        const QString inSounds = tempelo_test::leftoverOfACutShortWrite(
+            data + QStringLiteral("/Ringtones/Morning bells.m4a"), QByteArray(5 * 1024 * 1024, 'x'));
+        QVERIFY(!inSettings.isEmpty() && !inData.isEmpty() && !inSounds.isEmpty());
+        QCOMPARE(InterruptedSaves::removeLeftovers(), 3);
         QVERIFY(!QFileInfo::exists(inSettings));
         QVERIFY(!QFileInfo::exists(inData));
+        QVERIFY(!QFileInfo::exists(inSounds));
     }
 
-    // A preview no theme row names was written for a save that never
-    // reached the database. It goes, but only when the database is the data
-    // folder's own file, open for writing, with no damaged copy set aside
-    // (that one may still name it); shipped previews always stay.
+    // A preview of the program's naming that no theme row names was written
+    // for a save that never reached the database. It goes, but only when the
+    // database is the data folder's own file, open for writing, with no
+    // damaged copy set aside (that one may still name it); shipped previews
+    // and pictures of the user's naming always stay.
     void previewsWithoutTheirRowGo_data()
     {
         QTest::addColumn<QString>("database");
@@ -148,17 +161,56 @@ private slots:
             if (database == QLatin1String("read-only"))
                 QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only = ON")));
 
-            for (const char *name : {"description_A1.png", "description_B2.png", "description_SHIPPED.png",
-                                     "description_unsavedThemeDescription.png", "clock_C3.png", "B2.png"})
-                touch(QDir(data).filePath(QLatin1String(name)));
-            touch(QDir(shipped).filePath(QStringLiteral("description_SHIPPED.png")));
+            const QString unsaved = QStringLiteral("description_3F2504E0-4F89-41D3-9A0C-0305E82C3301.png");
+            const QString shippedName = QStringLiteral("description_0A6F5C2E-1B3D-4E5F-8A9B-0C1D2E3F4A5B.png");
+            for (const QString &name : {QStringLiteral("description_A1.png"), QStringLiteral("description_B2.png"),
+                                        unsaved, shippedName,
+                                        QStringLiteral("description_unsavedThemeDescription.png"),
+                                        QStringLiteral("clock_C3.png"), QStringLiteral("B2.png")})
+                touch(QDir(data).filePath(name));
+            touch(QDir(shipped).filePath(shippedName));
 
             QCOMPARE(InterruptedSaves::removeUnreferencedPreviews(db, data, shipped), removed ? 2 : 0);
-            QCOMPARE(QFileInfo::exists(QDir(data).filePath(QStringLiteral("description_B2.png"))), !removed);
+            QCOMPARE(QFileInfo::exists(QDir(data).filePath(unsaved)), !removed);
             QCOMPARE(QFileInfo::exists(QDir(data).filePath(QStringLiteral("description_unsavedThemeDescription.png"))),
                      !removed);
-            for (const char *kept : {"description_A1.png", "description_SHIPPED.png", "clock_C3.png", "B2.png"})
+            QVERIFY(QFileInfo::exists(QDir(data).filePath(shippedName)));
+            for (const char *kept : {"description_A1.png", "description_B2.png", "clock_C3.png", "B2.png"})
                 QVERIFY2(QFileInfo::exists(QDir(data).filePath(QLatin1String(kept))), kept);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+
+    // Beside the previews lie pictures of the user's: only the names the
+    // program gives its previews are taken, never one of the user's naming,
+    // however close to them.
+    void onlyThePreviewNamesOfTheProgramGo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a saved theme's picture") << "description_3F2504E0-4F89-41D3-9A0C-0305E82C3301.png" << true;
+        QTest::newRow("the unsaved theme's picture") << "description_unsavedThemeDescription.png" << true;
+        QTest::newRow("a user's picture") << "description_mine.png" << false;
+        QTest::newRow("a short name") << "description_B2.png" << false;
+        QTest::newRow("a lower-case uuid") << "description_3f2504e0-4f89-41d3-9a0c-0305e82c3301.png" << false;
+        QTest::newRow("a uuid and more") << "description_3F2504E0-4F89-41D3-9A0C-0305E82C3301-copy.png" << false;
+        QTest::newRow("a uuid without its dashes") << "description_3F2504E04F8941D39A0C0305E82C3301.png" << false;
+    }
+    void onlyThePreviewNamesOfTheProgramGo()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        const QString data = freshDataFolder();
+        const QString connection = QStringLiteral("names-%1").arg(m_serial);
+        {
+            QSqlDatabase db = ObjectDatabase::openDatabase(connection, ObjectDatabase::filePath());
+            QVERIFY(db.isOpen());
+            const QString path = QDir(data).filePath(name);
+            tempelo_test::writeFile(path, "the picture");
+            QCOMPARE(InterruptedSaves::removeUnreferencedPreviews(db, data, tempelo_test::homeDir()),
+                     removed ? 1 : 0);
+            QCOMPARE(QFileInfo::exists(path), !removed);
             db.close();
         }
         QSqlDatabase::removeDatabase(connection);

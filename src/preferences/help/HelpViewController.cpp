@@ -3,6 +3,9 @@
 #include "core/Globals.h"
 #include "platform/WebBrowser.h"
 #include "preferences/help/VersionHelpUpdate.h"
+#include "storage/HelpArchive.h"
+#include "storage/HelpArchiveInstall.h"
+#include "storage/ObjectDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,14 +13,19 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <memory>
+
 HelpViewController::HelpViewController(QWidget *parent)
     : HelpViewController(applicationSupportPath(), parent)
 {
 }
 
-HelpViewController::HelpViewController(const QString &dataFolder, QWidget *parent)
+HelpViewController::HelpViewController(const QString &dataFolder, QWidget *parent, const QString &shippedArchive)
     : QWidget(parent)
     , m_myWebView(new QTextBrowser(this))
+    , m_dataFolder(dataFolder)
+    , m_shippedArchive(shippedArchive.isEmpty() ? ObjectDatabase::resourceFolder() + QStringLiteral("/help.zip")
+                                                : shippedArchive)
 {
     setObjectName(QStringLiteral("TPHelpViewController"));
     const QUrl index = indexPage(dataFolder);
@@ -30,7 +38,57 @@ HelpViewController::HelpViewController(const QString &dataFolder, QWidget *paren
     m_myWebView->setOpenLinks(false);
     m_myWebView->setSearchPaths({m_pagesFolder});
     connect(m_myWebView, &QTextBrowser::anchorClicked, this, &HelpViewController::follow);
-    m_myWebView->setSource(index);
+    showGuide();
+}
+
+void HelpViewController::showGuide()
+{
+    // A page of the guide shows already: the reader keeps their place.
+    if (m_myWebView->source().isLocalFile() && QFileInfo::exists(m_myWebView->source().toLocalFile()))
+        return;
+    if (HelpArchive::hasPages(m_dataFolder)) {
+        m_myWebView->setSource(indexPage(m_dataFolder));
+        return;
+    }
+    if (m_unpacking)
+        return;
+    if (!QFileInfo::exists(m_shippedArchive)) {
+        unpacked(tr("the program's copy of the guide is missing"));
+        return;
+    }
+    showMessage(tr("The user guide is being unpacked"), tr("Its pages show here in a moment."));
+    auto reason = std::make_shared<QString>();
+    m_unpacking = new HelpArchiveInstall(
+        [archive = m_shippedArchive, folder = m_dataFolder, reason](const std::atomic_bool &cancel) {
+            return HelpArchive::installShipped(archive, folder, &cancel, reason.get());
+        },
+        this);
+    connect(m_unpacking, &HelpArchiveInstall::finished, this, [this, reason] {
+        m_unpacking->deleteLater();
+        m_unpacking = nullptr;
+        unpacked(*reason);
+    });
+}
+
+void HelpViewController::unpacked(const QString &reason)
+{
+    if (HelpArchive::hasPages(m_dataFolder)) {
+        m_myWebView->setSource(indexPage(m_dataFolder));
+        return;
+    }
+    const QString folder = QDir::toNativeSeparators(HelpArchive::helpFolder(m_dataFolder));
+    showMessage(tr("The user guide cannot be shown"),
+                (reason.isEmpty() ? tr("Its pages could not be unpacked into %1.").arg(folder)
+                                  : tr("Its pages could not be unpacked into %1: %2.").arg(folder, reason))
+                    + QLatin1Char(' ')
+                    + tr("They are unpacked the next time you open the guide, once that is possible."));
+}
+
+void HelpViewController::showMessage(const QString &title, const QString &text)
+{
+    // In place of a page: no source, so that the next opening looks again.
+    m_myWebView->setSource(QUrl());
+    m_myWebView->setHtml(QStringLiteral("<h2>%1</h2><p>%2</p>").arg(title.toHtmlEscaped(), text.toHtmlEscaped()));
 }
 
 QUrl HelpViewController::indexPage(const QString &dataFolder)

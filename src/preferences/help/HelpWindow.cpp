@@ -52,6 +52,9 @@ HelpWindow *HelpWindow::showHelpWindow()
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, &QObject::deleteLater);
     }
     auto *window = qobject_cast<HelpWindow *>(stored.data());
+    // Pages that could not be unpacked before may be now.
+    if (auto *view = window->findChild<HelpViewController *>())
+        view->showGuide();
     if (QScreen *screen = stored->screen() ? stored->screen() : QGuiApplication::primaryScreen()) {
         QRect frame = stored->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

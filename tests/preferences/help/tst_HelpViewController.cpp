@@ -1,6 +1,8 @@
 #include "BrowserEnvironment.h"
 #include "TestMain.h"
+#include "SmallDisk.h"
 #include "UrlSink.h"
+#include "ZipFixture.h"
 
 #include "preferences/help/HelpViewController.h"
 #include "preferences/help/HelpWindow.h"
@@ -56,11 +58,56 @@ private slots:
         QVERIFY(view.myWebView()->toPlainText().contains(QStringLiteral("Contents")));
     }
 
-    void missingPagesShowAnEmptyView()
+    // Pages the launch did not unpack are unpacked when the guide opens;
+    // without the program's copy of them, the guide says why, never a blank
+    // page.
+    void missingPagesAreUnpackedWhenTheGuideOpens()
     {
         QTemporaryDir empty;
-        HelpViewController view(empty.path(), nullptr);
-        QVERIFY(view.myWebView()->toPlainText().isEmpty());
+        const QString archive = empty.filePath(QStringLiteral("shipped/help.zip"));
+        QDir().mkpath(QFileInfo(archive).absolutePath());
+        QVERIFY(tempelo_test::writeZip(archive, {{QStringLiteral("help/HoroluxHelp/index.html"), "<h1>Contents</h1>"}}));
+        const QString data = empty.filePath(QStringLiteral("data"));
+        HelpViewController view(data, nullptr, archive);
+        QTRY_VERIFY(!view.isUnpacking());
+        QVERIFY2(view.myWebView()->toPlainText().contains(QStringLiteral("Contents")),
+                 qPrintable(view.myWebView()->toPlainText()));
+        QCOMPARE(view.myWebView()->source(), HelpViewController::indexPage(data));
+
+        HelpViewController without(empty.filePath(QStringLiteral("other")), nullptr,
+                                   empty.filePath(QStringLiteral("none.zip")));
+        QVERIFY(without.myWebView()->toPlainText().contains(QStringLiteral("cannot be shown")));
+    }
+
+    // The data folder was full when the pages were to be unpacked: the guide
+    // says why in its window, and once there is room, the next opening
+    // brings the pages.
+    void fullDataFolderIsToldAndTheNextOpeningUnpacks()
+    {
+        QTemporaryDir home;
+        const QString archive = home.filePath(QStringLiteral("help.zip"));
+        QVERIFY(tempelo_test::writeZip(archive, {{QStringLiteral("help/HoroluxHelp/index.html"),
+                                                  "<h1>Contents</h1>" + QByteArray(64 * 1024, ' ')}}));
+        const QString data = home.filePath(QStringLiteral("data"));
+        tempelo_test::SmallDisk disk(data);
+        if (!disk.isMounted())
+            QSKIP("no disk of the test's own can be mounted here");
+        QVERIFY(disk.fill());
+
+        HelpViewController view(data, nullptr, archive);
+        QTRY_VERIFY(!view.isUnpacking());
+        const QString told = view.myWebView()->toPlainText();
+        QVERIFY2(told.contains(QStringLiteral("cannot be shown")) && told.contains(QStringLiteral("the disk is full")),
+                 qPrintable(told));
+        // Opening the guide again while the disk is still full says so again.
+        view.showGuide();
+        QTRY_VERIFY(!view.isUnpacking());
+        QVERIFY(view.myWebView()->toPlainText().contains(QStringLiteral("the disk is full")));
+
+        disk.free();
+        view.showGuide();
+        QTRY_VERIFY(view.myWebView()->toPlainText().contains(QStringLiteral("Contents")));
+        QCOMPARE(view.myWebView()->source(), HelpViewController::indexPage(data));
     }
 
     void linksNavigate_data()
