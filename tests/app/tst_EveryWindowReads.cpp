@@ -24,12 +24,6 @@ using namespace tempelo_test;
 
 namespace {
 
-// Scenes that still read below the mark, as "<style>, <scene>": expected to
-// fail until mended, when the line goes.
-const QStringList stillExpectedToFail{
-    QStringLiteral("Daylight, noticeWindow"),
-};
-
 // Every stack of pages in a scene, so each page is measured.
 QList<QStackedWidget *> stacksOf(QWidget *scene)
 {
@@ -135,8 +129,6 @@ private slots:
         measureAll(window, content, found, stacksOf(content), true);
         qInfo("%s, %s (%.0f×): lowest %.2f : 1 (%s)", qPrintable(style), qPrintable(scene),
               window->devicePixelRatioF(), found.lowest, qPrintable(found.lowestAt));
-        if (stillExpectedToFail.contains(style + QStringLiteral(", ") + scene))
-            QEXPECT_FAIL("", "still expected to fail", Continue);
         QVERIFY2(found.faults.isEmpty(), qPrintable(found.faults.join(QStringLiteral("; "))));
     }
 
