@@ -222,8 +222,8 @@ private slots:
         QFETCH(QStringList, order);
         const ClockInfo lima(QStringLiteral("Lima"), QStringLiteral("Lima"), QStringLiteral("America/Lima"), 0, 4,
                              -77.0, -12.0);
-        const ClockInfo kamchatka(QStringLiteral("Petropavlovsk-Kamchatsky"), QStringLiteral("Petropavlovsk-Kamchatsky"),
-                                  QStringLiteral("Asia/Kamchatka"), 0, 5, 158.6, 53.0);
+        const QString longest = QStringLiteral("Petropavlovsk-Kamchatsky");
+        const ClockInfo kamchatka(longest, longest, QStringLiteral("Asia/Kamchatka"), 0, 5, 158.6, 53.0);
         DesktopWorldClockPopoverInfoController::installPresenter();
         QMap<QString, TransparentWorldClockWindow *> windows;
         windows[QStringLiteral("Lima")] = WorldClockDesktopController::addAClockOnDesktopAt(QPoint(40, 40), lima);
