@@ -259,7 +259,8 @@ void PopUpBorderedButton::paintEvent(QPaintEvent *)
         p.setOpacity(isEnabled() ? m_chevronOpacity : 1.0);
         const QColor chevron = Ink::on(under, m_chevron->color(), Ink::Kind::Mark,
                                        isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff);
-        p.setPen(QPen(chevron, 0.6));
+        // Wide enough that the thin bands reach their colour on screen.
+        p.setPen(QPen(chevron, 1.2));
         p.setBrush(chevron);
         p.drawPath(arrowsPath(box));
     }
