@@ -17,6 +17,7 @@
 #include "worldclock/WorldClockDesktopController.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -45,10 +46,13 @@ QString lockCaption(bool anchored)
                     : QCoreApplication::translate("CustomAppMenu", "Lock position", "Right mouse down menu option");
 }
 
-QWidget *separator(QWidget *parent, int y)
+// Between a caption and the keys on its right.
+constexpr int keysGap = 16;
+
+QWidget *separator(QWidget *parent, int y, int width)
 {
     auto *line = new QWidget(parent);
-    line->setGeometry(margin + 4, y, CustomAppMenu::menuWidth - 2 * (margin + 4), 1);
+    line->setGeometry(margin + 4, y, width - 2 * (margin + 4), 1);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, QColor(0, 0, 0, 28));
@@ -68,13 +72,20 @@ void setTextColor(QLabel *label, const QColor &color)
 CustomAppMenu::CustomAppMenu(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CustomAppMenu"));
+    // Wide enough that the desktop clocks' caption ends well before its keys
+    // begin, in whatever font and length the keys are named.
+    const QString desktopCaption = QStringLiteral("Desktop world clock");
+    const QString keysText = WorldClockDesktopController::nextClockKeys().toString(QKeySequence::NativeText);
+    const QFontMetrics metrics(font());
+    m_width = std::max(menuWidth, textLeft + metrics.horizontalAdvance(desktopCaption) + keysGap +
+                                      metrics.horizontalAdvance(keysText) + 2 * margin);
     m_panel = new FilledView(this);
     m_panel->setCornerRadius(0);
 
     int y = margin;
     addRow(QStringLiteral("preferencesRow"), gear, QStringLiteral("Preferences…"), &CustomAppMenu::openPreferencesWindow,
            y);
-    separator(m_panel, y + 3);
+    separator(m_panel, y + 3, m_width);
     y += 7;
 
     auto *heading = new QLabel(QStringLiteral("Clock window"), m_panel);
@@ -83,7 +94,7 @@ CustomAppMenu::CustomAppMenu(QWidget *parent) : QWidget(parent)
     heading->setFont(small);
     // Quieter than the rows, yet read on the menu.
     setTextColor(heading, Ink::on(popoverBackgroundColor(), QColor(0x8a, 0x8a, 0x8a)));
-    heading->setGeometry(textLeft, y, menuWidth - textLeft, 20);
+    heading->setGeometry(textLeft, y, m_width - textLeft, 20);
     auto *arrange = new CustomAppMenuIcon(m_panel);
     arrange->setType(arrangeLayers);
     arrange->setGeometry(14, y + 2, iconSize, iconSize);
@@ -98,7 +109,7 @@ CustomAppMenu::CustomAppMenu(QWidget *parent) : QWidget(parent)
     m_levelBehindLabel = addRow(QStringLiteral("levelBehindRow"), -1, QStringLiteral("Behind all windows"),
                                 &CustomAppMenu::arrangeClockBehind, y)
                              ->findChild<QLabel *>();
-    separator(m_panel, y + 3);
+    separator(m_panel, y + 3, m_width);
     y += 7;
 
     addRow(QStringLiteral("centerRow"), centreClock, QStringLiteral("Center clock"), &CustomAppMenu::centerClockAction,
@@ -109,22 +120,21 @@ CustomAppMenu::CustomAppMenu(QWidget *parent) : QWidget(parent)
     m_lockOrUnlockIcon = lock->findChild<CustomAppMenuIcon *>();
     // The desktop world clocks are in no window list: the menu names the
     // keys that reach them from any window of the program.
-    CustomMenuItem *desktopClocks = addRow(QStringLiteral("desktopClocksRow"), -1, QStringLiteral("Desktop world clock"),
-                                           &CustomAppMenu::nextDesktopClockAction, y);
-    auto *keys = new QLabel(WorldClockDesktopController::nextClockKeys().toString(QKeySequence::NativeText),
-                            desktopClocks);
+    CustomMenuItem *desktopClocks =
+        addRow(QStringLiteral("desktopClocksRow"), -1, desktopCaption, &CustomAppMenu::nextDesktopClockAction, y);
+    auto *keys = new QLabel(keysText, desktopClocks);
     keys->setObjectName(QStringLiteral("keys"));
-    keys->setGeometry(textLeft, 0, menuWidth - textLeft - 2 * margin, rowHeight);
+    keys->setGeometry(textLeft, 0, m_width - textLeft - 2 * margin, rowHeight);
     keys->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextColor(keys, m_labelColor);
-    separator(m_panel, y + 3);
+    separator(m_panel, y + 3, m_width);
     y += 7;
 
     addRow(QStringLiteral("rateRow"), star, QStringLiteral("Rate Tempelo PRO"), &CustomAppMenu::rateHoroluxAction, y);
     addRow(QStringLiteral("quitRow"), power, QStringLiteral("Quit Tempelo PRO"), &CustomAppMenu::quitAction, y);
     y += margin;
 
-    setFixedSize(menuWidth, y);
+    setFixedSize(m_width, y);
     m_panel->setGeometry(rect());
     highlightLevel(LevelCaption::Normal);
 }
@@ -137,14 +147,14 @@ CustomMenuItem *CustomAppMenu::addRow(const QString &name, int iconType, const Q
     // The bar at the row's edge shows only as the gap a slid row leaves.
     row->setHoverColor(popoverBackgroundColor());
     row->setBackgroundColor(popoverBackgroundColor());
-    row->setGeometry(0, y, menuWidth, rowHeight);
+    row->setGeometry(0, y, m_width, rowHeight);
     if (iconType >= 0) {
         auto *icon = new CustomAppMenuIcon(row);
         icon->setType(iconType);
         icon->setGeometry(14, (rowHeight - iconSize) / 2, iconSize, iconSize);
     }
     auto *label = new QLabel(caption, row);
-    label->setGeometry(textLeft, 0, menuWidth - textLeft - margin, rowHeight);
+    label->setGeometry(textLeft, 0, m_width - textLeft - margin, rowHeight);
     setTextColor(label, m_labelColor);
     connect(row, &CustomMenuItem::triggered, this, action);
     y += rowHeight;

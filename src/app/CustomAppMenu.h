@@ -21,6 +21,7 @@ class CustomAppMenu : public QWidget
 {
     Q_OBJECT
 public:
+    // The narrowest the menu is; wider where a row needs it.
     static constexpr int menuWidth = 250;
 
     explicit CustomAppMenu(QWidget *parent = nullptr);
@@ -70,6 +71,7 @@ private:
     void showLockState();
     void showDesktopClocksState();
 
+    int m_width = menuWidth;
     FilledView *m_panel = nullptr;
     QLabel *m_lockOrUnlockLabel = nullptr;
     CustomAppMenuIcon *m_lockOrUnlockIcon = nullptr;

@@ -7,6 +7,7 @@
 #include "ui/windows/WindowHelpers.h"
 
 #include <QPropertyAnimation>
+#include <QStackedWidget>
 #include <QWidget>
 #include <QTimer>
 
@@ -76,4 +77,27 @@ void TipPresenter::showTip()
     slide->setDuration(500);
     slide->setEndValue(rest);
     slide->start(QAbstractAnimation::DeleteWhenStopped);
+    // The place was chosen for the page shown now: when the user goes to
+    // another page (the Alarms page, whose Edit is in the lower right), the
+    // tip moves to where it hides none of that page's controls.
+    for (QStackedWidget *pages : content->findChildren<QStackedWidget *>())
+        QObject::connect(pages, &QStackedWidget::currentChanged, view, [content, view] {
+            // Once the new page is shown and laid out.
+            QTimer::singleShot(0, view, [content, view] { moveToRest(content, view); });
+        });
+}
+
+void TipPresenter::moveToRest(QWidget *content, QWidget *tip)
+{
+    if (!tip->isVisible())
+        return;
+    const QPoint place = restingPlace(content, tip, tip->size());
+    QPropertyAnimation *sliding = nullptr;
+    for (QPropertyAnimation *animation : tip->findChildren<QPropertyAnimation *>())
+        if (animation->propertyName() == "pos")
+            sliding = animation;
+    if (sliding)
+        sliding->setEndValue(place);
+    else
+        tip->move(place);
 }

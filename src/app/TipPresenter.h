@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QSize>
 
+class QWidget;
+
 // The "did you know?" panel that slides into the preferences window. The
 // preferences window offers one a few seconds after it opens, until a tip
 // has been shown in this run of the program.
@@ -27,6 +29,9 @@ public:
     static bool infoTipWasShown() { return infoTipShown; }
 
 private:
+    // Moves a tip shown over `content` to its resting place for the page
+    // shown now.
+    static void moveToRest(QWidget *content, QWidget *tip);
     static QPoint restingPlace(const QWidget *content, const QWidget *tip, const QSize &tipSize);
 
     int m_offerDelayMs = 3000;

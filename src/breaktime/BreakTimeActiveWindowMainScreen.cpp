@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "ui/buttons/LightButtonStandard.h"
+#include "ui/theme/Ink.h"
 
 #include <QLabel>
 #include <QRandomGenerator>
@@ -46,7 +47,6 @@ BreakTimeActiveWindowMainScreen::BreakTimeActiveWindowMainScreen(bool enforced, 
       m_closeButton(new LightButtonStandard(m_controlContentView)), m_funFact(new BreakTimeFunFact(this)),
       m_beginTime(Clock::current().wallNanoseconds())
 {
-    m_healtAdviceImage->setColor(Qt::white);
     m_healtAdviceImage->hide();
 
     m_remaingTimeLabel->setAlignment(Qt::AlignCenter);
@@ -100,6 +100,24 @@ void BreakTimeActiveWindowMainScreen::resizeEvent(QResizeEvent *)
     m_healtAdviceImage->setGeometry(int(w * 0.2) - pose - int(w * 0.02), int(h * 0.38) - pose / 2, pose, pose);
     m_controlContentView->move((w - panelSize.width()) / 2, h - int(h * 0.15) - panelSize.height());
     takeSkipFocusGround();
+    takePoseInk();
+}
+
+void BreakTimeActiveWindowMainScreen::takePoseInk()
+{
+    // The figure lies straight on the gradient: white where that reads on
+    // every band under it, else the ink that does; where none does, a rim of
+    // the other extreme keeps its outline.
+    const QRect under = m_healtAdviceImage->geometry();
+    QList<QColor> grounds;
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j <= 4; ++j)
+            grounds << m_bgView->colorAt(QPoint(under.left() + under.width() * i / 4, under.top() + under.height() * j / 4));
+    const QColor ink = Ink::onEvery(grounds, Qt::white, Ink::Kind::Mark);
+    m_healtAdviceImage->setColor(ink);
+    m_healtAdviceImage->setHaloColor(Ink::leastContrast(ink, grounds) >= Ink::neededContrast(Ink::Kind::Mark)
+                                         ? QColor()
+                                         : Ink::strongestOn(ink));
 }
 
 void BreakTimeActiveWindowMainScreen::takeSkipFocusGround()
@@ -129,6 +147,7 @@ void BreakTimeActiveWindowMainScreen::fillIn()
     m_bgView->setUseRandomGradient(BreakTimeOptions::useRandomBackground);
     m_bgView->update();
     takeSkipFocusGround();
+    takePoseInk();
     fillContent();
     setRemaining(breakSeconds());
 }

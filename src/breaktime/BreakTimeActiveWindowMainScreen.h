@@ -67,6 +67,8 @@ protected:
 private:
     void fillContent();
     void takeSkipFocusGround();
+    // The figure's colour, and its rim, from the gradient under it.
+    void takePoseInk();
     void requestFunFact();
     void finishBreak(End how);
     void setRemaining(qint64 seconds);

@@ -20,6 +20,12 @@ void YogaPoseFigure::setColor(const QColor &color)
     update();
 }
 
+void YogaPoseFigure::setHaloColor(const QColor &color)
+{
+    m_halo = color;
+    update();
+}
+
 void YogaPoseFigure::setIconType(qint64 iconType)
 {
     m_iconType = iconType;
@@ -36,5 +42,15 @@ void YogaPoseFigure::paintEvent(QPaintEvent *)
     QPainter p(this);
     // The whole view, not the damaged part: the figure's place depends only
     // on the view's size.
-    YogaDrawKit::drawPose(p, poseFor(m_iconType), QRectF(rect()), 0, m_color);
+    const int pose = poseFor(m_iconType);
+    const QRectF frame(rect());
+    if (m_halo.isValid()) {
+        // The figure laid round itself in the rim's colour, two pixels out.
+        const qreal out = 2.0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx || dy)
+                    YogaDrawKit::drawPose(p, pose, frame.translated(dx * out, dy * out), 0, m_halo);
+    }
+    YogaDrawKit::drawPose(p, pose, frame, 0, m_color);
 }

@@ -23,6 +23,11 @@ public:
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
 
+    // A rim drawn round the figure where its colour alone cannot read on
+    // all that lies under it; invalid for none.
+    QColor haloColor() const { return m_halo; }
+    void setHaloColor(const QColor &color);
+
     qint64 iconType() const { return m_iconType; }
     void setIconType(qint64 iconType);
 
@@ -34,5 +39,6 @@ protected:
 
 private:
     QColor m_color = defaultColor();
+    QColor m_halo;
     qint64 m_iconType = 0;
 };

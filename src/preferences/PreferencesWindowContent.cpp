@@ -8,6 +8,8 @@
 #include "preferences/menu/PrincipalMenuLogoController.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/windows/WindowCloseButton.h"
+#include "ui/theme/Ink.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -56,6 +58,8 @@ PreferencesWindowContent::PreferencesWindowContent(QWidget *parent) : QWidget(pa
     auto *close = new WindowCloseButton(this);
     close->move(12, 12);
     close->raise();
+    // It lies on the menu's column, not on the page the window names.
+    Ink::follow(close, [close] { Ink::setGround(close, InterfaceColors::preferencesLeftBackground()); });
     resize(preferredSize);
 }
 

@@ -85,19 +85,44 @@ void Popover::showRelativeToRect(const QRect &anchor, const QRect &bounds)
     QScreen *screen = QGuiApplication::screenAt(anchor.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    ensurePolished();
-    layout()->activate();
-    const QSize size = contentSize();
-    resize(size);
     QRect area = screen ? screen->geometry() : bounds;
     if (bounds.isValid() && area.isValid())
         area = area.intersected(bounds);
-    if (area.isValid())
-        move(placement(size, anchor, area));
+    const auto fitAndPlace = [this, &anchor, &area] {
+        fitToContent();
+        if (area.isValid())
+            move(placement(size(), anchor, area));
+    };
+    fitAndPlace();
+    const QSize placed = size();
     show();
+    // A content that fills itself as it shows (the tray's clock list) may
+    // have changed its size: placed again, so it stays on the screen from
+    // the first opening on.
+    if (size() != placed || contentSize() != placed)
+        fitAndPlace();
     raise();
     if (m_kind == Kind::popup)
         activateWindow();
+}
+
+void Popover::fitToContent()
+{
+    ensurePolished();
+    // What the content shows now, not what it showed last time: the layouts
+    // keep the sizes they measured until a pending request reaches them, so
+    // the content's is redone and the popover's told its size changed.
+    if (m_content) {
+        m_content->ensurePolished();
+        if (QLayout *inner = m_content->layout()) {
+            inner->invalidate();
+            inner->activate();
+        }
+        m_content->updateGeometry();
+    }
+    layout()->invalidate();
+    layout()->activate();
+    resize(contentSize());
 }
 
 void Popover::paintEvent(QPaintEvent *)

@@ -49,6 +49,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Sized to what the content shows now.
+    void fitToContent();
+
     Kind m_kind;
     QPointer<QWidget> m_content;
     std::optional<QColor> m_background;

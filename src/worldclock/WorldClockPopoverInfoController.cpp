@@ -5,6 +5,7 @@
 #include "core/TimeTexts.h"
 #include "platform/NotificationCenter.h"
 #include "ui/buttons/SampleTextButton.h"
+#include "ui/theme/Ink.h"
 #include "worldclock/ZoneTimeArithmetic.h"
 
 #include <QGridLayout>
@@ -14,11 +15,23 @@
 
 namespace {
 
+// The popovers that show these facts are white.
+QColor popoverInfoGround()
+{
+    return Qt::white;
+}
+
+QString popoverInfoSheet(const QColor &preferred, const QString &rest)
+{
+    return QStringLiteral("color: %1; background: transparent; %2")
+        .arg(Ink::on(popoverInfoGround(), preferred).name(), rest);
+}
+
 QLabel *valueLabel(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setStyleSheet(QStringLiteral("color: #2c3338; background: transparent; font-size: 13px;"));
+    label->setStyleSheet(popoverInfoSheet(QColor(0x2c, 0x33, 0x38), QStringLiteral("font-size: 13px;")));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -26,7 +39,8 @@ QLabel *valueLabel(QWidget *parent, const char *name)
 QLabel *captionLabel(QWidget *parent, const QString &text)
 {
     auto *label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: #7a8288; background: transparent; font-size: 12px;"));
+    // Quieter than the values, yet read as text.
+    label->setStyleSheet(popoverInfoSheet(QColor(0x7a, 0x82, 0x88), QStringLiteral("font-size: 12px;")));
     return label;
 }
 
@@ -45,15 +59,13 @@ WorldClockPopoverInfoController::WorldClockPopoverInfoController(QWidget *parent
 {
     setObjectName(QStringLiteral("clockInfoDetails"));
     m_city->setObjectName(QStringLiteral("cityAndCountryTextField"));
-    m_city->setStyleSheet(
-        QStringLiteral("color: #1d2327; background: transparent; font-size: 15px; font-weight: bold;"));
+    m_city->setStyleSheet(popoverInfoSheet(QColor(0x1d, 0x23, 0x27), QStringLiteral("font-size: 15px; font-weight: bold;")));
     m_city->setAlignment(Qt::AlignCenter);
     m_remove->setObjectName(QStringLiteral("removeCurrentClock"));
     m_remove->setTitle(QStringLiteral("Remove"));
     m_remove->setTextColor(QColor(0xd0, 0x3b, 0x2f));
     m_remove->setHoverTextColor(QColor(0xf0, 0x55, 0x45));
-    // The popovers that show these facts are white.
-    m_remove->setFocusGround(Qt::white);
+    m_remove->setFocusGround(popoverInfoGround());
 
     auto *facts = new QGridLayout;
     facts->setHorizontalSpacing(18);

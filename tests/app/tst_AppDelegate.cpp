@@ -620,6 +620,17 @@ private slots:
         // It slides in to 10 px from the lower right corner.
         QTRY_COMPARE(tip->pos(),
                      QPoint(window->width() - tip->width() - 10, window->height() - tip->height() - 10));
+        // Gone to the Alarms page the program's way, the tip moves off the
+        // Edit in the page's lower right.
+        m_delegate->openPreferencesOnAlarmsPage();
+        QWidget *edit = window->findChild<QWidget *>("editAlarmButton");
+        QVERIFY(edit);
+        QTRY_VERIFY(edit->isVisible());
+        const auto covers = [&] {
+            return tip->geometry().intersects(QRect(edit->mapTo(window, QPoint()), edit->size()));
+        };
+        QTRY_VERIFY2(!covers(), qPrintable(QStringLiteral("tip at %1,%2").arg(tip->x()).arg(tip->y())));
+        QVERIFY(window->rect().contains(tip->geometry()));
         window->close();
         QTRY_VERIFY(!window);
 

@@ -371,6 +371,28 @@ private slots:
         statusMenuPopover().close();
     }
 
+    // The desktop clocks' caption and the keys on its right never run into
+    // each other: the caption's last letter stands clear of the keys' first.
+    void desktopClocksCaptionClearsItsKeys()
+    {
+        showMenu();
+        CustomMenuItem *row = m_menu->row(QStringLiteral("desktopClocksRow"));
+        const QLabel *keys = row->findChild<QLabel *>(QStringLiteral("keys"));
+        const QLabel *caption = nullptr;
+        for (const QLabel *label : row->findChildren<QLabel *>())
+            if (label != keys)
+                caption = label;
+        QVERIFY(caption && keys);
+        const int captionEnd = caption->x() + caption->contentsRect().left() +
+                               caption->fontMetrics().horizontalAdvance(caption->text());
+        const int keysStart = keys->x() + keys->contentsRect().right() + 1 -
+                              keys->fontMetrics().horizontalAdvance(keys->text());
+        QVERIFY2(captionEnd + 8 <= keysStart,
+                 qPrintable(QStringLiteral("caption ends at %1, keys begin at %2").arg(captionEnd).arg(keysStart)));
+        QVERIFY(keys->geometry().right() < m_menu->width());
+        statusMenuPopover().close();
+    }
+
     // The "Clock window" heading is quieter than the rows but reads at
     // 4.5 : 1 on the menu, whatever the interface style.
     void headingReads_data()

@@ -10,6 +10,7 @@
 
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QStackedWidget>
 
 namespace tst_TipPresenter {
 
@@ -102,6 +103,36 @@ private slots:
         QVERIFY(page.rect().contains(panel->geometry()));
         QVERIFY2(!panel->geometry().intersects(edit->geometry()),
                  qPrintable(QStringLiteral("tip at %1,%2").arg(panel->x()).arg(panel->y())));
+        preferencesWindowController() = m_preferences;
+    }
+
+    // Shown over a page with nothing in its lower right, the tip rests
+    // there; when the user goes to a page with a control there (the Alarms
+    // page's Edit), the tip moves off it.
+    void movesOffTheControlsOfThePageGoneTo()
+    {
+        QWidget window;
+        window.resize(900, 600);
+        auto *pages = new QStackedWidget(&window);
+        pages->setGeometry(window.rect());
+        auto *first = new QWidget;
+        auto *alarms = new QWidget;
+        auto *edit = new QPushButton(QStringLiteral("Edit"), alarms);
+        edit->setGeometry(window.width() - 90, window.height() - 40, 70, 26);
+        pages->addWidget(first);
+        pages->addWidget(alarms);
+        window.show();
+        preferencesWindowController() = &window;
+        TipPresenter tips;
+        tips.showTip();
+        auto *panel = window.findChild<InfoTipsViewController *>();
+        QVERIFY(panel);
+        const QPoint lowerRight(window.width() - panel->width() - 10, window.height() - panel->height() - 10);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->pos(), lowerRight, 60000);
+        pages->setCurrentWidget(alarms);
+        QTRY_VERIFY2(!panel->geometry().intersects(edit->geometry()),
+                     qPrintable(QStringLiteral("tip at %1,%2").arg(panel->x()).arg(panel->y())));
+        QVERIFY(window.rect().contains(panel->geometry()));
         preferencesWindowController() = m_preferences;
     }
 };

@@ -14,6 +14,7 @@
 #include "breaktime/HealthAdvice.h"
 #include "breaktime/RemainingTimeLineIndicator.h"
 #include "breaktime/YogaPoseFigure.h"
+#include "core/ColorHelpers.h"
 #include "core/Globals.h"
 #include "core/LaunchDefaults.h"
 #include "core/Notifications.h"
@@ -256,6 +257,53 @@ private slots:
         }
         QVERIFY(poses.size() > 3);
         QVERIFY(!poses.contains(7));
+        endBy(screen, End::skip);
+    }
+
+    // The exercise's figure lies straight on the gradient: each pixel it
+    // covers wholly stands out at 3 : 1 from what lies there without it (or
+    // from the rim round it, where no colour reads on every band).
+    void poseReadsOnItsGradient_data()
+    {
+        QTest::addColumn<int>("gradient");
+        QTest::newRow("Juicy orange") << 22;
+        QTest::newRow("Kyoto") << 16;
+        QTest::newRow("Pacific dream") << 0;
+        QTest::newRow("Sunrise") << 23;
+        QTest::newRow("Back to future") << 8;
+        QTest::newRow("Aqua marine") << 25;
+        QTest::newRow("Frost") << 5;
+    }
+    void poseReadsOnItsGradient()
+    {
+        QFETCH(int, gradient);
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        BreakTimeOptions::infoContent = 1;
+        BreakTimeOptions::currentBackground = gradient;
+        BreakTimeOptions::useRandomBackground = false;
+        BreakTimeActiveWindowMainScreen screen(false);
+        screen.resize(1280, 800);
+        screen.show();
+        screen.viewWillAppear();
+        YogaPoseFigure *figure = screen.healtAdviceImage();
+        QVERIFY(figure->isVisible());
+        const QRect at = figure->geometry();
+        const QImage shown = screen.grab(at).toImage();
+        figure->hide();
+        const QImage ground = screen.grab(at).toImage();
+        figure->show();
+        const QColor ink = figure->color();
+        const QColor rim = figure->haloColor();
+        double least = 21;
+        int covered = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) == ink.rgb()) {
+                    ++covered;
+                    least = std::min(least, contrastRatio(ink, rim.isValid() ? rim : ground.pixelColor(x, y)));
+                }
+        QVERIFY(covered > 100);
+        QVERIFY2(least >= 2.99, qPrintable(QStringLiteral("%1 (%2 on the gradient)").arg(least).arg(ink.name())));
         endBy(screen, End::skip);
     }
 

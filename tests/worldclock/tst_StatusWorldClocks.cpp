@@ -15,8 +15,10 @@
 #include "worldclock/WorldClockTableRow.h"
 #include "worldclock/ZoneTimeArithmetic.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QScreen>
 #include <QScrollArea>
 
 #include <memory>
@@ -144,6 +146,37 @@ private slots:
         popover.close();
         open(popover);
         QCOMPARE(popover.size(), QSize(WorldClockStatusItemController::defaultWidth + 2, height + 2));
+    }
+
+    // Opened from a tray at the foot of the screen, the list lies wholly on
+    // the screen, above the tray, the first time as every time: the popover
+    // is placed for the size its list takes as it shows.
+    void staysOnTheScreenFromTheFirstOpening_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("one clock") << 1;
+        QTest::newRow("three clocks") << 3;
+    }
+    void staysOnTheScreenFromTheFirstOpening()
+    {
+        QFETCH(int, count);
+        ClockInfo::save(ClockInfo::gridKey(), fixtureClocks(count));
+        Popover popover(QStringLiteral("worldClockPopover"));
+        popover.setContentViewController(new WorldClockStatusItemController);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect tray(screen.center().x(), screen.bottom() - 23, 24, 24);
+        for (int opening = 1; opening <= 2; ++opening) {
+            popover.showRelativeToRect(tray);
+            QVERIFY(QTest::qWaitForWindowExposed(&popover));
+            QVERIFY2(screen.contains(popover.geometry()) && !popover.geometry().intersects(tray),
+                     qPrintable(QStringLiteral("opening %1: %2,%3 %4x%5")
+                                    .arg(opening)
+                                    .arg(popover.x())
+                                    .arg(popover.y())
+                                    .arg(popover.width())
+                                    .arg(popover.height())));
+            popover.close();
+        }
     }
 
     // The digits are 24-hour whatever the setting; the sun times follow it;

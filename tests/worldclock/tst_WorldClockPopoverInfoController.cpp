@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TextContrast.h"
 
 #include "core/Globals.h"
 #include "core/Notifications.h"
@@ -14,6 +15,7 @@
 #include "worldclock/ZoneTimeArithmetic.h"
 
 #include <QLabel>
+#include <QMap>
 
 #include <memory>
 
@@ -179,6 +181,70 @@ private slots:
         QCOMPARE(ClockInfo::load(ClockInfo::gridKey()), expectedGrid);
         QTRY_VERIFY(WorldClockDesktopController::displayedClocksWindows().isEmpty());
         QTRY_VERIFY(DesktopWorldClockInfo::load(DesktopWorldClockInfo::desktopKey()).isEmpty());
+    }
+
+    // Each caption of the facts (Time, Date, UTC, Sunrise, Sunset) reads at
+    // 4.5 : 1 on the white popover, quieter than the values as it is.
+    void captionsRead()
+    {
+        WorldClockPopoverInfoController controller;
+        controller.setClockInfo(ClockInfo(QStringLiteral("Kathmandu"), QStringLiteral("Kathmandu"), kathmandu, 0, 1,
+                                          85.3, 27.7));
+        controller.fillWorldClockInfo();
+        controller.resize(controller.sizeHint());
+        QImage picture(controller.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        controller.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        int captions = 0;
+        for (const QLabel *label : controller.findChildren<QLabel *>()) {
+            if (!QStringList{QStringLiteral("Time"), QStringLiteral("Date"), QStringLiteral("UTC"),
+                             QStringLiteral("Sunrise"), QStringLiteral("Sunset")}
+                     .contains(label->text()))
+                continue;
+            ++captions;
+            const double contrast = tempelo_test::contrastIn(picture, label->geometry());
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 %2 : 1").arg(label->text()).arg(contrast)));
+        }
+        QCOMPARE(captions, 5);
+    }
+
+    // The popover takes the size of what it shows now, whatever it showed
+    // before: a long city reads whole after a short one and the popover
+    // narrows again for the short one after it.
+    void popoverFitsEachCityItShows_data()
+    {
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("long after short") << QStringList{QStringLiteral("Lima"), QStringLiteral("Kamchatka")};
+        QTest::newRow("short after long") << QStringList{QStringLiteral("Kamchatka"), QStringLiteral("Lima")};
+    }
+    void popoverFitsEachCityItShows()
+    {
+        QFETCH(QStringList, order);
+        const ClockInfo lima(QStringLiteral("Lima"), QStringLiteral("Lima"), QStringLiteral("America/Lima"), 0, 4,
+                             -77.0, -12.0);
+        const QString longest = QStringLiteral("Petropavlovsk-Kamchatsky");
+        const ClockInfo kamchatka(longest, longest, QStringLiteral("Asia/Kamchatka"), 0, 5, 158.6, 53.0);
+        DesktopWorldClockPopoverInfoController::installPresenter();
+        QMap<QString, TransparentWorldClockWindow *> windows;
+        windows[QStringLiteral("Lima")] = WorldClockDesktopController::addAClockOnDesktopAt(QPoint(40, 40), lima);
+        windows[QStringLiteral("Kamchatka")] =
+            WorldClockDesktopController::addAClockOnDesktopAt(QPoint(300, 40), kamchatka);
+        WorldClockDesktopController::updateLocations();
+        DesktopWorldClockPopoverInfoController &controller = DesktopWorldClockPopoverInfoController::shared();
+        QMap<QString, int> widths;
+        for (const QString &name : std::as_const(order)) {
+            WorldClockDesktopController::presentInfo(windows.value(name), QPoint(60, 60));
+            QVERIFY(desktopClockInfoPopover().isShown());
+            const QLabel *city = controller.cityAndCountryTextField();
+            const int needed = city->fontMetrics().horizontalAdvance(city->text());
+            QVERIFY2(city->contentsRect().width() >= needed,
+                     qPrintable(QStringLiteral("%1: %2 of %3 px").arg(city->text()).arg(city->width()).arg(needed)));
+            widths[name] = desktopClockInfoPopover().width();
+            DesktopWorldClockPopoverInfoController::closeShared();
+        }
+        QVERIFY2(widths.value(QStringLiteral("Lima")) < widths.value(QStringLiteral("Kamchatka")),
+                 qPrintable(QStringLiteral("%1 and %2").arg(widths.value(QStringLiteral("Lima")))
+                                .arg(widths.value(QStringLiteral("Kamchatka")))));
     }
 
     // A clock pinned back to the grid is stored in the grid's list alone,

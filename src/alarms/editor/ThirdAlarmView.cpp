@@ -2,7 +2,11 @@
 
 #include "alarms/AlarmsController.h"
 #include "alarms/editor/UnifiedAlarmLabel.h"
+#include "ui/buttons/ButtonSupport.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/steppers/StepperView.h"
+#include "ui/theme/Ink.h"
+#include "ui/theme/InterfaceColors.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -14,7 +18,7 @@ ThirdAlarmView::ThirdAlarmView(QWidget *parent)
       m_overviewAlertType(new UnifiedAlarmLabel(this)),
       m_image(new QLabel(this)),
       m_stopAfter(new StepperView(this)),
-      m_closeAfterStop(new QCheckBox(tr("Close the window when the alarm stops"), this))
+      m_closeAfterStop(new RoundCheckBoxButton(tr("Close the window when the alarm stops"), this))
 {
     setObjectName(QStringLiteral("view3"));
     m_image->setObjectName(QStringLiteral("overViewImageDescription"));
@@ -42,9 +46,17 @@ ThirdAlarmView::ThirdAlarmView(QWidget *parent)
     m_stopAfter->setMaxValue(3600);
     m_stopAfter->setStepValue(30);
     m_stopAfter->setIntegerValue(360);
+    // In the page's label colour, the fills faint tints of it, as the other
+    // steppers of the program: it shows on a dark page as on a light one.
+    Ink::follow(m_stopAfter, [stepper = m_stopAfter] {
+        const QColor ink = InterfaceColors::titleLabelColor();
+        stepper->setValueLabelColor(ink);
+        stepper->setBackgroundColor(ButtonSupport::withAlpha(ink, 0.11));
+        stepper->setBorderColor(ButtonSupport::withAlpha(ink, 0.35));
+        stepper->setControlsColor(ButtonSupport::withAlpha(ink, 0.2));
+    });
     m_closeAfterStop->setObjectName(QStringLiteral("closeWindowsAfterStopStateButton"));
     m_closeAfterStop->setGeometry(20, 192, 349, 24);
-    m_closeAfterStop->setStyleSheet(QStringLiteral("color: white;"));
 }
 
 void ThirdAlarmView::saveCurrentSettings()

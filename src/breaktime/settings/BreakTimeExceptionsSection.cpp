@@ -8,6 +8,7 @@
 #include "platform/NotificationCenter.h"
 #include "ui/buttons/AddButton.h"
 #include "ui/buttons/LightButton.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/OpenFilePanel.h"
 
@@ -24,18 +25,24 @@
 
 namespace {
 
-QLabel *makeLabel(const QString &text, QWidget *parent, qreal pixelSize, QFont::Weight weight, qreal alpha)
+// A label in the style's label colour, `alpha` of it (quieter texts), or in
+// the warning's red; each as far as it needs to read on the page, taken again
+// at each switch of style.
+QLabel *makeLabel(const QString &text, QWidget *parent, qreal pixelSize, QFont::Weight weight, qreal alpha,
+                  bool warning = false)
 {
     auto *label = new QLabel(text, parent);
     QFont font = label->font();
     font.setPixelSize(int(pixelSize));
     font.setWeight(weight);
     label->setFont(font);
-    QColor color = InterfaceColors::allLabelsColors();
-    color.setAlphaF(color.alphaF() * float(alpha));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    Ink::follow(label, [label, alpha, warning] {
+        QColor color = warning ? QColor(255, 120, 100) : InterfaceColors::allLabelsColors();
+        color.setAlphaF(color.alphaF() * float(alpha));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Ink::of(label, color));
+        label->setPalette(palette);
+    });
     label->setWordWrap(true);
     return label;
 }
@@ -49,15 +56,17 @@ BreakTimeExceptionsSection::BreakTimeExceptionsSection(QWidget *parent)
       m_addExeptionButton(new AddButton(this)),
       m_addNewAppViewInterface(new QWidget(this)),
       m_addNewAppButtonInTable(new LightButton(m_addNewAppViewInterface)),
-      m_refusalLabel(makeLabel(QString(), this, 12, QFont::Normal, 1.0))
+      m_refusalLabel(makeLabel(QString(), this, 12, QFont::Normal, 1.0, true))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
 
     auto *header = new QHBoxLayout;
+    // Small texts in the regular weight: light strokes this small never reach
+    // their colour on screen.
     header->addWidget(makeLabel(QStringLiteral("No break starts while one of these applications is in use."), this,
-                                13, QFont::Light, 0.8),
+                                13, QFont::Normal, 0.8),
                       1);
     m_addExeptionButton->setFixedSize(22, 22);
     m_addExeptionButton->setToolTip(QStringLiteral("Add an application"));
@@ -77,7 +86,7 @@ BreakTimeExceptionsSection::BreakTimeExceptionsSection(QWidget *parent)
     emptyTitle->setAlignment(Qt::AlignCenter);
     QLabel *emptyText = makeLabel(QStringLiteral("Add the applications during which breaks should wait, "
                                                  "such as a video call or a presentation."),
-                                  m_addNewAppViewInterface, 13, QFont::Light, 0.7);
+                                  m_addNewAppViewInterface, 13, QFont::Normal, 0.7);
     emptyText->setAlignment(Qt::AlignCenter);
     empty->addWidget(emptyTitle);
     empty->addWidget(emptyText);
@@ -86,9 +95,6 @@ BreakTimeExceptionsSection::BreakTimeExceptionsSection(QWidget *parent)
     empty->addWidget(m_addNewAppButtonInTable, 0, Qt::AlignHCenter);
     empty->addStretch(1);
 
-    QPalette warning = m_refusalLabel->palette();
-    warning.setColor(QPalette::WindowText, QColor(255, 120, 100));
-    m_refusalLabel->setPalette(warning);
     m_refusalLabel->hide();
     layout->addWidget(m_refusalLabel);
 

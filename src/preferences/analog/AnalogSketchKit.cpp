@@ -21,7 +21,12 @@ void fillAnalogArtwork(QPainter &p, const QPainterPath &shape, const QColor &col
 // Sample text of the artwork filling the box between its edges.
 QPainterPath analogText(const char *text, qreal left, qreal right, qreal bottom, qreal top)
 {
-    return SketchDrawing::textInBox(QString::fromLatin1(text), SketchDrawing::boxFromEdges(left, right, bottom, top));
+    QPainterPath glyphs =
+        SketchDrawing::textInBox(QString::fromLatin1(text), SketchDrawing::boxFromEdges(left, right, bottom, top));
+    // The face's hairlines are thinner than a pixel at the sketch's size: an
+    // outline of their own colour lets their cores reach it.
+    glyphs.addPath(SketchDrawing::stroked(glyphs, 0.7));
+    return glyphs;
 }
 
 // The hour hand's artwork: a bar with a rounded tip toward seven o'clock,

@@ -3,7 +3,9 @@
 #include "platform/NotificationCenter.h"
 #include "preferences/customize/PanelsTabsController.h"
 #include "preferences/customize/SketchesViewController.h"
+#include "core/ColorHelpers.h"
 #include "ui/controls/views/FilledView.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QVBoxLayout>
@@ -26,9 +28,10 @@ CustomizeController::CustomizeController(QWidget *parent)
     auto *panelsLayout = new QVBoxLayout(m_panelsContainer);
     panelsLayout->setContentsMargins(12, 12, 12, 12);
     panelsLayout->addWidget(m_panels);
-    applyPanelsColour();
-    NotificationCenter::defaultCenter().addObserver(this, QString::fromUtf8(InterfaceColorNotification::rightPanel),
-                                                    [this](const Notification &) { applyPanelsColour(); });
+    Ink::follow(this, [this] { applyPanelsColour(); });
+    for (const char *colour : {InterfaceColorNotification::rightPanel, InterfaceColorNotification::centerBackground})
+        NotificationCenter::defaultCenter().addObserver(this, QString::fromUtf8(colour),
+                                                        [this](const Notification &) { applyPanelsColour(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -44,6 +47,11 @@ QWidget *CustomizeController::panelsContainer() const
 
 void CustomizeController::applyPanelsColour()
 {
-    m_panelsContainer->setBackgroundColor(InterfaceColors::preferencesRightPanelsBackground());
-    m_panelsContainer->update();
+    const QColor fill = InterfaceColors::preferencesRightPanelsBackground();
+    m_panelsContainer->setBackgroundColor(fill);
+    // The see-through panel lies on the window's main area: what is inked on
+    // a settings page reads on the two together, not on the main area alone.
+    QColor under = InterfaceColors::preferencesCenterBackground();
+    under.setAlpha(255);
+    Ink::setGround(m_panelsContainer, composedOver(fill, under));
 }

@@ -80,6 +80,9 @@ QPainterPath fantasySketchNeedle(QPointF centre, qreal r0, qreal r1, qreal clock
 }
 
 // Upright glyph outlines of `text` centred on a point, y up.
+// The outline added around the sketch's figures, in canvas units.
+constexpr qreal fantasySketchTextWeight = 0.9;
+
 QPainterPath fantasySketchText(const QString &text, QPointF centre, qreal pixelSize)
 {
     QPainterPath glyphs;
@@ -88,6 +91,10 @@ QPainterPath fantasySketchText(const QString &text, QPointF centre, qreal pixelS
     const QTransform upright(1, 0, 0, -1, centre.x() - b.center().x(), centre.y() + b.center().y());
     QPainterPath placed = upright.map(glyphs);
     placed.setFillRule(Qt::WindingFill);
+    // At the sketch's size the face's hairline strokes are thinner than a
+    // pixel and never reach their colour: an outline of the glyphs' own
+    // colour gives them the weight to.
+    placed.addPath(SketchDrawing::stroked(placed, fantasySketchTextWeight));
     return placed;
 }
 

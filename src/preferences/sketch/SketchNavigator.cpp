@@ -2,6 +2,7 @@
 
 #include "core/ColorHelpers.h"
 #include "platform/NotificationCenter.h"
+#include "preferences/sketch/SketchDrawing.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
@@ -18,14 +19,22 @@
 SketchColors SketchColors::current()
 {
     return {InterfaceColors::sketchSelectionColor(), InterfaceColors::sketchLinesColor(),
-            InterfaceColors::sketchShadowColor()};
+            InterfaceColors::sketchShadowColor(), QColor()};
 }
 
 QColor SketchColors::backgroundFill() const
 {
-    QColor fill = selection;
+    QColor fill = wash.isValid() ? wash : selection;
     fill.setAlphaF(0.1f);
     return fill;
+}
+
+QColor SketchColors::backgroundGlow() const
+{
+    // The glow takes the see-through fill's coverage, not a whole disc's.
+    QColor glow = SketchDrawing::wideGlow(backgroundShade()).color;
+    glow.setAlphaF(glow.alphaF() * backgroundFill().alphaF());
+    return glow;
 }
 
 QColor SketchColors::backgroundShade() const
@@ -186,12 +195,19 @@ void SketchNavigator::showSketchPartLabel(int part)
 SketchColors SketchNavigator::readableColors() const
 {
     // The sketch's numerals and date are text: its lines and its highlight
-    // read at 4.5 : 1 on the page and on the dial's wash of the selection.
+    // read at 4.5 : 1 on the page, on the dial's faint wash while the
+    // background is hovered, and on what lies there once it is chosen: that
+    // wash over the background's glow.
+    // The wash keeps the style's colour; only what is drawn on it is inked.
+    // The highlight reads on the page and on the faint wash; on the chosen
+    // background's glow, of its own colour, only the lines stand.
     SketchColors colors = SketchColors::current();
+    colors.wash = colors.selection;
     const QColor page = Ink::groundUnder(this);
-    const QColor dial = composedOver(colors.backgroundFill(), page);
-    for (QColor *ink : {&colors.lines, &colors.selection})
-        *ink = Ink::on(page, Ink::on(dial, *ink));
+    const QColor hovered = composedOver(colors.backgroundFill(), page);
+    const QColor chosen = composedOver(colors.backgroundFill(), composedOver(colors.backgroundGlow(), page));
+    colors.lines = Ink::onEvery({page, hovered, chosen}, colors.lines);
+    colors.selection = Ink::onEvery({page, hovered}, colors.selection);
     return colors;
 }
 

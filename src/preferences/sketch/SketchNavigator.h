@@ -22,11 +22,16 @@ struct SketchColors
     QColor selection;
     QColor lines;
     QColor shadow;
+    // The style's selection colour as the background's wash takes it; the
+    // selection colour itself when not given.
+    QColor wash;
 
     // The background part is a faint wash of the selection colour, its glow a
     // lighter shadow.
     QColor backgroundFill() const;
     QColor backgroundShade() const;
+    // What the chosen background's glow lays under its whole disc.
+    QColor backgroundGlow() const;
 
     static SketchColors current();
 };

@@ -1,6 +1,7 @@
 #include "ui/buttons/GlyphButton.h"
 
 #include "ui/buttons/AnimatedValue.h"
+#include "ui/theme/Ink.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,7 +25,9 @@ void GlyphButton::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(m_alpha->real());
     const QRectF r = rect();
-    drawGlyph(p, QRectF(r.x(), r.y(), r.width() + 0.5, r.height() + 0.5), m_color);
+    // The glyph reads as a mark on the ground beneath the button.
+    drawGlyph(p, QRectF(r.x(), r.y(), r.width() + 0.5, r.height() + 0.5),
+              Ink::of(this, m_color, Ink::Kind::Mark, isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff));
     drawFocusMark(p);
 }
 

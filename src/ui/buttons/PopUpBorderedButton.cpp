@@ -8,6 +8,7 @@
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/PointerRest.h"
 #include "ui/buttons/PopUpTitles.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QKeyEvent>
@@ -253,9 +254,14 @@ void PopUpBorderedButton::paintEvent(QPaintEvent *)
     const qreal ah = h - 12;
     if (ah > 0) {
         const QRectF box(w - ah - 4, 6, ah / 1.6, ah);
-        p.setOpacity(m_chevronOpacity);
-        p.setPen(QPen(m_chevron->color(), 0.6));
-        p.setBrush(m_chevron->color());
+        // A mark on the fill it lies on, rest, lit or open; quieter when
+        // switched off, yet still read.
+        p.setOpacity(isEnabled() ? m_chevronOpacity : 1.0);
+        const QColor chevron = Ink::on(under, m_chevron->color(), Ink::Kind::Mark,
+                                       isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff);
+        // Wide enough that the thin bands reach their colour on screen.
+        p.setPen(QPen(chevron, 1.2));
+        p.setBrush(chevron);
         p.drawPath(arrowsPath(box));
     }
     // Inside the frame, on the button's own fill: over the frame it would

@@ -37,11 +37,12 @@ void RoundCheckBoxCell::drawBorderWith(QPainter &p, const QRectF &frame, const Q
     p.restore();
 }
 
-void RoundCheckBoxCell::drawCheckWith(QPainter &p, const QRectF &frame, const QColor &fillColor)
+void RoundCheckBoxCell::drawCheckWith(QPainter &p, const QRectF &frame, const QColor &fillColor,
+                                      const QColor &ringColor)
 {
     p.save();
     mapCanvas(p, frame);
-    ElementsKit::drawRoundFilledCheckBox(p, fillColor, color());
+    ElementsKit::drawRoundFilledCheckBox(p, fillColor, ringColor);
     p.restore();
 }
 
@@ -53,6 +54,7 @@ void RoundCheckBoxCell::drawImage(QPainter &p, const QRectF &frame, int state, b
         drawBorderWith(p, frame, ring);
     if (state != 1)
         return;
-    // A disabled box shows its check in the dimmed ring colour.
-    drawCheckWith(p, frame, enabled ? Ink::on(ground, checkColor(), Ink::Kind::Mark) : ring);
+    // The opened ring of a checked box reads as the empty one does; a
+    // disabled box shows its check in the dimmed ring colour.
+    drawCheckWith(p, frame, enabled ? Ink::on(ground, checkColor(), Ink::Kind::Mark) : ring, ring);
 }

@@ -20,5 +20,6 @@ public:
     // The ring and the mark stand out at 3 : 1 from the ground, switched off too.
     static void drawImage(QPainter &p, const QRectF &frame, int state, bool enabled, const QColor &ground);
     static void drawBorderWith(QPainter &p, const QRectF &frame, const QColor &fillColor);
-    static void drawCheckWith(QPainter &p, const QRectF &frame, const QColor &fillColor);
+    // The check in `fillColor` inside the opened ring in `ringColor`.
+    static void drawCheckWith(QPainter &p, const QRectF &frame, const QColor &fillColor, const QColor &ringColor);
 };

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Ink {
@@ -54,6 +55,38 @@ QColor on(const QColor &ground, const QColor &preferred, Kind kind, State state)
     if (contrastRatio(start, below) >= needed + margin)
         return start;
     return readableColor(start, below, needed);
+}
+
+double leastContrast(const QColor &ink, const QList<QColor> &grounds)
+{
+    double least = 21;
+    for (const QColor &ground : grounds)
+        least = std::min(least, contrastRatio(ink, ground));
+    return least;
+}
+
+QColor onEvery(const QList<QColor> &grounds, const QColor &preferred, Kind kind)
+{
+    if (grounds.isEmpty())
+        return preferred;
+    const QColor wanted = preferred.isValid() ? preferred : strongestOn(grounds.first());
+    const double needed = neededContrast(kind) + margin;
+    if (leastContrast(wanted, grounds) >= needed)
+        return wanted;
+    const QColor start = composedOver(wanted, grounds.first());
+    const QColor ends[] = {QColor(Qt::black), QColor(Qt::white)};
+    // The way that reads on all in fewer steps keeps more of the colour.
+    for (int step = 1; step <= 20; ++step) {
+        const float t = step / 20.0f;
+        for (const QColor &end : ends) {
+            const QColor mixed = QColor::fromRgbF(start.redF() + (end.redF() - start.redF()) * t,
+                                                  start.greenF() + (end.greenF() - start.greenF()) * t,
+                                                  start.blueF() + (end.blueF() - start.blueF()) * t);
+            if (leastContrast(mixed, grounds) >= needed)
+                return mixed;
+        }
+    }
+    return leastContrast(ends[0], grounds) >= leastContrast(ends[1], grounds) ? ends[0] : ends[1];
 }
 
 QColor groundUnder(const QWidget *widget)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLineF>
+#include <QList>
 #include <QRectF>
 
 #include <functional>
@@ -55,6 +56,14 @@ QColor groundUnder(const QWidget *widget);
 // Names what `widget` paints beneath everything inside it. An invalid
 // colour takes the name back.
 void setGround(QWidget *widget, const QColor &ground);
+
+// The ink of `preferred` that reads on each of `grounds` (the bands of a
+// gradient under one figure): kept where it reads on all, else taken along its
+// hue towards black or white, whichever reads on all first. Where no colour
+// on either way reads on all, the end that reads best on the worst of them.
+QColor onEvery(const QList<QColor> &grounds, const QColor &preferred, Kind kind = Kind::Text);
+// The lowest contrast of `ink` on any of `grounds`.
+double leastContrast(const QColor &ink, const QList<QColor> &grounds);
 
 // The ink of `preferred` for `widget`, on the ground beneath it.
 QColor of(const QWidget *widget, const QColor &preferred, Kind kind = Kind::Text, State state = State::Normal);

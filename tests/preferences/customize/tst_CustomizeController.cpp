@@ -1,6 +1,8 @@
 #include "TestMain.h"
+#include "TextContrast.h"
 
 #include "CustomizeFixture.h"
+#include "core/ColorHelpers.h"
 #include "platform/Analytics.h"
 #include "preferences/analog/AnalogSettingsPages.h"
 #include "preferences/customize/CustomizePages.h"
@@ -9,7 +11,11 @@
 #include "preferences/customize/PanelsTabsController.h"
 #include "preferences/customize/SketchesViewController.h"
 #include "preferences/digital/DigitalSettingsPages.h"
+#include "ui/controls/navigation/SegmentedView.h"
+#include "ui/controls/navigation/SegmentedViewCell.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/InterfaceThemes.h"
 
 #include <QScopeGuard>
 
@@ -165,6 +171,58 @@ private slots:
         image.fill(backdrop);
         page.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         saveForViewing(image, QStringLiteral("customize-fantasy-minutes"));
+    }
+    // The settings pages lie on the see-through panel over the window's main
+    // area; what they ink reads on the two together. A segment row there (as
+    // the hybrid gauges' RAM|CPU|DISK) shows its chosen segment as a mark.
+    void pagesInkOnThePanelTheyLieOn_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char *style : {"Daylight", "Default", "Midnight"})
+            QTest::newRow(style) << QString::fromLatin1(style);
+    }
+    void pagesInkOnThePanelTheyLieOn()
+    {
+        QFETCH(QString, style);
+        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
+        Ink::announceStyleChange();
+        const auto restore = qScopeGuard([] { InterfaceColors::restoreDefaults(); });
+        CustomizeController page;
+        page.resize(880, 640);
+        QPalette palette = page.palette();
+        QColor main = InterfaceColors::preferencesCenterBackground();
+        main.setAlpha(255);
+        palette.setColor(QPalette::Window, main);
+        page.setPalette(palette);
+        page.setAutoFillBackground(true);
+        SegmentedView view(page.panelsContainer());
+        view.setGeometry(40, 40, 210, 24);
+        view.setSigleSlectionMode(true);
+        view.setButtonTitles(QStringLiteral("RAM|CPU|DISK"));
+        view.setSelectedItem(QStringLiteral("RAM"));
+        view.raise();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto areaOf = [&](const QString &title) {
+            SegmentedViewCell *cell = view.cell(title);
+            return QRect(cell->mapTo(&page, QPoint(0, 0)), cell->size());
+        };
+        QImage picture;
+        // The fade ends within 0.3 s; the picture is taken once it rests.
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            const QImage before = page.grab().toImage();
+            QTest::qWait(50);
+            picture = page.grab().toImage();
+            return picture == before;
+        }(), 10000);
+        const QColor chosen = tempelo_test::commonestColour(picture, areaOf(QStringLiteral("RAM")));
+        const QColor notChosen = tempelo_test::commonestColour(picture, areaOf(QStringLiteral("CPU")));
+        const double ratio = contrastRatio(chosen, notChosen);
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 beside %2: %3")
+                                              .arg(chosen.name(), notChosen.name())
+                                              .arg(ratio, 0, 'f', 2)));
+        for (const QString &title : view.items())
+            QVERIFY2(tempelo_test::contrastIn(picture, areaOf(title)) >= 4.5, qPrintable(title));
     }
 };
 

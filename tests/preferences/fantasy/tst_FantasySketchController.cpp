@@ -3,6 +3,7 @@
 #include "ButtonEvents.h"
 #include "FantasyPageFixture.h"
 #include "core/ClockIdentifiers.h"
+#include "core/ColorHelpers.h"
 #include "preferences/fantasy/FantasySketchController.h"
 #include "preferences/fantasy/FantasySketchKit.h"
 #include "preferences/fantasy/FantasyTabViewController.h"
@@ -10,6 +11,8 @@
 
 #include <QLabel>
 #include <QPainter>
+
+#include <cmath>
 
 namespace tst_FantasySketchController {
 
@@ -182,6 +185,55 @@ private slots:
 
     // Every drawn part lies in its own hit area, so what is seen is what is
     // clicked; the face centre is in no band.
+    // At the size the settings page shows the sketch, every figure of the
+    // hours dial and the date ring reaches its ink somewhere in its core: an
+    // ink that reads is not lost to strokes thinner than a pixel.
+    void figuresReachTheirInk_data()
+    {
+        QTest::addColumn<bool>("date");
+        QTest::newRow("hours") << false;
+        QTest::newRow("date ring") << true;
+    }
+    void figuresReachTheirInk()
+    {
+        QFETCH(bool, date);
+        // The sketch's widget is 247 points for the 380-unit canvas.
+        constexpr qreal scale = 247.0 / 380;
+        const QColor ink(0x70, 0x70, 0x70);
+        QImage image(247, 247, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        const QTransform toImage(scale, 0, 0, -scale, 0, 380 * scale);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setTransform(toImage);
+            if (date)
+                FantasySketchKit::drawDate(p, ink, Qt::transparent, false);
+            else
+                FantasySketchKit::drawHours(p, ink, Qt::transparent, false);
+        }
+        QList<QPointF> figures;
+        for (int k = 1; k <= (date ? 31 : 12); ++k) {
+            if (date) {
+                QTransform turn;
+                turn.translate(190, 190.8);
+                turn.rotate((k - 1) * 11.61);
+                figures << turn.map(QPointF(0, -166.4));
+            } else {
+                const qreal a = k * 30.0 * M_PI / 180;
+                figures << QPointF(159 + 73.5 * std::sin(a), 147.9 + 73.5 * std::cos(a));
+            }
+        }
+        for (int k = 0; k < figures.size(); ++k) {
+            const QPoint at = toImage.map(figures[k]).toPoint();
+            double best = 1;
+            for (int y = at.y() - 4; y <= at.y() + 4; ++y)
+                for (int x = at.x() - 5; x <= at.x() + 5; ++x)
+                    best = std::max(best, contrastRatio(image.pixelColor(x, y), Qt::white));
+            QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("figure %1: %2").arg(k + 1).arg(best, 0, 'f', 2)));
+        }
+    }
+
     void artworkLiesInItsArea()
     {
         const QRectF hours = FantasySketchKit::hoursShape().boundingRect();

@@ -3,11 +3,15 @@
 #include "ButtonEvents.h"
 #include "core/ColorHelpers.h"
 #include "platform/NotificationCenter.h"
+#include "preferences/sketch/SketchDrawing.h"
 #include "preferences/sketch/SketchNavigator.h"
 #include "ui/buttons/ButtonSupport.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/InterfaceThemes.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -425,6 +429,46 @@ private slots:
         m_host.reset();
         QCOMPARE(NotificationCenter::defaultCenter().observerCount(name), before - 1);
         NotificationCenter::defaultCenter().post(name);
+    }
+    // A chosen background lays its wash over its glow under the whole dial;
+    // the numerals and date, in the lines colour, read on what shows there.
+    void linesReadOnTheChosenBackground_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char *style : {"Daylight", "Default", "Midnight"})
+            QTest::newRow(style) << QString::fromLatin1(style);
+    }
+    void linesReadOnTheChosenBackground()
+    {
+        QFETCH(QString, style);
+        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
+        const auto restore = qScopeGuard([] { InterfaceColors::restoreDefaults(); });
+        SketchDescriptor d;
+        d.parts = {{0, rect(0, 0, 100, 100), "Background"}};
+        d.canvasSize = QSizeF(100, 100);
+        d.paint = [](QPainter &p, const SketchPaintState &s) {
+            SketchDrawing::fillBackground(p, rect(0, 0, 100, 100), s.colors.backgroundFill(),
+                                          s.colors.backgroundShade(), false, s.selected == 0);
+            p.fillRect(QRectF(40, 40, 20, 20), s.colors.lines);
+        };
+        QWidget host;
+        QColor page = InterfaceColors::preferencesCenterBackground();
+        page.setAlpha(255);
+        Ink::setGround(&host, page);
+        QPalette palette = host.palette();
+        palette.setColor(QPalette::Window, page);
+        host.setPalette(palette);
+        host.setAutoFillBackground(true);
+        auto *sketch = new SketchNavigator(d, &host);
+        sketch->setGeometry(0, 0, 200, 200);
+        host.resize(200, 200);
+        const QImage picture = host.grab().toImage();
+        const QColor lines = picture.pixelColor(100, 100);
+        const QColor wash = picture.pixelColor(100, 40);
+        const double ratio = contrastRatio(lines, wash);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3")
+                                              .arg(lines.name(), wash.name())
+                                              .arg(ratio, 0, 'f', 2)));
     }
 };
 

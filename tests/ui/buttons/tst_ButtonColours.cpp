@@ -200,13 +200,40 @@ private slots:
         // A point inside the check's corner region, and one on the ring's left.
         const QColor check = img.pixelColor(45, 62);
         const QColor ring = img.pixelColor(5, 50);
-        QCOMPARE(ring.rgb(), QColor(255, 0, 0).rgb());
-        // The ring's red, nearer the ground, none of the mark's blue; still
-        // standing out at 3 : 1.
+        // The whole glyph in the ring's red taken nearer the ground, as the
+        // empty box is; none of the mark's blue; still standing out at 3 : 1.
+        QCOMPARE(check.rgb(), ring.rgb());
         QCOMPARE(check.green(), check.blue());
         QVERIFY(check.red() > check.blue() + 60);
         const double off = contrastRatio(check, Qt::white);
-        QVERIFY2(off >= 2.99 && off < contrastRatio(ring, Qt::white), qPrintable(QString::number(off)));
+        QVERIFY2(off >= 2.99 && off < contrastRatio(QColor(255, 0, 0), Qt::white), qPrintable(QString::number(off)));
+    }
+
+    // The ring of a check box reads at 3 : 1 on its ground, checked as
+    // empty, however faint the colour the style gives it.
+    void checkBoxRingReads_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QColor>("ground");
+        QTest::newRow("empty, light ground") << 0 << QColor(Qt::white);
+        QTest::newRow("checked, light ground") << 1 << QColor(Qt::white);
+        QTest::newRow("checked, dark ground") << 1 << QColor(0x30, 0x30, 0x30);
+    }
+    void checkBoxRingReads()
+    {
+        QFETCH(int, state);
+        QFETCH(QColor, ground);
+        InterfaceColors::setCheckRadioButtonBorderColor(QColor(0x80, 0x80, 0x80, 160));
+        InterfaceColors::setCheckRadioButtonMarkColor(QColor(0, 0x60, 0xd0));
+        QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
+        img.fill(ground);
+        {
+            QPainter p(&img);
+            RoundCheckBoxCell::drawImage(p, QRectF(0, 0, 100, 100), state, true, ground);
+        }
+        // On the ring's left, where it is ten units wide.
+        const double ring = contrastRatio(img.pixelColor(5, 50), ground);
+        QVERIFY2(ring >= 2.99, qPrintable(QString::number(ring)));
     }
 };
 

@@ -1,9 +1,12 @@
 #include "TestMain.h"
 
+#include "core/ColorHelpers.h"
 #include "platform/FontResolver.h"
 #include "ui/controls/sliders/Slider.h"
 #include "ui/controls/steppers/CircleStepper.h"
+#include "ui/theme/Ink.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -315,6 +318,37 @@ private slots:
         dial.setNewValue(5);
         dial.setTextColor(Qt::red);
         QCOMPARE(dial.valueText(), QStringLiteral("5"));
+    }
+
+    // The ring and the knob stand out from the ground the dial lies on as
+    // marks (3 : 1), white and orange on the light page as on a dark one.
+    void ringAndKnobStandOut_data()
+    {
+        QTest::addColumn<QColor>("ground");
+        QTest::newRow("light page") << QColor(0xd9, 0xdb, 0xe0);
+        QTest::newRow("dark page") << QColor(0x33, 0x33, 0x33);
+    }
+    void ringAndKnobStandOut()
+    {
+        QFETCH(QColor, ground);
+        QWidget page;
+        Ink::setGround(&page, ground);
+        auto *dial = new CircleStepper(&page);
+        dial->setGeometry(0, 0, 80, 80);
+        dial->setMaxValue(24);
+        dial->setNewValue(3);
+        QImage picture(dial->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(ground);
+        dial->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QRectF ring = dial->ringFrame();
+        // Across the ring's left side, where the knob is not.
+        double strongest = 1;
+        for (int x = int(ring.left()); x < int(ring.left()) + 4; ++x)
+            strongest = std::max(strongest, contrastRatio(picture.pixelColor(x, int(ring.center().y())), ground));
+        QVERIFY2(strongest >= 2.99, qPrintable(QStringLiteral("ring %1").arg(strongest)));
+        const QColor knob = picture.pixelColor(dial->indicatorFrame().center().toPoint());
+        QVERIFY2(contrastRatio(knob, ground) >= 2.99,
+                 qPrintable(QStringLiteral("knob %1 %2").arg(knob.name()).arg(contrastRatio(knob, ground))));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "core/ColorHelpers.h"
+
 #include "ui/controls/colour/OnlyRoundColor.h"
 #include "ui/controls/colour/RoundColorWell.h"
 #include "ui/controls/navigation/ScrollViewWithInactive.h"
@@ -10,6 +12,7 @@
 #include "ui/controls/views/CropFrameView.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/views/OpaqueView.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QColorDialog>
@@ -353,6 +356,36 @@ private slots:
         own.setInactiveColor(Qt::cyan);
         QCOMPARE(own.inactiveColor(), QColor(Qt::cyan));
         QCOMPARE(own.cell()->inactiveColor(), InterfaceColors::sliderInactiveColor());
+    }
+
+    // The bar past the value reads as a mark on the page the slider lies
+    // on, however faint the style's colour for it.
+    void sliderTrackReads_data()
+    {
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<QColor>("inactive");
+        QTest::newRow("light page") << QColor(0xf2, 0xf2, 0xf5) << QColor(0xc7, 0xc9, 0xcf);
+        QTest::newRow("dark page") << QColor(0x12, 0x14, 0x26) << QColor(0x2a, 0x30, 0x48);
+    }
+    void sliderTrackReads()
+    {
+        QFETCH(QColor, ground);
+        QFETCH(QColor, inactive);
+        InterfaceColors::setSliderInactiveColor(inactive);
+        QWidget page;
+        Ink::setGround(&page, ground);
+        auto *slider = new Slider(&page);
+        slider->setRange(0, 100);
+        slider->setValue(0);
+        slider->setGeometry(0, 0, 200, 21);
+        QImage picture(slider->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(ground);
+        slider->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        double strongest = 1;
+        for (int y = 0; y < picture.height(); ++y)
+            strongest = std::max(strongest, contrastRatio(picture.pixelColor(150, y), ground));
+        InterfaceColors::restoreDefaults();
+        QVERIFY2(strongest >= 2.99, qPrintable(QString::number(strongest)));
     }
 };
 

@@ -158,7 +158,8 @@ private slots:
         view.setButtonTitles(QStringLiteral("A|B"));
         view.setSelectedItems({});
         view.setOn(false);
-        QCOMPARE(view.alphaValue(), 0.3);
+        // Drawn switched off by its inks, not faded as a whole.
+        QCOMPARE(view.alphaValue(), 1.0);
         view.setupLayers();
         QSignalSpy actions(&view, &SegmentedView::actionSent);
         click(view, QStringLiteral("A"), byKeyboard);
@@ -174,15 +175,22 @@ private slots:
     {
         QTest::addColumn<QString>("style");
         QTest::addColumn<QColor>("selection");
+        QTest::addColumn<bool>("on");
         for (const char *style : {"Daylight", "Default", "Midnight"})
-            QTest::newRow(style) << QString::fromLatin1(style) << QColor();
+            QTest::newRow(style) << QString::fromLatin1(style) << QColor() << true;
         // Beside a segment left clear on the dark page, the blue stands out.
-        QTest::newRow("owner's colour, Midnight") << QStringLiteral("Midnight") << QColor(0, 178, 255);
+        QTest::newRow("owner's colour, Midnight") << QStringLiteral("Midnight") << QColor(0, 178, 255) << true;
+        // Switched off (the break's days while breaks come every day), the
+        // row still shows which are chosen.
+        for (const char *style : {"Daylight", "Midnight"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, switched off").arg(QLatin1String(style))))
+                << QString::fromLatin1(style) << QColor() << false;
     }
     void aChosenSegmentStandsOut()
     {
         QFETCH(QString, style);
         QFETCH(QColor, selection);
+        QFETCH(bool, on);
         InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
         QWidget page;
         QColor ground = InterfaceColors::preferencesCenterBackground();
@@ -202,6 +210,7 @@ private slots:
         view.setSigleSlectionMode(true);
         view.setButtonTitles(QStringLiteral("RAM|CPU|DISK"));
         view.setSelectedItem(QStringLiteral("RAM"));
+        view.setEnabled(on);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         const auto areaOf = [&](const QString &title) {
@@ -224,6 +233,7 @@ private slots:
             QVERIFY2(tempelo_test::contrastIn(picture, areaOf(title)) >= 4.5, qPrintable(title));
         if (selection.isValid())
             QCOMPARE(chosen.name(), selection.name());
+        InterfaceColors::restoreDefaults();
     }
 };
 

@@ -269,6 +269,14 @@ private slots:
         QCOMPARE(menu->numberOfRowsInTableView(), 2);
         QCOMPARE(menu->tableView()->rowCount(), 2);
         QCOMPARE(shownTitles(), (QStringList{"Break", "Sounds"}));
+        // The rows let go of are not seen over the new ones, even before the
+        // table deletes them.
+        QStringList visible;
+        for (const QLabel *label : menu->findChildren<QLabel *>())
+            if (label->isVisibleTo(panel.get()) && !label->text().trimmed().isEmpty())
+                visible << label->text();
+        visible.sort();
+        QCOMPARE(visible, (QStringList{"Break", "Sounds"}));
         QCOMPARE(menu->selectedRow(), 0);
         RecordingPage page;
         menu->setDelegate(&page);

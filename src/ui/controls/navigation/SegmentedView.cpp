@@ -2,6 +2,7 @@
 
 #include "ui/controls/navigation/SegmentedViewCell.h"
 #include "ui/controls/ViewAlpha.h"
+#include "ui/theme/Ink.h"
 
 #include <QEvent>
 #include <QMetaMethod>
@@ -68,8 +69,11 @@ void SegmentedView::setIndexOfSelectedItem(int index)
 void SegmentedView::setOn(bool on)
 {
     m_isOn = on;
-    m_alpha->animateTo(on ? 1.0 : 0.3);
+    // Not faded as a whole: a faded row hid which segments are chosen and
+    // its titles could not be read. Each segment draws itself switched off.
+    m_alpha->animateTo(1.0);
     updateEnabledState();
+    update();
 }
 
 qreal SegmentedView::alphaValue() const
@@ -177,7 +181,10 @@ void SegmentedView::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal half = m_borderWidth / 2;
-    p.setPen(QPen(m_borderColor, m_borderWidth));
+    if (m_isOn)
+        p.setPen(QPen(m_borderColor, m_borderWidth));
+    else
+        p.setPen(QPen(Ink::of(this, m_borderColor, Ink::Kind::Mark, Ink::State::SwitchedOff), m_borderWidth));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), m_cornerRadius, m_cornerRadius);
 }

@@ -65,14 +65,17 @@ void SegmentedViewCell::paintEvent(QPaintEvent *)
     const QColor page = ButtonSupport::groundUnder(this);
     const QColor under = m_focusGround.isValid() ? composedOver(m_focusGround, page) : page;
     const QColor notChosen = composedOver(m_backgroundColor, under);
-    const QColor chosen = Ink::on(notChosen, composedOver(m_backgroundSelectedColor, under), Ink::Kind::Mark);
+    // Switched off, the segments look quieter, yet still show which are
+    // chosen and read.
+    const Ink::State state = m_isOn ? Ink::State::Normal : Ink::State::SwitchedOff;
+    const QColor chosen = Ink::on(notChosen, composedOver(m_backgroundSelectedColor, under), Ink::Kind::Mark, state);
     QColor towards = chosen;
     towards.setAlphaF(float(qBound(0.0, m_chosen->real(), 1.0)));
     // Drawn as the owner asked: see-through where its colours are.
     p.fillRect(rect(), m_backgroundColor);
     p.fillRect(rect(), towards);
     const QColor fill = composedOver(towards, notChosen);
-    p.setPen(Ink::on(fill, m_labelColor));
+    p.setPen(Ink::on(fill, m_labelColor, Ink::Kind::Text, state));
     const qreal h = height();
     p.drawText(QRectF(0, (h - 22) / 2 + 2, width(), 20), Qt::AlignCenter, m_title);
     // The ring lies wholly on the segment's own fill, a chosen one's too,

@@ -26,7 +26,11 @@ public:
     QColor backgroundSelectedColor() const { return m_backgroundSelectedColor; }
     void setBackgroundSelectedColor(const QColor &c);
     bool isOn() const { return m_isOn; }
-    void setIsOn(bool on) { m_isOn = on; }
+    void setIsOn(bool on)
+    {
+        m_isOn = on;
+        update();
+    }
     bool isSelected() const { return m_isSelected; }
     void setIsSelected(bool selected);
 

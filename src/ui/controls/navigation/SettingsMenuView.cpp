@@ -104,6 +104,11 @@ void SettingsMenuView::updateVerticalMenuLabelsColorWithNot()
 void SettingsMenuView::reloadData()
 {
     const int rows = numberOfRowsInTableView();
+    // The table lets go of the row views it drops or replaces only later:
+    // hidden now, they never show over the new ones.
+    for (int row = 0; row < m_tableView->rowCount(); ++row)
+        if (QWidget *old = m_tableView->cellWidget(row, 0))
+            old->hide();
     m_tableView->setRowCount(rows);
     const QTableWidgetItem *column = m_tableView->horizontalHeaderItem(0);
     const QString identifier = column ? column->text() : QString();

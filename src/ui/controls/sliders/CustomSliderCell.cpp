@@ -2,6 +2,7 @@
 
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/controls/ControlDrawing.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QPainter>
@@ -19,12 +20,14 @@ QColor CustomSliderCell::inactiveColor() const
     return InterfaceColors::sliderInactiveColor();
 }
 
-void CustomSliderCell::drawBar(QPainter &p, const QRectF &bar, qreal fraction, qreal controlWidth, bool enabled) const
+void CustomSliderCell::drawBar(QPainter &p, const QRectF &bar, qreal fraction, qreal controlWidth, bool enabled,
+                               const QColor &ground) const
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(inactiveColor());
+    p.setBrush(Ink::on(ground, inactiveColor(), Ink::Kind::Mark,
+                       enabled ? Ink::State::Normal : Ink::State::SwitchedOff));
     p.drawRoundedRect(QRectF(bar.x() - 1, bar.y() + 1, bar.width(), 3), 1.5, 1.5);
     const qreal active = std::max<qreal>(0, activeBarLength(controlWidth, fraction));
     if (active > 0) {

@@ -20,6 +20,9 @@ public:
     // Length of the active part for a control Wc wide at fraction f of the range.
     static qreal activeBarLength(qreal controlWidth, qreal fraction) { return (controlWidth - 8) * fraction; }
 
-    void drawBar(QPainter &p, const QRectF &bar, qreal fraction, qreal controlWidth, bool enabled) const;
+    // The part past the value reads as a mark on `ground`, what the slider
+    // lies on.
+    void drawBar(QPainter &p, const QRectF &bar, qreal fraction, qreal controlWidth, bool enabled,
+                 const QColor &ground) const;
     void drawKnob(QPainter &p, const QRectF &knob) const;
 };

@@ -3,6 +3,7 @@
 #include "ui/buttons/FocusMark.h"
 #include "ui/controls/sliders/CustomSliderCell.h"
 #include "ui/controls/ViewAlpha.h"
+#include "ui/theme/Ink.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -58,7 +59,7 @@ void ThemedSliderBase::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter p(this);
-    m_cell->drawBar(p, barRect(), fraction(), width(), isEnabled());
+    m_cell->drawBar(p, barRect(), fraction(), width(), isEnabled(), Ink::groundUnder(this));
     const QRectF knob = knobRect();
     m_cell->drawKnob(p, knob);
     // Around the knob, clear of it: the knob may be in the mark's colour.

@@ -3,6 +3,7 @@
 #include "platform/FontResolver.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/controls/ViewAlpha.h"
+#include "ui/theme/Ink.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -412,7 +413,7 @@ void CircleStepper::paintEvent(QPaintEvent *)
     const QRectF ring = ringFrame();
     if (m_circlePathWidth > 0) {
         const qreal half = m_circlePathWidth / 2;
-        p.setPen(QPen(m_circlePathColor, m_circlePathWidth));
+        p.setPen(QPen(Ink::of(this, m_circlePathColor, Ink::Kind::Mark), m_circlePathWidth));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(ring.adjusted(half, half, -half, -half));
     }
@@ -420,23 +421,25 @@ void CircleStepper::paintEvent(QPaintEvent *)
     QFont font = FontResolver::fontOrDefault(m_textFont, m_fontPixelSize);
     font.setPixelSize(std::max(1, m_fontPixelSize));
     p.setFont(font);
-    p.setPen(m_textColor);
+    const QColor text = Ink::of(this, m_textColor);
+    p.setPen(text);
     const qreal W = width();
     const qreal H = height();
     p.drawText(QRectF(0.15 * W, H - 0.2 * H - 0.6 * H, 0.7 * W, 0.6 * H), Qt::AlignCenter, m_text);
 
     if (m_arrowsVisible) {
-        drawChevron(p, upArrowFrame(), true, m_textColor);
-        drawChevron(p, downArrowFrame(), false, m_textColor);
+        drawChevron(p, upArrowFrame(), true, text);
+        drawChevron(p, downArrowFrame(), false, text);
     }
 
     const QRectF disc = indicatorFrame();
     p.setPen(Qt::NoPen);
-    p.setBrush(m_indicatorColor);
+    // The knob stands out from the ground beside the ring, its rim too.
+    p.setBrush(Ink::of(this, m_indicatorColor, Ink::Kind::Mark));
     p.drawEllipse(disc);
     if (m_indicatorHaveStroke && m_indicatorStrokeWidth > 0) {
         const qreal half = m_indicatorStrokeWidth / 2;
-        p.setPen(QPen(m_indicatorStrokeColor, m_indicatorStrokeWidth));
+        p.setPen(QPen(Ink::of(this, m_indicatorStrokeColor, Ink::Kind::Mark), m_indicatorStrokeWidth));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(disc.adjusted(half, half, -half, -half));
     }

@@ -1,5 +1,7 @@
 #include "ui/controls/windows/WindowCloseButton.h"
 
+#include "ui/theme/Ink.h"
+
 #include <QPainter>
 
 WindowCloseButton::WindowCloseButton(QWidget *parent) : QAbstractButton(parent)
@@ -36,12 +38,15 @@ void WindowCloseButton::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF disc = QRectF(rect()).adjusted(1, 1, -1, -1);
-    p.setPen(QPen(QColor(0xd8, 0x4a, 0x3c), 0.8));
-    p.setBrush(isDown() ? QColor(0xc0, 0x3a, 0x2e) : QColor(0xfe, 0x5f, 0x57));
+    // The red dot stands out from the window's ground as a mark does, its
+    // cross from the dot.
+    const QColor dot = Ink::of(this, isDown() ? QColor(0xc0, 0x3a, 0x2e) : QColor(0xfe, 0x5f, 0x57), Ink::Kind::Mark);
+    p.setPen(QPen(Ink::of(this, QColor(0xd8, 0x4a, 0x3c), Ink::Kind::Mark), 0.8));
+    p.setBrush(dot);
     p.drawEllipse(disc);
     if (!m_hover)
         return;
-    p.setPen(QPen(QColor(0x4d, 0x00, 0x00), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Ink::on(dot, QColor(0x4d, 0x00, 0x00), Ink::Kind::Mark), 1.2, Qt::SolidLine, Qt::RoundCap));
     const QPointF c = disc.center();
     const qreal d = disc.width() * 0.22;
     p.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
