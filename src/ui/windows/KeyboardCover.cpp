@@ -6,7 +6,9 @@
 #include "ui/controls/windows/TransparentWindowBase.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -34,12 +36,45 @@ QList<KeyboardCover *> &allCovers()
     return covers;
 }
 
+// Why the focus last moved. A focus change reports no reason, but its
+// focus-out event carries one: only Tab, Shift+Tab and the arrows that walk
+// the chain (which move it as Tab does) are keys leaving a panel; the page
+// giving the focus to a control of its own is not.
+Qt::FocusReason &coverLastFocusReason()
+{
+    static Qt::FocusReason reason = Qt::OtherFocusReason;
+    return reason;
+}
+
+class CoverFocusReasonWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    static void installOnce()
+    {
+        static QPointer<CoverFocusReasonWatch> watch;
+        if (!watch && qApp) {
+            watch = new CoverFocusReasonWatch(qApp);
+            qApp->installEventFilter(watch);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)
+            coverLastFocusReason() = static_cast<QFocusEvent *>(event)->reason();
+        return false;
+    }
+};
+
 } // namespace
 
 KeyboardCover::KeyboardCover(QWidget *cover, Taking taking)
     : QObject(cover), m_cover(cover), m_taking(taking)
 {
     allCovers().append(this);
+    CoverFocusReasonWatch::installOnce();
     cover->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) { focusChanged(old, now); });
 }
@@ -173,7 +208,9 @@ void KeyboardCover::focusChanged(QWidget *old, QWidget *now)
     // panel.
     if (byPointer || inAnotherCover(now))
         return;
-    if (inside(old) && !inside(now)) {
+    const Qt::FocusReason reason = coverLastFocusReason();
+    const bool byKeys = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (byKeys && inside(old) && !inside(now)) {
         if (old != m_cover && old->isVisible() && old->isEnabled() && (old->focusPolicy() & Qt::TabFocus))
             old->setFocus(Qt::OtherFocusReason);
         else

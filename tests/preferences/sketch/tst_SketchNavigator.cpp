@@ -11,6 +11,7 @@
 #include "ui/theme/InterfaceThemes.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QScopeGuard>
 
 #include <memory>
