@@ -28,6 +28,9 @@
 
 #include <QColorDialog>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -100,7 +103,19 @@ class TestFantasySettings : public QObject
         // The panel area slides in under the sketch page.
         if (!tempelo_test::contentAtRest(content))
             return places;
-        places.recentPictures = tempelo_test::storedDefaults().value(RecentImageHistoryAnalog::recentsRoundImagesKey);
+        // The list is written behind the page: the file may still hold the
+        // list of the run before until that write lands.
+        tempelo_test::waitUntil(
+            [&] {
+                places.recentPictures =
+                    tempelo_test::storedDefaults().value(RecentImageHistoryAnalog::recentsRoundImagesKey);
+                const QJsonValue &list = places.recentPictures;
+                const QByteArray text = list.isObject()  ? QJsonDocument(list.toObject()).toJson()
+                                        : list.isArray() ? QJsonDocument(list.toArray()).toJson()
+                                                         : QByteArray();
+                return text.contains(picture.toUtf8());
+            },
+            tempelo_test::stretched(5000));
         auto *root = content.findChild<FantasyController *>(QString(clockTypeRow(v.type()).sketchIdentifier));
         auto *tabs = content.findChild<FantasyTabViewController *>(QString(clockTypeRow(v.type()).panelSetIdentifier));
         if (!root || !root->isVisible() || !tabs)

@@ -75,16 +75,12 @@ QHash<QString, QString> stillExpectedToFail()
             for (const QString &scale : scales)
                 places.insert(QStringLiteral("%1, %2, %3").arg(QLatin1String(place), style, scale), QLatin1String(what));
     };
-    add("main menu", every, both, "\"Desktop world clock\" runs into \"Ctrl+Shift+D\"; the menu's icons");
-    add("add-clock sheet", {"Default", "Midnight"}, both, "row 1: the tool tip on a shortened city row");
-    add("time converter", every, both, "row 2: the pair picker's lit row and Next, the converter showing through");
-    add("alarm editor", every, both, "rows 3, 4, 6: \"Play\", a switch of style while open, knobs, check boxes");
-    add("notice window", {"Daylight", "Midnight"}, both, "row 5: Close, and a switch of style while it shows");
-    add("break screen", every, both, "row 7: the exercise's pose figure on five gradients");
-    add("interface colours", {"Daylight", "Default"}, both, "row 8: the \"name already exists\" message");
-    add("desktop world clock", every, both, "row 9: the info popover's captions");
-    add("break time page", every, both, "row 10: the days greyed by \"every day\", the exceptions' texts, rings");
-    add("alarms page", {"Daylight"}, {QStringLiteral("1×")}, "row 10: the alarm list's minus");
+    const QStringList one{QStringLiteral("1×")};
+    add("main menu", every, one, "the menu's icons: thin strokes at 16 px never reach their ink");
+    add("alarm editor", every, both, "the sound page's \"Progressive volume\" box, still Qt's own check box");
+    add("time converter", {"Daylight", "Default"}, one, "the converter's minus: a thin stroke at 1x");
+    add("alarms page", {"Daylight"}, one, "the alarm list's minus: a thin stroke at 1x");
+    add("break time page", {"Daylight", "Midnight"}, one, "the schedule's \":\" between hours and minutes");
     return places;
 }
 
