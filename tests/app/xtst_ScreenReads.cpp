@@ -116,6 +116,25 @@ std::unique_ptr<QWidget> openScene(const QString &scene, const QPoint &at = QPoi
     return window;
 }
 
+// What a switch of style while a scene is open leaves: the scene opened in
+// the style before, the style switched, then read. Null if it did not open.
+QString switchedLabel(const QString &style)
+{
+    return QStringLiteral("opened in %1, then %2").arg(styleBefore(style), style);
+}
+
+std::unique_ptr<QWidget> readAfterASwitch(ScreenReading &r, const char *scene, const QString &style)
+{
+    useStyle(styleBefore(style));
+    std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(scene));
+    if (!window)
+        return window;
+    useStyle(style);
+    r.everything(window.get());
+    r.read(switchedLabel(style));
+    return window;
+}
+
 // Moves the real pointer over a widget and waits until the server has
 // told the program.
 void pointAt(QWidget *w, const QPoint &local = {})
@@ -281,14 +300,10 @@ class TestScreenReads : public QObject
             r.read(state);
         };
 
-        const QString switched = QStringLiteral("opened in %1, then %2").arg(styleBefore(style), style);
-        useStyle(styleBefore(style));
-        std::unique_ptr<QWidget> before = openScene(QString::fromLatin1(NoticeWindow::sceneIdentifier));
+        std::unique_ptr<QWidget> before = readAfterASwitch(r, NoticeWindow::sceneIdentifier, style);
         QVERIFY(before);
-        useStyle(style);
-        r.everything(before.get());
-        r.read(switched);
-        reachByKeys(static_cast<NoticeWindow *>(before.get()), switched + QStringLiteral(", Close reached by its keys"));
+        reachByKeys(static_cast<NoticeWindow *>(before.get()),
+                    switchedLabel(style) + QStringLiteral(", Close reached by its keys"));
         if (QTest::currentTestFailed())
             return;
         before.reset();
@@ -338,13 +353,7 @@ class TestScreenReads : public QObject
     static void alarmEditor(ScreenReading &r, const QString &style)
     {
         isEditingAlarm = false;
-        useStyle(styleBefore(style));
-        std::unique_ptr<QWidget> before = openScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier));
-        QVERIFY(before);
-        useStyle(style);
-        r.everything(before.get());
-        r.read(QStringLiteral("opened in %1, then %2").arg(styleBefore(style), style));
-        before.reset();
+        QVERIFY(readAfterASwitch(r, AlarmWindowController::sceneIdentifier, style));
 
         std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier));
         QVERIFY(window);
@@ -440,13 +449,7 @@ class TestScreenReads : public QObject
     // open, and its Save page refusing a name taken already.
     static void interfaceColours(ScreenReading &r, const QString &style)
     {
-        useStyle(styleBefore(style));
-        std::unique_ptr<QWidget> before = openScene(QString::fromLatin1(CustomInterfaceWindow::sceneIdentifier));
-        QVERIFY(before);
-        useStyle(style);
-        r.everything(before.get());
-        r.read(QStringLiteral("opened in %1, then %2").arg(styleBefore(style), style));
-        before.reset();
+        QVERIFY(readAfterASwitch(r, CustomInterfaceWindow::sceneIdentifier, style));
 
         std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(CustomInterfaceWindow::sceneIdentifier));
         QVERIFY(window);
