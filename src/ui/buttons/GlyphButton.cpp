@@ -23,11 +23,19 @@ void GlyphButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setOpacity(m_alpha->real());
     const QRectF r = rect();
-    // The glyph reads as a mark on the ground beneath the button.
+    // The glyph reads as a mark on the ground beneath the button. Under the
+    // pointer or pressed it dims its colour, not the whole button, only as
+    // far as it still reads.
+    const qreal alpha = m_alpha->real();
+    QColor preferred = m_color;
+    Ink::State state = isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff;
+    if (isEnabled() && alpha < 1) {
+        preferred.setAlphaF(preferred.alphaF() * alpha);
+        state = Ink::State::Lit;
+    }
     drawGlyph(p, QRectF(r.x(), r.y(), r.width() + 0.5, r.height() + 0.5),
-              Ink::of(this, m_color, Ink::Kind::Mark, isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff));
+              Ink::of(this, preferred, Ink::Kind::Mark, state));
     drawFocusMark(p);
 }
 
