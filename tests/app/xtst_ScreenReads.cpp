@@ -83,6 +83,7 @@ QHash<QString, QString> stillExpectedToFail()
     add("time converter", {"Daylight", "Default"}, one, "the converter's minus: a thin stroke at 1x");
     add("alarms page", {"Daylight"}, one, "the alarm list's minus: a thin stroke at 1x");
     add("break time page", {"Daylight", "Midnight"}, one, "the schedule's \":\" between hours and minutes");
+    add("glyph buttons under the pointer", every, one, "the minus under the pointer: a thin stroke at 1x");
     return places;
 }
 
