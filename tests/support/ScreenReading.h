@@ -175,6 +175,10 @@ public:
             for (const Glyph &g : glyphs) {
                 if (spot.text && g.box.width() * 10 >= area.width() * 9 && g.box.height() * 10 >= area.height() * 9)
                     continue;
+                // Nor is a long flat strip across it: the edge of a lit
+                // band, or the ground beside it, where the band stops short.
+                if (spot.text && g.box.width() * 10 >= area.width() * 9 && g.box.width() >= 4 * g.box.height())
+                    continue;
                 const bool strongest = spot.text && !spot.eachGlyph;
                 if (figure.pixels == 0 || (strongest ? g.contrast > figure.contrast : g.contrast < figure.contrast))
                     figure = g;
