@@ -27,15 +27,12 @@ void GlyphButton::paintEvent(QPaintEvent *)
     // The glyph reads as a mark on the ground beneath the button. Under the
     // pointer or pressed it dims its colour, not the whole button, only as
     // far as it still reads.
-    const qreal alpha = m_alpha->real();
-    QColor preferred = m_color;
-    Ink::State state = isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff;
-    if (isEnabled() && alpha < 1) {
-        preferred.setAlphaF(preferred.alphaF() * alpha);
-        state = Ink::State::Lit;
+    QColor ink = Ink::of(this, m_color, Ink::Kind::Mark, isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff);
+    if (const qreal alpha = m_alpha->real(); isEnabled() && alpha < 1) {
+        ink.setAlphaF(ink.alphaF() * alpha);
+        ink = Ink::of(this, ink, Ink::Kind::Mark, Ink::State::Lit);
     }
-    drawGlyph(p, QRectF(r.x(), r.y(), r.width() + 0.5, r.height() + 0.5),
-              Ink::of(this, preferred, Ink::Kind::Mark, state));
+    drawGlyph(p, QRectF(r.x(), r.y(), r.width() + 0.5, r.height() + 0.5), ink);
     drawFocusMark(p);
 }
 
