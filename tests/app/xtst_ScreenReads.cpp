@@ -25,6 +25,8 @@
 #include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuItem.h"
 #include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/buttons/GlyphButton.h"
+#include "ui/buttons/PlayButton.h"
 #include "ui/controls/navigation/SettingsMenuTableRowView.h"
 #include "ui/controls/sliders/Slider.h"
 #include "ui/controls/navigation/SettingsMenuView.h"
@@ -81,6 +83,7 @@ QHash<QString, QString> stillExpectedToFail()
     add("time converter", {"Daylight", "Default"}, one, "the converter's minus: a thin stroke at 1x");
     add("alarms page", {"Daylight"}, one, "the alarm list's minus: a thin stroke at 1x");
     add("break time page", {"Daylight", "Midnight"}, one, "the schedule's \":\" between hours and minutes");
+    add("glyph buttons under the pointer", every, one, "the minus under the pointer: a thin stroke at 1x");
     return places;
 }
 
@@ -248,6 +251,8 @@ class TestScreenReads : public QObject
             {QStringLiteral("alarms page"), [](ScreenReading &r, const QString &) { alarmsPage(r); }},
             {QStringLiteral("desktop world clock"), [](ScreenReading &r, const QString &) { desktopClock(r); }},
             {QStringLiteral("break time page"), [](ScreenReading &r, const QString &) { breakTimePage(r); }},
+            {QStringLiteral("glyph buttons under the pointer"),
+             [](ScreenReading &r, const QString &) { pointerOnGlyphButtons(r); }},
         };
     }
 
@@ -536,12 +541,18 @@ class TestScreenReads : public QObject
         QTRY_COMPARE_WITH_TIMEOUT(picker->pos(), QPoint(0, 0), tempelo_test::stretched(5000));
         QTest::keyClicks(picker->searchTextField(), QStringLiteral("San"));
         QTRY_VERIFY_WITH_TIMEOUT(picker->table()->rowCount() > 0, tempelo_test::stretched(5000));
+        // The row lights only while the list holds the keyboard of the
+        // active window, as when the user walks it.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), tempelo_test::stretched(5000)));
         picker->table()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(picker->table()->hasFocus(), tempelo_test::stretched(5000));
         QTest::keyClick(picker->table(), Qt::Key_Down);
         QTRY_VERIFY_WITH_TIMEOUT(picker->table()->currentRow() >= 0, tempelo_test::stretched(5000));
         r.everything(picker);
         readRows(r, picker->table());
         r.read(QStringLiteral("pair picker, a row lit by Down"));
+        QVERIFY2(picker->table()->hasFocus(), "the list let go of the keyboard before the screen was read");
         // What the converter shows of its own where the picker lies over
         // it: nothing, or nothing faint.
         const QRect over = ScreenReading::onScreen(picker);
@@ -567,6 +578,86 @@ class TestScreenReads : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
         r.everything(page);
         r.read(QStringLiteral("as opened"));
+    }
+
+    // Each glyph button a page shows, with the real pointer resting on it:
+    // a button that dims under the pointer still reads.
+    static void readUnderThePointer(ScreenReading &r, QWidget *root, const QString &state)
+    {
+        QList<QWidget *> buttons;
+        for (QWidget *w : root->findChildren<QWidget *>())
+            if ((qobject_cast<GlyphButton *>(w) || qobject_cast<PlayButton *>(w))
+                && !ScreenReading::shownArea(w).isEmpty())
+                buttons << w;
+        QVERIFY2(!buttons.isEmpty(), qPrintable(state + QStringLiteral(": no glyph button shows")));
+        for (QWidget *button : std::as_const(buttons)) {
+            pointAt(button);
+            QTRY_VERIFY_WITH_TIMEOUT(button->underMouse(), tempelo_test::stretched(5000));
+            if (qobject_cast<PlayButton *>(button))
+                r.everything(button);
+            else
+                r.mark(button);
+            r.read(QStringLiteral("%1, the pointer on %2").arg(state, ScreenReading::nameOf(button)));
+        }
+        QCursor::setPos(0, 0);
+    }
+
+    // The glyph buttons of the alarms, world clock and break exceptions
+    // pages and of the time converter under the pointer, and the alarm
+    // editor's Play under it and playing.
+    static void pointerOnGlyphButtons(ScreenReading &r)
+    {
+        UserDefaults::standard().removeObject(ClockInfo::gridKey());
+        UserDefaults::standard().setBool(QStringLiteral("BTUserDidConfiguredBreakTime"), true);
+        CityTable::setAllCitiesList(sampleCities());
+        {
+            std::unique_ptr<QWidget> window = preferencesOn(1);
+            QVERIFY(window);
+            auto *alarms = window->findChild<AlarmTableViewController *>();
+            QVERIFY(alarms);
+            QTRY_VERIFY_WITH_TIMEOUT(alarms->isVisible(), tempelo_test::stretched(5000));
+            readUnderThePointer(r, alarms, QStringLiteral("alarms page"));
+
+            auto *content = window->findChild<PreferencesWindowContent *>();
+            click(content->principalMenu()->items()[2]);
+            auto *clocks = window->findChild<WorldClockViewController *>();
+            QVERIFY(clocks);
+            QTRY_VERIFY_WITH_TIMEOUT(clocks->isVisible(), tempelo_test::stretched(5000));
+            readUnderThePointer(r, clocks, QStringLiteral("world clock page"));
+            click(clocks->worldClockDifferencesButton());
+            WorldClockConverterController *converter = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((converter = clocks->findChild<WorldClockConverterController *>()),
+                                     tempelo_test::stretched(5000));
+            QTRY_COMPARE_WITH_TIMEOUT(converter->pos(), QPoint(0, 0), tempelo_test::stretched(5000));
+            readUnderThePointer(r, converter, QStringLiteral("time converter"));
+
+            click(content->principalMenu()->items()[3]);
+            auto *breaks = window->findChild<BreakTimeController *>();
+            QVERIFY(breaks);
+            QTRY_VERIFY_WITH_TIMEOUT(breaks->isVisible(), tempelo_test::stretched(5000));
+            click(breaks->verticalMenu()->rowViewForRow(BreakTimeController::exceptions));
+            QTRY_COMPARE_WITH_TIMEOUT(breaks->optionsTabView()->currentIndex(), int(BreakTimeController::exceptions),
+                                      tempelo_test::stretched(5000));
+            readUnderThePointer(r, breaks->exceptionsSection(), QStringLiteral("break exceptions"));
+        }
+
+        isEditingAlarm = false;
+        std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier));
+        QVERIFY(window);
+        auto *editor = static_cast<AlarmWindowController *>(window.get());
+        click(editor->nextButton());
+        QTRY_COMPARE_WITH_TIMEOUT(editor->currentPage(), 1, tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->isSliding(), tempelo_test::stretched(5000));
+        readUnderThePointer(r, editor->view2(), QStringLiteral("alarm editor, sound page"));
+        PlayButton *play = editor->view2()->playSoundButton();
+        pointAt(play);
+        click(play);
+        QTRY_COMPARE_WITH_TIMEOUT(play->type(), MediaButtonType::stop, tempelo_test::stretched(5000));
+        r.everything(play);
+        r.read(QStringLiteral("alarm editor, sound page, the preview playing"));
+        if (play->type() == MediaButtonType::stop)
+            click(play);
+        QTRY_COMPARE_WITH_TIMEOUT(play->type(), MediaButtonType::play, tempelo_test::stretched(5000));
     }
 
 private slots:
