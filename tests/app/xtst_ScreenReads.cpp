@@ -70,7 +70,8 @@ QHash<QString, QString> stillExpectedToFail()
     QHash<QString, QString> places;
     const QStringList every{"Daylight", "Default", "Midnight"};
     const QStringList both{QStringLiteral("1×"), QStringLiteral("2×")};
-    [[maybe_unused]] const auto add = [&](const char *place, const QStringList &styles, const QStringList &scales, const char *what) {
+    [[maybe_unused]] const auto add = [&](const char *place, const QStringList &styles, const QStringList &scales,
+                                          const char *what) {
         for (const QString &style : styles)
             for (const QString &scale : scales)
                 places.insert(QStringLiteral("%1, %2, %3").arg(QLatin1String(place), style, scale), QLatin1String(what));

@@ -84,8 +84,9 @@ private slots:
         image.fill(ground);
         icon->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         const QColor core = image.pixelColor(12, 12);
-        QVERIFY2(contrastRatio(core, ground) >= Ink::neededContrast(Ink::Kind::Mark),
-                 qPrintable(QStringLiteral("%1 on %2: %3").arg(core.name(), ground.name()).arg(contrastRatio(core, ground))));
+        const double contrast = contrastRatio(core, ground);
+        QVERIFY2(contrast >= Ink::neededContrast(Ink::Kind::Mark),
+                 qPrintable(QStringLiteral("%1 on %2: %3").arg(core.name(), ground.name()).arg(contrast)));
     }
 
     // Each kind in the table has a glyph of its own.
