@@ -72,18 +72,13 @@ QHash<QString, QString> stillExpectedToFail()
     QHash<QString, QString> places;
     const QStringList every{"Daylight", "Default", "Midnight"};
     const QStringList both{QStringLiteral("1×"), QStringLiteral("2×")};
-    const auto add = [&](const char *place, const QStringList &styles, const QStringList &scales, const char *what) {
+    [[maybe_unused]] const auto add = [&](const char *place, const QStringList &styles, const QStringList &scales,
+                                          const char *what) {
         for (const QString &style : styles)
             for (const QString &scale : scales)
                 places.insert(QStringLiteral("%1, %2, %3").arg(QLatin1String(place), style, scale), QLatin1String(what));
     };
     const QStringList one{QStringLiteral("1×")};
-    add("main menu", every, one, "the menu's icons: thin strokes at 16 px never reach their ink");
-    add("alarm editor", every, both, "the sound page's \"Progressive volume\" box, still Qt's own check box");
-    add("time converter", {"Daylight", "Default"}, one, "the converter's minus: a thin stroke at 1x");
-    add("alarms page", {"Daylight"}, one, "the alarm list's minus: a thin stroke at 1x");
-    add("break time page", {"Daylight", "Midnight"}, one, "the schedule's \":\" between hours and minutes");
-    add("glyph buttons under the pointer", every, one, "the minus under the pointer: a thin stroke at 1x");
     return places;
 }
 
