@@ -275,6 +275,8 @@ class TestScreenReads : public QObject
              [](ScreenReading &r, const QString &style) { sideWindow(r, "aboutWindow", style); }},
             {QStringLiteral("help window"),
              [](ScreenReading &r, const QString &style) { sideWindow(r, HelpWindow::sceneIdentifier, style); }},
+            {QStringLiteral("grounds after a switch"),
+             [](ScreenReading &r, const QString &style) { groundsAfterASwitch(r, style); }},
         };
     }
 
@@ -875,6 +877,26 @@ class TestScreenReads : public QObject
         r.alike(switched, shownOf(window.get()), QStringLiteral("the window's ground"), switchedLabel(style));
         r.everything(window.get());
         r.read(QStringLiteral("as opened"));
+    }
+
+    // Each window the program opens through its storyboard, switched to a
+    // style while open, shows the ground it shows opened in that style.
+    static void groundsAfterASwitch(ScreenReading &r, const QString &style)
+    {
+        isEditingAlarm = false;
+        for (const char *scene : {AlarmWindowController::sceneIdentifier, NoticeWindow::sceneIdentifier,
+                                  CustomInterfaceWindow::sceneIdentifier, "preferencesWindow"}) {
+            useStyle(styleBefore(style));
+            std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(scene));
+            QVERIFY2(window, scene);
+            useStyle(style);
+            const QImage switched = shownOf(window.get());
+            window.reset();
+            window = openScene(QString::fromLatin1(scene));
+            QVERIFY2(window, scene);
+            r.alike(switched, shownOf(window.get()), QString::fromLatin1(scene) + QStringLiteral("'s ground"),
+                    switchedLabel(style));
+        }
     }
 
 private slots:
