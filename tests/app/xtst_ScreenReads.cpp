@@ -68,6 +68,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextBrowser>
 #include <QToolTip>
 
 #include <functional>
@@ -876,6 +877,9 @@ class TestScreenReads : public QObject
         QVERIFY(window);
         r.alike(switched, shownOf(window.get()), QStringLiteral("the window's ground"), switchedLabel(style));
         r.everything(window.get());
+        // The guide's pages, a document the window shows.
+        for (QTextBrowser *page : window->findChildren<QTextBrowser *>())
+            r.text(page->viewport(), QStringLiteral("the guide's text"));
         r.read(QStringLiteral("as opened"));
     }
 
