@@ -251,6 +251,33 @@ public:
             fault(state, what, faintest, markNeeded);
     }
 
+    // Two grabs of one place show it alike: a window switched to a style
+    // while open and the same window opened fresh in it.
+    void alike(const QImage &seen, const QImage &wanted, const QString &what, const QString &state)
+    {
+        const QColor a = middleOf(seen);
+        const QColor b = middleOf(wanted);
+        if (sameColour(a, b))
+            return;
+        const QString line = QStringLiteral("%1: %2 shows %3, opened fresh %4").arg(state, what, a.name(), b.name());
+        m_faults << line;
+        qInfo().noquote() << QStringLiteral("  FAIL %1 | %2").arg(m_place, line);
+    }
+
+    // The commonest colour of a grab's middle third (a well's swatch, not
+    // its ring).
+    static QColor middleOf(const QImage &picture)
+    {
+        const QRect r = picture.rect();
+        return QColor(glyphs_detail::commonestIn(
+            picture, r.adjusted(r.width() / 3, r.height() / 3, -r.width() / 3, -r.height() / 3)));
+    }
+    // Within a few levels, for the screen's rounding.
+    static bool sameColour(const QColor &a, const QColor &b)
+    {
+        return glyphs_detail::channelDistance(a.rgb(), b.rgb()) <= 6;
+    }
+
     static QString nameOf(const QWidget *w)
     {
         QString text;
