@@ -683,6 +683,8 @@ class TestScreenReads : public QObject
         if (play->type() == MediaButtonType::stop)
             click(play);
         QTRY_COMPARE_WITH_TIMEOUT(play->type(), MediaButtonType::play, tempelo_test::stretched(5000));
+    }
+
     // What a widget shows on the screen once it has come to rest.
     static QImage shownOf(QWidget *w) { return tempelo_test::settledScreenGrab(ScreenReading::onScreen(w)); }
 
