@@ -245,11 +245,13 @@ private slots:
         QTest::addColumn<QString>("library");
         QTest::addColumn<QString>("stillIn");
         QTest::newRow("Qt's network library") << "libQt6Network" << "";
-        // FFmpeg's demuxers (the sound decoder) and libzip (the user guide's
-        // archive) link these themselves.
-        QTest::newRow("OpenSSL") << "libssl" << "libavformat";
-        QTest::newRow("OpenSSL's crypto") << "libcrypto" << "libavformat, libzip";
-        QTest::newRow("GnuTLS") << "libgnutls" << "libavformat";
+        // Sound files are decoded in a process of their own: FFmpeg's
+        // demuxers link the TLS libraries. libzip (the user guide's archive)
+        // still links libcrypto.
+        QTest::newRow("OpenSSL") << "libssl" << "";
+        QTest::newRow("OpenSSL's crypto") << "libcrypto" << "libzip";
+        QTest::newRow("GnuTLS") << "libgnutls" << "";
+        QTest::newRow("FFmpeg's demuxers") << "libavformat" << "";
     }
     void networkLibrariesStayOut()
     {
