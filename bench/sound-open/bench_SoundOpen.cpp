@@ -1,7 +1,11 @@
 // What a sound costs from its open to its first frames, in wall time: the
 // median and the slowest of --runs opens (20 by default) of each file given
 // (the fallback ringtone when none is), through
-//   process  SoundDecoder, decoding in tempelo-decode as the clock does;
+//   process  SoundDecoder, decoding in tempelo-decode as the clock does,
+//            each open a second after the one before, as sounds come: the
+//            decoder started ahead has its libraries loaded by then;
+//   burst    the same, opens back to back: each waits for a decoder still
+//            loading (two hundred alarms of two hundred sounds at once);
 //   inside   the same decoder in this process, as the clock once did.
 // What a user hears is the difference: a voice starts that much later.
 // Run it by hand: bin/sound-open-bench [--runs 20] [FILE…]
@@ -18,7 +22,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -26,11 +32,12 @@ namespace {
 using Opener = std::function<std::unique_ptr<SampleSource>(const QString &)>;
 
 // Milliseconds from the open to the first frames read, each run.
-std::vector<double> soundOpenTimes(const QString &path, int runs, const Opener &open)
+std::vector<double> soundOpenTimes(const QString &path, int runs, const Opener &open, int gapMs = 0)
 {
     std::vector<double> times;
     std::vector<float> piece(size_t(960) * AudioEngine::channels);
     for (int i = 0; i < runs; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
         QElapsedTimer timer;
         timer.start();
         const std::unique_ptr<SampleSource> source = open(path);
@@ -79,9 +86,11 @@ int main(int argc, char **argv)
     for (const QString &path : args) {
         std::printf("%s\n", qPrintable(QFileInfo(path).fileName()));
         // One of each first, so neither pays for the disk cache.
-        soundOpenTimes(path, 1, process);
+        SoundDecoder::startSpare();
+        soundOpenTimes(path, 1, process, 1000);
         soundOpenTimes(path, 1, inside);
-        soundOpenPrint("process", soundOpenTimes(path, runs, process));
+        soundOpenPrint("process", soundOpenTimes(path, runs, process, 1000));
+        soundOpenPrint("burst", soundOpenTimes(path, runs, process));
         soundOpenPrint("inside", soundOpenTimes(path, runs, inside));
     }
     return 0;

@@ -22,6 +22,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -96,6 +97,38 @@ bool receiveAll(void *into, size_t bytes, int *handed)
     return true;
 }
 
+// Decodes a tenth of a second of silence, made here, while no sound waits:
+// the libraries' code and tables that every sound needs are then in memory
+// and bound, and the first real sound does not pay for them.
+void warmUp()
+{
+    const int fd = ::memfd_create("warm-up", MFD_CLOEXEC);
+    if (fd < 0)
+        return;
+    constexpr std::uint32_t rate = 8000, bytes = rate / 10;
+    QByteArray wav("RIFF");
+    const auto le = [&wav](std::uint32_t v, int n) {
+        for (int i = 0; i < n; ++i)
+            wav.append(char((v >> (8 * i)) & 0xff));
+    };
+    le(36 + bytes, 4);
+    wav.append("WAVEfmt ");
+    le(16, 4), le(1, 2), le(1, 2), le(rate, 4), le(rate, 4), le(1, 2), le(8, 2);
+    wav.append("data");
+    le(bytes, 4);
+    wav.append(QByteArray(bytes, char(128)));
+    if (::write(fd, wav.constData(), size_t(wav.size())) != wav.size() || ::lseek(fd, 0, SEEK_SET) != 0) {
+        ::close(fd);
+        return;
+    }
+    QString reason;
+    if (const std::unique_ptr<AudioFileDecoder> decoder = AudioFileDecoder::open(fd, QStringLiteral("warm-up.wav"), &reason)) {
+        std::vector<float> piece(size_t(1024) * AudioEngine::channels);
+        while (!decoder->atEnd() && decoder->read(piece.data(), 1024) > 0) {
+        }
+    }
+}
+
 // The file the program hands over: its descriptor, as standard input from
 // then on (in place of /dev/null while it waits), and its name; nothing when
 // the program went away first.
@@ -120,6 +153,7 @@ std::optional<QString> awaitFile()
 int main()
 {
     ::signal(SIGPIPE, SIG_IGN);
+    warmUp();
     const std::optional<QString> name = awaitFile();
     if (!name)
         return 0;
