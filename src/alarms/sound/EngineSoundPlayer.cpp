@@ -85,7 +85,6 @@ bool EngineSoundPlayer::load(const QString &path)
     m_duration = 0;
     if (m_measure)
         Reports::instance().players.remove(m_measure);
-    const QString file = m_path;
     m_measure = AudioEngine::instance().measure(maker());
     if (m_measure)
         Reports::instance().players.insert(m_measure, this);
