@@ -200,7 +200,7 @@ bool handOver(const Started &decoder, const QString &path, int fd)
 }
 
 // A decoder at work on the file: the spare when there is one, else one
-// started now; and a spare for the next sound.
+// started now.
 Started takeDecoder(const QString &path, int fd)
 {
     const QString program = programToRun();
@@ -225,8 +225,6 @@ Started takeDecoder(const QString &path, int fd)
             decoder = {0, -1, QStringLiteral("the sound's decoder stopped")};
         }
     }
-    if (decoder.pid > 0)
-        refillSpare(program);
     return decoder;
 }
 
@@ -526,6 +524,9 @@ std::unique_ptr<SampleSource> SoundDecoder::open(const QString &path, QString *e
             break;
         }
     }
+    // A spare for the next sound, started once this one has its decoder's
+    // attention, so the two do not share the machine meanwhile.
+    SoundDecoder::startSpare();
     if (!s->opened)
         return fail(s->error.isEmpty() ? QStringLiteral("no sound could be decoded from it") : s->error);
     s->placeSince = Clock::now();
