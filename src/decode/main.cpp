@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -113,7 +114,9 @@ void warmUp()
     };
     le(36 + bytes, 4);
     wav.append("WAVEfmt ");
-    le(16, 4), le(1, 2), le(1, 2), le(rate, 4), le(rate, 4), le(1, 2), le(8, 2);
+    // PCM, mono, at `rate`, a byte a sample.
+    for (const auto &[value, size] : {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {rate, 4}, {rate, 4}, {1u, 2}, {8u, 2}})
+        le(value, size);
     wav.append("data");
     le(bytes, 4);
     wav.append(QByteArray(bytes, char(128)));
@@ -122,7 +125,9 @@ void warmUp()
         return;
     }
     QString reason;
-    if (const std::unique_ptr<AudioFileDecoder> decoder = AudioFileDecoder::open(fd, QStringLiteral("warm-up.wav"), &reason)) {
+    const std::unique_ptr<AudioFileDecoder> decoder =
+        AudioFileDecoder::open(fd, QStringLiteral("warm-up.wav"), &reason);
+    if (decoder) {
         std::vector<float> piece(size_t(1024) * AudioEngine::channels);
         while (!decoder->atEnd() && decoder->read(piece.data(), 1024) > 0) {
         }
