@@ -71,7 +71,12 @@ QString programToRun()
         if (!chosenProgram().isEmpty())
             return chosenProgram();
     }
-    static const QString found = SoundDecoder::decodeProgram(QCoreApplication::applicationDirPath());
+    // Looked for until found: a look made before the application knows its
+    // folder finds nothing.
+    static QString found;
+    const std::lock_guard guard(programLock());
+    if (found.isEmpty() && QCoreApplication::instance())
+        found = SoundDecoder::decodeProgram(QCoreApplication::applicationDirPath());
     return found;
 }
 
