@@ -3,7 +3,7 @@
 
     platform → core → storage → settings → ui → clocks/face → clocks/<type>
     → clocks (the table of faces) → preferences, alarms, worldclock,
-    breaktime, helper, fetch → app
+    breaktime, helper, fetch, decode → app
 
 A file may include headers of its own folder's layer and of the layers
 below it. Two clock types never include each other. Between folders
@@ -23,7 +23,7 @@ import sys
 import tempfile
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
-FEATURES = ("preferences", "alarms", "worldclock", "breaktime", "helper", "fetch")
+FEATURES = ("preferences", "alarms", "worldclock", "breaktime", "helper", "fetch", "decode")
 
 # Folders laid out in rooms: each room (a sub-folder; "" the folder's root)
 # with the rooms it may include besides its own.

@@ -1,6 +1,7 @@
 #include "platform/AudioEngine.h"
 
 #include "platform/SampleSource.h"
+#include "platform/SoundDecoder.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -104,7 +105,11 @@ AudioEngine &AudioEngine::instance()
 AudioEngine::AudioEngine() : m_state(std::make_shared<State>())
 {
     qRegisterMetaType<AudioEngine::VoiceId>("AudioEngine::VoiceId");
-    m_state->thread = std::thread([this] { run(); });
+    m_state->thread = std::thread([this] {
+        // The first sound file played takes a decoder already loaded.
+        SoundDecoder::startSpare();
+        run();
+    });
 }
 
 AudioEngine::~AudioEngine() = default;

@@ -1,6 +1,9 @@
 #include "platform/SharedSounds.h"
 
+#include "platform/BeepSource.h"
 #include "platform/SoundDecoder.h"
+
+#include <QDebug>
 
 #include <QFileInfo>
 #include <QHash>
@@ -113,6 +116,51 @@ private:
     qint64 m_at = 0;
 };
 
+// The sound, and an alarm clock's beeping in its place once it cannot play:
+// it would not open, its decoder broke, or it cannot go back to loop.
+class BeepWhenBroken final : public SampleSource
+{
+public:
+    BeepWhenBroken(std::unique_ptr<SampleSource> sound, QString path)
+        : m_sound(std::move(sound)), m_path(std::move(path))
+    {
+    }
+
+    qsizetype read(float *out, qsizetype frames) override
+    {
+        if (m_sound) {
+            const qsizetype got = m_sound->read(out, frames);
+            if (!broken())
+                return got;
+            giveUp(m_sound->error());
+            return got + m_beep.read(out + got * AudioEngine::channels, frames - got);
+        }
+        return m_beep.read(out, frames);
+    }
+    bool atEnd() const override { return m_sound && !broken() ? m_sound->atEnd() : m_beep.atEnd(); }
+    bool seek(qint64 frame) override
+    {
+        if (m_sound && !broken() && m_sound->seek(frame))
+            return true;
+        if (m_sound)
+            giveUp(m_sound->error().isEmpty() ? QStringLiteral("it cannot go back") : m_sound->error());
+        return m_beep.seek(frame);
+    }
+    qint64 length() const override { return m_sound && !broken() ? m_sound->length() : m_beep.length(); }
+
+private:
+    bool broken() const { return m_sound->atEnd() && !m_sound->error().isEmpty(); }
+    void giveUp(const QString &reason)
+    {
+        qWarning().noquote() << "Sound" << m_path << "stopped playing:" << reason << "- beeping in its place";
+        m_sound.reset();
+    }
+
+    std::unique_ptr<SampleSource> m_sound;
+    BeepSource m_beep;
+    QString m_path;
+};
+
 // The whole sound, or null when it is long, of unknown length or breaks.
 std::shared_ptr<const Samples> decodeWhole(const QString &path)
 {
@@ -143,7 +191,7 @@ std::unique_ptr<SampleSource> SharedSounds::open(const QString &path, QString *e
 {
     const QString key = keyFor(path);
     if (key.isEmpty())
-        return SoundDecoder::open(path, error);
+        return SoundDecoder::open(path, error, nullptr, SoundDecoder::Pace::Live);
     bool playing = false;
     {
         const std::lock_guard guard(lock());
@@ -159,7 +207,7 @@ std::unique_ptr<SampleSource> SharedSounds::open(const QString &path, QString *e
             return std::make_unique<Held>(std::move(held), key);
         }
     }
-    std::unique_ptr<SampleSource> decoder = SoundDecoder::open(path, error);
+    std::unique_ptr<SampleSource> decoder = SoundDecoder::open(path, error, nullptr, SoundDecoder::Pace::Live);
     const std::lock_guard guard(lock());
     if (!decoder) {
         forgetIfUnused(key);
@@ -167,6 +215,15 @@ std::unique_ptr<SampleSource> SharedSounds::open(const QString &path, QString *e
     }
     ++entries()[key].streaming;
     return std::make_unique<Streamed>(std::move(decoder), key);
+}
+
+std::unique_ptr<SampleSource> SharedSounds::openOrBeep(const QString &path)
+{
+    QString error;
+    std::unique_ptr<SampleSource> sound = open(path, &error);
+    if (!sound)
+        qWarning().noquote() << "Sound" << path << "cannot play:" << error << "- beeping in its place";
+    return std::make_unique<BeepWhenBroken>(std::move(sound), path);
 }
 
 int SharedSounds::heldCount()

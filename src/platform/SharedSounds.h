@@ -21,6 +21,10 @@ public:
     // The file as a source, or null with the reason in *error (as
     // SoundDecoder::open gives it).
     static std::unique_ptr<SampleSource> open(const QString &path, QString *error);
+    // The file as a source that never fails: where it cannot open, or stops
+    // playing (its decoder broke or froze), an alarm clock's beeping made
+    // here plays in its place.
+    static std::unique_ptr<SampleSource> openOrBeep(const QString &path);
     // Sounds held decoded now.
     static int heldCount();
 };

@@ -1,322 +1,540 @@
 #include "platform/SoundDecoder.h"
 
 #include "platform/AudioEngine.h"
+#include "platform/DecoderMessage.h"
 #include "platform/UserFile.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-}
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char **environ;
 
 namespace {
 
-constexpr int kIoBufferBytes = 64 * 1024;
-// Damaged packets are skipped; this many in a row mean the file is gone bad.
-constexpr int kMostBadPacketsInARow = 64;
-// A seek starts decoding this far before the frame asked for: a lossy
-// decoder needs a frame or two of the stream before it sounds right (MP3's
-// bit reservoir), and those frames are dropped, not heard as a gap.
-constexpr qint64 kSeekPreroll = AudioEngine::sampleRate / 10;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
-QString avReason(int code)
+const QString kDecodeName = QStringLiteral("tempelo-decode");
+constexpr size_t kFrameBytes = sizeof(float) * AudioEngine::channels;
+// The longest a decoder may take to open a sound and send its first frames;
+// a healthy one takes milliseconds, a loaded machine some more.
+constexpr auto kOpenLimit = 8s;
+// The longest a decoder may send nothing while frames are wanted: past it,
+// it is taken for frozen and killed.
+constexpr auto kStallLimit = 3s;
+// A live read at a new place (the start, after a seek) waits this long for
+// its first frames, so a loop's turn is not heard as a period of silence.
+constexpr auto kPlaceWait = 100ms;
+// Otherwise a live read waits this long when nothing at all is there: a
+// healthy decoder sends in far less, and the engine's period has room for it.
+constexpr auto kLiveWait = 10ms;
+// A seek waits this long for the decoder's answer; one that gives none is
+// killed and the seek fails, so the engine makes the sound again.
+constexpr auto kSeekLimit = 1s;
+// What is taken from the socket at a time.
+constexpr size_t kReceiveBytes = 64 * 1024;
+
+std::mutex &programLock()
 {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
+    static auto *m = new std::mutex;
+    return *m;
 }
 
-int readFromFile(void *opaque, uint8_t *buffer, int size)
+QString &chosenProgram()
 {
-    const int fd = *static_cast<int *>(opaque);
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, size_t(size));
-        if (n > 0)
-            return int(n);
-        if (n == 0)
-            return AVERROR_EOF;
-        if (errno != EINTR)
-            return AVERROR(errno);
+    static auto *path = new QString;
+    return *path;
+}
+
+QString programToRun()
+{
+    {
+        const std::lock_guard guard(programLock());
+        if (!chosenProgram().isEmpty())
+            return chosenProgram();
+    }
+    // Looked for until found: a look made before the application knows its
+    // folder finds nothing.
+    static QString found;
+    const std::lock_guard guard(programLock());
+    if (found.isEmpty() && QCoreApplication::instance())
+        found = SoundDecoder::decodeProgram(QCoreApplication::applicationDirPath());
+    return found;
+}
+
+QString systemReason(int code)
+{
+    return QString::fromLocal8Bit(strerror(code));
+}
+
+void reap(pid_t pid)
+{
+    ::kill(pid, SIGKILL);
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
 }
 
-int64_t seekInFile(void *opaque, int64_t offset, int whence)
+// A decode process and the program's end of its socket; a pid of 0 with the
+// problem when none could be started.
+struct Started
 {
-    const int fd = *static_cast<int *>(opaque);
-    if (whence == AVSEEK_SIZE) {
-        struct stat st {};
-        return ::fstat(fd, &st) == 0 ? int64_t(st.st_size) : -1;
+    pid_t pid = 0;
+    int channel = -1;
+    QString problem;
+};
+
+// posix_spawn, not fork: safe in a program with threads. The child has
+// /dev/null as its input, its end of the socket as its output, and nothing
+// else of this program's; signals as a new program's.
+Started spawnDecoder(const QString &program)
+{
+    if (program.isEmpty())
+        return {0, -1, QStringLiteral("the sound's decoder is missing")};
+    int channel[2] = {-1, -1};
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0)
+        return {0, -1, QStringLiteral("the sound's decoder could not be started (%1)").arg(systemReason(errno))};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, channel[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const QByteArray file = QFile::encodeName(program);
+    char *argv[] = {const_cast<char *>(file.constData()), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, file.constData(), &actions, &attributes, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(channel[1]);
+    if (spawned != 0) {
+        ::close(channel[0]);
+        return {0, -1, QStringLiteral("the sound's decoder could not be started (%1)").arg(systemReason(spawned))};
     }
-    const off_t at = ::lseek(fd, off_t(offset), whence & ~AVSEEK_FORCE);
-    return at < 0 ? AVERROR(errno) : int64_t(at);
+    return {pid, channel[0], {}};
 }
 
-int cancelled(void *opaque)
+// One decoder started ahead, its libraries loaded by the time a sound
+// wants it: a sound starts with no wait for a program of some hundred
+// libraries to load. Taken, it is replaced at once.
+struct Spare
 {
-    const auto *cancel = static_cast<const std::atomic_bool *>(opaque);
-    return cancel && cancel->load() ? 1 : 0;
+    std::mutex lock;
+    Started started;
+    QString program;
+};
+
+Spare &spare()
+{
+    static auto *s = new Spare;
+    return *s;
+}
+
+void dropSpare()
+{
+    Spare &s = spare();
+    const std::lock_guard guard(s.lock);
+    if (s.started.pid > 0) {
+        ::close(s.started.channel);
+        reap(s.started.pid);
+    }
+    s.started = {};
+}
+
+void refillSpare(const QString &program)
+{
+    Spare &s = spare();
+    const std::lock_guard guard(s.lock);
+    if (s.started.pid > 0 || program.isEmpty())
+        return;
+    s.started = spawnDecoder(program);
+    s.program = program;
+}
+
+// Gives the decoder the file: its descriptor and its name.
+bool handOver(const Started &decoder, const QString &path, int fd)
+{
+    const QByteArray name = QFileInfo(path).fileName().toUtf8();
+    DecoderMessage command;
+    command.kind = DecoderMessage::file;
+    command.bytes = std::uint32_t(name.size());
+    QByteArray bytes(reinterpret_cast<const char *>(&command), sizeof command);
+    bytes += name;
+    iovec part{bytes.data(), size_t(bytes.size())};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    cmsghdr *c = CMSG_FIRSTHDR(&message);
+    c->cmsg_level = SOL_SOCKET;
+    c->cmsg_type = SCM_RIGHTS;
+    c->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(c), &fd, sizeof fd);
+    // A socket's buffer takes these few bytes whole, or the decoder is gone.
+    ssize_t n = -1;
+    do
+        n = ::sendmsg(decoder.channel, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+    while (n < 0 && errno == EINTR);
+    return n == ssize_t(bytes.size());
+}
+
+// A decoder at work on the file: the spare when there is one, else one
+// started now.
+Started takeDecoder(const QString &path, int fd)
+{
+    const QString program = programToRun();
+    Started decoder;
+    {
+        Spare &s = spare();
+        const std::lock_guard guard(s.lock);
+        if (s.started.pid > 0 && s.program == program)
+            decoder = std::exchange(s.started, Started{});
+    }
+    if (decoder.pid > 0 && !handOver(decoder, path, fd)) {
+        // The spare died waiting (killed by hand): a new one does.
+        ::close(decoder.channel);
+        reap(decoder.pid);
+        decoder = {};
+    }
+    if (decoder.pid <= 0) {
+        decoder = spawnDecoder(program);
+        if (decoder.pid > 0 && !handOver(decoder, path, fd)) {
+            ::close(decoder.channel);
+            reap(decoder.pid);
+            decoder = {0, -1, QStringLiteral("the sound's decoder stopped")};
+        }
+    }
+    return decoder;
 }
 
 } // namespace
 
 struct SoundDecoder::State
 {
-    int fd = -1;
-    AVIOContext *io = nullptr;
-    AVFormatContext *format = nullptr;
-    AVCodecContext *codec = nullptr;
-    SwrContext *resampler = nullptr;
-    AVPacket *packet = nullptr;
-    AVFrame *frame = nullptr;
-    int stream = -1;
-    AVRational timeBase{1, 1};
-    int64_t startTime = 0;
+    pid_t pid = 0;
+    int channel = -1;
+    Pace pace = Pace::Waiting;
+    const std::atomic_bool *cancel = nullptr;
 
-    // Decoded frames not read yet, interleaved in the engine's format.
-    std::vector<float> pending;
-    qsizetype pendingAt = 0; // in frames
-    // Where pending[pendingAt] lies in the sound, in frames; after a seek it
-    // is known from the first decoded frame's time.
-    qint64 position = 0;
-    bool positionKnown = true;
-    // Frames before this one are dropped as they come (the rest of a seek).
-    qint64 skipUntil = 0;
+    // Bytes taken from the socket and not used yet.
+    std::vector<char> in;
+    size_t inAt = 0;
+    // The message being read: its header, and what is left of its payload.
+    DecoderMessage current;
+    bool inMessage = false;
+    size_t payloadLeft = 0;
+    QByteArray text; // the payload of a message that carries words
 
-    bool inputDone = false;
-    bool ended = false;
+    std::uint32_t generation = 0;
+    bool seekAnswered = true;
+    bool seekMade = true;
+    Clock::time_point lastHeard = Clock::now();
+    bool freshPlace = true;
+    // A live read waited for frames that did not come: the next ones do not
+    // wait until some come, so a frozen decoder costs the engine one wait.
+    bool liveWaitMissed = false;
+    Clock::time_point placeSince = Clock::now();
+
     qint64 frames = -1;
+    bool opened = false;
+    bool refused = false;
+    bool ended = false;
     QString error;
 
-    ~State()
+    ~State() { stop(); }
+
+    void stop()
     {
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        swr_free(&resampler);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
-        if (io) {
-            av_freep(&io->buffer);
-            avio_context_free(&io);
+        if (channel >= 0) {
+            ::close(channel);
+            channel = -1;
         }
-        if (fd >= 0)
-            ::close(fd);
+        if (pid > 0) {
+            // Nothing more is wanted from it, finished or not: no wait on a
+            // decoder that is slow to notice.
+            reap(pid);
+            pid = 0;
+        }
     }
 
-    qsizetype pendingFrames() const { return qsizetype(pending.size()) / AudioEngine::channels - pendingAt; }
-
-    bool convert(const uint8_t **data, int samples)
+    // The decoder failed, not the file: the sound ends here with the reason.
+    void broke(const QString &reason)
     {
-        const int room = swr_get_out_samples(resampler, samples);
-        if (room <= 0)
-            return samples == 0;
-        // The frames read already make room first, so a long sound never piles up.
-        if (pendingAt > 0) {
-            pending.erase(pending.begin(), pending.begin() + pendingAt * AudioEngine::channels);
-            pendingAt = 0;
-        }
-        const size_t used = pending.size();
-        pending.resize(used + size_t(room) * AudioEngine::channels);
-        auto *out = reinterpret_cast<uint8_t *>(pending.data() + used);
-        const int made = swr_convert(resampler, &out, room, data, samples);
-        if (made < 0) {
-            pending.resize(used);
-            error = QStringLiteral("the sound could not be converted (%1)").arg(avReason(made));
+        stop();
+        if (error.isEmpty())
+            error = reason;
+        ended = true;
+        refused = !opened;
+    }
+
+    size_t buffered() const { return in.size() - inAt; }
+
+    // Takes what the socket holds, waiting until `until` for something when
+    // it holds nothing. False when nothing came: a timeout (the decoder
+    // still runs) or the decoder gone (then `broke`).
+    bool receive(Clock::time_point until)
+    {
+        if (channel < 0)
             return false;
+        if (inAt > 0 && inAt == in.size()) {
+            in.clear();
+            inAt = 0;
+        } else if (inAt > kReceiveBytes) {
+            in.erase(in.begin(), in.begin() + qsizetype(inAt));
+            inAt = 0;
         }
-        pending.resize(used + size_t(made) * AudioEngine::channels);
-        return true;
-    }
-
-    void takeFrame()
-    {
-        if (!positionKnown) {
-            const int64_t at = frame->best_effort_timestamp;
-            if (at != AV_NOPTS_VALUE)
-                position = av_rescale_q(at - startTime, timeBase, AVRational{1, AudioEngine::sampleRate});
-            else
-                position = skipUntil;
-            positionKnown = true;
-        }
-        if (!convert(const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples))
-            ended = true;
-        av_frame_unref(frame);
-    }
-
-    // Decodes one more piece of the sound; false once nothing more comes.
-    bool decodeMore()
-    {
-        int badInARow = 0;
-        while (!ended) {
-            const int got = avcodec_receive_frame(codec, frame);
-            if (got == 0) {
-                takeFrame();
+        for (;;) {
+            const size_t had = in.size();
+            in.resize(had + kReceiveBytes);
+            const ssize_t n = ::recv(channel, in.data() + had, kReceiveBytes, MSG_DONTWAIT);
+            const int why = errno;
+            in.resize(had + size_t(std::max<ssize_t>(n, 0)));
+            if (n > 0) {
+                lastHeard = Clock::now();
+                liveWaitMissed = false;
                 return true;
             }
-            if (got == AVERROR_EOF) {
-                // What the resampler still holds is the end of the sound.
-                convert(nullptr, 0);
-                ended = true;
-                return pendingFrames() > 0;
-            }
-            if (got != AVERROR(EAGAIN)) {
-                // A damaged stretch is skipped, as players do.
-                if (++badInARow > kMostBadPacketsInARow) {
-                    error = QStringLiteral("the sound is damaged (%1)").arg(avReason(got));
-                    ended = true;
-                    return false;
-                }
-                continue;
-            }
-            if (inputDone) {
-                ended = true;
+            // A decoder gone with bytes of ours unread resets the socket.
+            if (n == 0 || (n < 0 && why == ECONNRESET)) {
+                broke(QStringLiteral("the sound's decoder stopped"));
                 return false;
             }
-            const int read = av_read_frame(format, packet);
-            if (read < 0) {
-                if (read != AVERROR_EOF && read != AVERROR_EXIT)
-                    error = QStringLiteral("the file could not be read to its end (%1)").arg(avReason(read));
-                inputDone = true;
-                avcodec_send_packet(codec, nullptr);
+            if (why == EINTR)
+                continue;
+            if (why != EAGAIN && why != EWOULDBLOCK) {
+                broke(QStringLiteral("the sound's decoder could not be reached (%1)").arg(systemReason(why)));
+                return false;
+            }
+            // Nothing yet: wait in slices, so a cancel is seen.
+            const auto now = Clock::now();
+            if (now >= until || (cancel && cancel->load()))
+                return false;
+            const auto slice = std::min<Clock::duration>(until - now, 50ms);
+            pollfd p{channel, POLLIN, 0};
+            const int waitMs = int(std::chrono::ceil<std::chrono::milliseconds>(slice).count());
+            if (::poll(&p, 1, waitMs) < 0 && errno != EINTR) {
+                broke(QStringLiteral("the sound's decoder could not be reached (%1)").arg(systemReason(errno)));
+                return false;
+            }
+        }
+    }
+
+    // Reads messages up to the next frames of the current generation (or
+    // the end), handling the others on the way. Returns the frames there are
+    // to copy now; 0 when none are there yet or the sound ended.
+    size_t framesReady(Clock::time_point until)
+    {
+        for (;;) {
+            if (ended && !inMessage)
+                return 0;
+            if (inMessage && current.kind == DecoderMessage::samples) {
+                if (payloadLeft == 0) {
+                    inMessage = false;
+                    continue;
+                }
+                if (current.generation != generation) {
+                    const size_t skipped = std::min(payloadLeft, buffered());
+                    inAt += skipped;
+                    payloadLeft -= skipped;
+                    if (payloadLeft > 0 && !receive(until))
+                        return 0;
+                    continue;
+                }
+                const size_t whole = std::min(payloadLeft, buffered()) / kFrameBytes;
+                if (whole > 0)
+                    return whole;
+                if (!receive(until))
+                    return 0;
                 continue;
             }
-            if (packet->stream_index == stream) {
-                const int sent = avcodec_send_packet(codec, packet);
-                if (sent < 0 && sent != AVERROR(EAGAIN) && ++badInARow > kMostBadPacketsInARow) {
-                    error = QStringLiteral("the sound is damaged (%1)").arg(avReason(sent));
-                    ended = true;
+            if (inMessage) {
+                // A message with words: all of it first.
+                const size_t taken = std::min(payloadLeft, buffered());
+                text.append(in.data() + inAt, qsizetype(taken));
+                inAt += taken;
+                payloadLeft -= taken;
+                if (payloadLeft > 0) {
+                    if (!receive(until))
+                        return 0;
+                    continue;
                 }
+                inMessage = false;
+                if (take())
+                    return 0;
+                continue;
             }
-            av_packet_unref(packet);
+            if (buffered() < sizeof(DecoderMessage)) {
+                if (!receive(until))
+                    return 0;
+                continue;
+            }
+            std::memcpy(&current, in.data() + inAt, sizeof current);
+            inAt += sizeof current;
+            if (current.kind == DecoderMessage::samples && current.bytes % kFrameBytes != 0) {
+                broke(QStringLiteral("the sound's decoder sent what it should not"));
+                return 0;
+            }
+            inMessage = true;
+            payloadLeft = current.bytes;
+            text.clear();
+            if (current.kind != DecoderMessage::samples && payloadLeft == 0) {
+                inMessage = false;
+                if (take())
+                    return 0;
+            }
+        }
+    }
+
+    // A whole message other than frames; true when it answers the seek
+    // waited for.
+    bool take()
+    {
+        switch (current.kind) {
+        case DecoderMessage::opened:
+            opened = true;
+            frames = current.value;
+            break;
+        case DecoderMessage::refused:
+            refused = true;
+            ended = true;
+            error = QString::fromUtf8(text);
+            stop();
+            break;
+        case DecoderMessage::sought:
+            if (current.generation == generation) {
+                seekAnswered = true;
+                seekMade = current.value != 0;
+                return true;
+            }
+            break;
+        case DecoderMessage::ended:
+            if (current.generation == generation) {
+                ended = true;
+                error = QString::fromUtf8(text);
+            }
+            break;
+        default:
+            broke(QStringLiteral("the sound's decoder sent what it should not"));
+            break;
         }
         return false;
     }
 
-    bool reset()
+    // Copies up to `frames` frames of the current message.
+    size_t copy(float *out, size_t ready, size_t frames)
     {
-        avcodec_flush_buffers(codec);
-        return swr_init(resampler) >= 0;
+        const size_t n = std::min(ready, frames);
+        std::memcpy(out, in.data() + inAt, n * kFrameBytes);
+        inAt += n * kFrameBytes;
+        payloadLeft -= n * kFrameBytes;
+        return n;
     }
 };
+
+QString SoundDecoder::decodeProgram(const QString &programFolder)
+{
+    const QDir folder(programFolder);
+    for (const QString &relative : {kDecodeName, QStringLiteral("../libexec/tempelo/") + kDecodeName,
+                                    QStringLiteral("../bin/") + kDecodeName}) {
+        const QFileInfo info(QDir::cleanPath(folder.absoluteFilePath(relative)));
+        if (info.isFile() && info.isExecutable())
+            return info.absoluteFilePath();
+    }
+    return {};
+}
+
+void SoundDecoder::setProgram(const QString &path)
+{
+    {
+        const std::lock_guard guard(programLock());
+        chosenProgram() = path;
+    }
+    dropSpare();
+}
+
+void SoundDecoder::startSpare()
+{
+    refillSpare(programToRun());
+}
 
 SoundDecoder::SoundDecoder(std::unique_ptr<State> state) : m_state(std::move(state)) {}
 
 SoundDecoder::~SoundDecoder() = default;
 
-std::unique_ptr<SampleSource> SoundDecoder::open(const QString &path, QString *error,
-                                                  const std::atomic_bool *cancel)
+std::unique_ptr<SampleSource> SoundDecoder::open(const QString &path, QString *error, const std::atomic_bool *cancel,
+                                                 Pace pace)
 {
     const auto fail = [error](const QString &reason) -> std::unique_ptr<SampleSource> {
         if (error)
             *error = reason;
         return nullptr;
     };
-    // The reasons reach the caller; FFmpeg's own chatter would only fill the log.
-    static const bool quiet = [] {
-        av_log_set_level(AV_LOG_FATAL);
-        return true;
-    }();
-    Q_UNUSED(quiet);
-    auto s = std::make_unique<State>();
     UserFile::Refusal why = UserFile::Refusal::None;
-    s->fd = UserFile::openRegular(path, UserFile::soundLimit, &why);
-    if (s->fd < 0) {
+    const int fd = UserFile::openRegular(path, UserFile::soundLimit, &why);
+    if (fd < 0) {
         switch (why) {
         case UserFile::Refusal::NotRegular:
             return fail(QStringLiteral("it is not a regular file"));
         case UserFile::Refusal::TooLarge:
             return fail(QStringLiteral("the file is larger than %1 MB").arg(UserFile::soundLimit / (1024 * 1024)));
         default:
-            return fail(QStringLiteral("the file cannot be read (%1)").arg(QString::fromLocal8Bit(strerror(errno))));
+            return fail(QStringLiteral("the file cannot be read (%1)").arg(systemReason(errno)));
         }
     }
-    // Opened without waiting; reads of a regular file never wait anyway.
-    auto *buffer = static_cast<unsigned char *>(av_malloc(kIoBufferBytes));
-    s->io = buffer ? avio_alloc_context(buffer, kIoBufferBytes, 0, &s->fd, readFromFile, nullptr, seekInFile) : nullptr;
-    s->format = avformat_alloc_context();
-    s->packet = av_packet_alloc();
-    s->frame = av_frame_alloc();
-    if (!s->io) {
-        av_free(buffer);
-        return fail(QStringLiteral("out of memory"));
-    }
-    if (!s->format || !s->packet || !s->frame)
-        return fail(QStringLiteral("out of memory"));
-    s->format->pb = s->io;
-    s->format->flags |= AVFMT_FLAG_CUSTOM_IO;
-    s->format->interrupt_callback = AVIOInterruptCB{cancelled, const_cast<std::atomic_bool *>(cancel)};
-    // The name only helps to guess the kind; the bytes decide.
-    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    if (const int opened = avformat_open_input(&s->format, name.constData(), nullptr, nullptr); opened < 0) {
-        // avformat_open_input frees the context it fails on.
-        s->format = nullptr;
-        return fail(QStringLiteral("it is not a sound file (%1)").arg(avReason(opened)));
-    }
-    if (const int found = avformat_find_stream_info(s->format, nullptr); found < 0)
-        return fail(QStringLiteral("its contents could not be read (%1)").arg(avReason(found)));
-    const AVCodec *decoder = nullptr;
-    s->stream = av_find_best_stream(s->format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
-    if (s->stream < 0 || !decoder)
-        return fail(s->stream == AVERROR_DECODER_NOT_FOUND ? QStringLiteral("its kind of sound cannot be decoded here")
-                                                          : QStringLiteral("it holds no sound"));
-    for (unsigned i = 0; i < s->format->nb_streams; ++i)
-        if (int(i) != s->stream)
-            s->format->streams[i]->discard = AVDISCARD_ALL;
-    const AVStream *stream = s->format->streams[s->stream];
-    s->timeBase = stream->time_base;
-    s->startTime = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
-    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
-        s->frames = av_rescale_q(stream->duration, s->timeBase, AVRational{1, AudioEngine::sampleRate});
-    else if (s->format->duration != AV_NOPTS_VALUE && s->format->duration > 0)
-        s->frames = av_rescale(s->format->duration, AudioEngine::sampleRate, AV_TIME_BASE);
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
 
-    s->codec = avcodec_alloc_context3(decoder);
-    if (!s->codec)
-        return fail(QStringLiteral("out of memory"));
-    if (const int copied = avcodec_parameters_to_context(s->codec, stream->codecpar); copied < 0)
-        return fail(QStringLiteral("its sound cannot be decoded (%1)").arg(avReason(copied)));
-    s->codec->pkt_timebase = s->timeBase;
-    if (const int opened = avcodec_open2(s->codec, decoder, nullptr); opened < 0)
-        return fail(QStringLiteral("its sound cannot be decoded (%1)").arg(avReason(opened)));
-    if (s->codec->sample_rate <= 0 || s->codec->ch_layout.nb_channels <= 0)
-        return fail(QStringLiteral("it gives no sample rate or channels"));
+    Started decoder = takeDecoder(path, fd);
+    if (decoder.pid <= 0)
+        return fail(decoder.problem);
 
-    AVChannelLayout in{};
-    if (s->codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&in, s->codec->ch_layout.nb_channels);
-    else
-        av_channel_layout_copy(&in, &s->codec->ch_layout);
-    AVChannelLayout out = AV_CHANNEL_LAYOUT_STEREO;
-    int made = swr_alloc_set_opts2(&s->resampler, &out, AV_SAMPLE_FMT_FLT, AudioEngine::sampleRate, &in,
-                                   s->codec->sample_fmt, s->codec->sample_rate, 0, nullptr);
-    // A mono sound goes to both ears at its full level, as it was recorded,
-    // not 3 dB down as a centre channel would.
-    if (made >= 0 && in.nb_channels == 1) {
-        const double bothEars[] = {1.0, 1.0};
-        made = swr_set_matrix(s->resampler, bothEars, 1);
-    }
-    av_channel_layout_uninit(&in);
-    if (made < 0 || swr_init(s->resampler) < 0)
-        return fail(QStringLiteral("its sound cannot be converted"));
+    auto s = std::make_unique<State>();
+    s->channel = decoder.channel;
+    s->pid = decoder.pid;
+    s->pace = pace;
+    s->cancel = cancel;
 
-    // Something must come out of it: a file of another kind that a demuxer
-    // took for sound by its name gives nothing here.
-    while (s->pendingFrames() == 0 && s->decodeMore()) {
-    }
-    if (s->pendingFrames() == 0) {
-        if (cancelled(const_cast<std::atomic_bool *>(cancel)))
+    const auto until = Clock::now() + kOpenLimit;
+    while (!s->opened && !s->refused) {
+        if (cancel && cancel->load())
             return fail(QStringLiteral("cancelled"));
-        return fail(s->error.isEmpty() ? QStringLiteral("no sound could be decoded from it") : s->error);
+        s->framesReady(until);
+        if (!s->opened && !s->refused && Clock::now() >= until) {
+            s->broke(QStringLiteral("the sound's decoder did not answer"));
+            break;
+        }
     }
+    // A spare for the next sound, started once this one has its decoder's
+    // attention, so the two do not share the machine meanwhile.
+    SoundDecoder::startSpare();
+    if (!s->opened)
+        return fail(s->error.isEmpty() ? QStringLiteral("no sound could be decoded from it") : s->error);
+    s->placeSince = Clock::now();
     return std::unique_ptr<SampleSource>(new SoundDecoder(std::move(s)));
 }
 
@@ -325,55 +543,77 @@ qsizetype SoundDecoder::read(float *out, qsizetype frames)
     State &s = *m_state;
     qsizetype written = 0;
     while (written < frames) {
-        qsizetype available = s.pendingFrames();
-        if (available == 0) {
-            if (!s.decodeMore())
-                break;
+        const auto now = Clock::now();
+        auto until = now;
+        if (s.pace == Pace::Waiting)
+            until = now + kStallLimit;
+        else if (s.freshPlace)
+            until = std::max(now, s.placeSince + kPlaceWait);
+        else if (!s.liveWaitMissed)
+            until = now + kLiveWait;
+        const size_t ready = s.framesReady(until);
+        if (ready > 0) {
+            written += qsizetype(s.copy(out + written * AudioEngine::channels, ready, size_t(frames - written)));
+            s.freshPlace = false;
             continue;
         }
-        const float *from = s.pending.data() + s.pendingAt * AudioEngine::channels;
-        if (s.position < s.skipUntil) {
-            const qsizetype dropped = std::min<qint64>(available, s.skipUntil - s.position);
-            s.pendingAt += dropped;
-            s.position += dropped;
-            continue;
+        if (atEnd())
+            break;
+        if (Clock::now() - s.lastHeard >= kStallLimit) {
+            s.broke(QStringLiteral("the sound's decoder stopped sending"));
+            break;
         }
-        const qsizetype n = std::min(available, frames - written);
-        std::memcpy(out + written * AudioEngine::channels, from, size_t(n) * AudioEngine::channels * sizeof(float));
-        s.pendingAt += n;
-        s.position += n;
-        written += n;
+        if (s.pace == Pace::Live) {
+            s.liveWaitMissed = true;
+            break;
+        }
+        if (s.cancel && s.cancel->load())
+            break;
     }
     return written;
 }
 
 bool SoundDecoder::atEnd() const
 {
-    return m_state->ended && m_state->pendingFrames() == 0;
+    const State &s = *m_state;
+    if (!s.ended)
+        return false;
+    // A decoder that broke leaves what it had sent to be played.
+    return !(s.inMessage && s.current.kind == DecoderMessage::samples && s.current.generation == s.generation
+             && std::min(s.payloadLeft, s.buffered()) >= kFrameBytes);
 }
 
 bool SoundDecoder::seek(qint64 frame)
 {
     State &s = *m_state;
-    frame = std::max<qint64>(frame, 0);
-    const int64_t at = s.startTime + av_rescale_q(std::max<qint64>(frame - kSeekPreroll, 0),
-                                                  AVRational{1, AudioEngine::sampleRate}, s.timeBase);
-    if (av_seek_frame(s.format, s.stream, at, AVSEEK_FLAG_BACKWARD) < 0)
+    if (s.channel < 0)
         return false;
-    s.pending.clear();
-    s.pendingAt = 0;
-    s.inputDone = false;
-    s.ended = false;
-    s.error.clear();
-    s.positionKnown = false;
-    s.position = frame;
-    s.skipUntil = frame;
-    if (!s.reset()) {
-        s.ended = true;
-        s.error = QStringLiteral("the sound could not be converted after a seek");
+    DecoderMessage command;
+    command.kind = DecoderMessage::seek;
+    command.value = std::max<qint64>(frame, 0);
+    const ssize_t n = ::send(s.channel, &command, sizeof command, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n != ssize_t(sizeof command)) {
+        // A decoder that reads no commands is of no use any more.
+        s.broke(QStringLiteral("the sound's decoder stopped"));
         return false;
     }
-    return true;
+    ++s.generation;
+    s.seekAnswered = false;
+    s.ended = false;
+    s.error.clear();
+    const auto until = Clock::now() + kSeekLimit;
+    while (!s.seekAnswered && s.channel >= 0) {
+        s.framesReady(until);
+        if (!s.seekAnswered && s.channel >= 0 && Clock::now() >= until) {
+            s.broke(QStringLiteral("the sound's decoder did not answer"));
+            return false;
+        }
+    }
+    if (!s.seekAnswered)
+        return false;
+    s.lastHeard = s.placeSince = Clock::now();
+    s.freshPlace = true;
+    return s.seekMade;
 }
 
 qint64 SoundDecoder::length() const
@@ -384,4 +624,9 @@ qint64 SoundDecoder::length() const
 QString SoundDecoder::error() const
 {
     return m_state->error;
+}
+
+pid_t SoundDecoder::processId() const
+{
+    return m_state->pid;
 }

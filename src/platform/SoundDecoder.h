@@ -6,20 +6,47 @@
 
 #include <atomic>
 #include <memory>
+#include <sys/types.h>
 
 // A sound file the user picked, decoded as it plays: WAV, MP3, Ogg Vorbis
 // and Opus, FLAC, MPEG-4/AAC and AIFF, turned into the audio engine's
-// format. It decodes only as far as it is read, so a file of any length
-// holds a packet or so decoded at a time, and it seeks to the frame. Reads
-// go through the descriptor of the regular file that was checked, so a
-// named pipe or a device behind a sound's name never holds the thread.
+// format. The decoding runs in a tempelo-decode process of its own, which
+// reads the descriptor of the regular file checked here (so a named pipe or
+// a device behind a sound's name never holds anything, and a file swapped
+// after the check is not the one read) and sends the frames over a socket
+// as far ahead as it holds: a sound of any length holds a few hundred
+// milliseconds in flight, and it seeks to the frame. A decoder that cannot
+// start, dies or stops sending ends the sound with a reason, never a wait
+// without end; the process is reaped when the source goes.
 class SoundDecoder final : public SampleSource
 {
 public:
+    // How a read meets frames the decoder has not sent yet.
+    enum class Pace {
+        // Waits for them, up to a few seconds of a decoder that sends
+        // nothing: for reading a sound through.
+        Waiting,
+        // Gives what is there at once: the engine plays silence for the rest
+        // and asks again next period, so one slow decoder never holds the
+        // others' voices. A decoder silent for a few seconds is given up.
+        Live,
+    };
+
     // The file as a source, or null with the reason in *error when it is no
     // sound this program can play. A set `cancel` ends a slow open early.
     static std::unique_ptr<SampleSource> open(const QString &path, QString *error,
-                                              const std::atomic_bool *cancel = nullptr);
+                                              const std::atomic_bool *cancel = nullptr, Pace pace = Pace::Waiting);
+
+    // Where tempelo-decode lies for a program in `programFolder`: beside it
+    // in the build tree, in libexec/tempelo when installed, and in bin/ for
+    // the build tree's test programs. Empty when there is none.
+    static QString decodeProgram(const QString &programFolder);
+    // The decode program to run; empty goes back to looking beside the
+    // program. Tests point it elsewhere.
+    static void setProgram(const QString &path);
+    // Starts the decoder the next sound takes, ahead of need: a sound then
+    // starts without waiting for its libraries to load. open() keeps one so.
+    static void startSpare();
 
     ~SoundDecoder() override;
     SoundDecoder(const SoundDecoder &) = delete;
@@ -30,6 +57,9 @@ public:
     bool seek(qint64 frame) override;
     qint64 length() const override;
     QString error() const override;
+
+    // The decode process, while it runs; 0 once it is gone.
+    pid_t processId() const;
 
 private:
     struct State;

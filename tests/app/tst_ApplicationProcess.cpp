@@ -245,10 +245,13 @@ private slots:
         QTest::addColumn<QString>("library");
         QTest::addColumn<QString>("stillIn");
         QTest::newRow("Qt's network library") << "libQt6Network" << "";
-        // FFmpeg's demuxers (the sound decoder) link these themselves.
-        QTest::newRow("OpenSSL") << "libssl" << "libavformat";
-        QTest::newRow("OpenSSL's crypto") << "libcrypto" << "libavformat";
-        QTest::newRow("GnuTLS") << "libgnutls" << "libavformat";
+        // Sound files are decoded in a process of their own: FFmpeg's
+        // demuxers link the TLS libraries; the user guide's archive is read
+        // with minizip, which needs only zlib.
+        QTest::newRow("OpenSSL") << "libssl" << "";
+        QTest::newRow("OpenSSL's crypto") << "libcrypto" << "";
+        QTest::newRow("GnuTLS") << "libgnutls" << "";
+        QTest::newRow("FFmpeg's demuxers") << "libavformat" << "";
     }
     void networkLibrariesStayOut()
     {

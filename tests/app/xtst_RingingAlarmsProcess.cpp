@@ -1,3 +1,4 @@
+#include "DecodeProcesses.h"
 #include "TestMain.h"
 #include "PictureChanges.h"
 #include "PrivateZones.h"
@@ -394,6 +395,39 @@ private slots:
                                                     .filter(QStringLiteral("ound"))
                                                     .join(QLatin1Char('\n')))));
         QVERIFY2(peak <= peakBoundMB, qPrintable(QStringLiteral("%1 MB").arg(peak)));
+        qint64 took = 0;
+        CHECKED(quitInTime(program, [&] { ::kill(pid_t(program.processId()), SIGTERM); }, said, took));
+    }
+
+    // A ringing alarm's sound is decoded in a process of the clock's own,
+    // and the libraries that decoding brings (FFmpeg's, and the TLS ones its
+    // demuxers link) stay out of the clock's memory while it plays.
+    void soundIsDecodedOutsideTheClock()
+    {
+        if (!PulseNullSink::available())
+            QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
+        PulseNullSink sink;
+        QVERIFY(sink.ready());
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
+        const QDateTime due = seedAlarms(QStringLiteral("Decoded"), 1, QStringLiteral("Alarm Clock"));
+        QProcess &program = m_programs.start(QProcess::MergedChannels);
+        QByteArray said;
+        const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
+        QVERIFY2(waitForRing(program, " rings at", due.addMSecs(tempelo_test::stretched(5000)), said),
+                 said.constData());
+        QVERIFY(tempelo_test::waitUntil([&] { return sink.sinkInputCount() >= 1; }, tempelo_test::stretched(10000)));
+        QVERIFY(tempelo_test::waitUntil([&] { return !tempelo_test::decodersAtWork(program.processId()).isEmpty(); },
+                                        tempelo_test::stretched(10000)));
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QStringList mapped;
+        for (const QByteArray &line : maps.readAll().split('\n')) {
+            const QString name = QFileInfo(QString::fromLocal8Bit(line.mid(line.indexOf('/')))).fileName();
+            for (const char *library : {"libssl", "libgnutls", "libavformat", "libavcodec"})
+                if (line.contains('/') && name.startsWith(QLatin1String(library) + u'.') && !mapped.contains(name))
+                    mapped << name;
+        }
+        QVERIFY2(mapped.isEmpty(), qPrintable(mapped.join(u' ')));
         qint64 took = 0;
         CHECKED(quitInTime(program, [&] { ::kill(pid_t(program.processId()), SIGTERM); }, said, took));
     }

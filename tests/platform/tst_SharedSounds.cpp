@@ -1,3 +1,4 @@
+#include "DecodeProcesses.h"
 #include "EncodedSounds.h"
 #include "TestMain.h"
 
@@ -5,7 +6,11 @@
 #include "platform/SharedSounds.h"
 #include "platform/SoundDecoder.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
+
+#include <signal.h>
 
 #include <cmath>
 #include <vector>
@@ -16,20 +21,37 @@ namespace {
 
 constexpr int kChannels = AudioEngine::channels;
 
-// Every frame from `frame` on, as the source hands them out.
+// Every frame from `frame` on, as the source hands them out. A source the
+// engine plays may have nothing ready for a moment: it is asked again, as
+// the engine would next period, for a while.
 std::vector<float> readAll(SampleSource &source, qint64 frame = 0)
 {
     std::vector<float> all;
     if (!source.seek(frame))
         return all;
     std::vector<float> piece(size_t(1000) * kChannels);
+    QElapsedTimer sinceSome;
+    sinceSome.start();
     while (!source.atEnd()) {
         const qsizetype got = source.read(piece.data(), 1000);
-        if (got <= 0)
-            break;
+        if (got <= 0) {
+            if (sinceSome.elapsed() > 10000)
+                break;
+            QThread::msleep(1);
+            continue;
+        }
+        sinceSome.restart();
         all.insert(all.end(), piece.begin(), piece.begin() + got * kChannels);
     }
     return all;
+}
+
+bool loud(const std::vector<float> &frames, qint64 from, qint64 to)
+{
+    for (qint64 i = from; i < to && i < qint64(frames.size()) / kChannels; ++i)
+        if (std::abs(frames[size_t(i) * kChannels]) > 0.1f)
+            return true;
+    return false;
 }
 
 tempelo_test::Signal sine(double hertz, double level)
@@ -128,6 +150,76 @@ private slots:
         QVERIFY(!SharedSounds::open(path(QStringLiteral("missing.wav")), &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(SharedSounds::heldCount(), 0);
+    }
+
+    // The last resort of a ringing alarm is never silent: where the sound
+    // cannot open, or its decoder dies or freezes under it, the beeping made
+    // here plays in its place, and it loops.
+    void lastResortBeepsWhereTheSoundCannotPlay_data()
+    {
+        QTest::addColumn<QString>("trouble");
+        QTest::newRow("missing file") << "missing";
+        QTest::newRow("no sound in it") << "words";
+        QTest::newRow("no decoder") << "no decoder";
+        QTest::newRow("decoder killed") << "kill";
+        QTest::newRow("decoder frozen") << "stop";
+        QTest::newRow("a sound that plays") << "";
+    }
+    void lastResortBeepsWhereTheSoundCannotPlay()
+    {
+        QFETCH(QString, trouble);
+        const QString file = path(QStringLiteral("low.wav"));
+        // Three seconds at 200 Hz: nothing like the beeping's pitch.
+        QVERIFY(tempelo_test::writeWav(file, sine(200, 0.5), 44100, 3.0));
+        QString opened = file;
+        if (trouble == QLatin1String("missing"))
+            opened = path(QStringLiteral("gone.wav"));
+        if (trouble == QLatin1String("words")) {
+            opened = path(QStringLiteral("words.mp3"));
+            QFile f(opened);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("Not a sound at all.\n").repeated(100));
+        }
+        if (trouble == QLatin1String("no decoder"))
+            SoundDecoder::setProgram(path(QStringLiteral("missing-decoder")));
+        const auto restore = qScopeGuard([] { SoundDecoder::setProgram(QString()); });
+        std::unique_ptr<SampleSource> source = SharedSounds::openOrBeep(opened);
+        QVERIFY(source);
+        if (trouble == QLatin1String("kill") || trouble == QLatin1String("stop")) {
+            const QList<tempelo_test::DecodeProcess> running = tempelo_test::decodersAtWork();
+            QCOMPARE(running.size(), 1);
+            QCOMPARE(::kill(running[0].pid, trouble == QLatin1String("kill") ? SIGKILL : SIGSTOP), 0);
+        }
+        // Two turns of whatever plays, read as the engine reads: a turn
+        // seeks back to the start.
+        std::vector<float> heard;
+        for (int turn = 0; turn < 2; ++turn) {
+            const std::vector<float> part = readAll(*source, 0);
+            QVERIFY(!part.empty());
+            heard.insert(heard.end(), part.begin(), part.end());
+        }
+        QVERIFY(source->error().isEmpty());
+        const qint64 frames = qint64(heard.size()) / kChannels;
+        // The beeping's pitch (2 kHz) against the sound's (200 Hz), in its
+        // first beep or anywhere in the last turn.
+        const auto pitchIn = [&](qint64 from) {
+            qint64 i = from;
+            while (i < frames && std::abs(heard[size_t(i) * kChannels]) < 0.1f)
+                ++i;
+            int crossings = 0;
+            for (qint64 j = i + 1; j < std::min(frames, i + 2400); ++j)
+                if (heard[size_t(j - 1) * kChannels] < 0 && heard[size_t(j) * kChannels] >= 0)
+                    ++crossings;
+            return crossings * 20.0;
+        };
+        QVERIFY(loud(heard, 0, frames));
+        const double lastTurn = pitchIn(frames - qint64(heard.size()) / kChannels / 2);
+        if (trouble.isEmpty())
+            QVERIFY2(std::abs(lastTurn - 200) < 40, qPrintable(QString::number(lastTurn)));
+        else
+            QVERIFY2(std::abs(lastTurn - 2000) < 200, qPrintable(QString::number(lastTurn)));
+        source.reset();
+        QVERIFY(tempelo_test::decodersLeftBehind().isEmpty());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "DecodeProcesses.h"
 #include "EncodedSounds.h"
 #include "NamedPipe.h"
 #include "TestMain.h"
@@ -8,7 +9,11 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include <chrono>
+#include <thread>
+
 #include <malloc.h>
+#include <signal.h>
 
 namespace tst_SoundDecoder {
 
@@ -101,6 +106,27 @@ size_t heapInUse()
 double seconds(qint64 frames)
 {
     return double(frames) / kRate;
+}
+
+// A minute of a 440 Hz tone, mono 8-bit at 8 kHz: a decoder sending it is
+// well inside it for as long as a test looks.
+bool writeMinuteTone(const QString &path)
+{
+    return tempelo_test::writeWav(
+        path, [](double t) { return 0.5 * std::sin(2 * M_PI * 440 * t); }, 8000, 60.0, 1);
+}
+
+// Reads what the source gives now into `frames`; true once it is at its end.
+bool readOn(SampleSource &source, qint64 &frames)
+{
+    std::vector<float> piece(size_t(4800) * AudioEngine::channels);
+    for (int i = 0; i < 50 && !source.atEnd(); ++i) {
+        const qsizetype got = source.read(piece.data(), 4800);
+        frames += got;
+        if (got == 0)
+            break;
+    }
+    return source.atEnd();
 }
 
 } // namespace
@@ -306,6 +332,100 @@ private slots:
         QVERIFY(!SoundDecoder::open(path, &error));
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY2(error.contains(QRegularExpression(reason)), qPrintable(error));
+    }
+
+    // The decode process going wrong in the middle of a sound (killed, or
+    // stopped as a frozen one is) ends the sound within seconds with a
+    // reason, whether reads wait for frames or give what there is; no read
+    // waits for good, and no process is left, stopped or unreaped.
+    void decoderTroubleEndsTheSound_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("live");
+        QTest::newRow("killed, waiting reads") << int(SIGKILL) << false;
+        QTest::newRow("killed, live reads") << int(SIGKILL) << true;
+        QTest::newRow("frozen, waiting reads") << int(SIGSTOP) << false;
+        QTest::newRow("frozen, live reads") << int(SIGSTOP) << true;
+    }
+    void decoderTroubleEndsTheSound()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, live);
+        const QString path = fixturePath(QStringLiteral("minute.wav"));
+        QVERIFY(QFile::exists(path) || writeMinuteTone(path));
+        QString error;
+        std::unique_ptr<SampleSource> source = SoundDecoder::open(
+            path, &error, nullptr, live ? SoundDecoder::Pace::Live : SoundDecoder::Pace::Waiting);
+        QVERIFY2(source, qPrintable(error));
+        const pid_t pid = static_cast<SoundDecoder *>(source.get())->processId();
+        QVERIFY(pid > 0);
+        qint64 frames = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((readOn(*source, frames), frames >= kRate), 10000);
+        QVERIFY(!source->atEnd());
+        QCOMPARE(::kill(pid, signal), 0);
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(readOn(*source, frames), 15000);
+        QVERIFY2(source->error().contains(QLatin1String("decoder")), qPrintable(source->error()));
+        // It ended where the decoder stopped, not at the sound's end.
+        QVERIFY2(seconds(frames) < 30, qPrintable(QString::number(seconds(frames))));
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        std::vector<float> piece(size_t(100) * AudioEngine::channels);
+        QCOMPARE(source->read(piece.data(), 100), qsizetype(0));
+        QVERIFY(!source->seek(0));
+        source.reset();
+        QVERIFY(tempelo_test::decodersLeftBehind().isEmpty());
+    }
+
+    // A decoder that cannot serve (missing, not a decoder at all, or one that
+    // never answers) refuses the sound with a reason, in bounded time, and
+    // leaves no process; a cancel ends a wait on one that does not answer.
+    void decoderThatCannotServeRefuses_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing-decoder" << false << "decoder could not be started";
+        QTest::newRow("not a decoder") << "/bin/true" << false << "decoder stopped";
+        QTest::newRow("never answers") << "sleeper" << false << "decoder did not answer";
+        QTest::newRow("never answers, cancelled") << "sleeper" << true << "cancelled";
+    }
+    void decoderThatCannotServeRefuses()
+    {
+        QFETCH(QString, program);
+        QFETCH(bool, cancelled);
+        QFETCH(QString, reason);
+        const QString path = fixturePath(QStringLiteral("minute.wav"));
+        QVERIFY(QFile::exists(path) || writeMinuteTone(path));
+        if (!program.startsWith(u'/'))
+            program = fixturePath(program);
+        if (program.endsWith(QLatin1String("sleeper"))) {
+            QFile script(program);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nexec sleep 60\n");
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        SoundDecoder::setProgram(program);
+        const auto restore = qScopeGuard([] { SoundDecoder::setProgram(QString()); });
+        std::atomic_bool cancel = false;
+        std::thread canceller;
+        if (cancelled)
+            canceller = std::thread([&cancel] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                cancel = true;
+            });
+        QString error;
+        QElapsedTimer clock;
+        clock.start();
+        const std::unique_ptr<SampleSource> source = SoundDecoder::open(path, &error, &cancel);
+        const qint64 took = clock.elapsed();
+        if (canceller.joinable())
+            canceller.join();
+        QVERIFY(!source);
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QVERIFY2(took < (cancelled ? 3000 : 15000), qPrintable(QString::number(took)));
+        QVERIFY(tempelo_test::decodersLeftBehind().isEmpty());
     }
 };
 

@@ -211,7 +211,7 @@ void RingingAlarm::tellUnplayable(const QString &path)
                        .arg(name, SoundFileProblem::reason(kind, UserFile::soundLimit), Ringtones::fallbackName()));
 }
 
-bool RingingAlarm::startSound(const QString &path, bool userFile)
+bool RingingAlarm::startSound(const QString &path, bool userFile, bool lastResort)
 {
     cancel(m_progressiveVolumeTimer);
     cancel(m_soundCustomIntervalTimer);
@@ -226,6 +226,7 @@ bool RingingAlarm::startSound(const QString &path, bool userFile)
     setSoundOutputMissing(!soundOutputFound());
     if (m_soundOutputMissing)
         qWarning().noquote() << "Alarm" << m_alarm.name << "rings silently: no sound output was found";
+    sound->setNeverSilent(lastResort);
     if (!sound->load(path)) {
         qWarning().noquote() << "Alarm" << m_alarm.name << "cannot load its sound" << path;
         return m_soundOutputMissing;
@@ -275,7 +276,9 @@ void RingingAlarm::fallBackToRingtone()
         return;
     }
     m_fellBack = true;
-    startSound(Ringtones::fileFor(Ringtones::fallbackName()), false);
+    // The fallback itself beeps where it cannot play: its file missing, or
+    // no decoder to read it.
+    startSound(Ringtones::fileFor(Ringtones::fallbackName()), false, true);
 }
 
 void RingingAlarm::startProgressiveVolume()

@@ -127,7 +127,7 @@ private:
     void setStopButtonTitle(const QString &title);
     void setRinging(bool ringing);
     void setSoundOutputMissing(bool missing);
-    bool startSound(const QString &path, bool userFile);
+    bool startSound(const QString &path, bool userFile, bool lastResort = false);
     void fallBackToRingtone();
     // Tells why the user's file at path did not play; the ringtone follows.
     void tellUnplayable(const QString &path);

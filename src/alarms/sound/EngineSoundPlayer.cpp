@@ -76,16 +76,16 @@ EngineSoundPlayer::~EngineSoundPlayer()
 
 bool EngineSoundPlayer::load(const QString &path)
 {
-    // The decoder opens the file by name: only a plain file of sane size.
-    if (!UserFile::isRegularWithin(path, UserFile::soundLimit))
+    // Only a plain file of sane size; a player that never falls silent beeps
+    // for any other.
+    if (!m_neverSilent && !UserFile::isRegularWithin(path, UserFile::soundLimit))
         return false;
     stop();
-    m_path = QFileInfo(path).absoluteFilePath();
+    m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     m_duration = 0;
     if (m_measure)
         Reports::instance().players.remove(m_measure);
-    const QString file = m_path;
-    m_measure = AudioEngine::instance().measure([file](QString *error) { return SharedSounds::open(file, error); });
+    m_measure = AudioEngine::instance().measure(maker());
     if (m_measure)
         Reports::instance().players.insert(m_measure, this);
     return true;
@@ -93,7 +93,7 @@ bool EngineSoundPlayer::load(const QString &path)
 
 void EngineSoundPlayer::play()
 {
-    if (m_path.isEmpty() || m_voice)
+    if ((m_path.isEmpty() && !m_neverSilent) || m_voice)
         return;
     AudioEngine::VoiceSettings settings;
     settings.volume = m_volume;
@@ -101,11 +101,17 @@ void EngineSoundPlayer::play()
     settings.startSeconds = m_start;
     settings.stretchFrom = m_stretchFrom;
     settings.stretchTo = m_stretchTo;
-    const QString file = m_path;
-    m_voice = AudioEngine::instance().play([file](QString *error) { return SharedSounds::open(file, error); },
-                                           settings);
+    m_voice = AudioEngine::instance().play(maker(), settings);
     if (m_voice)
         Reports::instance().players.insert(m_voice, this);
+}
+
+AudioEngine::SourceMaker EngineSoundPlayer::maker() const
+{
+    const QString file = m_path;
+    if (m_neverSilent)
+        return [file](QString *) { return SharedSounds::openOrBeep(file); };
+    return [file](QString *error) { return SharedSounds::open(file, error); };
 }
 
 void EngineSoundPlayer::stop()

@@ -30,12 +30,14 @@ public:
     double volume() const override { return m_volume; }
     void setStretch(double from, double to) override;
     bool outputMissing() const override;
+    void setNeverSilent(bool neverSilent) override { m_neverSilent = neverSilent; }
 
 private:
     class Reports;
     friend class Reports;
 
     void ended();
+    AudioEngine::SourceMaker maker() const;
 
     QString m_path;
     AudioEngine::VoiceId m_voice = 0;
@@ -46,4 +48,5 @@ private:
     double m_stretchFrom = 0;
     double m_stretchTo = 0;
     bool m_looping = false;
+    bool m_neverSilent = false;
 };

@@ -31,6 +31,10 @@ public:
         static_cast<void>(from);
         static_cast<void>(to);
     }
+    // Whether a sound that cannot play (missing, undecodable, or its decoder
+    // breaking while it plays) gives way to a beeping made by the program
+    // rather than fail: the last resort of a ringing alarm. Set before load().
+    virtual void setNeverSilent(bool neverSilent) { static_cast<void>(neverSilent); }
     // Playing, but silent for want of a sound output.
     virtual bool outputMissing() const { return false; }
     // Called when a loaded sound turns out unplayable while playing (an

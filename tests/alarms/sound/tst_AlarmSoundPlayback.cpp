@@ -1,3 +1,4 @@
+#include "DecodeProcesses.h"
 #include "TestMain.h"
 
 #include "../AlarmsFixture.h"
@@ -5,12 +6,15 @@
 #include "alarms/ringing/RingingAlarm.h"
 #include "alarms/sound/Ringtones.h"
 #include "alarms/ringing/RunningAlarms.h"
+#include "platform/SoundDecoder.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <memory>
+
+#include <signal.h>
 
 namespace tst_AlarmSoundPlayback {
 
@@ -319,6 +323,49 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::soundingWindows(m_server->recorded()).contains(true), 8000);
         m_server->stopRecording();
         ringing.closeRingingWindow();
+    }
+
+    // An alarm rings on through trouble with the process that decodes its
+    // sound: one that cannot start, or dies or freezes while the sound plays,
+    // gives way to the fallback ringtone, heard within seconds (beeping made
+    // here when the ringtone cannot be decoded either), and no decode process
+    // is left behind, stopped or unreaped.
+    void decoderTroubleStillRings_data()
+    {
+        QTest::addColumn<QString>("trouble");
+        QTest::newRow("no decoder") << "missing";
+        QTest::newRow("decoder killed") << "kill";
+        QTest::newRow("decoder frozen") << "stop";
+    }
+    void decoderTroubleStillRings()
+    {
+        QFETCH(QString, trouble);
+        const QString path = tone(75.0);
+        if (trouble == QLatin1String("missing"))
+            SoundDecoder::setProgram(m_dir.filePath(QStringLiteral("missing-decoder")));
+        const auto restore = qScopeGuard([] { SoundDecoder::setProgram(QString()); });
+        AlarmsFixture alarms;
+        AlarmObject a = soundAlarm(alarms, QStringLiteral("troubled"), path);
+        RingingAlarm ringing(a);
+        ringing.runAlarm();
+        if (trouble != QLatin1String("missing")) {
+            m_server->startRecording();
+            QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::soundingWindows(m_server->recorded()).contains(true), 10000);
+            m_server->stopRecording();
+            // The length was measured by a decoder of its own, gone by now.
+            QTRY_COMPARE_WITH_TIMEOUT(tempelo_test::decodersAtWork().size(), 1, 10000);
+            QCOMPARE(ringing.soundFile(), path);
+            const int signal = trouble == QLatin1String("kill") ? SIGKILL : SIGSTOP;
+            QCOMPARE(::kill(tempelo_test::decodersAtWork().constFirst().pid, signal), 0);
+        }
+        const QString ringtone = Ringtones::fileFor(Ringtones::fallbackName());
+        QTRY_COMPARE_WITH_TIMEOUT(ringing.soundFile(), ringtone, 10000);
+        QVERIFY(ringing.isSoundPlaying());
+        m_server->startRecording();
+        QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::soundingWindows(m_server->recorded()).contains(true), 8000);
+        m_server->stopRecording();
+        ringing.closeRingingWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::decodersLeftBehind().isEmpty(), 10000);
     }
 
     // Alarms that ring together are one stream, whatever their sounds. The

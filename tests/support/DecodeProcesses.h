@@ -1,0 +1,76 @@
+#pragma once
+
+// The sound decoders a process (this test's own unless told) has started, as
+// the kernel lists its children: running, stopped, or dead and not yet
+// reaped (a zombie). One may wait as a spare, started ahead of need with no
+// file yet (its input /dev/null); the others are at work on a sound.
+
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace tempelo_test {
+
+struct DecodeProcess
+{
+    pid_t pid = 0;
+    char state = '?'; // R, S, T (stopped), Z (a zombie)…
+    bool atWork = false;
+
+    // At work, stopped, or unreaped: what a sound that went must not leave.
+    bool leftBehind() const { return atWork || state == 'T' || state == 'Z'; }
+};
+
+inline QList<DecodeProcess> decodeProcesses(qint64 parent = ::getpid())
+{
+    QList<DecodeProcess> found;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &name : pids) {
+        bool number = false;
+        const pid_t pid = pid_t(name.toInt(&number));
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (comm) state ppid …; comm may hold spaces and brackets.
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('(');
+        const qsizetype close = line.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (rest.size() < 2 || rest[1].toLongLong() != parent)
+            continue;
+        if (line.mid(open + 1, close - open - 1) != "tempelo-decode")
+            continue;
+        const QString input = QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/0").arg(pid));
+        found.append(DecodeProcess{pid, rest[0].isEmpty() ? '?' : rest[0][0],
+                                   !input.isEmpty() && input != QLatin1String("/dev/null")});
+    }
+    return found;
+}
+
+inline QList<DecodeProcess> decodersAtWork(qint64 parent = ::getpid())
+{
+    QList<DecodeProcess> at;
+    for (const DecodeProcess &p : decodeProcesses(parent))
+        if (p.atWork)
+            at.append(p);
+    return at;
+}
+
+inline QList<DecodeProcess> decodersLeftBehind(qint64 parent = ::getpid())
+{
+    QList<DecodeProcess> left;
+    for (const DecodeProcess &p : decodeProcesses(parent))
+        if (p.leftBehind())
+            left.append(p);
+    return left;
+}
+
+} // namespace tempelo_test
