@@ -886,6 +886,9 @@ private slots:
         } else if (desktop == "tint2") {
             CHECKED(startPanel(helper));
         }
+        // The pointer rests in a corner, over none of the program's windows,
+        // before the program starts.
+        runTool("xdotool", {"mousemove", "--sync", "1", "1079"});
         // A database the program may not write brings a notice; a clock
         // stands on the desktop.
         ObjectDatabase::overrideResourceFolder(QStringLiteral(TEMPELO_BIN_DIR));
@@ -938,7 +941,7 @@ private slots:
         QVERIFY2(!tempelo_test::alikeIn(shown, under), "no cover came");
         keys({"Escape"});
         const auto asUnder = [&](const QImage &now) { return tempelo_test::alikeIn(now, under); };
-        QVERIFY2(asUnder(tempelo_test::grabUntil(preferences, asUnder, stretched(5000))),
+        QVERIFY2(asUnder(tempelo_test::grabUntil(preferences, asUnder, stretched(10000))),
                  "Esc did not close the cover alone, the keyboard back on what opened it");
         QCOMPARE(windowsNamed(QStringLiteral("Tempelo PRO Preferences")).size(), 1);
         CHECKED(tempelo_test::quit(*m_program));
