@@ -44,6 +44,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSqlDatabase>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTime>
@@ -112,7 +113,7 @@ class TestKeyboardWalkthrough : public QObject
         QRect alarmsItem, addAlarmButton;
         // The list of alarms, in the hint's place while there is none.
         QRect alarmsList, editAlarmButton;
-        QRect worldClockItem, addClockButton, clockGrid;
+        QRect worldClockItem, addClockButton, clockGrid, converterButton;
         QRect sketch, settingsPanel, hoursColourWell, saveThemeButton;
         // In the colour panel.
         QRect htmlField;
@@ -179,6 +180,7 @@ class TestKeyboardWalkthrough : public QObject
             5000);
         if (page) {
             places.addClockButton = areaIn(page->addButton(), &content);
+            places.converterButton = areaIn(page->worldClockDifferencesButton(), &content);
             places.clockGrid = areaIn(page->scroller(), &content);
         }
         places.alarmsItem = areaIn(menu->alarms(), &content);
@@ -233,12 +235,13 @@ class TestKeyboardWalkthrough : public QObject
         return false;
     }
 
-    // The clock of a program just started, given the keyboard as a window
-    // switcher gives it: not by the pointer. Its window id.
-    QString clockWithKeyboard()
+    // The clock of a program just started on `defaults`, given the keyboard
+    // as a window switcher gives it: not by the pointer. Its window id.
+    QString clockWithKeyboard(QJsonObject defaults = {})
     {
         // No tip laid over the preferences window to take the keys.
-        if (!tempelo_test::seedDefaults({{"DisplayInfoTipsInApplication", false}}))
+        defaults.insert("DisplayInfoTipsInApplication", false);
+        if (!tempelo_test::seedDefaults(defaults))
             return {};
         m_program = &m_programs.start();
         const QString clock = opened(QStringLiteral("Tempelo PRO"));
@@ -256,9 +259,16 @@ class TestKeyboardWalkthrough : public QObject
         QVERIFY2(!clockWithKeyboard().isEmpty(), "the clock window did not get the keyboard");
         preferences = preferencesFromMenu();
         QVERIFY2(!preferences.isEmpty(), "the preferences window did not open with the keyboard");
+        CHECKED(toTheWorldClocks(preferences));
+        QVERIFY2(tabTo(preferences, m_places.addClockButton), "Tab did not reach the + button");
+    }
+
+    // In the preferences just opened, the principal menu's arrows on the
+    // world clocks.
+    void toTheWorldClocks(const QString &preferences)
+    {
         QVERIFY2(tabTo(preferences, m_places.customizeItem), "Tab did not reach the principal menu");
         QVERIFY2(tabTo(preferences, m_places.worldClockItem, 2, "Down"), "the arrows did not reach the world clocks");
-        QVERIFY2(tabTo(preferences, m_places.addClockButton), "Tab did not reach the + button");
     }
 
     // The preferences window opened from the clock's menu by the Menu key,
@@ -405,6 +415,189 @@ class TestKeyboardWalkthrough : public QObject
     {
         waitUntil([&] { return tempelo_test::storedDefaults().value(key) == value; }, stretched(10000));
         return tempelo_test::storedDefaults().value(key);
+    }
+
+    // The titles of the windows the program's own keys reach.
+    static constexpr const char *noticesTitle = "Tempelo PRO notices";
+    static constexpr const char *desktopClockTitle = "Tokyo";
+
+    // A panel along the top of the screen with a tray, as a desktop has.
+    static void startPanel(QProcess &panel)
+    {
+        const QString rc = tempelo_test::homeDir() + "/tint2rc";
+        QFile f(rc);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("panel_items = TS\npanel_size = 100% 30\npanel_position = top center horizontal\n"
+                "wm_menu = 0\nstrut_policy = follow_size\npanel_layer = top\nsystray_icon_size = 22\n");
+        f.close();
+        panel.start("tint2", {"-c", rc});
+        QVERIFY(panel.waitForStarted(stretched(5000)));
+        QVERIFY2(waitUntil([] { return tempelo_test::selectionOwner("_NET_SYSTEM_TRAY_S0") != XCB_NONE; },
+                           stretched(30000)),
+                 "the panel's tray did not start");
+    }
+
+    // What lies over a page of the preferences window, opened there by keys.
+    enum class Cover { saveThemeSheet, citySearch, converter, pairPicker };
+
+    // In the preferences just opened, `cover` opened by keys and left with
+    // the keyboard, something typed in its field where it has one: `under`
+    // gets the window as it was before the cover, `shown` with the cover.
+    // With `atOnce`, those keys are typed with the Space that opens the
+    // cover, as it comes in, and nothing else.
+    void openCover(Cover cover, const QString &preferences, QImage &under, QImage &shown, const QString &atOnce = {})
+    {
+        // Opens what Space on the control with the keyboard opens, then
+        // types `typed` in it.
+        const auto spaceOpens = [&](const QString &typed, bool last) {
+            under = tempelo_test::settledGrab(preferences);
+            if (last && !atOnce.isEmpty()) {
+                keys({"space", atOnce});
+                return;
+            }
+            keys({"space"});
+            QVERIFY2(tempelo_test::grabChangedAndSettled(preferences, under, {}, &shown), "Space opened nothing");
+            if (typed.isEmpty())
+                return;
+            const QImage empty = shown;
+            runTool("xdotool", {"type", "--delay", "80", typed});
+            QVERIFY2(tempelo_test::grabChangedAndSettled(preferences, empty, {}, &shown), "what was typed did not show");
+        };
+        switch (cover) {
+        case Cover::saveThemeSheet:
+            QVERIFY2(tabTo(preferences, m_places.saveThemeButton), "Tab did not reach Save theme");
+            CHECKED(spaceOpens(QStringLiteral("Mine"), true));
+            break;
+        case Cover::citySearch:
+            CHECKED(toTheWorldClocks(preferences));
+            QVERIFY2(tabTo(preferences, m_places.addClockButton), "Tab did not reach the + button");
+            CHECKED(spaceOpens(QStringLiteral("par"), true));
+            break;
+        case Cover::converter:
+        case Cover::pairPicker:
+            CHECKED(toTheWorldClocks(preferences));
+            QVERIFY2(tabTo(preferences, m_places.converterButton), "Tab did not reach Time converter");
+            CHECKED(spaceOpens({}, cover == Cover::converter));
+            // The converter opens with the keyboard on its +, having no pair.
+            if (cover == Cover::pairPicker)
+                CHECKED(spaceOpens(QStringLiteral("tok"), true));
+            break;
+        }
+    }
+
+    // The rows of the walk that follows on `desktops` (a compositor or a panel
+    // started before the program; empty for neither): each cover with each
+    // of the program's keys, and Ctrl+Shift+N typed as the cover comes in.
+    static void coverRows(const QStringList &desktops)
+    {
+        QTest::addColumn<Cover>("cover");
+        QTest::addColumn<QString>("typed");
+        // The title of the window the keys give the keyboard to.
+        QTest::addColumn<QString>("reached");
+        // Typed with the Space that opens the cover, as it comes in.
+        QTest::addColumn<bool>("atOnce");
+        QTest::addColumn<QString>("desktop");
+        const QList<std::pair<const char *, Cover>> covers{{"save theme sheet", Cover::saveThemeSheet},
+                                                           {"city search", Cover::citySearch},
+                                                           {"time converter", Cover::converter},
+                                                           {"converter's pair picker", Cover::pairPicker}};
+        for (const QString &desktop : desktops) {
+            const QByteArray on = desktop.isEmpty() ? QByteArray() : ", " + desktop.toLatin1();
+            // On other desktops, the two covers the keys were first missed under.
+            for (const auto &[name, cover] : desktop.isEmpty() ? covers : covers.first(2)) {
+                QTest::addRow("%s, Ctrl+Shift+N%s", name, on.constData())
+                    << cover << "ctrl+shift+n" << noticesTitle << false << desktop;
+                if (desktop.isEmpty())
+                    QTest::addRow("%s, Ctrl+Shift+D", name)
+                        << cover << "ctrl+shift+d" << desktopClockTitle << false << desktop;
+                QTest::addRow("%s coming in, Ctrl+Shift+N%s", name, on.constData())
+                    << cover << "ctrl+shift+n" << noticesTitle << true << desktop;
+            }
+        }
+    }
+
+    // The program's own keys act from under every cover with the keyboard
+    // in it, typed as the user types them: Ctrl+Shift+N gives the notice
+    // window the keyboard, Ctrl+Shift+D the clock on the desktop, and there
+    // it stays, also when the keys come as the cover comes in. Back in the
+    // preferences, the cover is as it was, what was typed in it included,
+    // and holds the keyboard: Esc closes it alone.
+    void keysFromUnderACover()
+    {
+        QFETCH(Cover, cover);
+        QFETCH(QString, typed);
+        QFETCH(QString, reached);
+        QFETCH(bool, atOnce);
+        QFETCH(QString, desktop);
+        QProcess helper;
+        const auto stopHelper = qScopeGuard([&] { tempelo_test::stopHelper(helper); });
+        if (desktop == "xcompmgr") {
+            helper.start("xcompmgr", {});
+            QVERIFY(helper.waitForStarted(5000));
+            QVERIFY(waitUntil([] { return tempelo_test::selectionOwner("_NET_WM_CM_S0") != XCB_NONE; },
+                              stretched(20000)));
+        } else if (desktop == "tint2") {
+            CHECKED(startPanel(helper));
+        }
+        // The pointer rests in a corner, over none of the program's windows,
+        // before the program starts.
+        runTool("xdotool", {"mousemove", "--sync", "1", "1079"});
+        // A database the program may not write brings a notice; a clock
+        // stands on the desktop.
+        ObjectDatabase::overrideResourceFolder(QStringLiteral(TEMPELO_BIN_DIR));
+        const QString database = ObjectDatabase::filePath();
+        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(database);
+        QVERIFY(ObjectDatabase::installDefaultDatabase());
+        QVERIFY(QFile::setPermissions(database, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const auto writable = qScopeGuard([&] { QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner); });
+        const ClockInfo tokyo("Tokyo", "Tokyo", "Asia/Tokyo", 0, 1850147, 139.69171, 35.6895);
+        const QString clock = clockWithKeyboard(
+            {{DesktopWorldClockInfo::desktopKey(),
+              QJsonValue::fromVariant(DesktopWorldClockInfo::archive({DesktopWorldClockInfo(tokyo, QPointF(1600, 60))}))}});
+        QVERIFY2(!clock.isEmpty(), "the clock window did not get the keyboard");
+        const QString target = opened(reached);
+        QVERIFY2(!target.isEmpty(), qPrintable(reached + " did not open"));
+        QVERIFY2(!opened(reached == noticesTitle ? desktopClockTitle : noticesTitle).isEmpty(),
+                 "the other window the keys reach did not open");
+        // Both came by themselves, taking no keyboard; the user goes on from
+        // the clock.
+        runTool("xdotool", {"windowactivate", clock});
+        QVERIFY(focused(clock));
+        const QString preferences = preferencesFromMenu();
+        QVERIFY2(!preferences.isEmpty(), "the preferences window did not open with the keyboard");
+        QImage under, shown;
+        CHECKED(openCover(cover, preferences, under, shown, atOnce ? typed : QString()));
+        if (!atOnce)
+            keys({typed});
+        QVERIFY2(focused(target), qPrintable(typed + " did not give " + reached + " the keyboard"));
+        // Once the cover has come in and the window is at rest, the keyboard
+        // is still where the keys took it.
+        tempelo_test::settledGrab(preferences);
+        tempelo_test::screenshotOf(QStringLiteral("keyboard"), QStringLiteral("keys-from-under-a-cover"));
+        QVERIFY2(tempelo_test::focusedWindow() == target, "the cover, coming in, took the keyboard back");
+        // Back as the user comes back: Esc ends the notice, the keyboard
+        // going back where it was; from the desktop clock, by the switcher.
+        if (reached == noticesTitle) {
+            keys({"Escape"});
+            QVERIFY2(closed(reached), "Esc left the notice open");
+        } else {
+            runTool("xdotool", {"windowactivate", preferences});
+        }
+        QVERIFY2(focused(preferences), "the keyboard did not come back to the preferences");
+        // Opened with the keys typed at once, the cover is seen whole only now.
+        if (atOnce)
+            shown = tempelo_test::settledGrab(preferences);
+        const auto asShown = [&](const QImage &now) { return tempelo_test::alikeIn(now, shown); };
+        QVERIFY2(asShown(tempelo_test::grabUntil(preferences, asShown, stretched(5000))),
+                 "the cover is not as it was");
+        QVERIFY2(!tempelo_test::alikeIn(shown, under), "no cover came");
+        keys({"Escape"});
+        const auto asUnder = [&](const QImage &now) { return tempelo_test::alikeIn(now, under); };
+        QVERIFY2(asUnder(tempelo_test::grabUntil(preferences, asUnder, stretched(10000))),
+                 "Esc did not close the cover alone, the keyboard back on what opened it");
+        QCOMPARE(windowsNamed(QStringLiteral("Tempelo PRO Preferences")).size(), 1);
+        CHECKED(tempelo_test::quit(*m_program));
     }
 
 private slots:
@@ -755,6 +948,12 @@ private slots:
         QVERIFY2(closed(QStringLiteral("Tempelo PRO Preferences")), "Esc left the preferences window open");
         CHECKED(tempelo_test::quit(*m_program));
     }
+    // On a plain desktop.
+    void programKeysActUnderCovers_data() { coverRows({QString()}); }
+    void programKeysActUnderCovers() { keysFromUnderACover(); }
+    // With a compositor, and with a panel that has a task list and a tray.
+    void programKeysActUnderCoversOnOtherDesktops_data() { coverRows({"xcompmgr", "tint2"}); }
+    void programKeysActUnderCoversOnOtherDesktops() { keysFromUnderACover(); }
 };
 
 TEMPELO_TEST_MAIN(TestKeyboardWalkthrough)

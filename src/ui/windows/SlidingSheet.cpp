@@ -4,6 +4,7 @@
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/KeyboardCover.h"
 
+#include <QApplication>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QVariantAnimation>
@@ -94,10 +95,20 @@ OpaqueView *SlidingSheet::presentIn(QWidget *hostView, QWidget *sheet, int topGa
     group->addAnimation(slide);
     group->addAnimation(overlayFade(overlay, 0, overlayAlpha, group));
     QPointer<QWidget> guard(sheet);
-    QObject::connect(group, &QAbstractAnimation::finished, sheet, [guard, shown = std::move(shown)] {
+    // The window that had the keyboard as the sheet was asked for (the one
+    // that asked, as a rule).
+    QPointer<QWidget> askedFrom = QApplication::activeWindow();
+    QObject::connect(group, &QAbstractAnimation::finished, sheet, [guard, askedFrom, shown = std::move(shown)] {
         if (!guard)
             return;
-        guard->activateWindow();
+        // The sheet's window takes the keyboard for it, unless it has it
+        // already or the user has since gone to another window of the
+        // program (a key that reaches the notices, a desktop clock): a
+        // request made then would take the keyboard back from there, as its
+        // window manager grants it after the user's.
+        QWidget *active = QApplication::activeWindow();
+        if (active != guard->window() && (!active || active == askedFrom))
+            guard->activateWindow();
         guard->setFocus(Qt::OtherFocusReason);
         if (shown)
             shown();

@@ -21,8 +21,11 @@ public:
 
     // Slides sheet in until its top edge is topGap below the host's top,
     // horizontally centred, with the overlay fading in beneath it; then
-    // gives it the keyboard focus and runs shown. Without a host the sheet is
-    // deleted and none is returned.
+    // gives it the keyboard focus and runs shown. Its window takes the
+    // keyboard for it then, unless the user has gone to another window of
+    // the program since it was asked for: the sheet has the focus there once
+    // the user comes back. Without a host the sheet is deleted and none is
+    // returned.
     static OpaqueView *present(QWidget *sheet, int topGap, std::function<void()> shown = {});
     // The same inside a given host (tests and callers that own their window).
     static OpaqueView *presentIn(QWidget *host, QWidget *sheet, int topGap, std::function<void()> shown = {});
