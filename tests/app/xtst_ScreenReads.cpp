@@ -91,8 +91,6 @@ QHash<QString, QString> stillExpectedToFail()
     add("time converter", {"Daylight", "Default"}, one, "the converter's minus: a thin stroke at 1x");
     add("alarms page", {"Daylight"}, one, "the alarm list's minus: a thin stroke at 1x");
     add("break time page", {"Daylight", "Midnight"}, one, "the schedule's \":\" between hours and minutes");
-    add("Hybrid sketch", every, one, "the week days and the year on the chosen background: thin strokes at 1x");
-    add("Bend sketch", every, one, "the minute numbers 15 and 45: thin strokes at 1x");
     for (const char *fantasy : {"Fantasy Minutes sketch", "Fantasy Seconds sketch"})
         add(fantasy, {"Midnight"}, both, "the hours dial's figures on the chosen background");
     return places;
