@@ -92,7 +92,8 @@ QHash<QString, QString> stillExpectedToFail()
     add("alarms page", {"Daylight"}, one, "the alarm list's minus: a thin stroke at 1x");
     add("break time page", {"Daylight", "Midnight"}, one, "the schedule's \":\" between hours and minutes");
     for (const char *fantasy : {"Fantasy Minutes sketch", "Fantasy Seconds sketch"})
-        add(fantasy, {"Midnight"}, both, "the hours dial's figures on the chosen background");
+        add(fantasy, {"Midnight"}, both, "the hours dial's 12 (4 and 5 at 2x) on the chosen background, read "
+                                         "against a faint ring beside it: 4.34");
     return places;
 }
 
@@ -217,16 +218,15 @@ std::unique_ptr<QWidget> preferencesOn(int page)
     return window;
 }
 
-
 // A text of a clock's settings sketch, where it lies on the sketch's canvas
 // (y up): a numeral, a word of the date, the time.
 struct SketchText
 {
     QString name;
     QRectF box;
-    // The part whose glow, while it is chosen, joins the text and its rings
-    // into one shape: read in every other state. None when the text parts
-    // from its glow.
+    // The part whose glow, while it is chosen, joins the text and what lies
+    // round it into one shape that fills its room: read in every other
+    // state. None when the text parts from its glow.
     int glowsWith = -1;
 };
 
@@ -235,8 +235,8 @@ QRectF around(QPointF centre, qreal halfWidth, qreal halfHeight)
     return {centre.x() - halfWidth, centre.y() - halfHeight, 2 * halfWidth, 2 * halfHeight};
 }
 
-// The texts each sketch shows, one box a word or a numeral, clear of the
-// rings and outlines round them.
+// The texts each sketch shows, one box a word or a numeral (a date circle
+// whole, its thin ring no rival to its text).
 QList<SketchText> sketchTexts(ClockType type)
 {
     QList<SketchText> texts;
@@ -244,7 +244,7 @@ QList<SketchText> sketchTexts(ClockType type)
     case ClockType::Hybrid:
         texts = {{"time", {76, 171, 179, 66}},
                  {"seconds", {252, 174, 52, 42}},
-                 {"next alarm", {34, 262, 313, 17}},
+                 {"next alarm", {34, 262, 313, 17}, rawNumber(HybridItems::alarm)},
                  {"month", around({101.2, 77.6}, 34, 34)},
                  {"year", around({279.4, 77.6}, 34, 34)},
                  {"day", around({190.4, 46.4}, 34, 34)}};
@@ -338,10 +338,11 @@ void readSketchTexts(ScreenReading &r, SketchNavigator *sketch, ClockType type)
 {
     const QTransform toWidget = sketch->canvasToWidget();
     const qreal room = type == ClockType::FantasySeconds || type == ClockType::FantasyMinutes ? 12 : 4;
-    for (const SketchText &text : sketchTexts(type))
+    for (const SketchText &text : sketchTexts(type)) {
         if (text.glowsWith != sketch->lastSelectedItem())
             r.text(sketch, QStringLiteral("sketch's %1").arg(text.name),
-               toWidget.mapRect(text.box.adjusted(-room, -room, room, room)).toAlignedRect());
+                   toWidget.mapRect(text.box.adjusted(-room, -room, room, room)).toAlignedRect());
+    }
 }
 
 // Chooses a part of the sketch by its keys: the arrows light the part, Space

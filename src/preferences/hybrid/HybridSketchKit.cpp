@@ -18,7 +18,7 @@ QPainterPath hybridSketchText(const QString &text, const QRectF &box, const QStr
 {
     QPainterPath glyphs = SketchDrawing::centredText(text, box, font, size, lift);
     glyphs.setFillRule(Qt::WindingFill);
-    glyphs.addPath(SketchDrawing::stroked(glyphs, 0.8));
+    glyphs.addPath(SketchDrawing::stroked(glyphs, 1));
     return glyphs;
 }
 
