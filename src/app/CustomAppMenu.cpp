@@ -81,6 +81,8 @@ CustomAppMenu::CustomAppMenu(QWidget *parent) : QWidget(parent)
                                       metrics.horizontalAdvance(keysText) + 2 * margin);
     m_panel = new FilledView(this);
     m_panel->setCornerRadius(0);
+    // The icons read as marks on what the menu paints.
+    Ink::setGround(m_panel, popoverBackgroundColor());
 
     int y = margin;
     addRow(QStringLiteral("preferencesRow"), gear, QStringLiteral("Preferences…"), &CustomAppMenu::openPreferencesWindow,

@@ -7,10 +7,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
-#include <zip.h>
+#include <minizip/unzip.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,10 +25,139 @@
 
 namespace {
 
-using ZipArchive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
-using ZipEntry = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
-
 const QLatin1String helpPrefix("help/");
+
+// The archive is read through the descriptor the checks opened, never
+// opened again by name.
+struct ArchiveFile
+{
+    int fd;
+    qint64 position = 0;
+    bool failed = false;
+};
+
+voidpf openArchiveFile(voidpf, const void *file, int)
+{
+    return const_cast<void *>(file);
+}
+
+uLong readArchiveFile(voidpf, voidpf stream, void *buffer, uLong size)
+{
+    auto *file = static_cast<ArchiveFile *>(stream);
+    ssize_t n;
+    do
+        n = ::pread(file->fd, buffer, size, file->position);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        file->failed = true;
+        return 0;
+    }
+    file->position += n;
+    return uLong(n);
+}
+
+uLong writeArchiveFile(voidpf, voidpf, const void *, uLong)
+{
+    return 0;
+}
+
+ZPOS64_T tellArchiveFile(voidpf, voidpf stream)
+{
+    return ZPOS64_T(static_cast<ArchiveFile *>(stream)->position);
+}
+
+long seekArchiveFile(voidpf, voidpf stream, ZPOS64_T offset, int origin)
+{
+    auto *file = static_cast<ArchiveFile *>(stream);
+    qint64 base = 0;
+    if (origin == ZLIB_FILEFUNC_SEEK_CUR) {
+        base = file->position;
+    } else if (origin == ZLIB_FILEFUNC_SEEK_END) {
+        const off_t end = ::lseek(file->fd, 0, SEEK_END);
+        if (end < 0)
+            return -1;
+        base = end;
+    }
+    if (offset > ZPOS64_T(std::numeric_limits<qint64>::max() - base))
+        return -1;
+    file->position = base + qint64(offset);
+    return 0;
+}
+
+int closeArchiveFile(voidpf, voidpf)
+{
+    return 0;
+}
+
+int archiveFileError(voidpf, voidpf stream)
+{
+    return static_cast<ArchiveFile *>(stream)->failed ? 1 : 0;
+}
+
+struct ArchiveCloser
+{
+    void operator()(unzFile archive) const { unzClose(archive); }
+};
+using Archive = std::unique_ptr<std::remove_pointer_t<unzFile>, ArchiveCloser>;
+
+Archive openArchive(ArchiveFile *file)
+{
+    zlib_filefunc64_def functions{};
+    functions.zopen64_file = &openArchiveFile;
+    functions.zread_file = &readArchiveFile;
+    functions.zwrite_file = &writeArchiveFile;
+    functions.ztell64_file = &tellArchiveFile;
+    functions.zseek64_file = &seekArchiveFile;
+    functions.zclose_file = &closeArchiveFile;
+    functions.zerror_file = &archiveFileError;
+    return Archive(unzOpen2_64(file, &functions));
+}
+
+// The code page old zip tools wrote names in when they did not mark them as
+// UTF-8: its letters for the control bytes, ASCII, and its upper half.
+QString fromCodePage437(const QByteArray &name)
+{
+    static const char16_t controls[] = u"\u0000☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
+    static const char16_t upperHalf[] =
+        u"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+        u"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00a0";
+    static_assert(std::size(controls) == 0x20 + 1 && std::size(upperHalf) == 0x80 + 1);
+    QString text;
+    text.reserve(name.size());
+    for (const char c : name) {
+        const auto byte = uchar(c);
+        if (byte < 0x20)
+            text.append(QChar(controls[byte]));
+        else if (byte == 0x7f)
+            text.append(QChar(u'⌂'));
+        else if (byte < 0x80)
+            text.append(QLatin1Char(char(byte)));
+        else
+            text.append(QChar(upperHalf[byte - 0x80]));
+    }
+    return text;
+}
+
+// A name marked as UTF-8 must be it; an unmarked one is taken as UTF-8 when
+// it reads as such, else in the old code page. Control bytes other than
+// tabs and line ends make a name the old code page's. Nothing for a name
+// that cannot be a file's.
+std::optional<QString> entryName(const QByteArray &bytes, uLong flags)
+{
+    constexpr uLong utf8Flag = 1 << 11;
+    if (bytes.contains('\0'))
+        return std::nullopt;
+    const bool hasControls = std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        return uchar(c) < 0x20 && c != '\t' && c != '\r' && c != '\n';
+    });
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString name = decoder.decode(bytes);
+    if (!decoder.hasError() && !hasControls)
+        return name;
+    if (flags & utf8Flag)
+        return std::nullopt;
+    return fromCodePage437(bytes);
+}
 
 bool isSafeEntryName(const QString &name)
 {
@@ -38,74 +173,102 @@ bool isSafeEntryName(const QString &name)
 
 // Anything a Unix zip tool marks as other than a plain file or folder (links
 // above all) could point the next write outside the folder.
-bool isPlainEntry(zip_t *archive, zip_uint64_t index)
+bool isPlainEntry(const unz_file_info64 &info)
 {
-    zip_uint8_t system = 0;
-    zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
-        return false;
-    if (system != ZIP_OPSYS_UNIX)
+    constexpr uLong unixSystem = 3;
+    if ((info.version >> 8) != unixSystem)
         return true;
-    constexpr zip_uint32_t typeMask = 0170000;
-    const zip_uint32_t type = (attributes >> 16) & typeMask;
+    constexpr uLong typeMask = 0170000;
+    const uLong type = (info.external_fa >> 16) & typeMask;
     return type == 0 || type == 0100000 || type == 0040000;
+}
+
+// Only entries stored as they are or deflated, and none encrypted: the
+// guide's pages are never anything else.
+bool isReadableEntry(const unz_file_info64 &info)
+{
+    constexpr uLong encryptedFlag = 1;
+    constexpr uLong stored = 0;
+    return !(info.flag & encryptedFlag) && (info.compression_method == stored || info.compression_method == Z_DEFLATED);
 }
 
 struct Entry
 {
-    zip_uint64_t index;
+    unz64_file_pos position;
     QString name;
+    qint64 size;
 };
 
 // Every entry's name when all are safe and the archive keeps within the
 // limits by what it declares; nothing otherwise.
-std::optional<QList<Entry>> checkedEntries(zip_t *archive, const HelpArchive::Limits &limits)
+std::optional<QList<Entry>> checkedEntries(unzFile archive, const HelpArchive::Limits &limits)
 {
     QList<Entry> entries;
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    if (count <= 0 || count > limits.maxEntries)
+    unz_global_info64 global;
+    if (unzGetGlobalInfo64(archive, &global) != UNZ_OK || global.number_entry == 0
+        || global.number_entry > ZPOS64_T(limits.maxEntries))
         return std::nullopt;
     qint64 declared = 0;
-    for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
-        zip_stat_t stat;
-        if (zip_stat_index(archive, i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)
-            || !(stat.valid & ZIP_STAT_SIZE))
+    int step = unzGoToFirstFile(archive);
+    for (ZPOS64_T i = 0; i < global.number_entry; ++i) {
+        unz_file_info64 info;
+        unz64_file_pos position;
+        if (step != UNZ_OK || unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK
+            || unzGetFilePos64(archive, &position) != UNZ_OK)
             return std::nullopt;
-        const QString name = QString::fromUtf8(stat.name);
-        if (!isSafeEntryName(name) || !isPlainEntry(archive, i))
+        QByteArray bytes(qsizetype(info.size_filename), Qt::Uninitialized);
+        if (unzGetCurrentFileInfo64(archive, nullptr, bytes.data(), uLong(bytes.size()), nullptr, 0, nullptr, 0)
+            != UNZ_OK)
             return std::nullopt;
-        if (stat.size > zip_uint64_t(limits.maxUnpackedBytes - declared))
+        const std::optional<QString> name = entryName(bytes, info.flag);
+        if (!name || !isSafeEntryName(*name) || !isPlainEntry(info) || !isReadableEntry(info))
             return std::nullopt;
-        declared += qint64(stat.size);
-        entries.append({i, name});
+        if (info.uncompressed_size > ZPOS64_T(limits.maxUnpackedBytes - declared))
+            return std::nullopt;
+        declared += qint64(info.uncompressed_size);
+        entries.append({position, *name, qint64(info.uncompressed_size)});
+        step = unzGoToNextFile(archive);
     }
+    // The count the archive's end states must be the entries it holds.
+    if (step != UNZ_END_OF_LIST_OF_FILE)
+        return std::nullopt;
     return entries;
 }
 
 // Writes one entry, counting what it unpacks against what is left of the
-// limit (a declared size may lie); false past the limit or when cancelled.
-bool extract(zip_t *archive, const Entry &entry, const QString &target, qint64 *left,
-             const std::atomic_bool *cancel, QString *reason)
+// limit; false past the limit, when cancelled, or when the entry's bytes
+// are not the ones it declares (their size and their check sum).
+bool extract(unzFile archive, Entry entry, const QString &target, qint64 *left, const std::atomic_bool *cancel,
+             QString *reason)
 {
     if (entry.name.endsWith(QLatin1Char('/')))
         return FileWriter::makeFolders(target, reason);
     if (!FileWriter::makeFolders(QFileInfo(target).absolutePath(), reason))
         return false;
-    ZipEntry in(zip_fopen_index(archive, entry.index, 0), &zip_fclose);
-    if (!in)
+    if (unzGoToFilePos64(archive, &entry.position) != UNZ_OK || unzOpenCurrentFile(archive) != UNZ_OK)
         return false;
     FileWriter out(target);
     char buffer[16384];
-    zip_int64_t n = 0;
-    while ((n = zip_fread(in.get(), buffer, sizeof buffer)) > 0) {
+    qint64 unpacked = 0;
+    int n = 0;
+    while ((n = unzReadCurrentFile(archive, buffer, sizeof buffer)) > 0) {
+        unpacked += n;
         *left -= n;
-        if (*left < 0 || (cancel && *cancel))
+        if (*left < 0 || (cancel && *cancel)) {
+            unzCloseCurrentFile(archive);
             return false;
+        }
         // The writer's refusal (a full disk) is the commit's to tell.
         if (!out.write(buffer, n))
             break;
     }
-    if (n < 0)
+    if (n < 0) {
+        unzCloseCurrentFile(archive);
+        return false;
+    }
+    // The reader stops at the declared size and checks the sum only when it
+    // got there; a full disk stops early and leaves it to the commit.
+    if (unzCloseCurrentFile(archive) != UNZ_OK || (n == 0 && unpacked != entry.size))
         return false;
     const FileWriter::Outcome written = out.commit();
     if (!written)
@@ -171,12 +334,11 @@ bool HelpArchive::install(const QString &archivePath, const QString &dataFolder,
     const int fd = UserFile::openRegular(archivePath, UserFile::archiveLimit);
     if (fd < 0)
         return false;
-    int error = 0;
-    ZipArchive archive(zip_fdopen(fd, 0, &error), &zip_discard);
-    if (!archive) {
-        ::close(fd);
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    ArchiveFile file{fd};
+    const Archive archive = openArchive(&file);
+    if (!archive)
         return false;
-    }
     const std::optional<QList<Entry>> entries = checkedEntries(archive.get(), limits);
     if (!entries || !FileWriter::makeFolders(dataFolder, reason))
         return false;

@@ -245,10 +245,9 @@ private slots:
         QTest::addColumn<QString>("library");
         QTest::addColumn<QString>("stillIn");
         QTest::newRow("Qt's network library") << "libQt6Network" << "";
-        // FFmpeg's demuxers (the sound decoder) and libzip (the user guide's
-        // archive) link these themselves.
+        // FFmpeg's demuxers (the sound decoder) link these themselves.
         QTest::newRow("OpenSSL") << "libssl" << "libavformat";
-        QTest::newRow("OpenSSL's crypto") << "libcrypto" << "libavformat, libzip";
+        QTest::newRow("OpenSSL's crypto") << "libcrypto" << "libavformat";
         QTest::newRow("GnuTLS") << "libgnutls" << "libavformat";
     }
     void networkLibrariesStayOut()

@@ -9,6 +9,7 @@
 #include "ui/controls/steppers/CircleStepper.h"
 #include "app/Application.h"
 #include "app/MainStoryboard.h"
+#include "app/TipPresenter.h"
 #include "breaktime/BreakTimeActiveWindowMainScreen.h"
 #include "breaktime/BreakTimeGradient.h"
 #include "breaktime/BreakTimeOptions.h"
@@ -16,6 +17,8 @@
 #include "breaktime/YogaPoseFigure.h"
 #include "breaktime/settings/BreakTimeController.h"
 #include "breaktime/settings/BreakTimeMenuView.h"
+#include "breaktime/settings/BreakTimeStepByStepSettingsController.h"
+#include "breaktime/settings/InstalledAppsTableView.h"
 #include "core/ClockTypes.h"
 #include "core/Globals.h"
 #include "platform/UserDefaults.h"
@@ -25,20 +28,33 @@
 #include "preferences/sketch/SketchNavigator.h"
 #include "settings/HybridClockPreferences.h"
 #include "preferences/alarms/AlarmTableViewController.h"
+#include "preferences/clocksettings/ClockSettingsPage.h"
+#include "preferences/help/HelpWindow.h"
 #include "preferences/interface/CustomInterfaceEditor.h"
 #include "preferences/interface/CustomInterfaceWindow.h"
+#include "preferences/interface/InterfaceColorsPage.h"
 #include "preferences/interface/SaveANewColorInterfaceTheme.h"
 #include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuItem.h"
+#include "preferences/onboarding/InfoTipsViewController.h"
+#include "preferences/panels/SaveThemeSheet.h"
+#include "ui/buttons/LightButton.h"
+#include "ui/buttons/LightButtonStandard.h"
 #include "ui/buttons/CustomPopoverWithButtons.h"
+#include "ui/buttons/GlyphButton.h"
+#include "ui/buttons/PlayButton.h"
 #include "ui/controls/navigation/SegmentedView.h"
 #include "ui/controls/navigation/SettingsMenuTableRowView.h"
 #include "ui/controls/sliders/Slider.h"
 #include "ui/controls/navigation/SettingsMenuView.h"
+#include "ui/controls/colour/RoundColorWell.h"
+#include "ui/controls/views/FilledView.h"
+#include "ui/controls/windows/WindowCloseButton.h"
 #include "ui/controls/text/ElidedLabel.h"
 #include "ui/controls/text/TextField.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
+#include "ui/windows/AppWindows.h"
 #include "ui/windows/NoticeWindow.h"
 #include "ui/windows/Storyboard.h"
 #include "worldclock/AddNewClockController.h"
@@ -57,8 +73,12 @@
 #include <QCursor>
 #include <QHash>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTextBrowser>
 #include <QToolTip>
 
 #include <algorithm>
@@ -80,17 +100,13 @@ QHash<QString, QString> stillExpectedToFail()
     QHash<QString, QString> places;
     const QStringList every{"Daylight", "Default", "Midnight"};
     const QStringList both{QStringLiteral("1×"), QStringLiteral("2×")};
-    const auto add = [&](const char *place, const QStringList &styles, const QStringList &scales, const char *what) {
+    [[maybe_unused]] const auto add = [&](const char *place, const QStringList &styles, const QStringList &scales,
+                                          const char *what) {
         for (const QString &style : styles)
             for (const QString &scale : scales)
                 places.insert(QStringLiteral("%1, %2, %3").arg(QLatin1String(place), style, scale), QLatin1String(what));
     };
     const QStringList one{QStringLiteral("1×")};
-    add("main menu", every, one, "the menu's icons: thin strokes at 16 px never reach their ink");
-    add("alarm editor", every, both, "the sound page's \"Progressive volume\" box, still Qt's own check box");
-    add("time converter", {"Daylight", "Default"}, one, "the converter's minus: a thin stroke at 1x");
-    add("alarms page", {"Daylight"}, one, "the alarm list's minus: a thin stroke at 1x");
-    add("break time page", {"Daylight", "Midnight"}, one, "the schedule's \":\" between hours and minutes");
     for (const char *fantasy : {"Fantasy Minutes sketch", "Fantasy Seconds sketch"})
         add(fantasy, {"Midnight"}, both, "the hours dial's 12 (4 and 5 at 2x) on the chosen background, read "
                                          "against a faint ring beside it: 4.34");
@@ -421,6 +437,20 @@ class TestScreenReads : public QObject
             {QStringLiteral("alarms page"), [](ScreenReading &r, const QString &) { alarmsPage(r); }},
             {QStringLiteral("desktop world clock"), [](ScreenReading &r, const QString &) { desktopClock(r); }},
             {QStringLiteral("break time page"), [](ScreenReading &r, const QString &) { breakTimePage(r); }},
+            {QStringLiteral("glyph buttons under the pointer"),
+             [](ScreenReading &r, const QString &) { pointerOnGlyphButtons(r); }},
+            {QStringLiteral("tip panel"), [](ScreenReading &r, const QString &style) { tipPanel(r, style); }},
+            {QStringLiteral("save-theme sheet"), [](ScreenReading &r, const QString &style) { saveThemeSheet(r, style); }},
+            {QStringLiteral("break wizard"), [](ScreenReading &r, const QString &style) { breakWizard(r, style); }},
+            {QStringLiteral("colour wells after a switch"),
+             [](ScreenReading &r, const QString &style) { colourWellsAfterASwitch(r, style); }},
+            {QStringLiteral("window close dot"), [](ScreenReading &r, const QString &) { windowCloseDot(r); }},
+            {QStringLiteral("about window"),
+             [](ScreenReading &r, const QString &style) { sideWindow(r, "aboutWindow", style); }},
+            {QStringLiteral("help window"),
+             [](ScreenReading &r, const QString &style) { sideWindow(r, HelpWindow::sceneIdentifier, style); }},
+            {QStringLiteral("grounds after a switch"),
+             [](ScreenReading &r, const QString &style) { groundsAfterASwitch(r, style); }},
             {QStringLiteral("Analog sketch"),
              [](ScreenReading &r, const QString &style) { clockSketch(r, ClockType::Analog, style); }},
             {QStringLiteral("Hybrid sketch"),
@@ -722,12 +752,18 @@ class TestScreenReads : public QObject
         QTRY_COMPARE_WITH_TIMEOUT(picker->pos(), QPoint(0, 0), tempelo_test::stretched(5000));
         QTest::keyClicks(picker->searchTextField(), QStringLiteral("San"));
         QTRY_VERIFY_WITH_TIMEOUT(picker->table()->rowCount() > 0, tempelo_test::stretched(5000));
+        // The row lights only while the list holds the keyboard of the
+        // active window, as when the user walks it.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), tempelo_test::stretched(5000)));
         picker->table()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(picker->table()->hasFocus(), tempelo_test::stretched(5000));
         QTest::keyClick(picker->table(), Qt::Key_Down);
         QTRY_VERIFY_WITH_TIMEOUT(picker->table()->currentRow() >= 0, tempelo_test::stretched(5000));
         r.everything(picker);
         readRows(r, picker->table());
         r.read(QStringLiteral("pair picker, a row lit by Down"));
+        QVERIFY2(picker->table()->hasFocus(), "the list let go of the keyboard before the screen was read");
         // What the converter shows of its own where the picker lies over
         // it: nothing, or nothing faint.
         const QRect over = ScreenReading::onScreen(picker);
@@ -753,6 +789,390 @@ class TestScreenReads : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
         r.everything(page);
         r.read(QStringLiteral("as opened"));
+    }
+
+    // Each glyph button a page shows, with the real pointer resting on it:
+    // a button that dims under the pointer still reads.
+    static void readUnderThePointer(ScreenReading &r, QWidget *root, const QString &state)
+    {
+        QList<QWidget *> buttons;
+        for (QWidget *w : root->findChildren<QWidget *>())
+            if ((qobject_cast<GlyphButton *>(w) || qobject_cast<PlayButton *>(w))
+                && !ScreenReading::shownArea(w).isEmpty())
+                buttons << w;
+        QVERIFY2(!buttons.isEmpty(), qPrintable(state + QStringLiteral(": no glyph button shows")));
+        for (QWidget *button : std::as_const(buttons)) {
+            pointAt(button);
+            QTRY_VERIFY_WITH_TIMEOUT(button->underMouse(), tempelo_test::stretched(5000));
+            if (qobject_cast<PlayButton *>(button))
+                r.everything(button);
+            else
+                r.mark(button);
+            r.read(QStringLiteral("%1, the pointer on %2").arg(state, ScreenReading::nameOf(button)));
+        }
+        QCursor::setPos(0, 0);
+    }
+
+    // The glyph buttons of the alarms, world clock and break exceptions
+    // pages and of the time converter under the pointer, and the alarm
+    // editor's Play under it and playing.
+    static void pointerOnGlyphButtons(ScreenReading &r)
+    {
+        UserDefaults::standard().removeObject(ClockInfo::gridKey());
+        UserDefaults::standard().setBool(QStringLiteral("BTUserDidConfiguredBreakTime"), true);
+        CityTable::setAllCitiesList(sampleCities());
+        {
+            std::unique_ptr<QWidget> window = preferencesOn(1);
+            QVERIFY(window);
+            auto *alarms = window->findChild<AlarmTableViewController *>();
+            QVERIFY(alarms);
+            QTRY_VERIFY_WITH_TIMEOUT(alarms->isVisible(), tempelo_test::stretched(5000));
+            readUnderThePointer(r, alarms, QStringLiteral("alarms page"));
+
+            auto *content = window->findChild<PreferencesWindowContent *>();
+            click(content->principalMenu()->items()[2]);
+            auto *clocks = window->findChild<WorldClockViewController *>();
+            QVERIFY(clocks);
+            QTRY_VERIFY_WITH_TIMEOUT(clocks->isVisible(), tempelo_test::stretched(5000));
+            readUnderThePointer(r, clocks, QStringLiteral("world clock page"));
+            click(clocks->worldClockDifferencesButton());
+            WorldClockConverterController *converter = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((converter = clocks->findChild<WorldClockConverterController *>()),
+                                     tempelo_test::stretched(5000));
+            QTRY_COMPARE_WITH_TIMEOUT(converter->pos(), QPoint(0, 0), tempelo_test::stretched(5000));
+            readUnderThePointer(r, converter, QStringLiteral("time converter"));
+
+            click(content->principalMenu()->items()[3]);
+            auto *breaks = window->findChild<BreakTimeController *>();
+            QVERIFY(breaks);
+            QTRY_VERIFY_WITH_TIMEOUT(breaks->isVisible(), tempelo_test::stretched(5000));
+            click(breaks->verticalMenu()->rowViewForRow(BreakTimeController::exceptions));
+            QTRY_COMPARE_WITH_TIMEOUT(breaks->optionsTabView()->currentIndex(), int(BreakTimeController::exceptions),
+                                      tempelo_test::stretched(5000));
+            readUnderThePointer(r, breaks->exceptionsSection(), QStringLiteral("break exceptions"));
+        }
+
+        isEditingAlarm = false;
+        std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier));
+        QVERIFY(window);
+        auto *editor = static_cast<AlarmWindowController *>(window.get());
+        click(editor->nextButton());
+        QTRY_COMPARE_WITH_TIMEOUT(editor->currentPage(), 1, tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->isSliding(), tempelo_test::stretched(5000));
+        readUnderThePointer(r, editor->view2(), QStringLiteral("alarm editor, sound page"));
+        PlayButton *play = editor->view2()->playSoundButton();
+        pointAt(play);
+        click(play);
+        QTRY_COMPARE_WITH_TIMEOUT(play->type(), MediaButtonType::stop, tempelo_test::stretched(5000));
+        r.everything(play);
+        r.read(QStringLiteral("alarm editor, sound page, the preview playing"));
+        if (play->type() == MediaButtonType::stop)
+            click(play);
+        QTRY_COMPARE_WITH_TIMEOUT(play->type(), MediaButtonType::play, tempelo_test::stretched(5000));
+    }
+
+    // What a widget shows on the screen once it has come to rest.
+    static QImage shownOf(QWidget *w) { return tempelo_test::settledScreenGrab(ScreenReading::onScreen(w)); }
+
+    // The preferences window on a page, known to the program as its
+    // preferences window (what slides a sheet or a tip into it), and active.
+    static std::unique_ptr<QWidget> preferencesInFront(int page)
+    {
+        std::unique_ptr<QWidget> window = preferencesOn(page);
+        if (!window)
+            return window;
+        preferencesWindowController() = window.get();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get(), tempelo_test::stretched(5000)))
+            window.reset();
+        return window;
+    }
+
+    // The tip panel as it slides into the preferences window: after a
+    // switch of style while it shows, then the next tip shown in the style.
+    static void tipPanel(ScreenReading &r, const QString &style)
+    {
+        // The panel's texts and marks; its OK by the letters inside its
+        // frame, which a shaded fill would otherwise join into one blot.
+        const auto readTip = [&r](InfoTipsViewController *tip, const QString &state) {
+            for (QWidget *w : tip->backgroundView()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (w != tip->okButton())
+                    r.everything(w);
+            QWidget *ok = tip->okButton();
+            r.text(ok, ScreenReading::nameOf(ok), ok->rect().adjusted(4, 4, -4, -4));
+            r.read(state);
+        };
+        const auto showTip = [](QWidget *window, InfoTipsViewController *&tip) {
+            TipPresenter tips;
+            tips.showTip();
+            tip = nullptr;
+            for (InfoTipsViewController *shown : window->findChildren<InfoTipsViewController *>())
+                if (shown->isVisible())
+                    tip = shown;
+            // At rest once its slide is over.
+            const auto sliding = [&tip] {
+                for (QPropertyAnimation *animation : tip->findChildren<QPropertyAnimation *>())
+                    if (animation->propertyName() == "pos" && animation->state() == QAbstractAnimation::Running)
+                        return true;
+                return false;
+            };
+            if (tip)
+                QTRY_VERIFY_WITH_TIMEOUT(!sliding(), tempelo_test::stretched(5000));
+        };
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> window = preferencesInFront(2);
+        QVERIFY(window);
+        InfoTipsViewController *first = nullptr;
+        showTip(window.get(), first);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(first);
+        useStyle(style);
+        readTip(first, switchedLabel(style));
+        const QImage switched = shownOf(first);
+        // Put away by its OK, the next tip comes in the style shown.
+        QPointer<InfoTipsViewController> gone(first);
+        click(first->okButton());
+        QTRY_VERIFY_WITH_TIMEOUT(!gone, tempelo_test::stretched(5000));
+        InfoTipsViewController *next = nullptr;
+        showTip(window.get(), next);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(next);
+        readTip(next, QStringLiteral("the next tip"));
+        r.alike(switched, shownOf(next), QStringLiteral("the tip's ground"), switchedLabel(style));
+        preferencesWindowController() = nullptr;
+    }
+
+    // The save-theme sheet opened by a clock's Save theme: its name field
+    // focused, an empty name refused; once after a switch of style while
+    // it is open and once opened in the style.
+    static void saveThemeSheet(ScreenReading &r, const QString &style)
+    {
+        const auto openSheet = [](QWidget *window, QPointer<SaveThemeSheet> &sheet) {
+            ClockSettingsPage *page = nullptr;
+            for (ClockSettingsPage *shown : window->findChildren<ClockSettingsPage *>())
+                if (shown->isVisible())
+                    page = shown;
+            QVERIFY(page);
+            click(page->saveThemeButton());
+            QTRY_VERIFY_WITH_TIMEOUT((sheet = window->findChild<SaveThemeSheet *>()), tempelo_test::stretched(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(sheet->themeNameTextField()->hasFocus(), tempelo_test::stretched(5000));
+        };
+        const auto readSheet = [&r](SaveThemeSheet *sheet, const QString &state) {
+            r.everything(sheet);
+            r.read(state + QStringLiteral(", name field focused"));
+            click(sheet->panelSaveThemeButton());
+            QTRY_VERIFY_WITH_TIMEOUT(sheet->errorNameField()->isVisible(), tempelo_test::stretched(5000));
+            r.everything(sheet);
+            r.read(state + QStringLiteral(", an empty name refused"));
+        };
+
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> window = preferencesInFront(0);
+        QVERIFY(window);
+        QPointer<SaveThemeSheet> sheet;
+        openSheet(window.get(), sheet);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(sheet);
+        useStyle(style);
+        const QImage switched = shownOf(sheet);
+        readSheet(sheet, switchedLabel(style));
+        click(sheet->panelCanceButton());
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet, tempelo_test::stretched(5000));
+
+        openSheet(window.get(), sheet);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(sheet);
+        r.alike(switched, shownOf(sheet), QStringLiteral("the sheet's ground"), switchedLabel(style));
+        readSheet(sheet, QStringLiteral("as opened"));
+        click(sheet->panelCanceButton());
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet, tempelo_test::stretched(5000));
+        preferencesWindowController() = nullptr;
+    }
+
+    // The break set-up wizard opened by the page's Set-up assistant: the
+    // first and the schedule step after a switch of style while it is open;
+    // then every step in the style reached by Next, the schedule again with
+    // breaks at every hour, the applications' list.
+    static void breakWizard(ScreenReading &r, const QString &style)
+    {
+        UserDefaults::standard().setBool(QStringLiteral("BTUserDidConfiguredBreakTime"), true);
+        const auto openWizard = [](QWidget *window, BreakTimeStepByStepSettingsController *&wizard) {
+            wizard = nullptr;
+            auto *page = window->findChild<BreakTimeController *>();
+            QVERIFY(page);
+            QTRY_VERIFY_WITH_TIMEOUT(page->wizardButton()->isVisible(), tempelo_test::stretched(5000));
+            click(page->wizardButton());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (wizard = qobject_cast<BreakTimeStepByStepSettingsController *>(page->stepByStepController())),
+                tempelo_test::stretched(5000));
+            QTRY_COMPARE_WITH_TIMEOUT(wizard->pos(), QPoint(0, 0), tempelo_test::stretched(5000));
+        };
+        const auto next = [](BreakTimeStepByStepSettingsController *wizard) {
+            const int step = wizard->stepTabView()->currentIndex();
+            click(wizard->nextButton(step));
+            QTRY_COMPARE_WITH_TIMEOUT(wizard->stepTabView()->currentIndex(), step + 1, tempelo_test::stretched(5000));
+        };
+        const auto stepName = [](BreakTimeStepByStepSettingsController *wizard) {
+            return QStringLiteral("step %1").arg(wizard->stepTabView()->currentIndex() + 1);
+        };
+        const auto leave = [](BreakTimeStepByStepSettingsController *wizard) {
+            QPointer<BreakTimeStepByStepSettingsController> going(wizard);
+            click(wizard->skipButton());
+            QTRY_VERIFY_WITH_TIMEOUT(!going, tempelo_test::stretched(5000));
+        };
+
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> window = preferencesInFront(3);
+        QVERIFY(window);
+        BreakTimeStepByStepSettingsController *wizard = nullptr;
+        openWizard(window.get(), wizard);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(wizard);
+        useStyle(style);
+        // Each step read after the switch, and its picture kept to compare
+        // with the same step of a wizard opened in the style.
+        QHash<int, QImage> switched;
+        for (const int step : {0, 2}) {
+            while (wizard->stepTabView()->currentIndex() < step)
+                next(wizard);
+            r.everything(wizard);
+            r.read(switchedLabel(style) + QStringLiteral(", ") + stepName(wizard));
+            switched.insert(step, shownOf(wizard));
+        }
+        leave(wizard);
+
+        openWizard(window.get(), wizard);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(wizard);
+        for (;;) {
+            r.everything(wizard);
+            if (wizard->stepTabView()->currentWidget()->isAncestorOf(wizard->userInstalledAppsTable()))
+                QVERIFY2(wizard->userInstalledAppsTable()->count() > 0, "no application is listed");
+            r.read(stepName(wizard));
+            if (switched.contains(wizard->stepTabView()->currentIndex()))
+                r.alike(switched.value(wizard->stepTabView()->currentIndex()), shownOf(wizard),
+                        QStringLiteral("the wizard's ground, ") + stepName(wizard), switchedLabel(style));
+            if (wizard->stepTabView()->currentIndex() == 2) {
+                click(wizard->keepEnabledBreakTimeAlwaysButton());
+                r.everything(wizard);
+                r.read(stepName(wizard) + QStringLiteral(", breaks at every hour"));
+                click(wizard->keepEnabledBreakTimeAlwaysButton());
+            }
+            if (wizard->stepTabView()->currentIndex() + 1 == BreakTimeStepByStepSettingsController::stepCount)
+                break;
+            next(wizard);
+        }
+        leave(wizard);
+        preferencesWindowController() = nullptr;
+    }
+
+    // Each colour well of the interface colours window after a switch of
+    // style while it is open shows what the same window opened in that
+    // style shows.
+    static void colourWellsAfterASwitch(ScreenReading &r, const QString &style)
+    {
+        // Each well of the first page as the screen shows it.
+        const auto wellsOf = [](QWidget *window) {
+            auto *colours = static_cast<CustomInterfaceWindow *>(window);
+            QList<QImage> pictures;
+            InterfaceColorsPage *page = colours->editor()->colorsPage(0);
+            if (!page)
+                return pictures;
+            const QRect all = ScreenReading::onScreen(page);
+            const QImage picture = tempelo_test::settledScreenGrab(all);
+            const qreal ratio = picture.devicePixelRatio();
+            for (RoundColorWell *well : page->wells()) {
+                const QRect at = ScreenReading::onScreen(well).translated(-all.topLeft());
+                pictures << picture.copy(QRectF(at.x() * ratio, at.y() * ratio, at.width() * ratio, at.height() * ratio)
+                                             .toAlignedRect());
+            }
+            return pictures;
+        };
+        const QString scene = QString::fromLatin1(CustomInterfaceWindow::sceneIdentifier);
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> window = openScene(scene);
+        QVERIFY(window);
+        const QList<QImage> before = wellsOf(window.get());
+        useStyle(style);
+        const QList<QImage> switched = wellsOf(window.get());
+        window.reset();
+        window = openScene(scene);
+        QVERIFY(window);
+        const QList<QImage> fresh = wellsOf(window.get());
+        QVERIFY(!fresh.isEmpty());
+        QCOMPARE(switched.size(), fresh.size());
+        // A well the two styles colour alike tells nothing of a switch.
+        int changing = 0;
+        for (qsizetype i = 0; i < fresh.size(); ++i)
+            changing += ScreenReading::sameColour(ScreenReading::middleOf(before[i]), ScreenReading::middleOf(fresh[i]))
+                            ? 0
+                            : 1;
+        QVERIFY2(changing > 0, "no well of the page differs between the two styles");
+        const QList<RoundColorWell *> wells =
+            static_cast<CustomInterfaceWindow *>(window.get())->editor()->colorsPage(0)->wells();
+        for (qsizetype i = 0; i < fresh.size(); ++i)
+            r.alike(switched[i], fresh[i], QStringLiteral("the well ") + wells[i]->objectName(), switchedLabel(style));
+    }
+
+    // The close dot of the windows drawn without the desktop's frame.
+    static void windowCloseDot(ScreenReading &r)
+    {
+        for (const char *scene : {"preferencesWindow", "aboutWindow", CustomInterfaceWindow::sceneIdentifier}) {
+            std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(scene));
+            QVERIFY(window);
+            WindowCloseButton *dot = nullptr;
+            for (WindowCloseButton *shown : window->findChildren<WindowCloseButton *>())
+                if (shown->isVisible())
+                    dot = shown;
+            QVERIFY2(dot, scene);
+            // With the ground round it.
+            r.mark(dot, QStringLiteral("close dot"), dot->rect().adjusted(-6, -6, 6, 6));
+            r.read(QString::fromLatin1(scene));
+        }
+    }
+
+    // The about window and the user guide's window, each as opened and
+    // after a switch of style while it is open.
+    static void sideWindow(ScreenReading &r, const char *scene, const QString &style)
+    {
+        std::unique_ptr<QWidget> window = readAfterASwitch(r, scene, style);
+        QVERIFY(window);
+        const QImage switched = shownOf(window.get());
+        window.reset();
+        window = openScene(QString::fromLatin1(scene));
+        QVERIFY(window);
+        r.alike(switched, shownOf(window.get()), QStringLiteral("the window's ground"), switchedLabel(style));
+        r.everything(window.get());
+        // The guide's pages, a document the window shows.
+        for (QTextBrowser *page : window->findChildren<QTextBrowser *>())
+            r.text(page->viewport(), QStringLiteral("the guide's text"));
+        r.read(QStringLiteral("as opened"));
+    }
+
+    // Each window the program opens through its storyboard, switched to a
+    // style while open, shows the ground it shows opened in that style.
+    static void groundsAfterASwitch(ScreenReading &r, const QString &style)
+    {
+        isEditingAlarm = false;
+        for (const char *scene : {AlarmWindowController::sceneIdentifier, NoticeWindow::sceneIdentifier,
+                                  CustomInterfaceWindow::sceneIdentifier, "preferencesWindow"}) {
+            useStyle(styleBefore(style));
+            std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(scene));
+            QVERIFY2(window, scene);
+            useStyle(style);
+            const QImage switched = shownOf(window.get());
+            window.reset();
+            window = openScene(QString::fromLatin1(scene));
+            QVERIFY2(window, scene);
+            r.alike(switched, shownOf(window.get()), QString::fromLatin1(scene) + QStringLiteral("'s ground"),
+                    switchedLabel(style));
+        }
     }
 
     // A clock's customise page: its sketch with each part chosen in turn by

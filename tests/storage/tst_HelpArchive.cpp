@@ -45,9 +45,18 @@ private slots:
         const ZipEntry page{QStringLiteral("help/HoroluxHelp/index.html"), "new"};
         QTest::newRow("absolute path") << QList<ZipEntry>{page, {QStringLiteral("/evil.html"), "x"}};
         QTest::newRow("parent folder") << QList<ZipEntry>{page, {QStringLiteral("help/../../evil.html"), "x"}};
+        QTest::newRow("parent folder first") << QList<ZipEntry>{page, {QStringLiteral("../evil.html"), "x"}};
         QTest::newRow("dot-dot only inside") << QList<ZipEntry>{page, {QStringLiteral("help/a/../../evil"), "x"}};
         QTest::newRow("link entry") << QList<ZipEntry>{page, {QStringLiteral("help/HoroluxHelp/link"), "../../../outside", true}};
         QTest::newRow("no pages") << QList<ZipEntry>{{QStringLiteral("readme.txt"), "x"}};
+        // Entries whose bytes are not the ones they declare: the page before
+        // them is unpacked already when they are found out.
+        const QString more = QStringLiteral("help/HoroluxHelp/more.html");
+        const QByteArray text = QByteArray("a page of the guide, long enough to be packed ").repeated(20);
+        QTest::newRow("damaged entry") << QList<ZipEntry>{page, {more, text, false, {}, -1, true}};
+        QTest::newRow("entry bigger than it says") << QList<ZipEntry>{page, {more, text, false, {}, 100}};
+        QTest::newRow("entry smaller than it says")
+            << QList<ZipEntry>{page, {more, text, false, {}, text.size() + 100}};
     }
     void badArchiveIsRefusedWhole()
     {
@@ -99,6 +108,13 @@ private slots:
         QVERIFY(!HelpArchive::install(archive(), data()));
         QVERIFY(!HelpArchive::install(m_dir->filePath(QStringLiteral("missing.zip")), data()));
         QCOMPARE(readFile(index()), QByteArray("old"));
+
+        // A download cut short: the list of entries at the end is missing.
+        QVERIFY(tempelo_test::writeHelpZip(archive(), "cut short"));
+        const QByteArray whole = readFile(archive());
+        writeFile(archive(), whole.first(whole.size() - 30));
+        QVERIFY(!HelpArchive::install(archive(), data()));
+        QCOMPARE(readFile(index()), QByteArray("old"));
     }
 
     // A pipe or a device named as the archive is refused at once; the
@@ -138,6 +154,26 @@ private slots:
         QVERIFY(!QFileInfo::exists(data() + QStringLiteral("/help/HoroluxHelp/gone.html")));
         QCOMPARE(readFile(data() + QStringLiteral("/ThemesImages/theme.png")), QByteArray("picture"));
         QCOMPARE(topLevel(), QStringList({QStringLiteral("help"), QStringLiteral("ThemesImages")}));
+    }
+
+    // Old zip tools wrote names in the DOS code page and did not mark them;
+    // such a name keeps its letters, as does unmarked UTF-8.
+    void unmarkedNamesKeepTheirLetters_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("unpacked");
+        QTest::newRow("DOS code page") << QByteArray("help/HoroluxHelp/m\x81""de.html") << QStringLiteral("müde.html");
+        QTest::newRow("UTF-8") << QByteArray("help/HoroluxHelp/\xc3\xbc""ber.html") << QStringLiteral("über.html");
+    }
+    void unmarkedNamesKeepTheirLetters()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, unpacked);
+        QVERIFY(tempelo_test::writeZip(archive(), {{QStringLiteral("help/HoroluxHelp/index.html"), "new"},
+                                                   {{}, "page", false, name}}));
+
+        QVERIFY(HelpArchive::install(archive(), data()));
+        QCOMPARE(readFile(data() + QStringLiteral("/help/HoroluxHelp/") + unpacked), QByteArray("page"));
     }
 
     void goodArchiveInstallsIntoAnEmptyFolder()

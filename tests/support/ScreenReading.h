@@ -13,6 +13,7 @@
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/LightButtonBase.h"
 #include "ui/buttons/NavigationButton.h"
+#include "ui/buttons/PlayButton.h"
 #include "ui/buttons/PopButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/buttons/RemoveButton.h"
@@ -21,6 +22,7 @@
 #include "ui/buttons/SwitchButton.h"
 #include "ui/controls/navigation/SegmentedViewCell.h"
 #include "ui/controls/steppers/CircleStepper.h"
+#include "ui/controls/steppers/StepperViewValueView.h"
 #include "ui/icons/CustomAppMenuIcon.h"
 
 #include <QAbstractButton>
@@ -85,8 +87,8 @@ public:
     }
 
     // Every text the user sees in root: labels, buttons' titles, fields,
-    // check boxes and radios (whose boxes are marks), and the program's
-    // drawn marks (dials, glyph buttons, switches, menu icons).
+    // steppers' values, check boxes and radios (whose boxes are marks), and
+    // the program's drawn marks (dials, glyph buttons, switches, menu icons).
     void everything(QWidget *root)
     {
         QList<QWidget *> widgets = root->findChildren<QWidget *>();
@@ -124,6 +126,15 @@ public:
             } else if (qobject_cast<NavigationButton *>(w) || qobject_cast<PopButton *>(w)
                        || qobject_cast<SegmentedViewCell *>(w) || qobject_cast<PopUpBorderedButton *>(w)) {
                 text(w);
+            } else if (auto *play = qobject_cast<PlayButton *>(w)) {
+                // Its glyph and its title each read on their own: the
+                // glyph's strong ring is no reading of the title beside it.
+                const int h = play->height();
+                mark(w, nameOf(w) + QStringLiteral("'s glyph"), QRect(0, 0, h, h));
+                if (play->width() > h + 4)
+                    text(w, nameOf(w) + QStringLiteral("'s title"), QRect(h, 0, play->width() - h, h));
+            } else if (qobject_cast<StepperViewValueView *>(w)) {
+                text(w, nameOf(w->parentWidget()) + QStringLiteral("'s value"));
             } else if (auto *field = qobject_cast<QLineEdit *>(w)) {
                 if (!field->text().isEmpty())
                     text(w);
@@ -163,6 +174,10 @@ public:
             figure.contrast = 1;
             for (const Glyph &g : glyphs) {
                 if (spot.text && g.box.width() * 10 >= area.width() * 9 && g.box.height() * 10 >= area.height() * 9)
+                    continue;
+                // Nor is a long flat strip across it: the edge of a lit
+                // band, or the ground beside it, where the band stops short.
+                if (spot.text && g.box.width() * 10 >= area.width() * 9 && g.box.width() >= 4 * g.box.height())
                     continue;
                 const bool strongest = spot.text && !spot.eachGlyph;
                 if (figure.pixels == 0 || (strongest ? g.contrast > figure.contrast : g.contrast < figure.contrast))
@@ -255,6 +270,33 @@ public:
         if (qEnvironmentVariableIsSet("TEMPELO_READ_ALL"))
             qInfo().noquote() << "  READ" << state << what << seen << contrastRatio(fillA, fillB);
         fault(state, what + QStringLiteral(" (") + seen + QLatin1Char(')'), contrastRatio(fillA, fillB), markNeeded);
+    }
+
+    // Two grabs of one place show it alike: a window switched to a style
+    // while open and the same window opened fresh in it.
+    void alike(const QImage &seen, const QImage &wanted, const QString &what, const QString &state)
+    {
+        const QColor a = middleOf(seen);
+        const QColor b = middleOf(wanted);
+        if (sameColour(a, b))
+            return;
+        const QString line = QStringLiteral("%1: %2 shows %3, opened fresh %4").arg(state, what, a.name(), b.name());
+        m_faults << line;
+        qInfo().noquote() << QStringLiteral("  FAIL %1 | %2").arg(m_place, line);
+    }
+
+    // The commonest colour of a grab's middle third (a well's swatch, not
+    // its ring).
+    static QColor middleOf(const QImage &picture)
+    {
+        const QRect r = picture.rect();
+        return QColor(glyphs_detail::commonestIn(
+            picture, r.adjusted(r.width() / 3, r.height() / 3, -r.width() / 3, -r.height() / 3)));
+    }
+    // Within a few levels, for the screen's rounding.
+    static bool sameColour(const QColor &a, const QColor &b)
+    {
+        return glyphs_detail::channelDistance(a.rgb(), b.rgb()) <= 6;
     }
 
     static QString nameOf(const QWidget *w)

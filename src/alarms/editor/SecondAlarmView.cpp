@@ -8,6 +8,7 @@
 #include "core/ColorHelpers.h"
 #include "ui/buttons/PlayButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/sliders/DoubleSlider.h"
 #include "ui/controls/sliders/Slider.h"
 #include "ui/theme/Ink.h"
@@ -81,7 +82,7 @@ SecondAlarmView::SecondAlarmView(QWidget *parent)
       m_volumeView(group("volumeView", this)),
       m_volume(new Slider(m_volumeView)),
       m_volumeValue(new QLabel(m_volumeView)),
-      m_progressive(new QCheckBox(tr("Progressive volume"), m_volumeView)),
+      m_progressive(new RoundCheckBoxButton(tr("Progressive volume"), m_volumeView)),
       m_intervalView(group("soundIntervalView", this)),
       m_interval(new DoubleSlider(m_intervalView)),
       m_voiceView(group("voiceView", this)),
@@ -110,7 +111,6 @@ SecondAlarmView::SecondAlarmView(QWidget *parent)
     m_volumeValue->setStyleSheet(QStringLiteral("color: white;"));
     m_progressive->setObjectName(QStringLiteral("progressiveVolumeButtonState"));
     m_progressive->setGeometry(125, 32, 250, 22);
-    m_progressive->setStyleSheet(QStringLiteral("color: white;"));
 
     m_interval->setObjectName(QStringLiteral("customSoundInterval"));
     m_interval->setGeometry(20, 0, 349, groupHeight);

@@ -298,7 +298,14 @@ QWidget *BreakTimeController::makeScheduleTab()
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
         row->addWidget(hour);
-        row->addWidget(caption(QStringLiteral(":"), holder));
+        // In the labels' weight the colon's dots are thinner than two pixels
+        // and never light one wholly at 1x, so they read fainter than their
+        // ink; bold, they reach it.
+        UnifiedTextField *colon = caption(QStringLiteral(":"), holder);
+        QFont bold = colon->font();
+        bold.setBold(true);
+        colon->setFont(bold);
+        row->addWidget(colon);
         row->addWidget(minute);
         row->addStretch(1);
         return holder;

@@ -142,8 +142,11 @@ BreakTimeStepByStepSettingsController::BreakTimeStepByStepSettingsController(QWi
 
     auto *band = new FilledView(m_backgroundView);
     // The accent's hue, deep enough for the white heading to read on it.
-    band->setBackgroundColor(
-        readableTextColor(composedOver(accent, InterfaceColors::preferencesCenterBackground()), Qt::white));
+    Ink::follow(band, [band] {
+        band->setBackgroundColor(
+            Ink::on(Qt::white, composedOver(accent, InterfaceColors::preferencesCenterBackground())));
+        band->update();
+    });
     band->setCornerRadius(0);
     band->setFixedHeight(84);
     auto *bandColumn = new QVBoxLayout(band);
@@ -198,6 +201,8 @@ BreakTimeStepByStepSettingsController::BreakTimeStepByStepSettingsController(QWi
     m_userInstalledAppsTable->setMyDelegate(this);
     m_timeBetweenBrakesValueLabel->setText(QString::number(m_timeBetweenBrakesSlider->value()));
     m_lenghtOfBreakValueLabel->setText(QString::number(m_lenghtOfBreakSlider->value()));
+    // A switch of style while the wizard is open repaints it whole.
+    Ink::follow(this, [this] { applyInks(); });
 }
 
 QWidget *BreakTimeStepByStepSettingsController::makeWelcomeStep()
@@ -442,22 +447,27 @@ void BreakTimeStepByStepSettingsController::viewWillAppear()
     m_lenghtOfBreakValueLabel->setText(QStringLiteral("2"));
     m_activeDaysSegment->setSelectedItems(
         {QStringLiteral("Mo"), QStringLiteral("Tu"), QStringLiteral("We"), QStringLiteral("Th"), QStringLiteral("Fr")});
-    // The focus marks read on the wizard's panel.
-    const QColor panel = InterfaceColors::preferencesLeftBackground();
-    m_activeDaysSegment->setFocusGround(panel);
-    m_activeDaysSegment->setupLayers();
     m_programBeginHour->setIntegerValue(9);
     m_programBeginMinute->setIntegerValue(0);
     m_programEndHour->setIntegerValue(17);
     m_programEndMinute->setIntegerValue(0);
     setScheduleControlsEnabled(!m_keepEnabledBreakTimeAlwaysButton->isChecked());
     m_enforceBreakButton->setChecked(false);
+    applyInks();
+}
+
+void BreakTimeStepByStepSettingsController::applyInks()
+{
+    // The focus marks read on the wizard's panel.
+    const QColor panel = InterfaceColors::preferencesLeftBackground();
+    m_activeDaysSegment->setFocusGround(panel);
+    m_activeDaysSegment->setupLayers();
     m_backgroundView->setBackgroundColor(panel);
     m_backgroundView->update();
     // The steps' white texts, where a light style's panel would hide them,
     // and whatever else reads its ground from here.
     setProperty("interfaceGround", panel);
-    const QString ink = QStringLiteral("color: %1; background: transparent;").arg(readableTextColor(Qt::white, panel).name());
+    const QString ink = QStringLiteral("color: %1; background: transparent;").arg(Ink::on(panel, Qt::white).name());
     for (QLabel *text : m_stepTabView->findChildren<QLabel *>())
         if (text->property("pageText").toBool() && text->styleSheet() != ink)
             text->setStyleSheet(ink);

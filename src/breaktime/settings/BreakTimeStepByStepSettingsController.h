@@ -98,6 +98,8 @@ private:
     QWidget *makeEnforceStep();
 
     void viewWillAppear();
+    // The panel, its texts and controls in the style's colours.
+    void applyInks();
     void gatherInstalledApplications();
     void showStep(int index, LightButtonBase *sender);
     // Slides the wizard out to the right and then closes it; `beforeClosing`

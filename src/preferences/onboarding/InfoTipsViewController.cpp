@@ -8,6 +8,7 @@
 #include "ui/controls/windows/TransparentWindowBase.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/buttons/FocusMark.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/KeyboardCover.h"
 
@@ -57,7 +58,8 @@ InfoTipsViewController::InfoTipsViewController(QWidget *parent)
     connect(m_okButton, &QAbstractButton::clicked, this, &InfoTipsViewController::okButtonAction);
     // Esc puts the tip away as OK does.
     KeyboardCover::install(this, [this] { okButtonAction(); }, KeyboardCover::Taking::whenEntered);
-    makeTextsReadable();
+    // Again after a switch of style while the tip shows.
+    Ink::follow(this, [this] { makeTextsReadable(); });
 }
 
 void InfoTipsViewController::makeTextsReadable()

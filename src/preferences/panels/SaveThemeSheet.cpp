@@ -30,12 +30,20 @@ namespace {
 constexpr QSize saveThemeSheetSize{380, 190};
 const QColor saveThemeSheetErrorColor = QColor::fromRgbF(1.0f, 0.32f, 0.3f, 1.0f);
 
-QLabel *saveThemeSheetLabel(const QString &text, qreal pixelSize, const QColor &color, QWidget *parent)
+QLabel *saveThemeSheetLabel(const QString &text, qreal pixelSize, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setFont(ButtonSupport::systemFont(pixelSize));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));
     return l;
+}
+
+// A label's ink on the ground it lies on.
+void inkLabel(QLabel *label, const QColor &preferred)
+{
+    const QString sheet = QStringLiteral("color: %1; background: transparent;")
+                              .arg(Ink::of(label, preferred).name(QColor::HexArgb));
+    if (label->styleSheet() != sheet)
+        label->setStyleSheet(sheet);
 }
 
 } // namespace
@@ -49,8 +57,12 @@ SaveThemeSheet::SaveThemeSheet(ClockType type, QWidget *parent)
       m_themeNameTextField(new TextField(m_backgroundView)),
       // Made with the longest message it can give, so the layout keeps room
       // for any of them.
-      m_errorNameField(saveThemeSheetLabel(QString(failedSaveMessage), 12, saveThemeSheetErrorColor, m_backgroundView)),
-      m_succsesViewOverlay(new FilledView(this))
+      m_errorNameField(saveThemeSheetLabel(QString(failedSaveMessage), 12, m_backgroundView)),
+      m_succsesViewOverlay(new FilledView(this)),
+      m_title(saveThemeSheetLabel(QStringLiteral("Save theme"), 17, m_backgroundView)),
+      m_caption(saveThemeSheetLabel(QStringLiteral("Name the current look to find it among the themes."), 12,
+                                    m_backgroundView)),
+      m_savedText(saveThemeSheetLabel(QString(savedMessage), 18, m_succsesViewOverlay))
 {
     setObjectName(QString(clockTypeRow(type).name));
 
@@ -69,16 +81,11 @@ SaveThemeSheet::SaveThemeSheet(ClockType type, QWidget *parent)
     m_errorNameField->setSizePolicy(keepRoom);
     m_errorNameField->hide();
 
-    const QColor labels = InterfaceColors::allLabelsColors();
-    QLabel *title = saveThemeSheetLabel(QStringLiteral("Save theme"), 17, labels, m_backgroundView);
-    QLabel *caption = saveThemeSheetLabel(QStringLiteral("Name the current look to find it among the themes."), 12,
-                            labels, m_backgroundView);
-    caption->setWordWrap(true);
+    m_caption->setWordWrap(true);
 
     // The field is borderless; a hairline under it shows where to type.
     auto *underline = new QWidget(m_backgroundView);
     underline->setFixedHeight(1);
-    m_themeNameTextField->setColorText(labels);
     m_themeNameTextField->attachUnderline(underline);
 
     m_panelCanceButton->setFixedSize(m_panelCanceButton->sizeHint());
@@ -94,9 +101,9 @@ SaveThemeSheet::SaveThemeSheet(ClockType type, QWidget *parent)
     auto *column = new QVBoxLayout(m_backgroundView);
     column->setContentsMargins(24, 18, 24, 14);
     column->setSpacing(6);
-    column->addWidget(title);
+    column->addWidget(m_title);
     column->addSpacing(2);
-    column->addWidget(caption);
+    column->addWidget(m_caption);
     column->addSpacing(8);
     column->addWidget(m_themeNameTextField);
     column->addWidget(underline);
@@ -108,10 +115,9 @@ SaveThemeSheet::SaveThemeSheet(ClockType type, QWidget *parent)
                                                    : column->totalSizeHint().height();
     resize(saveThemeSheetSize.width(), std::max(saveThemeSheetSize.height(), needed));
 
-    QLabel *saved = saveThemeSheetLabel(QString(savedMessage), 18, labels, m_succsesViewOverlay);
-    saved->setAlignment(Qt::AlignCenter);
+    m_savedText->setAlignment(Qt::AlignCenter);
     auto *savedLayout = new QVBoxLayout(m_succsesViewOverlay);
-    savedLayout->addWidget(saved);
+    savedLayout->addWidget(m_savedText);
     m_succsesViewOverlay->setCornerRadius(8);
     m_succsesViewOverlay->hide();
 
@@ -119,6 +125,8 @@ SaveThemeSheet::SaveThemeSheet(ClockType type, QWidget *parent)
     connect(m_panelCanceButton, &SampleTextButton::actionSent, this, [this] { cancelButtonAction(); });
     connect(m_themeNameTextField, &QLineEdit::returnPressed, this, [this] { actionOnEnter(); });
     KeyboardCover::install(this, [this] { cancelOperation(); });
+    // A switch of style while the sheet is open repaints it whole.
+    Ink::follow(this, [this] { applyInks(); });
 }
 
 SaveThemeSheet *SaveThemeSheet::present(ClockType type)
@@ -162,18 +170,28 @@ void SaveThemeSheet::showEvent(QShowEvent *event)
     // must not take down a success overlay that is showing.
     if (event->spontaneous())
         return;
-    const QColor background = panelColor(m_type);
+    applyInks();
+    m_succsesViewOverlay->hide();
+}
+
+void SaveThemeSheet::applyInks()
+{
+    // Opaque: the dimmed page showing through would change the ground
+    // beneath its texts from what their inks are taken for. The success
+    // overlay covers the form with the same colour.
+    QColor background = panelColor(m_type);
+    background.setAlphaF(1.0f);
     m_backgroundView->setBackgroundColor(background);
     // Its buttons and field take their inks from the panel it paints.
     Ink::setGround(this, background);
-    // Laid over the panel, a translucent overlay would let the form show
-    // through the success message.
-    QColor covering = background;
-    covering.setAlphaF(1.0f);
-    m_succsesViewOverlay->setBackgroundColor(covering);
+    m_succsesViewOverlay->setBackgroundColor(background);
+    const QColor labels = InterfaceColors::allLabelsColors();
+    for (QLabel *label : {m_title, m_caption, m_savedText})
+        inkLabel(label, labels);
+    inkLabel(m_errorNameField, saveThemeSheetErrorColor);
+    m_themeNameTextField->setColorText(labels);
     m_backgroundView->update();
     m_succsesViewOverlay->update();
-    m_succsesViewOverlay->hide();
 }
 
 void SaveThemeSheet::resizeEvent(QResizeEvent *event)

@@ -84,6 +84,8 @@ private:
     enum class State { Editing, Saved, Closing };
 
     void showError(const QString &message);
+    // The panel, its texts and the field in the style's colours.
+    void applyInks();
 
     ClockType m_type;
     FilledView *m_backgroundView;
@@ -92,6 +94,9 @@ private:
     TextField *m_themeNameTextField;
     QLabel *m_errorNameField;
     FilledView *m_succsesViewOverlay;
+    QLabel *m_title;
+    QLabel *m_caption;
+    QLabel *m_savedText;
     QPointer<OpaqueView> m_overlayLayer;
     State m_state = State::Editing;
     QString m_savedUuid;

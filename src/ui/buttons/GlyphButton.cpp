@@ -23,11 +23,16 @@ void GlyphButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setOpacity(m_alpha->real());
     const QRectF r = rect();
-    // The glyph reads as a mark on the ground beneath the button.
-    drawGlyph(p, QRectF(r.x(), r.y(), r.width() + 0.5, r.height() + 0.5),
-              Ink::of(this, m_color, Ink::Kind::Mark, isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff));
+    // The glyph reads as a mark on the ground beneath the button. Under the
+    // pointer or pressed it dims its colour, not the whole button, only as
+    // far as it still reads.
+    QColor ink = Ink::of(this, m_color, Ink::Kind::Mark, isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff);
+    if (const qreal alpha = m_alpha->real(); isEnabled() && alpha < 1) {
+        ink.setAlphaF(ink.alphaF() * alpha);
+        ink = Ink::of(this, ink, Ink::Kind::Mark, Ink::State::Lit);
+    }
+    drawGlyph(p, QRectF(r.x(), r.y(), r.width() + 0.5, r.height() + 0.5), ink);
     drawFocusMark(p);
 }
 

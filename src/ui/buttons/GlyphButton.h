@@ -7,8 +7,8 @@
 class AnimatedValue;
 
 // The add, remove and list buttons: a vector glyph in one colour; hover and
-// press show through the whole button's alpha, and the action goes out on
-// mouse-down. A disabled button ignores the mouse.
+// press dim the glyph's colour as far as it still reads, and the action goes
+// out on mouse-down. A disabled button ignores the mouse.
 class GlyphButton : public ActionButton
 {
     Q_OBJECT

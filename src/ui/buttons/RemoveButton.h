@@ -9,7 +9,8 @@ class RemoveButton : public GlyphButton
 public:
     explicit RemoveButton(QWidget *parent = nullptr) : GlyphButton(parent) {}
 
-    // The stroke width follows the control's height, not the rectangle's.
+    // The stroke width follows the control's height, not the rectangle's, in
+    // whole device pixels laid on whole pixels.
     static void drawRemove(QPainter &p, const QRectF &rect, const QColor &color, qreal controlHeight);
 
 protected:

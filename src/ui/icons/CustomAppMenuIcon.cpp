@@ -1,6 +1,7 @@
 #include "ui/icons/CustomAppMenuIcon.h"
 
 #include "ui/icons/MenuIconsDrawKit.h"
+#include "ui/theme/Ink.h"
 
 #include <QPainter>
 
@@ -41,5 +42,6 @@ void CustomAppMenuIcon::paintEvent(QPaintEvent *)
     const QRectF frame(rect());
     p.setClipRect(frame);
     const Draw draw = m_type >= 0 && m_type < int(glyphs.size()) ? glyphs[size_t(m_type)] : glyphs[0];
-    draw(p, frame, MenuIconsDrawKit::ResizingBehavior::AspectFit, m_iconColor);
+    // An icon is a mark on the ground its window names.
+    draw(p, frame, MenuIconsDrawKit::ResizingBehavior::AspectFit, Ink::of(this, m_iconColor, Ink::Kind::Mark));
 }

@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
-// A status-menu glyph in an icon colour, fitted into the view. `type` picks
+// A status-menu glyph in an icon colour, inked as a mark on its ground and
+// fitted into the view. `type` picks
 // the glyph: 0 preferences gear, 1 centre clock, 2 carousel, 3 arrange
 // layers, 4 exit, 5 power, 6 locked padlock, 7 unlocked padlock, 8 star; any
 // other value draws the gear.

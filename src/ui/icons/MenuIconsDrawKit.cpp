@@ -4,9 +4,11 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -218,14 +220,32 @@ QPainterPath star()
     return path;
 }
 
+// What a stroke needs at the least to light one pixel wholly wherever it
+// falls: a thinner one is smeared over two at part strength and never shows
+// its colour at small sizes.
+constexpr qreal wholePixelStroke = 2.0;
+
+// `thinnest` is the glyph's thinnest stroke in canvas units. Drawn where it
+// would come out thinner than wholePixelStroke device pixels, the glyph is
+// widened round its outline just enough, as small type is.
 void fillGlyph(QPainter &p, const QRectF &frame, MenuIconsDrawKit::ResizingBehavior resizing, const QColor &color,
-               QPainterPath path)
+               QPainterPath path, qreal thinnest)
 {
     const QSizeF canvas(MenuIconsDrawKit::canvasSize, MenuIconsDrawKit::canvasSize);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setTransform(DrawingKitFit::resizingTransform(canvas, frame, resizing), true);
     path.setFillRule(Qt::WindingFill);
+    const QTransform t = p.transform();
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const qreal devicePerUnit = ratio * std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+    if (devicePerUnit > 0 && thinnest * devicePerUnit < wholePixelStroke) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(wholePixelStroke / devicePerUnit - thinnest);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        stroker.setCapStyle(Qt::RoundCap);
+        path = path.united(stroker.createStroke(path));
+    }
     p.fillPath(path, color);
     p.restore();
 }
@@ -235,53 +255,53 @@ void fillGlyph(QPainter &p, const QRectF &frame, MenuIconsDrawKit::ResizingBehav
 void MenuIconsDrawKit::drawPreferencesIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing,
                                            const QColor &fillColor)
 {
-    fillGlyph(p, frame, resizing, fillColor, preferences());
+    fillGlyph(p, frame, resizing, fillColor, preferences(), 8.3);
 }
 
 void MenuIconsDrawKit::drawCenterClockIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing,
                                            const QColor &fillColor)
 {
-    fillGlyph(p, frame, resizing, fillColor, centerClock());
+    fillGlyph(p, frame, resizing, fillColor, centerClock(), 4.17);
 }
 
 void MenuIconsDrawKit::drawCarouselIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing,
                                         const QColor &fillColor)
 {
-    fillGlyph(p, frame, resizing, fillColor, carousel());
+    fillGlyph(p, frame, resizing, fillColor, carousel(), 8.33);
 }
 
 void MenuIconsDrawKit::drawArrangeLayersIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing,
                                              const QColor &fillColor)
 {
-    fillGlyph(p, frame, resizing, fillColor, arrangeLayers());
+    fillGlyph(p, frame, resizing, fillColor, arrangeLayers(), 4.14);
 }
 
 void MenuIconsDrawKit::drawExitIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing,
                                     const QColor &fillColor)
 {
-    fillGlyph(p, frame, resizing, fillColor, exitArrow());
+    fillGlyph(p, frame, resizing, fillColor, exitArrow(), 4.17);
 }
 
 void MenuIconsDrawKit::drawPowerIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing,
                                      const QColor &fillColor)
 {
-    fillGlyph(p, frame, resizing, fillColor, power());
+    fillGlyph(p, frame, resizing, fillColor, power(), 4.16);
 }
 
 void MenuIconsDrawKit::drawLockedIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing,
                                       const QColor &fillColor)
 {
-    fillGlyph(p, frame, resizing, fillColor, locked());
+    fillGlyph(p, frame, resizing, fillColor, locked(), 4.03);
 }
 
 void MenuIconsDrawKit::drawUnlockedIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing,
                                         const QColor &fillColor)
 {
-    fillGlyph(p, frame, resizing, fillColor, unlocked());
+    fillGlyph(p, frame, resizing, fillColor, unlocked(), 3.96);
 }
 
 void MenuIconsDrawKit::drawStarIcon(QPainter &p, const QRectF &frame, ResizingBehavior resizing,
                                     const QColor &fillColor)
 {
-    fillGlyph(p, frame, resizing, fillColor, star());
+    fillGlyph(p, frame, resizing, fillColor, star(), 3.3);
 }

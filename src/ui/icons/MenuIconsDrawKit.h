@@ -11,7 +11,9 @@ class QPainter;
 // design canvas fitted into the frame (a zero frame or the canvas rectangle
 // draws it at natural size at the origin). Holes are contours running against
 // their outline, so the non-zero fill leaves them unpainted. No shadow, no
-// stroke; the painter is left as it was given.
+// stroke; the painter is left as it was given. Drawn so small that a stroke
+// would be thinner than two device pixels (the 16 px menu at 1x), a glyph is
+// widened round its outline until its strokes reach their colour.
 class MenuIconsDrawKit
 {
 public:

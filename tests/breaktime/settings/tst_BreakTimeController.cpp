@@ -283,6 +283,31 @@ private slots:
         QCOMPARE(enabledCount(), 0);
     }
 
+    // The schedule's colons between hours and minutes light whole pixels in
+    // their ink: in the labels' weight their dots smear over two pixels each
+    // way and read at 3.5 : 1 on screen, where text needs 4.5.
+    void scheduleColonsReachTheirInk()
+    {
+        auto page = shownPage();
+        page->optionsTabView()->setCurrentIndex(BreakTimeController::schedule);
+        QList<UnifiedTextField *> colons;
+        for (UnifiedTextField *label : page->findChildren<UnifiedTextField *>())
+            if (label->text() == QLatin1String(":"))
+                colons << label;
+        QCOMPARE(colons.size(), 2);
+        for (UnifiedTextField *colon : std::as_const(colons)) {
+            QTRY_VERIFY(colon->isVisible());
+            QImage image(colon->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            colon->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            int strongest = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    strongest = std::max(strongest, qAlpha(image.pixel(x, y)));
+            QVERIFY2(strongest >= 250, qPrintable(QStringLiteral("its dots reach alpha %1 at most").arg(strongest)));
+        }
+    }
+
     void contentTypeShown_data()
     {
         QTest::addColumn<int>("storedType");

@@ -1,22 +1,29 @@
 #include "TestMain.h"
 
 #include "core/ColorHelpers.h"
+#include "ui/buttons/AddButton.h"
 #include "ui/buttons/AnimatedValue.h"
 #include "ui/buttons/BorderedButton.h"
 #include "ui/buttons/ElementsKit.h"
 #include "ui/buttons/LightButton.h"
+#include "ui/buttons/ListButton.h"
 #include "ui/buttons/RadioButton.h"
 #include "ui/buttons/RadioButtonCell.h"
+#include "ui/buttons/RemoveButton.h"
 #include "ui/buttons/RoundCheckBoxCell.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
+#include <QEnterEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <functional>
 
 namespace tst_ButtonColours {
 
 using GlyphDrawing = std::function<void(QPainter &, bool enabled)>;
+using GlyphButtonMaker = std::function<GlyphButton *(QWidget *)>;
 
 namespace {
 bool near(const QColor &a, const QColor &b, int tolerance = 12)
@@ -234,6 +241,53 @@ private slots:
         // On the ring's left, where it is ten units wide.
         const double ring = contrastRatio(img.pixelColor(5, 50), ground);
         QVERIFY2(ring >= 2.99, qPrintable(QString::number(ring)));
+    }
+
+    // A glyph button dims under the pointer, yet its glyph still reads as a
+    // mark on its ground: the colours below read at rest and would not at
+    // seven tenths of themselves.
+    void hoveredGlyphStillReads_data()
+    {
+        QTest::addColumn<GlyphButtonMaker>("make");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("ground");
+        QTest::newRow("add, light ground")
+            << GlyphButtonMaker([](QWidget *p) { return new AddButton(p); }) << QColor(0x2f, 0x7f, 0xc0)
+            << QColor(0xf2, 0xf2, 0xf5);
+        QTest::newRow("remove, white ground")
+            << GlyphButtonMaker([](QWidget *p) { return new RemoveButton(p); }) << QColor(0x3a, 0x88, 0xc8)
+            << QColor(Qt::white);
+        QTest::newRow("list, dark ground")
+            << GlyphButtonMaker([](QWidget *p) { return new ListButton(p); }) << QColor(0x3f, 0x7f, 0xa8)
+            << QColor(0x1c, 0x1f, 0x39);
+    }
+    void hoveredGlyphStillReads()
+    {
+        QFETCH(GlyphButtonMaker, make);
+        QFETCH(QColor, colour);
+        QFETCH(QColor, ground);
+        QWidget holder;
+        holder.resize(30, 30);
+        Ink::setGround(&holder, ground);
+        GlyphButton *button = make(&holder);
+        button->setGeometry(0, 0, 30, 30);
+        button->setColor(colour);
+        QEnterEvent enter(QPointF(15, 15), QPointF(15, 15), QPointF(15, 15));
+        QCoreApplication::sendEvent(button, &enter);
+        QCOMPARE(button->alphaValue(), 0.7);
+        // At twice the scale, so that each stroke covers whole pixels.
+        QImage img(60, 60, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(2);
+        img.fill(ground);
+        button->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        // What the strokes' body reaches, not a few pixels where two cross.
+        QList<double> contrasts;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                contrasts << contrastRatio(img.pixelColor(x, y), ground);
+        std::sort(contrasts.begin(), contrasts.end(), std::greater<>());
+        const double body = contrasts.at(20);
+        QVERIFY2(body >= 2.99, qPrintable(QString::number(body)));
     }
 };
 

@@ -2,7 +2,9 @@
 
 #include "IconImages.h"
 
+#include "core/ColorHelpers.h"
 #include "ui/icons/CustomAppMenuIcon.h"
+#include "ui/theme/Ink.h"
 
 namespace tst_CustomAppMenuIcon {
 
@@ -57,6 +59,34 @@ private slots:
     {
         QFETCH(int, type);
         QCOMPARE(render(type), render(0));
+    }
+
+    // The icon is a mark on the ground its window names: a colour that would
+    // not show there is taken along its hue until it reads as a mark must.
+    void iconReadsOnTheGroundItLiesOn_data()
+    {
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("light grey on the white menu") << QColor(Qt::white) << QColor(0xc8, 0xc8, 0xc8);
+        QTest::newRow("dark blue on a dark page") << QColor(0x10, 0x12, 0x20) << QColor(0x20, 0x30, 0x60);
+    }
+    void iconReadsOnTheGroundItLiesOn()
+    {
+        QFETCH(QColor, ground);
+        QFETCH(QColor, colour);
+        QWidget window;
+        Ink::setGround(&window, ground);
+        auto *icon = new CustomAppMenuIcon(&window);
+        icon->setGeometry(0, 0, 24, 24);
+        icon->setType(2); // the carousel: its middle panel fills the centre
+        icon->setIconColor(colour);
+        QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+        image.fill(ground);
+        icon->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QColor core = image.pixelColor(12, 12);
+        const double contrast = contrastRatio(core, ground);
+        QVERIFY2(contrast >= Ink::neededContrast(Ink::Kind::Mark),
+                 qPrintable(QStringLiteral("%1 on %2: %3").arg(core.name(), ground.name()).arg(contrast)));
     }
 
     // Each kind in the table has a glyph of its own.

@@ -5,6 +5,7 @@
 #include "ui/icons/MenuIconsDrawKit.h"
 
 #include <array>
+#include <vector>
 
 namespace tst_MenuIconsDrawKit {
 
@@ -118,6 +119,67 @@ private slots:
         QVERIFY(std::abs(bounds.top() - expected.top()) <= 1);
         QVERIFY(std::abs(bounds.right() + 1 - expected.right()) <= 1);
         QVERIFY(std::abs(bounds.bottom() + 1 - expected.bottom()) <= 1);
+    }
+
+    // The menu draws the glyphs 16 px square. Every separate part of each
+    // (the arrange icon's upper layer, the star's thin outline) lights at
+    // least one pixel wholly, at 1x as at 2x: a stroke smeared over two
+    // pixels at part strength never shows its colour.
+    void everyPartReachesItsColourAtMenuSize_data()
+    {
+        QTest::addColumn<int>("glyph");
+        QTest::addColumn<qreal>("ratio");
+        const char *names[] = {"gear", "centre clock", "carousel", "arrange layers", "exit",
+                               "power", "locked", "unlocked", "star"};
+        for (int glyph = 0; glyph < int(glyphs.size()); ++glyph)
+            for (const qreal ratio : {1.0, 2.0})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2x").arg(QLatin1String(names[glyph])).arg(ratio)))
+                    << glyph << ratio;
+    }
+    void everyPartReachesItsColourAtMenuSize()
+    {
+        QFETCH(int, glyph);
+        QFETCH(qreal, ratio);
+        const int side = int(16 * ratio);
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            glyphs[size_t(glyph)](p, QRectF(0, 0, 16, 16), Behavior::AspectFit, Qt::black);
+        }
+        // Parts: pixels a reader tells from the ground, joined to their
+        // neighbours; each part's strongest pixel.
+        std::vector<int> part(size_t(side * side), -1);
+        QList<int> strongest;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                if (part[size_t(y * side + x)] >= 0 || alphaAt(image, {x, y}) <= 24)
+                    continue;
+                const int id = int(strongest.size());
+                strongest << 0;
+                QList<QPoint> stack{{x, y}};
+                part[size_t(y * side + x)] = id;
+                while (!stack.isEmpty()) {
+                    const QPoint at = stack.takeLast();
+                    strongest[id] = std::max(strongest[id], alphaAt(image, at));
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const QPoint n = at + QPoint(dx, dy);
+                            if (!image.rect().contains(n) || part[size_t(n.y() * side + n.x())] >= 0
+                                || alphaAt(image, n) <= 24)
+                                continue;
+                            part[size_t(n.y() * side + n.x())] = id;
+                            stack << n;
+                        }
+                }
+            }
+        QVERIFY(!strongest.isEmpty());
+        for (int id = 0; id < strongest.size(); ++id)
+            QVERIFY2(strongest[id] >= 250, qPrintable(QStringLiteral("part %1 of %2 reaches alpha %3 at most")
+                                                          .arg(id + 1)
+                                                          .arg(strongest.size())
+                                                          .arg(strongest[id])));
     }
 
     // Nothing falls outside the canvas, and the painter comes back as given.

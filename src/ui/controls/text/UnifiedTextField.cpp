@@ -1,8 +1,8 @@
 #include "ui/controls/text/UnifiedTextField.h"
 
-#include "core/ColorHelpers.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/controls/ViewAlpha.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include "platform/NotificationCenter.h"
@@ -65,7 +65,7 @@ QColor UnifiedTextField::txtColor() const
 QColor UnifiedTextField::shownOnGround(const QColor &color) const
 {
     const QColor ground = m_readableOn.isValid() ? m_readableOn : ButtonSupport::groundUnder(this);
-    return isEnabled() ? readableTextColor(color, ground) : ButtonSupport::switchedOff(color, ground);
+    return Ink::on(ground, color, Ink::Kind::Text, isEnabled() ? Ink::State::Normal : Ink::State::SwitchedOff);
 }
 
 void UnifiedTextField::setReadableOn(const QColor &background)
