@@ -19,8 +19,14 @@
 #include "breaktime/settings/BreakTimeMenuView.h"
 #include "breaktime/settings/BreakTimeStepByStepSettingsController.h"
 #include "breaktime/settings/InstalledAppsTableView.h"
+#include "core/ClockTypes.h"
+#include "core/Globals.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesWindowContent.h"
+#include "preferences/customize/CustomizeController.h"
+#include "preferences/hybrid/HybridDateController.h"
+#include "preferences/sketch/SketchNavigator.h"
+#include "settings/HybridClockPreferences.h"
 #include "preferences/alarms/AlarmTableViewController.h"
 #include "preferences/clocksettings/ClockSettingsPage.h"
 #include "preferences/help/HelpWindow.h"
@@ -37,6 +43,7 @@
 #include "ui/buttons/CustomPopoverWithButtons.h"
 #include "ui/buttons/GlyphButton.h"
 #include "ui/buttons/PlayButton.h"
+#include "ui/controls/navigation/SegmentedView.h"
 #include "ui/controls/navigation/SettingsMenuTableRowView.h"
 #include "ui/controls/sliders/Slider.h"
 #include "ui/controls/navigation/SettingsMenuView.h"
@@ -69,10 +76,13 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -97,6 +107,9 @@ QHash<QString, QString> stillExpectedToFail()
                 places.insert(QStringLiteral("%1, %2, %3").arg(QLatin1String(place), style, scale), QLatin1String(what));
     };
     const QStringList one{QStringLiteral("1×")};
+    for (const char *fantasy : {"Fantasy Minutes sketch", "Fantasy Seconds sketch"})
+        add(fantasy, {"Midnight"}, both, "the hours dial's 12 (4 and 5 at 2x) on the chosen background, read "
+                                         "against a faint ring beside it: 4.34");
     return places;
 }
 
@@ -221,6 +234,166 @@ std::unique_ptr<QWidget> preferencesOn(int page)
     return window;
 }
 
+// A text of a clock's settings sketch, where it lies on the sketch's canvas
+// (y up): a numeral, a word of the date, the time.
+struct SketchText
+{
+    QString name;
+    QRectF box;
+    // The part whose glow, while it is chosen, joins the text and what lies
+    // round it into one shape that fills its room: read in every other
+    // state. None when the text parts from its glow.
+    int glowsWith = -1;
+};
+
+QRectF around(QPointF centre, qreal halfWidth, qreal halfHeight)
+{
+    return {centre.x() - halfWidth, centre.y() - halfHeight, 2 * halfWidth, 2 * halfHeight};
+}
+
+// The texts each sketch shows, one box a word or a numeral (a date circle
+// whole, its thin ring no rival to its text).
+QList<SketchText> sketchTexts(ClockType type)
+{
+    QList<SketchText> texts;
+    switch (type) {
+    case ClockType::Hybrid:
+        texts = {{"time", {76, 171, 179, 66}},
+                 {"seconds", {252, 174, 52, 42}},
+                 {"next alarm", {34, 262, 313, 17}, rawNumber(HybridItems::alarm)},
+                 {"month", around({101.2, 77.6}, 34, 34)},
+                 {"year", around({279.4, 77.6}, 34, 34)},
+                 {"day", around({190.4, 46.4}, 34, 34)}};
+        for (int k = 0; k < 7; ++k)
+            texts.append({QStringLiteral("week day %1").arg(k + 1), QRectF(28 + k * 47, 136, 47, 24)});
+        break;
+    case ClockType::Digital:
+        texts = {{"time", {106, 188, 159, 52}},
+                 {"seconds", {274, 188, 38, 28}},
+                 {"month", {60, 212, 38, 19}},
+                 {"day", {70, 189, 14, 19}}};
+        for (int k = 0; k < 7; ++k)
+            texts.append({QStringLiteral("week day %1").arg(k + 1), QRectF(47 + k * 42.07, 150, 34, 18)});
+        break;
+    case ClockType::Bend: {
+        const QPointF numbers[] = {{174, 344}, {256, 322}, {316.5, 261}, {339.5, 178}, {317.5, 95},  {256.5, 34.5},
+                                   {173.5, 12}, {90, 34.5}, {29.5, 95.5}, {7.5, 178},  {30, 261.5}, {90.5, 322}};
+        for (int k = 0; k < 12; ++k)
+            texts.append({QStringLiteral("minute %1").arg(k * 5, 2, 10, QLatin1Char('0')),
+                          QRectF(numbers[k], QSizeF(23, 14)).adjusted(-2, -2, 2, 2)});
+        texts.append({"week day and day", {247, 175, 61, 21}});
+        texts.append({"month", {147.5, 118, 75, 15}});
+        texts.append({"year", {156, 98, 58, 12}});
+        break;
+    }
+    case ClockType::FantasySeconds:
+    case ClockType::FantasyMinutes:
+        // The hours dial's figures and the ring of day numbers.
+        for (int hour = 1; hour <= 12; ++hour) {
+            const qreal a = hour * 30.0 * M_PI / 180;
+            texts.append({QStringLiteral("hour %1").arg(hour),
+                          around({159 + 73.5 * std::sin(a), 147.9 + 73.5 * std::cos(a)}, 6, 5),
+                          rawNumber(FantasyItems::hours)});
+        }
+        for (int day = 1; day <= 31; ++day) {
+            const qreal a = (day - 1) * 11.61 * M_PI / 180;
+            texts.append({QStringLiteral("day %1").arg(day),
+                          around({190 + 166.4 * std::sin(a), 190.8 - 166.4 * std::cos(a)}, 6.5, 6.5)});
+        }
+        break;
+    case ClockType::Analog: {
+        // Laid out on the artwork's 300-unit canvas, shown at 380.
+        const struct
+        {
+            const char *name;
+            qreal left, right, bottom, top;
+        } artwork[] = {{"week day and day", 205, 248.2, 145.2, 155.3}, {"year", 144.2, 164.5, 117.8, 124.8},
+                       {"month", 142, 164.6, 97.3, 109.8},             {"1", 202.4, 206.1, 241.5, 251.1},
+                       {"2", 243.1, 249.4, 201, 210.9},                {"4", 242.2, 249.4, 92.3, 101.9},
+                       {"5", 202.5, 209.1, 50, 59.9},                  {"6", 146.1, 153.1, 34.3, 44.4}};
+        const qreal scale = 380.0 / 300;
+        for (const auto &text : artwork)
+            texts.append({QLatin1String(text.name),
+                          QRectF(text.left * scale, text.bottom * scale, (text.right - text.left) * scale,
+                                 (text.top - text.bottom) * scale)
+                              .adjusted(-2, -2, 2, 2)});
+        break;
+    }
+    }
+    return texts;
+}
+
+// The preferences window on its customise page showing the sketch and the
+// panels of a clock type, as for a user whose clock is of that type.
+std::unique_ptr<QWidget> customiseFor(ClockType type)
+{
+    UserDefaults::standard().setString(QStringLiteral("kTPCurrentClockWindow"),
+                                       QString(clockTypeRow(type).windowIdentifier));
+    currentClockType = clockTypeIndex(type);
+    std::unique_ptr<QWidget> window = preferencesOn(0);
+    if (!window)
+        return window;
+    auto *page = window->findChild<CustomizeController *>();
+    if (!page || !QTest::qWaitFor([&] { return page->isVisible(); }, tempelo_test::stretched(5000)))
+        return {};
+    return window;
+}
+
+SketchNavigator *shownSketch(QWidget *window)
+{
+    for (SketchNavigator *sketch : window->findChildren<SketchNavigator *>())
+        if (sketch->isVisible())
+            return sketch;
+    return nullptr;
+}
+
+// Every text of the sketch shown, each a text of its own, with room round
+// it for the ground beside it: past the glow of a chosen part, where the
+// figures are small.
+void readSketchTexts(ScreenReading &r, SketchNavigator *sketch, ClockType type)
+{
+    const QTransform toWidget = sketch->canvasToWidget();
+    const qreal room = type == ClockType::FantasySeconds || type == ClockType::FantasyMinutes ? 12 : 4;
+    for (const SketchText &text : sketchTexts(type)) {
+        if (text.glowsWith != sketch->lastSelectedItem())
+            r.text(sketch, QStringLiteral("sketch's %1").arg(text.name),
+                   toWidget.mapRect(text.box.adjusted(-room, -room, room, room)).toAlignedRect());
+    }
+}
+
+// Chooses a part of the sketch by its keys: the arrows light the part, Space
+// chooses it.
+void choosePart(SketchNavigator *sketch, int part)
+{
+    sketch->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY_WITH_TIMEOUT(sketch->hasFocus(), tempelo_test::stretched(5000));
+    for (int steps = 0; steps < 20 && sketch->hoveredItem().value_or(sketch->lastSelectedItem()) != part; ++steps)
+        QTest::keyClick(sketch, sketch->hoveredItem().value_or(sketch->lastSelectedItem()) < part ? Qt::Key_Right
+                                                                                                 : Qt::Key_Left);
+    QTest::keyClick(sketch, Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(sketch->lastSelectedItem(), part, tempelo_test::stretched(5000));
+}
+
+// The hybrid's date panel turned to its gauges by its pop-up button, by the
+// keys.
+void showGauges(HybridDateController *date)
+{
+    PopUpBorderedButton *choice = date->currentSelectionItem();
+    choice->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(choice, Qt::Key_Space);
+    CustomPopoverWithButtons *list = choice->popupViewWithButtons();
+    QTRY_VERIFY_WITH_TIMEOUT(list && list->isVisible(), tempelo_test::stretched(5000));
+    const auto rowWithTheKeys = [list] {
+        QWidget *row = QApplication::focusWidget();
+        return row && list->isAncestorOf(row) ? row : nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(rowWithTheKeys(), tempelo_test::stretched(5000));
+    QTest::keyClick(rowWithTheKeys(), Qt::Key_Down);
+    QTest::keyClick(rowWithTheKeys(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), tempelo_test::stretched(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(date->segmentedView()->isVisible(), tempelo_test::stretched(5000));
+}
+
 } // namespace
 
 // What the X server shows of every window in its states, read from a grab
@@ -278,6 +451,19 @@ class TestScreenReads : public QObject
              [](ScreenReading &r, const QString &style) { sideWindow(r, HelpWindow::sceneIdentifier, style); }},
             {QStringLiteral("grounds after a switch"),
              [](ScreenReading &r, const QString &style) { groundsAfterASwitch(r, style); }},
+            {QStringLiteral("Analog sketch"),
+             [](ScreenReading &r, const QString &style) { clockSketch(r, ClockType::Analog, style); }},
+            {QStringLiteral("Hybrid sketch"),
+             [](ScreenReading &r, const QString &style) { clockSketch(r, ClockType::Hybrid, style); }},
+            {QStringLiteral("Hybrid gauges"), [](ScreenReading &r, const QString &style) { hybridGauges(r, style); }},
+            {QStringLiteral("Bend sketch"),
+             [](ScreenReading &r, const QString &style) { clockSketch(r, ClockType::Bend, style); }},
+            {QStringLiteral("Digital sketch"),
+             [](ScreenReading &r, const QString &style) { clockSketch(r, ClockType::Digital, style); }},
+            {QStringLiteral("Fantasy Minutes sketch"),
+             [](ScreenReading &r, const QString &style) { clockSketch(r, ClockType::FantasyMinutes, style); }},
+            {QStringLiteral("Fantasy Seconds sketch"),
+             [](ScreenReading &r, const QString &style) { clockSketch(r, ClockType::FantasySeconds, style); }},
         };
     }
 
@@ -986,6 +1172,84 @@ class TestScreenReads : public QObject
             QVERIFY2(window, scene);
             r.alike(switched, shownOf(window.get()), QString::fromLatin1(scene) + QStringLiteral("'s ground"),
                     switchedLabel(style));
+        }
+    }
+
+    // A clock's customise page: its sketch with each part chosen in turn by
+    // the keys (a chosen part glows, a chosen background washes the dial),
+    // each text of the sketch read on what lies under it; first the page
+    // opened in another style and switched while it shows.
+    static void clockSketch(ScreenReading &r, ClockType type, const QString &style)
+    {
+        const auto restore = qScopeGuard([] {
+            UserDefaults::standard().removeObject(QStringLiteral("kTPCurrentClockWindow"));
+            currentClockType = clockTypeNone;
+        });
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> window = customiseFor(type);
+        QVERIFY(window);
+        useStyle(style);
+        SketchNavigator *sketch = shownSketch(window.get());
+        QVERIFY(sketch);
+        r.everything(window->findChild<CustomizeController *>());
+        readSketchTexts(r, sketch, type);
+        r.read(switchedLabel(style));
+        window.reset();
+
+        window = customiseFor(type);
+        QVERIFY(window);
+        sketch = shownSketch(window.get());
+        QVERIFY(sketch);
+        r.everything(window->findChild<CustomizeController *>());
+        readSketchTexts(r, sketch, type);
+        r.read(QStringLiteral("as opened"));
+        QList<const SketchDescriptor::Part *> parts;
+        for (const SketchDescriptor::Part &part : sketch->descriptor().parts)
+            parts << &part;
+        std::sort(parts.begin(), parts.end(), [](auto *a, auto *b) { return a->number < b->number; });
+        for (const SketchDescriptor::Part *part : std::as_const(parts)) {
+            choosePart(sketch, part->number);
+            if (QTest::currentTestFailed())
+                return;
+            readSketchTexts(r, sketch, type);
+            r.read(QStringLiteral("%1 chosen").arg(QLatin1String(part->labelKey)));
+        }
+    }
+
+    // The hybrid's date panel on its gauges: each title, and the chosen
+    // gauge told from one not chosen; first opened in another style and
+    // switched while it shows.
+    static void hybridGauges(ScreenReading &r, const QString &style)
+    {
+        const auto restore = qScopeGuard([] {
+            UserDefaults::standard().removeObject(QStringLiteral("kTPCurrentClockWindow"));
+            currentClockType = clockTypeNone;
+            HybridClockPreferences::setCustomInfoContent(0);
+        });
+        for (const bool switched : {true, false}) {
+            useStyle(switched ? styleBefore(style) : style);
+            HybridClockPreferences::setCustomInfoContent(0);
+            std::unique_ptr<QWidget> window = customiseFor(ClockType::Hybrid);
+            QVERIFY(window);
+            SketchNavigator *sketch = shownSketch(window.get());
+            QVERIFY(sketch);
+            choosePart(sketch, rawNumber(HybridItems::date));
+            auto *date = window->findChild<HybridDateController *>();
+            QVERIFY(date);
+            QTRY_VERIFY_WITH_TIMEOUT(date->isVisible(), tempelo_test::stretched(5000));
+            showGauges(date);
+            if (QTest::currentTestFailed())
+                return;
+            if (switched)
+                useStyle(style);
+            const QString state = switched ? switchedLabel(style) : QStringLiteral("date panel on its gauges");
+            SegmentedView *gauges = date->segmentedView();
+            QCOMPARE(gauges->selectedItem(), QStringLiteral("RAM"));
+            r.everything(date);
+            r.read(state);
+            for (const QString &other : {QStringLiteral("CPU"), QStringLiteral("DISK")})
+                r.fillsApart(gauges->cell(QStringLiteral("RAM")), gauges->cell(other),
+                             QStringLiteral("chosen RAM beside %1 not chosen").arg(other), state);
         }
     }
 

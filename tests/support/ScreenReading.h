@@ -251,6 +251,27 @@ public:
             fault(state, what, faintest, markNeeded);
     }
 
+    // Two areas told apart by their fills, as a mark (a chosen segment
+    // beside one not chosen): the commonest colour the screen shows in one
+    // against the other's.
+    void fillsApart(QWidget *a, QWidget *b, const QString &what, const QString &state)
+    {
+        const QRect first = shownArea(a), second = shownArea(b);
+        if (first.isEmpty() || second.isEmpty()) {
+            fault(state, what + QStringLiteral(": one does not show"), 1, markNeeded);
+            return;
+        }
+        const QRect all = first | second;
+        const QImage picture = settledScreenGrab(all);
+        const qreal ratio = picture.devicePixelRatio();
+        const QColor fillA(glyphs_detail::commonestIn(picture, inPicture(first, all, ratio)));
+        const QColor fillB(glyphs_detail::commonestIn(picture, inPicture(second, all, ratio)));
+        const QString seen = QStringLiteral("%1 beside %2").arg(fillA.name(), fillB.name());
+        if (qEnvironmentVariableIsSet("TEMPELO_READ_ALL"))
+            qInfo().noquote() << "  READ" << state << what << seen << contrastRatio(fillA, fillB);
+        fault(state, what + QStringLiteral(" (") + seen + QLatin1Char(')'), contrastRatio(fillA, fillB), markNeeded);
+    }
+
     // Two grabs of one place show it alike: a window switched to a style
     // while open and the same window opened fresh in it.
     void alike(const QImage &seen, const QImage &wanted, const QString &what, const QString &state)

@@ -33,9 +33,14 @@ void fillBendPart(QPainter &p, const QPainterPath &shape, const QColor &color, b
 // A sample text filling only its box: what spills over is cut off.
 void fillBendText(QPainter &p, const QPainterPath &text, const QRectF &box, const QColor &color, bool isSelected)
 {
+    // The face's strokes are thinner than a pixel at the sketch's size: an
+    // outline of their own colour lets their cores reach it.
+    QPainterPath weighted = text;
+    weighted.setFillRule(Qt::WindingFill);
+    weighted.addPath(SketchDrawing::stroked(text, 0.7));
     p.save();
     p.setClipRect(box, Qt::IntersectClip);
-    fillBendPart(p, text, color, isSelected);
+    fillBendPart(p, weighted, color, isSelected);
     p.restore();
 }
 

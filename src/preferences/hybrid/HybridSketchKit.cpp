@@ -11,6 +11,17 @@ const QString hybridSketchTextFont = QStringLiteral("HelveticaNeue");
 const QString hybridSketchDigits = QStringLiteral("DS-Digital");
 const QString hybridSketchDigitsItalic = QStringLiteral("DS-Digital-Italic");
 
+// A sample text centred in its box. The face's strokes are thinner than a
+// pixel at the sketch's size: an outline of their own colour lets their
+// cores reach it.
+QPainterPath hybridSketchText(const QString &text, const QRectF &box, const QString &font, qreal size, qreal lift)
+{
+    QPainterPath glyphs = SketchDrawing::centredText(text, box, font, size, lift);
+    glyphs.setFillRule(Qt::WindingFill);
+    glyphs.addPath(SketchDrawing::stroked(glyphs, 1));
+    return glyphs;
+}
+
 // The capsule round the time, moved `dx` right.
 QPainterPath hybridTimeCapsule(qreal dx)
 {
@@ -33,7 +44,7 @@ QPainterPath hybridDateCircle(QPointF at, const QString &text, const QString &fo
 {
     const QRectF box(0, 0, 46, 46);
     QPainterPath shape = SketchDrawing::stroked(SketchDrawing::ellipse(0, 0, 46, 46), 1);
-    shape.addPath(SketchDrawing::centredText(text, box, font, size, lift));
+    shape.addPath(hybridSketchText(text, box, font, size, lift));
     QTransform place;
     place.translate(at.x(), at.y());
     place.scale(1.2, 1.2);
@@ -65,19 +76,17 @@ QPainterPath HybridSketchKit::bellShape()
 
 QPainterPath HybridSketchKit::alarmTextShape()
 {
-    return SketchDrawing::centredText(QStringLiteral("Next alarm: Today at 17:32 "), QRectF(34, 262, 313, 17),
-                                      hybridSketchTextFont, 16, 4);
+    return hybridSketchText(QStringLiteral("Next alarm: Today at 17:32 "), QRectF(34, 262, 313, 17),
+                            hybridSketchTextFont, 16, 4);
 }
 
 QPainterPath HybridSketchKit::timeShape()
 {
     QPainterPath shape = SketchDrawing::stroked(hybridTimeCapsule(0), 1);
-    shape.addPath(SketchDrawing::centredText(QStringLiteral("09:23"), QRectF(76, 171, 179, 66), hybridSketchDigits,
-                                             79, 16));
-    shape.addPath(
-        SketchDrawing::centredText(QStringLiteral("05"), QRectF(252, 174, 52, 42), hybridSketchDigits, 40, 8));
-    shape.addPath(SketchDrawing::centredText(QStringLiteral("Mon  TUE  WED THU  FRI  SAT  SUN "),
-                                             QRectF(28, 130, 329, 30), hybridSketchDigits, 23, 5));
+    shape.addPath(hybridSketchText(QStringLiteral("09:23"), QRectF(76, 171, 179, 66), hybridSketchDigits, 79, 16));
+    shape.addPath(hybridSketchText(QStringLiteral("05"), QRectF(252, 174, 52, 42), hybridSketchDigits, 40, 8));
+    shape.addPath(hybridSketchText(QStringLiteral("Mon  TUE  WED THU  FRI  SAT  SUN "), QRectF(28, 130, 329, 30),
+                                   hybridSketchDigits, 23, 5));
     return shape;
 }
 
