@@ -49,6 +49,10 @@ constexpr auto kLiveWait = 10ms;
 // A seek waits this long for the decoder's answer; one that gives none is
 // killed and the seek fails, so the engine makes the sound again.
 constexpr auto kSeekLimit = 1s;
+// A sound this short is kept as it is first played through, so looping it
+// goes back to its start without a word to the decoder: a ringtone loops on
+// a loaded machine without a gap, and no process is held while it does.
+constexpr qint64 kKeptFrames = qint64(AudioEngine::sampleRate) * 20;
 // What is taken from the socket at a time.
 constexpr size_t kReceiveBytes = 64 * 1024;
 
@@ -262,6 +266,11 @@ struct SoundDecoder::State
     Clock::time_point placeSince = Clock::now();
 
     qint64 frames = -1;
+    // The frames sent so far, from the start, while the sound may be kept;
+    // once it has been played through, what is played again.
+    std::vector<float> kept;
+    bool keeping = false;
+    qint64 replayAt = -1;
     bool opened = false;
     bool refused = false;
     bool ended = false;
@@ -535,12 +544,19 @@ std::unique_ptr<SampleSource> SoundDecoder::open(const QString &path, QString *e
     if (!s->opened)
         return fail(s->error.isEmpty() ? QStringLiteral("no sound could be decoded from it") : s->error);
     s->placeSince = Clock::now();
+    s->keeping = s->frames > 0 && s->frames <= kKeptFrames;
     return std::unique_ptr<SampleSource>(new SoundDecoder(std::move(s)));
 }
 
 qsizetype SoundDecoder::read(float *out, qsizetype frames)
 {
     State &s = *m_state;
+    if (s.replayAt >= 0) {
+        const qint64 n = std::clamp<qint64>(qint64(s.kept.size() / AudioEngine::channels) - s.replayAt, 0, frames);
+        std::memcpy(out, s.kept.data() + s.replayAt * AudioEngine::channels, size_t(n) * kFrameBytes);
+        s.replayAt += n;
+        return n;
+    }
     qsizetype written = 0;
     while (written < frames) {
         const auto now = Clock::now();
@@ -553,7 +569,17 @@ qsizetype SoundDecoder::read(float *out, qsizetype frames)
             until = now + kLiveWait;
         const size_t ready = s.framesReady(until);
         if (ready > 0) {
-            written += qsizetype(s.copy(out + written * AudioEngine::channels, ready, size_t(frames - written)));
+            float *to = out + written * AudioEngine::channels;
+            const size_t copied = s.copy(to, ready, size_t(frames - written));
+            if (s.keeping) {
+                if (qint64(s.kept.size() / AudioEngine::channels + copied) > kKeptFrames * 11 / 10) {
+                    s.keeping = false;
+                    std::vector<float>().swap(s.kept);
+                } else {
+                    s.kept.insert(s.kept.end(), to, to + copied * AudioEngine::channels);
+                }
+            }
+            written += qsizetype(copied);
             s.freshPlace = false;
             continue;
         }
@@ -576,6 +602,8 @@ qsizetype SoundDecoder::read(float *out, qsizetype frames)
 bool SoundDecoder::atEnd() const
 {
     const State &s = *m_state;
+    if (s.replayAt >= 0)
+        return s.replayAt >= qint64(s.kept.size() / AudioEngine::channels);
     if (!s.ended)
         return false;
     // A decoder that broke leaves what it had sent to be played.
@@ -586,6 +614,19 @@ bool SoundDecoder::atEnd() const
 bool SoundDecoder::seek(qint64 frame)
 {
     State &s = *m_state;
+    if (s.replayAt < 0 && s.keeping && !s.kept.empty() && atEnd() && s.error.isEmpty()) {
+        // Played through whole: the decoder has nothing more to give.
+        s.replayAt = 0;
+        s.stop();
+    }
+    if (s.replayAt >= 0) {
+        s.replayAt = std::clamp<qint64>(frame, 0, qint64(s.kept.size() / AudioEngine::channels));
+        return true;
+    }
+    // Anywhere else than through from the start, the frames kept would not
+    // be the sound's.
+    s.keeping = false;
+    std::vector<float>().swap(s.kept);
     if (s.channel < 0)
         return false;
     DecoderMessage command;
@@ -618,6 +659,8 @@ bool SoundDecoder::seek(qint64 frame)
 
 qint64 SoundDecoder::length() const
 {
+    if (m_state->replayAt >= 0)
+        return qint64(m_state->kept.size() / AudioEngine::channels);
     return m_state->frames;
 }
 

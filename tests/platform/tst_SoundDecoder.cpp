@@ -237,6 +237,37 @@ private slots:
         }
     }
 
+    // A short sound played through goes back to its start, or anywhere in
+    // it, without its decoder: a ringtone loops on with the decode process
+    // frozen (as on a machine too busy to run it), lands where asked, and no
+    // process is held while it loops.
+    void aSoundPlayedThroughLoopsWithoutItsDecoder_data() { kinds(); }
+    void aSoundPlayedThroughLoopsWithoutItsDecoder()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, tolerance);
+        const std::unique_ptr<SampleSource> source = openFixture(kind);
+        if (!source)
+            QSKIP("this machine's FFmpeg has no encoder for this kind");
+        const std::vector<float> first = readAll(*source);
+        QVERIFY(source->atEnd());
+        const pid_t pid = static_cast<SoundDecoder *>(source.get())->processId();
+        if (pid > 0)
+            QCOMPARE(::kill(pid, SIGSTOP), 0);
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(source->seek(0));
+            QVERIFY(!source->atEnd());
+            QVERIFY2(readAll(*source) == first, qPrintable(QStringLiteral("round %1").arg(round)));
+            QVERIFY(source->atEnd());
+            QVERIFY(source->error().isEmpty());
+        }
+        QVERIFY(source->seek(qint64(2.5 * kRate)));
+        const std::vector<float> rest = readAll(*source);
+        QVERIFY2(std::abs(seconds(lastLoud(rest)) - 0.5) <= tolerance, qPrintable(QString::number(seconds(lastLoud(rest)))));
+        QCOMPARE(static_cast<SoundDecoder *>(source.get())->processId(), pid_t(0));
+        QVERIFY(tempelo_test::decodersLeftBehind().isEmpty());
+    }
+
     // An hour-long sound plays through a window of a few seconds: the heap
     // hardly grows, wherever the sound is read or sought, and the decoder
     // reaches the end.
