@@ -20,6 +20,9 @@ const char *const groundProperty = "interfaceGround";
 // A colour the style gives is kept only this far above the threshold, so
 // that what a screenshot rounds to whole levels still reads.
 constexpr double margin = 0.05;
+// Letters a few pixels thin never light a whole pixel of their ink on some
+// strokes (a 13 px "3" at 1x): text is kept, or taken, this far above.
+constexpr double textMargin = 0.25;
 
 QColor halfwayTo(const QColor &color, const QColor &ground)
 {
@@ -51,7 +54,7 @@ QColor on(const QColor &ground, const QColor &preferred, Kind kind, State state)
     const QColor wanted = preferred.isValid() ? preferred : strongestOn(below);
     const QColor start =
         (state == State::SwitchedOff || state == State::Placeholder) ? halfwayTo(wanted, below) : wanted;
-    const double needed = neededContrast(kind);
+    const double needed = neededContrast(kind) + (kind == Kind::Text ? textMargin : 0.0);
     if (contrastRatio(start, below) >= needed + margin)
         return start;
     return readableColor(start, below, needed);
