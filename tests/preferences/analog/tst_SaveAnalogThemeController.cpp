@@ -332,7 +332,10 @@ private slots:
         QTRY_COMPARE(sheet->pos(), QPoint((m_host->width() - sheet->width()) / 2, Sheet::topGap));
         QCOMPARE(sheet->overlayLayer()->geometry(), m_host->rect());
         QVERIFY(sheet->succsesViewOverlay()->isHidden());
-        QCOMPARE(sheet->backgroundView()->backgroundColor(), InterfaceColors::preferencesCenterBackground());
+        // Opaque, so the texts read on the ground their inks are taken for.
+        QColor panel = InterfaceColors::preferencesCenterBackground();
+        panel.setAlphaF(1.0f);
+        QCOMPARE(sheet->backgroundView()->backgroundColor(), panel);
         QCOMPARE(QApplication::focusWidget(), sheet->themeNameTextField());
         closeAndWait(sheet);
 
