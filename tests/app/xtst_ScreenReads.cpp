@@ -899,6 +899,15 @@ class TestScreenReads : public QObject
                 if (w != tip->okButton())
                     r.everything(w);
             QWidget *ok = tip->okButton();
+            // Read once nothing lies over it: a window of a place before,
+            // still going, is named rather than read as the OK.
+            const QPoint centre = ok->mapToGlobal(ok->rect().center());
+            QTRY_VERIFY2_WITH_TIMEOUT(QApplication::widgetAt(centre) == ok,
+                                      qPrintable(QStringLiteral("%1 lies over the tip's OK")
+                                                     .arg(QApplication::widgetAt(centre)
+                                                              ? ScreenReading::nameOf(QApplication::widgetAt(centre))
+                                                              : QStringLiteral("another program's window"))),
+                                      tempelo_test::stretched(5000));
             r.text(ok, ScreenReading::nameOf(ok), ok->rect().adjusted(4, 4, -4, -4));
             r.read(state);
         };

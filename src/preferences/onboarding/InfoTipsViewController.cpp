@@ -72,6 +72,21 @@ void InfoTipsViewController::makeTextsReadable()
     QPalette palette = m_doNotShow->palette();
     palette.setColor(QPalette::WindowText, readableTextColor(InterfaceColors::allLabelsColors(), under));
     m_doNotShow->setPalette(palette);
+    // OK keeps the look of a push button on the dark panel in every style;
+    // its face and letters are the style's, not whatever palette the
+    // application was left with by the last switch.
+    QPalette ok = m_okButton->palette();
+    QColor face = InterfaceColors::preferencesCenterBackground().toRgb();
+    face.setAlpha(255);
+    const QColor letters = Ink::on(face, InterfaceColors::allLabelsColors());
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        ok.setColor(group, QPalette::Button, face);
+        ok.setColor(group, QPalette::ButtonText, letters);
+    }
+    ok.setColor(QPalette::Disabled, QPalette::Button, face);
+    ok.setColor(QPalette::Disabled, QPalette::ButtonText,
+                Ink::on(face, InterfaceColors::allLabelsColors(), Ink::Kind::Text, Ink::State::SwitchedOff));
+    m_okButton->setPalette(ok);
 }
 
 void InfoTipsViewController::showEvent(QShowEvent *event)
