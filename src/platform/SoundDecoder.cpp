@@ -271,6 +271,7 @@ struct SoundDecoder::State
     std::vector<float> kept;
     bool keeping = false;
     qint64 replayAt = -1;
+    bool spareAsked = false;
     bool opened = false;
     bool refused = false;
     bool ended = false;
@@ -538,11 +539,10 @@ std::unique_ptr<SampleSource> SoundDecoder::open(const QString &path, QString *e
             break;
         }
     }
-    // A spare for the next sound, started once this one has its decoder's
-    // attention, so the two do not share the machine meanwhile.
-    SoundDecoder::startSpare();
-    if (!s->opened)
+    if (!s->opened) {
+        SoundDecoder::startSpare();
         return fail(s->error.isEmpty() ? QStringLiteral("no sound could be decoded from it") : s->error);
+    }
     s->placeSince = Clock::now();
     s->keeping = s->frames > 0 && s->frames <= kKeptFrames;
     return std::unique_ptr<SampleSource>(new SoundDecoder(std::move(s)));
@@ -580,6 +580,13 @@ qsizetype SoundDecoder::read(float *out, qsizetype frames)
                 }
             }
             written += qsizetype(copied);
+            if (!s.spareAsked) {
+                // A spare for the next sound, started once this one is heard:
+                // on a busy machine its loading would hold back this one's
+                // first frames.
+                s.spareAsked = true;
+                SoundDecoder::startSpare();
+            }
             s.freshPlace = false;
             continue;
         }
