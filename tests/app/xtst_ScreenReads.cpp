@@ -107,9 +107,6 @@ QHash<QString, QString> stillExpectedToFail()
                 places.insert(QStringLiteral("%1, %2, %3").arg(QLatin1String(place), style, scale), QLatin1String(what));
     };
     const QStringList one{QStringLiteral("1×")};
-    for (const char *fantasy : {"Fantasy Minutes sketch", "Fantasy Seconds sketch"})
-        add(fantasy, {"Midnight"}, both, "the hours dial's 12 (4 and 5 at 2x) on the chosen background, read "
-                                         "against a faint ring beside it: 4.34");
     return places;
 }
 

@@ -77,13 +77,15 @@ inline int channelDistance(QRgb a, QRgb b)
 }
 
 // The commonest colour of an area, near colours (a gradient's dither)
-// counted together.
+// counted together; of those, the one seen most (not the first seen, which
+// may be the edge of a faint ring).
 inline QRgb commonestIn(const QImage &picture, const QRect &area, const std::vector<char> *skip = nullptr,
                         const QRect &skipFrame = {})
 {
     const QRect r = area.intersected(picture.rect());
+    const auto bandOf = [](QRgb c) { return quint32((qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | (qBlue(c) >> 3)); };
     QHash<quint32, int> counts;
-    QHash<quint32, QRgb> sample;
+    QHash<QRgb, int> exact;
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
         for (int x = r.left(); x <= r.right(); ++x) {
@@ -91,9 +93,8 @@ inline QRgb commonestIn(const QImage &picture, const QRect &area, const std::vec
                 && (*skip)[size_t((y - skipFrame.top()) * skipFrame.width() + (x - skipFrame.left()))])
                 continue;
             const QRgb c = line[x] | 0xff000000u;
-            const quint32 key = (qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | (qBlue(c) >> 3);
-            if (++counts[key] == 1)
-                sample.insert(key, c);
+            ++counts[bandOf(c)];
+            ++exact[c];
         }
     }
     quint32 best = 0;
@@ -103,7 +104,18 @@ inline QRgb commonestIn(const QImage &picture, const QRect &area, const std::vec
             most = it.value();
             best = it.key();
         }
-    return most < 0 ? 0xff000000u : sample.value(best);
+    if (most < 0)
+        return 0xff000000u;
+    QRgb colour = 0xff000000u;
+    int seen = -1;
+    for (auto it = exact.cbegin(); it != exact.cend(); ++it) {
+        const QRgb c = it.key();
+        if (bandOf(c) == best && it.value() > seen) {
+            seen = it.value();
+            colour = c;
+        }
+    }
+    return colour;
 }
 
 } // namespace glyphs_detail
