@@ -38,6 +38,7 @@
 #include "preferences/menu/PrincipalMenuItem.h"
 #include "preferences/onboarding/InfoTipsViewController.h"
 #include "preferences/panels/SaveThemeSheet.h"
+#include "ui/buttons/SampleTextButton.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/buttons/LightButtonStandard.h"
 #include "ui/buttons/CustomPopoverWithButtons.h"
@@ -889,23 +890,10 @@ class TestScreenReads : public QObject
     // switch of style while it shows, then the next tip shown in the style.
     static void tipPanel(ScreenReading &r, const QString &style)
     {
-        // The panel's texts and marks; its OK by the letters inside its
-        // frame, which a shaded fill would otherwise join into one blot.
+        // The panel's texts and marks, its OK among them.
         const auto readTip = [&r](InfoTipsViewController *tip, const QString &state) {
             for (QWidget *w : tip->backgroundView()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                if (w != tip->okButton())
-                    r.everything(w);
-            QWidget *ok = tip->okButton();
-            // Read once nothing lies over it: a window of a place before,
-            // still going, is named rather than read as the OK.
-            const QPoint centre = ok->mapToGlobal(ok->rect().center());
-            QTRY_VERIFY2_WITH_TIMEOUT(QApplication::widgetAt(centre) == ok,
-                                      qPrintable(QStringLiteral("%1 lies over the tip's OK")
-                                                     .arg(QApplication::widgetAt(centre)
-                                                              ? ScreenReading::nameOf(QApplication::widgetAt(centre))
-                                                              : QStringLiteral("another program's window"))),
-                                      tempelo_test::stretched(5000));
-            r.text(ok, ScreenReading::nameOf(ok), ok->rect().adjusted(4, 4, -4, -4));
+                r.everything(w);
             r.read(state);
         };
         const auto showTip = [](QWidget *window, InfoTipsViewController *&tip) {

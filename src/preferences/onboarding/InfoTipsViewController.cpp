@@ -4,10 +4,10 @@
 #include "platform/UserDefaults.h"
 #include "preferences/onboarding/InfoTips.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/text/UnifiedTextField.h"
 #include "ui/controls/windows/TransparentWindowBase.h"
 #include "ui/controls/views/FilledView.h"
-#include "ui/buttons/FocusMark.h"
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/KeyboardCover.h"
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
-#include <QPushButton>
 
 namespace {
 const QString lastIndexKey = QStringLiteral("LastInfoTipsIndex");
@@ -27,7 +26,7 @@ InfoTipsViewController::InfoTipsViewController(QWidget *parent)
     : QWidget(parent), m_backgroundView(new FilledView(this)),
       m_doNotShow(new RoundCheckBoxButton(QStringLiteral("Don't show tips"), m_backgroundView)),
       m_tileLabel(new QLabel(m_backgroundView)), m_infoLabel(new UnifiedTextField(m_backgroundView)),
-      m_okButton(new QPushButton(QStringLiteral("OK"), m_backgroundView))
+      m_okButton(new SampleTextButton(m_backgroundView))
 {
     setObjectName(QStringLiteral("InfoTipsViewController"));
     resize(320, 160);
@@ -49,13 +48,12 @@ InfoTipsViewController::InfoTipsViewController(QWidget *parent)
     m_infoLabel->setGeometry(16, 40, 288, 76);
 
     m_doNotShow->setGeometry(16, 124, 180, 24);
+    m_okButton->setTitle(QStringLiteral("OK"));
     m_okButton->setGeometry(244, 122, 60, 26);
-    m_okButton->setDefault(true);
     TransparentWindowBase::setDefaultButton(m_okButton);
-    FocusMark::attach(m_okButton, 4, {m_backgroundView->backgroundColor(), QColor()});
 
     connect(m_doNotShow, &QAbstractButton::clicked, this, &InfoTipsViewController::doNotShowInfoTipsAction);
-    connect(m_okButton, &QAbstractButton::clicked, this, &InfoTipsViewController::okButtonAction);
+    connect(m_okButton, &SampleTextButton::actionSent, this, &InfoTipsViewController::okButtonAction);
     // Esc puts the tip away as OK does.
     KeyboardCover::install(this, [this] { okButtonAction(); }, KeyboardCover::Taking::whenEntered);
     // Again after a switch of style while the tip shows.
@@ -72,21 +70,11 @@ void InfoTipsViewController::makeTextsReadable()
     QPalette palette = m_doNotShow->palette();
     palette.setColor(QPalette::WindowText, readableTextColor(InterfaceColors::allLabelsColors(), under));
     m_doNotShow->setPalette(palette);
-    // OK keeps the look of a push button on the dark panel in every style;
-    // its face and letters are the style's, not whatever palette the
-    // application was left with by the last switch.
-    QPalette ok = m_okButton->palette();
-    QColor face = InterfaceColors::preferencesCenterBackground().toRgb();
-    face.setAlpha(255);
-    const QColor letters = Ink::on(face, InterfaceColors::allLabelsColors());
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        ok.setColor(group, QPalette::Button, face);
-        ok.setColor(group, QPalette::ButtonText, letters);
-    }
-    ok.setColor(QPalette::Disabled, QPalette::Button, face);
-    ok.setColor(QPalette::Disabled, QPalette::ButtonText,
-                Ink::on(face, InterfaceColors::allLabelsColors(), Ink::Kind::Text, Ink::State::SwitchedOff));
-    m_okButton->setPalette(ok);
+    // OK, the check box's ring and the focus marks ink on the panel's own
+    // dark ground, not the page's beneath it.
+    Ink::setGround(m_backgroundView, under);
+    m_okButton->setFocusGround(under);
+    m_okButton->update();
 }
 
 void InfoTipsViewController::showEvent(QShowEvent *event)

@@ -3,9 +3,9 @@
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
 class FilledView;
 class RoundCheckBoxButton;
+class SampleTextButton;
 class UnifiedTextField;
 
 // The tip panel: shows the next row of the tips table the first time it
@@ -25,7 +25,7 @@ public:
     RoundCheckBoxButton *doNotShowAnotherInfo() const { return m_doNotShow; }
     QLabel *tileLabel() const { return m_tileLabel; }
     UnifiedTextField *infoLabel() const { return m_infoLabel; }
-    QPushButton *okButton() const { return m_okButton; }
+    SampleTextButton *okButton() const { return m_okButton; }
 
     // The row shown, -1 before the panel first appears.
     int shownIndex() const { return m_shownIndex; }
@@ -44,7 +44,7 @@ private:
     RoundCheckBoxButton *m_doNotShow;
     QLabel *m_tileLabel;
     UnifiedTextField *m_infoLabel;
-    QPushButton *m_okButton;
+    SampleTextButton *m_okButton;
     int m_shownIndex = -1;
     bool m_leaving = false;
 };

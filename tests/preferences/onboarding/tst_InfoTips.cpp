@@ -4,6 +4,7 @@
 #include "platform/UserDefaults.h"
 #include "preferences/onboarding/InfoTips.h"
 #include "preferences/onboarding/InfoTipsViewController.h"
+#include "ui/buttons/SampleTextButton.h"
 #include "preferences/settings/SettingsViewController.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/text/UnifiedTextField.h"
