@@ -33,6 +33,10 @@
 #include "preferences/alarms/AlarmTableViewController.h"
 #include "preferences/clocksettings/ClockSettingsPage.h"
 #include "preferences/help/HelpWindow.h"
+#include "preferences/imageeditor/ImageEditor.h"
+#include "preferences/imageeditor/ImageEditorController.h"
+#include "preferences/clocksettings/BackgroundPicturePage.h"
+#include "preferences/panels/BackgroundPanel.h"
 #include "preferences/interface/CustomInterfaceEditor.h"
 #include "preferences/interface/CustomInterfaceWindow.h"
 #include "preferences/interface/InterfaceColorsPage.h"
@@ -44,9 +48,11 @@
 #include "preferences/panels/SaveThemeSheet.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/buttons/LightButtonStandard.h"
+#include "ui/buttons/BorderedButton.h"
 #include "ui/buttons/CustomPopoverWithButtons.h"
 #include "ui/buttons/GlyphButton.h"
 #include "ui/buttons/PlayButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/navigation/SegmentedView.h"
 #include "ui/controls/navigation/SettingsMenuTableRowView.h"
 #include "ui/controls/sliders/Slider.h"
@@ -477,6 +483,8 @@ class TestScreenReads : public QObject
              [](ScreenReading &r, const QString &style) { worldClockPopoverOfTheTray(r, style); }},
             {QStringLiteral("what's new window"),
              [](ScreenReading &r, const QString &style) { whatsNewWindowPages(r, style); }},
+            {QStringLiteral("image editor sheet"),
+             [](ScreenReading &r, const QString &style) { imageEditorSheet(r, style); }},
         };
     }
 
@@ -1371,6 +1379,66 @@ class TestScreenReads : public QObject
             r.everything(&window);
             r.read(QStringLiteral("page %1").arg(page + 1));
         }
+    }
+
+    // The image editor's sheet, slid in by the hybrid's background page's
+    // "select an image" button once the page's fill is an image chosen by
+    // the keys; first opened in another style and switched while it shows.
+    static void imageEditorSheet(ScreenReading &r, const QString &style)
+    {
+        const auto restore = qScopeGuard([] {
+            UserDefaults::standard().removeObject(QStringLiteral("kTPCurrentClockWindow"));
+            currentClockType = clockTypeNone;
+        });
+        for (const bool switched : {true, false}) {
+            useStyle(switched ? styleBefore(style) : style);
+            std::unique_ptr<QWidget> window = customiseFor(ClockType::Hybrid);
+            QVERIFY(window);
+            // The window the program's sheets slide into.
+            preferencesWindowController() = window.get();
+            const auto forget = qScopeGuard([] { preferencesWindowController() = nullptr; });
+            SketchNavigator *sketch = shownSketch(window.get());
+            QVERIFY(sketch);
+            choosePart(sketch, rawNumber(HybridItems::background));
+            BackgroundPanel *panel = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((panel = shownChild<BackgroundPanel>(window.get())), tempelo_test::stretched(5000));
+            if (!panel->enabledCheckBox()->isChecked())
+                click(panel->enabledCheckBox());
+            PopUpBorderedButton *type = panel->backgroundType();
+            for (int tries = 0; tries < 3 && type->text() != QLatin1String("Image"); ++tries) {
+                type->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(type, Qt::Key_Space);
+                CustomPopoverWithButtons *list = type->popupViewWithButtons();
+                QTRY_VERIFY_WITH_TIMEOUT(list && list->isVisible(), tempelo_test::stretched(5000));
+                QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() && list->isAncestorOf(QApplication::focusWidget()),
+                                         tempelo_test::stretched(5000));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), tempelo_test::stretched(5000));
+            }
+            QCOMPARE(type->text(), QStringLiteral("Image"));
+            BackgroundPicturePage *picture = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((picture = shownChild<BackgroundPicturePage>(window.get())),
+                                     tempelo_test::stretched(5000));
+            click(picture->selectImageButton());
+            ImageEditorController *sheet = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((sheet = window->findChild<ImageEditorController *>()), tempelo_test::stretched(5000));
+            // Arrived: the editor hands the keyboard to its own button.
+            QTRY_VERIFY_WITH_TIMEOUT(sheet->imageEditor()->selectImageButton()->hasFocus(), tempelo_test::stretched(10000));
+            if (switched)
+                useStyle(style);
+            r.everything(sheet);
+            r.read(switched ? switchedLabel(style) : QStringLiteral("as slid in"));
+        }
+    }
+
+    template<typename T>
+    static T *shownChild(QWidget *root)
+    {
+        for (T *found : root->findChildren<T *>())
+            if (found->isVisible())
+                return found;
+        return nullptr;
     }
 
 private slots:
