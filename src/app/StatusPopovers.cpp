@@ -9,6 +9,7 @@
 #include "ui/EventMonitor.h"
 #include "ui/Popover.h"
 #include "ui/buttons/PointerRest.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/WindowHelpers.h"
@@ -88,6 +89,16 @@ void StatusPopovers::configurePopovers()
     alarmsPopover().setContentViewController(NeighbourServices::made(services.makeStatusAlarms));
     for (Popover *popover : {&statusMenuPopover(), &worldClockPopover(), &alarmsPopover()})
         popover->setBackgroundColor(popoverBackgroundColor());
+    // A popover open while the style switches takes the new ground at once;
+    // each watch goes with the content it was made for.
+    if (QWidget *menu = statusMenuPopover().contentViewController())
+        Ink::follow(menu, [] { statusMenuPopover().setBackgroundColor(popoverBackgroundColor()); });
+    for (Popover *popover : {&worldClockPopover(), &alarmsPopover()})
+        if (QWidget *content = popover->contentViewController())
+            Ink::follow(content, [popover] {
+                if (popover->isShown())
+                    popover->setBackgroundColor(InterfaceColors::worldClockPopoverBackgroundColor());
+            });
 }
 
 void StatusPopovers::createEventMonitors()

@@ -1,5 +1,7 @@
 #include "ui/Popover.h"
 
+#include "ui/theme/Ink.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -56,6 +58,8 @@ QSize Popover::contentSize() const
 void Popover::setBackgroundColor(const QColor &color)
 {
     m_background = color;
+    // What the content paints reads on this ground, not on a window's.
+    Ink::setGround(this, color);
     update();
 }
 

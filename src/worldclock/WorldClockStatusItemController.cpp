@@ -64,6 +64,11 @@ WorldClockStatusItemController::WorldClockStatusItemController(std::function<voi
 
     m_topLine->setObjectName(QStringLiteral("topLine"));
     resize(defaultWidth, emptyHeight);
+    // Open while the style switches: the ground and the rows' inks anew.
+    Ink::follow(this, [this] {
+        if (isVisible())
+            viewWillAppear();
+    });
 }
 
 int WorldClockStatusItemController::heightForClockCount(int count)

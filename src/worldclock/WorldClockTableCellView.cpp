@@ -1,6 +1,7 @@
 #include "worldclock/WorldClockTableCellView.h"
 
 #include "platform/FontResolver.h"
+#include "ui/theme/Ink.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -122,10 +123,17 @@ void WorldClockTableCellView::paintEvent(QPaintEvent *event)
         QPainterPath rounded;
         rounded.addRoundedRect(area, 5, 5);
         painter.fillPath(rounded, m_nightColor);
-        text = m_nightStringColor;
+        // The night's card is see-through: its texts read on it as composed
+        // over what lies beneath.
+        const QColor under = Ink::groundUnder(this);
+        const qreal a = m_nightColor.alphaF();
+        const QColor card = QColor::fromRgbF(float(m_nightColor.redF() * a + under.redF() * (1 - a)),
+                                             float(m_nightColor.greenF() * a + under.greenF() * (1 - a)),
+                                             float(m_nightColor.blueF() * a + under.blueF() * (1 - a)));
+        text = Ink::on(card, m_nightStringColor);
     } else {
         painter.fillRect(area, m_dayColor);
-        text = m_dayStringsColor;
+        text = Ink::on(m_dayColor, m_dayStringsColor);
     }
     setLabelsColor(text);
     if (!m_sunriseString->text().isEmpty())

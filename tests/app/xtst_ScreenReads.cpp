@@ -6,9 +6,12 @@
 #include "alarms/AlarmsController.h"
 #include "alarms/editor/AlarmWindowController.h"
 #include "alarms/editor/SecondAlarmView.h"
+#include "alarms/ringing/RingingAlarmWindow.h"
 #include "ui/controls/steppers/CircleStepper.h"
 #include "app/Application.h"
 #include "app/MainStoryboard.h"
+#include "app/StatusPopovers.h"
+#include "app/WhatsNewPresenter.h"
 #include "app/TipPresenter.h"
 #include "breaktime/BreakTimeActiveWindowMainScreen.h"
 #include "breaktime/BreakTimeGradient.h"
@@ -30,6 +33,10 @@
 #include "preferences/alarms/AlarmTableViewController.h"
 #include "preferences/clocksettings/ClockSettingsPage.h"
 #include "preferences/help/HelpWindow.h"
+#include "preferences/imageeditor/ImageEditor.h"
+#include "preferences/imageeditor/ImageEditorController.h"
+#include "preferences/clocksettings/BackgroundPicturePage.h"
+#include "preferences/panels/BackgroundPanel.h"
 #include "preferences/interface/CustomInterfaceEditor.h"
 #include "preferences/interface/CustomInterfaceWindow.h"
 #include "preferences/interface/InterfaceColorsPage.h"
@@ -37,13 +44,16 @@
 #include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuItem.h"
 #include "preferences/onboarding/InfoTipsViewController.h"
+#include "preferences/onboarding/WhatsNewController.h"
 #include "preferences/panels/SaveThemeSheet.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/buttons/LightButtonStandard.h"
+#include "ui/buttons/BorderedButton.h"
 #include "ui/buttons/CustomPopoverWithButtons.h"
 #include "ui/buttons/GlyphButton.h"
 #include "ui/buttons/PlayButton.h"
+#include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/navigation/SegmentedView.h"
 #include "ui/controls/navigation/SettingsMenuTableRowView.h"
 #include "ui/controls/sliders/Slider.h"
@@ -56,6 +66,7 @@
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/windows/AppWindows.h"
+#include "ui/Popover.h"
 #include "ui/windows/NoticeWindow.h"
 #include "ui/windows/Storyboard.h"
 #include "worldclock/AddNewClockController.h"
@@ -462,6 +473,16 @@ class TestScreenReads : public QObject
              [](ScreenReading &r, const QString &style) { clockSketch(r, ClockType::FantasyMinutes, style); }},
             {QStringLiteral("Fantasy Seconds sketch"),
              [](ScreenReading &r, const QString &style) { clockSketch(r, ClockType::FantasySeconds, style); }},
+            {QStringLiteral("ringing alarm window"),
+             [](ScreenReading &r, const QString &style) { ringingWindow(r, style); }},
+            {QStringLiteral("tray's alarms popover"),
+             [](ScreenReading &r, const QString &style) { alarmsPopoverOfTheTray(r, style); }},
+            {QStringLiteral("tray's world-clock popover"),
+             [](ScreenReading &r, const QString &style) { worldClockPopoverOfTheTray(r, style); }},
+            {QStringLiteral("what's new window"),
+             [](ScreenReading &r, const QString &style) { whatsNewWindowPages(r, style); }},
+            {QStringLiteral("image editor sheet"),
+             [](ScreenReading &r, const QString &style) { imageEditorSheet(r, style); }},
         };
     }
 
@@ -1245,6 +1266,173 @@ class TestScreenReads : public QObject
                 r.fillsApart(gauges->cell(QStringLiteral("RAM")), gauges->cell(other),
                              QStringLiteral("chosen RAM beside %1 not chosen").arg(other), state);
         }
+    }
+
+    // The window of a ringing alarm as it opens, its buttons reached by the
+    // keys, and after a switch of style while it rings.
+    static void ringingWindow(ScreenReading &r, const QString &style)
+    {
+        QVERIFY(readAfterASwitch(r, "ringingAlarmWindow", style));
+        std::unique_ptr<QWidget> window = openScene(QStringLiteral("ringingAlarmWindow"));
+        QVERIFY(window);
+        r.everything(window.get());
+        for (WindowCloseButton *dot : window->findChildren<WindowCloseButton *>())
+            if (dot->isVisible())
+                r.mark(dot, QStringLiteral("close dot"), dot->rect().adjusted(-6, -6, 6, 6));
+        r.read(QStringLiteral("as opened"));
+        auto *ringing = static_cast<RingingAlarmWindow *>(window.get());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), tempelo_test::stretched(5000)));
+        for (QWidget *button : {static_cast<QWidget *>(ringing->snoozeButton()),
+                                static_cast<QWidget *>(ringing->stopButton())}) {
+            if (!button->isVisible() || button->focusPolicy() == Qt::NoFocus)
+                continue;
+            for (int tabs = 0; tabs < 6 && !button->hasFocus(); ++tabs)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_Tab);
+            QTRY_VERIFY_WITH_TIMEOUT(button->hasFocus(), tempelo_test::stretched(5000));
+            r.everything(window.get());
+            r.read(ScreenReading::nameOf(button) + QStringLiteral(" reached by Tab"));
+        }
+    }
+
+    // A popover of the tray's items, shown as its item shows it: opened in
+    // another style and switched while it shows, then opened again.
+    static void trayPopover(ScreenReading &r, Popover &popover, void (StatusPopovers::*show)(const QRect &),
+                            const QString &style)
+    {
+        StatusPopovers popovers;
+        const QRect item(500, 0, 24, 24);
+        const auto closed = qScopeGuard([&popover] { popover.close(); });
+        useStyle(styleBefore(style));
+        popovers.configurePopovers();
+        (popovers.*show)(item);
+        QVERIFY(QTest::qWaitForWindowExposed(&popover, tempelo_test::stretched(10000)));
+        useStyle(style);
+        r.everything(&popover);
+        r.read(switchedLabel(style));
+        popover.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!popover.isVisible(), tempelo_test::stretched(5000));
+        (popovers.*show)(item);
+        QVERIFY(QTest::qWaitForWindowExposed(&popover, tempelo_test::stretched(10000)));
+        r.everything(&popover);
+        r.read(QStringLiteral("as opened"));
+    }
+
+    static void alarmsPopoverOfTheTray(ScreenReading &r, const QString &style)
+    {
+        allAlarms.clear();
+        isEditingAlarm = false;
+        for (const bool on : {true, false}) {
+            AlarmObject alarm;
+            alarm.uuid = AlarmObject::newUuid();
+            alarm.name = on ? QStringLiteral("Wake up") : QStringLiteral("Tea");
+            alarm.alarmTimeHour = on ? 7 : 16;
+            alarm.alarmTimeMinute = 30;
+            alarm.isEnabled = on;
+            allAlarms.append(alarm);
+        }
+        trayPopover(r, alarmsPopover(), &StatusPopovers::showAlarmsPopover, style);
+    }
+
+    static void worldClockPopoverOfTheTray(ScreenReading &r, const QString &style)
+    {
+        const auto restore = qScopeGuard([] { UserDefaults::standard().removeObject(ClockInfo::gridKey()); });
+        ClockInfo::save(ClockInfo::gridKey(),
+                        {ClockInfo(QStringLiteral("Paris"), QStringLiteral("France"), QStringLiteral("Europe/Paris"), 0,
+                                   2140526, 2.35, 48.85),
+                         ClockInfo(QStringLiteral("Petropavlovsk-Kamchatsky"), QStringLiteral("Russia"),
+                                   QStringLiteral("Asia/Kamchatka"), 0, 180000, 158.65, 53.04)});
+        trayPopover(r, worldClockPopover(), &StatusPopovers::showWorldClockPopover, style);
+    }
+
+    // The what's-new window as the program shows it, each of its pages
+    // turned by Next, and after a switch of style while it shows.
+    static void whatsNewWindowPages(ScreenReading &r, const QString &style)
+    {
+        WhatsNewPresenter presenter;
+        QWidget &window = whatsNewWindow();
+        const auto closed = qScopeGuard([&window] { window.close(); });
+        useStyle(styleBefore(style));
+        presenter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, tempelo_test::stretched(10000)));
+        useStyle(style);
+        r.everything(&window);
+        r.read(switchedLabel(style));
+        window.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), tempelo_test::stretched(5000));
+        presenter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, tempelo_test::stretched(10000)));
+        auto *content = window.findChild<WhatsNewController *>();
+        QVERIFY(content);
+        const int pages = content->tabs()->count();
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0) {
+                click(content->nextButton());
+                QTRY_COMPARE_WITH_TIMEOUT(content->tabs()->currentIndex(), page, tempelo_test::stretched(5000));
+            }
+            r.everything(&window);
+            r.read(QStringLiteral("page %1").arg(page + 1));
+        }
+    }
+
+    // The image editor's sheet, slid in by the hybrid's background page's
+    // "select an image" button once the page's fill is an image chosen by
+    // the keys; first opened in another style and switched while it shows.
+    static void imageEditorSheet(ScreenReading &r, const QString &style)
+    {
+        const auto restore = qScopeGuard([] {
+            UserDefaults::standard().removeObject(QStringLiteral("kTPCurrentClockWindow"));
+            currentClockType = clockTypeNone;
+        });
+        for (const bool switched : {true, false}) {
+            useStyle(switched ? styleBefore(style) : style);
+            std::unique_ptr<QWidget> window = customiseFor(ClockType::Hybrid);
+            QVERIFY(window);
+            // The window the program's sheets slide into.
+            preferencesWindowController() = window.get();
+            const auto forget = qScopeGuard([] { preferencesWindowController() = nullptr; });
+            SketchNavigator *sketch = shownSketch(window.get());
+            QVERIFY(sketch);
+            choosePart(sketch, rawNumber(HybridItems::background));
+            BackgroundPanel *panel = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((panel = shownChild<BackgroundPanel>(window.get())), tempelo_test::stretched(5000));
+            if (!panel->enabledCheckBox()->isChecked())
+                click(panel->enabledCheckBox());
+            PopUpBorderedButton *type = panel->backgroundType();
+            for (int tries = 0; tries < 3 && type->text() != QLatin1String("Image"); ++tries) {
+                type->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(type, Qt::Key_Space);
+                CustomPopoverWithButtons *list = type->popupViewWithButtons();
+                QTRY_VERIFY_WITH_TIMEOUT(list && list->isVisible(), tempelo_test::stretched(5000));
+                QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() && list->isAncestorOf(QApplication::focusWidget()),
+                                         tempelo_test::stretched(5000));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), tempelo_test::stretched(5000));
+            }
+            QCOMPARE(type->text(), QStringLiteral("Image"));
+            BackgroundPicturePage *picture = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((picture = shownChild<BackgroundPicturePage>(window.get())),
+                                     tempelo_test::stretched(5000));
+            click(picture->selectImageButton());
+            ImageEditorController *sheet = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((sheet = window->findChild<ImageEditorController *>()), tempelo_test::stretched(5000));
+            // Arrived: the editor hands the keyboard to its own button.
+            QTRY_VERIFY_WITH_TIMEOUT(sheet->imageEditor()->selectImageButton()->hasFocus(), tempelo_test::stretched(10000));
+            if (switched)
+                useStyle(style);
+            r.everything(sheet);
+            r.read(switched ? switchedLabel(style) : QStringLiteral("as slid in"));
+        }
+    }
+
+    template<typename T>
+    static T *shownChild(QWidget *root)
+    {
+        for (T *found : root->findChildren<T *>())
+            if (found->isVisible())
+                return found;
+        return nullptr;
     }
 
 private slots:

@@ -7,6 +7,7 @@
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/views/TopTableFadeLine.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 #include "worldclock/ClockInfo.h"
@@ -264,7 +265,10 @@ private slots:
         const QImage day = cell.grab().toImage();
         QVERIFY(!cell.isNight());
         QCOMPARE(QColor(day.pixel(0, 0)), QColor(Qt::white));
-        QCOMPARE(cell.cityName()->palette().color(QPalette::WindowText), cell.dayStringsColor());
+        // The day's grey, taken dark enough to read on the white card.
+        const QColor dayText = cell.cityName()->palette().color(QPalette::WindowText);
+        QVERIFY(dayText.lightness() <= cell.dayStringsColor().lightness());
+        QVERIFY2(Ink::leastContrast(dayText, {cell.dayColor()}) >= 4.5, qPrintable(dayText.name()));
 
         m_clock->setWall(QDateTime(QDate(2025, 3, 5), QTime(sunrise.hour, sunrise.minute).addSecs(-60), zone));
         const QImage night = cell.grab().toImage();

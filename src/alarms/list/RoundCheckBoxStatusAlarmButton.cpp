@@ -24,6 +24,5 @@ void RoundCheckBoxStatusAlarmButton::drawImage(QPainter &p, const QRectF &frame)
     if (checkState() == Qt::Unchecked)
         drawRing(p, frame, base);
     else if (checkState() == Qt::Checked)
-        drawFilledBox(p, frame, isEnabled() ? InterfaceColors::checkRadioButtonMarkColor() : faded,
-                      systemDarkGray());
+        drawFilledBox(p, frame, isEnabled() ? InterfaceColors::checkRadioButtonMarkColor() : faded, base);
 }

@@ -50,6 +50,9 @@ StatusAlarms::StatusAlarms(std::function<void()> openAlarms, QWidget *parent)
         m_noAlarms->setStyleSheet(QStringLiteral("color: %1;").arg(
             Ink::on(ground, InterfaceColors::alarmTableInactiveAlarmLabelsColor()).name()));
         m_error->setStyleSheet(QStringLiteral("color: %1;").arg(Ink::on(ground, QColor(0xc0, 0x39, 0x2b)).name()));
+        // The rows keep the inks they were made with.
+        if (isVisible())
+            reloadData();
     });
     reloadData();
 }
