@@ -567,6 +567,9 @@ class TestKeyboardWalkthrough : public QObject
         const QString preferences = preferencesFromMenu();
         QVERIFY2(!preferences.isEmpty(), "the preferences window did not open with the keyboard");
         QImage under, shown;
+        // The page beneath shows the time: a minute turned since it was
+        // grabbed changes its picture, not whether the cover went.
+        const qint64 underMinute = QDateTime::currentSecsSinceEpoch() / 60;
         CHECKED(openCover(cover, preferences, under, shown, atOnce ? typed : QString()));
         if (!atOnce)
             keys({typed});
@@ -593,7 +596,11 @@ class TestKeyboardWalkthrough : public QObject
                  "the cover is not as it was");
         QVERIFY2(!tempelo_test::alikeIn(shown, under), "no cover came");
         keys({"Escape"});
-        const auto asUnder = [&](const QImage &now) { return tempelo_test::alikeIn(now, under); };
+        const auto asUnder = [&](const QImage &now) {
+            if (QDateTime::currentSecsSinceEpoch() / 60 == underMinute)
+                return tempelo_test::alikeIn(now, under);
+            return !tempelo_test::alikeIn(now, shown) && focused(preferences);
+        };
         QVERIFY2(asUnder(tempelo_test::grabUntil(preferences, asUnder, stretched(10000))),
                  "Esc did not close the cover alone, the keyboard back on what opened it");
         QCOMPARE(windowsNamed(QStringLiteral("Tempelo PRO Preferences")).size(), 1);
