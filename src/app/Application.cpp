@@ -12,6 +12,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DisplayServer.h"
 #include "platform/FreedMemory.h"
+#include "platform/SoundDecoder.h"
 #include "platform/HomeFolder.h"
 #include "platform/SharedMemoryTransfer.h"
 #include "platform/UserDefaults.h"
@@ -196,6 +197,9 @@ int Application::run(int argc, char **argv)
         }
     });
     launch(delegate);
+    // The first alarm's sound starts with its decoders already loaded, as
+    // every later one does.
+    SoundDecoder::startSpare();
     bool saved = false;
     app.beforeWindowsClose = [&delegate, &saved] {
         stopAlarmsForQuit();

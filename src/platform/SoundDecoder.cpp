@@ -142,13 +142,16 @@ Started spawnDecoder(const QString &program)
     return {pid, channel[0], {}};
 }
 
-// One decoder started ahead, its libraries loaded by the time a sound
-// wants it: a sound starts with no wait for a program of some hundred
-// libraries to load. Taken, it is replaced at once.
+// Decoders started ahead, their libraries loaded by the time a sound wants
+// one: a sound starts with no wait for a program of some hundred libraries
+// to load. Two, as a ringing opens its sound twice in a row (to measure it,
+// then to play it); each taken is replaced at once.
+constexpr size_t kSpares = 2;
+
 struct Spare
 {
     std::mutex lock;
-    Started started;
+    std::vector<Started> started;
     QString program;
 };
 
@@ -162,21 +165,33 @@ void dropSpare()
 {
     Spare &s = spare();
     const std::lock_guard guard(s.lock);
-    if (s.started.pid > 0) {
-        ::close(s.started.channel);
-        reap(s.started.pid);
+    for (const Started &decoder : s.started) {
+        ::close(decoder.channel);
+        reap(decoder.pid);
     }
-    s.started = {};
+    s.started.clear();
 }
 
 void refillSpare(const QString &program)
 {
     Spare &s = spare();
     const std::lock_guard guard(s.lock);
-    if (s.started.pid > 0 || program.isEmpty())
+    if (program.isEmpty())
         return;
-    s.started = spawnDecoder(program);
-    s.program = program;
+    if (s.program != program) {
+        for (const Started &decoder : s.started) {
+            ::close(decoder.channel);
+            reap(decoder.pid);
+        }
+        s.started.clear();
+        s.program = program;
+    }
+    while (s.started.size() < kSpares) {
+        Started decoder = spawnDecoder(program);
+        if (decoder.pid <= 0)
+            return;
+        s.started.push_back(decoder);
+    }
 }
 
 // Gives the decoder the file: its descriptor and its name.
@@ -217,8 +232,10 @@ Started takeDecoder(const QString &path, int fd)
     {
         Spare &s = spare();
         const std::lock_guard guard(s.lock);
-        if (s.started.pid > 0 && s.program == program)
-            decoder = std::exchange(s.started, Started{});
+        if (!s.started.empty() && s.program == program) {
+            decoder = s.started.front();
+            s.started.erase(s.started.begin());
+        }
     }
     if (decoder.pid > 0 && !handOver(decoder, path, fd)) {
         // The spare died waiting (killed by hand): a new one does.
@@ -271,7 +288,6 @@ struct SoundDecoder::State
     std::vector<float> kept;
     bool keeping = false;
     qint64 replayAt = -1;
-    bool spareAsked = false;
     bool opened = false;
     bool refused = false;
     bool ended = false;
@@ -539,10 +555,9 @@ std::unique_ptr<SampleSource> SoundDecoder::open(const QString &path, QString *e
             break;
         }
     }
-    if (!s->opened) {
-        SoundDecoder::startSpare();
+    SoundDecoder::startSpare();
+    if (!s->opened)
         return fail(s->error.isEmpty() ? QStringLiteral("no sound could be decoded from it") : s->error);
-    }
     s->placeSince = Clock::now();
     s->keeping = s->frames > 0 && s->frames <= kKeptFrames;
     return std::unique_ptr<SampleSource>(new SoundDecoder(std::move(s)));
@@ -580,13 +595,7 @@ qsizetype SoundDecoder::read(float *out, qsizetype frames)
                 }
             }
             written += qsizetype(copied);
-            if (!s.spareAsked) {
-                // A spare for the next sound, started once this one is heard:
-                // on a busy machine its loading would hold back this one's
-                // first frames.
-                s.spareAsked = true;
-                SoundDecoder::startSpare();
-            }
+
             s.freshPlace = false;
             continue;
         }

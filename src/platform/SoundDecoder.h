@@ -45,7 +45,7 @@ public:
     // program. Tests point it elsewhere.
     static void setProgram(const QString &path);
     // Starts the decoder the next sound takes, ahead of need: a sound then
-    // starts without waiting for its libraries to load. open() keeps one so.
+    // starts without waiting for its libraries to load. open() keeps two so.
     static void startSpare();
 
     ~SoundDecoder() override;
