@@ -161,15 +161,20 @@ Spare &spare()
     return *s;
 }
 
+void endAll(std::vector<Started> &decoders)
+{
+    for (const Started &decoder : decoders) {
+        ::close(decoder.channel);
+        reap(decoder.pid);
+    }
+    decoders.clear();
+}
+
 void dropSpare()
 {
     Spare &s = spare();
     const std::lock_guard guard(s.lock);
-    for (const Started &decoder : s.started) {
-        ::close(decoder.channel);
-        reap(decoder.pid);
-    }
-    s.started.clear();
+    endAll(s.started);
 }
 
 void refillSpare(const QString &program)
@@ -179,11 +184,7 @@ void refillSpare(const QString &program)
     if (program.isEmpty())
         return;
     if (s.program != program) {
-        for (const Started &decoder : s.started) {
-            ::close(decoder.channel);
-            reap(decoder.pid);
-        }
-        s.started.clear();
+        endAll(s.started);
         s.program = program;
     }
     while (s.started.size() < kSpares) {
