@@ -8,6 +8,7 @@
 #include "alarms/editor/SecondAlarmView.h"
 #include "alarms/ringing/RingingAlarmWindow.h"
 #include "ui/controls/steppers/CircleStepper.h"
+#include "app/AppDelegate.h"
 #include "app/Application.h"
 #include "app/MainStoryboard.h"
 #include "app/StatusPopovers.h"
@@ -43,6 +44,7 @@
 #include "preferences/interface/SaveANewColorInterfaceTheme.h"
 #include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuItem.h"
+#include "preferences/menu/PrincipalMenuLogoController.h"
 #include "preferences/onboarding/InfoTipsViewController.h"
 #include "preferences/onboarding/WhatsNewController.h"
 #include "preferences/panels/SaveThemeSheet.h"
@@ -54,6 +56,7 @@
 #include "ui/buttons/GlyphButton.h"
 #include "ui/buttons/PlayButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/navigation/CustomMenuItem.h"
 #include "ui/controls/navigation/SegmentedView.h"
 #include "ui/controls/navigation/SettingsMenuTableRowView.h"
 #include "ui/controls/sliders/Slider.h"
@@ -454,10 +457,8 @@ class TestScreenReads : public QObject
             {QStringLiteral("colour wells after a switch"),
              [](ScreenReading &r, const QString &style) { colourWellsAfterASwitch(r, style); }},
             {QStringLiteral("window close dot"), [](ScreenReading &r, const QString &) { windowCloseDot(r); }},
-            {QStringLiteral("about window"),
-             [](ScreenReading &r, const QString &style) { sideWindow(r, "aboutWindow", style); }},
-            {QStringLiteral("help window"),
-             [](ScreenReading &r, const QString &style) { sideWindow(r, HelpWindow::sceneIdentifier, style); }},
+            {QStringLiteral("about window"), [](ScreenReading &r, const QString &style) { aboutWindow(r, style); }},
+            {QStringLiteral("help window"), [](ScreenReading &r, const QString &style) { helpWindow(r, style); }},
             {QStringLiteral("grounds after a switch"),
              [](ScreenReading &r, const QString &style) { groundsAfterASwitch(r, style); }},
             {QStringLiteral("Analog sketch"),
@@ -907,8 +908,64 @@ class TestScreenReads : public QObject
         return window;
     }
 
-    // The tip panel as it slides into the preferences window: after a
-    // switch of style while it shows, then the next tip shown in the style.
+    // The keys go to what has them in the window, else to the window.
+    static QWidget *keysOf(QWidget *window)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && window->isAncestorOf(focus) ? focus : window;
+    }
+
+    // The window in front with the keyboard, as a user's click on it leaves it.
+    static void activate(QWidget *window)
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window, tempelo_test::stretched(5000)));
+    }
+
+    // Tab from control to control of a window until `target` has the keys.
+    static void tabTo(QWidget *window, QWidget *target)
+    {
+        for (int steps = 0; steps < 80 && !target->hasFocus(); ++steps)
+            QTest::keyClick(keysOf(window), Qt::Key_Tab);
+        QVERIFY2(target->hasFocus(), qPrintable(QStringLiteral("Tab did not reach %1").arg(target->objectName())));
+    }
+
+    // Esc closes a window of the program, as its close control does.
+    static void closeByEsc(QWidget *window)
+    {
+        QPointer<QWidget> shown(window);
+        activate(window);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::keyClick(keysOf(window), Qt::Key_Escape);
+        QTRY_VERIFY2_WITH_TIMEOUT(!shown || !shown->isVisible(), "Esc left the window open", tempelo_test::stretched(5000));
+    }
+
+    // The preferences window as a user opens it: the main menu's
+    // Preferences row lit by Down and chosen by Return.
+    static void preferencesFromTheMenu(QPointer<QWidget> &window)
+    {
+        std::unique_ptr<QWidget> menu = openScene(QString::fromLatin1(MainStoryboard::statusMenuScene));
+        QVERIFY(menu);
+        activate(menu.get());
+        if (QTest::currentTestFailed())
+            return;
+        QTest::keyClick(keysOf(menu.get()), Qt::Key_Down);
+        auto *row = menu->findChild<CustomMenuItem *>(QStringLiteral("preferencesRow"));
+        QVERIFY(row);
+        QVERIFY2(row->isHighlighted(), "Down did not light the Preferences row");
+        QTest::keyClick(keysOf(menu.get()), Qt::Key_Return);
+        menu.reset();
+        QTRY_VERIFY2_WITH_TIMEOUT(preferencesWindowController() && preferencesWindowController()->isVisible(),
+                                  "Return on Preferences opened no window", tempelo_test::stretched(10000));
+        window = preferencesWindowController();
+        QVERIFY2(QTest::qWaitForWindowActive(window, tempelo_test::stretched(10000)),
+                 "the preferences window did not come to the front");
+    }
+
+    // The tip panel as it slides into the preferences window opened from the
+    // main menu: after a switch of style while it shows, then the next tip,
+    // which the window offers again in a later session of the user's.
     static void tipPanel(ScreenReading &r, const QString &style)
     {
         // The panel's texts and marks, its OK among them.
@@ -917,46 +974,60 @@ class TestScreenReads : public QObject
                 r.everything(w);
             r.read(state);
         };
-        const auto showTip = [](QWidget *window, InfoTipsViewController *&tip) {
-            TipPresenter tips;
-            tips.showTip();
+        // Offered a while after the window opens; at rest once its slide is over.
+        const auto tipOf = [](QWidget *window, InfoTipsViewController *&tip) {
             tip = nullptr;
-            for (InfoTipsViewController *shown : window->findChildren<InfoTipsViewController *>())
-                if (shown->isVisible())
-                    tip = shown;
-            // At rest once its slide is over.
+            QTRY_VERIFY2_WITH_TIMEOUT((tip = shownChild<InfoTipsViewController>(window)),
+                                      "the preferences window offered no tip", tempelo_test::stretched(15000));
             const auto sliding = [&tip] {
                 for (QPropertyAnimation *animation : tip->findChildren<QPropertyAnimation *>())
                     if (animation->propertyName() == "pos" && animation->state() == QAbstractAnimation::Running)
                         return true;
                 return false;
             };
-            if (tip)
-                QTRY_VERIFY_WITH_TIMEOUT(!sliding(), tempelo_test::stretched(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(!sliding(), tempelo_test::stretched(5000));
         };
+        // Put away by its OK; it takes the window's keys until it is gone.
+        const auto putAway = [](InfoTipsViewController *tip) {
+            QPointer<InfoTipsViewController> gone(tip);
+            click(tip->okButton());
+            QTRY_VERIFY_WITH_TIMEOUT(!gone, tempelo_test::stretched(5000));
+        };
+        AppDelegate delegate;
+        QPointer<QWidget> window;
+        const auto closed = qScopeGuard([&window] {
+            delete window.data();
+            TipPresenter::forgetShownTip();
+        });
+        UserDefaults::standard().setBool(QStringLiteral("DisplayInfoTipsInApplication"), true);
+        TipPresenter::forgetShownTip();
         useStyle(styleBefore(style));
-        std::unique_ptr<QWidget> window = preferencesInFront(2);
-        QVERIFY(window);
-        InfoTipsViewController *first = nullptr;
-        showTip(window.get(), first);
+        preferencesFromTheMenu(window);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(first);
+        InfoTipsViewController *first = nullptr;
+        tipOf(window, first);
+        if (QTest::currentTestFailed())
+            return;
         useStyle(style);
         readTip(first, switchedLabel(style));
         const QImage switched = shownOf(first);
-        // Put away by its OK, the next tip comes in the style shown.
-        QPointer<InfoTipsViewController> gone(first);
-        click(first->okButton());
-        QTRY_VERIFY_WITH_TIMEOUT(!gone, tempelo_test::stretched(5000));
-        InfoTipsViewController *next = nullptr;
-        showTip(window.get(), next);
+        putAway(first);
+        // A later session: the window closed, opened again from the menu.
+        closeByEsc(window);
+        QTRY_VERIFY_WITH_TIMEOUT(!window, tempelo_test::stretched(5000));
+        TipPresenter::forgetShownTip();
+        preferencesFromTheMenu(window);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(next);
+        InfoTipsViewController *next = nullptr;
+        tipOf(window, next);
+        if (QTest::currentTestFailed())
+            return;
         readTip(next, QStringLiteral("the next tip"));
         r.alike(switched, shownOf(next), QStringLiteral("the tip's ground"), switchedLabel(style));
-        preferencesWindowController() = nullptr;
+        putAway(next);
+        closeByEsc(window);
     }
 
     // The save-theme sheet opened by a clock's Save theme: its name field
@@ -1152,22 +1223,117 @@ class TestScreenReads : public QObject
         }
     }
 
-    // The about window and the user guide's window, each as opened and
-    // after a switch of style while it is open.
-    static void sideWindow(ScreenReading &r, const char *scene, const QString &style)
+    // The about window or the user guide's window: all it shows, the guide's
+    // pages a document of the window.
+    static void readSideWindow(ScreenReading &r, QWidget *window, const QString &state)
     {
-        std::unique_ptr<QWidget> window = readAfterASwitch(r, scene, style);
-        QVERIFY(window);
-        const QImage switched = shownOf(window.get());
-        window.reset();
-        window = openScene(QString::fromLatin1(scene));
-        QVERIFY(window);
-        r.alike(switched, shownOf(window.get()), QStringLiteral("the window's ground"), switchedLabel(style));
-        r.everything(window.get());
-        // The guide's pages, a document the window shows.
+        r.everything(window);
         for (QTextBrowser *page : window->findChildren<QTextBrowser *>())
             r.text(page->viewport(), QStringLiteral("the guide's text"));
-        r.read(QStringLiteral("as opened"));
+        r.read(state);
+    }
+
+    // The about window opened by the keys on the preferences window's logo
+    // (Tab to it, Space): after a switch of style while it is open, then as
+    // opened again, its ground the one it showed after the switch.
+    static void aboutWindow(ScreenReading &r, const QString &style)
+    {
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> preferences = preferencesInFront(0);
+        const auto closed = qScopeGuard([] {
+            delete aboutWindowController().data();
+            preferencesWindowController() = nullptr;
+        });
+        QVERIFY(preferences);
+        auto *logo = shownChild<PrincipalMenuLogoController>(preferences.get());
+        QVERIFY(logo);
+        QPointer<QWidget> about;
+        const auto openByTheLogo = [&] {
+            activate(preferences.get());
+            if (QTest::currentTestFailed())
+                return;
+            tabTo(preferences.get(), logo);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::keyClick(logo, Qt::Key_Space);
+            QTRY_VERIFY2_WITH_TIMEOUT(aboutWindowController() && aboutWindowController()->isVisible(),
+                                      "Space on the logo opened no about window", tempelo_test::stretched(5000));
+            about = aboutWindowController();
+            QVERIFY2(QTest::qWaitForWindowActive(about, tempelo_test::stretched(5000)),
+                     "the about window did not come to the front");
+        };
+        openByTheLogo();
+        if (QTest::currentTestFailed())
+            return;
+        useStyle(style);
+        readSideWindow(r, about, switchedLabel(style));
+        const QImage switched = shownOf(about);
+        closeByEsc(about);
+        QTRY_VERIFY_WITH_TIMEOUT(!about, tempelo_test::stretched(5000));
+        openByTheLogo();
+        if (QTest::currentTestFailed())
+            return;
+        r.alike(switched, shownOf(about), QStringLiteral("the window's ground"), switchedLabel(style));
+        readSideWindow(r, about, QStringLiteral("as opened"));
+        closeByEsc(about);
+    }
+
+    // The user guide's window opened by the Settings page's help button: by
+    // the keys (Tab to it, Space) before a switch of style while it is open,
+    // then by a click, its ground the one it showed after the switch. The
+    // program keeps the window: Esc puts it away between the two.
+    static void helpWindow(ScreenReading &r, const QString &style)
+    {
+        AppDelegate delegate;
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> preferences = preferencesInFront(4);
+        const auto closed = qScopeGuard([] {
+            if (QWidget *help = helpWindowController())
+                help->hide();
+            preferencesWindowController() = nullptr;
+        });
+        QVERIFY(preferences);
+        const auto shownButton = [&preferences]() -> QWidget * {
+            for (QWidget *w : preferences->findChildren<QWidget *>(QStringLiteral("helpButton")))
+                if (w->isVisible())
+                    return w;
+            return nullptr;
+        };
+        QWidget *button = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((button = shownButton()), tempelo_test::stretched(5000));
+        const auto opened = [] {
+            QTRY_VERIFY2_WITH_TIMEOUT(helpWindowController() && helpWindowController()->isVisible(),
+                                      "the help button opened no window", tempelo_test::stretched(10000));
+            QVERIFY2(QTest::qWaitForWindowActive(helpWindowController(), tempelo_test::stretched(5000)),
+                     "the help window did not come to the front");
+        };
+        activate(preferences.get());
+        if (QTest::currentTestFailed())
+            return;
+        tabTo(preferences.get(), button);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::keyClick(button, Qt::Key_Space);
+        opened();
+        if (QTest::currentTestFailed())
+            return;
+        useStyle(style);
+        readSideWindow(r, helpWindowController(), switchedLabel(style) + QStringLiteral(", opened by its keys"));
+        const QImage switched = shownOf(helpWindowController());
+        closeByEsc(helpWindowController());
+        if (QTest::currentTestFailed())
+            return;
+        activate(preferences.get());
+        if (QTest::currentTestFailed())
+            return;
+        pointAt(button);
+        click(button);
+        opened();
+        if (QTest::currentTestFailed())
+            return;
+        r.alike(switched, shownOf(helpWindowController()), QStringLiteral("the window's ground"), switchedLabel(style));
+        readSideWindow(r, helpWindowController(), QStringLiteral("as opened by a click"));
+        closeByEsc(helpWindowController());
     }
 
     // Each window the program opens through its storyboard, switched to a
