@@ -930,13 +930,12 @@ class TestScreenReads : public QObject
         QVERIFY2(target->hasFocus(), qPrintable(QStringLiteral("Tab did not reach %1").arg(target->objectName())));
     }
 
-    // Esc closes a window of the program, as its close control does.
+    // Esc closes a window of the program, as its close control does; the
+    // window has the keyboard as the user left it.
     static void closeByEsc(QWidget *window)
     {
         QPointer<QWidget> shown(window);
-        activate(window);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY2(QTest::qWaitForWindowActive(window, tempelo_test::stretched(5000)), "the window has not the keyboard");
         QTest::keyClick(keysOf(window), Qt::Key_Escape);
         QTRY_VERIFY2_WITH_TIMEOUT(!shown || !shown->isVisible(), "Esc left the window open", tempelo_test::stretched(5000));
     }
@@ -1248,10 +1247,11 @@ class TestScreenReads : public QObject
         auto *logo = shownChild<PrincipalMenuLogoController>(preferences.get());
         QVERIFY(logo);
         QPointer<QWidget> about;
+        // The keyboard back on the preferences window once the about window
+        // is put away.
         const auto openByTheLogo = [&] {
-            activate(preferences.get());
-            if (QTest::currentTestFailed())
-                return;
+            QVERIFY2(QTest::qWaitForWindowActive(preferences.get(), tempelo_test::stretched(5000)),
+                     "the preferences window has not the keyboard");
             tabTo(preferences.get(), logo);
             if (QTest::currentTestFailed())
                 return;
@@ -1323,9 +1323,8 @@ class TestScreenReads : public QObject
         closeByEsc(helpWindowController());
         if (QTest::currentTestFailed())
             return;
-        activate(preferences.get());
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY2(QTest::qWaitForWindowActive(preferences.get(), tempelo_test::stretched(5000)),
+                 "the keyboard did not come back to the preferences window");
         pointAt(button);
         click(button);
         opened();
