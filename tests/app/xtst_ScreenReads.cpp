@@ -252,10 +252,10 @@ struct SketchText
 {
     QString name;
     QRectF box;
-    // The part whose glow, while it is chosen, joins the text and what lies
-    // round it into one shape that fills its room: read in every other
-    // state. None when the text parts from its glow.
-    int glowsWith = -1;
+    // Room round the box, when not the sketch's usual: a text whose glow,
+    // while its part is chosen, joins it to the rings and lines round it is
+    // read tight, so that its glow fills its room and is its ground.
+    qreal room = -1;
 };
 
 QRectF around(QPointF centre, qreal halfWidth, qreal halfHeight)
@@ -272,7 +272,7 @@ QList<SketchText> sketchTexts(ClockType type)
     case ClockType::Hybrid:
         texts = {{"time", {76, 171, 179, 66}},
                  {"seconds", {252, 174, 52, 42}},
-                 {"next alarm", {34, 262, 313, 17}, rawNumber(HybridItems::alarm)},
+                 {"next alarm", {34, 262, 313, 17}, 0},
                  {"month", around({101.2, 77.6}, 34, 34)},
                  {"year", around({279.4, 77.6}, 34, 34)},
                  {"day", around({190.4, 46.4}, 34, 34)}};
@@ -304,8 +304,7 @@ QList<SketchText> sketchTexts(ClockType type)
         for (int hour = 1; hour <= 12; ++hour) {
             const qreal a = hour * 30.0 * M_PI / 180;
             texts.append({QStringLiteral("hour %1").arg(hour),
-                          around({159 + 73.5 * std::sin(a), 147.9 + 73.5 * std::cos(a)}, 6, 5),
-                          rawNumber(FantasyItems::hours)});
+                          around({159 + 73.5 * std::sin(a), 147.9 + 73.5 * std::cos(a)}, 6, 5), 1});
         }
         for (int day = 1; day <= 31; ++day) {
             const qreal a = (day - 1) * 11.61 * M_PI / 180;
@@ -361,15 +360,15 @@ SketchNavigator *shownSketch(QWidget *window)
 
 // Every text of the sketch shown, each a text of its own, with room round
 // it for the ground beside it: past the glow of a chosen part, where the
-// figures are small.
+// figures are small, unless the text names its own.
 void readSketchTexts(ScreenReading &r, SketchNavigator *sketch, ClockType type)
 {
     const QTransform toWidget = sketch->canvasToWidget();
-    const qreal room = type == ClockType::FantasySeconds || type == ClockType::FantasyMinutes ? 12 : 4;
+    const qreal usual = type == ClockType::FantasySeconds || type == ClockType::FantasyMinutes ? 12 : 4;
     for (const SketchText &text : sketchTexts(type)) {
-        if (text.glowsWith != sketch->lastSelectedItem())
-            r.text(sketch, QStringLiteral("sketch's %1").arg(text.name),
-                   toWidget.mapRect(text.box.adjusted(-room, -room, room, room)).toAlignedRect());
+        const qreal room = text.room >= 0 ? text.room : usual;
+        r.textOnGlow(sketch, QStringLiteral("sketch's %1").arg(text.name),
+                     toWidget.mapRect(text.box.adjusted(-room, -room, room, room)).toAlignedRect());
     }
 }
 
