@@ -28,6 +28,10 @@
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesWindowContent.h"
 #include "preferences/customize/CustomizeController.h"
+#include "preferences/customize/PageSlideTransition.h"
+#include "preferences/clocksettings/PartTabView.h"
+#include "preferences/settings/SettingsViewController.h"
+#include "worldclock/WorldClockPreferencesController.h"
 #include "preferences/hybrid/HybridDateController.h"
 #include "preferences/sketch/SketchNavigator.h"
 #include "settings/HybridClockPreferences.h"
@@ -54,6 +58,7 @@
 #include "ui/buttons/BorderedButton.h"
 #include "ui/buttons/CustomPopoverWithButtons.h"
 #include "ui/buttons/GlyphButton.h"
+#include "ui/buttons/ListButton.h"
 #include "ui/buttons/PlayButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
@@ -483,6 +488,11 @@ class TestScreenReads : public QObject
              [](ScreenReading &r, const QString &style) { whatsNewWindowPages(r, style); }},
             {QStringLiteral("image editor sheet"),
              [](ScreenReading &r, const QString &style) { imageEditorSheet(r, style); }},
+            {QStringLiteral("customise panels"),
+             [](ScreenReading &r, const QString &style) { customisePanels(r, style); }},
+            {QStringLiteral("settings page"), [](ScreenReading &r, const QString &style) { settingsPage(r, style); }},
+            {QStringLiteral("world clock options"),
+             [](ScreenReading &r, const QString &style) { worldClockOptions(r, style); }},
         };
     }
 
@@ -1597,6 +1607,196 @@ class TestScreenReads : public QObject
             if (found->isVisible())
                 return found;
         return nullptr;
+    }
+
+    // A pop-up button's list opened by the keys: its rows, one lit by Down,
+    // and the button's open mark; put away by Esc, the keys back on the
+    // button.
+    static void readPopUpList(ScreenReading &r, PopUpBorderedButton *button, const QString &state)
+    {
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(button->hasFocus(), tempelo_test::stretched(5000));
+        QTest::keyClick(button, Qt::Key_Space);
+        CustomPopoverWithButtons *list = button->popupViewWithButtons();
+        QTRY_VERIFY_WITH_TIMEOUT(list && list->isVisible(), tempelo_test::stretched(5000));
+        const auto rowWithTheKeys = [list] {
+            QWidget *row = QApplication::focusWidget();
+            return row && list->isAncestorOf(row) ? row : nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(rowWithTheKeys(), tempelo_test::stretched(5000));
+        QTest::keyClick(rowWithTheKeys(), Qt::Key_Down);
+        r.everything(list);
+        const int markWidth = std::min(24, button->width() / 3);
+        r.mark(button, QStringLiteral("open pop-up button's mark"),
+               QRect(button->width() - markWidth, 0, markWidth, button->height()));
+        r.read(QStringLiteral("%1, %2's list open, a row lit by Down").arg(state, ScreenReading::nameOf(button)));
+        QTest::keyClick(rowWithTheKeys() ? rowWithTheKeys() : static_cast<QWidget *>(list), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), tempelo_test::stretched(5000));
+        QTRY_VERIFY2_WITH_TIMEOUT(button->hasFocus(),
+                                  qPrintable(ScreenReading::nameOf(button) + QStringLiteral(" lost the keys to Esc")),
+                                  tempelo_test::stretched(5000));
+    }
+
+    // Everything a settings panel shows, its sliders' tracks and knobs
+    // among them. A colour well is the user's colour: what reads of it is
+    // its ring, too thin to be told from the swatch in a grab.
+    static void readPanel(ScreenReading &r, QWidget *panel)
+    {
+        r.everything(panel);
+        for (Slider *slider : panel->findChildren<Slider *>())
+            r.mark(slider, QStringLiteral("slider's track and knob"));
+    }
+
+    static QList<PopUpBorderedButton *> popUpsOf(QWidget *root)
+    {
+        QList<PopUpBorderedButton *> shown;
+        for (PopUpBorderedButton *button : root->findChildren<PopUpBorderedButton *>())
+            if (button->isEnabled() && !ScreenReading::shownArea(button).isEmpty())
+                shown << button;
+        return shown;
+    }
+
+    // The panel a part of the sketch shows, once it has slid into place.
+    static QWidget *shownPanel(QWidget *window)
+    {
+        const auto sliding = [window] {
+            for (PageSlideTransition *slide : window->findChildren<PageSlideTransition *>())
+                if (slide->isVisible())
+                    return true;
+            return false;
+        };
+        if (!QTest::qWaitFor([&] { return !sliding(); }, tempelo_test::stretched(5000)))
+            return nullptr;
+        auto *tabs = shownChild<PartTabView>(window);
+        return tabs ? tabs->currentWidget() : nullptr;
+    }
+
+    // Each clock type's customise page with each part of its sketch chosen
+    // in turn by the keys: the panel shown and each of its pop-up lists;
+    // the first part's panel first read after a switch of style while open.
+    static void customisePanels(ScreenReading &r, const QString &style)
+    {
+        const auto restore = qScopeGuard([] {
+            UserDefaults::standard().removeObject(QStringLiteral("kTPCurrentClockWindow"));
+            currentClockType = clockTypeNone;
+        });
+        for (const ClockType type : {ClockType::Analog, ClockType::Hybrid, ClockType::Bend, ClockType::Digital,
+                                     ClockType::FantasyMinutes, ClockType::FantasySeconds}) {
+            useStyle(styleBefore(style));
+            std::unique_ptr<QWidget> window = customiseFor(type);
+            QVERIFY(window);
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get(), tempelo_test::stretched(5000)));
+            SketchNavigator *sketch = shownSketch(window.get());
+            QVERIFY(sketch);
+            QList<const SketchDescriptor::Part *> parts;
+            for (const SketchDescriptor::Part &part : sketch->descriptor().parts)
+                parts << &part;
+            std::sort(parts.begin(), parts.end(), [](auto *a, auto *b) { return a->number < b->number; });
+            bool switched = false;
+            for (const SketchDescriptor::Part *part : std::as_const(parts)) {
+                choosePart(sketch, part->number);
+                if (QTest::currentTestFailed())
+                    return;
+                QWidget *panel = shownPanel(window.get());
+                QVERIFY2(panel, part->labelKey);
+                QString state = QStringLiteral("%1, %2's panel").arg(clockTypeRow(type).name, QLatin1String(part->labelKey));
+                if (!switched) {
+                    useStyle(style);
+                    state += QStringLiteral(", ") + switchedLabel(style);
+                    switched = true;
+                }
+                readPanel(r, panel);
+                r.read(state);
+                for (PopUpBorderedButton *button : popUpsOf(panel)) {
+                    readPopUpList(r, button, state);
+                    if (QTest::currentTestFailed())
+                        return;
+                }
+            }
+        }
+    }
+
+    // The Settings page opened in another style and switched while it
+    // shows; each section by its menu with its pop-up lists, and the quiet
+    // hours again while their switch greys them.
+    static void settingsPage(ScreenReading &r, const QString &style)
+    {
+        UserDefaults &store = UserDefaults::standard();
+        const auto restore = qScopeGuard([&store] {
+            for (const char *key : {"QuietHoursState", "QuietTimesState", "ApplicationEnableQuotes"})
+                store.removeObject(QLatin1String(key));
+        });
+        // Some hours quiet, so the greyed boxes have a choice to show.
+        QVariantMap quiet;
+        for (int hour : {5, 6, 7, 8, 9, 10, 23})
+            quiet.insert(QString::number(hour), true);
+        store.setObject(QStringLiteral("QuietTimesState"), quiet);
+        store.setBool(QStringLiteral("QuietHoursState"), true);
+        store.setBool(QStringLiteral("ApplicationEnableQuotes"), true);
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> window = preferencesInFront(4);
+        QVERIFY(window);
+        const auto forget = qScopeGuard([] { preferencesWindowController() = nullptr; });
+        auto *page = window->findChild<SettingsViewController *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+        useStyle(style);
+        r.everything(page);
+        r.read(switchedLabel(style));
+        const QStringList sections = page->verticalMenuView()->tableItemTitles();
+        for (int i = 0; i < sections.size(); ++i) {
+            click(page->verticalMenuView()->rowViewForRow(i));
+            QTRY_COMPARE_WITH_TIMEOUT(page->settingsTabs()->currentIndex(), i, tempelo_test::stretched(5000));
+            QWidget *section = page->settingsTabs()->currentWidget();
+            r.everything(section);
+            r.read(sections.at(i));
+            for (PopUpBorderedButton *button : popUpsOf(section)) {
+                readPopUpList(r, button, sections.at(i));
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            if (section->isAncestorOf(page->enableQuietHoursButton())) {
+                click(page->enableQuietHoursButton());
+                QTRY_VERIFY_WITH_TIMEOUT(!page->quietHoursMixMorningButton()->isEnabled(), tempelo_test::stretched(5000));
+                r.everything(section);
+                r.read(sections.at(i) + QStringLiteral(", switched off"));
+                click(page->enableQuietHoursButton());
+                QTRY_VERIFY_WITH_TIMEOUT(page->quietHoursMixMorningButton()->isEnabled(), tempelo_test::stretched(5000));
+            }
+        }
+    }
+
+    // The world clock page's options popover opened by its button: after a
+    // switch of style while it shows, then as opened with its pop-up list.
+    static void worldClockOptions(ScreenReading &r, const QString &style)
+    {
+        for (const bool switched : {true, false}) {
+            useStyle(switched ? styleBefore(style) : style);
+            std::unique_ptr<QWidget> window = preferencesInFront(2);
+            QVERIFY(window);
+            const auto forget = qScopeGuard([] { preferencesWindowController() = nullptr; });
+            auto *page = window->findChild<WorldClockViewController *>();
+            QVERIFY(page);
+            QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+            click(page->settingsButton());
+            Popover *popover = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((popover = page->settingsClockPopover()) && popover->isVisible(),
+                                     tempelo_test::stretched(5000));
+            QVERIFY(QTest::qWaitForWindowExposed(popover, tempelo_test::stretched(10000)));
+            const auto closed = qScopeGuard([popover] { popover->close(); });
+            auto *options = popover->findChild<WorldClockPreferencesController *>();
+            QVERIFY(options);
+            if (switched)
+                useStyle(style);
+            r.everything(popover);
+            r.read(switched ? switchedLabel(style) : QStringLiteral("as opened"));
+            if (switched)
+                continue;
+            popover->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(popover, tempelo_test::stretched(5000)));
+            readPopUpList(r, options->clockStyle(), QStringLiteral("as opened"));
+        }
     }
 
 private slots:

@@ -93,6 +93,9 @@ SettingsViewController::SettingsViewController(QWidget *parent) : QWidget(parent
     NotificationCenter::defaultCenter().addObserver(this, QString::fromUtf8(InterfaceColorNotification::verticalMenuRedraw),
                                                     [this](const Notification &) { updateVerticalMenuBgColorWithNotification(); });
     updateVerticalMenuBgColorWithNotification();
+    // The hour boxes hold their titles' inks in a palette: a switch of style
+    // while the page shows must give them the new ones.
+    Ink::follow(this, [this] { applyLabelsColorToHourBoxes(); });
 }
 
 SettingsViewController::~SettingsViewController()
@@ -344,7 +347,7 @@ void SettingsViewController::applyLabelsColorToHourBoxes()
     // page's captions. Switched off they dim, as far as they still read.
     QPalette palette = m_quietHoursHContainer->palette();
     const QColor ground = ButtonSupport::groundUnder(m_quietHoursHContainer);
-    const QColor text = readableTextColor(InterfaceColors::allLabelsColors(), ground);
+    const QColor text = Ink::on(ground, InterfaceColors::allLabelsColors());
     palette.setColor(QPalette::Active, QPalette::WindowText, text);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
     palette.setColor(QPalette::Disabled, QPalette::WindowText, ButtonSupport::switchedOff(text, ground));
