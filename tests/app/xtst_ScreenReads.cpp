@@ -52,6 +52,7 @@
 #include "preferences/onboarding/InfoTipsViewController.h"
 #include "preferences/onboarding/WhatsNewController.h"
 #include "preferences/panels/SaveThemeSheet.h"
+#include "preferences/panels/ThemesPage.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/buttons/LightButtonStandard.h"
@@ -1714,6 +1715,17 @@ class TestScreenReads : public QObject
                         return;
                 }
             }
+            // The type's themes carousel, opened by the sketch page's Load
+            // theme from the keys.
+            ClockSettingsPage *sketchPage = shownChild<ClockSettingsPage>(window.get());
+            QVERIFY(sketchPage);
+            sketchPage->loadThemeButton()->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY_WITH_TIMEOUT(sketchPage->loadThemeButton()->hasFocus(), tempelo_test::stretched(5000));
+            QTest::keyClick(sketchPage->loadThemeButton(), Qt::Key_Space);
+            ThemesPage *themes = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((themes = shownChild<ThemesPage>(window.get())), tempelo_test::stretched(5000));
+            r.everything(themes);
+            r.read(QStringLiteral("%1's themes carousel").arg(clockTypeRow(type).name));
         }
     }
 
