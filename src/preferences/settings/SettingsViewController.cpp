@@ -353,7 +353,7 @@ void SettingsViewController::applyLabelsColorToHourBoxes()
     palette.setColor(QPalette::Disabled, QPalette::WindowText, ButtonSupport::switchedOff(text, ground));
     m_quietHoursHContainer->setPalette(palette);
     // The quote's play glyph reads there too.
-    m_quotesPlayTestButton->setTintColor(readableTextColor(QColor(230, 230, 230), ground));
+    m_quotesPlayTestButton->setTintColor(Ink::on(ground, QColor(230, 230, 230), Ink::Kind::Mark));
 }
 
 void SettingsViewController::updateVerticalMenuBgColorWithNotification()
@@ -497,12 +497,15 @@ void SettingsViewController::speakerWithController(Speaker *, bool)
 
 void SettingsViewController::speechSynthesizer(int location, int length, const QString &text)
 {
-    // The opening quotation mark stays plain; the spoken part grows in red.
+    // The opening quotation mark stays plain; the spoken part grows in red,
+    // a red that reads on the page.
     const int end = std::clamp(location + length, 1, int(text.size()));
+    const QColor spoken = Ink::of(m_quotesMultilineLabelWithQuote, QColor(Qt::red));
     m_quotesMultilineLabelWithQuote->setTextFormat(Qt::RichText);
     m_quotesMultilineLabelWithQuote->setText(
-        QStringLiteral("<div align=\"center\">%1<span style=\"color:#ff0000\">%2</span>%3</div>")
-            .arg(text.left(1).toHtmlEscaped(), text.mid(1, end - 1).toHtmlEscaped(), text.mid(end).toHtmlEscaped()));
+        QStringLiteral("<div align=\"center\">%1<span style=\"color:%4\">%2</span>%3</div>")
+            .arg(text.left(1).toHtmlEscaped(), text.mid(1, end - 1).toHtmlEscaped(), text.mid(end).toHtmlEscaped(),
+                 spoken.name()));
 }
 
 // Quiet hours -----------------------------------------------------------------
