@@ -302,7 +302,7 @@ void WorldClockViewController::updateWorldClockColors()
     // A quiet white on the dimmed panel, unless the style's page is too light
     // for it to read there.
     const QColor under = composedOver(m_noClocks->backgroundColor(), InterfaceColors::preferencesCenterBackground());
-    const QString quiet = readableTextColor(QColor(255, 255, 255, 170), under).name(QColor::HexArgb);
+    const QString quiet = Ink::on(under, QColor(255, 255, 255, 170)).name(QColor::HexArgb);
     m_noClocksText->setStyleSheet(
         QStringLiteral("color: %1; background: transparent; font-size: 18px;").arg(quiet));
 }

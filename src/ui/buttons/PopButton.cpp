@@ -5,6 +5,7 @@
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/KeyboardRows.h"
 #include "ui/buttons/PointerRest.h"
+#include "ui/theme/Ink.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -25,8 +26,8 @@ QFont PopButton::rowFont(const QString &text)
 
 QColor PopButton::inkColor() const
 {
-    return readableTextColor(m_isSelected ? m_selectedTextColor : m_textColor,
-                             isHighlighted() ? m_backgroundHoverColor : m_backgroundColor);
+    return Ink::on(isHighlighted() ? m_backgroundHoverColor : m_backgroundColor,
+                   m_isSelected ? m_selectedTextColor : m_textColor);
 }
 
 bool PopButton::showsWholeTitle() const
