@@ -149,11 +149,9 @@ AddNewClockController::AddNewClockController(QWidget *parent)
     // Every change, typed, pasted, dropped or cut, goes through the search.
     connect(m_searchTextField, &QLineEdit::textChanged, this, [this] { searchTextDidChange(); });
 
-    m_errorLabel->setStyleSheet(QStringLiteral("font-size: 12px; color: #ff6b5e;"));
     m_errorLabel->hide();
     m_loadingLabel->setObjectName(QStringLiteral("citiesLoading"));
     m_loadingLabel->setText(QCoreApplication::translate("AddNewClockController", loadingCitiesText));
-    m_loadingLabel->setStyleSheet(QStringLiteral("font-size: 12px; color: gray;"));
     m_loadingLabel->hide();
 
     m_addButton->setTitle(QCoreApplication::translate("AddNewClockController", "Add"));
@@ -266,6 +264,12 @@ void AddNewClockController::applyColours()
     m_cancelButton->setFocusGround(ground);
     for (SampleTextButton *button : {m_addButton, m_cancelButton})
         button->setTextColor(InterfaceColors::worldClockAddAndSettingsAndOtherButtonsColor());
+    // The refusal in its warning red and the wait in a quiet grey, each as
+    // far as it reads on the panel.
+    m_errorLabel->setStyleSheet(
+        QStringLiteral("font-size: 12px; color: %1;").arg(Ink::on(ground, QColor(0xff, 0x6b, 0x5e)).name()));
+    m_loadingLabel->setStyleSheet(
+        QStringLiteral("font-size: 12px; color: %1;").arg(Ink::on(ground, QColor(Qt::gray)).name()));
     // The rows on it take their inks again.
     AddWorldClockTableCellView::highlightSelectedRow(m_table);
 }

@@ -5,6 +5,7 @@
 
 #include "alarms/AlarmsController.h"
 #include "alarms/editor/AlarmWindowController.h"
+#include "alarms/editor/FirstAlarmView.h"
 #include "alarms/editor/SecondAlarmView.h"
 #include "alarms/ringing/RingingAlarmWindow.h"
 #include "ui/controls/steppers/CircleStepper.h"
@@ -494,6 +495,10 @@ class TestScreenReads : public QObject
             {QStringLiteral("settings page"), [](ScreenReading &r, const QString &style) { settingsPage(r, style); }},
             {QStringLiteral("world clock options"),
              [](ScreenReading &r, const QString &style) { worldClockOptions(r, style); }},
+            {QStringLiteral("alarm editor's refusal"),
+             [](ScreenReading &r, const QString &style) { alarmEditorRefusal(r, style); }},
+            {QStringLiteral("add-clock sheet's refusal"),
+             [](ScreenReading &r, const QString &style) { addClockRefusal(r, style); }},
         };
     }
 
@@ -1809,6 +1814,79 @@ class TestScreenReads : public QObject
             QVERIFY(QTest::qWaitForWindowActive(popover, tempelo_test::stretched(5000)));
             readPopUpList(r, options->clockStyle(), QStringLiteral("as opened"));
         }
+    }
+
+    // The editor's refusal of a weekly alarm with no day: the repeat picked
+    // from its list by the keys, each chosen day unchosen by a click; once
+    // after a switch of style while it shows.
+    static void alarmEditorRefusal(ScreenReading &r, const QString &style)
+    {
+        isEditingAlarm = false;
+        for (const bool switched : {true, false}) {
+            useStyle(switched ? styleBefore(style) : style);
+            std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier));
+            QVERIFY(window);
+            auto *editor = static_cast<AlarmWindowController *>(window.get());
+            FirstAlarmView *first = editor->view1();
+            PopUpBorderedButton *repeat = first->repeatTime();
+            // One row further each time the list opens, until Weekly.
+            for (int tries = 0; tries < 8 && first->repeatMode() != RepeatMode::Weekly; ++tries) {
+                repeat->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(repeat, Qt::Key_Space);
+                CustomPopoverWithButtons *list = repeat->popupViewWithButtons();
+                QTRY_VERIFY_WITH_TIMEOUT(list && list->isVisible(), tempelo_test::stretched(5000));
+                const auto rowWithTheKeys = [list] {
+                    QWidget *row = QApplication::focusWidget();
+                    return row && list->isAncestorOf(row) ? row : nullptr;
+                };
+                QTRY_VERIFY_WITH_TIMEOUT(rowWithTheKeys(), tempelo_test::stretched(5000));
+                QTest::keyClick(rowWithTheKeys(), Qt::Key_Down);
+                QTest::keyClick(rowWithTheKeys(), Qt::Key_Return);
+                QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), tempelo_test::stretched(5000));
+            }
+            QCOMPARE(first->repeatMode(), RepeatMode::Weekly);
+            SegmentedView *days = first->weekDaysButton();
+            for (SegmentedViewCell *cell : days->cellsInOrder())
+                if (days->selectedItems().contains(cell->title()))
+                    click(cell);
+            QTRY_VERIFY_WITH_TIMEOUT(!editor->errorText().isEmpty(), tempelo_test::stretched(5000));
+            if (switched)
+                useStyle(style);
+            r.everything(editor);
+            r.read((switched ? switchedLabel(style) + QStringLiteral(", ") : QString())
+                   + QStringLiteral("a weekly alarm with no day refused"));
+        }
+    }
+
+    // The add-clock sheet's refusal of an Add with no city named, its Add
+    // reached by the keys.
+    static void addClockRefusal(ScreenReading &r, const QString &style)
+    {
+        UserDefaults::standard().removeObject(ClockInfo::gridKey());
+        CityTable::setAllCitiesList(sampleCities());
+        useStyle(style);
+        std::unique_ptr<QWidget> window = preferencesOn(2);
+        QVERIFY(window);
+        auto *page = window->findChild<WorldClockViewController *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+        click(page->addButton());
+        AddNewClockController *sheet = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((sheet = page->findChild<AddNewClockController *>()), tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(sheet->citiesLoaded(), tempelo_test::stretched(20000));
+        sheet->addButton()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(sheet->addButton()->hasFocus(), tempelo_test::stretched(5000));
+        QTest::keyClick(sheet->addButton(), Qt::Key_Space);
+        QLabel *refusal = nullptr;
+        const auto shownRefusal = [sheet, &refusal] {
+            for (QLabel *label : sheet->findChildren<QLabel *>())
+                if (label->isVisible() && !label->text().isEmpty() && label->text().startsWith(QLatin1String("To add a new clock")))
+                    refusal = label;
+            return refusal != nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shownRefusal(), tempelo_test::stretched(5000));
+        r.everything(sheet);
+        r.read(QStringLiteral("an Add with no city named refused"));
     }
 
 private slots:

@@ -139,7 +139,6 @@ AlarmWindowController::AlarmWindowController(QWidget *preferencesWindow)
     m_error->setObjectName(QStringLiteral("timeErrorLabel"));
     m_error->setGeometry(0, 106, tabWidth, 20);
     m_error->setAlignment(Qt::AlignCenter);
-    m_error->setStyleSheet(QStringLiteral("color: #ff6b5a;"));
     m_error->hide();
 
     m_pages->setGeometry(0, pagesTop, tabWidth, SecondAlarmView::pageHeight);
@@ -285,6 +284,8 @@ void AlarmWindowController::applyReadableTexts(const QColor &under)
             dial->setTextColor(digits);
     m_colon->setStyleSheet(
         QStringLiteral("color: %1; font-size: 22px;").arg(Ink::on(under, Qt::white).name()));
+    // A refusal keeps its warning red, as far as it reads on the page.
+    m_error->setStyleSheet(QStringLiteral("color: %1;").arg(Ink::on(under, QColor(0xff, 0x6b, 0x5a)).name()));
     // The buttons and lists read their ground here, as their focus rings do.
     Ink::setGround(this, under);
     for (CustomAlarmTextField *field : findChildren<CustomAlarmTextField *>())

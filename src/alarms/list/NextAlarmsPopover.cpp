@@ -4,6 +4,7 @@
 #include "core/ActiveAlarms.h"
 #include "ui/Popover.h"
 #include "ui/windows/AppWindows.h"
+#include "ui/theme/Ink.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -45,7 +46,9 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setStyleSheet(QStringLiteral("color: #555555; background: transparent; border: none;"));
+    // The popover is white whatever the style.
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;")
+                             .arg(Ink::on(Qt::white, QColor(0x55, 0x55, 0x55)).name()));
     if (small) {
         QFont font = label->font();
         font.setPixelSize(11);

@@ -5,6 +5,7 @@
 #include "platform/WebBrowser.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/StandardTextButton.h"
+#include "ui/theme/Ink.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -38,7 +39,8 @@ QLabel *aboutText(const QString &text, int pixelSize, const QString &colour, QWi
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+    // The panel is white whatever the style.
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Ink::on(Qt::white, QColor(colour)).name()));
     return label;
 }
 
@@ -66,7 +68,7 @@ AboutController::AboutController(QWidget *parent) : QWidget(parent)
     font.setPixelSize(26);
     font.setWeight(QFont::Light);
     name->setFont(font);
-    name->setStyleSheet(QStringLiteral("color: #1e1e1e;"));
+    name->setStyleSheet(QStringLiteral("color: %1;").arg(Ink::on(Qt::white, QColor(0x1e, 0x1e, 0x1e)).name()));
     names->addWidget(name);
     m_versionNumberLabel = aboutText(QString(), 12, QStringLiteral("#5e5e5e"), this);
     m_versionNumberLabel->setObjectName(QStringLiteral("versionNumberLabel"));

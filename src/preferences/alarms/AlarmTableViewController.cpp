@@ -60,7 +60,6 @@ AlarmTableViewController::AlarmTableViewController(QWidget *parent)
     m_noAlarms->setWordWrap(true);
     m_error->setObjectName(QStringLiteral("errorLabel"));
     m_error->setWordWrap(true);
-    m_error->setStyleSheet(QStringLiteral("color: #ff6b5a;"));
     m_error->hide();
     m_topLine->setFixedHeight(5);
     m_bottomLine->setFixedHeight(5);
@@ -166,6 +165,8 @@ void AlarmTableViewController::updateTableColors()
     const QColor hint = Ink::on(InterfaceColors::preferencesCenterBackground(),
                                 InterfaceColors::alarmTableInactiveAlarmLabelsColor());
     m_noAlarms->setStyleSheet(QStringLiteral("color: %1;").arg(hint.name(QColor::HexArgb)));
+    const QColor warning = Ink::on(InterfaceColors::preferencesCenterBackground(), QColor(0xff, 0x6b, 0x5a));
+    m_error->setStyleSheet(QStringLiteral("color: %1;").arg(warning.name()));
 }
 
 void AlarmTableViewController::selectionChanged(int row)
