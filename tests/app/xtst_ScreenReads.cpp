@@ -25,6 +25,8 @@
 #include "breaktime/settings/BreakTimeStepByStepSettingsController.h"
 #include "breaktime/settings/InstalledAppsTableView.h"
 #include "clocks/ClockFaces.h"
+#include "clocks/face/AlarmIndicator.h"
+#include "clocks/face/ClockFace.h"
 #include "clocks/face/ClockWindow.h"
 #include "core/ClockTypes.h"
 #include "core/Globals.h"
@@ -35,6 +37,7 @@
 #include "preferences/sketch/SketchNavigator.h"
 #include "settings/HybridClockPreferences.h"
 #include "preferences/alarms/AlarmTableViewController.h"
+#include "preferences/analog/AnalogNumbersController.h"
 #include "preferences/clocksettings/ClockSettingsPage.h"
 #include "preferences/help/HelpWindow.h"
 #include "preferences/imageeditor/ImageEditor.h"
@@ -60,6 +63,7 @@
 #include "ui/buttons/GlyphButton.h"
 #include "ui/buttons/IconButton.h"
 #include "ui/buttons/PlayButton.h"
+#include "ui/buttons/PopButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/navigation/SegmentedView.h"
 #include "ui/controls/navigation/SettingsMenuTableRowView.h"
@@ -1553,6 +1557,30 @@ class TestScreenReads : public QObject
             readToolTip(r, date->lockAllColorsButton(), QStringLiteral("hybrid's gauges"));
         }
         {
+            // A pop-up list's row shortened to its width: the analog
+            // numbers' fonts, the list opened by the keys.
+            std::unique_ptr<QWidget> window = customiseFor(ClockType::Analog);
+            QVERIFY(window);
+            SketchNavigator *sketch = shownSketch(window.get());
+            QVERIFY(sketch);
+            choosePart(sketch, rawNumber(AnalogItems::numbers));
+            AnalogNumbersController *numbers = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((numbers = shownChild<AnalogNumbersController>(window.get())),
+                                     tempelo_test::stretched(5000));
+            PopUpBorderedButton *fonts = numbers->fontButton();
+            fonts->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(fonts, Qt::Key_Space);
+            CustomPopoverWithButtons *list = fonts->popupViewWithButtons();
+            QTRY_VERIFY_WITH_TIMEOUT(list && list->isVisible(), tempelo_test::stretched(5000));
+            QStringList all;
+            readToolTipsIn(r, list, QStringLiteral("analog numbers' fonts"));
+            if (QTest::currentTestFailed())
+                return;
+            QWidget *keys = QApplication::focusWidget();
+            QTest::keyClick(keys && list->isAncestorOf(keys) ? keys : list, Qt::Key_Escape);
+            QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), tempelo_test::stretched(5000));
+        }
+        {
             UserDefaults::standard().setBool(QStringLiteral("BTUserDidConfiguredBreakTime"), true);
             std::unique_ptr<QWidget> window = preferencesOn(4);
             QVERIFY(window);
@@ -1599,7 +1627,8 @@ class TestScreenReads : public QObject
         r.apart(title, keys, state + QStringLiteral(", desktop world clock row"));
     }
 
-    // Each clock type's window as the program makes it, on the screen: its
+    // Each clock type's window as the program makes it, on the screen: the
+    // upcoming alarms its bell opens under the resting pointer, and its
     // main menu opened by a right click on the face and by the Menu key,
     // each read as the menu is; Esc closes it and the clock has the
     // keyboard again.
@@ -1611,7 +1640,20 @@ class TestScreenReads : public QObject
         const auto closed = qScopeGuard([&menu] {
             menu.close();
             QCursor::setPos(0, 0);
+            allAlarms.clear();
+            AlarmsController::updateNextAlarmText();
         });
+        // One alarm a few hours away, so that the faces show their bells.
+        AlarmObject alarm;
+        alarm.uuid = AlarmObject::newUuid();
+        alarm.name = QStringLiteral("Wake up");
+        const QTime at = QTime::currentTime().addSecs(3 * 3600);
+        alarm.alarmTimeHour = at.hour();
+        alarm.alarmTimeMinute = at.minute();
+        alarm.repeatInterval = AlarmRepeat::storedText(RepeatMode::Daily);
+        allAlarms = {alarm};
+        AlarmsController::updateNextAlarmText();
+        int bells = 0;
         for (const ClockTypeRow &type : clockTypeTable()) {
             if (!ClockFaces::hasFace(type.type))
                 continue;
@@ -1627,6 +1669,22 @@ class TestScreenReads : public QObject
                                           qPrintable(state + QStringLiteral(": the clock has not the keyboard back")),
                                           tempelo_test::stretched(5000));
             };
+
+            ClockFace *face = static_cast<ClockWindow *>(clock.get())->face();
+            if (AlarmIndicator *bell = face->alarmIndicator(); bell && bell->bellShown()) {
+                ++bells;
+                const QPoint middle = bell->bellAreaFor(QSizeF(face->size())).center().toPoint();
+                pointAt(face, middle + QPoint(1, 1));
+                pointAt(face, middle);
+                Popover &upcoming = alarmsHoverPopover();
+                QTRY_VERIFY2_WITH_TIMEOUT(upcoming.isVisible(), qPrintable(name + QStringLiteral(": the bell opens nothing")),
+                                          tempelo_test::stretched(8000));
+                QVERIFY(QTest::qWaitForWindowExposed(&upcoming, tempelo_test::stretched(10000)));
+                r.everything(&upcoming);
+                r.read(name + QStringLiteral(", the bell's upcoming alarms"));
+                QCursor::setPos(0, 0);
+                QTRY_VERIFY_WITH_TIMEOUT(!upcoming.isVisible(), tempelo_test::stretched(5000));
+            }
 
             pointAt(clock.get());
             tempelo_test::runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("3")});
@@ -1650,6 +1708,7 @@ class TestScreenReads : public QObject
             if (QTest::currentTestFailed())
                 return;
         }
+        QVERIFY2(bells > 0, "no face shows its bell");
     }
 
 private slots:
