@@ -1454,13 +1454,14 @@ class TestScreenReads : public QObject
     static void readToolTip(ScreenReading &r, QWidget *control, const QString &state)
     {
         const QString what = QStringLiteral("%1, tool tip of %2").arg(state, ScreenReading::nameOf(control));
+        QWidget *window = control->window();
         // One left from the control before would pass for this one's.
         QCursor::setPos(0, 0);
         QTRY_VERIFY2_WITH_TIMEOUT(!shownToolTip(), qPrintable(what + QStringLiteral(": a tip shows before")),
                                   tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->underMouse(), tempelo_test::stretched(5000));
         // The user's window has the keyboard, as one opened or clicked
         // has; Qt shows tips in an inactive window only where asked to.
-        QWidget *window = control->window();
         if (!window->testAttribute(Qt::WA_AlwaysShowToolTips) && !window->isActiveWindow()) {
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window, tempelo_test::stretched(5000)));
@@ -1468,7 +1469,7 @@ class TestScreenReads : public QObject
         // A tip waits for a move over the control: the move that enters
         // the window only enters it, so a second one follows once it has.
         pointAt(control, control->rect().center() + QPoint(1, 1));
-        QTRY_VERIFY_WITH_TIMEOUT(control->underMouse(), tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(window->underMouse(), tempelo_test::stretched(5000));
         pointAt(control);
         QWidget *tip = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT((tip = shownToolTip()), qPrintable(what + QStringLiteral(": never shows")),
@@ -1478,7 +1479,21 @@ class TestScreenReads : public QObject
                  qPrintable(what + QStringLiteral(": shows \"%1\"").arg(label ? label->text() : QString())));
         r.everything(tip);
         r.read(what);
-        QCursor::setPos(0, 0);
+        // Off to the ground beside the control, where nothing has a tip
+        // of its own; off the window when no such ground lies near.
+        QPoint away(0, 0);
+        const QRect around = QRect(control->mapTo(window, QPoint(0, 0)), control->size()).adjusted(-8, -8, 8, 8);
+        for (const QPoint &spot : {QPoint(around.left(), around.center().y()), QPoint(around.right(), around.center().y()),
+                                   QPoint(around.center().x(), around.bottom()), QPoint(around.center().x(), around.top())}) {
+            if (!window->rect().contains(spot) || !away.isNull())
+                continue;
+            bool tipped = false;
+            for (QWidget *w = window->childAt(spot); w; w = w->isWindow() ? nullptr : w->parentWidget())
+                tipped = tipped || !w->toolTip().isEmpty() || w == control;
+            if (!tipped)
+                away = window->mapToGlobal(spot);
+        }
+        QCursor::setPos(away);
         QTRY_VERIFY2_WITH_TIMEOUT(!shownToolTip(), qPrintable(what + QStringLiteral(": left behind by the pointer")),
                                   tempelo_test::stretched(5000));
     }
@@ -1555,6 +1570,35 @@ class TestScreenReads : public QObject
             if (QTest::currentTestFailed())
                 return;
             readToolTip(r, date->lockAllColorsButton(), QStringLiteral("hybrid's gauges"));
+        }
+        {
+            // A city row of the add-clock sheet shortened to its width.
+            UserDefaults::standard().removeObject(ClockInfo::gridKey());
+            CityTable::setAllCitiesList(sampleCities());
+            std::unique_ptr<QWidget> window = preferencesOn(2);
+            QVERIFY(window);
+            auto *page = window->findChild<WorldClockViewController *>();
+            QVERIFY(page);
+            QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+            click(page->addButton());
+            AddNewClockController *sheet = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((sheet = page->findChild<AddNewClockController *>()), tempelo_test::stretched(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(sheet->citiesLoaded(), tempelo_test::stretched(20000));
+            QTest::keyClicks(sheet->searchTextField(), QStringLiteral("San"));
+            QTRY_VERIFY_WITH_TIMEOUT(sheet->table()->rowCount() > 0, tempelo_test::stretched(5000));
+            // The row lets the pointer through its label to the list, which
+            // shows the label's tip.
+            const auto shortenedRow = [sheet]() -> ElidedLabel * {
+                for (ElidedLabel *label : sheet->table()->findChildren<ElidedLabel *>())
+                    if (label->isVisible() && !label->toolTip().isEmpty())
+                        return label;
+                return nullptr;
+            };
+            // Shortened once laid out at its width.
+            QTRY_VERIFY2_WITH_TIMEOUT(shortenedRow(), "no city row is shortened", tempelo_test::stretched(5000));
+            readToolTip(r, shortenedRow(), QStringLiteral("add-clock sheet"));
+            if (QTest::currentTestFailed())
+                return;
         }
         {
             // A pop-up list's row shortened to its width: the analog
