@@ -1451,7 +1451,7 @@ class TestScreenReads : public QObject
 
     // The tip of a control under the real pointer: it shows the control's
     // own text, reads, and is gone once the pointer has left the control.
-    static void readToolTip(ScreenReading &r, QWidget *control, const QString &state)
+    static void readToolTip(ScreenReading &r, QWidget *control, const QString &state, QImage *seen = nullptr)
     {
         const QString what = QStringLiteral("%1, tool tip of %2").arg(state, ScreenReading::nameOf(control));
         QWidget *window = control->window();
@@ -1479,6 +1479,8 @@ class TestScreenReads : public QObject
                  qPrintable(what + QStringLiteral(": shows \"%1\"").arg(label ? label->text() : QString())));
         r.everything(tip);
         r.read(what);
+        if (seen)
+            *seen = shownOf(tip);
         // Off to the ground beside the control, where nothing has a tip
         // of its own; off the window when no such ground lies near.
         QPoint away(0, 0);
@@ -1528,18 +1530,29 @@ class TestScreenReads : public QObject
         // As the program's launch does.
         ToolTips::install();
         {
-            useStyle(styleBefore(style));
-            std::unique_ptr<QWidget> window = preferencesOn(0);
-            QVERIFY(window);
-            useStyle(style);
-            auto *content = window->findChild<PreferencesWindowContent *>();
-            QVERIFY(content);
-            QWidget *icon = nullptr;
-            for (QWidget *w : content->principalMenu()->findChildren<QWidget *>())
-                if (!icon && !w->toolTip().isEmpty() && !ScreenReading::shownArea(w).isEmpty())
-                    icon = w;
-            QVERIFY(icon);
-            readToolTip(r, icon, switchedLabel(style));
+            // The column's first icon: its tip shown after a switch of style
+            // while the window is open, and shown in a window opened in the
+            // style; the two alike.
+            QImage tips[2];
+            for (const bool switched : {true, false}) {
+                useStyle(switched ? styleBefore(style) : style);
+                std::unique_ptr<QWidget> window = preferencesOn(0);
+                QVERIFY(window);
+                if (switched)
+                    useStyle(style);
+                auto *content = window->findChild<PreferencesWindowContent *>();
+                QVERIFY(content);
+                QWidget *icon = nullptr;
+                for (QWidget *w : content->principalMenu()->findChildren<QWidget *>())
+                    if (!icon && !w->toolTip().isEmpty() && !ScreenReading::shownArea(w).isEmpty())
+                        icon = w;
+                QVERIFY(icon);
+                readToolTip(r, icon, switched ? switchedLabel(style) : QStringLiteral("opened in the style"),
+                            &tips[switched ? 0 : 1]);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            r.alike(tips[0], tips[1], QStringLiteral("the tip's ground"), switchedLabel(style));
         }
         {
             std::unique_ptr<QWidget> window = customiseFor(ClockType::Hybrid);
