@@ -1530,16 +1530,14 @@ class TestScreenReads : public QObject
         // As the program's launch does.
         ToolTips::install();
         {
-            // The column's first icon: its tip shown after a switch of style
-            // while the window is open, and shown in a window opened in the
-            // style; the two alike.
+            // The column's first icon: its tip shown before and after a
+            // switch of style while the window is open, and shown in a window
+            // opened in the style; the last two alike.
             QImage tips[2];
             for (const bool switched : {true, false}) {
                 useStyle(switched ? styleBefore(style) : style);
                 std::unique_ptr<QWidget> window = preferencesOn(0);
                 QVERIFY(window);
-                if (switched)
-                    useStyle(style);
                 auto *content = window->findChild<PreferencesWindowContent *>();
                 QVERIFY(content);
                 QWidget *icon = nullptr;
@@ -1547,6 +1545,13 @@ class TestScreenReads : public QObject
                     if (!icon && !w->toolTip().isEmpty() && !ScreenReading::shownArea(w).isEmpty())
                         icon = w;
                 QVERIFY(icon);
+                if (switched) {
+                    // Shown once before the switch too, as a user's tip was.
+                    readToolTip(r, icon, QStringLiteral("opened in %1").arg(styleBefore(style)));
+                    if (QTest::currentTestFailed())
+                        return;
+                    useStyle(style);
+                }
                 readToolTip(r, icon, switched ? switchedLabel(style) : QStringLiteral("opened in the style"),
                             &tips[switched ? 0 : 1]);
                 if (QTest::currentTestFailed())
