@@ -27,6 +27,9 @@ public:
     int offerDelayMs() const { return m_offerDelayMs; }
     void setOfferDelayMs(int ms) { m_offerDelayMs = ms; }
     static bool infoTipWasShown() { return infoTipShown; }
+    // As at the start of a new run: the next preferences window offers a
+    // tip again (a walk through a later session of the user's).
+    static void forgetShownTip() { infoTipShown = false; }
 
 private:
     // Moves a tip shown over `content` to its resting place for the page

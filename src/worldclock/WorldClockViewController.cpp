@@ -7,6 +7,7 @@
 #include "ui/buttons/AddButton.h"
 #include "ui/buttons/ListButton.h"
 #include "ui/buttons/SampleTextButton.h"
+#include "ui/theme/Ink.h"
 #include "ui/controls/views/BottomTableFadeLine.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/views/TopTableFadeLine.h"
@@ -47,6 +48,23 @@ std::function<QWidget *()> &settingsPageMaker()
 constexpr int gridWidth = 700;
 constexpr int utcIntervalMs = 100;
 constexpr int goToTopDelayMs = 300;
+
+// The settings' labels take the panels' label colour: the popover's own
+// background where they read on it, else the preferences' side panel.
+void colourSettingsPopover(Popover *popover)
+{
+    QColor background = InterfaceColors::worldClockPopoverBackgroundColor();
+    if (contrastRatio(InterfaceColors::allLabelsColors(), background) < readableContrast) {
+        background = InterfaceColors::preferencesLeftBackground();
+        background.setAlpha(255);
+    }
+    popover->setBackgroundColor(background);
+    // The radios' captions draw in the palette's text colour.
+    QPalette palette = popover->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, Ink::on(background, InterfaceColors::allLabelsColors()));
+    popover->setPalette(palette);
+}
 
 } // namespace
 
@@ -284,7 +302,7 @@ void WorldClockViewController::updateWorldClockColors()
     // A quiet white on the dimmed panel, unless the style's page is too light
     // for it to read there.
     const QColor under = composedOver(m_noClocks->backgroundColor(), InterfaceColors::preferencesCenterBackground());
-    const QString quiet = readableTextColor(QColor(255, 255, 255, 170), under).name(QColor::HexArgb);
+    const QString quiet = Ink::on(under, QColor(255, 255, 255, 170)).name(QColor::HexArgb);
     m_noClocksText->setStyleSheet(
         QStringLiteral("color: %1; background: transparent; font-size: 18px;").arg(quiet));
 }
@@ -315,20 +333,11 @@ void WorldClockViewController::settingWorldClockAction()
         m_settingsPopover = new Popover(QStringLiteral("settingWorldClock"), this);
         if (settingsPageMaker())
             m_settingsPopover->setContentViewController(settingsPageMaker()());
+        // Its ground and the palette are kept: a switch of style while it
+        // shows must repaint both.
+        Popover *popover = m_settingsPopover;
+        Ink::follow(popover, [popover] { colourSettingsPopover(popover); });
     }
-    // The settings' labels take the panels' label colour: the popover's own
-    // background where they read on it, else the preferences' side panel.
-    QColor background = InterfaceColors::worldClockPopoverBackgroundColor();
-    if (contrastRatio(InterfaceColors::allLabelsColors(), background) < readableContrast) {
-        background = InterfaceColors::preferencesLeftBackground();
-        background.setAlpha(255);
-    }
-    m_settingsPopover->setBackgroundColor(background);
-    // The radios' captions draw in the palette's text colour.
-    QPalette palette = m_settingsPopover->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, readableTextColor(InterfaceColors::allLabelsColors(), background));
-    m_settingsPopover->setPalette(palette);
     const QRect anchor(m_settingsButton->mapToGlobal(QPoint(0, 0)), m_settingsButton->size());
     m_settingsPopover->showRelativeToRect(anchor, window()->geometry());
 }

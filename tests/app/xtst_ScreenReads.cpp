@@ -33,6 +33,10 @@
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesWindowContent.h"
 #include "preferences/customize/CustomizeController.h"
+#include "preferences/customize/PageSlideTransition.h"
+#include "preferences/clocksettings/PartTabView.h"
+#include "preferences/settings/SettingsViewController.h"
+#include "worldclock/WorldClockPreferencesController.h"
 #include "preferences/hybrid/HybridDateController.h"
 #include "preferences/sketch/SketchNavigator.h"
 #include "settings/HybridClockPreferences.h"
@@ -50,11 +54,13 @@
 #include "preferences/interface/SaveANewColorInterfaceTheme.h"
 #include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuItem.h"
+#include "preferences/menu/PrincipalMenuLogoController.h"
 #include "preferences/onboarding/InfoTipsViewController.h"
 #include "preferences/onboarding/WhatsNewController.h"
 #include "preferences/panels/SaveThemeSheet.h"
 #include "preferences/panels/ThemesCarouselPage.h"
 #include "preferences/settings/SettingsViewController.h"
+#include "preferences/panels/ThemesPage.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/buttons/LightButtonStandard.h"
@@ -62,9 +68,11 @@
 #include "ui/buttons/CustomPopoverWithButtons.h"
 #include "ui/buttons/GlyphButton.h"
 #include "ui/buttons/IconButton.h"
+#include "ui/buttons/ListButton.h"
 #include "ui/buttons/PlayButton.h"
 #include "ui/buttons/PopButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/navigation/CustomMenuItem.h"
 #include "ui/controls/navigation/SegmentedView.h"
 #include "ui/controls/navigation/SettingsMenuTableRowView.h"
 #include "ui/controls/sliders/Slider.h"
@@ -261,10 +269,10 @@ struct SketchText
 {
     QString name;
     QRectF box;
-    // The part whose glow, while it is chosen, joins the text and what lies
-    // round it into one shape that fills its room: read in every other
-    // state. None when the text parts from its glow.
-    int glowsWith = -1;
+    // Room round the box, when not the sketch's usual: a text whose glow,
+    // while its part is chosen, joins it to the rings and lines round it is
+    // read tight, so that its glow fills its room and is its ground.
+    qreal room = -1;
 };
 
 QRectF around(QPointF centre, qreal halfWidth, qreal halfHeight)
@@ -281,7 +289,7 @@ QList<SketchText> sketchTexts(ClockType type)
     case ClockType::Hybrid:
         texts = {{"time", {76, 171, 179, 66}},
                  {"seconds", {252, 174, 52, 42}},
-                 {"next alarm", {34, 262, 313, 17}, rawNumber(HybridItems::alarm)},
+                 {"next alarm", {34, 262, 313, 17}, 0},
                  {"month", around({101.2, 77.6}, 34, 34)},
                  {"year", around({279.4, 77.6}, 34, 34)},
                  {"day", around({190.4, 46.4}, 34, 34)}};
@@ -313,8 +321,7 @@ QList<SketchText> sketchTexts(ClockType type)
         for (int hour = 1; hour <= 12; ++hour) {
             const qreal a = hour * 30.0 * M_PI / 180;
             texts.append({QStringLiteral("hour %1").arg(hour),
-                          around({159 + 73.5 * std::sin(a), 147.9 + 73.5 * std::cos(a)}, 6, 5),
-                          rawNumber(FantasyItems::hours)});
+                          around({159 + 73.5 * std::sin(a), 147.9 + 73.5 * std::cos(a)}, 6, 5), 1});
         }
         for (int day = 1; day <= 31; ++day) {
             const qreal a = (day - 1) * 11.61 * M_PI / 180;
@@ -370,15 +377,15 @@ SketchNavigator *shownSketch(QWidget *window)
 
 // Every text of the sketch shown, each a text of its own, with room round
 // it for the ground beside it: past the glow of a chosen part, where the
-// figures are small.
+// figures are small, unless the text names its own.
 void readSketchTexts(ScreenReading &r, SketchNavigator *sketch, ClockType type)
 {
     const QTransform toWidget = sketch->canvasToWidget();
-    const qreal room = type == ClockType::FantasySeconds || type == ClockType::FantasyMinutes ? 12 : 4;
+    const qreal usual = type == ClockType::FantasySeconds || type == ClockType::FantasyMinutes ? 12 : 4;
     for (const SketchText &text : sketchTexts(type)) {
-        if (text.glowsWith != sketch->lastSelectedItem())
-            r.text(sketch, QStringLiteral("sketch's %1").arg(text.name),
-                   toWidget.mapRect(text.box.adjusted(-room, -room, room, room)).toAlignedRect());
+        const qreal room = text.room >= 0 ? text.room : usual;
+        r.textOnGlow(sketch, QStringLiteral("sketch's %1").arg(text.name),
+                     toWidget.mapRect(text.box.adjusted(-room, -room, room, room)).toAlignedRect());
     }
 }
 
@@ -466,10 +473,8 @@ class TestScreenReads : public QObject
             {QStringLiteral("colour wells after a switch"),
              [](ScreenReading &r, const QString &style) { colourWellsAfterASwitch(r, style); }},
             {QStringLiteral("window close dot"), [](ScreenReading &r, const QString &) { windowCloseDot(r); }},
-            {QStringLiteral("about window"),
-             [](ScreenReading &r, const QString &style) { sideWindow(r, "aboutWindow", style); }},
-            {QStringLiteral("help window"),
-             [](ScreenReading &r, const QString &style) { sideWindow(r, HelpWindow::sceneIdentifier, style); }},
+            {QStringLiteral("about window"), [](ScreenReading &r, const QString &style) { aboutWindow(r, style); }},
+            {QStringLiteral("help window"), [](ScreenReading &r, const QString &style) { helpWindow(r, style); }},
             {QStringLiteral("grounds after a switch"),
              [](ScreenReading &r, const QString &style) { groundsAfterASwitch(r, style); }},
             {QStringLiteral("Analog sketch"),
@@ -497,6 +502,11 @@ class TestScreenReads : public QObject
              [](ScreenReading &r, const QString &style) { imageEditorSheet(r, style); }},
             {QStringLiteral("tool tips"), [](ScreenReading &r, const QString &style) { toolTips(r, style); }},
             {QStringLiteral("clock windows"), [](ScreenReading &r, const QString &) { clockWindows(r); }},
+            {QStringLiteral("customise panels"),
+             [](ScreenReading &r, const QString &style) { customisePanels(r, style); }},
+            {QStringLiteral("settings page"), [](ScreenReading &r, const QString &style) { settingsPage(r, style); }},
+            {QStringLiteral("world clock options"),
+             [](ScreenReading &r, const QString &style) { worldClockOptions(r, style); }},
         };
     }
 
@@ -921,8 +931,63 @@ class TestScreenReads : public QObject
         return window;
     }
 
-    // The tip panel as it slides into the preferences window: after a
-    // switch of style while it shows, then the next tip shown in the style.
+    // The keys go to what has them in the window, else to the window.
+    static QWidget *keysOf(QWidget *window)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && window->isAncestorOf(focus) ? focus : window;
+    }
+
+    // The window in front with the keyboard, as a user's click on it leaves it.
+    static void activate(QWidget *window)
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window, tempelo_test::stretched(5000)));
+    }
+
+    // Tab from control to control of a window until `target` has the keys.
+    static void tabTo(QWidget *window, QWidget *target)
+    {
+        for (int steps = 0; steps < 80 && !target->hasFocus(); ++steps)
+            QTest::keyClick(keysOf(window), Qt::Key_Tab);
+        QVERIFY2(target->hasFocus(), qPrintable(QStringLiteral("Tab did not reach %1").arg(target->objectName())));
+    }
+
+    // Esc closes a window of the program, as its close control does; the
+    // window has the keyboard as the user left it.
+    static void closeByEsc(QWidget *window)
+    {
+        QPointer<QWidget> shown(window);
+        QVERIFY2(QTest::qWaitForWindowActive(window, tempelo_test::stretched(5000)), "the window has not the keyboard");
+        QTest::keyClick(keysOf(window), Qt::Key_Escape);
+        QTRY_VERIFY2_WITH_TIMEOUT(!shown || !shown->isVisible(), "Esc left the window open", tempelo_test::stretched(5000));
+    }
+
+    // The preferences window as a user opens it: the main menu's
+    // Preferences row lit by Down and chosen by Return.
+    static void preferencesFromTheMenu(QPointer<QWidget> &window)
+    {
+        std::unique_ptr<QWidget> menu = openScene(QString::fromLatin1(MainStoryboard::statusMenuScene));
+        QVERIFY(menu);
+        activate(menu.get());
+        if (QTest::currentTestFailed())
+            return;
+        QTest::keyClick(keysOf(menu.get()), Qt::Key_Down);
+        auto *row = menu->findChild<CustomMenuItem *>(QStringLiteral("preferencesRow"));
+        QVERIFY(row);
+        QVERIFY2(row->isHighlighted(), "Down did not light the Preferences row");
+        QTest::keyClick(keysOf(menu.get()), Qt::Key_Return);
+        menu.reset();
+        QTRY_VERIFY2_WITH_TIMEOUT(preferencesWindowController() && preferencesWindowController()->isVisible(),
+                                  "Return on Preferences opened no window", tempelo_test::stretched(10000));
+        window = preferencesWindowController();
+        QVERIFY2(QTest::qWaitForWindowActive(window, tempelo_test::stretched(10000)),
+                 "the preferences window did not come to the front");
+    }
+
+    // The tip panel as it slides into the preferences window opened from the
+    // main menu: after a switch of style while it shows, then the next tip,
+    // which the window offers again in a later session of the user's.
     static void tipPanel(ScreenReading &r, const QString &style)
     {
         // The panel's texts and marks, its OK among them.
@@ -931,46 +996,60 @@ class TestScreenReads : public QObject
                 r.everything(w);
             r.read(state);
         };
-        const auto showTip = [](QWidget *window, InfoTipsViewController *&tip) {
-            TipPresenter tips;
-            tips.showTip();
+        // Offered a while after the window opens; at rest once its slide is over.
+        const auto tipOf = [](QWidget *window, InfoTipsViewController *&tip) {
             tip = nullptr;
-            for (InfoTipsViewController *shown : window->findChildren<InfoTipsViewController *>())
-                if (shown->isVisible())
-                    tip = shown;
-            // At rest once its slide is over.
+            QTRY_VERIFY2_WITH_TIMEOUT((tip = shownChild<InfoTipsViewController>(window)),
+                                      "the preferences window offered no tip", tempelo_test::stretched(15000));
             const auto sliding = [&tip] {
                 for (QPropertyAnimation *animation : tip->findChildren<QPropertyAnimation *>())
                     if (animation->propertyName() == "pos" && animation->state() == QAbstractAnimation::Running)
                         return true;
                 return false;
             };
-            if (tip)
-                QTRY_VERIFY_WITH_TIMEOUT(!sliding(), tempelo_test::stretched(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(!sliding(), tempelo_test::stretched(5000));
         };
+        // Put away by its OK; it takes the window's keys until it is gone.
+        const auto putAway = [](InfoTipsViewController *tip) {
+            QPointer<InfoTipsViewController> gone(tip);
+            click(tip->okButton());
+            QTRY_VERIFY_WITH_TIMEOUT(!gone, tempelo_test::stretched(5000));
+        };
+        AppDelegate delegate;
+        QPointer<QWidget> window;
+        const auto closed = qScopeGuard([&window] {
+            delete window.data();
+            TipPresenter::forgetShownTip();
+        });
+        UserDefaults::standard().setBool(QStringLiteral("DisplayInfoTipsInApplication"), true);
+        TipPresenter::forgetShownTip();
         useStyle(styleBefore(style));
-        std::unique_ptr<QWidget> window = preferencesInFront(2);
-        QVERIFY(window);
-        InfoTipsViewController *first = nullptr;
-        showTip(window.get(), first);
+        preferencesFromTheMenu(window);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(first);
+        InfoTipsViewController *first = nullptr;
+        tipOf(window, first);
+        if (QTest::currentTestFailed())
+            return;
         useStyle(style);
         readTip(first, switchedLabel(style));
         const QImage switched = shownOf(first);
-        // Put away by its OK, the next tip comes in the style shown.
-        QPointer<InfoTipsViewController> gone(first);
-        click(first->okButton());
-        QTRY_VERIFY_WITH_TIMEOUT(!gone, tempelo_test::stretched(5000));
-        InfoTipsViewController *next = nullptr;
-        showTip(window.get(), next);
+        putAway(first);
+        // A later session: the window closed, opened again from the menu.
+        closeByEsc(window);
+        QTRY_VERIFY_WITH_TIMEOUT(!window, tempelo_test::stretched(5000));
+        TipPresenter::forgetShownTip();
+        preferencesFromTheMenu(window);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(next);
+        InfoTipsViewController *next = nullptr;
+        tipOf(window, next);
+        if (QTest::currentTestFailed())
+            return;
         readTip(next, QStringLiteral("the next tip"));
         r.alike(switched, shownOf(next), QStringLiteral("the tip's ground"), switchedLabel(style));
-        preferencesWindowController() = nullptr;
+        putAway(next);
+        closeByEsc(window);
     }
 
     // The save-theme sheet opened by a clock's Save theme: its name field
@@ -1166,22 +1245,117 @@ class TestScreenReads : public QObject
         }
     }
 
-    // The about window and the user guide's window, each as opened and
-    // after a switch of style while it is open.
-    static void sideWindow(ScreenReading &r, const char *scene, const QString &style)
+    // The about window or the user guide's window: all it shows, the guide's
+    // pages a document of the window.
+    static void readSideWindow(ScreenReading &r, QWidget *window, const QString &state)
     {
-        std::unique_ptr<QWidget> window = readAfterASwitch(r, scene, style);
-        QVERIFY(window);
-        const QImage switched = shownOf(window.get());
-        window.reset();
-        window = openScene(QString::fromLatin1(scene));
-        QVERIFY(window);
-        r.alike(switched, shownOf(window.get()), QStringLiteral("the window's ground"), switchedLabel(style));
-        r.everything(window.get());
-        // The guide's pages, a document the window shows.
+        r.everything(window);
         for (QTextBrowser *page : window->findChildren<QTextBrowser *>())
             r.text(page->viewport(), QStringLiteral("the guide's text"));
-        r.read(QStringLiteral("as opened"));
+        r.read(state);
+    }
+
+    // The about window opened by the keys on the preferences window's logo
+    // (Tab to it, Space): after a switch of style while it is open, then as
+    // opened again, its ground the one it showed after the switch.
+    static void aboutWindow(ScreenReading &r, const QString &style)
+    {
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> preferences = preferencesInFront(0);
+        const auto closed = qScopeGuard([] {
+            delete aboutWindowController().data();
+            preferencesWindowController() = nullptr;
+        });
+        QVERIFY(preferences);
+        auto *logo = shownChild<PrincipalMenuLogoController>(preferences.get());
+        QVERIFY(logo);
+        QPointer<QWidget> about;
+        // The keyboard back on the preferences window once the about window
+        // is put away.
+        const auto openByTheLogo = [&] {
+            QVERIFY2(QTest::qWaitForWindowActive(preferences.get(), tempelo_test::stretched(5000)),
+                     "the preferences window has not the keyboard");
+            tabTo(preferences.get(), logo);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::keyClick(logo, Qt::Key_Space);
+            QTRY_VERIFY2_WITH_TIMEOUT(aboutWindowController() && aboutWindowController()->isVisible(),
+                                      "Space on the logo opened no about window", tempelo_test::stretched(5000));
+            about = aboutWindowController();
+            QVERIFY2(QTest::qWaitForWindowActive(about, tempelo_test::stretched(5000)),
+                     "the about window did not come to the front");
+        };
+        openByTheLogo();
+        if (QTest::currentTestFailed())
+            return;
+        useStyle(style);
+        readSideWindow(r, about, switchedLabel(style));
+        const QImage switched = shownOf(about);
+        closeByEsc(about);
+        QTRY_VERIFY_WITH_TIMEOUT(!about, tempelo_test::stretched(5000));
+        openByTheLogo();
+        if (QTest::currentTestFailed())
+            return;
+        r.alike(switched, shownOf(about), QStringLiteral("the window's ground"), switchedLabel(style));
+        readSideWindow(r, about, QStringLiteral("as opened"));
+        closeByEsc(about);
+    }
+
+    // The user guide's window opened by the Settings page's help button: by
+    // the keys (Tab to it, Space) before a switch of style while it is open,
+    // then by a click, its ground the one it showed after the switch. The
+    // program keeps the window: Esc puts it away between the two.
+    static void helpWindow(ScreenReading &r, const QString &style)
+    {
+        AppDelegate delegate;
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> preferences = preferencesInFront(4);
+        const auto closed = qScopeGuard([] {
+            if (QWidget *help = helpWindowController())
+                help->hide();
+            preferencesWindowController() = nullptr;
+        });
+        QVERIFY(preferences);
+        const auto shownButton = [&preferences]() -> QWidget * {
+            for (QWidget *w : preferences->findChildren<QWidget *>(QStringLiteral("helpButton")))
+                if (w->isVisible())
+                    return w;
+            return nullptr;
+        };
+        QWidget *button = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((button = shownButton()), tempelo_test::stretched(5000));
+        const auto opened = [] {
+            QTRY_VERIFY2_WITH_TIMEOUT(helpWindowController() && helpWindowController()->isVisible(),
+                                      "the help button opened no window", tempelo_test::stretched(10000));
+            QVERIFY2(QTest::qWaitForWindowActive(helpWindowController(), tempelo_test::stretched(5000)),
+                     "the help window did not come to the front");
+        };
+        activate(preferences.get());
+        if (QTest::currentTestFailed())
+            return;
+        tabTo(preferences.get(), button);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::keyClick(button, Qt::Key_Space);
+        opened();
+        if (QTest::currentTestFailed())
+            return;
+        useStyle(style);
+        readSideWindow(r, helpWindowController(), switchedLabel(style) + QStringLiteral(", opened by its keys"));
+        const QImage switched = shownOf(helpWindowController());
+        closeByEsc(helpWindowController());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(QTest::qWaitForWindowActive(preferences.get(), tempelo_test::stretched(5000)),
+                 "the keyboard did not come back to the preferences window");
+        pointAt(button);
+        click(button);
+        opened();
+        if (QTest::currentTestFailed())
+            return;
+        r.alike(switched, shownOf(helpWindowController()), QStringLiteral("the window's ground"), switchedLabel(style));
+        readSideWindow(r, helpWindowController(), QStringLiteral("as opened by a click"));
+        closeByEsc(helpWindowController());
     }
 
     // Each window the program opens through its storyboard, switched to a
@@ -1771,6 +1945,207 @@ class TestScreenReads : public QObject
                 return;
         }
         QVERIFY2(bells > 0, "no face shows its bell");
+    }
+
+    // A pop-up button's list opened by the keys: its rows, one lit by Down,
+    // and the button's open mark; put away by Esc, the keys back on the
+    // button.
+    static void readPopUpList(ScreenReading &r, PopUpBorderedButton *button, const QString &state)
+    {
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(button->hasFocus(), tempelo_test::stretched(5000));
+        QTest::keyClick(button, Qt::Key_Space);
+        CustomPopoverWithButtons *list = button->popupViewWithButtons();
+        QTRY_VERIFY_WITH_TIMEOUT(list && list->isVisible(), tempelo_test::stretched(5000));
+        const auto rowWithTheKeys = [list] {
+            QWidget *row = QApplication::focusWidget();
+            return row && list->isAncestorOf(row) ? row : nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(rowWithTheKeys(), tempelo_test::stretched(5000));
+        QTest::keyClick(rowWithTheKeys(), Qt::Key_Down);
+        r.everything(list);
+        const int markWidth = std::min(24, button->width() / 3);
+        r.mark(button, QStringLiteral("open pop-up button's mark"),
+               QRect(button->width() - markWidth, 0, markWidth, button->height()));
+        r.read(QStringLiteral("%1, %2's list open, a row lit by Down").arg(state, ScreenReading::nameOf(button)));
+        QTest::keyClick(rowWithTheKeys() ? rowWithTheKeys() : static_cast<QWidget *>(list), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), tempelo_test::stretched(5000));
+        QTRY_VERIFY2_WITH_TIMEOUT(button->hasFocus(),
+                                  qPrintable(ScreenReading::nameOf(button) + QStringLiteral(" lost the keys to Esc")),
+                                  tempelo_test::stretched(5000));
+    }
+
+    // Everything a settings panel shows, its sliders' tracks and knobs
+    // among them. A colour well is the user's colour: what reads of it is
+    // its ring, too thin to be told from the swatch in a grab.
+    static void readPanel(ScreenReading &r, QWidget *panel)
+    {
+        r.everything(panel);
+        for (Slider *slider : panel->findChildren<Slider *>())
+            r.mark(slider, QStringLiteral("slider's track and knob"));
+    }
+
+    static QList<PopUpBorderedButton *> popUpsOf(QWidget *root)
+    {
+        QList<PopUpBorderedButton *> shown;
+        for (PopUpBorderedButton *button : root->findChildren<PopUpBorderedButton *>())
+            if (button->isEnabled() && !ScreenReading::shownArea(button).isEmpty())
+                shown << button;
+        return shown;
+    }
+
+    // The panel a part of the sketch shows, once it has slid into place.
+    static QWidget *shownPanel(QWidget *window)
+    {
+        const auto sliding = [window] {
+            for (PageSlideTransition *slide : window->findChildren<PageSlideTransition *>())
+                if (slide->isVisible())
+                    return true;
+            return false;
+        };
+        if (!QTest::qWaitFor([&] { return !sliding(); }, tempelo_test::stretched(5000)))
+            return nullptr;
+        auto *tabs = shownChild<PartTabView>(window);
+        return tabs ? tabs->currentWidget() : nullptr;
+    }
+
+    // Each clock type's customise page with each part of its sketch chosen
+    // in turn by the keys: the panel shown and each of its pop-up lists;
+    // the first part's panel first read after a switch of style while open.
+    static void customisePanels(ScreenReading &r, const QString &style)
+    {
+        const auto restore = qScopeGuard([] {
+            UserDefaults::standard().removeObject(QStringLiteral("kTPCurrentClockWindow"));
+            currentClockType = clockTypeNone;
+        });
+        for (const ClockType type : {ClockType::Analog, ClockType::Hybrid, ClockType::Bend, ClockType::Digital,
+                                     ClockType::FantasyMinutes, ClockType::FantasySeconds}) {
+            useStyle(styleBefore(style));
+            std::unique_ptr<QWidget> window = customiseFor(type);
+            QVERIFY(window);
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get(), tempelo_test::stretched(5000)));
+            SketchNavigator *sketch = shownSketch(window.get());
+            QVERIFY(sketch);
+            QList<const SketchDescriptor::Part *> parts;
+            for (const SketchDescriptor::Part &part : sketch->descriptor().parts)
+                parts << &part;
+            std::sort(parts.begin(), parts.end(), [](auto *a, auto *b) { return a->number < b->number; });
+            bool switched = false;
+            for (const SketchDescriptor::Part *part : std::as_const(parts)) {
+                choosePart(sketch, part->number);
+                if (QTest::currentTestFailed())
+                    return;
+                QWidget *panel = shownPanel(window.get());
+                QVERIFY2(panel, part->labelKey);
+                QString state = QStringLiteral("%1, %2's panel").arg(clockTypeRow(type).name, QLatin1String(part->labelKey));
+                if (!switched) {
+                    useStyle(style);
+                    state += QStringLiteral(", ") + switchedLabel(style);
+                    switched = true;
+                }
+                readPanel(r, panel);
+                r.read(state);
+                for (PopUpBorderedButton *button : popUpsOf(panel)) {
+                    readPopUpList(r, button, state);
+                    if (QTest::currentTestFailed())
+                        return;
+                }
+            }
+            // The type's themes carousel, opened by the sketch page's Load
+            // theme from the keys.
+            ClockSettingsPage *sketchPage = shownChild<ClockSettingsPage>(window.get());
+            QVERIFY(sketchPage);
+            sketchPage->loadThemeButton()->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY_WITH_TIMEOUT(sketchPage->loadThemeButton()->hasFocus(), tempelo_test::stretched(5000));
+            QTest::keyClick(sketchPage->loadThemeButton(), Qt::Key_Space);
+            ThemesPage *themes = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((themes = shownChild<ThemesPage>(window.get())), tempelo_test::stretched(5000));
+            r.everything(themes);
+            r.read(QStringLiteral("%1's themes carousel").arg(clockTypeRow(type).name));
+        }
+    }
+
+    // The Settings page opened in another style and switched while it
+    // shows; each section by its menu with its pop-up lists, and the quiet
+    // hours again while their switch greys them.
+    static void settingsPage(ScreenReading &r, const QString &style)
+    {
+        UserDefaults &store = UserDefaults::standard();
+        const auto restore = qScopeGuard([&store] {
+            for (const char *key : {"QuietHoursState", "QuietTimesState", "ApplicationEnableQuotes"})
+                store.removeObject(QLatin1String(key));
+        });
+        // Some hours quiet, so the greyed boxes have a choice to show.
+        QVariantMap quiet;
+        for (int hour : {5, 6, 7, 8, 9, 10, 23})
+            quiet.insert(QString::number(hour), true);
+        store.setObject(QStringLiteral("QuietTimesState"), quiet);
+        store.setBool(QStringLiteral("QuietHoursState"), true);
+        store.setBool(QStringLiteral("ApplicationEnableQuotes"), true);
+        useStyle(styleBefore(style));
+        std::unique_ptr<QWidget> window = preferencesInFront(4);
+        QVERIFY(window);
+        const auto forget = qScopeGuard([] { preferencesWindowController() = nullptr; });
+        auto *page = window->findChild<SettingsViewController *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+        useStyle(style);
+        r.everything(page);
+        r.read(switchedLabel(style));
+        const QStringList sections = page->verticalMenuView()->tableItemTitles();
+        for (int i = 0; i < sections.size(); ++i) {
+            click(page->verticalMenuView()->rowViewForRow(i));
+            QTRY_COMPARE_WITH_TIMEOUT(page->settingsTabs()->currentIndex(), i, tempelo_test::stretched(5000));
+            QWidget *section = page->settingsTabs()->currentWidget();
+            r.everything(section);
+            r.read(sections.at(i));
+            for (PopUpBorderedButton *button : popUpsOf(section)) {
+                readPopUpList(r, button, sections.at(i));
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            if (section->isAncestorOf(page->enableQuietHoursButton())) {
+                click(page->enableQuietHoursButton());
+                QTRY_VERIFY_WITH_TIMEOUT(!page->quietHoursMixMorningButton()->isEnabled(), tempelo_test::stretched(5000));
+                r.everything(section);
+                r.read(sections.at(i) + QStringLiteral(", switched off"));
+                click(page->enableQuietHoursButton());
+                QTRY_VERIFY_WITH_TIMEOUT(page->quietHoursMixMorningButton()->isEnabled(), tempelo_test::stretched(5000));
+            }
+        }
+    }
+
+    // The world clock page's options popover opened by its button: after a
+    // switch of style while it shows, then as opened with its pop-up list.
+    static void worldClockOptions(ScreenReading &r, const QString &style)
+    {
+        for (const bool switched : {true, false}) {
+            useStyle(switched ? styleBefore(style) : style);
+            std::unique_ptr<QWidget> window = preferencesInFront(2);
+            QVERIFY(window);
+            const auto forget = qScopeGuard([] { preferencesWindowController() = nullptr; });
+            auto *page = window->findChild<WorldClockViewController *>();
+            QVERIFY(page);
+            QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+            click(page->settingsButton());
+            Popover *popover = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((popover = page->settingsClockPopover()) && popover->isVisible(),
+                                     tempelo_test::stretched(5000));
+            QVERIFY(QTest::qWaitForWindowExposed(popover, tempelo_test::stretched(10000)));
+            const auto closed = qScopeGuard([popover] { popover->close(); });
+            auto *options = popover->findChild<WorldClockPreferencesController *>();
+            QVERIFY(options);
+            if (switched)
+                useStyle(style);
+            r.everything(popover);
+            r.read(switched ? switchedLabel(style) : QStringLiteral("as opened"));
+            if (switched)
+                continue;
+            popover->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(popover, tempelo_test::stretched(5000)));
+            readPopUpList(r, options->clockStyle(), QStringLiteral("as opened"));
+        }
     }
 
 private slots:

@@ -18,6 +18,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace tempelo_test {
@@ -210,6 +213,107 @@ inline QList<Glyph> glyphsIn(const QImage &picture, const QRect &area, int small
             found << glyph;
         }
     return found;
+}
+
+// A text drawn on a glow of its own colour (a chosen part of a sketch), read
+// as the eye parts it: its strokes are the pixels of its core colour, the
+// colour furthest from what lies round the area (the commonest colour of
+// its edge); its ground is what lies right beside them, one to two logical
+// pixels off, glow or page. None when no glow fills the area: what differs
+// from its edge is then a flat fill (a lit band), or the strokes alone with
+// their soft edges.
+inline std::optional<Glyph> textOnItsGlow(const QImage &picture, const QRect &area, int differs = 24)
+{
+    using namespace glyphs_detail;
+    const QRect r = area.intersected(picture.rect());
+    if (r.width() < 3 || r.height() < 3)
+        return std::nullopt;
+    const auto at = [&](int x, int y) { return picture.pixel(x + r.left(), y + r.top()) | 0xff000000u; };
+    std::vector<char> inside(size_t(r.width() * r.height()), 0);
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            inside[size_t(y * r.width() + x)] = x > 0 && y > 0 && x < r.width() - 1 && y < r.height() - 1;
+    const QColor round(commonestIn(picture, r, &inside, r));
+    QRgb core = at(0, 0);
+    double strongest = 1;
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            if (const double ratio = contrastRatio(QColor(at(x, y)), round); ratio > strongest) {
+                strongest = ratio;
+                core = at(x, y);
+            }
+    // The strokes, and the glow: what differs from the edge and is no stroke.
+    std::vector<char> stroke(inside.size(), 0), glow(inside.size(), 0);
+    int strokes = 0, glowing = 0;
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x) {
+            const QRgb c = at(x, y);
+            const size_t i = size_t(y * r.width() + x);
+            if (channelDistance(c, core) <= differs) {
+                stroke[i] = 1;
+                ++strokes;
+            } else if (channelDistance(c, round.rgb()) > 10) {
+                glow[i] = 1;
+                ++glowing;
+            }
+        }
+    if (strokes == 0 || glowing < 2 * strokes)
+        return std::nullopt;
+    // A glow slopes from the strokes to the ground; a fill is one colour.
+    std::vector<char> notGlow(glow.size());
+    std::transform(glow.cbegin(), glow.cend(), notGlow.begin(), [](char g) { return char(!g); });
+    const QRgb fill = commonestIn(picture, r, &notGlow, r);
+    int flat = 0;
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            flat += glow[size_t(y * r.width() + x)] && channelDistance(at(x, y), fill) <= 4;
+    if (3 * flat >= 2 * glowing)
+        return std::nullopt;
+    // Right beside the strokes: one to two logical pixels off them.
+    const int near = std::max(1, int(std::lround(picture.devicePixelRatio())));
+    std::vector<int> off(inside.size(), std::numeric_limits<int>::max());
+    std::vector<QPoint> front;
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            if (stroke[size_t(y * r.width() + x)]) {
+                off[size_t(y * r.width() + x)] = 0;
+                front.emplace_back(x, y);
+            }
+    for (int step = 1; step <= 2 * near && !front.empty(); ++step) {
+        std::vector<QPoint> next;
+        for (const QPoint &p : front)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = p.x() + dx, ny = p.y() + dy;
+                    if (nx < 0 || ny < 0 || nx >= r.width() || ny >= r.height())
+                        continue;
+                    int &d = off[size_t(ny * r.width() + nx)];
+                    if (d > step) {
+                        d = step;
+                        next.emplace_back(nx, ny);
+                    }
+                }
+        front = std::move(next);
+    }
+    std::vector<char> notBeside(inside.size());
+    for (size_t i = 0; i < off.size(); ++i)
+        notBeside[i] = char(off[i] < near || off[i] > 2 * near);
+    if (std::find(notBeside.cbegin(), notBeside.cend(), 0) == notBeside.cend())
+        return std::nullopt;
+    Glyph glyph;
+    glyph.ground = QColor(commonestIn(picture, r, &notBeside, r));
+    glyph.contrast = 1;
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            if (stroke[size_t(y * r.width() + x)]) {
+                ++glyph.pixels;
+                glyph.box |= QRect(x + r.left(), y + r.top(), 1, 1);
+                if (const double ratio = contrastRatio(QColor(at(x, y)), glyph.ground); ratio > glyph.contrast) {
+                    glyph.contrast = ratio;
+                    glyph.core = QColor(at(x, y));
+                }
+            }
+    return glyph;
 }
 
 // Where the painted pixels of an area lie: the box of every glyph in it.

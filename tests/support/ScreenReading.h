@@ -86,6 +86,16 @@ public:
             m_spots.last().eachGlyph = true;
     }
 
+    // A text that may lie on a glow of its own colour (a sketch's chosen
+    // part): where its glow fills its area, joining it to what lies round
+    // it, it reads against the glow right beside its strokes.
+    void textOnGlow(QWidget *w, const QString &what, const QRect &local)
+    {
+        add(w, what, local, true);
+        if (!m_spots.isEmpty() && m_spots.last().area == shownArea(w, local))
+            m_spots.last().onGlow = true;
+    }
+
     // Every text the user sees in root: labels, buttons' titles, fields,
     // steppers' values, check boxes and radios (whose boxes are marks), and
     // the program's drawn marks (dials, glyph buttons, switches, menu icons).
@@ -172,9 +182,12 @@ public:
             // A mark reads by its weakest part (a ring beside its knob).
             Glyph figure;
             figure.contrast = 1;
+            bool filled = false;
             for (const Glyph &g : glyphs) {
-                if (spot.text && g.box.width() * 10 >= area.width() * 9 && g.box.height() * 10 >= area.height() * 9)
+                if (spot.text && g.box.width() * 10 >= area.width() * 9 && g.box.height() * 10 >= area.height() * 9) {
+                    filled = true;
                     continue;
+                }
                 // Nor is a long flat strip across it: the edge of a lit
                 // band, or the ground beside it, where the band stops short.
                 if (spot.text && g.box.width() * 10 >= area.width() * 9 && g.box.width() >= 4 * g.box.height())
@@ -183,6 +196,9 @@ public:
                 if (figure.pixels == 0 || (strongest ? g.contrast > figure.contrast : g.contrast < figure.contrast))
                     figure = g;
             }
+            if (filled && spot.onGlow)
+                if (const std::optional<Glyph> onGlow = textOnItsGlow(picture, area))
+                    figure = *onGlow;
             QString seen = figure.pixels == 0 ? QStringLiteral("shows nothing")
                                               : QStringLiteral("%1 on %2").arg(figure.core.name(), figure.ground.name());
             // Every figure, not only those below the mark, when asked.
@@ -334,6 +350,7 @@ private:
         QRect area;
         bool text;
         bool eachGlyph = false;
+        bool onGlow = false;
     };
 
     static QRect inPicture(const QRect &global, const QRect &grabbed, qreal ratio)
@@ -347,7 +364,7 @@ private:
         const QRect area = shownArea(w, local);
         if (area.width() < 3 || area.height() < 3)
             return;
-        m_spots.append({what.isEmpty() ? nameOf(w) : what, area, isText, false});
+        m_spots.append({what.isEmpty() ? nameOf(w) : what, area, isText, false, false});
     }
 
     void fault(const QString &state, const QString &what, double figure, double needed)

@@ -284,7 +284,7 @@ void AlarmWindowController::applyReadableTexts(const QColor &under)
         if (dial->textColor() != digits)
             dial->setTextColor(digits);
     m_colon->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 22px;").arg(readableTextColor(Qt::white, under).name()));
+        QStringLiteral("color: %1; font-size: 22px;").arg(Ink::on(under, Qt::white).name()));
     // The buttons and lists read their ground here, as their focus rings do.
     Ink::setGround(this, under);
     for (CustomAlarmTextField *field : findChildren<CustomAlarmTextField *>())
@@ -293,7 +293,7 @@ void AlarmWindowController::applyReadableTexts(const QColor &under)
         button->setFocusGround(under);
     m_view2->setTextBackground(under);
     m_view3->closeWindowsAfterStopStateButton()->setStyleSheet(
-        QStringLiteral("color: %1;").arg(readableTextColor(Qt::white, under).name()));
+        QStringLiteral("color: %1;").arg(Ink::on(under, Qt::white).name()));
     update();
 }
 

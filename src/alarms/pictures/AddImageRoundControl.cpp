@@ -362,7 +362,7 @@ void AddImageRoundControl::initBgLabel()
     const int w = width(), h = height();
     makeLabel(QStringLiteral("11"), QRect(0, qRound(h * 0.15), w, qRound(h * 0.6)), tr("Add Image"), 12,
               QStringLiteral("color: %1; background: transparent;")
-                  .arg(cssRgba(readableTextColor(QColor(128, 128, 128, 204), ButtonSupport::groundUnder(this)))));
+                  .arg(cssRgba(Ink::on(ButtonSupport::groundUnder(this), QColor(128, 128, 128, 204)))));
 }
 
 void AddImageRoundControl::initBgLabelHover()
@@ -370,7 +370,7 @@ void AddImageRoundControl::initBgLabelHover()
     const int w = width(), h = height();
     makeLabel(QStringLiteral("12"), QRect(0, qRound(h * 0.15), w, qRound(h * 0.6)), tr("Add Image"), 12,
               QStringLiteral("color: %1; background: transparent;")
-                  .arg(cssRgba(readableTextColor(QColor::fromRgbF(0, 0.698f, 0.969f), ButtonSupport::groundUnder(this)))));
+                  .arg(cssRgba(Ink::on(ButtonSupport::groundUnder(this), QColor::fromRgbF(0, 0.698f, 0.969f)))));
 }
 
 void AddImageRoundControl::initBgEditLabel()

@@ -14,6 +14,7 @@
 #include "ui/controls/views/BottomTableFadeLine.h"
 #include "ui/controls/views/TopTableFadeLine.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -162,8 +163,8 @@ void AlarmTableViewController::updateTableColors()
     m_remove->setColor(buttons);
     m_edit->setTextColor(buttons);
     // The hint is as quiet as an inactive alarm's labels, but never too faint to read.
-    const QColor hint = readableTextColor(InterfaceColors::alarmTableInactiveAlarmLabelsColor(),
-                                          InterfaceColors::preferencesCenterBackground());
+    const QColor hint = Ink::on(InterfaceColors::preferencesCenterBackground(),
+                                InterfaceColors::alarmTableInactiveAlarmLabelsColor());
     m_noAlarms->setStyleSheet(QStringLiteral("color: %1;").arg(hint.name(QColor::HexArgb)));
 }
 

@@ -13,6 +13,7 @@
 #include "ui/controls/navigation/SegmentedView.h"
 #include "ui/controls/text/UnifiedTextField.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -109,8 +110,8 @@ HybridDateController::HybridDateController(QWidget *parent)
     // and its own red once locked, each as far as it needs to read there.
     const auto lockColours = [this] {
         const QColor ground = ButtonSupport::groundUnder(this);
-        m_lock->setOnColor(readableTextColor(Qt::red, ground));
-        m_lock->setColor(readableTextColor(InterfaceColors::allLabelsColors(), ground));
+        m_lock->setOnColor(Ink::on(ground, Qt::red));
+        m_lock->setColor(Ink::on(ground, InterfaceColors::allLabelsColors()));
     };
     lockColours();
     ButtonSupport::observe(this, InterfaceColorNotification::textLabelsText, lockColours);

@@ -9,6 +9,7 @@
 #include "preferences/menu/PrincipalMenuIcon.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QEnterEvent>
 #include <QGraphicsOpacityEffect>
@@ -151,8 +152,8 @@ void PrincipalMenuItem::stateChanged()
     setFocusPolicy(m_isSelected ? Qt::TabFocus : Qt::NoFocus);
     copyStateIntoIcon();
     // The caption reads on the side panel it stands on.
-    const QColor text = readableTextColor(m_isSelected || m_isHover ? m_selectedColor : m_color,
-                                          InterfaceColors::preferencesLeftBackground());
+    const QColor text = Ink::on(InterfaceColors::preferencesLeftBackground(),
+                                m_isSelected || m_isHover ? m_selectedColor : m_color);
     if (m_label->palette().color(QPalette::WindowText) != text) {
         QPalette palette = m_label->palette();
         palette.setColor(QPalette::WindowText, text);

@@ -68,7 +68,7 @@ void InfoTipsViewController::makeTextsReadable()
         composedOver(m_backgroundView->backgroundColor(), InterfaceColors::preferencesCenterBackground());
     m_infoLabel->setReadableOn(under);
     QPalette palette = m_doNotShow->palette();
-    palette.setColor(QPalette::WindowText, readableTextColor(InterfaceColors::allLabelsColors(), under));
+    palette.setColor(QPalette::WindowText, Ink::on(under, InterfaceColors::allLabelsColors()));
     m_doNotShow->setPalette(palette);
     // OK, the check box's ring and the focus marks ink on the panel's own
     // dark ground, not the page's beneath it.

@@ -93,6 +93,9 @@ SettingsViewController::SettingsViewController(QWidget *parent) : QWidget(parent
     NotificationCenter::defaultCenter().addObserver(this, QString::fromUtf8(InterfaceColorNotification::verticalMenuRedraw),
                                                     [this](const Notification &) { updateVerticalMenuBgColorWithNotification(); });
     updateVerticalMenuBgColorWithNotification();
+    // The hour boxes hold their titles' inks in a palette: a switch of style
+    // while the page shows must give them the new ones.
+    Ink::follow(this, [this] { applyLabelsColorToHourBoxes(); });
 }
 
 SettingsViewController::~SettingsViewController()
@@ -344,13 +347,13 @@ void SettingsViewController::applyLabelsColorToHourBoxes()
     // page's captions. Switched off they dim, as far as they still read.
     QPalette palette = m_quietHoursHContainer->palette();
     const QColor ground = ButtonSupport::groundUnder(m_quietHoursHContainer);
-    const QColor text = readableTextColor(InterfaceColors::allLabelsColors(), ground);
+    const QColor text = Ink::on(ground, InterfaceColors::allLabelsColors());
     palette.setColor(QPalette::Active, QPalette::WindowText, text);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
     palette.setColor(QPalette::Disabled, QPalette::WindowText, ButtonSupport::switchedOff(text, ground));
     m_quietHoursHContainer->setPalette(palette);
     // The quote's play glyph reads there too.
-    m_quotesPlayTestButton->setTintColor(readableTextColor(QColor(230, 230, 230), ground));
+    m_quotesPlayTestButton->setTintColor(Ink::on(ground, QColor(230, 230, 230), Ink::Kind::Mark));
 }
 
 void SettingsViewController::updateVerticalMenuBgColorWithNotification()
@@ -494,12 +497,15 @@ void SettingsViewController::speakerWithController(Speaker *, bool)
 
 void SettingsViewController::speechSynthesizer(int location, int length, const QString &text)
 {
-    // The opening quotation mark stays plain; the spoken part grows in red.
+    // The opening quotation mark stays plain; the spoken part grows in red,
+    // a red that reads on the page.
     const int end = std::clamp(location + length, 1, int(text.size()));
+    const QColor spoken = Ink::of(m_quotesMultilineLabelWithQuote, QColor(Qt::red));
     m_quotesMultilineLabelWithQuote->setTextFormat(Qt::RichText);
     m_quotesMultilineLabelWithQuote->setText(
-        QStringLiteral("<div align=\"center\">%1<span style=\"color:#ff0000\">%2</span>%3</div>")
-            .arg(text.left(1).toHtmlEscaped(), text.mid(1, end - 1).toHtmlEscaped(), text.mid(end).toHtmlEscaped()));
+        QStringLiteral("<div align=\"center\">%1<span style=\"color:%4\">%2</span>%3</div>")
+            .arg(text.left(1).toHtmlEscaped(), text.mid(1, end - 1).toHtmlEscaped(), text.mid(end).toHtmlEscaped(),
+                 spoken.name()));
 }
 
 // Quiet hours -----------------------------------------------------------------

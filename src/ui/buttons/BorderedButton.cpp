@@ -7,6 +7,7 @@
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/OneShotTimer.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -82,7 +83,7 @@ void BorderedButton::paintEvent(QPaintEvent *)
     p.drawRoundedRect(r, 6, 6);
     // The title reads on the fill over the page, switched off too.
     const QColor under = composedOver(m_fill->color(), ButtonSupport::groundUnder(this));
-    p.setPen(isEnabled() ? readableTextColor(m_titleColor->color(), under)
+    p.setPen(isEnabled() ? Ink::on(under, m_titleColor->color())
                          : ButtonSupport::switchedOff(borderColor(), under));
     p.setFont(FontResolver::fontOrDefault(QStringLiteral("HelveticaNeue"), 13));
     // The title sits 2.5 below the top edge, centred across.

@@ -2,6 +2,7 @@
 
 #include "core/ColorHelpers.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -104,9 +105,10 @@ QColor color()
 
 QColor colorOn(const QColor &ground)
 {
-    return readableTextColor(InterfaceColors::sketchSelectionColor(),
-                             ground.isValid() ? composedOver(ground, InterfaceColors::preferencesCenterBackground())
-                                              : InterfaceColors::preferencesCenterBackground());
+    // Held to a text's contrast, not a mark's: the ring is a control's only sign of the keys.
+    return Ink::on(ground.isValid() ? composedOver(ground, InterfaceColors::preferencesCenterBackground())
+                                    : InterfaceColors::preferencesCenterBackground(),
+                   InterfaceColors::sketchSelectionColor());
 }
 
 QColor groundOf(const QImage &picture)
@@ -119,7 +121,7 @@ QColor bandOn(const QColor &ring, const QColor &control)
 {
     if (contrastRatio(ring, control) >= markContrast)
         return {};
-    return readableTextColor(ring, control);
+    return Ink::on(control, ring);
 }
 
 void drawIfFocused(QPainter &p, const QWidget *control, qreal radius, const QRectF &area, const Beneath &beneath)

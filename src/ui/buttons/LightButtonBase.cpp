@@ -5,6 +5,7 @@
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/OneShotTimer.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/Ink.h"
 
 #include <QEnterEvent>
 #include <QFontMetricsF>
@@ -131,7 +132,7 @@ void LightButtonBase::paintEvent(QPaintEvent *)
     const bool on = isEnabled();
     const QColor fill = on ? m_fill : QColor(Qt::transparent);
     const QColor under = composedOver(fill, ground);
-    const QColor title = on ? readableTextColor(m_titleColor, under) : ButtonSupport::switchedOff(m_titleColor, under);
+    const QColor title = on ? Ink::on(under, m_titleColor) : ButtonSupport::switchedOff(m_titleColor, under);
     p.save();
     p.setClipPath(shape);
     p.fillPath(shape, fill);

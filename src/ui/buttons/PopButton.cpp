@@ -5,6 +5,7 @@
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/KeyboardRows.h"
 #include "ui/buttons/PointerRest.h"
+#include "ui/theme/Ink.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -25,8 +26,8 @@ QFont PopButton::rowFont(const QString &text)
 
 QColor PopButton::inkColor() const
 {
-    return readableTextColor(m_isSelected ? m_selectedTextColor : m_textColor,
-                             isHighlighted() ? m_backgroundHoverColor : m_backgroundColor);
+    return Ink::on(isHighlighted() ? m_backgroundHoverColor : m_backgroundColor,
+                   m_isSelected ? m_selectedTextColor : m_textColor);
 }
 
 bool PopButton::showsWholeTitle() const
@@ -54,9 +55,20 @@ void PopButton::paintEvent(QPaintEvent *)
     const QRectF textRect(area.x(), area.y() + (area.height() - th) * 0.5 - 1, area.width(), th);
     p.save();
     p.setClipRect(area);
-    p.setFont(font);
-    p.setPen(ink);
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    if (font.weight() < QFont::Light) {
+        // A hairline face's strokes at the row's size light no pixel wholly
+        // and never show their ink: they widen round their outline to about
+        // a device pixel, as small glyphs do, the face's shapes kept.
+        QPainterPath outline;
+        outline.addText(textRect.x(), textRect.y() + metrics.ascent(), font, text);
+        p.setPen(QPen(ink, 0.75 / devicePixelRatioF(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(ink);
+        p.drawPath(outline);
+    } else {
+        p.setFont(font);
+        p.setPen(ink);
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
     p.restore();
     if (m_isSelected) {
         // The check mark, H - 16 square at x 6, centred as the row is drawn.

@@ -70,14 +70,14 @@ QColor PopUpBorderedButton::menuBackgroundColor() const
 
 QColor PopUpBorderedButton::menuItemsTextColor() const
 {
-    return readableTextColor(InterfaceColors::popupItemTextColor(), menuBackgroundColor());
+    return Ink::on(menuBackgroundColor(), InterfaceColors::popupItemTextColor());
 }
 
 QColor PopUpBorderedButton::menuSelectedItemTextColor() const
 {
     // A theme's selection colour is often a light accent: the chosen row
     // keeps its hue, deepened until it reads on the list.
-    return readableTextColor(InterfaceColors::popupSelectionColor(), menuBackgroundColor());
+    return Ink::on(menuBackgroundColor(), InterfaceColors::popupSelectionColor());
 }
 
 void PopUpBorderedButton::setNumberOfVisibleItems(int count)
@@ -245,7 +245,7 @@ void PopUpBorderedButton::paintEvent(QPaintEvent *)
 
     // The title reads on the fill over the page, switched off too.
     const QColor under = composedOver(m_fill->color(), ButtonSupport::groundUnder(this));
-    p.setPen(isEnabled() ? readableTextColor(m_titleColor->color(), under)
+    p.setPen(isEnabled() ? Ink::on(under, m_titleColor->color())
                          : ButtonSupport::switchedOff(borderColor(), under));
     p.setFont(FontResolver::fontOrDefault(QStringLiteral("HelveticaNeue"), 13));
     p.drawText(QRectF(9, 0, w - 24, h), Qt::AlignHCenter | Qt::AlignVCenter, m_faceText);

@@ -8,6 +8,7 @@
 #include "preferences/menu/BreakTimeMenuItem.h"
 #include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuIcon.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QGraphicsOpacityEffect>
@@ -268,7 +269,7 @@ private slots:
         QCOMPARE(icon->hasShadow(), selected);
         QCOMPARE(icon->shadowColor(), kShadow);
         // The caption in the same colour, as far as it reads on the side panel.
-        const QColor caption = readableTextColor(expected, InterfaceColors::preferencesLeftBackground());
+        const QColor caption = Ink::on(InterfaceColors::preferencesLeftBackground(), expected);
         QCOMPARE(painted.item->label()->palette().color(QPalette::WindowText), caption);
 
         QVERIFY(painted.near(expected) + (caption != expected ? painted.near(caption) : 0) > 40);

@@ -2,6 +2,7 @@
 #include "ProgramProcess.h"
 #include "PulseNullSink.h"
 #include "TestMain.h"
+#include "TextContrast.h"
 #include "../../core/FakeQuoteTimers.h"
 #include "../../platform/FakeSpeech.h"
 
@@ -16,6 +17,7 @@
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/text/UnifiedTextField.h"
 #include "ui/controls/text/UnifiedTextFieldInformative.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/windows/AppCommands.h"
@@ -494,6 +496,40 @@ private slots:
             QCOMPARE(defaults().stringForKey(QStringLiteral("PreferencesInterfaceStyle")), name);
         QCOMPARE(posts > 0, applies);
         InterfaceColors::restoreDefaults();
+    }
+
+    // The words spoken so far grow in red: a red that reads on the page in
+    // every style, as the page shows it.
+    void spokenWordsRead_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char *style : {"Daylight", "Default", "Midnight"})
+            QTest::newRow(style) << QString::fromLatin1(style);
+    }
+    void spokenWordsRead()
+    {
+        QFETCH(QString, style);
+        QVERIFY(loadInterfaceThemes().contains(style));
+        const auto restore = qScopeGuard([] { InterfaceColors::restoreDefaults(); });
+        defaults().setString(QString::fromLatin1(interfaceStyleDefaultsKey), style);
+        QVERIFY(applySelectedInterfaceTheme());
+        const auto page = shownPage();
+        // On the ground the preferences window paints beneath it.
+        page->setAutoFillBackground(true);
+        QPalette ground = page->palette();
+        ground.setColor(QPalette::Window, Ink::groundUnder(page.get()));
+        page->setPalette(ground);
+        UnifiedTextFieldInformative *quote = page->quotesMultilineLabelWithQuote();
+        page->settingsTabs()->setCurrentWidget(quote->parentWidget());
+        QTRY_VERIFY(quote->isVisible());
+        // No opening mark: every glyph painted is a spoken one.
+        const QString text = QStringLiteral(" Tempus fugit");
+        page->speechSynthesizer(0, int(text.size()), text);
+        const QImage picture = page->grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect area(quote->mapTo(page.get(), QPoint(0, 0)) * ratio, quote->size() * ratio);
+        const double contrast = tempelo_test::contrastIn(picture, area);
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 : 1").arg(contrast, 0, 'f', 2)));
     }
 
     void helpAsksTheProgram()

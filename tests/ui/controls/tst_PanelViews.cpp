@@ -346,8 +346,10 @@ private slots:
         Slider themed;
         InterfaceColors::setSliderActiveColor(QColor(9, 8, 7));
         QCOMPARE(themed.cell()->activeColor(), QColor(9, 8, 7));
+        // Switched off it is quieter through its inks, not through a fade
+        // of the whole control, under which no mark could read.
         themed.setEnabled(false);
-        QCOMPARE(themed.alphaValue(), 0.3);
+        QCOMPARE(themed.alphaValue(), 1.0);
 
         CustomSlider own;
         own.setActiveColor(Qt::magenta);
@@ -386,6 +388,44 @@ private slots:
             strongest = std::max(strongest, contrastRatio(picture.pixelColor(150, y), ground));
         InterfaceColors::restoreDefaults();
         QVERIFY2(strongest >= 2.99, qPrintable(QString::number(strongest)));
+    }
+
+    // Switched off, the slider is quieter, yet the bar up to the value, the
+    // knob and the bar past it each still read as a mark: the user sees
+    // what is set.
+    void switchedOffSliderReads_data()
+    {
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<QColor>("active");
+        QTest::newRow("light page") << QColor(0xfa, 0xfa, 0xfc) << QColor(0x00, 0x7a, 0xff);
+        QTest::newRow("dark page") << QColor(0x14, 0x17, 0x2c) << QColor(0x0a, 0x84, 0xff);
+    }
+    void switchedOffSliderReads()
+    {
+        QFETCH(QColor, ground);
+        QFETCH(QColor, active);
+        InterfaceColors::setSliderActiveColor(active);
+        QWidget page;
+        Ink::setGround(&page, ground);
+        auto *slider = new Slider(&page);
+        slider->setRange(0, 100);
+        slider->setValue(50);
+        slider->setGeometry(0, 0, 200, 21);
+        slider->setEnabled(false);
+        QImage picture(slider->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(ground);
+        slider->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        InterfaceColors::restoreDefaults();
+        const auto strongestAt = [&](int x) {
+            double strongest = 1;
+            for (int y = 0; y < picture.height(); ++y)
+                strongest = std::max(strongest, contrastRatio(picture.pixelColor(x, y), ground));
+            return strongest;
+        };
+        const int knob = int(slider->knobRect().center().x());
+        for (const auto &[where, x] : {std::pair{"bar up to the value", 30}, std::pair{"knob", knob},
+                                       std::pair{"bar past the value", 180}})
+            QVERIFY2(strongestAt(x) >= 2.99, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(where)).arg(strongestAt(x))));
     }
 };
 

@@ -1,6 +1,5 @@
 #include "ui/controls/sliders/CustomSliderCell.h"
 
-#include "ui/buttons/ButtonSupport.h"
 #include "ui/controls/ControlDrawing.h"
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
@@ -31,13 +30,14 @@ void CustomSliderCell::drawBar(QPainter &p, const QRectF &bar, qreal fraction, q
     p.drawRoundedRect(QRectF(bar.x() - 1, bar.y() + 1, bar.width(), 3), 1.5, 1.5);
     const qreal active = std::max<qreal>(0, activeBarLength(controlWidth, fraction));
     if (active > 0) {
-        p.setBrush(enabled ? activeColor() : ButtonSupport::withAlpha(activeColor(), 0.3));
+        // Switched off, the part up to the value still shows where it ends.
+        p.setBrush(enabled ? activeColor() : Ink::on(ground, activeColor(), Ink::Kind::Mark, Ink::State::SwitchedOff));
         p.drawRoundedRect(QRectF(bar.x() - 1, bar.y() + 1, active, 3), 1.5, 1.5);
     }
     p.restore();
 }
 
-void CustomSliderCell::drawKnob(QPainter &p, const QRectF &knob) const
+void CustomSliderCell::drawKnob(QPainter &p, const QRectF &knob, bool enabled, const QColor &ground) const
 {
     const qreal d = std::min(knob.width(), knob.height()) - 6;
     if (d <= 0)
@@ -48,6 +48,6 @@ void CustomSliderCell::drawKnob(QPainter &p, const QRectF &knob) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     ControlDrawing::drawSoftShadow(p, path, QColor(0, 0, 0, 128), {0, 0}, 4);
-    p.fillPath(path, activeColor());
+    p.fillPath(path, enabled ? activeColor() : Ink::on(ground, activeColor(), Ink::Kind::Mark, Ink::State::SwitchedOff));
     p.restore();
 }

@@ -24,5 +24,6 @@ public:
     // lies on.
     void drawBar(QPainter &p, const QRectF &bar, qreal fraction, qreal controlWidth, bool enabled,
                  const QColor &ground) const;
-    void drawKnob(QPainter &p, const QRectF &knob) const;
+    // Switched off, the knob is quieter yet reads as a mark on `ground`.
+    void drawKnob(QPainter &p, const QRectF &knob, bool enabled, const QColor &ground) const;
 };

@@ -61,7 +61,7 @@ void ThemedSliderBase::paintEvent(QPaintEvent *event)
     QPainter p(this);
     m_cell->drawBar(p, barRect(), fraction(), width(), isEnabled(), Ink::groundUnder(this));
     const QRectF knob = knobRect();
-    m_cell->drawKnob(p, knob);
+    m_cell->drawKnob(p, knob, isEnabled(), Ink::groundUnder(this));
     // Around the knob, clear of it: the knob may be in the mark's colour.
     // The ring lies on the knob's shadow, so it must read on the page as
     // darkened there.
@@ -72,6 +72,8 @@ void ThemedSliderBase::paintEvent(QPaintEvent *event)
 void ThemedSliderBase::changeEvent(QEvent *event)
 {
     QSlider::changeEvent(event);
+    // Switched off, the cell draws its own quieter inks, which still read:
+    // a fade of the whole control on top of them would not.
     if (event->type() == QEvent::EnabledChange)
-        m_alpha->animateTo(isEnabled() ? 1.0 : 0.3);
+        update();
 }

@@ -9,8 +9,8 @@ class CustomSliderCell;
 class ViewAlpha;
 
 // A horizontal slider whose behaviour stays the standard one and whose look
-// comes from its cell; without a cell it draws as an ordinary slider. Dimmed
-// to 0.3 while disabled.
+// comes from its cell; without a cell it draws as an ordinary slider. While
+// disabled its cell draws quieter inks that still read.
 class ThemedSliderBase : public QSlider
 {
     Q_OBJECT
