@@ -21,9 +21,14 @@
 #include "breaktime/BreakTimeWindow.h"
 #include "breaktime/YogaPoseFigure.h"
 #include "breaktime/settings/BreakTimeController.h"
+#include "breaktime/settings/BreakTimeExceptionsSection.h"
 #include "breaktime/settings/BreakTimeMenuView.h"
 #include "breaktime/settings/BreakTimeStepByStepSettingsController.h"
 #include "breaktime/settings/InstalledAppsTableView.h"
+#include "clocks/ClockFaces.h"
+#include "clocks/face/AlarmIndicator.h"
+#include "clocks/face/ClockFace.h"
+#include "clocks/face/ClockWindow.h"
 #include "core/ClockTypes.h"
 #include "core/Globals.h"
 #include "platform/UserDefaults.h"
@@ -37,6 +42,7 @@
 #include "preferences/sketch/SketchNavigator.h"
 #include "settings/HybridClockPreferences.h"
 #include "preferences/alarms/AlarmTableViewController.h"
+#include "preferences/analog/AnalogNumbersController.h"
 #include "preferences/clocksettings/ClockSettingsPage.h"
 #include "preferences/help/HelpWindow.h"
 #include "preferences/imageeditor/ImageEditor.h"
@@ -53,6 +59,8 @@
 #include "preferences/onboarding/InfoTipsViewController.h"
 #include "preferences/onboarding/WhatsNewController.h"
 #include "preferences/panels/SaveThemeSheet.h"
+#include "preferences/panels/ThemesCarouselPage.h"
+#include "preferences/settings/SettingsViewController.h"
 #include "preferences/panels/ThemesPage.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/buttons/LightButton.h"
@@ -60,8 +68,10 @@
 #include "ui/buttons/BorderedButton.h"
 #include "ui/buttons/CustomPopoverWithButtons.h"
 #include "ui/buttons/GlyphButton.h"
+#include "ui/buttons/IconButton.h"
 #include "ui/buttons/ListButton.h"
 #include "ui/buttons/PlayButton.h"
+#include "ui/buttons/PopButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
 #include "ui/controls/navigation/SegmentedView.h"
@@ -75,6 +85,7 @@
 #include "ui/controls/text/TextField.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
+#include "ui/theme/ToolTips.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/Popover.h"
 #include "ui/windows/NoticeWindow.h"
@@ -490,6 +501,8 @@ class TestScreenReads : public QObject
              [](ScreenReading &r, const QString &style) { whatsNewWindowPages(r, style); }},
             {QStringLiteral("image editor sheet"),
              [](ScreenReading &r, const QString &style) { imageEditorSheet(r, style); }},
+            {QStringLiteral("tool tips"), [](ScreenReading &r, const QString &style) { toolTips(r, style); }},
+            {QStringLiteral("clock windows"), [](ScreenReading &r, const QString &) { clockWindows(r); }},
             {QStringLiteral("customise panels"),
              [](ScreenReading &r, const QString &style) { customisePanels(r, style); }},
             {QStringLiteral("settings page"), [](ScreenReading &r, const QString &style) { settingsPage(r, style); }},
@@ -1615,6 +1628,330 @@ class TestScreenReads : public QObject
         return nullptr;
     }
 
+    // The tip of a control under the real pointer: it shows the control's
+    // own text, reads, and is gone once the pointer has left the control.
+    static void readToolTip(ScreenReading &r, QWidget *control, const QString &state, QImage *seen = nullptr)
+    {
+        const QString what = QStringLiteral("%1, tool tip of %2").arg(state, ScreenReading::nameOf(control));
+        QWidget *window = control->window();
+        // One left from the control before would pass for this one's.
+        QCursor::setPos(0, 0);
+        QTRY_VERIFY2_WITH_TIMEOUT(!shownToolTip(), qPrintable(what + QStringLiteral(": a tip shows before")),
+                                  tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->underMouse(), tempelo_test::stretched(5000));
+        // The user's window has the keyboard, as one opened or clicked
+        // has; Qt shows tips in an inactive window only where asked to.
+        if (!window->testAttribute(Qt::WA_AlwaysShowToolTips) && !window->isActiveWindow()) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window, tempelo_test::stretched(5000)));
+        }
+        // A tip waits for a move over the control: the move that enters
+        // the window only enters it, so a second one follows once it has.
+        pointAt(control, control->rect().center() + QPoint(1, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(window->underMouse(), tempelo_test::stretched(5000));
+        pointAt(control);
+        QWidget *tip = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((tip = shownToolTip()), qPrintable(what + QStringLiteral(": never shows")),
+                                  tempelo_test::stretched(10000));
+        auto *label = qobject_cast<QLabel *>(tip);
+        QVERIFY2(label && label->text() == control->toolTip(),
+                 qPrintable(what + QStringLiteral(": shows \"%1\"").arg(label ? label->text() : QString())));
+        r.everything(tip);
+        r.read(what);
+        if (seen)
+            *seen = shownOf(tip);
+        // Off to the ground beside the control, where nothing has a tip
+        // of its own; off the window when no such ground lies near.
+        QPoint away(0, 0);
+        const QRect around = QRect(control->mapTo(window, QPoint(0, 0)), control->size()).adjusted(-8, -8, 8, 8);
+        for (const QPoint &spot : {QPoint(around.left(), around.center().y()), QPoint(around.right(), around.center().y()),
+                                   QPoint(around.center().x(), around.bottom()), QPoint(around.center().x(), around.top())}) {
+            if (!window->rect().contains(spot) || !away.isNull())
+                continue;
+            bool tipped = false;
+            for (QWidget *w = window->childAt(spot); w; w = w->isWindow() ? nullptr : w->parentWidget())
+                tipped = tipped || !w->toolTip().isEmpty() || w == control;
+            if (!tipped)
+                away = window->mapToGlobal(spot);
+        }
+        QCursor::setPos(away);
+        QTRY_VERIFY2_WITH_TIMEOUT(!shownToolTip(), qPrintable(what + QStringLiteral(": left behind by the pointer")),
+                                  tempelo_test::stretched(5000));
+    }
+
+    // Every control showing in root that has a tip, each tip read in turn.
+    static void readToolTipsIn(ScreenReading &r, QWidget *root, const QString &state)
+    {
+        QList<QWidget *> tipped;
+        for (QWidget *w : root->findChildren<QWidget *>())
+            if (!w->toolTip().isEmpty() && !ScreenReading::shownArea(w).isEmpty())
+                tipped << w;
+        QVERIFY2(!tipped.isEmpty(), qPrintable(state + QStringLiteral(": no control with a tip shows")));
+        for (QWidget *control : std::as_const(tipped)) {
+            readToolTip(r, control, state);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // The tips of every control that has one, each in its window opened as
+    // the user opens it: the preferences window's column and customise
+    // page, a clock's themes, the hybrid's gauges, the settings page, the
+    // break exceptions, a clock on the desktop; and one shown after a switch
+    // of style while the window is open.
+    static void toolTips(ScreenReading &r, const QString &style)
+    {
+        const auto restore = qScopeGuard([] {
+            QCursor::setPos(0, 0);
+            UserDefaults::standard().removeObject(QStringLiteral("kTPCurrentClockWindow"));
+            currentClockType = clockTypeNone;
+        });
+        // As the program's launch does.
+        ToolTips::install();
+        {
+            // The column's first icon: its tip shown before and after a
+            // switch of style while the window is open, and shown in a window
+            // opened in the style; the last two alike.
+            QImage tips[2];
+            for (const bool switched : {true, false}) {
+                useStyle(switched ? styleBefore(style) : style);
+                std::unique_ptr<QWidget> window = preferencesOn(0);
+                QVERIFY(window);
+                auto *content = window->findChild<PreferencesWindowContent *>();
+                QVERIFY(content);
+                QWidget *icon = nullptr;
+                for (QWidget *w : content->principalMenu()->findChildren<QWidget *>())
+                    if (!icon && !w->toolTip().isEmpty() && !ScreenReading::shownArea(w).isEmpty())
+                        icon = w;
+                QVERIFY(icon);
+                if (switched) {
+                    // Shown once before the switch too, as a user's tip was.
+                    readToolTip(r, icon, QStringLiteral("opened in %1").arg(styleBefore(style)));
+                    if (QTest::currentTestFailed())
+                        return;
+                    useStyle(style);
+                }
+                readToolTip(r, icon, switched ? switchedLabel(style) : QStringLiteral("opened in the style"),
+                            &tips[switched ? 0 : 1]);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            r.alike(tips[0], tips[1], QStringLiteral("the tip's ground"), switchedLabel(style));
+        }
+        {
+            std::unique_ptr<QWidget> window = customiseFor(ClockType::Hybrid);
+            QVERIFY(window);
+            readToolTipsIn(r, window.get(), QStringLiteral("customise page"));
+            if (QTest::currentTestFailed())
+                return;
+            ClockSettingsPage *page = shownChild<ClockSettingsPage>(window.get());
+            QVERIFY(page);
+            click(page->loadThemeButton());
+            ThemesCarouselPage *themes = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((themes = shownChild<ThemesCarouselPage>(window.get())),
+                                     tempelo_test::stretched(5000));
+            readToolTipsIn(r, themes, QStringLiteral("themes"));
+        }
+        {
+            HybridClockPreferences::setCustomInfoContent(0);
+            const auto shown = qScopeGuard([] { HybridClockPreferences::setCustomInfoContent(0); });
+            std::unique_ptr<QWidget> window = customiseFor(ClockType::Hybrid);
+            QVERIFY(window);
+            SketchNavigator *sketch = shownSketch(window.get());
+            QVERIFY(sketch);
+            choosePart(sketch, rawNumber(HybridItems::date));
+            auto *date = window->findChild<HybridDateController *>();
+            QVERIFY(date);
+            QTRY_VERIFY_WITH_TIMEOUT(date->isVisible(), tempelo_test::stretched(5000));
+            showGauges(date);
+            if (QTest::currentTestFailed())
+                return;
+            readToolTip(r, date->lockAllColorsButton(), QStringLiteral("hybrid's gauges"));
+        }
+        {
+            // A city row of the add-clock sheet shortened to its width.
+            UserDefaults::standard().removeObject(ClockInfo::gridKey());
+            CityTable::setAllCitiesList(sampleCities());
+            std::unique_ptr<QWidget> window = preferencesOn(2);
+            QVERIFY(window);
+            auto *page = window->findChild<WorldClockViewController *>();
+            QVERIFY(page);
+            QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+            click(page->addButton());
+            AddNewClockController *sheet = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((sheet = page->findChild<AddNewClockController *>()), tempelo_test::stretched(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(sheet->citiesLoaded(), tempelo_test::stretched(20000));
+            QTest::keyClicks(sheet->searchTextField(), QStringLiteral("San"));
+            QTRY_VERIFY_WITH_TIMEOUT(sheet->table()->rowCount() > 0, tempelo_test::stretched(5000));
+            // The row lets the pointer through its label to the list, which
+            // shows the label's tip.
+            const auto shortenedRow = [sheet]() -> ElidedLabel * {
+                for (ElidedLabel *label : sheet->table()->findChildren<ElidedLabel *>())
+                    if (label->isVisible() && !label->toolTip().isEmpty())
+                        return label;
+                return nullptr;
+            };
+            // Shortened once laid out at its width.
+            QTRY_VERIFY2_WITH_TIMEOUT(shortenedRow(), "no city row is shortened", tempelo_test::stretched(5000));
+            readToolTip(r, shortenedRow(), QStringLiteral("add-clock sheet"));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        {
+            // A pop-up list's row shortened to its width: the analog
+            // numbers' fonts, the list opened by the keys.
+            std::unique_ptr<QWidget> window = customiseFor(ClockType::Analog);
+            QVERIFY(window);
+            SketchNavigator *sketch = shownSketch(window.get());
+            QVERIFY(sketch);
+            choosePart(sketch, rawNumber(AnalogItems::numbers));
+            AnalogNumbersController *numbers = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((numbers = shownChild<AnalogNumbersController>(window.get())),
+                                     tempelo_test::stretched(5000));
+            PopUpBorderedButton *fonts = numbers->fontButton();
+            fonts->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(fonts, Qt::Key_Space);
+            CustomPopoverWithButtons *list = fonts->popupViewWithButtons();
+            QTRY_VERIFY_WITH_TIMEOUT(list && list->isVisible(), tempelo_test::stretched(5000));
+            QStringList all;
+            readToolTipsIn(r, list, QStringLiteral("analog numbers' fonts"));
+            if (QTest::currentTestFailed())
+                return;
+            QWidget *keys = QApplication::focusWidget();
+            QTest::keyClick(keys && list->isAncestorOf(keys) ? keys : list, Qt::Key_Escape);
+            QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), tempelo_test::stretched(5000));
+        }
+        {
+            UserDefaults::standard().setBool(QStringLiteral("BTUserDidConfiguredBreakTime"), true);
+            std::unique_ptr<QWidget> window = preferencesOn(4);
+            QVERIFY(window);
+            SettingsViewController *settings = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((settings = shownChild<SettingsViewController>(window.get())),
+                                     tempelo_test::stretched(5000));
+            readToolTipsIn(r, settings, QStringLiteral("settings page"));
+            if (QTest::currentTestFailed())
+                return;
+            click(window->findChild<PreferencesWindowContent *>()->principalMenu()->items()[3]);
+            auto *breaks = window->findChild<BreakTimeController *>();
+            QVERIFY(breaks);
+            QTRY_VERIFY_WITH_TIMEOUT(breaks->isVisible(), tempelo_test::stretched(5000));
+            click(breaks->verticalMenu()->rowViewForRow(BreakTimeController::exceptions));
+            QTRY_COMPARE_WITH_TIMEOUT(breaks->optionsTabView()->currentIndex(), int(BreakTimeController::exceptions),
+                                      tempelo_test::stretched(5000));
+            readToolTipsIn(r, breaks->exceptionsSection(), QStringLiteral("break exceptions"));
+        }
+        {
+            TransparentWorldClockWindow window;
+            window.setClockInfo(DesktopWorldClockInfo(ClockInfo(QStringLiteral("Paris"), QStringLiteral("France"),
+                                                                QStringLiteral("Europe/Paris"), 0, 2140526, 2.35, 48.85)));
+            window.move(400, 200);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window, tempelo_test::stretched(10000)));
+            readToolTip(r, window.overlay(), QStringLiteral("desktop world clock"));
+        }
+    }
+
+    // A main menu shown, read as the menu is: its texts, and the desktop
+    // clocks' row keeping its keys apart from its title.
+    static void readMainMenuShown(ScreenReading &r, QWidget *menu, const QString &state)
+    {
+        r.everything(menu);
+        r.read(state);
+        QWidget *row = menu->findChild<QWidget *>(QStringLiteral("desktopClocksRow"));
+        QVERIFY(row);
+        auto *keys = row->findChild<QLabel *>(QStringLiteral("keys"));
+        QLabel *title = nullptr;
+        for (QLabel *label : row->findChildren<QLabel *>())
+            if (label != keys)
+                title = label;
+        QVERIFY(keys && title);
+        r.apart(title, keys, state + QStringLiteral(", desktop world clock row"));
+    }
+
+    // Each clock type's window as the program makes it, on the screen: the
+    // upcoming alarms its bell opens under the resting pointer, and its
+    // main menu opened by a right click on the face and by the Menu key,
+    // each read as the menu is; Esc closes it and the clock has the
+    // keyboard again.
+    static void clockWindows(ScreenReading &r)
+    {
+        AppDelegate delegate;
+        delegate.configurePopovers();
+        Popover &menu = statusMenuPopover();
+        const auto closed = qScopeGuard([&menu] {
+            menu.close();
+            QCursor::setPos(0, 0);
+            allAlarms.clear();
+            AlarmsController::updateNextAlarmText();
+        });
+        // One alarm a few hours away, so that the faces show their bells.
+        AlarmObject alarm;
+        alarm.uuid = AlarmObject::newUuid();
+        alarm.name = QStringLiteral("Wake up");
+        const QTime at = QTime::currentTime().addSecs(3 * 3600);
+        alarm.alarmTimeHour = at.hour();
+        alarm.alarmTimeMinute = at.minute();
+        alarm.repeatInterval = AlarmRepeat::storedText(RepeatMode::Daily);
+        allAlarms = {alarm};
+        AlarmsController::updateNextAlarmText();
+        int bells = 0;
+        for (const ClockTypeRow &type : clockTypeTable()) {
+            if (!ClockFaces::hasFace(type.type))
+                continue;
+            const QString name(type.name);
+            std::unique_ptr<QWidget> clock = openScene(QString(type.windowIdentifier), QPoint(300, 120));
+            QVERIFY2(qobject_cast<ClockWindow *>(clock.get()), qPrintable(name));
+            const auto escapeBack = [&](const QString &state) {
+                QWidget *keys = QApplication::focusWidget();
+                QTest::keyClick(keys && menu.isAncestorOf(keys) ? keys : &menu, Qt::Key_Escape);
+                QTRY_VERIFY2_WITH_TIMEOUT(!menu.isVisible(), qPrintable(state + QStringLiteral(": Esc left it open")),
+                                          tempelo_test::stretched(5000));
+                QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == clock.get(),
+                                          qPrintable(state + QStringLiteral(": the clock has not the keyboard back")),
+                                          tempelo_test::stretched(5000));
+            };
+
+            ClockFace *face = static_cast<ClockWindow *>(clock.get())->face();
+            if (AlarmIndicator *bell = face->alarmIndicator(); bell && bell->bellShown()) {
+                ++bells;
+                const QPoint middle = bell->bellAreaFor(QSizeF(face->size())).center().toPoint();
+                pointAt(face, middle + QPoint(1, 1));
+                pointAt(face, middle);
+                Popover &upcoming = alarmsHoverPopover();
+                QTRY_VERIFY2_WITH_TIMEOUT(upcoming.isVisible(), qPrintable(name + QStringLiteral(": the bell opens nothing")),
+                                          tempelo_test::stretched(8000));
+                QVERIFY(QTest::qWaitForWindowExposed(&upcoming, tempelo_test::stretched(10000)));
+                r.everything(&upcoming);
+                r.read(name + QStringLiteral(", the bell's upcoming alarms"));
+                QCursor::setPos(0, 0);
+                QTRY_VERIFY_WITH_TIMEOUT(!upcoming.isVisible(), tempelo_test::stretched(5000));
+            }
+
+            pointAt(clock.get());
+            tempelo_test::runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("3")});
+            QTRY_VERIFY_WITH_TIMEOUT(menu.isVisible(), tempelo_test::stretched(5000));
+            QVERIFY(QTest::qWaitForWindowExposed(&menu, tempelo_test::stretched(10000)));
+            QCursor::setPos(0, 0);
+            const QString byClick = name + QStringLiteral(", opened by a right click");
+            readMainMenuShown(r, &menu, byClick);
+            escapeBack(byClick);
+            if (QTest::currentTestFailed())
+                return;
+
+            clock->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(clock.get(), tempelo_test::stretched(5000)));
+            QTest::keyClick(clock.get(), Qt::Key_Menu);
+            QTRY_VERIFY_WITH_TIMEOUT(menu.isVisible(), tempelo_test::stretched(5000));
+            QVERIFY(QTest::qWaitForWindowExposed(&menu, tempelo_test::stretched(10000)));
+            const QString byKey = name + QStringLiteral(", opened by the Menu key");
+            readMainMenuShown(r, &menu, byKey);
+            escapeBack(byKey);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY2(bells > 0, "no face shows its bell");
+    }
+
     // A pop-up button's list opened by the keys: its rows, one lit by Down,
     // and the button's open mark; put away by Esc, the keys back on the
     // button.
@@ -1944,3 +2281,5 @@ TEMPELO_TEST_MAIN(TestScreenReads)
 } // namespace xtst_ScreenReads
 
 #include "xtst_ScreenReads.moc"
+
+
