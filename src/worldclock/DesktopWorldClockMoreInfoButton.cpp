@@ -2,6 +2,7 @@
 
 #include "worldclock/TransparentWorldClockWindow.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,7 +10,6 @@ DesktopWorldClockMoreInfoButton::DesktopWorldClockMoreInfoButton(TransparentWorl
     : QWidget(parent), m_delegate(delegate)
 {
     setObjectName(QStringLiteral("moreInfoOverlay"));
-    setToolTip(tr("Remove the clock permanently"));
     setMouseTracking(true);
     m_timerToActivateButton.setSingleShot(true);
     m_timerToActivateButton.setInterval(showDelayMs);
@@ -19,6 +19,7 @@ DesktopWorldClockMoreInfoButton::DesktopWorldClockMoreInfoButton(TransparentWorl
 void DesktopWorldClockMoreInfoButton::showClose()
 {
     m_badgeShown = true;
+    followTip(mapFromGlobal(QCursor::pos()));
     update(badgeFrame());
     if (m_delegate)
         m_delegate->overlayChanged();
@@ -28,6 +29,7 @@ void DesktopWorldClockMoreInfoButton::hideClose()
 {
     m_timerToActivateButton.stop();
     m_badgeShown = false;
+    setToolTip(QString());
     update(badgeFrame());
     if (m_delegate)
         m_delegate->overlayChanged();
@@ -66,6 +68,13 @@ void DesktopWorldClockMoreInfoButton::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_delegate && (event->buttons() & Qt::LeftButton))
         m_delegate->dragTo(event->globalPosition().toPoint());
+    followTip(event->position().toPoint());
+}
+
+void DesktopWorldClockMoreInfoButton::followTip(const QPoint &at)
+{
+    // The tip names what the badge does, so it shows over the badge alone.
+    setToolTip(m_badgeShown && badgeFrame().contains(at) ? tr("Remove the clock permanently") : QString());
 }
 
 void DesktopWorldClockMoreInfoButton::paintEvent(QPaintEvent *)

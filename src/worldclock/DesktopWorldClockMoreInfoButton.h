@@ -34,6 +34,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void followTip(const QPoint &at);
+
     QPointer<TransparentWorldClockWindow> m_delegate;
     QTimer m_timerToActivateButton;
     bool m_badgeShown = false;

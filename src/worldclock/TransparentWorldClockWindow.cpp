@@ -19,6 +19,9 @@ TransparentWorldClockWindow::TransparentWorldClockWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("desktopWorldClock"));
     setAttribute(Qt::WA_TranslucentBackground);
+    // A clock left on the desktop is seldom the active window, yet its
+    // badge's tip shows to the pointer resting on it.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     const int side = WorldClockDesktopController::clockSize;
     setFixedSize(side, side);
     m_face->setGeometry(0, 0, side, side);

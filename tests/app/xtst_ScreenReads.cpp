@@ -1628,9 +1628,12 @@ class TestScreenReads : public QObject
         return nullptr;
     }
 
-    // The tip of a control under the real pointer: it shows the control's
-    // own text, reads, and is gone once the pointer has left the control.
-    static void readToolTip(ScreenReading &r, QWidget *control, const QString &state, QImage *seen = nullptr)
+    // The tip of a control under the real pointer (at its middle, or at
+    // `at` and after `ready` holds once the pointer is there): it shows the
+    // control's own text, reads, and is gone once the pointer has left the
+    // control.
+    static void readToolTip(ScreenReading &r, QWidget *control, const QString &state, QImage *seen = nullptr,
+                            const QPoint &at = {}, const std::function<bool()> &ready = {})
     {
         const QString what = QStringLiteral("%1, tool tip of %2").arg(state, ScreenReading::nameOf(control));
         QWidget *window = control->window();
@@ -1649,7 +1652,12 @@ class TestScreenReads : public QObject
         // the window only enters it, so a second one follows once it has.
         pointAt(control, control->rect().center() + QPoint(1, 1));
         QTRY_VERIFY_WITH_TIMEOUT(window->underMouse(), tempelo_test::stretched(5000));
-        pointAt(control);
+        if (ready)
+            QTRY_VERIFY2_WITH_TIMEOUT(ready(), qPrintable(what + QStringLiteral(": not ready")), tempelo_test::stretched(5000));
+        const QPoint spot = at.isNull() ? control->rect().center() : at;
+        if (!at.isNull())
+            pointAt(control, spot + QPoint(1, 1));
+        pointAt(control, spot);
         QWidget *tip = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT((tip = shownToolTip()), qPrintable(what + QStringLiteral(": never shows")),
                                   tempelo_test::stretched(10000));
@@ -1845,9 +1853,16 @@ class TestScreenReads : public QObject
             window.setClockInfo(DesktopWorldClockInfo(ClockInfo(QStringLiteral("Paris"), QStringLiteral("France"),
                                                                 QStringLiteral("Europe/Paris"), 0, 2140526, 2.35, 48.85)));
             window.move(400, 200);
+            // Not made the active window, as one left on the desktop is not.
+            window.setAttribute(Qt::WA_ShowWithoutActivating);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window, tempelo_test::stretched(10000)));
-            readToolTip(r, window.overlay(), QStringLiteral("desktop world clock"));
+            // Rests on the badge once it shows.
+            DesktopWorldClockMoreInfoButton *overlay = window.overlay();
+            readToolTip(r, overlay, QStringLiteral("desktop world clock's badge"), nullptr,
+                        DesktopWorldClockMoreInfoButton::badgeFrame().center(),
+                        [overlay] { return overlay->isBadgeShown(); });
+            QVERIFY(!window.isActiveWindow());
         }
     }
 

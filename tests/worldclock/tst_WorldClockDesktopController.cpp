@@ -8,6 +8,7 @@
 #include "worldclock/TransparentWorldClockWindow.h"
 #include "worldclock/WorldClockDesktopController.h"
 
+#include <QMouseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -224,6 +225,37 @@ private slots:
         QTRY_VERIFY(overlay->isBadgeShown());
         QTest::mouseClick(overlay, Qt::LeftButton, {}, badge);
         QTRY_VERIFY(Desktop::displayedClocksWindows().isEmpty());
+    }
+
+    // The badge's tip names what the badge does, so it shows over the
+    // badge alone, and only while the badge shows.
+    void badgeTipOverTheBadgeAlone_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("onTheBadge");
+        QTest::addColumn<bool>("tipped");
+        QTest::newRow("badge shown, on it") << true << true << true;
+        QTest::newRow("badge shown, on the dial") << true << false << false;
+        QTest::newRow("badge hidden, where it would be") << false << true << false;
+    }
+    void badgeTipOverTheBadgeAlone()
+    {
+        QFETCH(bool, shown);
+        QFETCH(bool, onTheBadge);
+        QFETCH(bool, tipped);
+        QCursor::setPos(screen().topLeft());
+        TransparentWorldClockWindow *window =
+            Desktop::addAClockOnDesktopAt(screen().topLeft() + QPoint(300, 300), city("Paris"));
+        DesktopWorldClockMoreInfoButton *overlay = window->overlay();
+        if (shown)
+            overlay->showClose();
+        const QPointF at = onTheBadge ? QPointF(DesktopWorldClockMoreInfoButton::badgeFrame().center())
+                                      : QPointF(overlay->rect().center());
+        QMouseEvent move(QEvent::MouseMove, at, overlay->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(overlay, &move);
+        QCOMPARE(overlay->toolTip(), tipped ? QStringLiteral("Remove the clock permanently") : QString());
+        overlay->hideClose();
+        QVERIFY(overlay->toolTip().isEmpty());
     }
 
     // With the keyboard on a desktop clock, the Menu key and Shift+F10 open
