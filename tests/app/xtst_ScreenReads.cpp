@@ -272,8 +272,7 @@ QList<SketchText> sketchTexts(ClockType type)
 {
     QList<SketchText> texts;
     switch (type) {
-    case ClockType::Hybrid:
-    {
+    case ClockType::Hybrid: {
         const int time = rawNumber(HybridItems::time), date = rawNumber(HybridItems::date);
         texts = {{"time", {76, 171, 179, 66}, -1, time},
                  {"seconds", {252, 174, 52, 42}, -1, time},
@@ -285,14 +284,16 @@ QList<SketchText> sketchTexts(ClockType type)
             texts.append({QStringLiteral("week day %1").arg(k + 1), QRectF(28 + k * 47, 136, 47, 24), -1, time});
         break;
     }
-    case ClockType::Digital:
-        texts = {{"time", {106, 188, 159, 52}},
-                 {"seconds", {274, 188, 38, 28}},
-                 {"month", {60, 212, 38, 19}},
-                 {"day", {70, 189, 14, 19}}};
+    case ClockType::Digital: {
+        const int time = rawNumber(DigitalItems::time), date = rawNumber(DigitalItems::date);
+        texts = {{"time", {106, 188, 159, 52}, -1, time},
+                 {"seconds", {274, 188, 38, 28}, -1, time},
+                 {"month", {60, 212, 38, 19}, -1, date},
+                 {"day", {70, 189, 14, 19}, -1, date}};
         for (int k = 0; k < 7; ++k)
-            texts.append({QStringLiteral("week day %1").arg(k + 1), QRectF(47 + k * 42.07, 150, 34, 18)});
+            texts.append({QStringLiteral("week day %1").arg(k + 1), QRectF(47 + k * 42.07, 150, 34, 18), -1, date});
         break;
+    }
     case ClockType::Bend: {
         const QPointF numbers[] = {{174, 344}, {256, 322}, {316.5, 261}, {339.5, 178}, {317.5, 95},  {256.5, 34.5},
                                    {173.5, 12}, {90, 34.5}, {29.5, 95.5}, {7.5, 178},  {30, 261.5}, {90.5, 322}};
