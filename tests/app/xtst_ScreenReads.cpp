@@ -274,6 +274,9 @@ struct SketchText
     // while its part is chosen, joins it to the rings and lines round it is
     // read tight, so that its glow fills its room and is its ground.
     qreal room = -1;
+    // The part whose glow, while it is chosen, lies in and beside the
+    // text's strokes: the text is read on that glow then.
+    int glowsWith = -1;
 };
 
 QRectF around(QPointF centre, qreal halfWidth, qreal halfHeight)
@@ -287,24 +290,28 @@ QList<SketchText> sketchTexts(ClockType type)
 {
     QList<SketchText> texts;
     switch (type) {
-    case ClockType::Hybrid:
-        texts = {{"time", {76, 171, 179, 66}},
-                 {"seconds", {252, 174, 52, 42}},
+    case ClockType::Hybrid: {
+        const int time = rawNumber(HybridItems::time), date = rawNumber(HybridItems::date);
+        texts = {{"time", {76, 171, 179, 66}, -1, time},
+                 {"seconds", {252, 174, 52, 42}, -1, time},
                  {"next alarm", {34, 262, 313, 17}, 0},
-                 {"month", around({101.2, 77.6}, 34, 34)},
-                 {"year", around({279.4, 77.6}, 34, 34)},
-                 {"day", around({190.4, 46.4}, 34, 34)}};
+                 {"month", around({101.2, 77.6}, 34, 34), -1, date},
+                 {"year", around({279.4, 77.6}, 34, 34), -1, date},
+                 {"day", around({190.4, 46.4}, 34, 34), -1, date}};
         for (int k = 0; k < 7; ++k)
-            texts.append({QStringLiteral("week day %1").arg(k + 1), QRectF(28 + k * 47, 136, 47, 24)});
+            texts.append({QStringLiteral("week day %1").arg(k + 1), QRectF(28 + k * 47, 136, 47, 24), -1, time});
         break;
-    case ClockType::Digital:
-        texts = {{"time", {106, 188, 159, 52}},
-                 {"seconds", {274, 188, 38, 28}},
-                 {"month", {60, 212, 38, 19}},
-                 {"day", {70, 189, 14, 19}}};
+    }
+    case ClockType::Digital: {
+        const int time = rawNumber(DigitalItems::time), date = rawNumber(DigitalItems::date);
+        texts = {{"time", {106, 188, 159, 52}, -1, time},
+                 {"seconds", {274, 188, 38, 28}, -1, time},
+                 {"month", {60, 212, 38, 19}, -1, date},
+                 {"day", {70, 189, 14, 19}, -1, date}};
         for (int k = 0; k < 7; ++k)
-            texts.append({QStringLiteral("week day %1").arg(k + 1), QRectF(47 + k * 42.07, 150, 34, 18)});
+            texts.append({QStringLiteral("week day %1").arg(k + 1), QRectF(47 + k * 42.07, 150, 34, 18), -1, date});
         break;
+    }
     case ClockType::Bend: {
         const QPointF numbers[] = {{174, 344}, {256, 322}, {316.5, 261}, {339.5, 178}, {317.5, 95},  {256.5, 34.5},
                                    {173.5, 12}, {90, 34.5}, {29.5, 95.5}, {7.5, 178},  {30, 261.5}, {90.5, 322}};
@@ -378,15 +385,20 @@ SketchNavigator *shownSketch(QWidget *window)
 
 // Every text of the sketch shown, each a text of its own, with room round
 // it for the ground beside it: past the glow of a chosen part, where the
-// figures are small, unless the text names its own.
+// figures are small, unless the text names its own; a text whose part is
+// chosen, on the glow in and beside its strokes.
 void readSketchTexts(ScreenReading &r, SketchNavigator *sketch, ClockType type)
 {
     const QTransform toWidget = sketch->canvasToWidget();
     const qreal usual = type == ClockType::FantasySeconds || type == ClockType::FantasyMinutes ? 12 : 4;
     for (const SketchText &text : sketchTexts(type)) {
         const qreal room = text.room >= 0 ? text.room : usual;
-        r.textOnGlow(sketch, QStringLiteral("sketch's %1").arg(text.name),
-                     toWidget.mapRect(text.box.adjusted(-room, -room, room, room)).toAlignedRect());
+        const QString what = QStringLiteral("sketch's %1").arg(text.name);
+        const QRect area = toWidget.mapRect(text.box.adjusted(-room, -room, room, room)).toAlignedRect();
+        if (text.glowsWith == sketch->lastSelectedItem())
+            r.textInItsGlow(sketch, what, area);
+        else
+            r.textOnGlow(sketch, what, area);
     }
 }
 

@@ -96,6 +96,16 @@ public:
             m_spots.last().onGlow = true;
     }
 
+    // A text whose own glow shows (its part is chosen): wherever the glow
+    // lies in and beside its strokes it reads against that glow, joined to
+    // what lies round it or not; the page past it is no ground of it.
+    void textInItsGlow(QWidget *w, const QString &what, const QRect &local)
+    {
+        textOnGlow(w, what, local);
+        if (!m_spots.isEmpty() && m_spots.last().area == shownArea(w, local))
+            m_spots.last().glowing = true;
+    }
+
     // Every text the user sees in root: labels, buttons' titles, fields,
     // steppers' values, check boxes and radios (whose boxes are marks), and
     // the program's drawn marks (dials, glyph buttons, switches, menu icons).
@@ -196,7 +206,7 @@ public:
                 if (figure.pixels == 0 || (strongest ? g.contrast > figure.contrast : g.contrast < figure.contrast))
                     figure = g;
             }
-            if (filled && spot.onGlow)
+            if ((filled && spot.onGlow) || spot.glowing)
                 if (const std::optional<Glyph> onGlow = textOnItsGlow(picture, area))
                     figure = *onGlow;
             QString seen = figure.pixels == 0 ? QStringLiteral("shows nothing")
@@ -351,6 +361,7 @@ private:
         bool text;
         bool eachGlyph = false;
         bool onGlow = false;
+        bool glowing = false;
     };
 
     static QRect inPicture(const QRect &global, const QRect &grabbed, qreal ratio)
@@ -364,7 +375,7 @@ private:
         const QRect area = shownArea(w, local);
         if (area.width() < 3 || area.height() < 3)
             return;
-        m_spots.append({what.isEmpty() ? nameOf(w) : what, area, isText, false, false});
+        m_spots.append({what.isEmpty() ? nameOf(w) : what, area, isText, false, false, false});
     }
 
     void fault(const QString &state, const QString &what, double figure, double needed)

@@ -16,10 +16,7 @@ const QString hybridSketchDigitsItalic = QStringLiteral("DS-Digital-Italic");
 // cores reach it.
 QPainterPath hybridSketchText(const QString &text, const QRectF &box, const QString &font, qreal size, qreal lift)
 {
-    QPainterPath glyphs = SketchDrawing::centredText(text, box, font, size, lift);
-    glyphs.setFillRule(Qt::WindingFill);
-    glyphs.addPath(SketchDrawing::stroked(glyphs, 1));
-    return glyphs;
+    return SketchDrawing::weighted(SketchDrawing::centredText(text, box, font, size, lift), 1);
 }
 
 // The capsule round the time, moved `dx` right.

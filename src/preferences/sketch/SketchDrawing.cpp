@@ -85,6 +85,23 @@ QPainterPath SketchDrawing::stroked(const QPainterPath &path, qreal width, const
     return result;
 }
 
+QPainterPath SketchDrawing::weighted(const QPainterPath &glyphs, qreal width)
+{
+    const QPainterPath outline = stroked(glyphs, width);
+    // Outer contours outweigh holes: the sign of the whole signed area is
+    // the way the outer ones run.
+    const auto windingOf = [](const QPainterPath &path) {
+        qreal area = 0;
+        for (const QPolygonF &poly : path.toSubpathPolygons())
+            area += sketchDrawingSignedArea(poly);
+        return area;
+    };
+    QPainterPath result = (windingOf(glyphs) < 0) == (windingOf(outline) < 0) ? glyphs : glyphs.toReversed();
+    result.setFillRule(Qt::WindingFill);
+    result.addPath(outline);
+    return result;
+}
+
 QPainterPath SketchDrawing::ellipse(qreal x, qreal y, qreal w, qreal h)
 {
     QPainterPath path;

@@ -52,6 +52,11 @@ public:
     // unless told; dashes are given in canvas units.
     static QPainterPath stroked(const QPainterPath &path, qreal width, const QList<qreal> &dashes = {},
                                 Qt::PenCapStyle cap = Qt::FlatCap);
+    // Glyphs made heavier by an outline of `width` round their strokes, as
+    // one area. A face may wind its outlines either way; where they ran
+    // against the outline's, the inner half of the outline would cancel the
+    // glyphs' edges and leave their strokes hollow.
+    static QPainterPath weighted(const QPainterPath &glyphs, qreal width);
     static QPainterPath ellipse(qreal x, qreal y, qreal w, qreal h);
     static QPainterPath circle(QPointF centre, qreal radius);
     static QPainterPath polygon(std::initializer_list<QPointF> points);

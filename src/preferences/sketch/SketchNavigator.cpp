@@ -15,6 +15,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 SketchColors SketchColors::current()
 {
@@ -34,6 +35,19 @@ QColor SketchColors::backgroundGlow() const
     // The glow takes the see-through fill's coverage, not a whole disc's.
     QColor glow = SketchDrawing::wideGlow(backgroundShade()).color;
     glow.setAlphaF(glow.alphaF() * backgroundFill().alphaF());
+    return glow;
+}
+
+QColor SketchColors::glowBesideText() const
+{
+    // The glow is the part's shape blurred (sigma half the blur). A text's
+    // strokes are some 2.5 units wide with their outline; one unit off a
+    // stroke the blur holds this share of it.
+    const qreal sigma = SketchDrawing::partGlow(shadow).blurPoints / 2;
+    const qreal stroke = 2.5, off = 1;
+    const qreal share = (std::erf((off + stroke) / (sigma * M_SQRT2)) - std::erf(off / (sigma * M_SQRT2))) / 2;
+    QColor glow = shadow;
+    glow.setAlphaF(float(glow.alphaF() * share));
     return glow;
 }
 
@@ -199,15 +213,17 @@ SketchColors SketchNavigator::readableColors() const
     // background is hovered, and on what lies there once it is chosen: that
     // wash over the background's glow.
     // The wash keeps the style's colour; only what is drawn on it is inked.
-    // The highlight reads on the page and on the faint wash; on the chosen
-    // background's glow, of its own colour, only the lines stand.
+    // The highlight reads on the page, on the faint wash and on its own
+    // glow right beside its strokes; on the chosen background's glow, of its
+    // own colour, only the lines stand.
     SketchColors colors = SketchColors::current();
     colors.wash = colors.selection;
     const QColor page = Ink::groundUnder(this);
     const QColor hovered = composedOver(colors.backgroundFill(), page);
     const QColor chosen = composedOver(colors.backgroundFill(), composedOver(colors.backgroundGlow(), page));
+    const QColor glowing = composedOver(colors.glowBesideText(), page);
     colors.lines = Ink::onEvery({page, hovered, chosen}, colors.lines);
-    colors.selection = Ink::onEvery({page, hovered}, colors.selection);
+    colors.selection = Ink::onEvery({page, hovered, glowing}, colors.selection);
     return colors;
 }
 

@@ -32,6 +32,8 @@ struct SketchColors
     QColor backgroundShade() const;
     // What the chosen background's glow lays under its whole disc.
     QColor backgroundGlow() const;
+    // What a chosen part's glow lays right beside the strokes of its text.
+    QColor glowBesideText() const;
 
     static SketchColors current();
 };

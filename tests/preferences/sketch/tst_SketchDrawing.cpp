@@ -141,6 +141,44 @@ private slots:
         QVERIFY(!joined.contains(QPointF(25, 5)));
     }
 
+    // An outline made to weigh glyphs down thickens them whichever way the
+    // face winds its outlines: no hollow line along the inside of a stroke,
+    // the counters still open. A segment 3 wide (x 0-3) round a counter
+    // (x 3-9), as a digit's face draws it, outlined 1 wide.
+    void weightedGlyphsStaySolid_data()
+    {
+        QTest::addColumn<bool>("reversed");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<bool>("filled");
+        for (const bool reversed : {false, true}) {
+            const char *way = reversed ? "wound the other way" : "wound one way";
+            QTest::addRow("%s: the inner half of the outline", way) << reversed << QPointF(0.3, 15) << true;
+            QTest::addRow("%s: mid stroke", way) << reversed << QPointF(1.5, 15) << true;
+            QTest::addRow("%s: the outer half of the outline", way) << reversed << QPointF(-0.3, 15) << true;
+            QTest::addRow("%s: the outline's inner half by the counter", way) << reversed << QPointF(9.3, 15) << true;
+            QTest::addRow("%s: the outline reaching into the counter", way) << reversed << QPointF(8.7, 15) << true;
+            QTest::addRow("%s: the counter", way) << reversed << QPointF(6, 15) << false;
+            QTest::addRow("%s: past the outline", way) << reversed << QPointF(-1, 15) << false;
+        }
+    }
+    void weightedGlyphsStaySolid()
+    {
+        QFETCH(bool, reversed);
+        QFETCH(QPointF, point);
+        QFETCH(bool, filled);
+        QPainterPath glyph;
+        glyph.addPolygon(QPolygonF({{0, 0}, {12, 0}, {12, 30}, {0, 30}}));
+        glyph.closeSubpath();
+        glyph.addPolygon(QPolygonF({{3, 3}, {3, 27}, {9, 27}, {9, 3}}));
+        glyph.closeSubpath();
+        glyph.setFillRule(Qt::WindingFill);
+        if (reversed)
+            glyph = glyph.toReversed();
+        const QPainterPath weighted = SketchDrawing::weighted(glyph, 1);
+        QCOMPARE(weighted.fillRule(), Qt::WindingFill);
+        QCOMPARE(weighted.contains(point), filled);
+    }
+
     void textFillsItsBoxUpright()
     {
         const QRectF box = SketchDrawing::boxFromEdges(10, 40, 20, 60);
