@@ -1922,6 +1922,9 @@ class TestScreenReads : public QObject
         allAlarms = {alarm};
         AlarmsController::updateNextAlarmText();
         int bells = 0;
+        // The menu is one and the same over every clock: read whole over the
+        // first, over the others by its texts as a right click opens it.
+        bool first = true;
         for (const ClockTypeRow &type : clockTypeTable()) {
             if (!ClockFaces::hasFace(type.type))
                 continue;
@@ -1960,7 +1963,12 @@ class TestScreenReads : public QObject
             QVERIFY(QTest::qWaitForWindowExposed(&menu, tempelo_test::stretched(10000)));
             QCursor::setPos(0, 0);
             const QString byClick = name + QStringLiteral(", opened by a right click");
-            readMainMenuShown(r, &menu, byClick);
+            if (first) {
+                readMainMenuShown(r, &menu, byClick);
+            } else {
+                r.everything(&menu);
+                r.read(byClick);
+            }
             escapeBack(byClick);
             if (QTest::currentTestFailed())
                 return;
@@ -1971,10 +1979,12 @@ class TestScreenReads : public QObject
             QTRY_VERIFY_WITH_TIMEOUT(menu.isVisible(), tempelo_test::stretched(5000));
             QVERIFY(QTest::qWaitForWindowExposed(&menu, tempelo_test::stretched(10000)));
             const QString byKey = name + QStringLiteral(", opened by the Menu key");
-            readMainMenuShown(r, &menu, byKey);
+            if (first)
+                readMainMenuShown(r, &menu, byKey);
             escapeBack(byKey);
             if (QTest::currentTestFailed())
                 return;
+            first = false;
         }
         QVERIFY2(bells > 0, "no face shows its bell");
     }
@@ -2278,9 +2288,14 @@ private slots:
         QTest::addColumn<QString>("style");
         // One place alone, by its name, for a look at it.
         const QString only = qEnvironmentVariable("TEMPELO_READ_PLACE");
+        // Or a share of them, "k/n": every n-th place from the k-th, so that
+        // the shares of a style run side by side.
+        const QStringList share = qEnvironmentVariable("TEMPELO_READ_SHARE").split(QLatin1Char('/'));
+        const int shares = share.size() == 2 ? std::max(1, share[1].toInt()) : 1;
+        const int ours = share.size() == 2 ? share[0].toInt() - 1 : 0;
         for (const QString &style : styles())
             for (int i = 0; i < m_places.size(); ++i)
-                if (only.isEmpty() || m_places[i].name == only)
+                if ((only.isEmpty() || m_places[i].name == only) && i % shares == ours)
                     QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(m_places[i].name, style))) << i << style;
     }
     void everyPlaceReads()

@@ -42,8 +42,9 @@ inline QImage screenGrab(const QRect &area)
 // Grabs `area` until it has stayed alike for `still` milliseconds over
 // several grabs (what slides or fades has come to rest, and a loaded machine
 // that drew nothing between two grabs is not taken for rest), at most for
-// `milliseconds`; the last grab.
-inline QImage settledScreenGrab(const QRect &area, int milliseconds = 6000, int still = 400)
+// `milliseconds`; the last grab (a window that never rests, the ringing
+// window's pulse, is read as it last showed).
+inline QImage settledScreenGrab(const QRect &area, int milliseconds = 4000, int still = 300)
 {
     QImage last = screenGrab(area);
     QElapsedTimer waited, alike;
