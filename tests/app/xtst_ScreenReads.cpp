@@ -415,11 +415,10 @@ void choosePart(SketchNavigator *sketch, int part)
     QTRY_COMPARE_WITH_TIMEOUT(sketch->lastSelectedItem(), part, tempelo_test::stretched(5000));
 }
 
-// The hybrid's date panel turned to its gauges by its pop-up button, by the
-// keys.
-void showGauges(HybridDateController *date)
+// The row after the chosen one of a pop-up button's list, chosen by the
+// keys: Space opens the list, Down lights the row, Return chooses it.
+void chooseNextRow(PopUpBorderedButton *choice)
 {
-    PopUpBorderedButton *choice = date->currentSelectionItem();
     choice->setFocus(Qt::TabFocusReason);
     QTest::keyClick(choice, Qt::Key_Space);
     CustomPopoverWithButtons *list = choice->popupViewWithButtons();
@@ -432,6 +431,15 @@ void showGauges(HybridDateController *date)
     QTest::keyClick(rowWithTheKeys(), Qt::Key_Down);
     QTest::keyClick(rowWithTheKeys(), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), tempelo_test::stretched(5000));
+}
+
+// The hybrid's date panel turned to its gauges by its pop-up button, by the
+// keys.
+void showGauges(HybridDateController *date)
+{
+    chooseNextRow(date->currentSelectionItem());
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY_WITH_TIMEOUT(date->segmentedView()->isVisible(), tempelo_test::stretched(5000));
 }
 
@@ -2205,18 +2213,9 @@ class TestScreenReads : public QObject
             PopUpBorderedButton *repeat = first->repeatTime();
             // One row further each time the list opens, until Weekly.
             for (int tries = 0; tries < 8 && first->repeatMode() != RepeatMode::Weekly; ++tries) {
-                repeat->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(repeat, Qt::Key_Space);
-                CustomPopoverWithButtons *list = repeat->popupViewWithButtons();
-                QTRY_VERIFY_WITH_TIMEOUT(list && list->isVisible(), tempelo_test::stretched(5000));
-                const auto rowWithTheKeys = [list] {
-                    QWidget *row = QApplication::focusWidget();
-                    return row && list->isAncestorOf(row) ? row : nullptr;
-                };
-                QTRY_VERIFY_WITH_TIMEOUT(rowWithTheKeys(), tempelo_test::stretched(5000));
-                QTest::keyClick(rowWithTheKeys(), Qt::Key_Down);
-                QTest::keyClick(rowWithTheKeys(), Qt::Key_Return);
-                QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), tempelo_test::stretched(5000));
+                chooseNextRow(repeat);
+                if (QTest::currentTestFailed())
+                    return;
             }
             QCOMPARE(first->repeatMode(), RepeatMode::Weekly);
             SegmentedView *days = first->weekDaysButton();
