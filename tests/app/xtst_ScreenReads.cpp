@@ -2299,6 +2299,9 @@ private slots:
     }
     void everyPlaceReads()
     {
+        // A share that holds none of the places asked for runs nothing.
+        if (!QTest::currentDataTag())
+            QSKIP("no place of this share");
         QFETCH(int, place);
         QFETCH(QString, style);
         useStyle(style);
