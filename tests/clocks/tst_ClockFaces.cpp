@@ -4,8 +4,10 @@
 
 #include "app/MainStoryboard.h"
 #include "clocks/ClockFaces.h"
+#include "clocks/face/AlarmsDrawKit.h"
 #include "clocks/face/ClockFace.h"
 #include "clocks/face/ClockWindow.h"
+#include "core/ActiveAlarms.h"
 #include "platform/Clock.h"
 
 #include <QFile>
@@ -201,6 +203,55 @@ private slots:
                 });
                 QVERIFY2(tried, qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(t.name), s.key)));
             }
+    }
+
+    // The analog, bend and fantasy faces draw their bell through the bell
+    // kit over the whole face: on a 500 px face it lies where the kit's
+    // 14.5-unit glyph lands, about 18 px square a quarter of the way in and
+    // half-way down, whatever each face's hover area round it.
+    void bellIsTheKitsOnEveryRoundFace_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const char *type : {"analog", "bend", "fantasy-seconds", "fantasy-minutes"})
+            QTest::newRow(type) << QString::fromLatin1(type);
+    }
+    void bellIsTheKitsOnEveryRoundFace()
+    {
+        QFETCH(QString, type);
+        FakeClock clock;
+        clock.setWall(QDateTime(QDate(2025, 3, 5), QTime(10, 8, 15)));
+        Clock::setCurrent(&clock);
+        const auto restore = qScopeGuard([] {
+            Clock::setCurrent(nullptr);
+            hasActiveAlarms = false;
+        });
+        const ClockType clockType = *clockTypeForName(type);
+        LiveSettings &live = ClockTypeSettings::live(clockType);
+        live.setFlag(live.indexOfKey(QStringLiteral("alarmsShow")), true);
+        live.setColour(live.indexOfKey(QStringLiteral("alarmsColor")), QColor(255, 0, 255));
+        constexpr int side = 500;
+        const auto drawn = [clockType] {
+            const std::unique_ptr<ClockFace> face(ClockFaces::makeFace(clockType));
+            face->resize(side, side);
+            return tempelo_test::renderFace(*face);
+        };
+        hasActiveAlarms = false;
+        const QImage without = drawn();
+        hasActiveAlarms = true;
+        const QImage with = drawn();
+        QRect bell;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    bell |= QRect(x, y, 1, 1);
+        const double scale = side / AlarmsDrawKit::canvasSize.width();
+        const QRectF box = AlarmsDrawKit::bellBox;
+        const QRectF kit(box.left() * scale, side - box.bottom() * scale, box.width() * scale, box.height() * scale);
+        const QString seen = QStringLiteral("%1 x %2 at (%3, %4), the kit's %5 x %6 at (%7, %8)")
+                                 .arg(bell.width()).arg(bell.height()).arg(bell.x()).arg(bell.y())
+                                 .arg(kit.width()).arg(kit.height()).arg(kit.x()).arg(kit.y());
+        QVERIFY2(kit.adjusted(-1, -1, 1, 1).contains(QRectF(bell)), qPrintable(seen));
+        QVERIFY2(bell.width() >= kit.width() - 1.5 && bell.height() >= kit.height() - 1.5, qPrintable(seen));
     }
 
     // How frames travel is read from the stored face before the program

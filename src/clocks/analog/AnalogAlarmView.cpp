@@ -1,10 +1,9 @@
 #include "clocks/analog/AnalogAlarmView.h"
 
-#include "settings/AnalogClockPreferences.h"
+#include "clocks/face/AlarmsDrawKit.h"
 #include "core/ClockNotifications.h"
+#include "settings/AnalogClockPreferences.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <QWidget>
 
 using P = AnalogClockPreferences;
@@ -27,8 +26,6 @@ QRectF AnalogAlarmView::bellArea(double w)
 
 void AnalogAlarmView::draw(QPainter &p, const QSizeF &size)
 {
-    const double side = size.width();
-    if (!bellShown())
-        return;
-    p.fillPath(bellGlyph(bellArea(side)), P::alarmsColor());
+    if (bellShown())
+        drawBell(p, size, P::alarmsColor());
 }

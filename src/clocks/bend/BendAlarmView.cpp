@@ -3,9 +3,6 @@
 #include "core/ClockNotifications.h"
 #include "settings/BendClockPreferences.h"
 
-#include <QPainter>
-#include <QPainterPath>
-
 using B = BendClockPreferences;
 
 BendAlarmView::BendAlarmView(QWidget *face, QObject *parent)
@@ -25,10 +22,6 @@ bool BendAlarmView::showsAlarms() const
 
 void BendAlarmView::draw(QPainter &p, const QSizeF &size)
 {
-    if (!bellShown())
-        return;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(bellGlyph(fromUp(kitGlyphUp(size.width()), size.height())), B::alarmsColor());
-    p.restore();
+    if (bellShown())
+        drawBell(p, size, B::alarmsColor());
 }

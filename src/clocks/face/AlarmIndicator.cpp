@@ -1,5 +1,6 @@
 #include "clocks/face/AlarmIndicator.h"
 
+#include "clocks/face/AlarmsDrawKit.h"
 #include "core/ActiveAlarms.h"
 
 #include <QWidget>
@@ -17,30 +18,14 @@ bool AlarmIndicator::bellShown() const
     return showsAlarms() && hasActiveAlarms;
 }
 
-QPainterPath AlarmIndicator::bellGlyph(const QRectF &box)
+void AlarmIndicator::drawBell(QPainter &p, const QSizeF &size, const QColor &colour)
 {
-    const double s = box.height();
-    const QPointF c = box.center();
-    QPainterPath bell;
-    bell.moveTo(c + QPointF(-0.42 * s, 0.32 * s));
-    bell.cubicTo(c + QPointF(-0.30 * s, 0.18 * s), c + QPointF(-0.32 * s, -0.02 * s), c + QPointF(-0.30 * s, -0.14 * s));
-    bell.cubicTo(c + QPointF(-0.26 * s, -0.38 * s), c + QPointF(0.26 * s, -0.38 * s), c + QPointF(0.30 * s, -0.14 * s));
-    bell.cubicTo(c + QPointF(0.32 * s, -0.02 * s), c + QPointF(0.30 * s, 0.18 * s), c + QPointF(0.42 * s, 0.32 * s));
-    bell.closeSubpath();
-    bell.addEllipse(c + QPointF(0, 0.40 * s), 0.09 * s, 0.09 * s);
-    bell.addEllipse(c + QPointF(0, -0.40 * s), 0.05 * s, 0.05 * s);
-    return bell;
+    AlarmsDrawKit::drawAlarmWithFrame(p, QRectF(QPointF(0, 0), size), 1, colour);
 }
 
 QRectF AlarmIndicator::kitBellAreaUp(double w)
 {
     return {w / 4.3956, w / 2.139, w / 14.2857, w / 18.1818};
-}
-
-QRectF AlarmIndicator::kitGlyphUp(double w)
-{
-    const double s = w / 400;
-    return {96.1 * s, 191.3 * s, 14.5 * s, 14.5 * s};
 }
 
 QRectF AlarmIndicator::fromUp(const QRectF &up, double height)

@@ -3,11 +3,12 @@
 #include "clocks/face/StaticPart.h"
 #include "core/ActiveAlarms.h"
 
-#include <QPainterPath>
 #include <QRectF>
 #include <QSizeF>
 #include <QTimer>
 
+class QColor;
+class QPainter;
 class QWidget;
 
 // A face's alarm bell: drawn while alarms wait and the face's own setting
@@ -27,15 +28,14 @@ public:
     virtual bool showsAlarms() const = 0;
     // True while there is a bell to show.
     bool bellShown() const;
-    // The round faces' bell: dome and flared rim, the clapper below and the
-    // loop on top, centred in `box` and as tall as it.
-    static QPainterPath bellGlyph(const QRectF &box);
+    // The bell of the analog, bend and fantasy faces: the bell kit's
+    // 400-unit canvas filling the whole face (aspect fill), so the bell lies
+    // at the kit's spot at every face size.
+    static void drawBell(QPainter &p, const QSizeF &size, const QColor &colour);
 
-    // The bell kit the bend and fantasy faces place their bell by: a square
-    // design 400 units wide, y up, scaled to the face's width. Its hover area
-    // is (91, 187, 28, 22) and the glyph a 14.5-unit square inside it.
+    // The hover area round the kit's bell on a face `width` wide, y up: at
+    // 400 units (91, 187, 28, 22), about the kit's 14.5-unit glyph.
     static QRectF kitBellAreaUp(double width);
-    static QRectF kitGlyphUp(double width);
     // A y-up rectangle of a face `height` tall, in widget coordinates.
     static QRectF fromUp(const QRectF &up, double height);
 

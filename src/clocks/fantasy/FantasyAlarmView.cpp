@@ -3,9 +3,6 @@
 #include "clocks/fantasy/FantasyVariant.h"
 #include "settings/LiveSettings.h"
 
-#include <QPainter>
-#include <QPainterPath>
-
 FantasyAlarmView::FantasyAlarmView(const FantasyVariant &variant, QWidget *face, QObject *parent)
     : AlarmIndicator(QString(variant.alarmsRedraw), face, parent), m_v(variant)
 {
@@ -24,11 +21,6 @@ bool FantasyAlarmView::showsAlarms() const
 
 void FantasyAlarmView::draw(QPainter &p, const QSizeF &size)
 {
-    if (!bellShown())
-        return;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    // The kit's glyph, smaller than the hover area around it.
-    p.fillPath(bellGlyph(fromUp(kitGlyphUp(size.width()), size.width())), m_v.live().colour(m_v.alarmsColor));
-    p.restore();
+    if (bellShown())
+        drawBell(p, size, m_v.live().colour(m_v.alarmsColor));
 }

@@ -1,5 +1,6 @@
 #include "clocks/fantasy/FantasyKit.h"
 
+#include "clocks/fantasy/FantasyTime.h"
 #include "platform/FontResolver.h"
 
 #include <QFontMetricsF>
@@ -34,7 +35,6 @@ void FantasyKit::drawCircleDateRing(QPainter &p, const QColor &colour, int day, 
 {
     if (dayCount <= 0)
         return;
-    const double step = 360.0 / dayCount;
     const QColor faded = [&] {
         QColor c = colour;
         c.setAlphaF(0.5f);
@@ -46,7 +46,10 @@ void FantasyKit::drawCircleDateRing(QPainter &p, const QColor &colour, int day, 
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.translate(225, 225);
-    // The artwork turns counter-clockwise in its y-up space: clockwise here.
+    // The angles turn counter-clockwise in the artwork's y-up space, so
+    // clockwise here: the ring back by today's turn, each number on by its
+    // own, which leaves today's at the bottom and tomorrow's left of it.
+    p.rotate(-FantasyTime::dateRingAngle(day, dayCount));
     for (int i = 1; i <= dayCount; ++i) {
         const bool isToday = i == day;
         const QFont &font = isToday ? today : other;
@@ -56,9 +59,8 @@ void FantasyKit::drawCircleDateRing(QPainter &p, const QColor &colour, int day, 
         const QRectF box(-17, 225 - (20 - th) / 2 - th - 4, 34, th);
         const QRectF cell(-17, 205, 34, 20);
         p.save();
-        p.rotate(-(day - 1) * step);
         p.translate(0.15, 1.44);
-        p.rotate(0.2 + (i - 1) * step);
+        p.rotate(0.2 + FantasyTime::dateRingAngle(i, dayCount));
         p.setClipRect(cell);
         p.setFont(font);
         if (isToday) {

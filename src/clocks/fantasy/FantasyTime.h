@@ -43,7 +43,8 @@ double minuteStrokeStart(std::int64_t localNs);
 double hourStrokeStart(std::int64_t localNs);
 // The week-day hand: −((weekday − 1) × 51.24 − 51.24 + 2.125 × hour).
 double weekDayHandAngle(int weekday, int hour);
-// How far the date ring is turned so that `day` sits at the bottom.
+// How far the date ring is turned, counter-clockwise in its y-up artwork,
+// so that `day` sits at the bottom; number `day` is turned back by as much.
 double dateRingAngle(int day, int dayCount);
 
 } // namespace FantasyTime

@@ -6,6 +6,7 @@
 #include "clocks/bend/BendClockFace.h"
 #include "clocks/bend/BendDateView.h"
 #include "clocks/bend/BendHands.h"
+#include "clocks/face/AlarmsDrawKit.h"
 #include "clocks/face/ClockViewController.h"
 #include "clocks/face/ClockWindow.h"
 #include "clocks/face/FaceTime.h"
@@ -360,7 +361,8 @@ private slots:
         const QRectF up = AlarmIndicator::kitBellAreaUp(width);
         QVERIFY(std::abs(up.x() - area.x()) < 0.01 && std::abs(up.y() - area.y()) < 0.01);
         QVERIFY(std::abs(up.width() - area.width()) < 0.01 && std::abs(up.height() - area.height()) < 0.01);
-        QVERIFY(up.contains(AlarmIndicator::kitGlyphUp(width)));
+        const double scale = width / AlarmsDrawKit::canvasSize.width();
+        QVERIFY(up.contains(QRectF(AlarmsDrawKit::bellBox.topLeft() * scale, AlarmsDrawKit::bellBox.size() * scale)));
     }
 
     // Day line "ddd dd", the month in full, the year; each line on its own.

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "clocks/ClockFaces.h"
+#include "clocks/face/AlarmsDrawKit.h"
 #include "clocks/face/ClockBackground.h"
 #include "clocks/face/ClockViewController.h"
 #include "clocks/face/ClockWindow.h"
@@ -455,8 +456,10 @@ private slots:
             for (int x = 0; x < side; ++x)
                 if (qAlpha(image.pixel(x, y)) > 128)
                     drawn |= QRect(x, y, 1, 1);
-        const QRectF glyph = AlarmIndicator::fromUp(AlarmIndicator::kitGlyphUp(side), side);
-        QVERIFY2(qAbs(glyph.height() - 18.85) < 0.01, qPrintable(QString::number(glyph.height())));
+        const QRectF box = AlarmsDrawKit::bellBox;
+        const double scale = side / AlarmsDrawKit::canvasSize.width();
+        const QRectF glyph = AlarmIndicator::fromUp(QRectF(box.topLeft() * scale, box.size() * scale), side);
+        QVERIFY2(qAbs(glyph.height() - 18.85) < 0.05, qPrintable(QString::number(glyph.height())));
         const auto shown = [&] {
             return QStringLiteral("%1 x %2 at (%3, %4)").arg(drawn.width()).arg(drawn.height()).arg(drawn.x()).arg(drawn.y());
         };

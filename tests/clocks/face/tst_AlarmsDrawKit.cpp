@@ -2,7 +2,7 @@
 
 #include "../../ui/icons/IconImages.h"
 
-#include "alarms/pictures/AlarmsDrawKit.h"
+#include "clocks/face/AlarmsDrawKit.h"
 
 namespace tst_AlarmsDrawKit {
 

@@ -1,4 +1,4 @@
-#include "alarms/pictures/AlarmsDrawKit.h"
+#include "clocks/face/AlarmsDrawKit.h"
 
 #include "ui/DrawingKitFit.h"
 #include "ui/icons/CanvasPaths.h"
