@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -119,7 +120,11 @@ void BackgroundPanel::showEvent(QShowEvent *event)
 
 void BackgroundPanel::viewDidLoad()
 {
-    m_backgroundType->setButtonTitles(backgroundTypes);
+    // The pop-up lists its titles from the top as they are written; the
+    // fill types read the other way, Color, Gradient, Image, as their codes.
+    QStringList titles = backgroundTypes.split(QLatin1Char('|'));
+    std::reverse(titles.begin(), titles.end());
+    m_backgroundType->setButtonTitles(titles.join(QLatin1Char('|')));
     m_backgroundType->setTitle(titleForCode(live().code(m_d.type)));
     changeBackgroundFillType();
 }

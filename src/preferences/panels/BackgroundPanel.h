@@ -21,7 +21,7 @@ class BackgroundPanel : public QWidget
 {
     Q_OBJECT
 public:
-    // The pop-up lists these in reverse: Color, Gradient, Image.
+    // The fill types, listed from the top in reverse: Color, Gradient, Image.
     static inline const QString backgroundTypes = QStringLiteral("Image|Gradient|Color");
 
     // 0 "Color", 1 "Gradient", any other code "Image".

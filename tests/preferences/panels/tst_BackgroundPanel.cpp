@@ -8,6 +8,7 @@
 #include "preferences/panels/FillTypeTabView.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/buttons/CustomPopoverWithButtons.h" // the pop-up header only declares its list
+#include "ui/buttons/PopButton.h"
 #include "ui/buttons/PopUpBorderedButton.h"
 #include "ui/buttons/RadioButton.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
@@ -15,6 +16,7 @@
 #include "ui/controls/sliders/Slider.h"
 #include "ui/controls/text/UnifiedTextField.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace tst_BackgroundPanel {
@@ -131,7 +133,13 @@ private slots:
         BackgroundPage page;
         page.panel->show();
         QCOMPARE(page.panel->backgroundType()->title(), title);
-        QCOMPARE(page.panel->backgroundType()->items(), (QStringList{"Color", "Gradient", "Image"}));
+        // The list reads from the top in the codes' order.
+        QList<PopButton *> rows = page.panel->backgroundType()->popupViewWithButtons()->rows();
+        std::sort(rows.begin(), rows.end(), [](const PopButton *a, const PopButton *b) { return a->y() < b->y(); });
+        QStringList fromTheTop;
+        for (const PopButton *row : rows)
+            fromTheTop << row->fullTitle();
+        QCOMPARE(fromTheTop, (QStringList{"Color", "Gradient", "Image"}));
         QCOMPARE(A::backgroundType(), storedAgain);
     }
 
