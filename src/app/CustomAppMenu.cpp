@@ -304,8 +304,11 @@ void CustomAppMenu::changeLockStateForClock()
 }
 
 // There is no application store to rate in: the product's page stands in.
+// The menu goes as the browser comes up, as after every other row: left
+// open, it would hold the keyboard and take the user's next Esc.
 void CustomAppMenu::rateHoroluxAction()
 {
+    closeMenuPopover();
     WebBrowser::openOrNotify(WebAddresses::appPage());
 }
 

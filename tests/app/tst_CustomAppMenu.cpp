@@ -259,13 +259,30 @@ private slots:
         }
     }
 
-    void rateOpensTheProductPageAndStaysOpen()
+    // Rate opens the product's page and, as every other row, puts the menu
+    // away, by the pointer and by the keys alike: left open, the menu would
+    // keep the keyboard and take the next Esc.
+    void rateOpensTheProductPageAndClosesTheMenu_data()
     {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("clicked") << false;
+        QTest::newRow("Return on the lit row") << true;
+    }
+    void rateOpensTheProductPageAndClosesTheMenu()
+    {
+        QFETCH(bool, byKeyboard);
         m_sink.opened.clear();
-        showMenu();
-        press("rateRow");
+        if (byKeyboard) {
+            openMenu(true);
+            type({Qt::Key_Up, Qt::Key_Up});
+            QCOMPARE(litRows(), QStringList{"rateRow"});
+            type({Qt::Key_Return});
+        } else {
+            showMenu();
+            press("rateRow");
+        }
         QCOMPARE(m_sink.opened, QList<QUrl>{WebAddresses::appPage()});
-        QVERIFY(statusMenuPopover().isShown());
+        QVERIFY(!statusMenuPopover().isShown());
     }
 
     // Opened by a key, the menu lights its first row, wherever the pointer
