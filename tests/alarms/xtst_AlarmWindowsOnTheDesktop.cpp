@@ -1,12 +1,19 @@
 #include "TestMain.h"
 #include "X11Process.h"
 
+#include "../platform/FakeSpeech.h"
 #include "AlarmsFixture.h"
+#include "FakeSoundOutput.h"
+#include "KeyboardSteps.h"
+#include "ringing/RingingFakes.h"
 #include "alarms/editor/AlarmWindowController.h"
+#include "alarms/ringing/RingingAlarm.h"
 #include "alarms/ringing/RingingAlarmWindow.h"
+#include "alarms/ringing/RunningAlarms.h"
 #include "core/LaunchDefaults.h"
 
 #include <QPointer>
+#include <QPushButton>
 
 namespace xtst_AlarmWindowsOnTheDesktop {
 
@@ -114,6 +121,78 @@ private slots:
                                          .arg(preferences.center().x())
                                          .arg(preferences.center().y())));
         delete editor.data();
+    }
+
+    // The window of ours that had the keyboard before an alarm rang gets it
+    // back when Snooze or Stop puts the ringing window away, and comes to
+    // the front with it: a desktop clock raised over the preferences in the
+    // meantime no longer hides what the keys act on.
+    void theKeyboardGoesBackToAWindowInSight_data()
+    {
+        QTest::addColumn<bool>("snooze");
+        QTest::newRow("Snooze") << true;
+        QTest::newRow("Stop") << false;
+    }
+    void theKeyboardGoesBackToAWindowInSight()
+    {
+        QFETCH(bool, snooze);
+        AlarmsFixture world;
+        RingClock clock;
+        FakePlayers players{clock};
+        FakeSpeech speech;
+        FakeSoundOutput output(SystemVolumeManager::OutputState{false, 0.8f});
+        QPointer<RingingAlarmWindow> ringingWindow;
+        RunningAlarms::setWindowFactory([&ringingWindow](RingingAlarm *ringing) {
+            return ringingWindow = new RingingAlarmWindow(ringing);
+        });
+        const auto cleanUp = qScopeGuard([] {
+            RunningAlarms::stopAll();
+            RunningAlarms::setWindowFactory({});
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+
+        QWidget preferences;
+        preferences.setWindowTitle(QStringLiteral("Preferences stand-in"));
+        preferences.setGeometry(100, 100, 800, 560);
+        auto *row = new QPushButton(QStringLiteral("Edit"), &preferences);
+        row->setGeometry(20, 20, 80, 24);
+        tempelo_test::showActive(&preferences);
+        row->setFocus();
+        QWidget desktopClock(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        desktopClock.setWindowTitle(QStringLiteral("Desktop clock stand-in"));
+        desktopClock.setGeometry(300, 200, 300, 300);
+        desktopClock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desktopClock));
+        preferences.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&preferences));
+        const auto stacking = [] { return tempelo_test::rootWindowList("_NET_CLIENT_LIST_STACKING"); };
+        const auto above = [&](QWidget &upper, QWidget &lower) {
+            const std::vector<xcb_window_t> order = stacking();
+            const auto at = [&order](QWidget &w) {
+                return std::find(order.begin(), order.end(), xcb_window_t(w.winId())) - order.begin();
+            };
+            return at(upper) < qsizetype(order.size()) && at(lower) < qsizetype(order.size()) && at(upper) > at(lower);
+        };
+        // Used just before, it stands over the preferences, which keep the keyboard.
+        desktopClock.raise();
+        QVERIFY(waitUntil([&] { return above(desktopClock, preferences); }, tempelo_test::stretched(10000)));
+        QVERIFY(waitUntil([&] { return preferences.isActiveWindow(); }, tempelo_test::stretched(10000)));
+
+        AlarmObject alarm = AlarmsFixture::alarm(QStringLiteral("Tea"), 7, 0);
+        alarm = world.add(alarm);
+        RunningAlarms::ring(alarm);
+        QVERIFY(ringingWindow);
+        QVERIFY(waitUntil([&] { return ringingWindow->isActiveWindow(); }, tempelo_test::stretched(10000)));
+        LightButtonStandard *button = snooze ? ringingWindow->snoozeButton() : ringingWindow->stopButton();
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        // Stop silences the alarm and becomes Close, which puts it away.
+        if (!snooze)
+            QTest::keyClick(button, Qt::Key_Space);
+        QVERIFY(!ringingWindow || !ringingWindow->isVisible());
+        QVERIFY(waitUntil([&] { return preferences.isActiveWindow() && above(preferences, desktopClock); },
+                          tempelo_test::stretched(10000)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(row));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "ui/buttons/LightButtonStandard.h"
 #include "ui/theme/Ink.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -144,7 +145,7 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     connect(m_snooze, &LightButtonBase::actionSent, ringing, &RingingAlarm::snoozeAlarmAction);
     connect(m_stop, &LightButtonBase::actionSent, ringing, &RingingAlarm::stopAlarmAction);
     connect(ringing, &RingingAlarm::stopButtonTitleChanged, m_stop, &LightButtonBase::setTitle);
-    connect(ringing, &RingingAlarm::windowShouldClose, this, &QWidget::hide);
+    connect(ringing, &RingingAlarm::windowShouldClose, this, &RingingAlarmWindow::putAway);
     connect(ringing, &RingingAlarm::windowShouldShow, this, [this] { RunningAlarms::present(this); });
     connect(ringing, &RingingAlarm::soundOutputMissingChanged, m_outputNotice, &QWidget::setVisible);
     connect(ringing, &RingingAlarm::soundNoticeChanged, this, &RingingAlarmWindow::showSoundNotice);
@@ -204,9 +205,33 @@ void RingingAlarmWindow::showSoundNotice()
 
 void RingingAlarmWindow::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         fill();
+        // Shown over another ringing window, it gives the keyboard back to
+        // where that one would have.
+        QWidget *active = QApplication::activeWindow();
+        if (auto *ringingWindow = qobject_cast<RingingAlarmWindow *>(active))
+            active = ringingWindow->m_keyboardBefore;
+        m_keyboardBefore = active != this ? active : nullptr;
+    }
     QWidget::showEvent(event);
+}
+
+void RingingAlarmWindow::putAway()
+{
+    const bool hadKeyboard = isActiveWindow();
+    hide();
+    if (!hadKeyboard)
+        return;
+    // Another alarm still ringing takes it first.
+    QWidget *next = m_keyboardBefore;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<RingingAlarmWindow *>(window) && window->isVisible())
+            next = window;
+    if (!next || !next->isVisible() || next->isMinimized())
+        return;
+    next->raise();
+    next->activateWindow();
 }
 
 void RingingAlarmWindow::closeEvent(QCloseEvent *event)

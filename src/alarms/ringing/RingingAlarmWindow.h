@@ -16,7 +16,11 @@ class RingingPictureView;
 // RingingAlarm holds and forwards the two buttons to it; it hides when the
 // ringing asks (snooze, close) and shows again when a snooze ends. The window
 // lives as long as its ringing. Several ringing windows stack from the lower
-// right corner of the main screen (RunningAlarms places them).
+// right corner of the main screen (RunningAlarms places them). Put away by
+// Snooze or Stop while it has the keyboard, it hands the keyboard back to
+// the window of ours that had it before it showed, raised, so that what the
+// keys act on is in sight (the window manager would give it back unraised,
+// under whatever was used in between).
 class RingingAlarmWindow : public QWidget
 {
     Q_OBJECT
@@ -47,11 +51,16 @@ protected:
 private:
     // Fills the views from the ringing's alarm, each time the window shows.
     void fill();
+    // Hides the window as the ringing asks, the keyboard going back to
+    // where it was before the window took it.
+    void putAway();
     // Shows the ringing's sound notice, if any, below the picture and the
     // description, in the place of the bell.
     void showSoundNotice();
 
     QPointer<RingingAlarm> m_ringing;
+    // The window of ours that had the keyboard as this one showed.
+    QPointer<QWidget> m_keyboardBefore;
     RingingPictureView *m_picture;
     QLabel *m_name;
     QLabel *m_time;
