@@ -246,5 +246,5 @@ void BreakTimeExceptionsSection::showEmptyViewIfNeeded()
     // with its rows' buttons. The list takes Tab only with rows, and only
     // then has a place in the order.
     if (m_userInstalledAppsTable->focusPolicy() != Qt::NoFocus)
-        setTabOrder(m_addExeptionButton, m_userInstalledAppsTable);
+        m_userInstalledAppsTable->followInTabOrder(m_addExeptionButton);
 }

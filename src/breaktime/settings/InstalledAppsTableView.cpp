@@ -146,11 +146,21 @@ void InstalledAppsTableView::focusOutEvent(QFocusEvent *event)
     viewport()->update();
 }
 
+void InstalledAppsTableView::followInTabOrder(QWidget *before)
+{
+    setTabOrder(before, this);
+    chainRowControls();
+}
+
 void InstalledAppsTableView::takeFocusOnlyWithRows()
 {
     setFocusPolicy(count() > 0 ? Qt::StrongFocus : Qt::NoFocus);
-    // Each row's own control comes by Tab right after the list, row by row,
-    // before whatever stands below the list; rows made after the window's
+    chainRowControls();
+}
+
+void InstalledAppsTableView::chainRowControls()
+{
+    // Before whatever stands below the list; rows made after the window's
     // other controls would otherwise come last.
     QWidget *previous = this;
     for (int i = 0; i < count(); ++i) {

@@ -44,6 +44,11 @@ public:
     // -1 with no row selected.
     int selectedRow() const;
 
+    // Puts the list right after `before` in the Tab order, each row's own
+    // control following it row by row, as setTabOrder would not: it moves
+    // the list alone and leaves the rows' controls where they were.
+    void followInTabOrder(QWidget *before);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -52,6 +57,8 @@ protected:
 private:
     // An empty list is no Tab stop: there is nothing for the keys to act on.
     void takeFocusOnlyWithRows();
+    // Each row's own control by Tab right after the list, row by row.
+    void chainRowControls();
     QWidget *rowView(int row) const;
     void addRow(QWidget *rowView);
     void showSelectionInRows();

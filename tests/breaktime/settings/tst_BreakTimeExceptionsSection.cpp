@@ -17,6 +17,7 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -327,6 +328,61 @@ private slots:
         }
         QVERIFY(emptyViewShown(*section));
         QVERIFY(section->addNewAppButtonInTable()->hasFocus());
+    }
+
+    // Tab reads the section as it is laid out, between the controls of the
+    // page around it: + in the header, the list, then each row's remove
+    // button in turn, before what follows the section; Shift+Tab the other
+    // way. Loading the rows, and the list coming back after it was empty,
+    // keeps that order.
+    void tabReadsTheSectionInOrder_data()
+    {
+        QTest::addColumn<bool>("emptiedFirst");
+        QTest::newRow("rows loaded") << false;
+        QTest::newRow("rows added to an empty list") << true;
+    }
+    void tabReadsTheSectionInOrder()
+    {
+        QFETCH(bool, emptiedFirst);
+        QWidget page;
+        auto *before = new QPushButton(QStringLiteral("before"), &page);
+        std::unique_ptr<BreakTimeExceptionsSection> made = makeSection(emptiedFirst ? QStringList{}
+                                                                                    : QStringList{"editor.desktop", "player.desktop"});
+        BreakTimeExceptionsSection *section = made.release();
+        section->setParent(&page);
+        auto *after = new QPushButton(QStringLiteral("after"), &page);
+        before->setGeometry(0, 0, 80, 24);
+        section->setGeometry(0, 30, 420, 300);
+        after->setGeometry(0, 340, 80, 24);
+        page.resize(440, 380);
+        if (emptiedFirst) {
+            section->openPanelDidEnd(app("editor.desktop"));
+            section->openPanelDidEnd(app("player.desktop"));
+        }
+        tempelo_test::showActive(&page);
+        InstalledAppsTableView *table = section->userInstalledAppsTable();
+        QCOMPARE(table->count(), 2);
+        const QList<QWidget *> order{before, section->addExeptionButton(), table,
+                                     table->removableCell(0)->removeButton(),
+                                     table->removableCell(1)->removeButton(), after};
+        const auto name = [&order](QWidget *w) {
+            const qsizetype at = order.indexOf(w);
+            return at >= 0 ? QString::number(at) : QString::fromLatin1(w ? w->metaObject()->className() : "none");
+        };
+        before->setFocus(Qt::TabFocusReason);
+        QStringList forward, backward, expected, expectedBack;
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << name(QApplication::focusWidget());
+            expected << QString::number(i);
+        }
+        for (qsizetype i = order.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            backward << name(QApplication::focusWidget());
+            expectedBack << QString::number(i);
+        }
+        QCOMPARE(forward, expected);
+        QCOMPARE(backward, expectedBack);
     }
 
     void reloadFollowsTheStoredList()
