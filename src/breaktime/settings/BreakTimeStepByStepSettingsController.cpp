@@ -489,6 +489,11 @@ void BreakTimeStepByStepSettingsController::showStep(int index, LightButtonBase 
 {
     QWidget *focus = QApplication::focusWidget();
     const bool keysHere = focus && (focus == this || isAncestorOf(focus));
+    // Held by the wizard meanwhile: the stack would hand the keys on from
+    // the button that goes away to the step's first control as for no
+    // reason, and a list given them so shows no row lit for them.
+    if (keysHere)
+        setFocus(Qt::OtherFocusReason);
     m_stepTabView->setCurrentIndex(index);
     // The keyboard goes on with the step: to its first control, not to
     // wherever the chain hands it from the button that went away.

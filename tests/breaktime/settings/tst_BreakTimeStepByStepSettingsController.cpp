@@ -1,5 +1,7 @@
 #include "FakeOneShots.h"
 #include "FileFixtures.h"
+#include "FocusMarks.h"
+#include "KeyboardSteps.h"
 #include "TestMain.h"
 #include "TextContrast.h"
 #include "ThemeResource.h"
@@ -153,6 +155,39 @@ private slots:
             QCOMPARE(wizard->nextButton(from + 1), nullptr);
         }
         QCOMPARE(page.closes, 0);
+        dispose(wizard);
+    }
+
+    // Gone through by the keys, each step opens with the keyboard on its
+    // first control, and the user sees where: the step looks different with
+    // the focus taken away.
+    void eachStepOpensWithAVisibleFocus()
+    {
+        FakePage page;
+        QPointer<Wizard> wizard = present(page);
+        wizard->resize(820, 620);
+        tempelo_test::showActive(wizard);
+        wizard->nextButton(0)->setFocus(Qt::TabFocusReason);
+        for (int step = 1; step < Wizard::stepCount; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QTRY_COMPARE(wizard->stepTabView()->currentIndex(), step);
+            QWidget *shown = wizard->stepTabView()->currentWidget();
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY2(focus && shown->isAncestorOf(focus), qPrintable(QString::number(step)));
+            QCoreApplication::processEvents();
+            const QImage focused = wizard->grab().toImage();
+            focus->clearFocus();
+            QCoreApplication::processEvents();
+            const QImage unfocused = wizard->grab().toImage();
+            const tempelo_test::MarkMeasure mark = tempelo_test::measureMark(unfocused, focused, focused.rect());
+            QVERIFY2(mark.changed > 20, qPrintable(QStringLiteral("step %1, the focus on %2: %3 pixels")
+                                                       .arg(step)
+                                                       .arg(focus->metaObject()->className())
+                                                       .arg(mark.changed)));
+            focus->setFocus(Qt::TabFocusReason);
+            if (step < Wizard::stepCount - 1)
+                wizard->nextButton(step)->setFocus(Qt::TabFocusReason);
+        }
         dispose(wizard);
     }
 
