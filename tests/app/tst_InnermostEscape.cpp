@@ -357,6 +357,84 @@ private slots:
         QVERIFY(preferences->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(next));
     }
+
+    // Tab reaches a tip only after the page's last control, though the page
+    // made that control after the tip showed (the break page's set-up
+    // wizard, made as the page first shows), and before the page's first
+    // going back. Esc hands the keys back to the control Tab came from or,
+    // that one gone meanwhile, to the page's last, never on round to the
+    // window's first (the logo).
+    void aTipComesAfterThePagesLastControl_data()
+    {
+        QTest::addColumn<bool>("cameFromGone");
+        QTest::newRow("back where Tab came from") << false;
+        QTest::newRow("that control gone: the page's last") << true;
+    }
+    void aTipComesAfterThePagesLastControl()
+    {
+        QFETCH(bool, cameFromGone);
+        auto preferences = std::make_unique<TransparentWindowPreferences>(QRect(0, 0, 720, 520));
+        auto *logo = new QPushButton(QStringLiteral("Logo"), preferences.get());
+        logo->setGeometry(10, 10, 80, 24);
+        auto *menuItem = new QPushButton(QStringLiteral("Break time"), preferences.get());
+        menuItem->setGeometry(10, 40, 80, 24);
+        tempelo_test::showActive(preferences.get());
+        menuItem->setFocus(Qt::TabFocusReason);
+        QPointer<QWidget> tip = new InfoTipsViewController(preferences.get());
+        tip->move(preferences->width() - tip->width() - 10, preferences->height() - tip->height() - 10);
+        tip->show();
+        tip->raise();
+        auto *setUp = new QPushButton(QStringLiteral("Let's set it up"), preferences.get());
+        setUp->setGeometry(200, 100, 120, 24);
+        auto *later = new QPushButton(QStringLiteral("Skip"), preferences.get());
+        later->setGeometry(200, 140, 120, 24);
+        setUp->show();
+        later->show();
+        QCoreApplication::processEvents();
+        const auto inside = [&tip] {
+            QWidget *focus = QApplication::focusWidget();
+            return tip && focus && tip->isAncestorOf(focus);
+        };
+        const auto focused = [] { return QApplication::focusWidget(); };
+
+        QTest::keyClick(preferences->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(focused(), static_cast<QWidget *>(setUp));
+        QTest::keyClick(preferences->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(focused(), static_cast<QWidget *>(later));
+        QTest::keyClick(preferences->windowHandle(), Qt::Key_Tab);
+        QVERIFY(inside());
+        type(preferences.get(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!inside(), 5000);
+        QCOMPARE(focused(), static_cast<QWidget *>(later));
+        QTRY_VERIFY_WITH_TIMEOUT(closed(tip), 5000);
+
+        tip = new InfoTipsViewController(preferences.get());
+        tip->move(preferences->width() - tip->width() - 10, preferences->height() - tip->height() - 10);
+        tip->show();
+        tip->raise();
+        QCoreApplication::processEvents();
+        // Going back from the window's first control reaches it too.
+        logo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(preferences->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(inside());
+        type(preferences.get(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(closed(tip), 5000);
+        QCOMPARE(focused(), static_cast<QWidget *>(logo));
+
+        tip = new InfoTipsViewController(preferences.get());
+        tip->move(preferences->width() - tip->width() - 10, preferences->height() - tip->height() - 10);
+        tip->show();
+        tip->raise();
+        QCoreApplication::processEvents();
+        later->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(preferences->windowHandle(), Qt::Key_Tab);
+        QVERIFY(inside());
+        if (cameFromGone)
+            later->hide();
+        type(preferences.get(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(closed(tip), 5000);
+        QCOMPARE(focused(), static_cast<QWidget *>(cameFromGone ? setUp : later));
+    }
 };
 
 TEMPELO_TEST_MAIN(TestInnermostEscape)

@@ -179,10 +179,47 @@ bool KeyboardCover::release()
         return true;
     QWidget *opener = m_opener;
     if (!opener || !opener->isVisible() || !opener->isEnabled() || opener->focusPolicy() == Qt::NoFocus ||
-        opener->window() != m_cover->window())
-        return false;
+        opener->window() != m_cover->window()) {
+        // A panel that came by itself hands the keys to the control before
+        // it in Tab order, the page's last, not on round to the window's first.
+        QWidget *before = m_taking == Taking::whenEntered ? pageStop(m_cover->window(), false) : nullptr;
+        if (!before)
+            return false;
+        before->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     opener->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+QWidget *KeyboardCover::pageStop(QWidget *from, bool forward, bool *wrapped) const
+{
+    QWidget *window = m_cover->window();
+    bool passedEnd = false;
+    for (QWidget *w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+         w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        // The chain runs round from the window itself.
+        if (w == window) {
+            passedEnd = true;
+            continue;
+        }
+        if (!inside(w) && isStop(w, window)) {
+            if (wrapped)
+                *wrapped = passedEnd;
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+QWidget *KeyboardCover::stopAfter(QWidget *from, bool forward) const
+{
+    bool wrapped = false;
+    QWidget *page = pageStop(from, forward, &wrapped);
+    if (page && !wrapped)
+        return page;
+    QWidget *panel = nextStop(m_cover, m_cover, forward);
+    return panel ? panel : page;
 }
 
 void KeyboardCover::enter()
@@ -243,10 +280,21 @@ bool KeyboardCover::eventFilter(QObject *watched, QEvent *event)
     auto *target = qobject_cast<QWidget *>(watched);
     if (!m_cover->isVisible() || !(inside(target) || covered(target)) || inAnotherCover(target))
         return false;
-    // Not yet given the keyboard, the panel leaves the page its keys.
-    if (m_taking == Taking::whenEntered && !inside(m_cover->window()->focusWidget()))
-        return false;
     auto *key = static_cast<QKeyEvent *>(event);
+    // Not yet given the keyboard, the panel leaves the page its keys, but
+    // Tab reaches it only after the page's last control (before its first,
+    // going back), however late the page made its controls.
+    if (m_taking == Taking::whenEntered && !inside(m_cover->window()->focusWidget())) {
+        if (!isTab(key) || inside(target))
+            return false;
+        if (event->type() == QEvent::KeyPress) {
+            const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            if (QWidget *next = stopAfter(target, forward))
+                next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        event->accept();
+        return true;
+    }
     // The program's own keys act from under a panel as from anywhere.
     if (event->type() == QEvent::KeyPress && WindowWideKeys::perform(key)) {
         event->accept();

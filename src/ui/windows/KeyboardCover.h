@@ -30,7 +30,9 @@ class QWidget;
 // A panel the user did not ask for (a tip) takes nothing as it shows: keys
 // go on acting on the page until the user gives it the keyboard (Tab into
 // it, a click); it holds them from then on, and gives them back to where
-// they were just before. Esc closes it alone all along.
+// they were just before, or, that control gone, to the page's last. Esc
+// closes it alone all along. Tab reaches it after the page's last control,
+// whenever the page made its controls.
 //
 // A panel that slides in holds the focus for itself until its first control
 // comes into sight, and gives it to that control then.
@@ -74,6 +76,13 @@ private:
     bool covered(const QWidget *widget) const;
     // Gives the focus to the first stop of the panel, or to the panel itself.
     void enter();
+    // The next Tab stop of the window after from (before it when not
+    // forward) that is not in the panel; wrapped says whether the walk went
+    // round past the window's last stop (first, going back) to find it.
+    QWidget *pageStop(QWidget *from, bool forward, bool *wrapped = nullptr) const;
+    // Where Tab goes from a control outside a panel that waits to be given
+    // the keyboard: the page's next stop, the panel after the page's last.
+    QWidget *stopAfter(QWidget *from, bool forward) const;
 
     QWidget *m_cover;
     const Taking m_taking;
