@@ -346,9 +346,8 @@ private slots:
         QFETCH(bool, emptiedFirst);
         QWidget page;
         auto *before = new QPushButton(QStringLiteral("before"), &page);
-        std::unique_ptr<BreakTimeExceptionsSection> made = makeSection(emptiedFirst ? QStringList{}
-                                                                                    : QStringList{"editor.desktop", "player.desktop"});
-        BreakTimeExceptionsSection *section = made.release();
+        const QStringList ids = emptiedFirst ? QStringList{} : QStringList{"editor.desktop", "player.desktop"};
+        BreakTimeExceptionsSection *section = makeSection(ids).release();
         section->setParent(&page);
         auto *after = new QPushButton(QStringLiteral("after"), &page);
         before->setGeometry(0, 0, 80, 24);
