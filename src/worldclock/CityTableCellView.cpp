@@ -1,6 +1,7 @@
 #include "worldclock/CityTableCellView.h"
 
 #include "platform/NotificationCenter.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "worldclock/TimeConverterIcon.h"
 
@@ -19,9 +20,6 @@ QLabel *makeLabel(QWidget *parent, int pixelSize, bool bold, Qt::Alignment align
     label->setAlignment(alignment | Qt::AlignVCenter);
     // Inside a table a label would take the view's text role.
     label->setForegroundRole(QPalette::WindowText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    label->setPalette(palette);
     return label;
 }
 
@@ -63,6 +61,10 @@ CityTableCellView::CityTableCellView(QWidget *parent)
 
     NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(InterfaceColorNotification::worldClockInterface),
                                                     [this](const Notification &) { updateColors(); });
+    // Coloured from the start, and again once a switch of style has given
+    // the converter its new ground: a row made in a light style would
+    // otherwise keep a light text until the next change of colours.
+    Ink::follow(this, [this] { updateColors(); });
 }
 
 CityTableCellView::~CityTableCellView()
@@ -72,8 +74,11 @@ CityTableCellView::~CityTableCellView()
 
 void CityTableCellView::updateColors()
 {
-    const QColor color = InterfaceColors::worldClockDifferencesLabelsValuesFromTableColor();
+    // On the ground the row names: the converter's, or its selection over it.
+    const QColor color = Ink::of(this, InterfaceColors::worldClockDifferencesLabelsValuesFromTableColor());
     for (QLabel *label : {m_city, m_country, m_time, m_difference, m_distance, m_secondCity, m_secondTime, m_secondCountry}) {
+        if (label->palette().color(QPalette::WindowText) == color)
+            continue;
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, color);
         label->setPalette(palette);
