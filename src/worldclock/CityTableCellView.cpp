@@ -1,6 +1,7 @@
 #include "worldclock/CityTableCellView.h"
 
 #include "platform/NotificationCenter.h"
+#include "ui/controls/text/ElidedLabel.h"
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "worldclock/TimeConverterIcon.h"
@@ -10,9 +11,14 @@
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, int pixelSize, bool bold, Qt::Alignment alignment)
+// A name or a zone may be longer than its column ("San Fernando del Valle de
+// Catamarca"): it ends in "…" there rather than push the other city's out
+// of the row.
+enum class Fit { Whole, Elided };
+
+QLabel *makeLabel(QWidget *parent, int pixelSize, bool bold, Qt::Alignment alignment, Fit fit = Fit::Whole)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = fit == Fit::Elided ? new ElidedLabel(parent) : new QLabel(parent);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -27,14 +33,14 @@ QLabel *makeLabel(QWidget *parent, int pixelSize, bool bold, Qt::Alignment align
 
 CityTableCellView::CityTableCellView(QWidget *parent)
     : QWidget(parent),
-      m_city(makeLabel(this, 15, true, Qt::AlignLeft)),
-      m_country(makeLabel(this, 11, false, Qt::AlignLeft)),
+      m_city(makeLabel(this, 15, true, Qt::AlignLeft, Fit::Elided)),
+      m_country(makeLabel(this, 11, false, Qt::AlignLeft, Fit::Elided)),
       m_time(makeLabel(this, 22, false, Qt::AlignLeft)),
       m_icon(new TimeConverterIcon(this)),
       m_difference(makeLabel(this, 13, false, Qt::AlignHCenter)),
       m_distance(makeLabel(this, 11, false, Qt::AlignHCenter)),
-      m_secondCity(makeLabel(this, 15, true, Qt::AlignRight)),
-      m_secondCountry(makeLabel(this, 11, false, Qt::AlignRight)),
+      m_secondCity(makeLabel(this, 15, true, Qt::AlignRight, Fit::Elided)),
+      m_secondCountry(makeLabel(this, 11, false, Qt::AlignRight, Fit::Elided)),
       m_secondTime(makeLabel(this, 22, false, Qt::AlignRight))
 {
     m_secondIcon = new TimeConverterIcon(this);

@@ -10,6 +10,7 @@
 #include "ui/buttons/AddButton.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/text/ElidedLabel.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "worldclock/AddNewWorldClockController.h"
@@ -365,7 +366,8 @@ private slots:
                                                                clock("Tokyo", "Asia/Tokyo", 35.69, 139.69))});
         WorldClockConverterController::install();
         WorldClockViewController page;
-        page.resize(900, 640);
+        // As wide as the preferences window gives the page.
+        page.resize(700, 560);
         tempelo_test::showActive(&page);
         page.showWorldClockDifferencesAction();
         auto *converter = page.findChild<WorldClockConverterController *>();
@@ -373,8 +375,10 @@ private slots:
         QTRY_COMPARE(converter->pos(), QPoint(0, 0));
         QVERIFY(converter->table()->tableView()->hasFocus());
         QCOMPARE(converter->table()->selectedRow(), 0);
-        converter->addConverterPair(clock("Paris", "Europe/Paris", 48.85, 2.35),
-                                    clock("Sydney", "Australia/Sydney", -33.87, 151.21));
+        // The longest of names beside a short one: each of them shows.
+        converter->addConverterPair(
+            clock("San Fernando del Valle de Catamarca", "America/Argentina/Catamarca", -28.47, -65.78),
+            clock("Paris", "Europe/Paris", 48.85, 2.35));
         QCOMPARE(converter->table()->tableView()->rowCount(), 2);
         QCOMPARE(converter->table()->selectedRow(), 0);
         const QImage picture = page.grab().toImage();
@@ -382,6 +386,15 @@ private slots:
             for (QLabel *label : converter->table()->rowView(row)->findChildren<QLabel *>()) {
                 if (label->text().trimmed().isEmpty())
                     continue;
+                WorldClockConverterTableRow *rowView = converter->table()->rowView(row);
+                const QRect inRow(label->mapTo(rowView, QPoint(0, 0)), label->size());
+                // Whole, or shortened with "…" by a label that holds the whole.
+                const auto *shortened = qobject_cast<ElidedLabel *>(label);
+                const bool says = shortened ? shortened->shownText() == label->text()
+                                                  || shortened->shownText().endsWith(QChar(0x2026))
+                                            : tempelo_test::fitsOrSaysSo(label);
+                QVERIFY2(rowView->rect().contains(inRow) && says,
+                         qPrintable(QStringLiteral("\"%1\" is cut").arg(label->text())));
                 const QRect area(label->mapTo(&page, QPoint(0, 0)), label->size());
                 const double contrast = tempelo_test::contrastIn(picture, tempelo_test::inPicture(area, picture));
                 QVERIFY2(contrast >= tempelo_test::textContrast,
