@@ -16,6 +16,7 @@
 #include "platform/HomeFolder.h"
 #include "platform/SharedMemoryTransfer.h"
 #include "platform/UserDefaults.h"
+#include "ui/windows/AlertWindow.h"
 #include "ui/windows/NoticeWindow.h"
 #include "ui/windows/AppWindows.h"
 
@@ -140,6 +141,8 @@ void Application::installServices()
     // The notice window; its presenter puts it in earlier too, for a warning
     // that comes before the services.
     NoticeWindow::registerScene();
+    // The alert that says why something asked for was not done.
+    AlertWindow::registerScene();
 }
 
 int Application::run(int argc, char **argv)

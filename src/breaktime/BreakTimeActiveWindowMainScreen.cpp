@@ -29,6 +29,8 @@
 namespace {
 
 constexpr QSize panelSize{360, 170};
+// Room left between the quote's box and the control panel beneath it.
+constexpr int boxAbovePanel = 16;
 
 // Seven of the eight poses take turns on the screen.
 int randomPose()
@@ -95,10 +97,16 @@ void BreakTimeActiveWindowMainScreen::resizeEvent(QResizeEvent *)
 {
     const int w = width(), h = height();
     m_bgView->setGeometry(rect());
-    m_breakTimeInfoTextView->setGeometry(int(w * 0.2), int(h * 0.08), int(w * 0.6), int(h * 0.6));
+    const int panelTop = h - int(h * 0.15) - panelSize.height();
+    // The box is the middle half of the text's view: on a low screen (800 by
+    // 500) a view of 0.6 of the height would bring it down under the panel,
+    // so the view is no taller than leaves the box above the panel.
+    const int textTop = int(h * 0.08);
+    const int textHeight = std::max(0, std::min(int(h * 0.6), (panelTop - boxAbovePanel - textTop) * 4 / 3));
+    m_breakTimeInfoTextView->setGeometry(int(w * 0.2), textTop, int(w * 0.6), textHeight);
     const int pose = int(std::min(w, h) * 0.16);
     m_healtAdviceImage->setGeometry(int(w * 0.2) - pose - int(w * 0.02), int(h * 0.38) - pose / 2, pose, pose);
-    m_controlContentView->move((w - panelSize.width()) / 2, h - int(h * 0.15) - panelSize.height());
+    m_controlContentView->move((w - panelSize.width()) / 2, panelTop);
     takeSkipFocusGround();
     takePoseInk();
 }

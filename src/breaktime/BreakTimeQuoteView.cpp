@@ -11,8 +11,6 @@
 namespace {
 
 constexpr qreal kSideMargin = 50;
-// Room the text keeps from the box's sides, as a text field's cell does.
-constexpr qreal kTextInset = 2;
 
 // Line breaks of any platform end a line; nothing else is interpreted.
 QString plainLines(const QString &text)
@@ -65,15 +63,23 @@ QRectF BreakTimeQuoteView::boxRect() const
     return {kSideMargin, height() * 0.25, w, h};
 }
 
+QRectF BreakTimeQuoteView::textRect() const
+{
+    // Fitted to the box itself, the largest size set the letters against its
+    // edges: they keep the room of its rounded corners from every side.
+    const QRectF box = boxRect();
+    const QRectF text = box.adjusted(textPadding, textPadding, -textPadding, -textPadding);
+    return text.width() > 0 && text.height() > 0 ? text : QRectF();
+}
+
 int BreakTimeQuoteView::fittedFontSize() const
 {
     // A hidden view is resized without a resize event, so the box is compared.
     const QRectF box = boxRect();
     if (m_fontSize < 0 || box.size() != m_fittedBox) {
         m_fittedBox = box.size();
-        m_fontSize = (m_quote.isEmpty() || box.isEmpty())
-                         ? 0
-                         : fitFontSize(m_quote, font(), box.width() - 2 * kTextInset, box.height() - 1);
+        const QRectF text = textRect();
+        m_fontSize = (m_quote.isEmpty() || text.isEmpty()) ? 0 : fitFontSize(m_quote, font(), text.width(), text.height() - 1);
     }
     return m_fontSize;
 }
@@ -114,14 +120,15 @@ void BreakTimeQuoteView::paintEvent(QPaintEvent *)
     p.fillPath(rounded, QColor(0, 0, 0, 128));
 
     const int size = fittedFontSize();
-    if (size <= 0)
+    const QRectF text = textRect();
+    if (size <= 0 || text.isEmpty())
         return;
-    // The text runs from the box's top edge down and is cut at its bounds.
+    // The text runs from the top of its room down and is cut at the box.
     p.setClipRect(box);
     p.setPen(Qt::white);
     QTextLayout layout(plainLines(m_quote), textFont(size));
-    layOut(layout, box.width() - 2 * kTextInset);
-    layout.draw(&p, box.topLeft() + QPointF(kTextInset, 0));
+    layOut(layout, text.width());
+    layout.draw(&p, text.topLeft());
 }
 
 

@@ -8,7 +8,7 @@
 // The text of the break screen (a quote, an exercise, a fun fact, a joke or a
 // message): white, centred and wrapped in a translucent black box with
 // rounded corners over the middle half of the view's height, in the largest
-// font size at which the wrapped text fits the box. The text is always shown
+// font size at which the wrapped text fits the box, clear of its edges. The text is always shown
 // as plain text, since some of it comes from the network; words too long for
 // a line are broken. The size is fitted again only when the text or the
 // view's size changes.
@@ -18,6 +18,8 @@ class BreakTimeQuoteView : public QWidget
     Q_PROPERTY(QString quote READ quote WRITE setQuote)
 public:
     static constexpr qreal cornerRadius = 15;
+    // Room the text keeps inside the box on every side.
+    static constexpr qreal textPadding = 12;
     // The fitting tries pixel sizes from 2 up to this one.
     static constexpr int largestFontSize = 400;
     // Shown when the text still fits at the largest size.
@@ -31,6 +33,9 @@ public:
     // The box in widget coordinates: 50 from either side, over the middle
     // half of the height. Empty when the view is too narrow for one.
     QRectF boxRect() const;
+    // Where the text is set and fitted: the box less its padding; empty
+    // when the box leaves no room.
+    QRectF textRect() const;
     // The pixel size the text is shown at; 0 when there is no text or box.
     int fittedFontSize() const;
 

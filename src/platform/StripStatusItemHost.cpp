@@ -20,6 +20,9 @@ StripStatusItemHost::StripStatusItemHost(QObject *parent)
     m_strip->setObjectName(QStringLiteral("statusItemStrip"));
     m_strip->setWindowTitle(QStringLiteral("Tempelo PRO items"));
     m_strip->setAttribute(Qt::WA_ShowWithoutActivating);
+    // Qt shows tips only in the active window, and the strip never is one:
+    // it takes no focus, so that the program in use keeps the keyboard.
+    m_strip->setAttribute(Qt::WA_AlwaysShowToolTips);
     m_layout->setContentsMargins(2, 2, 2, 2);
     m_layout->setSpacing(2);
     QPalette palette = m_strip->palette();

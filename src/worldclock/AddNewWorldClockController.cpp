@@ -75,6 +75,10 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
     m_field->setFont(fieldFont);
     m_field->setFixedHeight(30);
     m_nextOrAdd->setFixedSize(200, 30);
+    // At the size of the captions beside it: fitted to the button, the short
+    // "Next" would come out twice as large as "Add new difference".
+    m_nextOrAdd->setFitTitleInControl(false);
+    m_nextOrAdd->setFontSize(13);
     m_cancel->setTitle(localized("Cancel"));
     m_cancel->setFixedSize(90, 30);
     m_errorLabel->setWordWrap(true);

@@ -1,6 +1,8 @@
 #include "worldclock/CityTableCellView.h"
 
 #include "platform/NotificationCenter.h"
+#include "ui/controls/text/ElidedLabel.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "worldclock/TimeConverterIcon.h"
 
@@ -9,9 +11,14 @@
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, int pixelSize, bool bold, Qt::Alignment alignment)
+// A name or a zone may be longer than its column ("San Fernando del Valle de
+// Catamarca"): it ends in "…" there rather than push the other city's out
+// of the row.
+enum class Fit { Whole, Elided };
+
+QLabel *makeLabel(QWidget *parent, int pixelSize, bool bold, Qt::Alignment alignment, Fit fit = Fit::Whole)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = fit == Fit::Elided ? new ElidedLabel(parent) : new QLabel(parent);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -19,9 +26,6 @@ QLabel *makeLabel(QWidget *parent, int pixelSize, bool bold, Qt::Alignment align
     label->setAlignment(alignment | Qt::AlignVCenter);
     // Inside a table a label would take the view's text role.
     label->setForegroundRole(QPalette::WindowText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    label->setPalette(palette);
     return label;
 }
 
@@ -29,14 +33,14 @@ QLabel *makeLabel(QWidget *parent, int pixelSize, bool bold, Qt::Alignment align
 
 CityTableCellView::CityTableCellView(QWidget *parent)
     : QWidget(parent),
-      m_city(makeLabel(this, 15, true, Qt::AlignLeft)),
-      m_country(makeLabel(this, 11, false, Qt::AlignLeft)),
+      m_city(makeLabel(this, 15, true, Qt::AlignLeft, Fit::Elided)),
+      m_country(makeLabel(this, 11, false, Qt::AlignLeft, Fit::Elided)),
       m_time(makeLabel(this, 22, false, Qt::AlignLeft)),
       m_icon(new TimeConverterIcon(this)),
       m_difference(makeLabel(this, 13, false, Qt::AlignHCenter)),
       m_distance(makeLabel(this, 11, false, Qt::AlignHCenter)),
-      m_secondCity(makeLabel(this, 15, true, Qt::AlignRight)),
-      m_secondCountry(makeLabel(this, 11, false, Qt::AlignRight)),
+      m_secondCity(makeLabel(this, 15, true, Qt::AlignRight, Fit::Elided)),
+      m_secondCountry(makeLabel(this, 11, false, Qt::AlignRight, Fit::Elided)),
       m_secondTime(makeLabel(this, 22, false, Qt::AlignRight))
 {
     m_secondIcon = new TimeConverterIcon(this);
@@ -63,6 +67,10 @@ CityTableCellView::CityTableCellView(QWidget *parent)
 
     NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(InterfaceColorNotification::worldClockInterface),
                                                     [this](const Notification &) { updateColors(); });
+    // Coloured from the start, and again once a switch of style has given
+    // the converter its new ground: a row made in a light style would
+    // otherwise keep a light text until the next change of colours.
+    Ink::follow(this, [this] { updateColors(); });
 }
 
 CityTableCellView::~CityTableCellView()
@@ -72,8 +80,11 @@ CityTableCellView::~CityTableCellView()
 
 void CityTableCellView::updateColors()
 {
-    const QColor color = InterfaceColors::worldClockDifferencesLabelsValuesFromTableColor();
+    // On the ground the row names: the converter's, or its selection over it.
+    const QColor color = Ink::of(this, InterfaceColors::worldClockDifferencesLabelsValuesFromTableColor());
     for (QLabel *label : {m_city, m_country, m_time, m_difference, m_distance, m_secondCity, m_secondTime, m_secondCountry}) {
+        if (label->palette().color(QPalette::WindowText) == color)
+            continue;
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, color);
         label->setPalette(palette);

@@ -7,8 +7,9 @@ class TimeConverterIcon;
 
 // The cell of a time-converter row: each city's name, zone and current time
 // at either end, the time difference and the distance between them in the
-// middle. The labels take the converter's values colour whenever the world
-// clock's interface colours change, and keep their own until then.
+// middle. The labels take the converter's values colour, inked on the
+// ground their row lies on, from the start and whenever the world clock's
+// colours, the style or the row's selection change.
 class CityTableCellView : public QWidget
 {
     Q_OBJECT

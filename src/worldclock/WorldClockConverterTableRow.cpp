@@ -2,6 +2,7 @@
 
 #include "ui/buttons/FocusMark.h"
 #include "ui/controls/navigation/SettingsMenuTableRowView.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "worldclock/CityTableCellView.h"
 
@@ -21,6 +22,10 @@ void WorldClockConverterTableRow::setSelected(bool selected)
     if (selected == m_selected)
         return;
     m_selected = selected;
+    // What the cell's texts lie on: the selection over the converter.
+    Ink::setGround(this, selected ? InterfaceColors::worldClockDifferencesSelectionColor() : QColor());
+    if (m_cell)
+        m_cell->updateColors();
     update();
 }
 
@@ -34,6 +39,7 @@ void WorldClockConverterTableRow::setCellView(CityTableCellView *cell)
         m_cell->setParent(this);
         layout()->addWidget(m_cell);
         m_cell->show();
+        m_cell->updateColors();
     }
 }
 

@@ -157,6 +157,9 @@ void WorldClockDifferencesView::reloadData()
         rowView->setFocusOwner(m_table);
         rowView->setCellView(viewForTableColumn(identifier, row));
         m_table->setCellWidget(row, 0, rowView);
+        // Inked again now that it lies on the converter.
+        if (CityTableCellView *cell = rowView->cellView())
+            cell->updateColors();
     }
     // Reloading keeps the selection, as a table does.
     if (selected >= 0 && selected < rows && selected != selectedRow())

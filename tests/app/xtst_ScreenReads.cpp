@@ -8,6 +8,9 @@
 #include "alarms/editor/FirstAlarmView.h"
 #include "alarms/editor/SecondAlarmView.h"
 #include "alarms/ringing/RingingAlarmWindow.h"
+#include "alarms/pictures/AddImageRoundControl.h"
+#include "alarms/sounds/AlarmCustomSoundTable.h"
+#include "alarms/sounds/CustomSound.h"
 #include "ui/controls/steppers/CircleStepper.h"
 #include "app/AppDelegate.h"
 #include "app/Application.h"
@@ -31,6 +34,7 @@
 #include "clocks/face/ClockWindow.h"
 #include "core/ClockTypes.h"
 #include "core/Globals.h"
+#include "platform/StripStatusItemHost.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesWindowContent.h"
 #include "preferences/customize/CustomizeController.h"
@@ -83,12 +87,14 @@
 #include "ui/controls/windows/WindowCloseButton.h"
 #include "ui/controls/text/ElidedLabel.h"
 #include "ui/controls/text/TextField.h"
+#include "ui/controls/text/WrappedTextView.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/theme/ToolTips.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/Popover.h"
 #include "ui/windows/NoticeWindow.h"
+#include "ui/windows/AlertWindow.h"
 #include "ui/windows/Storyboard.h"
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/AddNewWorldClockController.h"
@@ -101,6 +107,8 @@
 #include "worldclock/TableViewWithReturnKeyAction.h"
 #include "worldclock/UnifiedDifferenceLabelsInfo.h"
 #include "worldclock/WorldClockConverterController.h"
+#include "worldclock/WorldClockConverterInfo.h"
+#include "worldclock/WorldClockDifferencesView.h"
 #include "worldclock/WorldClockViewController.h"
 
 #include <QCursor>
@@ -111,7 +119,11 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <algorithm>
@@ -433,6 +445,24 @@ void chooseNextRow(PopUpBorderedButton *choice)
     QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), tempelo_test::stretched(5000));
 }
 
+// The first row of a pop-up button's list, chosen by the keys: Space opens
+// the list, Home lights its first row, Return chooses it.
+void chooseFirstRow(PopUpBorderedButton *choice)
+{
+    choice->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(choice, Qt::Key_Space);
+    CustomPopoverWithButtons *list = choice->popupViewWithButtons();
+    QTRY_VERIFY_WITH_TIMEOUT(list && list->isVisible(), tempelo_test::stretched(5000));
+    const auto rowWithTheKeys = [list] {
+        QWidget *row = QApplication::focusWidget();
+        return row && list->isAncestorOf(row) ? row : nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(rowWithTheKeys(), tempelo_test::stretched(5000));
+    QTest::keyClick(rowWithTheKeys(), Qt::Key_Home);
+    QTest::keyClick(rowWithTheKeys(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), tempelo_test::stretched(5000));
+}
+
 // The hybrid's date panel turned to its gauges by its pop-up button, by the
 // keys.
 void showGauges(HybridDateController *date)
@@ -532,6 +562,14 @@ class TestScreenReads : public QObject
              [](ScreenReading &r, const QString &style) { alarmEditorRefusal(r, style); }},
             {QStringLiteral("add-clock sheet's refusal"),
              [](ScreenReading &r, const QString &style) { addClockRefusal(r, style); }},
+            {QStringLiteral("item strip's tool tips"), [](ScreenReading &r, const QString &) { itemStripToolTips(r); }},
+            {QStringLiteral("alarm editor's picture frame"),
+             [](ScreenReading &r, const QString &style) { alarmEditorPictureFrame(r, style); }},
+            {QStringLiteral("time converter's pairs"),
+             [](ScreenReading &r, const QString &style) { timeConverterPairs(r, style); }},
+            {QStringLiteral("custom-sound list"), [](ScreenReading &r, const QString &) { customSoundList(r); }},
+            {QStringLiteral("custom-sound list's refusal"),
+             [](ScreenReading &r, const QString &style) { customSoundRefusal(r, style); }},
         };
     }
 
@@ -2260,6 +2298,210 @@ class TestScreenReads : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(shownRefusal(), tempelo_test::stretched(5000));
         r.everything(sheet);
         r.read(QStringLiteral("an Add with no city named refused"));
+    }
+
+    // The program's own item strip, where no tray takes the items: each
+    // item's tip shows under the resting pointer though the strip never has
+    // the keyboard, and reads.
+    static void itemStripToolTips(ScreenReading &r)
+    {
+        // As the program's launch does.
+        ToolTips::install();
+        StripStatusItemHost host;
+        host.setItem(StatusItemHost::Item::Menu, QIcon(), QStringLiteral("Tempelo PRO"), [](const QRect &) {});
+        host.setItem(StatusItemHost::Item::WorldClock, QIcon(), QStringLiteral("World clocks"), [](const QRect &) {});
+        host.setItem(StatusItemHost::Item::Alarms, QIcon(), QStringLiteral("Upcoming alarms"), [](const QRect &) {});
+        QTRY_VERIFY_WITH_TIMEOUT(host.strip()->isVisible(), tempelo_test::stretched(5000));
+        QVERIFY(QTest::qWaitForWindowExposed(host.strip(), tempelo_test::stretched(10000)));
+        for (QToolButton *item : host.strip()->findChildren<QToolButton *>()) {
+            readToolTip(r, item, QStringLiteral("item strip"));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(!host.strip()->isActiveWindow());
+    }
+
+    // The alarm editor's picture frame with no picture yet: its outline,
+    // the one edge of the control, as opened and after a switch of style.
+    static void alarmEditorPictureFrame(ScreenReading &r, const QString &style)
+    {
+        isEditingAlarm = false;
+        for (const bool switched : {true, false}) {
+            useStyle(switched ? styleBefore(style) : style);
+            std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier));
+            QVERIFY(window);
+            AddImageRoundControl *frame = static_cast<AlarmWindowController *>(window.get())->view1()->alarmImage();
+            QVERIFY(frame->imageName().isEmpty());
+            if (switched)
+                useStyle(style);
+            const int h = frame->height();
+            r.mark(frame, QStringLiteral("picture frame's left side"), QRect(0, h / 3, 6, h / 3));
+            r.read(switched ? switchedLabel(style) : QStringLiteral("as opened"));
+        }
+    }
+
+    // The time converter's pairs, which an empty store never shows: one
+    // stored before, selected as the list takes the keyboard, opened in the
+    // style and after a switch; and one added by the pair picker in the
+    // style while the converter shows.
+    static void timeConverterPairs(ScreenReading &r, const QString &style)
+    {
+        UserDefaults::standard().removeObject(ClockInfo::gridKey());
+        CityTable::setAllCitiesList(sampleCities());
+        const auto forget = qScopeGuard([] {
+            UserDefaults::standard().removeObject(WorldClockConverterInfo::converterKey());
+            WorldClockConverterInfo::converterPairs().clear();
+            preferencesWindowController() = nullptr;
+        });
+        WorldClockConverterInfo::save({WorldClockConverterInfo(
+            ClockInfo(QStringLiteral("Paris"), QStringLiteral("France"), QStringLiteral("Europe/Paris"), 0, 2140526, 2.35,
+                      48.85),
+            ClockInfo(QStringLiteral("Tokyo"), QStringLiteral("Japan"), QStringLiteral("Asia/Tokyo"), 0, 1850147, 139.69,
+                      35.69))});
+        for (const bool switched : {true, false}) {
+            useStyle(switched ? styleBefore(style) : style);
+            std::unique_ptr<QWidget> window = preferencesInFront(2);
+            QVERIFY(window);
+            auto *page = window->findChild<WorldClockViewController *>();
+            QVERIFY(page);
+            QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+            click(page->worldClockDifferencesButton());
+            WorldClockConverterController *converter = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((converter = page->findChild<WorldClockConverterController *>()),
+                                     tempelo_test::stretched(5000));
+            QTRY_COMPARE_WITH_TIMEOUT(converter->pos(), QPoint(0, 0), tempelo_test::stretched(5000));
+            QTableWidget *pairs = converter->table()->tableView();
+            QTRY_VERIFY_WITH_TIMEOUT(pairs->hasFocus(), tempelo_test::stretched(5000));
+            QCOMPARE(converter->table()->selectedRow(), 0);
+            if (switched)
+                useStyle(style);
+            r.everything(converter);
+            r.read(switched ? switchedLabel(style) + QStringLiteral(", the stored pair selected")
+                            : QStringLiteral("the stored pair, selected as the list takes the keyboard"));
+            if (switched)
+                continue;
+            click(converter->addButton());
+            AddNewWorldClockController *picker = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((picker = converter->findChild<AddNewWorldClockController *>()),
+                                     tempelo_test::stretched(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(picker->citiesLoaded(), tempelo_test::stretched(20000));
+            QTRY_COMPARE_WITH_TIMEOUT(picker->pos(), QPoint(0, 0), tempelo_test::stretched(5000));
+            QPointer<AddNewWorldClockController> shown(picker);
+            for (const char *city : {"San", "Par"}) {
+                picker->searchTextField()->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(picker->searchTextField(), QLatin1String(city));
+                QTRY_VERIFY_WITH_TIMEOUT(picker->table()->rowCount() > 0, tempelo_test::stretched(5000));
+                QTest::keyClick(picker->searchTextField(), Qt::Key_Down);
+                QTRY_VERIFY_WITH_TIMEOUT(picker->table()->selectionModel()->hasSelection(), tempelo_test::stretched(5000));
+                click(picker->nextOrAddButton());
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!shown, tempelo_test::stretched(10000));
+            QTRY_COMPARE_WITH_TIMEOUT(pairs->rowCount(), 2, tempelo_test::stretched(5000));
+            r.everything(converter);
+            r.read(QStringLiteral("a pair added by the picker"));
+        }
+    }
+
+    // The alarm editor's list of the user's own sounds, opened by the first
+    // row of the sound page's list, as the program shows it.
+    static AlarmCustomSoundTable *openCustomSounds(AlarmWindowController *editor)
+    {
+        click(editor->nextButton());
+        if (!QTest::qWaitFor([editor] { return editor->currentPage() == 1 && !editor->isSliding(); },
+                             tempelo_test::stretched(5000)))
+            return nullptr;
+        editor->activateWindow();
+        if (!QTest::qWaitForWindowActive(editor, tempelo_test::stretched(5000)))
+            return nullptr;
+        chooseFirstRow(editor->view2()->soundNameButton());
+        AlarmCustomSoundTable *list = editor->soundTable();
+        if (QTest::currentTestFailed()
+            || !QTest::qWaitFor(
+                [list] {
+                    return list->isVisible() && !list->isSliding() && list->panelY() == AlarmCustomSoundTable::shownY;
+                },
+                tempelo_test::stretched(5000)))
+            return nullptr;
+        return list;
+    }
+
+    // The custom-sound list empty (Remove and Select switched off), then
+    // holding sounds with one lit by the keys.
+    static void customSoundList(ScreenReading &r)
+    {
+        UserDefaults &store = UserDefaults::standard();
+        const auto forget = qScopeGuard([&store] { store.removeObject(CustomSound::defaultsKey()); });
+        store.removeObject(CustomSound::defaultsKey());
+        isEditingAlarm = false;
+        for (const bool empty : {true, false}) {
+            if (!empty) {
+                QList<CustomSound> sounds;
+                for (const char *name : {"Morning Bell", "Rooster", "Waves"}) {
+                    CustomSound sound;
+                    sound.songName = QLatin1String(name);
+                    sound.songPath = applicationSupportPath() + QStringLiteral("/Ringtones/") + sound.songName
+                                     + QStringLiteral(".wav");
+                    sounds << sound;
+                }
+                store.setObject(CustomSound::defaultsKey(), CustomSound::archive(sounds));
+            }
+            std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier));
+            QVERIFY(window);
+            AlarmCustomSoundTable *list = openCustomSounds(static_cast<AlarmWindowController *>(window.get()));
+            QVERIFY2(list, "the sound list did not slide in");
+            if (empty) {
+                QVERIFY(!list->removeButton()->isEnabled() && !list->selectButton()->isEnabled());
+                r.everything(list->soundTableView());
+                r.read(QStringLiteral("no sounds"));
+                continue;
+            }
+            list->soundsTable()->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE_WITH_TIMEOUT(list->selectedRow(), 0, tempelo_test::stretched(5000));
+            QTest::keyClick(list->soundsTable(), Qt::Key_Down);
+            QTRY_COMPARE_WITH_TIMEOUT(list->selectedRow(), 1, tempelo_test::stretched(5000));
+            QVERIFY(list->removeButton()->isEnabled() && list->selectButton()->isEnabled());
+            r.everything(list->soundTableView());
+            r.read(QStringLiteral("sounds, the second lit by Down"));
+        }
+    }
+
+    // A file that is no sound, chosen by Add… from the keys: the refusal in
+    // the program's own alert over the editor, after a switch of style too.
+    static void customSoundRefusal(ScreenReading &r, const QString &style)
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString letter = folder.filePath(QStringLiteral("Letter.mp3"));
+        QFile file(letter);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Dear diary,\nnothing rang today.\n").repeated(60));
+        file.close();
+        AlarmCustomSoundTable::setFileChooser(
+            [letter](QWidget *, std::function<void(const QString &)> done) { done(letter); });
+        const auto restore = qScopeGuard([] { AlarmCustomSoundTable::setFileChooser({}); });
+        isEditingAlarm = false;
+        for (const bool switched : {true, false}) {
+            useStyle(switched ? styleBefore(style) : style);
+            std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier));
+            QVERIFY(window);
+            AlarmCustomSoundTable *list = openCustomSounds(static_cast<AlarmWindowController *>(window.get()));
+            QVERIFY2(list, "the sound list did not slide in");
+            list->addButton()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(list->addButton(), Qt::Key_Space);
+            QPointer<AlertWindow> alert;
+            QTRY_VERIFY_WITH_TIMEOUT((alert = window->findChild<AlertWindow *>()) && alert->isVisible(),
+                                     tempelo_test::stretched(10000));
+            QCOMPARE(alert->windowTitle(), QStringLiteral("Tempelo PRO"));
+            QVERIFY(QTest::qWaitForWindowExposed(alert, tempelo_test::stretched(10000)));
+            if (switched)
+                useStyle(style);
+            r.everything(alert);
+            r.text(alert->messageView(), QStringLiteral("the refusal"));
+            r.read(switched ? switchedLabel(style) : QStringLiteral("as opened"));
+            QTRY_VERIFY_WITH_TIMEOUT(alert->okButton()->hasFocus(), tempelo_test::stretched(5000));
+            QTest::keyClick(alert->okButton(), Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(!alert, tempelo_test::stretched(5000));
+        }
     }
 
 private slots:

@@ -360,6 +360,32 @@ private slots:
         QCOMPARE(1080 - panel.bottom() - 1, 162);
     }
 
+    // On every screen, low ones too, the control panel opens clear of the
+    // text's box, and the box keeps the height of a few lines.
+    void panelOpensClearOfTheText_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("640 by 480") << QSize(640, 480);
+        QTest::newRow("800 by 500") << QSize(800, 500);
+        QTest::newRow("1024 by 768") << QSize(1024, 768);
+        QTest::newRow("1920 by 1080") << QSize(1920, 1080);
+        QTest::newRow("7680 by 4320") << QSize(7680, 4320);
+    }
+    void panelOpensClearOfTheText()
+    {
+        QFETCH(QSize, screen);
+        BreakTimeActiveWindowMainScreen main(false);
+        main.resize(screen);
+        main.show();
+        const QRect panel = main.controlContentView()->geometry();
+        BreakTimeQuoteView *text = main.breakTimeInfoTextView();
+        const QRectF box = text->boxRect().translated(text->pos());
+        QVERIFY2(box.bottom() + 8 <= panel.top(),
+                 qPrintable(QStringLiteral("box ends at %1, panel starts at %2").arg(box.bottom()).arg(panel.top())));
+        QVERIFY2(box.height() >= screen.height() / 5, qPrintable(QString::number(box.height())));
+        QVERIFY(QRect(QPoint(0, 0), screen).contains(panel));
+    }
+
     // The border is drawn only when it has a width.
     void panelBorder()
     {

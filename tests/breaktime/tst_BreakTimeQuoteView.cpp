@@ -73,8 +73,9 @@ private slots:
         QVERIFY(textBounds(rendered(view)).isEmpty());
     }
 
-    // The largest size whose wrapped height stays within the box less a
-    // point, with words too long for a line broken.
+    // The largest size whose wrapped height stays within the box less its
+    // padding and a point, with words too long for a line broken; the
+    // letters keep clear of the box's edges on every side.
     void textFitsTheBox_data()
     {
         QTest::addColumn<QString>("text");
@@ -91,21 +92,24 @@ private slots:
         view.resize(800, 500);
         view.setQuote(text);
         const QRectF box = view.boxRect();
+        const QRectF room = view.textRect();
+        QVERIFY(box.contains(room));
         const int size = view.fittedFontSize();
         QVERIFY(size > 1);
         QVERIFY(size < BreakTimeQuoteView::largestFontSize);
         QFont font = view.font();
         font.setPixelSize(size);
-        const qreal width = box.width() - 4;
-        QVERIFY(BreakTimeQuoteView::wrappedTextHeight(text, font, width) <= box.height() - 1);
+        QVERIFY(BreakTimeQuoteView::wrappedTextHeight(text, font, room.width()) <= room.height() - 1);
         font.setPixelSize(size + 1);
-        QVERIFY(BreakTimeQuoteView::wrappedTextHeight(text, font, width) > box.height() - 1);
+        QVERIFY(BreakTimeQuoteView::wrappedTextHeight(text, font, room.width()) > room.height() - 1);
 
         const QRect ink = textBounds(rendered(view));
         QVERIFY(!ink.isEmpty());
-        QVERIFY2(box.contains(QRectF(ink)), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                           .arg(ink.x()).arg(ink.y())
-                                                           .arg(ink.width()).arg(ink.height())));
+        // Clear of the edges by more than a stroke, on every side.
+        QVERIFY2(box.adjusted(8, 8, -8, -8).contains(QRectF(ink)),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8")
+                                .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                                .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
         // Centred: as much room on the left as on the right of the widest
         // line, give or take the glyphs' side bearings.
         const qreal leftRoom = ink.left() - box.left();

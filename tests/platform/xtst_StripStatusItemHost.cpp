@@ -4,7 +4,10 @@
 
 #include "platform/StripStatusItemHost.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QScreen>
+#include <QToolButton>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -224,6 +227,45 @@ private slots:
                      },
                      20000),
                  qPrintable(QStringLiteral("strip at %1, not %2").arg(describe(seen), describe(corner))));
+    }
+
+    // The strip never takes the keyboard, so it is never the active window:
+    // each item's tip shows all the same under the resting pointer, with the
+    // item's own text, and goes once the pointer has left.
+    void itemsShowTheirTips()
+    {
+        StripStatusItemHost host;
+        const QList<QPair<Item, QString>> items{
+            {Item::Menu, QStringLiteral("Tempelo PRO")},
+            {Item::WorldClock, QStringLiteral("World clocks")},
+            {Item::Alarms, QStringLiteral("Alarms")}};
+        for (const auto &[item, tip] : items)
+            host.setItem(item, QIcon(), tip, [](const QRect &) {});
+        ReservingPanel x11;
+        QRect seen;
+        QVERIFY2(standsInside(x11, host, x11.workArea(), &seen), qPrintable(describe(seen)));
+        const auto shownTip = []() -> QString {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->inherits("QTipLabel"))
+                    return w->property("text").toString();
+            return {};
+        };
+        for (const auto &[item, tip] : items) {
+            QCursor::setPos(0, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(shownTip().isEmpty(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!host.strip()->underMouse(), 10000);
+            const QRect button = host.anchorRect(item);
+            QVERIFY(!button.isEmpty());
+            // A tip waits for a move over the item: the move that enters the
+            // strip only enters it.
+            QCursor::setPos(button.center() + QPoint(1, 1));
+            QTRY_VERIFY_WITH_TIMEOUT(host.strip()->underMouse(), 10000);
+            QCursor::setPos(button.center());
+            QTRY_COMPARE_WITH_TIMEOUT(shownTip(), tip, 10000);
+            QVERIFY(!host.strip()->isActiveWindow());
+        }
+        QCursor::setPos(0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTip().isEmpty(), 10000);
     }
 };
 

@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(label.palette().color(QPalette::WindowText), InterfaceColors::worldClockDifferencesLabelsColor());
     }
 
-    // The cell takes the values colour on the interface notification only.
+    // The cell's texts take the values colour, where it reads on their ground.
     void cellColours()
     {
         CityTableCellView cell;

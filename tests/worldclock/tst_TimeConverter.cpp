@@ -1,5 +1,7 @@
 #include "KeyboardSteps.h"
 #include "TestMain.h"
+#include "ThemeResource.h"
+#include "WindowReadability.h"
 
 #include "CitiesFixture.h"
 
@@ -8,6 +10,9 @@
 #include "ui/buttons/AddButton.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/text/ElidedLabel.h"
+#include "ui/theme/InterfaceColors.h"
+#include "ui/theme/InterfaceThemes.h"
 #include "worldclock/AddNewWorldClockController.h"
 #include "worldclock/CityTable.h"
 #include "worldclock/TableViewWithReturnKeyAction.h"
@@ -19,6 +24,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTimeZone>
 #include <QTimer>
@@ -47,6 +53,27 @@ QStringList storedPairs()
     for (const WorldClockConverterInfo &pair : WorldClockConverterInfo::load())
         out << pair.firstCity->clockCity + QLatin1Char('-') + pair.secondCity->clockCity;
     return out;
+}
+
+// How tall the ink of a control's title stands, as its window shows it: the
+// rows of its inner area that hold a pixel standing out from the commonest
+// colour there.
+int inkHeight(QWidget *control)
+{
+    QWidget *window = control->window();
+    const QImage picture = window->grab().toImage();
+    const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
+    const QRect inner = tempelo_test::inPicture(area.adjusted(12, 3, -12, -3), picture);
+    const QColor ground = tempelo_test::commonestColour(picture, inner);
+    int top = -1, bottom = -1;
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            if (contrastRatio(picture.pixelColor(x, y), ground) > 2) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+    return top < 0 ? 0 : int((bottom - top + 1) / picture.devicePixelRatio());
 }
 
 } // namespace
@@ -290,6 +317,93 @@ private slots:
         p->nextOrAddPickerCity();
         QTest::keyClicks(p->searchTextField(), QStringLiteral("San"));
         QVERIFY(page.grab().save(QDir::temp().filePath(QStringLiteral("tempelo-pair-picker.png"))));
+    }
+
+    // The Next button's title is set as the captions beside it are, not
+    // fitted to the button: in both steps it stands as tall as Cancel's.
+    void nextIsSetAsACaption()
+    {
+        WorldClockConverterController converter;
+        converter.resize(900, 560);
+        converter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&converter));
+        converter.openPairPicker();
+        AddNewWorldClockController *p = picker(converter);
+        QTRY_COMPARE(p->pos(), QPoint(0, 0));
+        const int cancel = inkHeight(p->cancelButton());
+        QVERIFY(cancel > 4);
+        for (const char *title : {"Next", "Add new difference"}) {
+            if (p->shouldSelectSecondCity() != (QLatin1String(title) != QLatin1String("Next"))) {
+                choose(p, QStringLiteral("Lon"));
+                p->nextOrAddPickerCity();
+            }
+            QCOMPARE(p->nextOrAddButton()->title(), QLatin1String(title));
+            const int next = inkHeight(p->nextOrAddButton());
+            QVERIFY2(next * 5 <= cancel * 6 && next * 6 >= cancel * 5,
+                     qPrintable(QStringLiteral("\"%1\" stands %2 px, \"Cancel\" %3 px").arg(QLatin1String(title)).arg(next).arg(cancel)));
+        }
+    }
+
+    // Each pair's texts read in every style: a pair stored before, selected
+    // as the table takes the keyboard, and one added while the converter
+    // shows, as the picker hands it over.
+    void pairsReadInEveryStyle_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char *style : {"Daylight", "Default", "Midnight"})
+            QTest::newRow(style) << QString::fromLatin1(style);
+    }
+    void pairsReadInEveryStyle()
+    {
+        QFETCH(QString, style);
+        initThemeResource();
+        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
+        const auto restore = qScopeGuard([] {
+            InterfaceColors::restoreDefaults();
+            WorldClockViewController::setOpenTimeConverter({});
+        });
+        WorldClockConverterInfo::save({WorldClockConverterInfo(clock("London", "Europe/London", 51.51, -0.13),
+                                                               clock("Tokyo", "Asia/Tokyo", 35.69, 139.69))});
+        WorldClockConverterController::install();
+        WorldClockViewController page;
+        // As wide as the preferences window gives the page.
+        page.resize(700, 560);
+        tempelo_test::showActive(&page);
+        page.showWorldClockDifferencesAction();
+        auto *converter = page.findChild<WorldClockConverterController *>();
+        QVERIFY(converter);
+        QTRY_COMPARE(converter->pos(), QPoint(0, 0));
+        QVERIFY(converter->table()->tableView()->hasFocus());
+        QCOMPARE(converter->table()->selectedRow(), 0);
+        // The longest of names beside a short one: each of them shows.
+        converter->addConverterPair(
+            clock("San Fernando del Valle de Catamarca", "America/Argentina/Catamarca", -28.47, -65.78),
+            clock("Paris", "Europe/Paris", 48.85, 2.35));
+        QCOMPARE(converter->table()->tableView()->rowCount(), 2);
+        QCOMPARE(converter->table()->selectedRow(), 0);
+        const QImage picture = page.grab().toImage();
+        for (int row = 0; row < 2; ++row) {
+            for (QLabel *label : converter->table()->rowView(row)->findChildren<QLabel *>()) {
+                if (label->text().trimmed().isEmpty())
+                    continue;
+                WorldClockConverterTableRow *rowView = converter->table()->rowView(row);
+                const QRect inRow(label->mapTo(rowView, QPoint(0, 0)), label->size());
+                // Whole, or shortened with "…" by a label that holds the whole.
+                const auto *shortened = qobject_cast<ElidedLabel *>(label);
+                const bool says = shortened ? shortened->shownText() == label->text()
+                                                  || shortened->shownText().endsWith(QChar(0x2026))
+                                            : tempelo_test::fitsOrSaysSo(label);
+                QVERIFY2(rowView->rect().contains(inRow) && says,
+                         qPrintable(QStringLiteral("\"%1\" is cut").arg(label->text())));
+                const QRect area(label->mapTo(&page, QPoint(0, 0)), label->size());
+                const double contrast = tempelo_test::contrastIn(picture, tempelo_test::inPicture(area, picture));
+                QVERIFY2(contrast >= tempelo_test::textContrast,
+                         qPrintable(QStringLiteral("row %1%2 \"%3\": %4 : 1")
+                                        .arg(row + 1)
+                                        .arg(row == 0 ? QStringLiteral(" (selected)") : QString(), label->text())
+                                        .arg(contrast, 0, 'f', 2)));
+            }
+        }
     }
 
     // By keyboard: the converter opens with the keyboard in its table, the

@@ -26,13 +26,13 @@
 #include "ui/controls/views/FilledView.h"
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/windows/AlertWindow.h"
 #include "ui/windows/Storyboard.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QCheckBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
@@ -542,7 +542,7 @@ void AlarmWindowController::setANewAlarmAction()
         if (commitErrorPresenter())
             commitErrorPresenter()(this, message);
         else
-            QMessageBox::warning(this, tr("Alarm"), message);
+            AlertWindow::present(this, message);
         return;
     }
     close();

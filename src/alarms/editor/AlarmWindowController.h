@@ -73,7 +73,7 @@ public:
     void seClockTime();
 
     // Where a commit that failed is told (over the editor, which stays open);
-    // by default a message box.
+    // by default the program's alert.
     static void setCommitErrorPresenter(std::function<void(QWidget *, const QString &)> present);
 
 protected:

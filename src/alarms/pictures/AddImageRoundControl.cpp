@@ -16,6 +16,7 @@
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/views/TopTableFadeLine.h"
 #include "ui/theme/Ink.h"
+#include "ui/windows/AlertWindow.h"
 #include "ui/windows/OpenFilePanel.h"
 
 #include <QDir>
@@ -25,7 +26,6 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -314,11 +314,7 @@ void AddImageRoundControl::presentAlert(const QString &message)
         imageAlertPresenter()(window(), message);
         return;
     }
-    auto *box = new QMessageBox(QMessageBox::Warning, QString(), message, QMessageBox::NoButton, window());
-    box->addButton(tr("Ok"), QMessageBox::AcceptRole);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    box->open();
+    AlertWindow::present(window(), message);
 }
 
 void AddImageRoundControl::showImage(const QImage &image)
@@ -418,11 +414,14 @@ void AddImageRoundControl::paintEvent(QPaintEvent *)
         p.drawImage(QRectF(r.center() - QPointF(filled.width() / 2, filled.height() / 2), filled), m_shownImage);
         p.setClipping(false);
     }
-    p.setPen(QPen(m_borderColor, borderWidth));
+    // The style's white frame vanishes on a light editor: it is the one
+    // outline of the control while no picture fills it.
+    const QColor frame = Ink::on(ButtonSupport::groundUnder(this), m_borderColor, Ink::Kind::Mark);
+    p.setPen(QPen(frame, borderWidth));
     p.setBrush(Qt::NoBrush);
     const qreal inset = borderWidth / 2;
     p.drawRoundedRect(r.adjusted(inset, inset, -inset, -inset), radius, radius);
-    FocusMark::drawIfFocused(p, this, radius, {}, {QColor(), m_borderColor});
+    FocusMark::drawIfFocused(p, this, radius, {}, {QColor(), frame});
 }
 
 void AddImageRoundControl::mousePressEvent(QMouseEvent *event)

@@ -94,7 +94,7 @@ public:
     // the dialog.
     static void setFileChooser(FileChooser chooser);
     // Shows a refusal to the user; tests record it through this, an empty
-    // presenter restores the message box over the window.
+    // presenter restores the program's alert over the window.
     using AlertPresenter = std::function<void(QWidget *parent, const QString &message)>;
     static void setAlertPresenter(AlertPresenter presenter);
     // What the user is told when the file at path is no picture the alarm

@@ -11,7 +11,9 @@
 #include "ui/buttons/BorderedButton.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/controls/views/FocusMarkOverlay.h"
+#include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/windows/AlertWindow.h"
 #include "ui/windows/KeyboardCover.h"
 #include "ui/windows/OpenFilePanel.h"
 
@@ -23,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -58,15 +59,6 @@ void fileDialogChooser(QWidget *parent, std::function<void(const QString &)> don
                         QObject::tr("Sound files (%1)")
                             .arg(AlarmCustomSoundTable::soundFilePatterns().join(QLatin1Char(' '))),
                         QStandardPaths::MusicLocation, std::move(done));
-}
-
-void messageBoxAlert(QWidget *parent, const QString &message)
-{
-    auto *box = new QMessageBox(QMessageBox::Warning, QString(), message, QMessageBox::NoButton, parent);
-    box->addButton(QObject::tr("Ok"), QMessageBox::AcceptRole);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    box->open();
 }
 
 } // namespace
@@ -152,6 +144,13 @@ AlarmCustomSoundTable::AlarmCustomSoundTable(QWidget *parent)
     });
 
     connect(m_import, &CustomSoundImport::finished, this, &AlarmCustomSoundTable::importFinished);
+    connect(m_soundsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &AlarmCustomSoundTable::showSelection);
+    // A switch of style while the list shows: its panel and every row anew.
+    Ink::follow(this, [this] {
+        m_soundTableView->setBackgroundColor(panelColor());
+        showSelection();
+    });
 
     // The list holds the keyboard over the whole editor while it shows; Esc
     // slides the panel out as Cancel does, not the editor under it.
@@ -284,8 +283,30 @@ void AlarmCustomSoundTable::appendRow(int row)
     m_model->appendRow(item);
     auto *cell = new AlarmSoundsCell;
     cell->setRow(row, m_recentlyAddedSounds.at(row).songName);
-    cell->setTextColor(InterfaceColors::verticalMenuLabelsColor());
+    cell->setTextColor(rowInk(row == selectedRow()));
     m_soundsTable->setIndexWidget(m_model->index(row, 0), cell);
+    showSelection();
+}
+
+QColor AlarmCustomSoundTable::rowInk(bool selected)
+{
+    // The lit row's grey is the same in every style: its text takes the
+    // label colour only where it reads there.
+    return Ink::on(selected ? AlarmSoundTableRowView::selectionFill() : panelColor(),
+                   InterfaceColors::verticalMenuLabelsColor(), Ink::Kind::Text,
+                   selected ? Ink::State::Selected : Ink::State::Normal);
+}
+
+void AlarmCustomSoundTable::showSelection()
+{
+    const int selected = selectedRow();
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (AlarmSoundsCell *cell = cellForRow(row))
+            cell->setTextColor(rowInk(row == selected));
+    // Remove acts on the lit row and Select chooses among the sounds: with
+    // nothing to act on they are switched off, and say so.
+    m_removeButton->setEnabled(selected >= 0);
+    m_selectButton->setEnabled(m_model->rowCount() > 0);
 }
 
 void AlarmCustomSoundTable::reloadData()
@@ -296,6 +317,7 @@ void AlarmCustomSoundTable::reloadData()
     for (int row = 0; row < rows; ++row)
         appendRow(row);
     selectRow(selected);
+    showSelection();
 }
 
 AlarmSoundsCell *AlarmCustomSoundTable::cellForRow(int row) const
@@ -335,7 +357,7 @@ void AlarmCustomSoundTable::presentAlert(const QString &message)
     if (alertPresenter())
         alertPresenter()(this, message);
     else
-        messageBoxAlert(window(), message);
+        AlertWindow::present(window(), message);
 }
 
 QStringList AlarmCustomSoundTable::soundMimeTypes()

@@ -25,7 +25,8 @@ class FilledView;
 // refused file is named to the user in an alert. Removing deletes the
 // copy and the entry; choosing (Select, a double click, Return on the lit
 // row) hands the entry to whoever listens for "TPalarmCustomSoundIsSelected"
-// (and to soundSelected()).
+// (and to soundSelected()). Remove is switched off while no row is lit,
+// Select while the list is empty.
 //
 // The list lives in user defaults under "customAddedSounds" and is written
 // whole after every add and remove; the rows are re-read from there whenever
@@ -101,8 +102,8 @@ public:
     // empty string.
     using FileChooser = std::function<void(QWidget *parent, std::function<void(const QString &)> done)>;
     static void setFileChooser(FileChooser chooser);
-    // How a warning reaches the user; a window-modal message box with one
-    // "Ok" button unless tests put in their own.
+    // How a warning reaches the user; the program's alert over the editor
+    // unless tests put in their own.
     using AlertPresenter = std::function<void(QWidget *parent, const QString &message)>;
     static void setAlertPresenter(AlertPresenter presenter);
 
@@ -127,6 +128,11 @@ private:
     void addSoundFile(const QString &chosen);
     void importFinished(CustomSoundImport::Outcome outcome);
     void appendRow(int row);
+    // The text colour of a row, lit or not.
+    static QColor rowInk(bool selected);
+    // Each row's ink for whether it is lit; Remove on only while a row is,
+    // Select while there are rows.
+    void showSelection();
     void presentAlert(const QString &message);
     void slideTo(int designY);
     int panelTopFor(int designY) const;

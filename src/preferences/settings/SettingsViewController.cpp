@@ -96,6 +96,10 @@ SettingsViewController::SettingsViewController(QWidget *parent) : QWidget(parent
     // The hour boxes hold their titles' inks in a palette: a switch of style
     // while the page shows must give them the new ones.
     Ink::follow(this, [this] { applyLabelsColorToHourBoxes(); });
+    // A theme saved while the page shows (the interface colours window
+    // stands beside it) is a style to choose at once.
+    NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(interfaceThemesStoredNotification),
+                                                    [this](const Notification &) { listInterfaceStyles(); });
 }
 
 SettingsViewController::~SettingsViewController()
@@ -335,9 +339,14 @@ void SettingsViewController::viewWillAppear()
     updateVerticalMenuBgColorWithNotification();
     applyLabelsColorToHourBoxes();
 
+    listInterfaceStyles();
+}
+
+void SettingsViewController::listInterfaceStyles()
+{
     // The themes in the file's own order.
     m_generalInterfaceStyle->setButtonTitles(loadInterfaceThemes().keys().join(QLatin1Char('|')));
-    const QVariant style = store.object(QString::fromLatin1(interfaceStyleDefaultsKey));
+    const QVariant style = defaults().object(QString::fromLatin1(interfaceStyleDefaultsKey));
     m_generalInterfaceStyle->setTitle(UserDefaults::isString(style) ? style.toString() : QStringLiteral("Default"));
 }
 

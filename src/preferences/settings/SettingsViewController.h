@@ -102,6 +102,8 @@ public:
     void showNewQuote();
     // Every time the page comes into view.
     void viewWillAppear();
+    // The interface styles the themes file holds, the chosen one shown.
+    void listInterfaceStyles();
 
     void menuDidSelectNewItemWithIndexOfItem(int index) override;
     void speakerWithController(Speaker *speaker, bool finished) override;

@@ -2,6 +2,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/FileWriter.h"
+#include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "platform/UserNotifications.h"
 #include "ui/theme/Ink.h"
@@ -119,7 +120,10 @@ bool storeInterfaceTheme(const QString &name, const QVariantMap &theme, QString 
         return false;
     }
     themes->insert(name, theme);
-    return writePropertyListFile(*path, *themes, error);
+    if (!writePropertyListFile(*path, *themes, error))
+        return false;
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(interfaceThemesStoredNotification));
+    return true;
 }
 
 bool applySelectedInterfaceTheme()

@@ -32,6 +32,9 @@ bool installInterfaceThemesFile(QString *error = nullptr);
 // when the file could not be written, or could not be read: then it is left
 // as it is, so no theme of the user's is lost.
 bool storeInterfaceTheme(const QString &name, const QVariantMap &theme, QString *error = nullptr);
+// Posted (no object) once storeInterfaceTheme has written the file: what
+// lists the themes lists them again.
+inline constexpr const char *interfaceThemesStoredNotification = "interfaceThemesStoredNotification";
 
 // Applies the theme named by "PreferencesInterfaceStyle" (or "Default") when
 // the file has it as a dictionary; true when a theme was applied.

@@ -4,12 +4,14 @@
 #include "FileFixtures.h"
 #include "LargePicture.h"
 #include "NamedPipe.h"
+#include "TextContrast.h"
 #include "alarms/pictures/AddImageRoundControl.h"
 #include "alarms/pictures/AlarmImagesCollection.h"
 #include "alarms/pictures/AlarmPictures.h"
 #include "core/Globals.h"
 #include "ui/Popover.h"
 #include "ui/buttons/LightButton.h"
+#include "ui/theme/Ink.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -215,6 +217,42 @@ private slots:
         button_events::leave(page.control);
         QCOMPARE(page.control->state(), 0);
         QCOMPARE(page.labels(), name.isEmpty() ? QStringList{"11"} : QStringList());
+    }
+
+    // With no picture the frame is the control's one outline: it stands out
+    // 3 : 1 from the editor's ground, a light one as a dark one.
+    void frameReadsOnItsGround_data()
+    {
+        QTest::addColumn<QColor>("ground");
+        QTest::newRow("light editor") << QColor(0xd9, 0xdb, 0xe0);
+        QTest::newRow("dark editor") << QColor(0x2b, 0x2f, 0x38);
+    }
+    void frameReadsOnItsGround()
+    {
+        QFETCH(QColor, ground);
+        Page page;
+        Ink::setGround(&page.window, ground);
+        QPalette palette = page.window.palette();
+        palette.setColor(QPalette::Window, ground);
+        page.window.setPalette(palette);
+        page.window.setAutoFillBackground(true);
+        // The keyboard elsewhere: the frame at rest, without its focus mark.
+        auto *elsewhere = new QWidget(&page.window);
+        elsewhere->setGeometry(250, 150, 10, 10);
+        elsewhere->setFocusPolicy(Qt::StrongFocus);
+        elsewhere->show();
+        elsewhere->setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(&page.window));
+        QTRY_VERIFY(!page.control->hasFocus());
+        const QImage picture = page.window.grab().toImage();
+        // The left side of the frame, where no label lies.
+        const QRect side = page.control->geometry();
+        const QRect strip(side.left() - 3, side.center().y() - 10, 7, 20);
+        const qreal ratio = picture.devicePixelRatio();
+        const double contrast = tempelo_test::contrastIn(
+            picture, QRectF(strip.x() * ratio, strip.y() * ratio, strip.width() * ratio, strip.height() * ratio)
+                         .toAlignedRect());
+        QVERIFY2(contrast >= 3.0, qPrintable(QString::number(contrast, 'f', 2)));
     }
 
     // A click opens the popover and the next one closes it; picking in the

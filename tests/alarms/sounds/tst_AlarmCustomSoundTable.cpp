@@ -9,6 +9,8 @@
 #include "../ringing/RingingFakes.h"
 #include "SmallDisk.h"
 #include "SoundFileFixtures.h"
+#include "WindowReadability.h"
+#include "ThemeResource.h"
 #include "alarms/sound/Ringtones.h"
 #include "alarms/sounds/AlarmCustomSoundTable.h"
 #include "alarms/sounds/AlarmSoundTableRowView.h"
@@ -21,8 +23,11 @@
 #include "ui/buttons/BorderedButton.h"
 #include "ui/controls/views/FilledView.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/InterfaceThemes.h"
+#include "ui/windows/AlertWindow.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -790,6 +795,107 @@ private slots:
         QVERIFY(pixelLeftOfRow(0) != AlarmSoundTableRowView::selectionFill());
         QCOMPARE(table.rowView()->separatorHeight(), 0.06);
         QCOMPARE(table.rowView()->separatorColor(), QColor(Qt::white));
+    }
+
+    // Left to the program, a refused file is told in its own alert over the
+    // editor, titled with the program's name, never in a stock message box.
+    void refusalIsToldInTheProgramsAlert()
+    {
+        SoundWorld w;
+        AlarmCustomSoundTable::setAlertPresenter({});
+        QWidget editor;
+        editor.resize(420, 360);
+        auto *table = new AlarmCustomSoundTable(&editor);
+        tempelo_test::showActive(&editor);
+        const QString path = QDir(w.dir.path()).filePath(QStringLiteral("Letter.mp3"));
+        writeFile(path, QByteArray("Dear diary,\nnothing rang today.\n").repeated(60));
+        w.add(*table, path);
+        QPointer<AlertWindow> alert;
+        QTRY_VERIFY((alert = editor.findChild<AlertWindow *>()) && alert->isVisible());
+        QCOMPARE(alert->windowTitle(), QStringLiteral("Tempelo PRO"));
+        QCOMPARE(alert->message(),
+                 QStringLiteral("This file is not a sound that can be played, so it was not added."));
+        for (QWidget *top : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<QMessageBox *>(top) || !top->isVisible(), "a stock message box shows");
+        QVERIFY(table->recentlyAddedSounds().isEmpty());
+        QVERIFY(QTest::qWaitForWindowActive(alert));
+        QTest::keyClick(tempelo_test::keyTarget(alert), Qt::Key_Return);
+        QTRY_VERIFY(!alert);
+    }
+
+    // With no sounds Remove and Select are switched off, and look it; a
+    // click on them does nothing. Select is on once a sound is listed,
+    // Remove once one is lit; both off again once the last sound is gone.
+    void removeAndSelectNeedALitRow()
+    {
+        SoundWorld w;
+        AlarmCustomSoundTable table;
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        slideIn(table);
+        const auto removeAndSelect = [&table] {
+            return QList<bool>{table.removeButton()->isEnabled(), table.selectButton()->isEnabled()};
+        };
+        const QList<bool> off{false, false}, on{true, true}, listed{false, true};
+        QCOMPARE(removeAndSelect(), off);
+        QVERIFY(table.addButton()->isEnabled() && table.cancelButton()->isEnabled());
+        // Quieter than Cancel beside them, which can act.
+        const auto titleContrast = [&table](QWidget *button) {
+            const QImage picture = table.grab().toImage();
+            const QRect area(button->mapTo(&table, QPoint(0, 0)), button->size());
+            return tempelo_test::contrastIn(picture, tempelo_test::inPicture(area.adjusted(4, 4, -4, -4), picture));
+        };
+        QTRY_VERIFY(titleContrast(table.removeButton()) + 1 < titleContrast(table.cancelButton()));
+        QTest::mouseClick(table.selectButton(), Qt::LeftButton);
+        QTest::mouseClick(table.removeButton(), Qt::LeftButton);
+        QVERIFY(!table.isSliding());
+        QCOMPARE(table.panelY(), AlarmCustomSoundTable::shownY);
+
+        w.add(table, w.source(QStringLiteral("a"), QStringLiteral("One.wav")));
+        QCOMPARE(removeAndSelect(), listed);
+        table.selectRow(0);
+        QCOMPARE(removeAndSelect(), on);
+        QTest::mouseClick(table.removeButton(), Qt::LeftButton);
+        QVERIFY(table.recentlyAddedSounds().isEmpty());
+        QCOMPARE(removeAndSelect(), off);
+        QCOMPARE(w.posted.size(), 0);
+    }
+
+    // Each row's name reads on its ground in every style, the lit row's on
+    // its grey fill too.
+    void rowsReadInEveryStyle_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char *style : {"Daylight", "Default", "Midnight"})
+            QTest::newRow(style) << QString::fromLatin1(style);
+    }
+    void rowsReadInEveryStyle()
+    {
+        QFETCH(QString, style);
+        initThemeResource();
+        InterfaceColors::loadThemeWithDictionary(loadInterfaceThemes().value(style).toMap());
+        const auto restore = qScopeGuard([] { InterfaceColors::restoreDefaults(); });
+        SoundWorld w;
+        AlarmCustomSoundTable table;
+        for (const char *name : {"Morning Bell.wav", "Rooster.ogg", "Waves.flac"})
+            w.add(table, w.source(QStringLiteral("a"), QLatin1String(name)));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        slideIn(table);
+        table.selectRow(1);
+        const QImage picture = table.grab().toImage();
+        saveForViewing(picture, QStringLiteral("custom-sound-table-") + style);
+        for (int row = 0; row < 3; ++row) {
+            for (QLabel *label : {table.cellForRow(row)->index(), table.cellForRow(row)->soundName()}) {
+                const QRect area(label->mapTo(&table, QPoint(0, 0)), label->size());
+                const double contrast = tempelo_test::contrastIn(picture, tempelo_test::inPicture(area, picture));
+                QVERIFY2(contrast >= tempelo_test::textContrast,
+                         qPrintable(QStringLiteral("row %1%2 \"%3\": %4 : 1")
+                                        .arg(row + 1)
+                                        .arg(row == 1 ? QStringLiteral(" (lit)") : QString(), label->text())
+                                        .arg(contrast, 0, 'f', 2)));
+            }
+        }
     }
 
     // Every file type the player reads can be picked.

@@ -498,6 +498,24 @@ private slots:
         InterfaceColors::restoreDefaults();
     }
 
+    // A theme saved while the page shows (from the interface colours window
+    // beside it) is listed among the styles at once, the chosen style kept;
+    // not only once the page is shown again.
+    void savedThemeListedAtOnce()
+    {
+        const auto page = shownPage();
+        const auto listed = [&page] {
+            return page->generalInterfaceStyle()->buttonTitles().split(QLatin1Char('|'));
+        };
+        QVERIFY(listed().contains(QStringLiteral("Midnight")));
+        QVERIFY(!listed().contains(QStringLiteral("Saved at dusk")));
+        QVERIFY(InterfaceColors::saveCurrentThemeWithNameWithName(QStringLiteral("Saved at dusk")));
+        QVERIFY(page->isVisible());
+        QVERIFY(listed().contains(QStringLiteral("Saved at dusk")));
+        QVERIFY(listed().contains(QStringLiteral("Midnight")));
+        QCOMPARE(page->generalInterfaceStyle()->title(), QStringLiteral("Default"));
+    }
+
     // The words spoken so far grow in red: a red that reads on the page in
     // every style, as the page shows it.
     void spokenWordsRead_data()
