@@ -1,5 +1,6 @@
 #include "alarms/AlarmsController.h"
 
+#include "alarms/AlarmRepeat.h"
 #include "alarms/AlarmStore.h"
 #include "alarms/AlarmTimer.h"
 #include "core/ActiveAlarms.h"
@@ -197,12 +198,6 @@ QString localized(const char *format)
     return QCoreApplication::translate("AlarmsController", format);
 }
 
-bool ringsOnce(const AlarmObject &alarm)
-{
-    const AlarmObject::RepeatMode mode = alarm.repeatMode();
-    return mode == AlarmObject::RepeatMode::OneTime || mode == AlarmObject::RepeatMode::SpecificDate;
-}
-
 // A pending timer whose moment has come too: it fires next.
 bool anotherTimerDue()
 {
@@ -327,7 +322,8 @@ void AlarmsController::rescheduleAllAlarms()
             continue;
         AlarmObject scheduled = alarm;
         scheduled.computeNextAlarmDate(calendar);
-        if (!calendar.isFuture(scheduled.alarmDate) || (ringsOnce(alarm) && ringingTimers().count(alarm.uuid)))
+        if (!calendar.isFuture(scheduled.alarmDate)
+            || (AlarmRepeat::ringsOnce(alarm.repeatMode()) && ringingTimers().count(alarm.uuid)))
             continue;
         ensureShutdownHook();
         const QDateTime due = scheduled.alarmDate;
