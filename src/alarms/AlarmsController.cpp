@@ -1,5 +1,6 @@
 #include "alarms/AlarmsController.h"
 
+#include "alarms/AlarmRepeat.h"
 #include "alarms/AlarmStore.h"
 #include "alarms/AlarmTimer.h"
 #include "core/ActiveAlarms.h"
@@ -197,12 +198,6 @@ QString localized(const char *format)
     return QCoreApplication::translate("AlarmsController", format);
 }
 
-bool ringsOnce(const AlarmObject &alarm)
-{
-    const AlarmObject::RepeatMode mode = alarm.repeatMode();
-    return mode == AlarmObject::RepeatMode::OneTime || mode == AlarmObject::RepeatMode::SpecificDate;
-}
-
 // A pending timer whose moment has come too: it fires next.
 bool anotherTimerDue()
 {
@@ -251,14 +246,16 @@ void alarmTimerFired(const AlarmObject &alarm)
         rescheduleSoon();
     else
         AlarmsController::rescheduleAllAlarms();
-    // In the very millisecond it rang, the alarm's rule still names that
-    // moment, which is not ahead: look again once the clock has moved on.
-    // Once for all the alarms of that moment: each look walks every alarm.
-    static bool lookAgain = false;
-    if (rang.isValid() && !AlarmCalendar::current().isPast(rang) && QCoreApplication::instance()
-        && !std::exchange(lookAgain, true))
+}
+
+// A reschedule once the clock has moved on, once however often asked: each
+// walks every alarm.
+void lookAgainSoon()
+{
+    static bool asked = false;
+    if (QCoreApplication::instance() && !std::exchange(asked, true))
         QTimer::singleShot(1, Qt::PreciseTimer, QCoreApplication::instance(), [] {
-            lookAgain = false;
+            asked = false;
             AlarmsController::rescheduleAllAlarms();
         });
 }
@@ -327,10 +324,23 @@ void AlarmsController::rescheduleAllAlarms()
             continue;
         AlarmObject scheduled = alarm;
         scheduled.computeNextAlarmDate(calendar);
-        if (!calendar.isFuture(scheduled.alarmDate) || (ringsOnce(alarm) && ringingTimers().count(alarm.uuid)))
-            continue;
-        ensureShutdownHook();
         const QDateTime due = scheduled.alarmDate;
+        if (!due.isValid() || calendar.isPast(due)
+            || (AlarmRepeat::ringsOnce(alarm.repeatMode()) && ringingTimers().count(alarm.uuid)))
+            continue;
+        // In the very millisecond an alarm is due its rule still names that
+        // moment. Just rung, its next date is armed once the clock has moved
+        // on. Not rung, it rings: a reschedule from elsewhere that came in
+        // that millisecond (the zone watcher's, replacing its timer) dropped
+        // it, and the faces said "No active alarms" until the next one.
+        if (!calendar.isFuture(due)) {
+            const AlarmTimer *rang = AlarmsController::ringingTimerFor(alarm.uuid);
+            if (rang && rang->fireDate() == due) {
+                lookAgainSoon();
+                continue;
+            }
+        }
+        ensureShutdownHook();
         timers.emplace(alarm.uuid, TimerMap::mapped_type(new AlarmTimer(scheduled, due, &alarmTimerFired)));
     }
 }

@@ -36,7 +36,8 @@ extern QPointer<QWidget> alarmEditorWindowController;
 // bring allAlarms in step.
 //
 // Every change of the alarm set ends in rescheduleAllAlarms(). A timer due
-// within 5 seconds survives a reschedule (no double ring). A timer that fires
+// within 5 seconds survives a reschedule (no double ring); an alarm due in
+// the very millisecond of a reschedule is armed for that moment and rings. A timer that fires
 // is kept aside while its alarm rings, and the alarm's next date is armed at
 // once; the kept timer stops a reschedule from arming the moment that rang
 // again, or a one-time or specific-date alarm at all, until the ringing is

@@ -9,10 +9,12 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SystemTimeZone.h"
+#include "platform/TimeZoneWatcher.h"
 #include "platform/UserNotifications.h"
 #include "storage/ObjectDatabase.h"
 #include "PrivateZones.h"
 
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QThread>
 
@@ -295,6 +297,52 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(AlarmsController::timerFor(alarm.uuid)->isPending(), 2000);
         QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), at(2024, 4, 11, 13, 0));
         QCOMPARE(::nextAlarmText, "Tomorow at 13:00");
+    }
+
+    // The zone file TZ names by its path is replaced with new rules, and the
+    // zone watch reports it (dropping every timer, rescheduling) in the very
+    // millisecond the alarm's time comes by those rules: the rule named that
+    // moment, which is not ahead, so the alarm lost its timer, never rang,
+    // and the faces said "No active alarms" until something else
+    // rescheduled. It rings, and its next date is announced.
+    void zoneReloadInTheMillisecondAnAlarmIsDue()
+    {
+        tempelo_test::PrivateZones zones;
+        if (!zones.compile("Zone Test/Here 1:00 - +01"))
+            QSKIP("zic, the zone compiler, is not installed");
+        const ZoneEnvironmentGuard guard;
+        const auto restore = qScopeGuard([] { AlarmCalendar::install(FixedCalendar::calendar()); });
+        qputenv("TZ", zones.file(QStringLiteral("Test/Here")).toUtf8());
+        qunsetenv("TZDIR");
+        TimeZoneWatcher::dropCachedTimeZone();
+        AlarmCalendar::install(std::nullopt);
+        TimeZoneWatcher::Options options;
+        options.useTimedated = false;
+        options.settleMs = 20;
+        TimeZoneWatcher watcher(options);
+        QVERIFY(watcher.watchesZoneFile());
+        // As the program follows a zone change.
+        connect(&watcher, &TimeZoneWatcher::timeZoneChanged, m_observer.get(), [] {
+            AlarmsController::invalidateAllAlarmTimers();
+            AlarmsController::rescheduleAllAlarms();
+        });
+        QSignalSpy reloaded(&watcher, &TimeZoneWatcher::timeZoneChanged);
+        // 12:00 here; the alarm is an hour ahead.
+        const QDateTime now(QDate(2024, 4, 10), QTime(11, 0), QTimeZone::utc());
+        m_calendar->setNow(now);
+        const AlarmObject alarm = dailyAt(13, 0, "tea");
+        schedule({alarm});
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), now.addSecs(3600));
+
+        // 13:00 by the new rules, this very millisecond.
+        QVERIFY(zones.compile("Zone Test/Here 2:00 - +02"));
+        QTRY_COMPARE(reloaded.count(), 1);
+        QTRY_COMPARE(m_rung, QStringList{"tea"});
+        m_calendar->setNow(now.addMSecs(5));
+        QTRY_COMPARE(::nextAlarmText, QStringLiteral("Tomorow at 13:00"));
+        QVERIFY(::hasActiveAlarms);
+        QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), now.addDays(1));
+        QCOMPARE(m_rung, QStringList{"tea"});
     }
 
     // A clock set back unnoticed brings the moment that is still ringing

@@ -165,8 +165,13 @@ void AnalogClockFace::paintFace(QPainter &p, const QRegion &region)
     layoutParts();
     const QSize px(qCeil(s * dpr), qCeil(s * dpr));
     const bool progress = m_ticks->hasProgress();
-    if (m_compositeDirty || m_under.size() != px || !qFuzzyCompare(m_under.devicePixelRatio(), dpr) ||
-        progress == m_over.isNull()) {
+    const bool stale = m_compositeDirty || m_under.size() != px || !qFuzzyCompare(m_under.devicePixelRatio(), dpr)
+                       || progress == m_over.isNull();
+    if (stale && m_compositionHeld && !m_under.isNull() && (!progress || !m_over.isNull())) {
+        paintStretched(p, region, progress);
+        return;
+    }
+    if (stale) {
         if (m_under.size() != px)
             m_under = QPixmap(px);
         m_under.setDevicePixelRatio(dpr);
@@ -210,6 +215,35 @@ void AnalogClockFace::paintFace(QPainter &p, const QRegion &region)
         m_hands[2]->paint(p, shown);
     });
     p.setClipping(false);
+}
+
+void AnalogClockFace::holdComposition(bool held)
+{
+    if (held == m_compositionHeld)
+        return;
+    m_compositionHeld = held;
+    if (!held)
+        update();
+}
+
+void AnalogClockFace::paintStretched(QPainter &p, const QRegion &region, bool progress)
+{
+    // A step of a burst of resizes: making the face's images at each step
+    // held the program long after the steps had ended on a large screen.
+    const QRectF face(0, 0, side(), side());
+    p.save();
+    p.setClipRegion(region);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawPixmap(face, m_under, QRectF(m_under.rect()));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (progress) {
+        m_ticks->paintProgress(p);
+        p.drawPixmap(face, m_over, QRectF(m_over.rect()));
+    }
+    for (AnalogHandPart *h : m_hands)
+        h->paint(p, face);
+    p.restore();
 }
 
 void AnalogClockFace::updateStill(const QPainter &p, qreal dpr)

@@ -30,6 +30,9 @@ public:
     bool isActive() const override { return m_active; }
     void clockWasSet() override;
     void renderAt(QPainter &p, std::int64_t localNs) override;
+    // While held, images that no longer fit are not made again: the last
+    // ones are drawn stretched, under hands drawn at the face's size.
+    void holdComposition(bool held) override;
 
     FrameScheduler &scheduler() { return *m_scheduler; }
     AnalogHandPart &hand(int index) { return *m_hands[size_t(index)]; }
@@ -51,6 +54,7 @@ private:
     void layoutParts();
     void paintFace(QPainter &p, const QRegion &region);
     void updateStill(const QPainter &p, qreal dpr);
+    void paintStretched(QPainter &p, const QRegion &region, bool progress);
     void refreshRate();
 
     FrameScheduler *m_scheduler = nullptr;
@@ -68,5 +72,6 @@ private:
     std::array<std::int64_t, 2> m_stillNs{};
     bool m_stillDirty = true;
     bool m_compositeDirty = true;
+    bool m_compositionHeld = false;
     bool m_active = false;
 };

@@ -36,6 +36,12 @@ public:
     // The window is being moved or resized: hover effects end.
     virtual void cancelHover();
 
+    // A burst of resizes (Ctrl + wheel steps, a pinch) is under way: a face
+    // whose picture costs much to compose at a new size may show the one it
+    // has, stretched, until released, and composes once at the size the
+    // burst ends at.
+    virtual void holdComposition(bool held) { Q_UNUSED(held) }
+
     FaceTime &time() { return m_time; }
     // Milliseconds until the next change of the zone's offset is due to be
     // followed; -1 when nothing is armed.

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -56,6 +57,10 @@ ClockWindow::ClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     layout->addWidget(m_face, 0, 0);
     FrameLog::installIfAsked(m_face);
     m_controller = new ClockViewController(this, type);
+    m_resizeSettle = new QTimer(this);
+    m_resizeSettle->setSingleShot(true);
+    m_resizeSettle->setInterval(resizeSettleMs);
+    connect(m_resizeSettle, &QTimer::timeout, this, &ClockWindow::resizeSettled);
     connect(&SystemEvents::instance(), &SystemEvents::clockWasSet, m_face, &ClockFace::clockWasSet);
     connect(&SystemEvents::instance(), &SystemEvents::didWake, m_face, &ClockFace::clockWasSet);
     connect(&SystemEvents::instance(), &SystemEvents::timeZoneChanged, m_face, &ClockFace::clockWasSet);
@@ -131,6 +136,12 @@ void ClockWindow::pinch(double m)
     bool changed = false;
     const double size = pinchedSize(ClockTypeSettings::clockSize(m_type), m, &changed);
     if (changed) {
+        // Steps come quickly (a wheel spun, a pinch): the window takes each
+        // size as it comes, and what costs a whole face to make waits for
+        // the last.
+        m_face->holdComposition(true);
+        m_shape->hold(true);
+        m_resizeSettle->start();
         // The setting posts the background redraw (which resizes the window)
         // and saves while the settings are loaded.
         ClockTypeSettings::setClockSize(m_type, size);
@@ -138,6 +149,12 @@ void ClockWindow::pinch(double m)
     }
     m_face->cancelHover();
     emit placeChanged();
+}
+
+void ClockWindow::resizeSettled()
+{
+    m_face->holdComposition(false);
+    m_shape->hold(false);
 }
 
 void ClockWindow::mousePressEvent(QMouseEvent *event)

@@ -10,6 +10,7 @@
 class ClockFace;
 class ClockViewController;
 class ContentShape;
+class QTimer;
 class SelectionOwnerWatcher;
 class WindowVisibilityWatcher;
 
@@ -59,7 +60,10 @@ public:
     // The clock size after a pinch of magnification `m` from `size`; sizes
     // already outside the bounds are not pulled back in.
     static double pinchedSize(double size, double m, bool *changed);
+    // Resizes at once; the face and the window's shape are made anew at
+    // the new size only once the steps have paused for resizeSettleMs.
     void pinch(double magnification);
+    static constexpr int resizeSettleMs = 250;
 
 signals:
     // The right click, at its global position, or the Menu key or Shift+F10
@@ -88,6 +92,8 @@ private:
     bool wantsTranslucency() const;
     // A window's visual is fixed when it is made: a new one takes the new kind.
     void followCompositor();
+    // The steps of a resize have paused: the face and the shape follow.
+    void resizeSettled();
 
     ClockType m_type;
     ClockFace *m_face;
@@ -96,6 +102,7 @@ private:
     SelectionOwnerWatcher *m_compositor = nullptr;
     ContentShape *m_shape = nullptr;
     WindowVisibilityWatcher *m_visibility = nullptr;
+    QTimer *m_resizeSettle = nullptr;
     bool m_shouldMove = false;
     QPointF m_mouseLoc;
     QPoint m_windowLoc;

@@ -78,11 +78,27 @@ void LayeredClockFace::composeLayer(QPainter &p, const QSize &size, qreal dpr)
         part->paint(p, size, dpr);
 }
 
+void LayeredClockFace::holdComposition(bool held)
+{
+    if (held == m_compositionHeld)
+        return;
+    m_compositionHeld = held;
+    if (!held && layerIsStale())
+        update();
+}
+
+bool LayeredClockFace::layerIsStale() const
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize px(qCeil(width() * dpr), qCeil(height() * dpr));
+    return m_layerDirty || m_layer.size() != px || !qFuzzyCompare(m_layer.devicePixelRatio(), dpr);
+}
+
 const QPixmap &LayeredClockFace::layer()
 {
     const qreal dpr = devicePixelRatioF();
     const QSize px(qCeil(width() * dpr), qCeil(height() * dpr));
-    if (m_layerDirty || m_layer.size() != px || !qFuzzyCompare(m_layer.devicePixelRatio(), dpr)) {
+    if (layerIsStale()) {
         if (m_layer.size() != px)
             m_layer = QPixmap(px);
         m_layer.setDevicePixelRatio(dpr);
@@ -102,6 +118,21 @@ void LayeredClockFace::paintLayer(QPainter &p, const QRegion &region,
                                   const std::function<void(const QRectF &band)> &over)
 {
     p.save();
+    if (m_compositionHeld && !m_layer.isNull() && layerIsStale()) {
+        // A step of a burst of resizes: composing a large face at each
+        // step held the program for seconds after the burst had ended. The
+        // last layer, stretched, stands in until the steps settle.
+        const QRectF face(rect());
+        p.setClipRegion(region);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawPixmap(face, m_layer, QRectF(m_layer.rect()));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (over)
+            over(face);
+        p.restore();
+        return;
+    }
     DeviceBands::copy(p, region, layer(), [&](const QRectF &shown) {
         if (over) {
             p.setClipRect(shown);

@@ -25,6 +25,10 @@ public:
     bool isActive() const override { return m_active; }
     void clockWasSet() override;
 
+    // While held, a layer that no longer fits is not composed again: the
+    // last one is drawn stretched to the face until the hold ends.
+    void holdComposition(bool held) override;
+
     FrameScheduler &scheduler() { return *m_scheduler; }
     // Times the cached layer was composed: settings, date and bell changes only.
     int layerRenders() const { return m_layerRenders; }
@@ -60,9 +64,13 @@ protected:
     FrameScheduler *m_scheduler = nullptr;
 
 private:
+    // The layer must be composed again before it is shown as it is.
+    bool layerIsStale() const;
+
     std::vector<StaticPart *> m_layerParts;
     QPixmap m_layer;
     bool m_layerDirty = true;
+    bool m_compositionHeld = false;
     int m_layerRenders = 0;
     std::int64_t m_displayIntervalNs = 0;
     std::int64_t m_frameIntervalNs = 0;

@@ -11,9 +11,11 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "settings/AnalogClockPreferences.h"
+#include "settings/ClockTypeSettings.h"
 
 #include <QPainter>
 #include <QScopeGuard>
+#include <QWheelEvent>
 #include <QWindow>
 #include <QSignalSpy>
 
@@ -68,6 +70,37 @@ private slots:
         Clock::setCurrent(&m_clock);
     }
     void cleanup() { Clock::setCurrent(nullptr); }
+
+    // Ctrl + wheel spun over a large face made its images again at each
+    // step, which on a very large screen took longer than the steps came.
+    // The window follows every step (a paint between them, as when the
+    // program is free); the images are made once, at the size the steps
+    // end at, when they pause, and then show as made there afresh.
+    void wheelBurstMakesTheFaceOnceItSettles()
+    {
+        ClockTypeSettings::setClockSize(ClockType::Analog, 40);
+        auto *face = new AnalogClockFace;
+        ClockWindow window(ClockType::Analog, face);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.repaint();
+        const int made = face->background().renderCount();
+        QVERIFY(made > 0);
+        const QPointF middle = QRectF(window.rect()).center();
+        for (int step = 0; step < 10; ++step) {
+            QWheelEvent wheel(middle, window.mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&window, &wheel);
+            QCOMPARE(window.size(), ClockViewController::sizeOnScreens(ClockType::Analog));
+            window.repaint();
+        }
+        QCOMPARE(face->background().renderCount(), made);
+        QTRY_COMPARE(face->background().renderCount(), made + 1);
+        const QImage settled = render(*face);
+        NotificationCenter::defaultCenter().post(QStringLiteral("notificationRedrawBackground03782"));
+        QCOMPARE(render(*face), settled);
+        QCOMPARE(face->background().renderCount(), made + 2);
+    }
 
     void pinchBounds_data()
     {

@@ -3,6 +3,7 @@
 
 #include "clocks/ClockFaces.h"
 #include "clocks/face/ClockViewController.h"
+#include "clocks/face/ClockWindow.h"
 #include "clocks/face/FaceTime.h"
 #include "clocks/face/FrameScheduler.h"
 #include "clocks/hybrid/HybridClockFace.h"
@@ -17,9 +18,11 @@
 #include "platform/NotificationCenter.h"
 #include "platform/SystemInfo.h"
 #include "platform/UserDefaults.h"
+#include "settings/ClockTypeSettings.h"
 #include "settings/HybridClockPreferences.h"
 
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <limits>
 
@@ -316,6 +319,51 @@ private slots:
         render(face);
         QCOMPARE(face.layerRenders(), 3);
         face.setActive(false);
+    }
+
+    // Ctrl + wheel spun over a large face: each step composed the whole face
+    // at its new size, which on a very large screen took longer than the
+    // steps came, so the program stayed busy for seconds after the wheel
+    // had stopped. The window follows every step (a paint between them, as
+    // when the program is free), the face is composed once, at the size the
+    // steps end at, when they pause. Down past the smallest size, then up.
+    void wheelBurstComposesOnceItSettles_data()
+    {
+        QTest::addColumn<QList<int>>("notches");
+        QTest::newRow("grown") << QList<int>(12, 1);
+        QTest::newRow("shrunk past the smallest, grown again") << QList<int>(40, -1) + QList<int>(3, 1);
+    }
+    void wheelBurstComposesOnceItSettles()
+    {
+        QFETCH(QList<int>, notches);
+        ClockTypeSettings::setClockSize(ClockType::Hybrid, 40);
+        auto *face = new HybridClockFace;
+        ClockWindow window(ClockType::Hybrid, face);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.repaint();
+        const int composed = face->layerRenders();
+        QVERIFY(composed > 0);
+        double expected = 40;
+        const QPointF middle = QRectF(window.rect()).center();
+        for (int notch : notches) {
+            QWheelEvent wheel(middle, window.mapToGlobal(middle), QPoint(), QPoint(0, 120 * notch), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&window, &wheel);
+            bool changed = false;
+            expected = ClockWindow::pinchedSize(expected, notch * 0.05, &changed);
+            QCOMPARE(window.size(), ClockViewController::sizeOnScreens(ClockType::Hybrid));
+            window.repaint();
+        }
+        QCOMPARE(ClockTypeSettings::clockSize(ClockType::Hybrid), expected);
+        QCOMPARE(face->layerRenders(), composed);
+        QTRY_COMPARE(face->layerRenders(), composed + 1);
+        // Composed at the final size: the same as composed there afresh.
+        const QImage settled = render(*face);
+        QCOMPARE(face->layerRenders(), composed + 1);
+        NotificationCenter::defaultCenter().post(QString(notificationRedrawHybridBackground948));
+        QCOMPARE(render(*face), settled);
+        QCOMPARE(face->layerRenders(), composed + 2);
     }
 
     // The gauges' tracks are kept in the layer: new values leave it alone, a

@@ -15,6 +15,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -139,6 +140,10 @@ void ContentShape::update()
     m_pending = false;
     if (!m_window)
         return;
+    if (m_held) {
+        m_missed = true;
+        return;
+    }
     const WId id = X11WindowState::currentNativeWindow(m_window);
     followInput(id);
     if (overBackdrop() && !m_compositor->isOwned()) {
@@ -176,6 +181,10 @@ void ContentShape::traced(const QImage &drawn, const QPoint &origin, const QRegi
 {
     if (!m_window || m_drawing || !shapes())
         return;
+    if (m_held) {
+        m_missed = true;
+        return;
+    }
     // A native window not shaped yet (new, or shown before it could be
     // drawn) is shaped whole first.
     const WId id = X11WindowState::currentNativeWindow(m_window);
@@ -204,6 +213,15 @@ void ContentShape::updateSoon()
         return;
     m_pending = true;
     QTimer::singleShot(0, this, &ContentShape::update);
+}
+
+void ContentShape::hold(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    if (!held && std::exchange(m_missed, false))
+        update();
 }
 
 void ContentShape::reshapeOnScreen()

@@ -34,6 +34,10 @@ public:
     // The same once the events in hand have been handled (a redraw that
     // several parts follow).
     void updateSoon();
+    // While held (the steps of a resize), the shape stays as it is: every
+    // look at the window's size or drawing waits, and the window is shaped
+    // once, whole, when the hold ends.
+    void hold(bool held);
 
     // While `backdrop` paints the wallpaper, the window is cut to the
     // `area` (window pixels) of its pixel size, and not to what it draws;
@@ -88,6 +92,9 @@ private:
     QRegion m_input;
     bool m_pending = false;
     bool m_drawing = false;
+    bool m_held = false;
+    // Something asked for an update while held.
+    bool m_missed = false;
     // The window's platform window, watched for its exposure, and the native
     // window whose shapes were set again since it was last shown.
     QPointer<QWindow> m_handle;
