@@ -2330,12 +2330,15 @@ class TestScreenReads : public QObject
         r.read(QStringLiteral("page 3, a long alarm name"));
     }
 
-    // The tray's alarm list holding an alarm of a long name beside a short one.
+    // The tray's alarm list holding alarms of long names, in English,
+    // Japanese and German.
     static void alarmsPopoverLongName(ScreenReading &r)
     {
         allAlarms.clear();
         isEditingAlarm = false;
-        allAlarms << alarmNamed(longAlarmName, 7) << alarmNamed(QStringLiteral("Tea"), 16, false);
+        allAlarms << alarmNamed(longAlarmName, 7)
+                  << alarmNamed(QStringLiteral("朝ごはんの前に青い薬を飲んでから犬を散歩に連れて行く"), 8)
+                  << alarmNamed(QStringLiteral("Vor dem Frühstück die blauen Tabletten nehmen, dann Gassi gehen"), 16, false);
         StatusPopovers popovers;
         Popover &popover = alarmsPopover();
         const auto closed = qScopeGuard([&popover] { popover.close(); });
@@ -2486,6 +2489,15 @@ class TestScreenReads : public QObject
         QTRY_COMPARE_WITH_TIMEOUT(allAlarms.size(), qsizetype(1), tempelo_test::stretched(5000));
         settled();
         r.coversNothing(tip, window.get(), QStringLiteral("the Alarms page holding an alarm added by + and Set"));
+        // Over the Customize page again, then back on the Alarms page.
+        click(content->principalMenu()->items()[0]);
+        QTRY_VERIFY_WITH_TIMEOUT(!alarms->isVisible(), tempelo_test::stretched(5000));
+        settled();
+        r.coversNothing(tip, window.get(), QStringLiteral("the Customize page, from the Alarms page"));
+        click(content->principalMenu()->items()[1]);
+        QTRY_VERIFY_WITH_TIMEOUT(alarms->isVisible(), tempelo_test::stretched(5000));
+        settled();
+        r.coversNothing(tip, window.get(), QStringLiteral("the Alarms page holding an alarm, from the Customize page"));
     }
 
 private slots:
