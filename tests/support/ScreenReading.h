@@ -620,7 +620,7 @@ private:
         QPointer<QWidget> widget;
         QString full;
         // Draws other texts beside this one (a dial's figures): only the
-        // pieces of the full text are compared with it.
+        // runs of text found within the full one are compared with it.
         bool amongOthers = false;
     };
 
