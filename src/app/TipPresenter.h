@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 
 class QWidget;
@@ -19,8 +20,9 @@ public:
     // none has been shown in this run.
     void offerTip();
     // Slides the tip panel in at the lower right of the preferences window,
-    // or at another corner where it hides no control of the page; nothing
-    // while there is no preferences window.
+    // or at the nearest place where it hides no control, row or Tab stop of
+    // the page; nothing while there is no preferences window. It moves off
+    // whatever the page comes to show beneath it.
     void showTip();
 
     // How long after the preferences window opens a tip is offered.
@@ -31,11 +33,19 @@ public:
     // tip again (a walk through a later session of the user's).
     static void forgetShownTip() { infoTipShown = false; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // Moves a tip shown over `content` to its resting place for the page
-    // shown now.
-    static void moveToRest(QWidget *content, QWidget *tip);
+    // shown now; with `onlyOffControls`, only when its place hides one.
+    static void moveToRest(QWidget *content, QWidget *tip, bool onlyOffControls = false);
     static QPoint restingPlace(const QWidget *content, const QWidget *tip, const QSize &tipSize);
+
+    // The tip shown, and the window it rests in.
+    QPointer<QWidget> m_tip;
+    QPointer<QWidget> m_content;
+    bool m_moveQueued = false;
 
     int m_offerDelayMs = 3000;
 

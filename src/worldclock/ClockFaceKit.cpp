@@ -67,6 +67,27 @@ void drawBoxedText(QPainter &p, const QRectF &box, const QString &text, const QF
     p.restore();
 }
 
+// The smallest size, in pixels on the screen, a city's name is drawn at.
+constexpr qreal smallestNamePixels = 10;
+
+// A city's name as large as its box takes it, yet never smaller on the screen
+// than reads: a name still too long at that size ends in "…".
+void drawCityName(QPainter &p, const QRectF &box, const QString &name, const QColor &color, qreal raise)
+{
+    QFont font = fontToFit(name, ButtonSupport::systemFont(10), box.width(), box.height());
+    const qreal scale = std::sqrt(std::abs(p.worldTransform().determinant()));
+    if (!(scale > 0) || font.pixelSize() * scale >= smallestNamePixels) {
+        drawBoxedText(p, box, name, font, color, raise);
+        return;
+    }
+    font.setPixelSize(FontResolver::pixelSizeFor(std::ceil(smallestNamePixels / scale)));
+    const QFontMetricsF metrics(font);
+    const QString shown = metrics.elidedText(name, Qt::ElideRight, box.width() - 3);
+    // As tall as the size needs, about the same middle.
+    const qreal grow = std::max<qreal>(0, metrics.height() - box.height()) / 2;
+    drawBoxedText(p, box.adjusted(0, -grow, 0, grow), shown, font, color, raise);
+}
+
 // Puts the canvas into the frame and answers the smaller of the two scale
 // factors, by which the dials' shadow grows with the dial.
 qreal enterFrame(QPainter &p, const QSizeF &canvas, const QRectF &frame, int resizing)
@@ -117,8 +138,7 @@ void drawDial(QPainter &p, const QRectF &frame, const QString &name, int resizin
         p.restore();
     }
 
-    const QFont nameFont = fontToFit(name, ButtonSupport::systemFont(10), 160, 20);
-    drawBoxedText(p, look.nameBox, name, nameFont, look.marks, 0);
+    drawCityName(p, look.nameBox, name, look.marks, 0);
     p.restore();
 }
 
@@ -245,8 +265,7 @@ void ClockFaceKit::drawWCPlainFace(QPainter &p, const QColor &fillColor, const Q
     ticks.setDashOffset(30 / 7.5);
     p.strokePath(CanvasPaths::circle(QPointF(36 + 229 / 2.0, 36 + 229 / 2.0), 229 / 2.0), ticks);
 
-    const QFont font = fontToFit(text, ButtonSupport::systemFont(10), 135, 22);
-    drawBoxedText(p, QRectF(83, 78, 135, 22), text, font, textColor, 1);
+    drawCityName(p, QRectF(83, 78, 135, 22), text, textColor, 1);
     p.restore();
 }
 

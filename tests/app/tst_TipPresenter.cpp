@@ -8,9 +8,14 @@
 #include "preferences/onboarding/InfoTipsViewController.h"
 #include "ui/windows/AppWindows.h"
 
+#include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tst_TipPresenter {
 
@@ -132,6 +137,85 @@ private slots:
         pages->setCurrentWidget(alarms);
         QTRY_VERIFY2(!panel->geometry().intersects(edit->geometry()),
                      qPrintable(QStringLiteral("tip at %1,%2").arg(panel->x()).arg(panel->y())));
+        QVERIFY(window.rect().contains(panel->geometry()));
+        preferencesWindowController() = m_preferences;
+    }
+    // The tip rests at the lower right of a page with nothing there; then
+    // the page comes to show something beneath it (Edit shown, a list's
+    // first row added): the tip moves off it, still wholly in the window.
+    void movesOffWhatThePageComesToShow_data()
+    {
+        QTest::addColumn<bool>("row");
+        QTest::newRow("a control shown") << false;
+        QTest::newRow("a row added to a list") << true;
+    }
+    void movesOffWhatThePageComesToShow()
+    {
+        QFETCH(bool, row);
+        QWidget window;
+        window.resize(900, 600);
+        auto *list = new QScrollArea(&window);
+        list->setGeometry(200, 20, 680, 560);
+        list->setWidgetResizable(true);
+        auto *rows = new QWidget;
+        auto *column = new QVBoxLayout(rows);
+        column->addStretch();
+        list->setWidget(rows);
+        window.show();
+        preferencesWindowController() = &window;
+        TipPresenter tips;
+        tips.showTip();
+        auto *panel = window.findChild<InfoTipsViewController *>();
+        QVERIFY(panel);
+        const QPoint lowerRight(window.width() - panel->width() - 10, window.height() - panel->height() - 10);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->pos(), lowerRight, 60000);
+        QWidget *shown = nullptr;
+        if (row) {
+            // A row at the list's foot, as a list sorted by time puts one.
+            shown = new QLabel(QStringLiteral("07:30 Wake up"));
+            shown->setFixedHeight(60);
+            column->addWidget(shown);
+        } else {
+            shown = new QPushButton(QStringLiteral("Edit"), &window);
+            shown->setGeometry(window.width() - 90, window.height() - 40, 70, 26);
+            shown->show();
+        }
+        const auto area = [&] { return QRect(shown->mapTo(&window, QPoint(0, 0)), shown->size()); };
+        QTRY_VERIFY2_WITH_TIMEOUT(shown->isVisible() && !panel->geometry().intersects(area()),
+                                  qPrintable(QStringLiteral("tip at %1,%2").arg(panel->x()).arg(panel->y())), 60000);
+        QVERIFY(window.rect().contains(panel->geometry()));
+        preferencesWindowController() = m_preferences;
+    }
+
+    // Every corner holds a control: the tip rests where it hides none,
+    // nearest the lower right, not over the fewest.
+    void noCornerFreeRestsWhereItHidesNothing()
+    {
+        QWidget window;
+        window.resize(900, 600);
+        QList<QPushButton *> corners;
+        for (const QPoint &at : {QPoint(10, 10), QPoint(800, 10), QPoint(10, 560), QPoint(800, 560)}) {
+            corners << new QPushButton(QStringLiteral("Corner"), &window);
+            corners.last()->setGeometry(QRect(at, QSize(90, 30)));
+        }
+        window.show();
+        preferencesWindowController() = &window;
+        TipPresenter tips;
+        tips.showTip();
+        auto *panel = window.findChild<InfoTipsViewController *>();
+        QVERIFY(panel);
+        const auto hidesOne = [&] {
+            return std::any_of(corners.cbegin(), corners.cend(),
+                               [panel](const QPushButton *b) { return b->geometry().intersects(panel->geometry()); });
+        };
+        const auto sliding = [panel] {
+            for (const QPropertyAnimation *a : panel->findChildren<QPropertyAnimation *>())
+                if (a->propertyName() == "pos")
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!sliding(), 60000);
+        QVERIFY2(!hidesOne(), qPrintable(QStringLiteral("tip at %1,%2").arg(panel->x()).arg(panel->y())));
         QVERIFY(window.rect().contains(panel->geometry()));
         preferencesWindowController() = m_preferences;
     }

@@ -7,6 +7,8 @@
 #include "alarms/editor/AlarmWindowController.h"
 #include "alarms/editor/FirstAlarmView.h"
 #include "alarms/editor/SecondAlarmView.h"
+#include "alarms/editor/ThirdAlarmView.h"
+#include "alarms/ringing/RingingAlarm.h"
 #include "alarms/ringing/RingingAlarmWindow.h"
 #include "alarms/pictures/AddImageRoundControl.h"
 #include "alarms/sounds/AlarmCustomSoundTable.h"
@@ -103,6 +105,7 @@
 #include "worldclock/DesktopWorldClockMoreInfoButton.h"
 #include "worldclock/DesktopWorldClockPopoverInfoController.h"
 #include "worldclock/TransparentWorldClockWindow.h"
+#include "worldclock/ClockFace.h"
 #include "worldclock/ClockInfo.h"
 #include "worldclock/TableViewWithReturnKeyAction.h"
 #include "worldclock/UnifiedDifferenceLabelsInfo.h"
@@ -112,6 +115,7 @@
 #include "worldclock/WorldClockViewController.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QHash>
 #include <QLineEdit>
 #include <QPointer>
@@ -153,6 +157,23 @@ QHash<QString, QString> stillExpectedToFail()
     };
     const QStringList one{QStringLiteral("1×")};
     return places;
+}
+
+// Texts as long as a user gives them: an alarm's name of sixty letters, the
+// longest city name, a saved interface style's name.
+const QString longAlarmName = QStringLiteral("Take the blue pills before breakfast, then walk the dog home");
+const QString longCityName = QStringLiteral("Dolores Hidalgo Cuna de la Independencia Nacional");
+const QString longStyleName = QStringLiteral("Evening reading by the garden lamp, warmer");
+
+AlarmObject alarmNamed(const QString &name, int hour, bool on = true)
+{
+    AlarmObject alarm;
+    alarm.uuid = AlarmObject::newUuid();
+    alarm.name = name;
+    alarm.alarmTimeHour = hour;
+    alarm.alarmTimeMinute = 30;
+    alarm.isEnabled = on;
+    return alarm;
 }
 
 // The style a window is opened in before a switch to the style of the run.
@@ -509,16 +530,21 @@ class TestScreenReads : public QObject
             {QStringLiteral("notice window"), [](ScreenReading &r, const QString &style) { noticeWindow(r, style); }},
             {QStringLiteral("break screen"), [](ScreenReading &r, const QString &) { breakScreen(r); }},
             {QStringLiteral("alarm editor"), [](ScreenReading &r, const QString &style) { alarmEditor(r, style); }},
+            {QStringLiteral("alarm editor's summary, a long name"),
+             [](ScreenReading &r, const QString &) { alarmEditorLongName(r); }},
             {QStringLiteral("interface colours"),
              [](ScreenReading &r, const QString &style) { interfaceColours(r, style); }},
             {QStringLiteral("add-clock sheet"), [](ScreenReading &r, const QString &) { addClockSheet(r); }},
             {QStringLiteral("time converter"), [](ScreenReading &r, const QString &) { timeConverter(r); }},
             {QStringLiteral("alarms page"), [](ScreenReading &r, const QString &) { alarmsPage(r); }},
             {QStringLiteral("desktop world clock"), [](ScreenReading &r, const QString &) { desktopClock(r); }},
+            {QStringLiteral("world clocks, a long city name"),
+             [](ScreenReading &r, const QString &) { worldClocksLongName(r); }},
             {QStringLiteral("break time page"), [](ScreenReading &r, const QString &) { breakTimePage(r); }},
             {QStringLiteral("glyph buttons under the pointer"),
              [](ScreenReading &r, const QString &) { pointerOnGlyphButtons(r); }},
             {QStringLiteral("tip panel"), [](ScreenReading &r, const QString &style) { tipPanel(r, style); }},
+            {QStringLiteral("tip over the alarms page"), [](ScreenReading &r, const QString &) { tipOverAlarms(r); }},
             {QStringLiteral("save-theme sheet"), [](ScreenReading &r, const QString &style) { saveThemeSheet(r, style); }},
             {QStringLiteral("break wizard"), [](ScreenReading &r, const QString &style) { breakWizard(r, style); }},
             {QStringLiteral("colour wells after a switch"),
@@ -543,8 +569,12 @@ class TestScreenReads : public QObject
              [](ScreenReading &r, const QString &style) { clockSketch(r, ClockType::FantasySeconds, style); }},
             {QStringLiteral("ringing alarm window"),
              [](ScreenReading &r, const QString &style) { ringingWindow(r, style); }},
+            {QStringLiteral("ringing alarm window, a long name"),
+             [](ScreenReading &r, const QString &) { ringingWindowLongName(r); }},
             {QStringLiteral("tray's alarms popover"),
              [](ScreenReading &r, const QString &style) { alarmsPopoverOfTheTray(r, style); }},
+            {QStringLiteral("tray's alarms popover, a long name"),
+             [](ScreenReading &r, const QString &) { alarmsPopoverLongName(r); }},
             {QStringLiteral("tray's world-clock popover"),
              [](ScreenReading &r, const QString &style) { worldClockPopoverOfTheTray(r, style); }},
             {QStringLiteral("what's new window"),
@@ -556,6 +586,8 @@ class TestScreenReads : public QObject
             {QStringLiteral("customise panels"),
              [](ScreenReading &r, const QString &style) { customisePanels(r, style); }},
             {QStringLiteral("settings page"), [](ScreenReading &r, const QString &style) { settingsPage(r, style); }},
+            {QStringLiteral("settings page, a saved style of a long name"),
+             [](ScreenReading &r, const QString &style) { settingsPageLongStyleName(r, style); }},
             {QStringLiteral("world clock options"),
              [](ScreenReading &r, const QString &style) { worldClockOptions(r, style); }},
             {QStringLiteral("alarm editor's refusal"),
@@ -2502,6 +2534,212 @@ class TestScreenReads : public QObject
             QTest::keyClick(alert->okButton(), Qt::Key_Return);
             QTRY_VERIFY_WITH_TIMEOUT(!alert, tempelo_test::stretched(5000));
         }
+    }
+
+    // The ringing window of an alarm whose name is long: the name shows
+    // whole or ends in "…" within the window.
+    static void ringingWindowLongName(ScreenReading &r)
+    {
+        RingingAlarm ringing(alarmNamed(longAlarmName, 7));
+        std::unique_ptr<QWidget> window(Storyboard::instantiate(QStringLiteral("ringingAlarmWindow"), {nullptr, &ringing}));
+        QVERIFY(window);
+        window->move(60, 60);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), tempelo_test::stretched(10000)));
+        r.everything(window.get());
+        r.read(QStringLiteral("a long alarm name"));
+    }
+
+    // The editor's last page summing up an alarm whose name, typed on the
+    // first page, is long.
+    static void alarmEditorLongName(ScreenReading &r)
+    {
+        isEditingAlarm = false;
+        std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier));
+        QVERIFY(window);
+        auto *editor = static_cast<AlarmWindowController *>(window.get());
+        QLineEdit *name = editor->view1()->alarmNameTextField();
+        name->setFocus(Qt::TabFocusReason);
+        name->selectAll();
+        QTest::keyClicks(name, longAlarmName);
+        QCOMPARE(name->text(), longAlarmName);
+        for (int page = 2; page <= 3; ++page) {
+            click(editor->nextButton());
+            QTRY_COMPARE_WITH_TIMEOUT(editor->currentPage(), page - 1, tempelo_test::stretched(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(!editor->isSliding(), tempelo_test::stretched(5000));
+        }
+        r.everything(editor->view3());
+        r.read(QStringLiteral("page 3, a long alarm name"));
+    }
+
+    // The tray's alarm list holding alarms of long names, in English,
+    // Japanese and German.
+    static void alarmsPopoverLongName(ScreenReading &r)
+    {
+        allAlarms.clear();
+        isEditingAlarm = false;
+        allAlarms << alarmNamed(longAlarmName, 7)
+                  << alarmNamed(QStringLiteral("朝ごはんの前に青い薬を飲んでから犬を散歩に連れて行く"), 8)
+                  << alarmNamed(QStringLiteral("Vor dem Frühstück die blauen Tabletten nehmen, dann Gassi gehen"), 16, false);
+        StatusPopovers popovers;
+        Popover &popover = alarmsPopover();
+        const auto closed = qScopeGuard([&popover] { popover.close(); });
+        popovers.configurePopovers();
+        popovers.showAlarmsPopover(QRect(500, 0, 24, 24));
+        QVERIFY(QTest::qWaitForWindowExposed(&popover, tempelo_test::stretched(10000)));
+        r.everything(&popover);
+        r.read(QStringLiteral("a long alarm name"));
+    }
+
+    // The world clock page's cards and a clock on the desktop for the
+    // longest city name beside a short one: each name at a readable size,
+    // whole or ending in "…", in each look of the dial.
+    static void worldClocksLongName(ScreenReading &r)
+    {
+        const int lookBefore = worldClockStyle;
+        const auto restore = qScopeGuard([lookBefore] {
+            UserDefaults::standard().removeObject(ClockInfo::gridKey());
+            worldClockStyle = lookBefore;
+        });
+        const ClockInfo longest(longCityName, longCityName, QStringLiteral("America/Mexico_City"), 0, 4023117,
+                                -100.93, 21.16);
+        const ClockInfo tokyo(QStringLiteral("Tokyo"), QStringLiteral("Tokyo"), QStringLiteral("Asia/Tokyo"), 0,
+                              1850147, 139.69, 35.69);
+        ClockInfo::save(ClockInfo::gridKey(), {longest, tokyo});
+        const auto readFaces = [&r](QWidget *root, const QString &state) {
+            int faces = 0;
+            for (worldclock::ClockFace *face : root->findChildren<worldclock::ClockFace *>())
+                if (face->isVisible()) {
+                    r.textsFit(face, face->clockInfo().clockName);
+                    ++faces;
+                }
+            QVERIFY2(faces > 0, qPrintable(state + QStringLiteral(": no clock face shows")));
+            r.read(state);
+        };
+        for (const int look : {0, 1}) {
+            worldClockStyle = look;
+            const QString dial = look == 0 ? QStringLiteral("plain dial") : QStringLiteral("interface dial");
+            {
+                std::unique_ptr<QWidget> window = preferencesOn(2);
+                QVERIFY(window);
+                auto *page = window->findChild<WorldClockViewController *>();
+                QVERIFY(page);
+                QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+                readFaces(page, QStringLiteral("world clock page, ") + dial);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            for (const ClockInfo &city : {longest, tokyo}) {
+                TransparentWorldClockWindow window;
+                window.setClockInfo(DesktopWorldClockInfo(city));
+                window.move(400, 200);
+                window.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&window, tempelo_test::stretched(10000)));
+                readFaces(&window, QStringLiteral("desktop clock of %1, %2").arg(city.clockName.left(12), dial));
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+    }
+
+    // The Settings page while a saved interface style of a long name is in
+    // force: its style button shows the name whole or ending in "…",
+    // clear of its arrows.
+    static void settingsPageLongStyleName(ScreenReading &r, const QString &style)
+    {
+        QFile themes(interfaceThemesFilePath());
+        const bool existed = themes.exists();
+        const QByteArray before = themes.open(QIODevice::ReadOnly) ? themes.readAll() : QByteArray();
+        themes.close();
+        const auto restore = qScopeGuard([&] {
+            QFile back(interfaceThemesFilePath());
+            if (!existed)
+                back.remove();
+            else if (back.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                back.write(before);
+            preferencesWindowController() = nullptr;
+        });
+        QVERIFY(storeInterfaceTheme(longStyleName, loadInterfaceThemes().value(style).toMap()));
+        useStyle(longStyleName);
+        std::unique_ptr<QWidget> window = preferencesInFront(4);
+        QVERIFY(window);
+        auto *page = window->findChild<SettingsViewController *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+        click(page->verticalMenuView()->rowViewForRow(0));
+        QTRY_COMPARE_WITH_TIMEOUT(page->settingsTabs()->currentIndex(), 0, tempelo_test::stretched(5000));
+        r.everything(page->settingsTabs()->currentWidget());
+        r.read(QStringLiteral("a saved style of a long name"));
+    }
+
+    // The tip resting in the preferences window as the user goes from the
+    // Customize page to an empty Alarms page and adds an alarm there by +
+    // and Set: it lies over no control, row or Tab stop of what each shows.
+    static void tipOverAlarms(ScreenReading &r)
+    {
+        allAlarms.clear();
+        isEditingAlarm = false;
+        std::unique_ptr<QWidget> window = preferencesInFront(0);
+        QVERIFY(window);
+        const auto forget = qScopeGuard([] {
+            preferencesWindowController() = nullptr;
+            TipPresenter::forgetShownTip();
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<AlarmWindowController *>(w))
+                    w->close();
+        });
+        TipPresenter presenter;
+        presenter.showTip();
+        InfoTipsViewController *tip = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((tip = shownChild<InfoTipsViewController>(window.get())), tempelo_test::stretched(5000));
+        const auto atRest = [tip] {
+            for (QPropertyAnimation *animation : tip->findChildren<QPropertyAnimation *>())
+                if (animation->state() == QAbstractAnimation::Running)
+                    return false;
+            return true;
+        };
+        // Where the tip goes once it has seen what the page shows, given
+        // the while a move takes; read as it rests then, or as it stays.
+        const auto settled = [&] {
+            (void)QTest::qWaitFor([&] { return atRest() && ScreenReading::coveredBy(tip, window.get()).isEmpty(); },
+                                  tempelo_test::stretched(3000));
+        };
+        settled();
+        r.coversNothing(tip, window.get(), QStringLiteral("Customize page"));
+        auto *content = window->findChild<PreferencesWindowContent *>();
+        QVERIFY(content);
+        click(content->principalMenu()->items()[1]);
+        auto *alarms = window->findChild<AlarmTableViewController *>();
+        QVERIFY(alarms);
+        QTRY_VERIFY_WITH_TIMEOUT(alarms->isVisible(), tempelo_test::stretched(5000));
+        settled();
+        r.coversNothing(tip, window.get(), QStringLiteral("an empty Alarms page"));
+        click(alarms->addAlarmButton());
+        QPointer<AlarmWindowController> editor;
+        const auto shownEditor = [&editor] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *found = qobject_cast<AlarmWindowController *>(w); found && found->isVisible())
+                    editor = found;
+            return !editor.isNull();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(shownEditor(), "+ opened no editor", tempelo_test::stretched(10000));
+        for (int step = 0; step < 4 && editor && editor->isVisible(); ++step) {
+            click(editor->nextButton());
+            QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isSliding(), tempelo_test::stretched(5000));
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(!editor || !editor->isVisible(), "Set left the editor open", tempelo_test::stretched(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(allAlarms.size(), qsizetype(1), tempelo_test::stretched(5000));
+        settled();
+        r.coversNothing(tip, window.get(), QStringLiteral("the Alarms page holding an alarm added by + and Set"));
+        // Over the Customize page again, then back on the Alarms page.
+        click(content->principalMenu()->items()[0]);
+        QTRY_VERIFY_WITH_TIMEOUT(!alarms->isVisible(), tempelo_test::stretched(5000));
+        settled();
+        r.coversNothing(tip, window.get(), QStringLiteral("the Customize page, from the Alarms page"));
+        click(content->principalMenu()->items()[1]);
+        QTRY_VERIFY_WITH_TIMEOUT(alarms->isVisible(), tempelo_test::stretched(5000));
+        settled();
+        r.coversNothing(tip, window.get(), QStringLiteral("the Alarms page holding an alarm, from the Customize page"));
     }
 
 private slots:

@@ -4,9 +4,13 @@
 // where a text or a mark lies comes from the widget tree (its geometry, and
 // whether it is a label, a button, a dial), its colours only from a grab of
 // the screen. Each text reads at 4.5 : 1 and each mark at 3 : 1 against the
-// ground beside it, and two texts never run into each other.
+// ground beside it, and two texts never run into each other. Each text
+// fits: it shows whole or ends in "…" within its room, at a readable size,
+// clear of its control's marks; and a panel lies over no control of the
+// window beneath it.
 
 #include "FocusMarks.h"
+#include "PaintedTexts.h"
 #include "ScreenGlyphs.h"
 
 #include "ui/buttons/AddButton.h"
@@ -26,12 +30,22 @@
 #include "ui/icons/CustomAppMenuIcon.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+#include <utility>
 #include <QStyleOptionButton>
 
 namespace tempelo_test {
@@ -41,6 +55,9 @@ class ScreenReading
 public:
     static constexpr double textNeeded = 4.5;
     static constexpr double markNeeded = 3.0;
+    // The smallest text the program sets (a slider's figures, 10 px), less
+    // a pixel a fitted text may give: anything smaller is no longer read.
+    static constexpr double smallestText = 9.0;
 
     explicit ScreenReading(QString place) : m_place(std::move(place)) {}
 
@@ -174,7 +191,10 @@ public:
     void read(const QString &state)
     {
         if (m_spots.isEmpty()) {
-            fault(state, QStringLiteral("nothing to read"), 1, 1);
+            if (m_fits.isEmpty())
+                fault(state, QStringLiteral("nothing to read"), 1, 1);
+            else
+                checkFits(state);
             return;
         }
         QRect all;
@@ -218,6 +238,7 @@ public:
                   spot.text ? textNeeded : markNeeded);
         }
         m_spots.clear();
+        checkFits(state);
     }
 
     // Two texts shown side by side keep apart: each one's painted pixels,
@@ -252,6 +273,84 @@ public:
             m_faults << QStringLiteral("%1: %2: %3").arg(state, what).arg(gap, 0, 'f', 1);
             qInfo().noquote() << QStringLiteral("  FAIL %1 | %2 | %3: %4 (needs 3)").arg(m_place, state, what).arg(gap, 0, 'f', 1);
         }
+    }
+
+    // A widget that draws its texts itself, beside other marks (a dial's
+    // city name): read as the other texts at the next reading, and `full`,
+    // when given, shows whole or ends in "…".
+    void textsFit(QWidget *w, const QString &full = {})
+    {
+        m_fits.append({w, full, true});
+    }
+
+    // A panel (a tip, a popover, a sheet) rests over nothing the user acts
+    // on in the window beneath it: no control, no row of a list, no Tab
+    // stop that the keys could reach unseen.
+    void coversNothing(QWidget *panel, QWidget *under, const QString &state)
+    {
+        for (const QString &what : coveredBy(panel, under)) {
+            const QString line = QStringLiteral("%1: %2 lies over %3").arg(state, nameOf(panel), what);
+            m_faults << line;
+            qInfo().noquote() << QStringLiteral("  FAIL %1 | %2").arg(m_place, line);
+        }
+    }
+
+    // What of `under` the panel lies over, by name.
+    static QStringList coveredBy(QWidget *panel, QWidget *under)
+    {
+        QStringList covered;
+        const QRect panelArea = clippedArea(panel);
+        if (panelArea.isEmpty())
+            return covered;
+        const auto isPanel = [panel](const QWidget *w) {
+            return w == panel || panel->isAncestorOf(w) || w->isAncestorOf(panel);
+        };
+        QList<QWidget *> widgets = under->findChildren<QWidget *>();
+        widgets.prepend(under);
+        for (QWidget *w : std::as_const(widgets)) {
+            if (!w->isVisible() || isPanel(w) || w->window() != under->window())
+                continue;
+            if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model()) {
+                for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+                    const QRect rect = view->visualRect(view->model()->index(row, 0, view->rootIndex()));
+                    const QRect shown = clippedArea(view->viewport(), QRect(0, rect.top(), view->viewport()->width(),
+                                                                             rect.height()));
+                    if (shown.intersects(panelArea))
+                        covered << QStringLiteral("row %1 of %2").arg(row + 1).arg(nameOf(view));
+                }
+                continue;
+            }
+            // A list is read by its rows, which lie on its content.
+            if (qobject_cast<QScrollArea *>(w))
+                continue;
+            const QWidget *holder = w->parentWidget();
+            const QWidget *viewport = holder ? holder->parentWidget() : nullptr;
+            const auto *list = viewport ? qobject_cast<const QScrollArea *>(viewport->parentWidget()) : nullptr;
+            const bool row = list && list->widget() == holder && !isPanel(holder);
+            const bool tabStop = (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isWindow();
+            const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractSlider *>(w)
+                                 || qobject_cast<QLineEdit *>(w);
+            if ((!tabStop && !row && !control) || !clippedArea(w).intersects(panelArea))
+                continue;
+            covered << (tabStop ? QStringLiteral("the Tab stop %1").arg(nameOf(w))
+                                : QStringLiteral("%1 %2").arg(row ? QStringLiteral("the row") : QStringLiteral("the control"),
+                                                             nameOf(w)));
+        }
+        return covered;
+    }
+
+    // A widget's area on the screen within every widget it lies in,
+    // whatever lies over it.
+    static QRect clippedArea(const QWidget *w, const QRect &local = {})
+    {
+        if (!w->isVisible())
+            return {};
+        QRect area(w->mapToGlobal(QPoint(0, 0)), w->size());
+        if (!local.isNull())
+            area = local.translated(area.topLeft());
+        for (const QWidget *p = w; !p->isWindow(); p = p->parentWidget())
+            area &= QRect(p->parentWidget()->mapToGlobal(QPoint(0, 0)), p->parentWidget()->size());
+        return area;
     }
 
     // A focus mark the last step drew: the pixels that changed between
@@ -376,6 +475,128 @@ private:
         if (area.width() < 3 || area.height() < 3)
             return;
         m_spots.append({what.isEmpty() ? nameOf(w) : what, area, isText, false, false, false});
+        if (isText && !qobject_cast<QLineEdit *>(w))
+            if (const QString full = fullTextOf(w); !full.isEmpty()) {
+                const bool known = std::any_of(m_fits.cbegin(), m_fits.cend(),
+                                               [w](const Fit &f) { return f.widget == w; });
+                if (!known)
+                    m_fits.append({w, full, false});
+            }
+    }
+
+    // The text a widget holds, whatever it shows of it.
+    static QString fullTextOf(const QWidget *w)
+    {
+        if (auto *label = qobject_cast<const QLabel *>(w)) {
+            if (label->textFormat() == Qt::RichText
+                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+                return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+            return label->text();
+        }
+        if (auto *light = qobject_cast<const LightButtonBase *>(w))
+            return light->title();
+        if (auto *sample = qobject_cast<const SampleTextButton *>(w))
+            return sample->title();
+        if (auto *navigation = qobject_cast<const NavigationButton *>(w))
+            return navigation->title();
+        if (auto *row = qobject_cast<const PopButton *>(w))
+            return row->title();
+        if (auto *cell = qobject_cast<const SegmentedViewCell *>(w))
+            return cell->title();
+        if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            return QString(button->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        return {};
+    }
+
+    // Letters alone, for comparing what is painted with what is held.
+    static QString lettersOf(const QString &text)
+    {
+        QString letters;
+        for (const QChar c : text)
+            if (!c.isSpace())
+                letters += c;
+        return letters;
+    }
+
+    // Where a widget's own painting shows, in its own pixels: its rect
+    // within every widget it lies in and within the screen.
+    static QRectF roomOf(const QWidget *w)
+    {
+        QRect room = w->rect();
+        for (const QWidget *p = w; !p->isWindow(); p = p->parentWidget())
+            room &= QRect(w->mapFrom(p->parentWidget(), QPoint(0, 0)), p->parentWidget()->size());
+        if (const QScreen *screen = w->screen())
+            room &= QRect(w->mapFromGlobal(screen->geometry().topLeft()), screen->geometry().size());
+        return room;
+    }
+
+    // Each text noted since the last reading, as its widget paints it now:
+    // whole or elided, within its room and clip, at a readable size, and
+    // clear of every mark its control draws.
+    void checkFits(const QString &state)
+    {
+        const QList<Fit> fits = std::exchange(m_fits, {});
+        for (const Fit &fit : fits) {
+            QWidget *w = fit.widget;
+            if (!w || shownArea(w).isEmpty())
+                continue;
+            const PaintedTexts painted = PaintedTexts::of(w);
+            if (painted.texts.isEmpty())
+                continue;
+            const QString name = nameOf(w);
+            const QString held = lettersOf(fit.full);
+            QString drawn;
+            QList<PaintedTexts::Text> ours;
+            for (const PaintedTexts::Text &t : painted.texts) {
+                QString bare = lettersOf(t.text);
+                bare.remove(QChar(0x2026));
+                if (!fit.amongOthers || (!bare.isEmpty() && held.contains(bare))) {
+                    drawn += t.text;
+                    ours << t;
+                }
+            }
+            const QString shown = lettersOf(drawn);
+            const bool elided = shown.contains(QChar(0x2026)) || shown.contains(QLatin1String("..."));
+            if (!held.isEmpty() && !elided && shown != held && held.startsWith(shown))
+                misfit(state, QStringLiteral("%1 shows \"%2\" of its text, no \"…\"").arg(name, drawn));
+            if (fit.amongOthers && !held.isEmpty() && shown.isEmpty())
+                misfit(state, QStringLiteral("%1 does not show \"%2\"").arg(name, fit.full));
+            const QRectF room = roomOf(w);
+            for (const PaintedTexts::Text &t : std::as_const(ours)) {
+                const QRectF within = t.clip.isNull() ? room : room & t.clip;
+                const QRectF ink = t.ink;
+                const qreal past = std::max({within.left() - ink.left(), ink.right() - within.right(),
+                                             within.top() - ink.top(), ink.bottom() - within.bottom()});
+                if (past > 1)
+                    misfit(state, QStringLiteral("%1: \"%2\" is cut, %3 px of it past its room")
+                                      .arg(name, t.text)
+                                      .arg(past, 0, 'f', 1));
+                if (t.emPixels < smallestText - 0.05)
+                    misfit(state, QStringLiteral("%1: \"%2\" drawn %3 px tall (needs %4)")
+                                      .arg(name, t.text)
+                                      .arg(t.emPixels, 0, 'f', 1)
+                                      .arg(smallestText, 0, 'f', 0));
+                // A mark of the control (an arrow, a knob) that the text
+                // runs onto; a ground or a frame round it is no mark.
+                const qreal widgetArea = qreal(w->width()) * w->height();
+                for (const QRectF &shape : painted.shapes) {
+                    if (shape.width() < 2 || shape.height() < 2 || shape.contains(ink.adjusted(1, 1, -1, -1))
+                        || shape.width() * shape.height() * 4 > widgetArea)
+                        continue;
+                    const QRectF over = shape & ink.adjusted(1, 1, -1, -1);
+                    if (over.width() >= 1 && over.height() >= 1) {
+                        misfit(state, QStringLiteral("%1: \"%2\" runs over a mark of its control").arg(name, t.text));
+                        break;
+                    }
+                }
+            }
+        }
+    }
+
+    void misfit(const QString &state, const QString &what)
+    {
+        m_faults << QStringLiteral("%1: %2").arg(state, what);
+        qInfo().noquote() << QStringLiteral("  FAIL %1 | %2 | %3").arg(m_place, state, what);
     }
 
     void fault(const QString &state, const QString &what, double figure, double needed)
@@ -394,8 +615,18 @@ private:
                                  .arg(needed, 0, 'f', 1);
     }
 
+    struct Fit
+    {
+        QPointer<QWidget> widget;
+        QString full;
+        // Draws other texts beside this one (a dial's figures): only the
+        // runs of text found within the full one are compared with it.
+        bool amongOthers = false;
+    };
+
     QString m_place;
     QList<Spot> m_spots;
+    QList<Fit> m_fits;
     QStringList m_faults;
     double m_lowest = 100;
     QString m_lowestAt;

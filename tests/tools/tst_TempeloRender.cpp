@@ -353,7 +353,8 @@ private slots:
     void drawsThePagesThatExist()
     {
         const QList<QStringList> pages{{"alarm-editor", "--set", "page=0"}, {"alarm-editor", "--set", "page=2"},
-                                       {"help", "--set", "page=alarms.html"}, {"help"}};
+                                       {"help", "--set", "page=alarms.html"}, {"help"},
+                                       {"whatsnew", "--set", "page=0"}, {"whatsnew", "--set", "page=2"}};
         QList<QImage> pictures;
         for (const QStringList &args : pages) {
             const QString out = picture(QStringLiteral("page%1.png").arg(pictures.size()));
@@ -365,6 +366,29 @@ private slots:
         }
         QVERIFY(pictures[0] != pictures[1]);
         QVERIFY(pictures[2] != pictures[3]);
+        QVERIFY2(pictures[4] != pictures[5], "the what's-new window drew its first page for the third");
+    }
+
+    // A page of the preferences window chosen by its number lights its own
+    // item of the left menu alone: the upper items (Customize, Alarms) of
+    // the Settings page look as they do beside Break time, not as on
+    // Customize, where Customize is lit.
+    void preferencesPageLightsItsItemAlone()
+    {
+        QList<QImage> menus;
+        for (const int page : {0, 3, 4}) {
+            const QString out = picture(QStringLiteral("preferences%1.png").arg(page));
+            const TemporaryFolderRun drawn =
+                renderInOwnTemporaryFolder({"preferences", "--set", QStringLiteral("page=%1").arg(page), "--out", out});
+            QVERIFY2(drawn.run.exitCode == 0, qPrintable(drawn.run.errors));
+            const QImage window(out);
+            QVERIFY(!window.isNull());
+            // The left menu's upper items, wherever the window's size puts them.
+            menus << window.copy(QRect(window.width() * 2 / 100, window.height() * 18 / 100, window.width() * 10 / 100,
+                                       window.height() * 22 / 100));
+        }
+        QVERIFY2(menus[2] != menus[0], "the Settings page left Customize lit");
+        QVERIFY2(menus[2] == menus[1], "the Settings page lit an upper item that Break time does not");
     }
 
     // Drawing the editor in the user's own home past its last page once

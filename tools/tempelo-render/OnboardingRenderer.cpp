@@ -74,13 +74,23 @@ int renderOnboarding(const QString &what, const QStringList &args)
         const int page = pageSetting(o, 0, 3, err);
         if (page < 0)
             return 2;
-        // In its window, as the program shows it.
+        // In its window, as the program shows it: its pages turn by Next
+        // once the window shows, each after the turn before is over.
         auto *view = new WhatsNewController;
         setWhatsNewContent(view);
-        view->show();
-        for (int i = 0; i < page; ++i)
+        QWidget &window = whatsNewWindow();
+        window.show();
+        QApplication::processEvents();
+        for (int i = 0; i < page; ++i) {
             view->nextButton()->click();
-        return save(whatsNewWindow(), o.out, err, 300) ? 0 : 1;
+            QElapsedTimer turning;
+            turning.start();
+            while (view->tabs()->currentIndex() != i + 1 && turning.elapsed() < 5000) {
+                QThread::msleep(20);
+                QApplication::processEvents();
+            }
+        }
+        return save(window, o.out, err, 300) ? 0 : 1;
     }
     const int page = pageSetting(o, 1, 3, err);
     if (page < 0)

@@ -8,6 +8,9 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/PreferencesScenes.h"
+#include "preferences/PreferencesWindowContent.h"
+#include "preferences/menu/PrincipalMenuController.h"
+#include "preferences/menu/PrincipalMenuItem.h"
 #include "preferences/customize/SketchesTabsController.h"
 #include "preferences/sketch/SketchNavigator.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
@@ -20,6 +23,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -111,7 +115,13 @@ int renderPreferences(const QStringList &args)
     installWorldClockServices();
     installBreakTimeServices();
     std::unique_ptr<QWidget> window(Storyboard::instantiate(QStringLiteral("preferencesWindow")));
-    if (page != 0)
+    // A page of the left menu is chosen as a click on its item chooses it,
+    // which lights that item alone; the pages beyond it by their number.
+    auto *content = window ? window->findChild<PreferencesWindowContent *>() : nullptr;
+    const auto items = content ? content->principalMenu()->items() : std::array<PrincipalMenuItem *, 5>{};
+    if (page >= 0 && page < int(items.size()) && items[std::size_t(page)])
+        items[std::size_t(page)]->select();
+    else if (page != 0)
         NotificationCenter::defaultCenter().post(notificationMenuItemsChangeSelection, page);
     // A part without a type is an analog one.
     const ClockType shownType = type.value_or(ClockType::Analog);

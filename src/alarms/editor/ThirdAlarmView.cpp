@@ -28,6 +28,8 @@ ThirdAlarmView::ThirdAlarmView(QWidget *parent)
     for (UnifiedAlarmLabel *label : {m_overviewName, m_overviewRepeat, m_overviewAlertType}) {
         label->setAlignType(1);
         label->setGeometry(146, y, 223, 24);
+        // A long name or sound shows its start and "…", whole in the tip.
+        label->setElided(true);
         y += 30;
     }
     QFont name = m_overviewName->font();

@@ -6,6 +6,7 @@
 #include "alarms/pictures/AlarmPictures.h"
 #include "core/TimeTexts.h"
 #include "ui/controls/ViewAlpha.h"
+#include "ui/controls/text/ElidedLabel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -22,9 +23,8 @@ void setTextColor(QLabel *label, const QColor &color)
     label->setPalette(pal);
 }
 
-QLabel *makeLabel(QWidget *parent, int pixelSize, QFont::Weight weight)
+QLabel *makeLabel(QLabel *label, int pixelSize, QFont::Weight weight)
 {
-    auto *label = new QLabel(parent);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
@@ -37,9 +37,10 @@ QLabel *makeLabel(QWidget *parent, int pixelSize, QFont::Weight weight)
 AlarmCellView::AlarmCellView(RoundCheckBoxAlarmButton *stateButton, QWidget *parent)
     : QWidget(parent),
       m_picture(new AlarmPictureView(this)),
-      m_alarmTime(makeLabel(this, 22, QFont::Light)),
-      m_alarmName(makeLabel(this, 13, QFont::Normal)),
-      m_alarmRepeat(makeLabel(this, 11, QFont::Normal)),
+      m_alarmTime(makeLabel(new QLabel(this), 22, QFont::Light)),
+      // A name or repeat longer than the row ends in "…", whole in its tip.
+      m_alarmName(makeLabel(new ElidedLabel(this), 13, QFont::Normal)),
+      m_alarmRepeat(makeLabel(new ElidedLabel(this), 11, QFont::Normal)),
       m_stateButton(stateButton)
 {
     setObjectName(QStringLiteral("alarm"));

@@ -9,6 +9,7 @@
 #include "alarms/ringing/TopAlarmGradientView.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/LightButtonStandard.h"
+#include "ui/controls/text/ElidedLabel.h"
 #include "ui/theme/Ink.h"
 
 #include <QApplication>
@@ -20,9 +21,8 @@
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const QRect &at, int pixelSize, QFont::Weight weight, qreal opacity)
+QLabel *makeLabel(QLabel *label, const QRect &at, int pixelSize, QFont::Weight weight, qreal opacity)
 {
-    auto *label = new QLabel(parent);
     label->setGeometry(at);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
@@ -79,16 +79,18 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     m_picture->setGeometry(margin, (topHeight - 106) / 2, 106, 106);
     const int textLeft = margin + 106 + 22;
     const int textWidth = windowSize.width() - textLeft - margin;
-    m_name = makeLabel(top, QRect(textLeft, 22, textWidth, 26), 20, QFont::DemiBold, 1.0);
-    m_time = makeLabel(top, QRect(textLeft, 48, textWidth, 50), 42, QFont::Light, 1.0);
+    // A name longer than the panel ends in "…"; the title bar and the
+    // label's tool tip hold it whole.
+    m_name = makeLabel(new ElidedLabel(top), QRect(textLeft, 22, textWidth, 26), 20, QFont::DemiBold, 1.0);
+    m_time = makeLabel(new QLabel(top), QRect(textLeft, 48, textWidth, 50), 42, QFont::Light, 1.0);
     m_description =
-        makeLabel(top, QRect(textLeft, descriptionTop, textWidth, topHeight - descriptionTop - 12), 13, QFont::Normal, 0.85);
+        makeLabel(new QLabel(top), QRect(textLeft, descriptionTop, textWidth, topHeight - descriptionTop - 12), 13, QFont::Normal, 0.85);
     m_description->setWordWrap(true);
     // Above the name, where neither the bell nor a long description reaches.
-    m_outputNotice = makeLabel(top, QRect(margin, 3, windowSize.width() - 2 * margin, 17), 12, QFont::DemiBold, 1.0);
+    m_outputNotice = makeLabel(new QLabel(top), QRect(margin, 3, windowSize.width() - 2 * margin, 17), 12, QFont::DemiBold, 1.0);
     m_outputNotice->setText(QStringLiteral("No sound output was found: this alarm rings silently."));
     m_outputNotice->hide();
-    m_soundNotice = makeLabel(top, QRect(margin, topHeight - soundNoticeHeight - 2, windowSize.width() - 2 * margin,
+    m_soundNotice = makeLabel(new QLabel(top), QRect(margin, topHeight - soundNoticeHeight - 2, windowSize.width() - 2 * margin,
                                          soundNoticeHeight),
                               11, QFont::DemiBold, 1.0);
     m_soundNotice->setObjectName(QStringLiteral("soundNotice"));

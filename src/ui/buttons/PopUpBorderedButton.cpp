@@ -11,6 +11,7 @@
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -247,11 +248,18 @@ void PopUpBorderedButton::paintEvent(QPaintEvent *)
     const QColor under = composedOver(m_fill->color(), ButtonSupport::groundUnder(this));
     p.setPen(isEnabled() ? Ink::on(under, m_titleColor->color())
                          : ButtonSupport::switchedOff(borderColor(), under));
-    p.setFont(FontResolver::fontOrDefault(QStringLiteral("HelveticaNeue"), 13));
-    p.drawText(QRectF(9, 0, w - 24, h), Qt::AlignHCenter | Qt::AlignVCenter, m_faceText);
-
+    const QFont font = FontResolver::fontOrDefault(QStringLiteral("HelveticaNeue"), 13);
+    p.setFont(font);
     // Chevrons: (H - 12) high, 1.6 times narrower, 16 before the right end.
     const qreal ah = h - 12;
+    // The title centred where it always was, within the frame's rounding and
+    // clear of the chevrons: one too long for that ends in "…".
+    const qreal centre = 9 + (w - 24) / 2;
+    const qreal right = ah > 0 ? w - ah - 4 - 3 : w - 6;
+    const qreal half = std::max<qreal>(0, std::min(centre - 6, right - centre));
+    const QString title = QFontMetricsF(font).elidedText(m_faceText, Qt::ElideRight, 2 * half);
+    p.drawText(QRectF(centre - half, 0, 2 * half, h), Qt::AlignHCenter | Qt::AlignVCenter, title);
+
     if (ah > 0) {
         const QRectF box(w - ah - 4, 6, ah / 1.6, ah);
         // A mark on the fill it lies on, rest, lit or open; quieter when

@@ -2,6 +2,9 @@
 
 #include "ui/controls/ControlDrawing.h"
 
+#include <QPainter>
+#include <QStyle>
+
 ThemedLabelBase::ThemedLabelBase(int align, QWidget *parent) : QLabel(parent), m_align(align)
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -40,9 +43,34 @@ void ThemedLabelBase::applyColorAndAlignment()
         setAlignment(a);
 }
 
+void ThemedLabelBase::setElided(bool elided)
+{
+    m_elided = elided;
+    update();
+}
+
+QString ThemedLabelBase::shownText() const
+{
+    if (!m_elided || wordWrap() || textFormat() == Qt::RichText)
+        return text();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
 void ThemedLabelBase::paintEvent(QPaintEvent *event)
 {
     // The colours are read live, so a theme change shows at the next paint.
     applyColorAndAlignment();
-    QLabel::paintEvent(event);
+    const QString shown = shownText();
+    if (m_elided) {
+        const QString tip = shown == text() ? QString() : text();
+        if (toolTip() != tip)
+            setToolTip(tip);
+    }
+    if (shown == text()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    style()->drawItemText(&p, contentsRect(), int(alignment()) | Qt::TextSingleLine, palette(), isEnabled(), shown,
+                          foregroundRole());
 }

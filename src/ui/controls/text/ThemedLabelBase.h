@@ -19,6 +19,11 @@ public:
     // Re-applies colour, alignment and the enabled look.
     virtual void resetProperties();
 
+    // A one-line text longer than the label ends in "…", the whole text in
+    // its tool tip; off by default.
+    void setElided(bool elided);
+    QString shownText() const;
+
     // The colour and alignment in effect.
     QColor shownTextColor() const;
     Qt::Alignment shownAlignment() const { return alignment() & Qt::AlignHorizontal_Mask; }
@@ -30,4 +35,5 @@ protected:
     void applyColorAndAlignment();
 
     int m_align;
+    bool m_elided = false;
 };
