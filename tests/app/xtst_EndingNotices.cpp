@@ -50,6 +50,8 @@ private slots:
         QVERIFY(!address.isEmpty());
         qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
     }
+    // Each case starts from no data folder at all.
+    void init() { QDir(DataFolder::path()).removeRecursively(); }
     void cleanup() { m_programs.killAll(); }
     void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
 
@@ -58,7 +60,6 @@ private slots:
     void startThatCannotRunSaysWhyOnScreen()
     {
         QVERIFY(tempelo_test::seedDefaults());
-        QDir(DataFolder::path()).removeRecursively();
         const QString mine = DataFolder::path() + QStringLiteral("/Tempelo_PRO.lock/mine.txt");
         tempelo_test::writeFile(mine, "the user's");
         QProcess &program = m_programs.start();
@@ -96,15 +97,15 @@ private slots:
         QStringList running;
         QVERIFY2(waitUntil([&] { return (running = noticeWindows()).size() == 1; }, tempelo_test::stretched(30000)),
                  "no notice during the run");
+        QStringList strip;
+        QVERIFY(waitUntil([&] { return (strip = windowsNamed(QStringLiteral("Tempelo PRO items"))).size() == 1; },
+                          tempelo_test::stretched(10000)));
         if (!fromMenu) {
             QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
             QVERIFY(program.waitForFinished(tempelo_test::quitMsec));
             QCOMPARE(program.exitCode(), 1);
             return;
         }
-        QStringList strip;
-        QVERIFY(waitUntil([&] { return (strip = windowsNamed(QStringLiteral("Tempelo PRO items"))).size() == 1; },
-                          tempelo_test::stretched(10000)));
         const QString menu = tempelo_test::openStripMenu(geometryOf(strip.first()));
         QVERIFY(!menu.isEmpty());
         const QRect popover = geometryOf(menu);
