@@ -674,6 +674,8 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
         QCOMPARE(tempelo_test::readFile(lockPath() + QStringLiteral("/mine.txt")), QByteArray("the user's"));
+        // Moved away, as the notice asks, for the starts that follow.
+        QDir(lockPath()).removeRecursively();
     }
 
     // A zone TZ names that nobody can read: the clocks go by UTC, and the
@@ -690,6 +692,7 @@ private slots:
         QFETCH(QByteArray, tz);
         QFETCH(bool, ownFolder);
         QVERIFY(tempelo_test::seedDefaults());
+        QDir(DataFolder::path()).removeRecursively();
         const QString folder = tempelo_test::homeDir() + QStringLiteral("/zones");
         QVERIFY(QDir().mkpath(folder));
         tempelo_test::PrivateSessionBus bus;
