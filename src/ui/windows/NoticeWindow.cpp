@@ -178,7 +178,12 @@ void NoticeWindow::waitUntilClosed(const std::function<bool()> &stop)
     QPointer<NoticeWindow> window = current();
     if (!window)
         return;
-    // No other window of the program is left to bring the keyboard here.
+    // No other window of the program is left to bring the keyboard here,
+    // so neither is the line that tells how.
+    if (auto *hint = window->findChild<QLabel *>(QStringLiteral("reachKeysHint")); hint && !hint->isHidden()) {
+        hint->hide();
+        window->fitAndPlace();
+    }
     window->takeKeyboard();
     while (window && window->isVisible() && !(stop && stop()))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
