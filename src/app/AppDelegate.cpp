@@ -332,8 +332,10 @@ AppDelegate::TerminateReply AppDelegate::applicationShouldTerminate()
 
 void AppDelegate::requestQuit()
 {
-    if (applicationShouldTerminate() == TerminateNow)
+    if (applicationShouldTerminate() == TerminateNow) {
+        m_quitRequested = true;
         QCoreApplication::quit();
+    }
 }
 
 void AppDelegate::applicationWillTerminate()

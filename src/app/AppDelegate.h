@@ -42,6 +42,8 @@ public:
     TerminateReply applicationShouldTerminate();
     // A quit asked for by the user: quits the event loop when allowed.
     void requestQuit();
+    // True once requestQuit() has ended the event loop.
+    bool quitWasRequested() const { return m_quitRequested; }
     // Whatever ended the event loop, the window place and desktop clocks are
     // kept; runs the saving half of the quit rule without asking.
     void applicationWillTerminate();
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<PreferencesNavigation> m_preferences;
     std::unique_ptr<WhatsNewPresenter> m_whatsNew;
     bool m_launched = false;
+    bool m_quitRequested = false;
     // The shipped-data fill-in waits for another program's lock to end.
     bool m_shippedDataPutOff = false;
 };

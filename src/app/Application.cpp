@@ -15,6 +15,7 @@
 #include "platform/SoundDecoder.h"
 #include "platform/HomeFolder.h"
 #include "platform/SharedMemoryTransfer.h"
+#include "platform/SystemTimeZone.h"
 #include "platform/UserDefaults.h"
 #include "ui/windows/AlertWindow.h"
 #include "ui/windows/NoticeWindow.h"
@@ -37,6 +38,8 @@
 
 namespace {
 int g_signalFds[2] = {-1, -1};
+// SIGINT or SIGTERM came: a wait for the user ends too.
+bool g_quitSignalled = false;
 
 // Qt answers a quit by closing every window, and deletes those that ask for
 // it, before the event loop returns; what the quit keeps (the clock window's
@@ -93,6 +96,7 @@ void Application::installQuitSignalHandlers()
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char byte;
         [[maybe_unused]] auto n = ::read(g_signalFds[1], &byte, 1);
+        g_quitSignalled = true;
         QCoreApplication::quit();
     });
     struct sigaction sa {};
@@ -184,10 +188,21 @@ int Application::run(int argc, char **argv)
     // from the single-instance lock.
     NoticeWindow::install();
     HomeFolder::tellWhatIsNotKept(UserDefaults::standardFilePath(), DataFolder::path());
-    SingleInstance instance;
-    if (!instance.claim())
-        return 0;
     installQuitSignalHandlers();
+    SingleInstance instance;
+    if (!instance.claim()) {
+        if (instance.refusal().isEmpty())
+            return 0;
+        // The one start that cannot run says why, in the log and on screen,
+        // until the user has read it.
+        std::fprintf(stderr, "Tempelo PRO cannot start: %s\n", instance.refusal().toLocal8Bit().constData());
+        NoticeWindow::present(QStringLiteral("Tempelo PRO cannot start"), instance.refusal());
+        NoticeWindow::waitUntilClosed([] { return g_quitSignalled; });
+        return 1;
+    }
+    // The zone may have been read before the application existed, too early
+    // to say it cannot be.
+    SystemTimeZone::current();
     installServices();
     AppDelegate delegate;
     QObject::connect(&instance, &SingleInstance::activationRequested, &delegate, [] {
@@ -224,6 +239,12 @@ int Application::run(int argc, char **argv)
                                     .arg(UserDefaults::standard().filePath());
         if (status == 0)
             status = 1;
+        // A quit the user asked for in the program says so on screen, and
+        // ends once they have read it; a quit by signal does not wait.
+        if (delegate.quitWasRequested() && !g_quitSignalled) {
+            UserDefaults::standard().tellChangesLost();
+            NoticeWindow::waitUntilClosed([] { return g_quitSignalled; });
+        }
     }
     stopAlarmsForQuit();
     // What the ringing alarms left to deleteLater() goes now, while the

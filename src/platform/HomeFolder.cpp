@@ -18,9 +18,9 @@ struct NamedFolder
 // The variables the program's folders are found by, the home first: a path
 // under one whose bytes do not read back is not where the user's files are.
 constexpr NamedFolder homeFolderVariables[] = {
-    {"HOME", QT_TRANSLATE_NOOP("HomeFolder", "the home folder's name cannot be read in this locale")},
-    {"XDG_CONFIG_HOME", QT_TRANSLATE_NOOP("HomeFolder", "the settings folder's name cannot be read in this locale")},
-    {"XDG_DATA_HOME", QT_TRANSLATE_NOOP("HomeFolder", "the data folder's name cannot be read in this locale")},
+    {"HOME", QT_TRANSLATE_NOOP("HomeFolder", "the home folder's name is not UTF-8 text")},
+    {"XDG_CONFIG_HOME", QT_TRANSLATE_NOOP("HomeFolder", "the settings folder's name is not UTF-8 text")},
+    {"XDG_DATA_HOME", QT_TRANSLATE_NOOP("HomeFolder", "the data folder's name is not UTF-8 text")},
 };
 
 // The folder the variable names as Qt reads it, when its bytes do not come
@@ -88,7 +88,9 @@ void HomeFolder::tellWhatIsNotKept(const QString &settingsPath, const QString &d
     UserNotifications::deliverOnce(
         noticeKey(), QCoreApplication::translate("HomeFolder", "Your home folder cannot be used"),
         QCoreApplication::translate("HomeFolder",
-                                    "Tempelo PRO writes nothing in or beside your home folder: %1. Start it in a "
-                                    "locale that reads the name (a UTF-8 one) to use your own files. %2")
+                                    "Tempelo PRO writes nothing in or beside your home folder: %1, and it "
+                                    "reads every file name as UTF-8 text, whatever the locale. To use your own "
+                                    "files, set XDG_CONFIG_HOME and XDG_DATA_HOME to folders whose names are "
+                                    "UTF-8. %2")
             .arg(why, lost));
 }

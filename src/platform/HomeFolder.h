@@ -14,8 +14,8 @@ class HomeFolder
 public:
     HomeFolder() = delete;
 
-    // Why nothing may be written at path ("the home folder's name cannot be
-    // read in this locale"); empty when path lies in no such folder.
+    // Why nothing may be written at path ("the home folder's name is not
+    // UTF-8 text"); empty when path lies in no such folder.
     static QString whyNothingIsWrittenAt(const QString &path);
     // The same for the home folder itself: empty when its name reads back.
     static QString whyUnreadable();

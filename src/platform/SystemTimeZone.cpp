@@ -28,6 +28,8 @@ struct BuiltZone
     // Bumped by rebuild(); the zone is read again when it differs from built.
     int generation = 0;
     int built = -1;
+    // TZ names a zone nobody can read, and whether the user has been told.
+    bool unreadable = false;
     bool unreadableTold = false;
 };
 
@@ -168,13 +170,17 @@ void tellUnreadable(bool unreadable, const QByteArray &tz)
             UserNotifications::withdraw(key);
             return;
         }
+        const QString folder = qEnvironmentVariable("TZDIR");
+        const QString where = folder.isEmpty()
+                                  ? QCoreApplication::translate("SystemTimeZone", "a zone file")
+                                  : QCoreApplication::translate("SystemTimeZone", "a zone file in %1 (TZDIR)")
+                                        .arg(QDir::toNativeSeparators(folder));
         UserNotifications::deliverOnce(
             key, QCoreApplication::translate("SystemTimeZone", "The time zone cannot be read"),
             QCoreApplication::translate("SystemTimeZone",
-                                        "The time zone set in TZ (\"%1\") is neither a zone file nor a zone "
-                                        "rule that can be read. The clock and the alarms go by UTC until it "
-                                        "can be read.")
-                .arg(QString::fromLocal8Bit(tz)));
+                                        "The time zone set in TZ (\"%1\") is neither %2 nor a zone rule that "
+                                        "can be read. The clock and the alarms go by UTC until it can be read.")
+                .arg(QString::fromLocal8Bit(tz), where));
     };
     if (QThread::currentThread() == app->thread())
         step();
@@ -216,24 +222,30 @@ QTimeZone SystemTimeZone::current()
     environment += qgetenv("TZDIR");
     QMutexLocker locker(&builtZoneLock());
     BuiltZone &built = builtZone();
-    if (built.built == built.generation && built.environment == environment)
-        return built.zone;
-    bool unreadable = false;
-    if (system) {
-        built.zone = systemZone(QTimeZone::systemTimeZoneId(), built.generation);
-    } else {
-        const QByteArray text = tzText(*tz);
-        const QString file = fileNamedBy(text);
-        const bool zoneFile = isZoneFile(file);
-        // The C library takes a rule only where no zone file is.
-        const QByteArray rule = zoneFile ? QByteArray() : text;
-        built.zone = firstAgreeing({zoneFile ? idOfFile(file, built.generation) : QByteArray(), rule});
-        unreadable = !zoneFile && !isRule(text);
+    if (built.built != built.generation || built.environment != environment) {
+        bool unreadable = false;
+        if (system) {
+            built.zone = systemZone(QTimeZone::systemTimeZoneId(), built.generation);
+        } else {
+            const QByteArray text = tzText(*tz);
+            const QString file = fileNamedBy(text);
+            const bool zoneFile = isZoneFile(file);
+            // The C library takes a rule only where no zone file is.
+            const QByteArray rule = zoneFile ? QByteArray() : text;
+            built.zone = firstAgreeing({zoneFile ? idOfFile(file, built.generation) : QByteArray(), rule});
+            unreadable = !zoneFile && !isRule(text);
+        }
+        built.environment = environment;
+        built.built = built.generation;
+        built.unreadable = unreadable;
     }
-    built.environment = environment;
-    built.built = built.generation;
     const QTimeZone zone = built.zone;
-    const bool tell = unreadable != std::exchange(built.unreadableTold, unreadable);
+    // Only an application can tell the user: a zone read while static
+    // objects are made, before it exists, is told at the first reading after.
+    const bool tell = QCoreApplication::instance() && built.unreadable != built.unreadableTold;
+    if (tell)
+        built.unreadableTold = built.unreadable;
+    const bool unreadable = built.unreadable;
     // Told without the lock: whatever shows the notice may read the zone.
     locker.unlock();
     if (tell)

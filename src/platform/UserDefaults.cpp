@@ -897,6 +897,33 @@ bool UserDefaults::flushBeforeQuit()
     return false;
 }
 
+void UserDefaults::tellChangesLost()
+{
+    UserNotifications::withdraw(unwritableNoticeKey());
+    const QString file = QDir::toNativeSeparators(m_filePath);
+    const QString lostKey = QStringLiteral("UserDefaults lost ") + m_filePath;
+    UserNotifications::deliverOnce(
+        lostKey,
+        QCoreApplication::translate("UserDefaults", "Your last changes were not saved"),
+        m_lastFailure == FileWriter::Failure::Full
+            ? QCoreApplication::translate("UserDefaults",
+                                          "The disk that holds %1 is full, so the changes made to your settings "
+                                          "since it filled are lost. Free some space before you make them again.")
+                  .arg(file)
+            : QCoreApplication::translate("UserDefaults",
+                                          "Tempelo PRO could not write %1, so the changes made to your settings "
+                                          "since then are lost. Let the file and its folder be written before "
+                                          "you make them again.")
+                  .arg(file));
+    // The service, when one runs, shows it beyond the program's end; it is
+    // given the time it has to answer.
+    QElapsedTimer answered;
+    answered.start();
+    while (QCoreApplication::instance() && UserNotifications::isOnItsWay(lostKey)
+           && answered.elapsed() < UserNotifications::serviceTimeoutMs + 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+}
+
 void UserDefaults::writeFinished(quint64 attempt, quint64 generation, FileWriter::Failure failure)
 {
     // Reported already, by a flush that waited for it.
@@ -945,6 +972,7 @@ QString UserDefaults::unwritableNoticeKey() const
 
 void UserDefaults::writeFailed(FileWriter::Failure failure)
 {
+    m_lastFailure = failure;
     const bool full = failure == FileWriter::Failure::Full;
     // Told and logged once a streak of failures; the changes stay in memory
     // and are written as soon as the file takes them, tried less often the

@@ -100,6 +100,10 @@ public:
     // refused write is; a run that never writes its file was told so at its
     // start and gives true.
     bool flushBeforeQuit();
+    // After a flushBeforeQuit() that failed, for a program that ends: the
+    // notice that changes wait for the file gives way to one saying they
+    // are lost, with why.
+    void tellChangesLost();
     void removePersistentDomain();
     QVariantMap persistentDomain() const { return m_persistent; }
 
@@ -161,6 +165,8 @@ private:
     QTimer m_retryTimer;
     // The wait before the next try of a refused write; 0 while writes succeed.
     int m_retryWait = 0;
+    // What the file said to the last write it refused.
+    FileWriter::Failure m_lastFailure = FileWriter::Failure::None;
     bool m_readOnly = false;
     // Each change makes a new generation of the store; the writer reports
     // which one it wrote or was refused.

@@ -199,20 +199,37 @@ struct Entry
     qint64 size;
 };
 
-// Every entry's name when all are safe and the archive keeps within the
-// limits by what it declares; nothing otherwise.
-std::optional<QList<Entry>> checkedEntries(unzFile archive, const HelpArchive::Limits &limits)
+QString helpEntryShown(const QString &name)
 {
+    return name.size() > 80 ? name.left(77) + QStringLiteral("...") : name;
+}
+
+// Every entry's name when all are safe and the archive keeps within the
+// limits by what it declares; nothing otherwise, and *why says what is wrong.
+std::optional<QList<Entry>> checkedEntries(unzFile archive, const HelpArchive::Limits &limits, QString *why)
+{
+    const QString damaged = QStringLiteral("it is damaged");
     QList<Entry> entries;
     unz_global_info64 global;
-    if (unzGetGlobalInfo64(archive, &global) != UNZ_OK || global.number_entry == 0
-        || global.number_entry > ZPOS64_T(limits.maxEntries))
+    if (unzGetGlobalInfo64(archive, &global) != UNZ_OK) {
+        *why = damaged;
         return std::nullopt;
+    }
+    if (global.number_entry == 0) {
+        *why = QStringLiteral("it holds nothing");
+        return std::nullopt;
+    }
+    if (global.number_entry > ZPOS64_T(limits.maxEntries)) {
+        *why = QStringLiteral("it holds more than %1 entries").arg(limits.maxEntries);
+        return std::nullopt;
+    }
+    const QString tooLarge = QStringLiteral("it unpacks to more than %1 bytes").arg(limits.maxUnpackedBytes);
     qint64 declared = 0;
     int step = unzGoToFirstFile(archive);
     for (ZPOS64_T i = 0; i < global.number_entry; ++i) {
         unz_file_info64 info;
         unz64_file_pos position;
+        *why = damaged;
         if (step != UNZ_OK || unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK
             || unzGetFilePos64(archive, &position) != UNZ_OK)
             return std::nullopt;
@@ -221,17 +238,37 @@ std::optional<QList<Entry>> checkedEntries(unzFile archive, const HelpArchive::L
             != UNZ_OK)
             return std::nullopt;
         const std::optional<QString> name = entryName(bytes, info.flag);
-        if (!name || !isSafeEntryName(*name) || !isPlainEntry(info) || !isReadableEntry(info))
+        if (!name) {
+            *why = QStringLiteral("an entry's name cannot be a file's");
             return std::nullopt;
-        if (info.uncompressed_size > ZPOS64_T(limits.maxUnpackedBytes - declared))
+        }
+        if (!isSafeEntryName(*name)) {
+            *why = QStringLiteral("an entry would land outside the guide's folder (%1)").arg(helpEntryShown(*name));
             return std::nullopt;
+        }
+        if (!isPlainEntry(info)) {
+            *why = QStringLiteral("an entry is a link or another special file (%1)").arg(helpEntryShown(*name));
+            return std::nullopt;
+        }
+        if (!isReadableEntry(info)) {
+            *why = QStringLiteral("an entry is encrypted or packed in a way the guide's pages never are (%1)")
+                       .arg(helpEntryShown(*name));
+            return std::nullopt;
+        }
+        if (info.uncompressed_size > ZPOS64_T(limits.maxUnpackedBytes - declared)) {
+            *why = tooLarge;
+            return std::nullopt;
+        }
         declared += qint64(info.uncompressed_size);
         entries.append({position, *name, qint64(info.uncompressed_size)});
         step = unzGoToNextFile(archive);
     }
     // The count the archive's end states must be the entries it holds.
-    if (step != UNZ_END_OF_LIST_OF_FILE)
+    if (step != UNZ_END_OF_LIST_OF_FILE) {
+        *why = damaged;
         return std::nullopt;
+    }
+    why->clear();
     return entries;
 }
 
@@ -239,14 +276,20 @@ std::optional<QList<Entry>> checkedEntries(unzFile archive, const HelpArchive::L
 // limit; false past the limit, when cancelled, or when the entry's bytes
 // are not the ones it declares (their size and their check sum).
 bool extract(unzFile archive, Entry entry, const QString &target, qint64 *left, const std::atomic_bool *cancel,
-             QString *reason)
+             HelpArchive::Failure *failure)
 {
     if (entry.name.endsWith(QLatin1Char('/')))
-        return FileWriter::makeFolders(target, reason);
-    if (!FileWriter::makeFolders(QFileInfo(target).absolutePath(), reason))
+        return FileWriter::makeFolders(target, &failure->reason);
+    if (!FileWriter::makeFolders(QFileInfo(target).absolutePath(), &failure->reason))
         return false;
+    const auto refuse = [failure, &entry](const QString &why) {
+        failure->reason = why.arg(helpEntryShown(entry.name));
+        failure->archiveRefused = true;
+        return false;
+    };
+    const QString damaged = QStringLiteral("an entry is damaged (%1)");
     if (unzGoToFilePos64(archive, &entry.position) != UNZ_OK || unzOpenCurrentFile(archive) != UNZ_OK)
-        return false;
+        return refuse(damaged);
     FileWriter out(target);
     char buffer[16384];
     qint64 unpacked = 0;
@@ -254,9 +297,13 @@ bool extract(unzFile archive, Entry entry, const QString &target, qint64 *left, 
     while ((n = unzReadCurrentFile(archive, buffer, sizeof buffer)) > 0) {
         unpacked += n;
         *left -= n;
-        if (*left < 0 || (cancel && *cancel)) {
+        if (cancel && *cancel) {
             unzCloseCurrentFile(archive);
             return false;
+        }
+        if (*left < 0) {
+            unzCloseCurrentFile(archive);
+            return refuse(QStringLiteral("it unpacks to more bytes than it may (at %1)"));
         }
         // The writer's refusal (a full disk) is the commit's to tell.
         if (!out.write(buffer, n))
@@ -264,16 +311,32 @@ bool extract(unzFile archive, Entry entry, const QString &target, qint64 *left, 
     }
     if (n < 0) {
         unzCloseCurrentFile(archive);
-        return false;
+        return refuse(damaged);
     }
     // The reader stops at the declared size and checks the sum only when it
     // got there; a full disk stops early and leaves it to the commit.
     if (unzCloseCurrentFile(archive) != UNZ_OK || (n == 0 && unpacked != entry.size))
-        return false;
+        return refuse(damaged);
     const FileWriter::Outcome written = out.commit();
     if (!written)
-        *reason = written.reason;
+        failure->reason = written.reason;
     return written.written();
+}
+
+// Why the archive at a path is not opened, as UserFile refused it.
+QString unopenedArchive(const QString &path, UserFile::Refusal refusal)
+{
+    switch (refusal) {
+    case UserFile::Refusal::NotRegular:
+        return QStringLiteral("it is not a file");
+    case UserFile::Refusal::TooLarge:
+        return QStringLiteral("it is larger than %1 bytes").arg(UserFile::archiveLimit);
+    case UserFile::Refusal::None:
+    case UserFile::Refusal::Unreadable:
+    case UserFile::Refusal::NotAPicture:
+        break;
+    }
+    return QFileInfo::exists(path) ? QStringLiteral("it cannot be read") : QStringLiteral("it is missing");
 }
 
 // Two installs (the shipped pages at launch, a download) take turns; the
@@ -289,9 +352,9 @@ QString shippedStampPath(const QString &dataFolder)
     return QDir(dataFolder).filePath(QStringLiteral("HoroluxHelp/shippedHelp.sha256"));
 }
 
-QByteArray fileDigest(const QString &path)
+QByteArray fileDigest(const QString &path, UserFile::Refusal *refusal)
 {
-    const int fd = UserFile::openRegular(path, UserFile::archiveLimit);
+    const int fd = UserFile::openRegular(path, UserFile::archiveLimit, refusal);
     QFile file;
     if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (fd >= 0)
@@ -312,9 +375,9 @@ QString HelpArchive::helpFolder(const QString &dataFolder)
 }
 
 bool HelpArchive::install(const QString &archivePath, const QString &dataFolder, const std::atomic_bool *cancel,
-                          QString *reason)
+                          Failure *failure)
 {
-    return install(archivePath, dataFolder, Limits(), cancel, reason);
+    return install(archivePath, dataFolder, Limits(), cancel, failure);
 }
 
 bool HelpArchive::hasPages(const QString &dataFolder)
@@ -323,31 +386,41 @@ bool HelpArchive::hasPages(const QString &dataFolder)
 }
 
 bool HelpArchive::install(const QString &archivePath, const QString &dataFolder, const Limits &limits,
-                          const std::atomic_bool *cancel, QString *reason)
+                          const std::atomic_bool *cancel, Failure *failure)
 {
-    QString ignored;
-    if (!reason)
-        reason = &ignored;
+    Failure ignored;
+    if (!failure)
+        failure = &ignored;
+    *failure = Failure();
+    const auto refuse = [failure](const QString &why) {
+        failure->reason = why;
+        failure->archiveRefused = true;
+        return false;
+    };
     const std::lock_guard turn(helpInstallTurn());
     // Opened as every file the user hands the program is: a pipe or a device
     // is refused without waiting, and so is an archive past the cap.
-    const int fd = UserFile::openRegular(archivePath, UserFile::archiveLimit);
+    UserFile::Refusal unopened = UserFile::Refusal::None;
+    const int fd = UserFile::openRegular(archivePath, UserFile::archiveLimit, &unopened);
     if (fd < 0)
-        return false;
+        return refuse(unopenedArchive(archivePath, unopened));
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
     ArchiveFile file{fd};
     const Archive archive = openArchive(&file);
     if (!archive)
-        return false;
-    const std::optional<QList<Entry>> entries = checkedEntries(archive.get(), limits);
-    if (!entries || !FileWriter::makeFolders(dataFolder, reason))
+        return refuse(QStringLiteral("it is not a zip archive, or it is damaged"));
+    QString why;
+    const std::optional<QList<Entry>> entries = checkedEntries(archive.get(), limits, &why);
+    if (!entries)
+        return refuse(why);
+    if (!FileWriter::makeFolders(dataFolder, &failure->reason))
         return false;
 
     // Staged beside the pages, on the same file system, so the swap is a
     // rename; a partial unpack goes with the staging folder.
     QTemporaryDir staging(QDir(dataFolder).filePath(QStringLiteral(".help-staging-XXXXXX")));
     if (!staging.isValid()) {
-        *reason = staging.errorString();
+        failure->reason = staging.errorString();
         return false;
     }
     bool hasPages = false;
@@ -355,22 +428,27 @@ bool HelpArchive::install(const QString &archivePath, const QString &dataFolder,
     for (const Entry &entry : *entries) {
         if (!entry.name.startsWith(helpPrefix))
             continue;
-        if (!extract(archive.get(), entry, staging.filePath(entry.name), &left, cancel, reason))
+        if (!extract(archive.get(), entry, staging.filePath(entry.name), &left, cancel, failure))
             return false;
         hasPages |= !entry.name.endsWith(QLatin1Char('/'));
     }
     if (!hasPages)
-        return false;
+        return refuse(QStringLiteral("it holds no pages of the guide"));
 
     const QString current = helpFolder(dataFolder);
     const QString staged = staging.filePath(QStringLiteral("help"));
     const QString retired = staging.filePath(QStringLiteral("retired"));
     const bool hadPages = QFileInfo::exists(current);
-    if (hadPages && !QDir().rename(current, retired))
+    const QString unmoved = QStringLiteral("the new pages could not take the place of those in %1")
+                                .arg(QDir::toNativeSeparators(current));
+    if (hadPages && !QDir().rename(current, retired)) {
+        failure->reason = unmoved;
         return false;
+    }
     if (!QDir().rename(staged, current)) {
         if (hadPages)
             QDir().rename(retired, current);
+        failure->reason = unmoved;
         return false;
     }
     // The retired pages go with the staging folder.
@@ -378,19 +456,23 @@ bool HelpArchive::install(const QString &archivePath, const QString &dataFolder,
 }
 
 bool HelpArchive::installShipped(const QString &archivePath, const QString &dataFolder,
-                                 const std::atomic_bool *cancel, QString *reason)
+                                 const std::atomic_bool *cancel, Failure *failure)
 {
     const std::lock_guard turn(helpInstallTurn());
-    const QByteArray digest = fileDigest(archivePath);
-    if (digest.isEmpty())
+    UserFile::Refusal unopened = UserFile::Refusal::None;
+    const QByteArray digest = fileDigest(archivePath, &unopened);
+    if (digest.isEmpty()) {
+        if (failure)
+            *failure = Failure{unopenedArchive(archivePath, unopened), true};
         return false;
+    }
     const QString stampPath = shippedStampPath(dataFolder);
     QFile stamp(stampPath);
     const bool pagesPresent = hasPages(dataFolder);
     if (pagesPresent && stamp.open(QIODevice::ReadOnly) && stamp.readAll().trimmed() == digest)
         return false;
     stamp.close();
-    if (!install(archivePath, dataFolder, cancel, reason))
+    if (!install(archivePath, dataFolder, cancel, failure))
         return false;
     // Without its stamp the pages are only unpacked once more next time.
     FileWriter::write(stampPath, digest + '\n');

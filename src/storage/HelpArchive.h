@@ -28,23 +28,35 @@ public:
     // The folder the archive's "help/" entries replace, under `dataFolder`.
     static QString helpFolder(const QString &dataFolder);
 
+    // Why an install did not happen.
+    struct Failure
+    {
+        // In the user's words: what is wrong with the archive ("an entry
+        // would land outside the guide's folder"), or why the folder refused
+        // the pages ("the disk is full"); empty when cancelled.
+        QString reason;
+        // The archive itself is refused (missing, unsafe, damaged, past the
+        // limits): unpacking it again cannot help, only another archive can.
+        bool archiveRefused = false;
+    };
+
     // Replaces `dataFolder`/help with the archive's "help/" tree; false, with
     // nothing changed, when the archive is refused or cannot be staged, and
-    // then *reason, when given, says why in the user's words where the
-    // folder refused the pages ("the disk is full").
+    // then *failure, when given, says why.
     // Stops, changing nothing, once *cancel is set.
     static bool install(const QString &archivePath, const QString &dataFolder,
-                        const std::atomic_bool *cancel = nullptr, QString *reason = nullptr);
+                        const std::atomic_bool *cancel = nullptr, Failure *failure = nullptr);
     static bool install(const QString &archivePath, const QString &dataFolder, const Limits &limits,
-                        const std::atomic_bool *cancel = nullptr, QString *reason = nullptr);
+                        const std::atomic_bool *cancel = nullptr, Failure *failure = nullptr);
 
     // The launch's step, and the guide's when it opens without its pages:
     // installs the shipped archive when the pages are missing or the shipped
     // archive differs from the one installed from it last, so a newer
     // program brings its pages while an unchanged archive leaves pages
-    // downloaded since then alone. True when it installed; *reason as above.
+    // downloaded since then alone. True when it installed; *failure as above
+    // when it was to install and could not.
     static bool installShipped(const QString &archivePath, const QString &dataFolder,
-                               const std::atomic_bool *cancel = nullptr, QString *reason = nullptr);
+                               const std::atomic_bool *cancel = nullptr, Failure *failure = nullptr);
 
     // True when `dataFolder` holds the guide's index page.
     static bool hasPages(const QString &dataFolder);

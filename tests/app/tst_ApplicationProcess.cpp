@@ -16,6 +16,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <QSysInfo>
+
+#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -125,6 +128,20 @@ private:
     }
     QList<QPair<const char *, std::optional<QByteArray>>> m_kept;
 };
+
+// What a start may find where the program keeps its lock.
+enum class LeftLock { Empty, NoProcessId, EndedProcess, RunningProgramElsewhere, Unreadable, EmptyFolder, OtherUser };
+
+QString lockPath()
+{
+    return DataFolder::path() + QStringLiteral("/Tempelo_PRO.lock");
+}
+
+// The lock's first line, the holder's process id as the program writes it.
+qint64 lockHolder()
+{
+    return tempelo_test::readFile(lockPath()).split('\n').value(0).toLongLong();
+}
 } // namespace
 
 class TestApplicationProcess : public QObject
@@ -446,8 +463,13 @@ private slots:
         QByteArray log;
         connect(program, &QProcess::readyReadStandardError, this, [&] { log += program->readAllStandardError(); });
         QTRY_VERIFY_WITH_TIMEOUT(
-            service.bodies.join(u'\n').contains(QStringLiteral("the home folder's name cannot be read in this locale")),
+            service.bodies.join(u'\n').contains(QStringLiteral("the home folder's name is not UTF-8 text")),
             30000);
+        // Advice that holds in the locale it runs in (C.UTF-8 here): no locale
+        // reads the name, other folders do.
+        const QString told = service.bodies.join(u'\n');
+        QVERIFY2(!told.contains(QStringLiteral("locale that")) && told.contains(QStringLiteral("XDG_DATA_HOME")),
+                 qPrintable(told));
         // The launch reached its last step, the alarms' reading of the data.
         QTRY_VERIFY_WITH_TIMEOUT(log.contains("keeps its data in memory"), 30000);
         CHECKED(tempelo_test::quit(*program));
@@ -544,6 +566,156 @@ private slots:
         QVERIFY2(service.summaries.contains(QStringLiteral("Changes will not be kept")),
                  qPrintable(service.summaries.join(u'\n')));
         QCOMPARE(tempelo_test::readFile(UserDefaults::standardFilePath()), before);
+    }
+
+    // What a power cut, a crash or another hand left in the lock's place,
+    // where no program runs for these files: the start takes it over and
+    // runs, says so in its log, and is the one program from then on.
+    void leftLockIsTakenOver_data()
+    {
+        QTest::addColumn<int>("leftKind");
+        QTest::newRow("empty") << int(LeftLock::Empty);
+        QTest::newRow("bytes that are no process id") << int(LeftLock::NoProcessId);
+        QTest::newRow("a process that has ended") << int(LeftLock::EndedProcess);
+        // A process id is used again, after a restart above all: the program
+        // that has it now may even be this one, for other files.
+        QTest::newRow("a program running for other files") << int(LeftLock::RunningProgramElsewhere);
+        QTest::newRow("unreadable") << int(LeftLock::Unreadable);
+        QTest::newRow("an empty folder") << int(LeftLock::EmptyFolder);
+        QTest::newRow("another user's, whose program does not run") << int(LeftLock::OtherUser);
+    }
+    void leftLockIsTakenOver()
+    {
+        QFETCH(int, leftKind);
+        const auto left = LeftLock(leftKind);
+        QVERIFY(tempelo_test::seedDefaults());
+        QDir(DataFolder::path()).removeRecursively();
+        QVERIFY(QDir().mkpath(DataFolder::path()));
+        tempelo_test::ProgramRuns runs;
+        switch (left) {
+        case LeftLock::Empty:
+            tempelo_test::writeFile(lockPath(), {});
+            break;
+        case LeftLock::NoProcessId:
+            tempelo_test::writeFile(lockPath(), QByteArray("\x00\x17 half a lo\xff", 13));
+            break;
+        case LeftLock::EndedProcess: {
+            QProcess ended;
+            ended.start(QStringLiteral("true"), {});
+            QVERIFY(ended.waitForFinished(5000));
+            tempelo_test::writeFile(lockPath(), QByteArray::number(ended.processId()) + "\nTempelo_PRO\n"
+                                                    + QSysInfo::machineHostName().toUtf8() + "\n");
+            break;
+        }
+        case LeftLock::RunningProgramElsewhere: {
+            QProcess *elsewhere = nullptr;
+            {
+                const EnvironmentForOneStart environment(
+                    {{"XDG_DATA_HOME", QFile::encodeName(tempelo_test::homeDir() + QStringLiteral("/elsewhere"))}},
+                    {});
+                elsewhere = &runs.start();
+            }
+            tempelo_test::writeFile(lockPath(), QByteArray::number(elsewhere->processId()) + "\nTempelo_PRO\n"
+                                                    + QSysInfo::machineHostName().toUtf8() + "\n");
+            break;
+        }
+        case LeftLock::Unreadable:
+            tempelo_test::writeFile(lockPath(), "4242\n");
+            QVERIFY(QFile::setPermissions(lockPath(), {}));
+            break;
+        case LeftLock::EmptyFolder:
+            QVERIFY(QDir().mkpath(lockPath()));
+            break;
+        case LeftLock::OtherUser:
+            if (::geteuid() != 0)
+                QSKIP("only root can leave another user's file here");
+            tempelo_test::writeFile(lockPath(), "4242\n");
+            QCOMPARE(::chown(QFile::encodeName(lockPath()).constData(), 65534, 65534), 0);
+            break;
+        }
+
+        QProcess &program = runs.start(QProcess::SeparateChannels);
+        QByteArray log;
+        connect(&program, &QProcess::readyReadStandardError, this, [&] { log += program.readAllStandardError(); });
+        QTRY_VERIFY2_WITH_TIMEOUT(tempelo_test::storedDefaults().contains("ClockIsAchoredOnDesktop"),
+                                  log.right(2000).constData(), tempelo_test::stretched(30000));
+        QVERIFY2(log.contains("taken over"), log.right(2000).constData());
+        QVERIFY(QFileInfo(lockPath()).isFile());
+        QCOMPARE(lockHolder(), program.processId());
+        // The one program for these files: a later start steps back.
+        QProcess &later = runs.start();
+        QVERIFY(later.waitForFinished(tempelo_test::stretched(10000)));
+        QCOMPARE(later.exitCode(), 0);
+        QCOMPARE(program.state(), QProcess::Running);
+        CHECKED(tempelo_test::quit(program));
+        QVERIFY(!QFileInfo::exists(lockPath()));
+    }
+
+    // A folder of files in the lock's place is not the program's to take: the
+    // start says why, waits for the user to read it, and ends with an error,
+    // the folder as it was.
+    void lockPlaceHeldByAFolderOfFilesIsSaid()
+    {
+        QVERIFY(tempelo_test::seedDefaults());
+        QDir(DataFolder::path()).removeRecursively();
+        tempelo_test::writeFile(lockPath() + QStringLiteral("/mine.txt"), "the user's");
+        tempelo_test::ProgramRuns runs;
+        QProcess &program = runs.start(QProcess::SeparateChannels);
+        QByteArray log;
+        connect(&program, &QProcess::readyReadStandardError, this, [&] { log += program.readAllStandardError(); });
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("cannot start"), tempelo_test::stretched(30000));
+        QVERIFY2(log.contains(QFile::encodeName(QDir::toNativeSeparators(lockPath()))), log.constData());
+        // The notice stays until it is read; a signal ends the wait.
+        QTest::qWait(500);
+        QCOMPARE(program.state(), QProcess::Running);
+        QVERIFY(!tempelo_test::storedDefaults().contains("ClockIsAchoredOnDesktop"));
+        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+        QVERIFY(program.waitForFinished(tempelo_test::quitMsec));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(tempelo_test::readFile(lockPath() + QStringLiteral("/mine.txt")), QByteArray("the user's"));
+        // Moved away, as the notice asks, for the starts that follow.
+        QDir(lockPath()).removeRecursively();
+    }
+
+    // A zone TZ names that nobody can read: the clocks go by UTC, and the
+    // user is told so at the start.
+    void unreadableZoneIsToldAtTheStart_data()
+    {
+        QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<bool>("ownFolder");
+        QTest::newRow("no such zone") << QByteArray("No/Such") << false;
+        QTest::newRow("a zone folder without it") << QByteArray("Asia/Tokyo") << true;
+    }
+    void unreadableZoneIsToldAtTheStart()
+    {
+        QFETCH(QByteArray, tz);
+        QFETCH(bool, ownFolder);
+        QVERIFY(tempelo_test::seedDefaults());
+        QDir(DataFolder::path()).removeRecursively();
+        const QString folder = tempelo_test::homeDir() + QStringLiteral("/zones");
+        QVERIFY(QDir().mkpath(folder));
+        tempelo_test::PrivateSessionBus bus;
+        const QString address = bus.start();
+        QVERIFY(!address.isEmpty());
+        tempelo_test::NotificationServiceStub service(address);
+        QVERIFY(service.registered());
+        tempelo_test::ProgramRuns runs;
+        QProcess *program = nullptr;
+        {
+            QList<QPair<const char *, QByteArray>> set{{"TZ", tz}, {"DBUS_SESSION_BUS_ADDRESS", address.toUtf8()}};
+            if (ownFolder)
+                set.append({"TZDIR", QFile::encodeName(folder)});
+            const EnvironmentForOneStart environment(set, ownFolder ? QList<const char *>{}
+                                                                    : QList<const char *>{"TZDIR"});
+            program = &runs.start();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(service.summaries.contains(QStringLiteral("The time zone cannot be read")),
+                                 tempelo_test::stretched(30000));
+        const QString told =
+            service.bodies.at(service.summaries.indexOf(QStringLiteral("The time zone cannot be read")));
+        QVERIFY2(told.contains(QString::fromLatin1(tz)) && told.contains(folder) == ownFolder, qPrintable(told));
+        CHECKED(tempelo_test::quit(*program));
     }
 
     // What is truly damaged is still set aside and the shipped file put in

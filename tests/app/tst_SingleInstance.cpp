@@ -7,6 +7,13 @@
 
 #include <QSignalSpy>
 
+#include <QCryptographicHash>
+
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tst_SingleInstance {
@@ -20,6 +27,64 @@ QByteArray runtimeFolder(const QString &name)
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path.toUtf8();
 }
+
+// Another user's program for `folder`, as far as the name it listens on:
+// a child process of that user that listens until it is let go.
+class OtherUsersProgram
+{
+public:
+    OtherUsersProgram(const QString &folder, uid_t uid)
+    {
+        const QByteArray key = QCryptographicHash::hash(QFileInfo(folder).canonicalFilePath().toUtf8(),
+                                                        QCryptographicHash::Sha256)
+                                   .toHex()
+                                   .left(32);
+        const QByteArray name = "Tempelo_PRO-" + QByteArray::number(uid) + '-' + key;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+        const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(m_release) != 0)
+            return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            // Only calls that are safe after a fork. The child keeps no
+            // write end of the pipe it waits on, so its closing lets it go.
+            ::close(m_release[1]);
+            ::close(ready[0]);
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const bool listening = ::setgid(uid) == 0 && ::setuid(uid) == 0 && socket >= 0
+                                   && ::bind(socket, reinterpret_cast<const sockaddr *>(&address), length) == 0
+                                   && ::listen(socket, 8) == 0;
+            const char byte = listening ? 1 : 0;
+            [[maybe_unused]] auto n = ::write(ready[1], &byte, 1);
+            char ignored;
+            [[maybe_unused]] auto m = ::read(m_release[0], &ignored, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(m_release[0]);
+        char byte = 0;
+        m_listening = m_child > 0 && ::read(ready[0], &byte, 1) == 1 && byte == 1;
+        ::close(ready[0]);
+    }
+    ~OtherUsersProgram()
+    {
+        ::close(m_release[1]);
+        if (m_child > 0)
+            ::waitpid(m_child, nullptr, 0);
+    }
+    OtherUsersProgram(const OtherUsersProgram &) = delete;
+    OtherUsersProgram &operator=(const OtherUsersProgram &) = delete;
+
+    bool isListening() const { return m_listening; }
+
+private:
+    int m_release[2] = {-1, -1};
+    pid_t m_child = -1;
+    bool m_listening = false;
+};
 } // namespace
 
 class TestSingleInstance : public QObject
@@ -142,6 +207,36 @@ private slots:
         }
         UserNotifications::setSender({});
         QCOMPARE(told.size(), 1);
+    }
+
+    // Another user's program runs on these files (root's, started with the
+    // user's home): its lock is not taken, and the start says whose it is.
+    // Once that program has ended, its lock is a leftover like any other.
+    void anotherUsersRunningProgramKeepsItsLock()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can act as another user here");
+        const QString folder = tempelo_test::homeDir() + QStringLiteral("/shared-data");
+        QVERIFY(QDir().mkpath(folder));
+        const QString lock = folder + QStringLiteral("/Tempelo_PRO.lock");
+        {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("4242\nTempelo_PRO\n");
+        }
+        QCOMPARE(::chown(QFile::encodeName(lock).constData(), 65534, 65534), 0);
+        {
+            OtherUsersProgram other(folder, 65534);
+            QVERIFY(other.isListening());
+            SingleInstance refused(folder);
+            QVERIFY(!refused.claim());
+            QVERIFY2(refused.refusal().contains(QStringLiteral("runs on the files in")), qPrintable(refused.refusal()));
+            QVERIFY(QFileInfo::exists(lock));
+        }
+        SingleInstance first(folder);
+        QVERIFY(first.claim());
+        QVERIFY(first.refusal().isEmpty());
+        QCOMPARE(QFileInfo(lock).ownerId(), ::getuid());
     }
 
     // The guard ends with its program: the next start is the first again.

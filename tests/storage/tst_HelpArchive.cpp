@@ -63,7 +63,11 @@ private slots:
         QFETCH(QList<ZipEntry>, entries);
         QVERIFY(tempelo_test::writeZip(archive(), entries));
 
-        QVERIFY(!HelpArchive::install(archive(), data()));
+        HelpArchive::Failure failure;
+        QVERIFY(!HelpArchive::install(archive(), data(), nullptr, &failure));
+        // Told as the archive's fault, which no later try mends.
+        QVERIFY(failure.archiveRefused);
+        QVERIFY(!failure.reason.isEmpty());
         QCOMPARE(readFile(index()), QByteArray("old"));
         QVERIFY(QFileInfo::exists(data() + QStringLiteral("/help/HoroluxHelp/gone.html")));
         QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("evil.html"))));

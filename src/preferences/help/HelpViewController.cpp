@@ -53,33 +53,42 @@ void HelpViewController::showGuide()
     if (m_unpacking)
         return;
     if (!QFileInfo::exists(m_shippedArchive)) {
-        unpacked(tr("the program's copy of the guide is missing"));
+        unpacked({tr("it is missing"), true});
         return;
     }
     showMessage(tr("The user guide is being unpacked"), tr("Its pages show here in a moment."));
-    auto reason = std::make_shared<QString>();
+    auto failure = std::make_shared<HelpArchive::Failure>();
     m_unpacking = new HelpArchiveInstall(
-        [archive = m_shippedArchive, folder = m_dataFolder, reason](const std::atomic_bool &cancel) {
-            return HelpArchive::installShipped(archive, folder, &cancel, reason.get());
+        [archive = m_shippedArchive, folder = m_dataFolder, failure](const std::atomic_bool &cancel) {
+            return HelpArchive::installShipped(archive, folder, &cancel, failure.get());
         },
         this);
-    connect(m_unpacking, &HelpArchiveInstall::finished, this, [this, reason] {
+    connect(m_unpacking, &HelpArchiveInstall::finished, this, [this, failure] {
         m_unpacking->deleteLater();
         m_unpacking = nullptr;
-        unpacked(*reason);
+        unpacked(*failure);
     });
 }
 
-void HelpViewController::unpacked(const QString &reason)
+void HelpViewController::unpacked(const HelpArchive::Failure &failure)
 {
     if (HelpArchive::hasPages(m_dataFolder)) {
         m_myWebView->setSource(indexPage(m_dataFolder));
         return;
     }
+    // The program's own copy refused: unpacking it again cannot help.
+    if (failure.archiveRefused) {
+        showMessage(tr("The user guide cannot be shown"),
+                    tr("Its pages cannot be unpacked from the program's copy of the guide, %1: %2. Installing "
+                       "Tempelo PRO again puts a good copy in its place.")
+                        .arg(QDir::toNativeSeparators(m_shippedArchive), failure.reason));
+        return;
+    }
     const QString folder = QDir::toNativeSeparators(HelpArchive::helpFolder(m_dataFolder));
     showMessage(tr("The user guide cannot be shown"),
-                (reason.isEmpty() ? tr("Its pages could not be unpacked into %1.").arg(folder)
-                                  : tr("Its pages could not be unpacked into %1: %2.").arg(folder, reason))
+                (failure.reason.isEmpty()
+                     ? tr("Its pages could not be unpacked into %1.").arg(folder)
+                     : tr("Its pages could not be unpacked into %1: %2.").arg(folder, failure.reason))
                     + QLatin1Char(' ')
                     + tr("They are unpacked the next time you open the guide, once that is possible."));
 }

@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "storage/HelpArchive.h"
+
 class QTextBrowser;
 
 class HelpArchiveInstall;
@@ -13,7 +15,9 @@ class HelpArchiveInstall;
 // the guide's folder) is not followed. Pages the launch could not unpack
 // (the data folder was full) are unpacked from the shipped archive when the
 // guide opens without them; while they cannot be, the view says why in
-// place of the pages, and each later opening of the guide tries again.
+// place of the pages, and each later opening of the guide tries again. The
+// program's copy itself refused (unsafe, damaged, missing) is told as such,
+// with no promise that a later opening brings the pages.
 class HelpViewController : public QWidget
 {
     Q_OBJECT
@@ -38,7 +42,7 @@ public:
 
 private:
     void follow(const QUrl &link);
-    void unpacked(const QString &reason);
+    void unpacked(const HelpArchive::Failure &failure);
     void showMessage(const QString &title, const QString &text);
 
     QTextBrowser *m_myWebView = nullptr;

@@ -123,6 +123,12 @@ SaveANewColorInterfaceTheme::Outcome SaveANewColorInterfaceTheme::saveAction()
     }
     QString reason;
     if (!InterfaceColors::saveCurrentThemeWithNameWithName(name, &reason)) {
+        // The writer's reason ends a sentence; here it makes one of its own.
+        if (!reason.isEmpty()) {
+            reason[0] = reason[0].toUpper();
+            if (!reason.endsWith(u'.'))
+                reason += u'.';
+        }
         refuse(reason.isEmpty() ? QString(writeFailedMessage)
                                 : QStringLiteral("%1 %2").arg(QString(writeFailedMessage), reason));
         return Outcome::WriteFailed;

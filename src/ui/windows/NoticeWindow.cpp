@@ -11,6 +11,7 @@
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/Storyboard.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -170,6 +171,22 @@ bool NoticeWindow::present(const QString &title, const QString &text)
 NoticeWindow *NoticeWindow::current()
 {
     return shownNoticeWindow().data();
+}
+
+void NoticeWindow::waitUntilClosed(const std::function<bool()> &stop)
+{
+    QPointer<NoticeWindow> window = current();
+    if (!window)
+        return;
+    // No other window of the program is left to bring the keyboard here,
+    // so neither is the line that tells how.
+    if (auto *hint = window->findChild<QLabel *>(QStringLiteral("reachKeysHint")); hint && !hint->isHidden()) {
+        hint->hide();
+        window->fitAndPlace();
+    }
+    window->takeKeyboard();
+    while (window && window->isVisible() && !(stop && stop()))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 QKeySequence NoticeWindow::reachKeys()

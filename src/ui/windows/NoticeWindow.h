@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class FilledView;
 class QVBoxLayout;
 class SampleTextButton;
@@ -43,6 +45,10 @@ public:
     static void withdraw(const QString &title, const QString &text);
     // The window on screen; none while no notice shows.
     static NoticeWindow *current();
+    // The last word of a program that ends: gives the window on screen the
+    // keyboard and lets events run until the user closes it, or until
+    // `stop` says to end sooner. Returns at once when none shows.
+    static void waitUntilClosed(const std::function<bool()> &stop);
     // What brings the keyboard to the window from the program's others.
     static QKeySequence reachKeys();
 

@@ -79,6 +79,41 @@ private slots:
         QVERIFY(without.myWebView()->toPlainText().contains(QStringLiteral("cannot be shown")));
     }
 
+    // The program's own copy of the guide is refused (unsafe, damaged or
+    // gone): the guide says why, and promises no later opening that could
+    // not bring the pages either.
+    void refusedCopyIsToldWithoutAPromise_data()
+    {
+        QTest::addColumn<QList<tempelo_test::ZipEntry>>("entries");
+        QTest::addColumn<QString>("why");
+        const tempelo_test::ZipEntry page{QStringLiteral("help/HoroluxHelp/index.html"), "<h1>Contents</h1>"};
+        QTest::newRow("an entry outside the folder")
+            << QList<tempelo_test::ZipEntry>{page, {QStringLiteral("help/../../evil.html"), "x"}}
+            << "outside the guide's folder";
+        QTest::newRow("a link") << QList<tempelo_test::ZipEntry>{page, {QStringLiteral("help/HoroluxHelp/link"),
+                                                                          "../../../outside", true}}
+                                << "a link";
+        QTest::newRow("no pages") << QList<tempelo_test::ZipEntry>{{QStringLiteral("readme.txt"), "x"}}
+                                  << "no pages";
+        QTest::newRow("no archive") << QList<tempelo_test::ZipEntry>{} << "it is missing";
+    }
+    void refusedCopyIsToldWithoutAPromise()
+    {
+        QFETCH(QList<tempelo_test::ZipEntry>, entries);
+        QFETCH(QString, why);
+        QTemporaryDir home;
+        const QString archive = home.filePath(QStringLiteral("help.zip"));
+        if (!entries.isEmpty())
+            QVERIFY(tempelo_test::writeZip(archive, entries));
+        HelpViewController view(home.filePath(QStringLiteral("data")), nullptr, archive);
+        QTRY_VERIFY(!view.isUnpacking());
+        const QString told = view.myWebView()->toPlainText();
+        QVERIFY2(told.contains(QStringLiteral("cannot be shown")) && told.contains(why)
+                     && told.contains(QDir::toNativeSeparators(archive))
+                     && !told.contains(QStringLiteral("next time")),
+                 qPrintable(told));
+    }
+
     // The data folder was full when the pages were to be unpacked: the guide
     // says why in its window, and once there is room, the next opening
     // brings the pages.

@@ -123,7 +123,11 @@ private slots:
         page.show();
         QCOMPARE(save(page, QStringLiteral("Evening")), Outcome::WriteFailed);
         QVERIFY(page.errorLable()->isVisible());
-        QVERIFY(page.errorLable()->text().startsWith(QString(SaveANewColorInterfaceTheme::writeFailedMessage)));
+        const QString told = page.errorLable()->text();
+        QVERIFY(told.startsWith(QString(SaveANewColorInterfaceTheme::writeFailedMessage)));
+        // The reason after it is a sentence of its own.
+        const QString reason = told.mid(QString(SaveANewColorInterfaceTheme::writeFailedMessage).size()).trimmed();
+        QVERIFY2(!reason.isEmpty() && reason.front().isUpper() && reason.endsWith(u'.'), qPrintable(told));
         QVERIFY(!page.savedLabel()->isVisible());
         QVERIFY(QFileInfo(themesFile()).isDir());
     }
