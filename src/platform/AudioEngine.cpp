@@ -91,6 +91,7 @@ struct AudioEngine::State
     VoiceId lastId = 0;
     std::atomic<bool> missing{false};
     std::atomic<int> voices{0};
+    std::atomic<double> delay{0};
     std::thread thread;
 };
 
@@ -183,6 +184,11 @@ void AudioEngine::lookForOutput()
     post(*m_state, Command{Command::Kind::look}, false);
 }
 
+double AudioEngine::outputDelay() const
+{
+    return m_state->delay.load();
+}
+
 bool AudioEngine::outputMissing() const
 {
     return m_state->missing.load();
@@ -255,6 +261,13 @@ public:
     {
         if (m_stream)
             pa_simple_free(std::exchange(m_stream, nullptr));
+    }
+    // Seconds written and not yet heard; the stream keeps its timing up to date.
+    double latency()
+    {
+        int code = 0;
+        const pa_usec_t usec = m_stream ? pa_simple_get_latency(m_stream, &code) : pa_usec_t(-1);
+        return usec == pa_usec_t(-1) ? 0.0 : double(usec) / 1e6;
     }
 
 private:
@@ -475,8 +488,10 @@ void AudioEngine::run()
         }
 
         if (voices.empty()) {
-            if (output.isOpen() && EngineClock::now() - lastSound >= idleClose)
+            if (output.isOpen() && EngineClock::now() - lastSound >= idleClose) {
                 output.close();
+                state.delay.store(0.0);
+            }
             deadline = EngineClock::now();
             continue;
         }
@@ -539,6 +554,7 @@ void AudioEngine::run()
                 nextTry = EngineClock::now() + retryEvery;
                 deadline = EngineClock::now();
             }
+            state.delay.store(output.latency());
             continue;
         }
         // No server: the voices keep their place by the wall clock.

@@ -49,6 +49,9 @@ public:
     void setStretch(VoiceId voice, double from, double to);
     // Last position the engine reported for the voice, in seconds.
     double position(VoiceId voice) const;
+    // How far the output is behind the positions: seconds of sound written
+    // to the server and not heard yet (0 without a server).
+    double outputDelay() const;
 
     // Makes the source only to learn its length: durationKnown (or failed)
     // comes back with the id returned; nothing plays.
