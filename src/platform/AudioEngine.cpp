@@ -262,13 +262,6 @@ public:
         if (m_stream)
             pa_simple_free(std::exchange(m_stream, nullptr));
     }
-    // Seconds written and not yet heard; the stream keeps its timing up to date.
-    double latency()
-    {
-        int code = 0;
-        const pa_usec_t usec = m_stream ? pa_simple_get_latency(m_stream, &code) : pa_usec_t(-1);
-        return usec == pa_usec_t(-1) ? 0.0 : double(usec) / 1e6;
-    }
 
 private:
     pa_simple *m_stream = nullptr;
@@ -554,7 +547,11 @@ void AudioEngine::run()
                 nextTry = EngineClock::now() + retryEvery;
                 deadline = EngineClock::now();
             }
-            state.delay.store(output.latency());
+            // A write returns once the server wants more: it holds about the
+            // stream's target length unheard, from its start (it plays once
+            // that much has come). Asking the server itself would hold this
+            // thread for its answer.
+            state.delay.store(output.isOpen() ? aheadMs / 1000.0 : 0.0);
             continue;
         }
         // No server: the voices keep their place by the wall clock.

@@ -49,8 +49,8 @@ public:
     void setStretch(VoiceId voice, double from, double to);
     // Last position the engine reported for the voice, in seconds.
     double position(VoiceId voice) const;
-    // How far the output is behind the positions: seconds of sound written
-    // to the server and not heard yet (0 without a server).
+    // About how far what is heard is behind the positions: the seconds of
+    // sound the server holds unheard (0 without a server).
     double outputDelay() const;
 
     // Makes the source only to learn its length: durationKnown (or failed)
