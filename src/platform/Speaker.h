@@ -37,10 +37,10 @@ public:
 // when none could speak it. Every play makes a new synthesizer and the line
 // before gives way, so at any moment one text is spoken program-wide and
 // the last user to install itself hears the reports. Lines played in turn
-// (alarms' messages) are the exception: each waits for those before it,
-// so alarms due together are all heard, and reports of its own. A stop
-// reports its unfinished end before it returns. Main thread only; the
-// speech is made and played off it.
+// (alarms' messages) are the exception: each waits for the lines played in
+// turn before it and reports to a delegate of its own, so alarms due
+// together are all heard. A stop reports its unfinished end before it
+// returns. Main thread only; the speech is made and played off it.
 class Speaker : public QObject
 {
     Q_OBJECT
@@ -114,7 +114,8 @@ public:
     // otherwise after the lines played in turn before it. Its reports go to
     // `delegate`, which becomes the speaker's delegate as it starts, and
     // only to it, whoever sets the delegate meanwhile. A play or stop
-    // affects the line speaking, never the lines waiting.
+    // affects the line speaking, never the lines waiting; a play that cuts
+    // a line in turn short reports its unfinished end to its delegate.
     void playInTurnWithDefaultVoice(const QString &text, SpeakerDelegate *delegate);
     // Takes the delegate's lines played in turn back: a waiting one is never
     // spoken, a speaking one stops and the next in turn starts. The delegate

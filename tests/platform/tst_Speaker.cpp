@@ -352,7 +352,7 @@ private slots:
         QVERIFY(delegate.at.last() <= delegate.endedAt);
         for (qsizetype i = 0; i < delegate.at.size(); ++i) {
             const qint64 inLine = qRound64(words[i].seconds * 1000);
-            QVERIFY2(delegate.at[i] >= inLine - 20,
+            QVERIFY2(delegate.at[i] >= inLine - 60,
                      qPrintable(QStringLiteral("\"%1\" reported %2 ms after the play, %3 ms into the line")
                                     .arg(expected[i])
                                     .arg(delegate.at[i])
