@@ -71,29 +71,33 @@ struct Piecework
     bool wordsTaken = false;
 };
 
-// The first sound of the text's first word is where the sound of the
-// segment before it ends (a pause, or the word before).
+// Where the sound of a token begins: where the segment before its first
+// sounded word's first segment ends (a pause, or the word before). Some
+// words of a token have no sound (the bytes of a mark flite does not know).
 std::optional<double> wordStart(const cst_item *token)
 {
-    const cst_item *word = item_daughter(item_as(token, "Token"));
-    const cst_item *inSyllables = word ? item_as(word, "SylStructure") : nullptr;
-    const cst_item *syllable = inSyllables ? item_daughter(inSyllables) : nullptr;
-    const cst_item *phone = syllable ? item_daughter(syllable) : nullptr;
-    const cst_item *segment = phone ? item_as(phone, "Segment") : nullptr;
-    if (!segment)
-        return std::nullopt;
-    const cst_item *before = item_prev(segment);
-    if (!before)
-        return 0.0;
-    if (!item_feat_present(before, "end"))
-        return std::nullopt;
-    return double(item_feat_float(before, "end"));
+    const cst_item *inTokens = item_as(token, "Token");
+    for (const cst_item *word = inTokens ? item_daughter(inTokens) : nullptr; word; word = item_next(word)) {
+        const cst_item *inSyllables = item_as(word, "SylStructure");
+        const cst_item *syllable = inSyllables ? item_daughter(inSyllables) : nullptr;
+        const cst_item *phone = syllable ? item_daughter(syllable) : nullptr;
+        const cst_item *segment = phone ? item_as(phone, "Segment") : nullptr;
+        if (!segment)
+            continue;
+        const cst_item *before = item_prev(segment);
+        if (!before)
+            return 0.0;
+        if (!item_feat_present(before, "end"))
+            return std::nullopt;
+        return double(item_feat_float(before, "end"));
+    }
+    return std::nullopt;
 }
 
 // The words of the text as flite will speak them, each found in the text
-// by its token (flite strips the punctuation around a token, and reads
-// "1990" as two words: the token is the word the text shows). A token
-// with nothing spoken, or not found, is left out.
+// by its token (flite strips the plain punctuation around a token, and
+// reads "1990" as two words: the token is the word the text shows). A
+// token with nothing spoken, or not found, is left out.
 std::vector<SpeechUtterance::Word> wordsOf(const cst_utterance *utterance, const QString &text)
 {
     std::vector<SpeechUtterance::Word> words;
@@ -110,8 +114,18 @@ std::vector<SpeechUtterance::Word> wordsOf(const cst_utterance *utterance, const
         const qsizetype at = text.indexOf(name, from);
         if (at < 0)
             continue;
-        words.push_back({at, name.size(), *start});
         from = at + name.size();
+        // Marks flite keeps on a token (typographic quotes, dashes) are not
+        // the word.
+        qsizetype first = at;
+        qsizetype end = from;
+        const auto mark = [](QChar c) { return c.isPunct() || c.isSymbol() || c.isSpace(); };
+        while (first < end && mark(text.at(first)))
+            ++first;
+        while (end > first && mark(text.at(end - 1)))
+            --end;
+        if (end > first)
+            words.push_back({first, end - first, *start});
     }
     return words;
 }
