@@ -91,6 +91,7 @@ struct AudioEngine::State
     VoiceId lastId = 0;
     std::atomic<bool> missing{false};
     std::atomic<int> voices{0};
+    std::atomic<double> delay{0};
     std::thread thread;
 };
 
@@ -181,6 +182,11 @@ double AudioEngine::position(VoiceId voice) const
 void AudioEngine::lookForOutput()
 {
     post(*m_state, Command{Command::Kind::look}, false);
+}
+
+double AudioEngine::outputDelay() const
+{
+    return m_state->delay.load();
 }
 
 bool AudioEngine::outputMissing() const
@@ -475,8 +481,10 @@ void AudioEngine::run()
         }
 
         if (voices.empty()) {
-            if (output.isOpen() && EngineClock::now() - lastSound >= idleClose)
+            if (output.isOpen() && EngineClock::now() - lastSound >= idleClose) {
                 output.close();
+                state.delay.store(0.0);
+            }
             deadline = EngineClock::now();
             continue;
         }
@@ -539,6 +547,11 @@ void AudioEngine::run()
                 nextTry = EngineClock::now() + retryEvery;
                 deadline = EngineClock::now();
             }
+            // A write returns once the server wants more: it holds about the
+            // stream's target length unheard, from its start (it plays once
+            // that much has come). Asking the server itself would hold this
+            // thread for its answer.
+            state.delay.store(output.isOpen() ? aheadMs / 1000.0 : 0.0);
             continue;
         }
         // No server: the voices keep their place by the wall clock.

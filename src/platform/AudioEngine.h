@@ -49,6 +49,9 @@ public:
     void setStretch(VoiceId voice, double from, double to);
     // Last position the engine reported for the voice, in seconds.
     double position(VoiceId voice) const;
+    // About how far what is heard is behind the positions: the seconds of
+    // sound the server holds unheard (0 without a server).
+    double outputDelay() const;
 
     // Makes the source only to learn its length: durationKnown (or failed)
     // comes back with the id returned; nothing plays.

@@ -7,18 +7,28 @@
 #include "platform/SpeechUtterance.h"
 
 #include <QDebug>
+#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
 // A line of flite's speech played by the audio engine. The engine's reports
 // come as queued signals; whichever end comes first (the engine's, a stop,
-// the synthesizer going) is the one reported.
+// the synthesizer going) is the one reported. Each word is reported once
+// the engine's position in the voice, less what the server holds unheard,
+// has reached it: what is heard, not what is made, which runs far ahead.
 class FliteSynthesizer final : public Speaker::Synthesizer
 {
 public:
-    FliteSynthesizer() = default;
+    FliteSynthesizer()
+    {
+        m_wordTimer.setSingleShot(true);
+        m_wordTimer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_wordTimer, &QTimer::timeout, &m_context, [this] { reportWords(); });
+    }
     ~FliteSynthesizer() override
     {
         // A line left behind by a newer one has given way already.
@@ -67,12 +77,14 @@ public:
         }
         m_stopped = false;
         m_speaking = true;
+        m_nextWord = 0;
         m_line = SpeechSynthesis::instance().speak(text, voiceName, wordsPerMinute);
         AudioEngine::VoiceSettings settings;
         settings.volume = m_volume;
         m_voice = engine.play(
             [line = m_line](QString *) -> std::unique_ptr<SampleSource> { return std::make_unique<SpeechSource>(line); },
             settings);
+        m_wordTimer.start(wordsUnknownWaitMs);
     }
     void stop() override
     {
@@ -92,22 +104,58 @@ public:
     }
 
 private:
+    // Before flite has begun the line its words are not known; afterwards
+    // the wait is for the next word, looked at again at least this often
+    // so that a server that holds the sound back holds the words too.
+    static constexpr int wordsUnknownWaitMs = 40;
+    static constexpr int longestWordWaitMs = 250;
+
+    // Reports the words heard so far, and waits for the next.
+    void reportWords(bool all = false)
+    {
+        if (!m_speaking || m_line->state() == SpeechUtterance::State::Waiting) {
+            if (m_speaking)
+                m_wordTimer.start(wordsUnknownWaitMs);
+            return;
+        }
+        const std::vector<SpeechUtterance::Word> words = m_line->words();
+        const AudioEngine &engine = AudioEngine::instance();
+        const double heard = engine.position(m_voice) - engine.outputDelay();
+        while (m_nextWord < words.size() && (all || words[m_nextWord].seconds <= heard)) {
+            const SpeechUtterance::Word &word = words[m_nextWord++];
+            if (willSpeakWord)
+                willSpeakWord(word.location, word.length);
+        }
+        if (m_nextWord < words.size() && !all) {
+            const double wait = (words[m_nextWord].seconds - heard) * 1000;
+            m_wordTimer.start(std::clamp(int(std::ceil(wait)), 1, longestWordWaitMs));
+        }
+    }
+
     void ended()
     {
         if (!m_speaking)
             return;
+        m_wordTimer.stop();
+        // A line heard to its end had every word heard, whenever the last
+        // look at the position was.
+        const bool finished = !m_stopped && m_line->state() == SpeechUtterance::State::Done;
+        if (finished)
+            reportWords(true);
         m_speaking = false;
         // A line flite could not make is a failure, so the speaker may try
         // another voice; a stopped or replaced one merely did not finish.
         if (!m_stopped && m_line->state() == SpeechUtterance::State::Failed && didFail)
             didFail();
         else if (didFinishSpeaking)
-            didFinishSpeaking(!m_stopped && m_line->state() == SpeechUtterance::State::Done);
+            didFinishSpeaking(finished);
     }
 
     QObject m_context;
+    QTimer m_wordTimer;
     std::shared_ptr<SpeechUtterance> m_line;
     AudioEngine::VoiceId m_voice = 0;
+    size_t m_nextWord = 0;
     double m_volume = 1.0;
     bool m_speaking = false;
     bool m_stopped = false;
@@ -159,8 +207,65 @@ void Speaker::playWithDefaultVoice()
     start(QString());
 }
 
+void Speaker::playInTurnWithDefaultVoice(const QString &text, SpeakerDelegate *delegate)
+{
+    if (m_inTurn && isSpeaking()) {
+        m_waiting.append({text, delegate});
+        return;
+    }
+    // Whatever else speaks gives way; its user hears of it as of a stop.
+    if (isSpeaking())
+        stop();
+    // That report may have played a line of its own in turn.
+    if (m_inTurn && isSpeaking()) {
+        m_waiting.append({text, delegate});
+        return;
+    }
+    startInTurn({text, delegate});
+}
+
+void Speaker::startInTurn(const Line &line)
+{
+    m_delegate = line.delegate;
+    m_text = line.text;
+    start(QString());
+    m_inTurn = line;
+}
+
+void Speaker::withdraw(SpeakerDelegate *delegate)
+{
+    m_waiting.removeIf([delegate](const Line &line) { return line.delegate == delegate; });
+    if (m_inTurn && m_inTurn->delegate == delegate) {
+        m_inTurn->delegate = nullptr;
+        if (isSpeaking())
+            stop();
+    }
+}
+
+bool Speaker::isSpeakingInTurn() const
+{
+    return m_inTurn && isSpeaking();
+}
+
+SpeakerDelegate *Speaker::listener() const
+{
+    return m_inTurn ? m_inTurn->delegate : m_delegate;
+}
+
 void Speaker::start(const QString &voiceName)
 {
+    // A line played in turn that a play cuts short still ends for its user,
+    // as it would by a stop: an alarm never falls silent by accident.
+    if (const std::optional<Line> cut = std::exchange(m_inTurn, std::nullopt); cut && isSpeaking()) {
+        m_retired.push_back(std::move(m_synth));
+        if (cut->delegate) {
+            ++m_reporting;
+            cut->delegate->speakerWithController(this, false);
+            --m_reporting;
+        }
+        m_inTurn.reset();
+    }
+    m_spoken = m_text;
     // A text the engine fails is asked for once more before it is spoken
     // another way.
     m_routes = {{QString(), voiceName}, {QString(), voiceName}};
@@ -171,16 +276,27 @@ void Speaker::start(const QString &voiceName)
 
 void Speaker::speakRoute()
 {
-    // The synthesizer before is not stopped, and it stays alive until the next
-    // play so that a report it is still delivering finds it whole; its reports
-    // are no longer passed on.
-    m_previous = std::move(m_synth);
+    // The synthesizer before is not stopped, and it stays alive until a play
+    // outside any report so that a report it is still delivering finds it
+    // whole; its reports are no longer passed on.
+    if (m_reporting == 0)
+        m_retired.clear();
+    if (m_synth)
+        m_retired.push_back(std::move(m_synth));
     m_synth = makeSynthesizer();
     Synthesizer *synth = m_synth.get();
     const Synthesizer::Route route = m_routes.at(m_route);
+    synth->willSpeakWord = [this, synth](qsizetype location, qsizetype length) {
+        SpeakerDelegate *to = listener();
+        if (synth != m_synth.get() || !to)
+            return;
+        ++m_reporting;
+        to->speechSynthesizer(int(location), int(length), m_spoken);
+        --m_reporting;
+    };
     synth->didFinishSpeaking = [this, synth](bool finished) {
-        if (synth == m_synth.get() && m_delegate)
-            m_delegate->speakerWithController(this, finished);
+        if (synth == m_synth.get())
+            lineEnded(finished);
     };
     synth->didFail = [this, synth] {
         if (synth != m_synth.get())
@@ -192,13 +308,25 @@ void Speaker::speakRoute()
             speakRoute();
             return;
         }
-        if (m_delegate)
-            m_delegate->speakerWithController(this, false);
+        lineEnded(false);
     };
     synth->setEngine(route.engine);
     if (m_volumeHeld)
         synth->setVolume(m_volume);
-    synth->speak(m_text, route.voiceName, wordsPerMinute);
+    synth->speak(m_spoken, route.voiceName, wordsPerMinute);
+}
+
+void Speaker::lineEnded(bool finished)
+{
+    SpeakerDelegate *to = listener();
+    m_inTurn.reset();
+    ++m_reporting;
+    if (to)
+        to->speakerWithController(this, finished);
+    // The next line in turn, unless the report has started speech of its own.
+    if (!isSpeaking() && !m_waiting.isEmpty())
+        startInTurn(m_waiting.takeFirst());
+    --m_reporting;
 }
 
 void Speaker::stop()

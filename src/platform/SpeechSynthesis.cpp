@@ -17,6 +17,8 @@ extern "C" {
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -61,13 +63,83 @@ int fliteVoiceIndex(const QString &name)
     return 0;
 }
 
+// The line being made and its text, as flite's pieces reach it.
+struct Piecework
+{
+    SpeechUtterance *line = nullptr;
+    const QString *text = nullptr;
+    bool wordsTaken = false;
+};
+
+// Where the sound of a token begins: where the segment before its first
+// sounded word's first segment ends (a pause, or the word before). Some
+// words of a token have no sound (the bytes of a mark flite does not know).
+std::optional<double> wordStart(const cst_item *token)
+{
+    const cst_item *inTokens = item_as(token, "Token");
+    for (const cst_item *word = inTokens ? item_daughter(inTokens) : nullptr; word; word = item_next(word)) {
+        const cst_item *inSyllables = item_as(word, "SylStructure");
+        const cst_item *syllable = inSyllables ? item_daughter(inSyllables) : nullptr;
+        const cst_item *phone = syllable ? item_daughter(syllable) : nullptr;
+        const cst_item *segment = phone ? item_as(phone, "Segment") : nullptr;
+        if (!segment)
+            continue;
+        const cst_item *before = item_prev(segment);
+        if (!before)
+            return 0.0;
+        if (!item_feat_present(before, "end"))
+            return std::nullopt;
+        return double(item_feat_float(before, "end"));
+    }
+    return std::nullopt;
+}
+
+// The words of the text as flite will speak them, each found in the text
+// by its token (flite strips the plain punctuation around a token, and
+// reads "1990" as two words: the token is the word the text shows). A
+// token with nothing spoken, or not found, is left out.
+std::vector<SpeechUtterance::Word> wordsOf(const cst_utterance *utterance, const QString &text)
+{
+    std::vector<SpeechUtterance::Word> words;
+    cst_relation *tokens = utterance ? utt_relation(utterance, "Token") : nullptr;
+    qsizetype from = 0;
+    for (const cst_item *token = tokens ? relation_head(tokens) : nullptr; token; token = item_next(token)) {
+        // A missing feature would be flite's error, which jumps out of here.
+        if (!item_feat_present(token, "name"))
+            continue;
+        const QString name = QString::fromUtf8(item_feat_string(token, "name"));
+        const std::optional<double> start = wordStart(token);
+        if (name.isEmpty() || !start)
+            continue;
+        const qsizetype at = text.indexOf(name, from);
+        if (at < 0)
+            continue;
+        from = at + name.size();
+        // Marks flite keeps on a token (typographic quotes, dashes) are not
+        // the word.
+        qsizetype first = at;
+        qsizetype end = from;
+        const auto mark = [](QChar c) { return c.isPunct() || c.isSymbol() || c.isSpace(); };
+        while (first < end && mark(text.at(first)))
+            ++first;
+        while (end > first && mark(text.at(end - 1)))
+            --end;
+        if (end > first)
+            words.push_back({first, end - first, *start});
+    }
+    return words;
+}
+
 // flite hands each piece of the wave here as it makes it; the answer stops
-// it when the line is no longer wanted.
+// it when the line is no longer wanted. Its words are known by the first.
 int takeSpeechPiece(const cst_wave *wave, int start, int size, int, cst_audio_streaming_info *info)
 {
-    auto *line = static_cast<SpeechUtterance *>(info->userdata);
-    if (!line)
+    auto *work = static_cast<Piecework *>(info->userdata);
+    if (!work || !work->line)
         return CST_AUDIO_STREAM_STOP;
+    SpeechUtterance *line = work->line;
+    if (!std::exchange(work->wordsTaken, true))
+        line->setWords(wordsOf(info->utt, *work->text));
     line->begin(wave->sample_rate);
     line->append(wave->samples + start, size);
     return line->isCancelled() ? CST_AUDIO_STREAM_STOP : CST_AUDIO_STREAM_CONT;
@@ -97,7 +169,7 @@ struct SpeechSynthesis::Worker
     struct Job
     {
         std::shared_ptr<SpeechUtterance> line;
-        QByteArray text;
+        QString text;
         int voice = 0;
         double stretch = 1;
     };
@@ -154,8 +226,10 @@ struct SpeechSynthesis::Worker
             return;
         }
         flite_feat_set_float(chosen->features, "duration_stretch", float(job.stretch));
-        streaming[job.voice]->userdata = &line;
-        const bool spoken = synthesiseGuarded(job.text.constData(), chosen);
+        Piecework work{&line, &job.text};
+        const QByteArray text = job.text.toUtf8();
+        streaming[job.voice]->userdata = &work;
+        const bool spoken = synthesiseGuarded(text.constData(), chosen);
         streaming[job.voice]->userdata = nullptr;
         if (spoken)
             line.finish();
@@ -188,7 +262,7 @@ std::shared_ptr<SpeechUtterance> SpeechSynthesis::speak(const QString &text, con
                                                         double wordsPerMinute)
 {
     auto line = std::make_shared<SpeechUtterance>();
-    Worker::Job job{line, text.toUtf8(), fliteVoiceIndex(voiceName),
+    Worker::Job job{line, text, fliteVoiceIndex(voiceName),
                     std::clamp(normalWordsPerMinute / std::max(wordsPerMinute, 1.0), 0.25, 4.0)};
     {
         const std::lock_guard hold(m_worker->lock);

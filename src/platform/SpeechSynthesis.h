@@ -11,8 +11,10 @@ class SpeechUtterance;
 // thread of its own for the program's life. flite keeps state that two
 // syntheses at once would tear, so lines are made strictly one at a time;
 // a new line replaces the one being made or spoken (the Speaker speaks one
-// text program-wide), which stops at its next piece. A failure inside flite
-// fails that line instead of ending the program.
+// text program-wide, lines waiting their turn with it), which stops at its
+// next piece. Each line knows where in its sound each word of its text
+// begins. A failure inside flite fails that line instead of ending the
+// program.
 class SpeechSynthesis
 {
 public:

@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
+void SpeechUtterance::setWords(std::vector<Word> words)
+{
+    const std::lock_guard hold(m_lock);
+    if (m_state == State::Waiting)
+        m_words = std::move(words);
+}
+
 void SpeechUtterance::begin(int sampleRate)
 {
     const std::lock_guard hold(m_lock);
@@ -91,6 +98,12 @@ QString SpeechUtterance::error() const
 {
     const std::lock_guard hold(m_lock);
     return m_error;
+}
+
+std::vector<SpeechUtterance::Word> SpeechUtterance::words() const
+{
+    const std::lock_guard hold(m_lock);
+    return m_words;
 }
 
 bool SpeechUtterance::waitUntilSettled(int ms) const

@@ -63,6 +63,12 @@ public:
             if (didFinishSpeaking)
                 didFinishSpeaking(finished);
         }
+        // As an engine does when a word of the text is heard.
+        void word(qsizetype location, qsizetype length)
+        {
+            if (m_speaking && willSpeakWord)
+                willSpeakWord(location, length);
+        }
         // As an engine does that cannot speak the text.
         void fail()
         {

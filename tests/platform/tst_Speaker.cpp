@@ -5,6 +5,9 @@
 #include "platform/AudioEngine.h"
 #include "platform/Speaker.h"
 #include "platform/SpeechSynthesis.h"
+#include "platform/SpeechUtterance.h"
+
+#include <QElapsedTimer>
 
 namespace tst_Speaker {
 
@@ -13,7 +16,26 @@ namespace {
 struct RecordingDelegate : SpeakerDelegate
 {
     QList<bool> ends;
+    // Each word reported, as the text's piece it names.
+    QStringList words;
     void speakerWithController(Speaker *, bool finished) override { ends << finished; }
+    void speechSynthesizer(int location, int length, const QString &text) override
+    {
+        words << text.mid(location, length);
+    }
+};
+
+// Three alarms' messages played in turn, each by a delegate of its own.
+struct ThreeInTurn
+{
+    explicit ThreeInTurn(Speaker &speaker)
+    {
+        for (int i = 0; i < 3; ++i)
+            speaker.playInTurnWithDefaultVoice(texts[i], &delegates[i]);
+    }
+    const QStringList texts{QStringLiteral("First alarm."), QStringLiteral("Second alarm."),
+                            QStringLiteral("Third alarm.")};
+    RecordingDelegate delegates[3];
 };
 
 } // namespace
@@ -146,6 +168,128 @@ private slots:
         QVERIFY(!speaker.isSpeaking());
     }
 
+    // Words reach the delegate with the text that is spoken, even when the
+    // next text is set meanwhile; a line given way reports none.
+    void wordsReachTheDelegateWithTheSpokenText()
+    {
+        FakeSpeech speech;
+        Speaker speaker;
+        RecordingDelegate delegate;
+        speaker.setDelegate(&delegate);
+        speaker.setText(QStringLiteral("\"Anna has apples.\""));
+        speaker.play();
+        speaker.setText(QStringLiteral("Something else entirely"));
+        speech.live()->word(1, 4);
+        speech.live()->word(6, 3);
+        QCOMPARE(delegate.words, (QStringList{"Anna", "has"}));
+
+        FakeSpeech::Engine *replaced = speech.live();
+        speaker.play();
+        replaced->word(10, 6);
+        QCOMPARE(delegate.words.size(), 2);
+        speech.live()->word(0, 9);
+        QCOMPARE(delegate.words.last(), QStringLiteral("Something"));
+    }
+
+    // Alarms' messages played in turn are spoken one after another, each
+    // reporting its words and its end to its own delegate, whoever else
+    // sets the delegate meanwhile.
+    void linesInTurnFollowEachOther()
+    {
+        FakeSpeech speech;
+        Speaker speaker;
+        ThreeInTurn lines(speaker);
+        QCOMPARE(speech.spoken.size(), 1);
+        QCOMPARE(speaker.waitingLines(), 2);
+        RecordingDelegate other;
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(speech.spoken.size(), i + 1);
+            QCOMPARE(speech.spoken[i].text, lines.texts[i]);
+            QVERIFY(speech.spoken[i].voiceName.isEmpty());
+            QCOMPARE(speaker.delegate(), &lines.delegates[i]);
+            QVERIFY(speaker.isSpeakingInTurn());
+            speaker.setDelegate(&other);
+            speech.live()->word(0, 5);
+            speech.live()->end(true);
+            QCOMPARE(lines.delegates[i].ends, QList<bool>{true});
+            QCOMPARE(lines.delegates[i].words, QStringList{lines.texts[i].left(5)});
+        }
+        QVERIFY(!speaker.isSpeaking());
+        QVERIFY(other.ends.isEmpty() && other.words.isEmpty());
+    }
+
+    // A line withdrawn is never heard of again, waiting or speaking; a stop
+    // ends only the line speaking: the lines waiting go on.
+    void linesTakenBack_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QStringList>("spoken");
+        QTest::addColumn<QList<bool>>("firstEnds");
+        QTest::addColumn<QList<bool>>("secondEnds");
+        const QStringList all{"First alarm.", "Second alarm.", "Third alarm."};
+        QTest::newRow("the waiting second withdrawn") << "withdraw 1" << QStringList{all[0], all[2]}
+                                                      << QList<bool>{true} << QList<bool>{};
+        QTest::newRow("the speaking first withdrawn") << "withdraw 0" << all << QList<bool>{} << QList<bool>{true};
+        QTest::newRow("a stop") << "stop" << all << QList<bool>{false} << QList<bool>{true};
+    }
+    void linesTakenBack()
+    {
+        QFETCH(QString, what);
+        QFETCH(QStringList, spoken);
+        QFETCH(QList<bool>, firstEnds);
+        QFETCH(QList<bool>, secondEnds);
+        FakeSpeech speech;
+        Speaker speaker;
+        ThreeInTurn lines(speaker);
+        if (what == QLatin1String("stop"))
+            speaker.stop();
+        else
+            speaker.withdraw(&lines.delegates[what.back().digitValue()]);
+        // Whatever speaks now is spoken to its end.
+        QVERIFY(speaker.isSpeakingInTurn());
+        speech.live()->end(true);
+        QStringList texts;
+        for (const FakeSpeech::Utterance &u : std::as_const(speech.spoken))
+            texts << u.text;
+        QCOMPARE(texts, spoken);
+        QCOMPARE(lines.delegates[0].ends, firstEnds);
+        QCOMPARE(lines.delegates[1].ends, secondEnds);
+        QVERIFY(speaker.isSpeakingInTurn());
+    }
+
+    // Other speech (a quote, a demo) gives way to a line played in turn, and
+    // hears of it as of a stop; a play that cuts a line in turn short tells
+    // that line's delegate too, and the lines waiting follow the play.
+    void otherSpeechAndLinesInTurn()
+    {
+        FakeSpeech speech;
+        Speaker speaker;
+        RecordingDelegate page;
+        speaker.setDelegate(&page);
+        speaker.play();
+        RecordingDelegate alarm;
+        speaker.playInTurnWithDefaultVoice(QStringLiteral("Wake up."), &alarm);
+        QCOMPARE(page.ends, QList<bool>{false});
+        QCOMPARE(speech.spoken.size(), 2);
+        QCOMPARE(speech.spoken[1].text, QStringLiteral("Wake up."));
+        QVERIFY(speaker.isSpeakingInTurn());
+
+        RecordingDelegate later;
+        speaker.playInTurnWithDefaultVoice(QStringLiteral("Tea time."), &later);
+        speaker.setDelegate(&page);
+        speaker.setText(QStringLiteral("A demo."));
+        speaker.play();
+        QCOMPARE(alarm.ends, QList<bool>{false});
+        QVERIFY(!speaker.isSpeakingInTurn());
+        QCOMPARE(speech.spoken.last().text, QStringLiteral("A demo."));
+        speech.live()->end(true);
+        QCOMPARE(page.ends, (QList<bool>{false, true}));
+        QCOMPARE(speech.spoken.last().text, QStringLiteral("Tea time."));
+        speech.live()->end(true);
+        QCOMPARE(later.ends, QList<bool>{true});
+        QCOMPARE(alarm.ends, QList<bool>{false});
+    }
+
     void volumeAppliesToTheHeldSynthesizerOnly()
     {
         FakeSpeech speech;
@@ -156,6 +300,64 @@ private slots:
         speaker.setVolume(30);
         QCOMPARE(speech.volumes, QList<double>{30});
         QCOMPARE(speaker.volume(), 30.0f);
+    }
+
+    // Through real flite and the audio engine into a sound server of the
+    // test's own: every word of the text is reported once, in order, before
+    // the end, and none before its sound can have been heard: no sooner
+    // after the play than it lies in the line. flite makes the whole line
+    // in a fraction of its length, so words told as they are made would
+    // come far too soon.
+    void wordsAreReportedAsTheyAreHeard()
+    {
+        if (!PulseNullSink::available())
+            QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
+        PulseNullSink server;
+        QVERIFY(server.ready());
+        const QString text = QStringLiteral("\"Anna has apples, and Bert has twelve pears,\" said the man.");
+        const QStringList expected{"Anna", "has", "apples", "and", "Bert", "has", "twelve", "pears", "said", "the", "man"};
+        // Where each word begins in the line, as the same voice makes it.
+        const std::shared_ptr<SpeechUtterance> reference =
+            SpeechSynthesis::instance().speak(text, QStringLiteral("slt"), Speaker::wordsPerMinute);
+        QVERIFY(reference->waitUntilSettled(30000));
+        const std::vector<SpeechUtterance::Word> words = reference->words();
+        QCOMPARE(qsizetype(words.size()), expected.size());
+        QVERIFY(words.back().seconds - words.front().seconds > 2.5);
+
+        Speaker speaker;
+        struct Timed : RecordingDelegate
+        {
+            QElapsedTimer clock;
+            QList<qint64> at;
+            qint64 endedAt = -1;
+            void speechSynthesizer(int location, int length, const QString &text) override
+            {
+                at << clock.elapsed();
+                RecordingDelegate::speechSynthesizer(location, length, text);
+            }
+            void speakerWithController(Speaker *speaker, bool finished) override
+            {
+                endedAt = clock.elapsed();
+                RecordingDelegate::speakerWithController(speaker, finished);
+            }
+        } delegate;
+        speaker.setDelegate(&delegate);
+        speaker.setVoice(QStringLiteral("slt"));
+        speaker.setText(text);
+        delegate.clock.start();
+        speaker.play();
+        QTRY_VERIFY_WITH_TIMEOUT(!delegate.ends.isEmpty(), 30000);
+        QCOMPARE(delegate.ends, QList<bool>{true});
+        QCOMPARE(delegate.words, expected);
+        QVERIFY(delegate.at.last() <= delegate.endedAt);
+        for (qsizetype i = 0; i < delegate.at.size(); ++i) {
+            const qint64 inLine = qRound64(words[i].seconds * 1000);
+            QVERIFY2(delegate.at[i] >= inLine - 60,
+                     qPrintable(QStringLiteral("\"%1\" reported %2 ms after the play, %3 ms into the line")
+                                    .arg(expected[i])
+                                    .arg(delegate.at[i])
+                                    .arg(inLine)));
+        }
     }
 
     // The quote's play button pressed again and again and spoken alarms

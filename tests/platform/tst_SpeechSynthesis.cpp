@@ -158,6 +158,28 @@ private slots:
         QCOMPARE(qint64(playThrough(source).size()), qint64(frames.size()));
     }
 
+    // Each word the line speaks is found in the text, in UTF-16 places
+    // past letters of several bytes, without the marks flite keeps on it;
+    // a number read as two words is one word of the text, a dash none; and
+    // each begins after the one before, within the line.
+    void wordsAreFoundInTheText()
+    {
+        const QString text = QStringLiteral("\u201cCaf\u00e9 au lait\u201d \u2014 in 1990, Dr. Smith drank tea!");
+        const std::shared_ptr<SpeechUtterance> line =
+            SpeechSynthesis::instance().speak(text, QStringLiteral("slt"), 160);
+        QVERIFY(line->waitUntilSettled(30000));
+        QCOMPARE(line->state(), SpeechUtterance::State::Done);
+        QStringList found;
+        double before = -1;
+        const double seconds = double(line->size()) / line->sampleRate();
+        for (const SpeechUtterance::Word &word : line->words()) {
+            found << text.mid(word.location, word.length);
+            QVERIFY2(word.seconds > before && word.seconds < seconds, qPrintable(found.join(QLatin1Char('|'))));
+            before = word.seconds;
+        }
+        QCOMPARE(found, (QStringList{"Caf\u00e9", "au", "lait", "in", "1990", "Dr", "Smith", "drank", "tea"}));
+    }
+
     // A new line replaces the one being made or spoken: the old one stops
     // at once for its listener and its making ends, the new one is whole,
     // and one flite engine served them all.

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -105,6 +106,7 @@ RingingAlarm::RingingAlarm(const AlarmObject &alarm, QObject *parent)
 
 RingingAlarm::~RingingAlarm()
 {
+    speaker().withdraw(this);
     if (speaker().delegate() == this)
         speaker().setDelegate(nullptr);
 }
@@ -174,15 +176,19 @@ void RingingAlarm::silence()
 {
     if (m_currentSound && m_currentSound->isPlaying())
         m_currentSound->stop();
-    if (speaker().delegate() == this && speaker().isSpeaking())
-        speaker().stop();
+    m_messageSpoken = false;
+    speaker().withdraw(this);
 }
 
 void RingingAlarm::playAlarmSound()
 {
     if (m_currentSound && m_currentSound->isPlaying())
         m_currentSound->stop();
-    if (speaker().isSpeaking())
+    // The sound takes the place of this alarm's message, and of a quote or
+    // a demo; another alarm's message is heard to its end.
+    m_messageSpoken = false;
+    speaker().withdraw(this);
+    if (speaker().isSpeaking() && !speaker().isSpeakingInTurn())
         speaker().stop();
     m_fellBack = false;
     setSoundNotice(QString());
@@ -321,23 +327,24 @@ void RingingAlarm::playAlarmVoice()
 {
     if (m_currentSound && m_currentSound->isPlaying())
         m_currentSound->stop();
-    // Whatever speaks (the hourly quote, a demo, another alarm) gives way to
-    // the alarm. It is stopped before this ringing listens, so its end is not
-    // taken for the end of this message.
-    if (speaker().isSpeaking())
-        speaker().stop();
-    speaker().setDelegate(this);
     setSoundOutputMissing(!soundOutputFound());
     if (m_alarm.voiceMessage.isEmpty()) {
         playAlarmSound();
         return;
     }
-    speaker().setText(m_alarm.voiceMessage);
-    speaker().playWithDefaultVoice();
+    // The hourly quote or a demo gives way to the message; the messages of
+    // alarms due together are spoken one after another, none lost.
+    speaker().withdraw(this);
+    m_messageSpoken = true;
+    speaker().playInTurnWithDefaultVoice(m_alarm.voiceMessage, this);
 }
 
 void RingingAlarm::speakerWithController(Speaker *, bool)
 {
+    // Only the end of this alarm's message counts: a quote spoken later
+    // reports to the last delegate too.
+    if (!std::exchange(m_messageSpoken, false))
+        return;
     // A message cut short by someone else still leads to the sound: an alarm
     // never falls silent by accident. After a stop or snooze it stays quiet.
     if (m_ringing && m_shouldPlaySoundAfterVoice)

@@ -148,6 +148,8 @@ private:
     double m_progressiveSoundStepValue = 2.0;
     int m_remainS = closeCountdownSeconds;
     bool m_shouldPlaySoundAfterVoice = false;
+    // Its message is being spoken or waits its turn.
+    bool m_messageSpoken = false;
     bool m_closed = false;
     bool m_ringing = false;
     bool m_fellBack = false;

@@ -233,6 +233,81 @@ private slots:
         QVERIFY(ringing.isSoundPlaying());
     }
 
+    // Alarms due together speak their messages one after another, none
+    // lost: a message waits while another is spoken, a voice-then-sound
+    // alarm rings once its own message ends without cutting the next, and a
+    // stopped alarm's message is never spoken or is cut short alone.
+    void messagesDueTogetherAreSpokenInTurn_data()
+    {
+        QTest::addColumn<int>("firstType");
+        QTest::addColumn<int>("stopped"); // which alarm is stopped at once; -1 none
+        QTest::addColumn<QStringList>("spoken");
+        QTest::addColumn<bool>("firstRings");
+        const QStringList both{"First", "Second"};
+        QTest::newRow("two voices") << 1 << -1 << both << false;
+        QTest::newRow("voice then sound, then a voice") << 2 << -1 << both << true;
+        QTest::newRow("the waiting one stopped") << 2 << 1 << QStringList{"First"} << true;
+        QTest::newRow("the speaking one stopped") << 2 << 0 << both << false;
+    }
+    void messagesDueTogetherAreSpokenInTurn()
+    {
+        QFETCH(int, firstType);
+        QFETCH(int, stopped);
+        QFETCH(QStringList, spoken);
+        QFETCH(bool, firstRings);
+        RingWorld w;
+        AlarmObject a = soundAlarm(50, false);
+        a.soundType = firstType;
+        a.voiceMessage = QStringLiteral("First");
+        AlarmObject b = soundAlarm(50, false);
+        b.soundType = 1;
+        b.voiceMessage = QStringLiteral("Second");
+        RingingAlarm first(w.stored(a));
+        RingingAlarm second(w.stored(b));
+        first.runAlarm();
+        second.runAlarm();
+        QCOMPARE(w.speech.spoken.size(), 1);
+        if (stopped >= 0)
+            (stopped == 0 ? first : second).stopAlarmAction();
+        if (stopped != 0)
+            w.speech.live()->end(true);
+        // The first message is over: the second speaks (unless stopped),
+        // and is not cut by the first alarm's sound.
+        QCOMPARE(first.isSoundPlaying(), firstRings);
+        QCOMPARE(speaker().isSpeaking(), spoken.size() == 2);
+        if (speaker().isSpeaking())
+            w.speech.live()->end(true);
+        QStringList texts;
+        for (const FakeSpeech::Utterance &u : std::as_const(w.speech.spoken))
+            texts << u.text;
+        QCOMPARE(texts, spoken);
+        QVERIFY(!speaker().isSpeaking());
+        QCOMPARE(first.isSoundPlaying(), firstRings);
+        QVERIFY(!second.isSoundPlaying());
+    }
+
+    // A quote spoken after the message reports to the alarm, the speaker's
+    // last delegate: that is not the end of its message, and the sound
+    // it rings does not start again.
+    void laterSpeechLeavesTheSoundAlone()
+    {
+        RingWorld w;
+        AlarmObject a = soundAlarm(50, false);
+        a.soundType = 2;
+        a.voiceMessage = QStringLiteral("Get up");
+        RingingAlarm ringing(w.stored(a));
+        ringing.runAlarm();
+        w.speech.live()->end(true);
+        QVERIFY(ringing.isSoundPlaying());
+        const qsizetype players = w.players.made.size();
+        QCOMPARE(speaker().delegate(), &ringing);
+        speaker().setText(QStringLiteral("A quote of the hour."));
+        speaker().play();
+        w.speech.live()->end(true);
+        QCOMPARE(w.players.made.size(), players);
+        QVERIFY(ringing.isSoundPlaying());
+    }
+
     void autoStop_data()
     {
         QTest::addColumn<int>("stopAfter");

@@ -6,7 +6,13 @@
 #include "alarms/ringing/RingingAlarm.h"
 #include "alarms/sound/Ringtones.h"
 #include "alarms/ringing/RunningAlarms.h"
+#include "platform/Speaker.h"
+#include "platform/SpeechSynthesis.h"
+#include "platform/SpeechUtterance.h"
 #include "platform/SystemVolumeManager.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace tst_RingingAlarmSound {
 
@@ -72,6 +78,47 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_COMPARE_WITH_TIMEOUT(server.sinkInputCount(), 0, 10000);
         AlarmsController::setStopRingingHandler({});
+    }
+
+    // Two voice alarms due in the same minute, through real speech: both
+    // messages are heard one after the other, recorded from the sink.
+    void spokenAlarmsDueTogetherAreBothHeard()
+    {
+        PulseNullSink server;
+        QVERIFY(server.ready());
+        const QStringList messages{QStringLiteral("The first alarm says it is time to get up."),
+                                   QStringLiteral("The second alarm says the tea is ready now.")};
+        // How long each message sounds when spoken alone, counted as the
+        // recording is.
+        int alone = 0;
+        for (const QString &message : messages) {
+            const std::shared_ptr<SpeechUtterance> line = SpeechSynthesis::instance().speak(message, QString(), Speaker::wordsPerMinute);
+            QVERIFY(line->waitUntilSettled(30000));
+            std::vector<short> samples(size_t(line->size()));
+            line->copy(0, samples.data(), line->size());
+            const qsizetype window = line->sampleRate() / 100;
+            for (qsizetype start = 0; start + window <= qsizetype(samples.size()); start += window)
+                alone += std::any_of(samples.begin() + start, samples.begin() + start + window,
+                                     [](short v) { return qAbs(int(v)) > 200; });
+        }
+        AlarmsFixture alarms;
+        QList<std::shared_ptr<RingingAlarm>> ringing;
+        server.startRecording();
+        for (const QString &message : messages) {
+            AlarmObject a = AlarmsFixture::alarm(QStringLiteral("spoken"), 7, 0);
+            a.soundName = Ringtones::fallbackName();
+            a.soundType = 1;
+            a.voiceMessage = message;
+            ringing << std::make_shared<RingingAlarm>(alarms.add(a));
+        }
+        for (const std::shared_ptr<RingingAlarm> &alarm : std::as_const(ringing))
+            alarm->runAlarm();
+        QTRY_VERIFY_WITH_TIMEOUT(!speaker().isSpeaking(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.sinkInputCount(), 0, 10000);
+        const QList<bool> windows = PulseNullSink::soundingWindows(server.stopRecording());
+        const qsizetype heard = windows.count(true);
+        QVERIFY2(heard >= alone * 8 / 10, qPrintable(QStringLiteral("%1 ms heard of %2 ms spoken").arg(heard * 10).arg(alone * 10)));
+        ringing.clear();
     }
 
     // The output comes back as the user left it, channel by channel, unless

@@ -26,6 +26,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTimer>
@@ -444,6 +445,52 @@ private slots:
         speaker().stop();
         QCOMPARE(play->type(), MediaButtonType::play);
         QTRY_COMPARE_WITH_TIMEOUT(server.sinkInputCount(), 0, tempelo_test::stretched(10000));
+    }
+
+    // The quote's preview through the real speech into a sound server of
+    // the test's own: as each word is heard the spoken part grows in red
+    // by that word, from the first word to the last, the opening quotation
+    // mark left plain; the end then shows a new quote and the play symbol.
+    void quoteGrowsWordByWordAsItIsHeard()
+    {
+        if (!PulseNullSink::available())
+            QSKIP("pulseaudio is not installed (scripts/setup.sh installs it)");
+        m_speech.reset();
+        PulseNullSink server;
+        QVERIFY(server.ready());
+        const auto page = shownPage();
+        UnifiedTextFieldInformative *quote = page->quotesMultilineLabelWithQuote();
+        page->settingsTabs()->setCurrentWidget(quote->parentWidget());
+        const QString shown = QStringLiteral("\"Well begun is half done, said the teacher.\"");
+        quote->setText(shown);
+        // Every state the label passes through while the quote is spoken.
+        static const QRegularExpression red(QStringLiteral("<span style=\"color:#[0-9a-f]{6}\">([^<]*)</span>"));
+        QStringList grown;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            const QRegularExpressionMatch m = red.match(quote->text());
+            if (m.hasMatch() && (grown.isEmpty() || grown.last() != m.captured(1)))
+                grown << m.captured(1);
+        });
+        watch.start(2);
+        page->quotesPlayTestButton()->click();
+        QCOMPARE(page->quotesPlayTestButton()->type(), MediaButtonType::stop);
+        QTRY_VERIFY_WITH_TIMEOUT(page->quotesPlayTestButton()->type() == MediaButtonType::play, 30000);
+        watch.stop();
+        QVERIFY(!quote->text().contains(QLatin1String("<span")));
+        QVERIFY(quote->text() != shown);
+
+        const QString told = grown.join(QLatin1Char('|'));
+        QCOMPARE(grown.value(0), QStringLiteral("Well"));
+        QCOMPARE(grown.last(), QStringLiteral("Well begun is half done, said the teacher"));
+        // A busy machine may run two reports in one turn: then a state is
+        // missed, never out of order, and each ends where a word does.
+        QVERIFY2(grown.size() >= 4, qPrintable(told));
+        for (qsizetype i = 0; i < grown.size(); ++i) {
+            QVERIFY2(i == 0 || (grown[i].startsWith(grown[i - 1]) && grown[i].size() > grown[i - 1].size()),
+                     qPrintable(told));
+            QVERIFY2(shown.mid(1).startsWith(grown[i]) && !shown.at(1 + grown[i].size()).isLetter(), qPrintable(told));
+        }
     }
 
     // The voice list is what this machine's engine offers, its default first;
