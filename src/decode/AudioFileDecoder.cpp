@@ -310,8 +310,9 @@ std::unique_ptr<AudioFileDecoder> AudioFileDecoder::open(int fd, const QString &
     if (probed < 0 || !kind || !listed(kind->name, kSoundContainers)) {
         if (kind && listed(kind->name, kReferringContainers))
             return fail(QString::fromLatin1(DecoderMessage::namesOtherFiles));
-        const QString found = probed < 0 ? avReason(probed) : QString::fromLatin1(kind ? kind->name : "");
-        return fail(QStringLiteral("it is not a sound file (%1)").arg(found));
+        if (probed < 0 || !kind)
+            return fail(QStringLiteral("it is not a sound file (%1)").arg(avReason(probed < 0 ? probed : AVERROR_INVALIDDATA)));
+        return fail(QStringLiteral("it is no sound this program plays (%1)").arg(QString::fromLatin1(kind->name)));
     }
     s->format->io_open = openNothing;
     s->format->format_whitelist = av_strdup(kSoundContainers);
