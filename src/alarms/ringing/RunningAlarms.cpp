@@ -123,8 +123,10 @@ private:
                 if (!m_failedBefore)
                     qWarning() << "The sound server did not answer; the output's volume is tried again";
                 m_failedBefore = true;
-                m_wake.wait_for(lock, m_hurried ? hurriedPause : retryPause,
-                                [this, wanted] { return m_wanted != wanted || m_hurried; });
+                // A quit cuts the pause short.
+                const bool hurried = m_hurried;
+                m_wake.wait_for(lock, hurried ? hurriedPause : retryPause,
+                                [this, wanted, hurried] { return m_wanted != wanted || m_hurried != hurried; });
             } else if (m_settled) {
                 m_failedBefore = false;
             }
