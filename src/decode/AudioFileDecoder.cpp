@@ -1,6 +1,7 @@
 #include "decode/AudioFileDecoder.h"
 
 #include "platform/AudioEngine.h"
+#include "platform/DecoderMessage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/avstring.h>
 #include <libavutil/channel_layout.h>
 #include <libswresample/swresample.h>
 }
@@ -48,6 +50,68 @@ int readFromFile(void *opaque, uint8_t *buffer, int size)
         if (errno != EINTR)
             return AVERROR(errno);
     }
+}
+
+// The containers of the kinds of sound the program takes, by their
+// demuxers' names. Every other demuxer stays shut: many of them read more
+// than the file handed over (a playlist's entries, a manifest's segments,
+// a concatenation list, an image sequence, a stream description's
+// addresses), which a sound of the user's must never make the program fetch.
+constexpr const char *kSoundContainers = "wav,mp3,ogg,flac,mov,mp4,m4a,aiff,aac";
+
+// Demuxers whose whole purpose is to read other files or addresses: a file
+// they take is refused in words of its own, not as mere noise.
+constexpr const char *kReferringContainers = "hls,dash,concat,image2,imf,sdp,rtsp,rtp,sap,webm_dash_manifest";
+
+bool listed(const char *names, const char *list)
+{
+    return names && av_match_list(names, list, ',') > 0;
+}
+
+// Every other file or address a demuxer would open is refused: the file
+// handed over is read through its own context, never through this.
+int openNothing(AVFormatContext *, AVIOContext **, const char *, int, AVDictionary **)
+{
+    return AVERROR(EPERM);
+}
+
+// Whether the start of a file is a text that lists other files or web
+// addresses: a playlist of any dialect, a concatenation list, a manifest,
+// or plain lines of addresses. FFmpeg reads some of these with a demuxer not
+// on the list above and some not at all; either way they are no sound, and
+// the user is told why.
+bool namesOtherFiles(QByteArray text)
+{
+    if (text.isEmpty() || text.contains('\0'))
+        return false;
+    if (text.startsWith("\xef\xbb\xbf"))
+        text = text.mid(3);
+    text = text.trimmed();
+    const QByteArray lower = text.toLower();
+    for (const char *start : {"#extm3u", "[playlist]", "ffconcat version", "[reference]"})
+        if (lower.startsWith(start))
+            return true;
+    if (lower.startsWith('<'))
+        for (const char *root : {"<mpd", "<smil", "<asx", "<playlist", "<?wpl"})
+            if (lower.contains(root))
+                return true;
+    // A plain list of addresses, one a line.
+    for (const QByteArray &line : text.split('\n')) {
+        const QByteArray entry = line.trimmed();
+        if (entry.isEmpty() || entry.startsWith('#'))
+            continue;
+        const qsizetype scheme = entry.indexOf("://");
+        return scheme > 0 && scheme < 16 && !entry.contains(' ');
+    }
+    return false;
+}
+
+QByteArray headOf(int fd)
+{
+    QByteArray head(4096, Qt::Uninitialized);
+    const ssize_t n = ::pread(fd, head.data(), size_t(head.size()), 0);
+    head.resize(n > 0 ? qsizetype(n) : 0);
+    return head;
 }
 
 int64_t seekInFile(void *opaque, int64_t offset, int whence)
@@ -234,9 +298,34 @@ std::unique_ptr<AudioFileDecoder> AudioFileDecoder::open(int fd, const QString &
         return fail(QStringLiteral("out of memory"));
     s->format->pb = s->io;
     s->format->flags |= AVFMT_FLAG_CUSTOM_IO;
-    // The name only helps to guess the kind; the bytes decide.
+    // The name only helps to guess the kind; the bytes decide, and only the
+    // containers of sound are let in.
     const QByteArray hint = QFile::encodeName(QFileInfo(name).fileName());
-    if (const int opened = avformat_open_input(&s->format, hint.constData(), nullptr, nullptr); opened < 0) {
+    // A list of other files is told apart before any demuxer guesses at it:
+    // under a sound's name one may take it for a damaged sound.
+    if (namesOtherFiles(headOf(s->fd)))
+        return fail(QString::fromLatin1(DecoderMessage::namesOtherFiles));
+    const AVInputFormat *kind = nullptr;
+    const int probed = av_probe_input_buffer2(s->io, &kind, hint.constData(), nullptr, 0, 0);
+    if (probed < 0 || !kind || !listed(kind->name, kSoundContainers)) {
+        if (kind && listed(kind->name, kReferringContainers))
+            return fail(QString::fromLatin1(DecoderMessage::namesOtherFiles));
+        if (probed < 0 || !kind)
+            return fail(QStringLiteral("it is not a sound file (%1)").arg(avReason(probed < 0 ? probed : AVERROR_INVALIDDATA)));
+        return fail(QStringLiteral("it is no sound this program plays (%1)").arg(QString::fromLatin1(kind->name)));
+    }
+    s->format->io_open = openNothing;
+    s->format->format_whitelist = av_strdup(kSoundContainers);
+    // No protocol at all: the file comes through its own context.
+    s->format->protocol_whitelist = av_strdup("none");
+    AVDictionary *options = nullptr;
+    // MPEG-4's data references may point at other files; the sound is read
+    // from this one alone.
+    av_dict_set(&options, "enable_drefs", "0", 0);
+    av_dict_set(&options, "use_absolute_path", "0", 0);
+    const int opened = avformat_open_input(&s->format, hint.constData(), kind, &options);
+    av_dict_free(&options);
+    if (opened < 0) {
         // avformat_open_input frees the context it fails on.
         s->format = nullptr;
         return fail(QStringLiteral("it is not a sound file (%1)").arg(avReason(opened)));

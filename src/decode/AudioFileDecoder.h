@@ -10,7 +10,10 @@
 // MPEG-4/AAC and AIFF, turned into the audio engine's format. It decodes
 // only as far as it is read, so a file of any length holds a packet or so
 // decoded at a time, and it seeks to the frame. It reads the descriptor it
-// is given (a regular file checked by whoever opened it), never a name.
+// is given (a regular file checked by whoever opened it), never a name, and
+// nothing else: only the demuxers of those kinds are let in, none may open
+// another file or address, and a file that only names others (a playlist,
+// a stream's manifest, a list to join) is refused as such.
 // Only the decode program holds one: FFmpeg's demuxers bring the TLS
 // libraries with them, which stay out of the clock's own memory.
 class AudioFileDecoder final : public SampleSource

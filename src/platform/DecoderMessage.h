@@ -12,7 +12,8 @@ struct DecoderMessage
     enum Kind : std::uint32_t {
         // Decoder → program.
         opened = 1,  // value: the sound's length in frames, -1 unknown
-        refused = 2, // payload: why it is no sound (UTF-8)
+        refused = 2, // payload: why it is no sound (UTF-8); namesOtherFiles for a file that
+                     // only names other files or addresses (a playlist, a manifest)
         samples = 3, // payload: frames in the engine's format
         ended = 4,   // payload: why it ended early (UTF-8), empty at its end
         sought = 5,  // value: 1 when the seek was made, 0 when not
@@ -20,6 +21,10 @@ struct DecoderMessage
         file = 15, // payload: the file's name, a hint of its kind; the descriptor rides along
         seek = 16, // value: the frame
     };
+
+    // The refusal of a file that names other files or web addresses, which
+    // are never opened: the program tells the user so in words of its own.
+    static constexpr const char *namesOtherFiles = "it names other files or web addresses, which are not played";
 
     std::uint32_t kind = 0;
     std::uint32_t generation = 0;

@@ -44,13 +44,25 @@ public:
     bool ready() const { return m_ready; }
     pa_context *context() const { return m_context; }
 
-    // Runs the loop until the operation is done (or the server is gone).
-    void finish(pa_operation *op)
+    // Runs the loop until the operation is done (or the server is gone, or
+    // does not answer); whether it was done.
+    bool finish(pa_operation *op)
     {
         if (!op)
-            return;
+            return false;
         waitUntil([op] { return pa_operation_get_state(op) != PA_OPERATION_RUNNING; });
+        const bool done = pa_operation_get_state(op) == PA_OPERATION_DONE;
         pa_operation_unref(op);
+        return done;
+    }
+
+    // A write, run to its end; whether the server took it.
+    template<typename Write>
+    bool write(Write start)
+    {
+        int success = 0;
+        const auto answered = [](pa_context *, int ok, void *data) { *static_cast<int *>(data) = ok; };
+        return finish(start(pa_context_success_cb_t(answered), &success)) && success;
     }
 
     struct Sink
@@ -119,44 +131,52 @@ public:
             state.channels.push_back(float(sink->volume.values[i]) / PA_VOLUME_NORM);
         return state;
     }
-    void setMuted(bool muted) override
+    bool setMuted(bool muted) override
     {
         PulseSession session;
         const auto sink = session.defaultSink();
         if (!sink)
-            return;
-        session.finish(pa_context_set_sink_mute_by_name(session.context(), sink->name.c_str(), muted, nullptr, nullptr));
+            return false;
+        return session.write([&](pa_context_success_cb_t done, void *data) {
+            return pa_context_set_sink_mute_by_name(session.context(), sink->name.c_str(), muted, done, data);
+        });
     }
-    void setVolume(float volume) override
+    bool setVolume(float volume) override
     {
         PulseSession session;
         const auto sink = session.defaultSink();
         if (!sink)
-            return;
+            return false;
         pa_cvolume target = sink->volume;
         if (!pa_cvolume_valid(&target))
             pa_cvolume_set(&target, 1, PA_VOLUME_MUTED);
         // A silent output has no balance left to keep: all channels rise alike.
         pa_cvolume_scale(&target, toPulse(volume));
-        session.finish(pa_context_set_sink_volume_by_name(session.context(), sink->name.c_str(), &target, nullptr, nullptr));
+        return setSinkVolume(session, *sink, target);
     }
-    void setChannels(const std::vector<float> &channels) override
+    bool setChannels(const std::vector<float> &channels) override
     {
         PulseSession session;
         const auto sink = session.defaultSink();
-        if (!sink || channels.empty())
-            return;
+        if (!sink)
+            return false;
+        if (channels.empty())
+            return true;
         pa_cvolume target = sink->volume;
-        if (channels.size() != target.channels) {
-            Output::setChannels(channels);
-            return;
-        }
+        if (channels.size() != target.channels)
+            return Output::setChannels(channels);
         for (size_t i = 0; i < channels.size(); ++i)
             target.values[i] = toPulse(channels[i]);
-        session.finish(pa_context_set_sink_volume_by_name(session.context(), sink->name.c_str(), &target, nullptr, nullptr));
+        return setSinkVolume(session, *sink, target);
     }
 
 private:
+    static bool setSinkVolume(PulseSession &session, const PulseSession::Sink &sink, const pa_cvolume &target)
+    {
+        return session.write([&](pa_context_success_cb_t done, void *data) {
+            return pa_context_set_sink_volume_by_name(session.context(), sink.name.c_str(), &target, done, data);
+        });
+    }
     static pa_volume_t toPulse(float volume)
     {
         return pa_volume_t(std::lround(std::clamp(volume, 0.0f, 1.0f) * PA_VOLUME_NORM));
@@ -178,10 +198,9 @@ SystemVolumeManager::Output &output()
 
 } // namespace
 
-void SystemVolumeManager::Output::setChannels(const std::vector<float> &channels)
+bool SystemVolumeManager::Output::setChannels(const std::vector<float> &channels)
 {
-    if (!channels.empty())
-        setVolume(*std::max_element(channels.begin(), channels.end()));
+    return channels.empty() || setVolume(*std::max_element(channels.begin(), channels.end()));
 }
 
 bool SystemVolumeManager::hasOutput()
@@ -239,15 +258,78 @@ std::optional<SystemVolumeManager::OutputState> SystemVolumeManager::makeAudible
 
 namespace {
 
-void setVolumeOf(SystemVolumeManager::Output &out, const SystemVolumeManager::OutputState &state)
+bool setVolumeOf(SystemVolumeManager::Output &out, const SystemVolumeManager::OutputState &state)
 {
     if (state.channels.empty())
-        out.setVolume(state.volume);
-    else
-        out.setChannels(state.channels);
+        return out.setVolume(state.volume);
+    return out.setChannels(state.channels);
+}
+
+// Two volumes the server would call the same: it keeps them in steps of
+// 1/65536, and scaling a balance rounds each channel on its own.
+bool sameLevel(float a, float b)
+{
+    return std::abs(a - b) < 0.002f;
+}
+
+bool sameVolume(const SystemVolumeManager::OutputState &a, const SystemVolumeManager::OutputState &b)
+{
+    if (!sameLevel(a.volume, b.volume))
+        return false;
+    if (a.channels.empty() || b.channels.empty())
+        return true;
+    return a.channels.size() == b.channels.size()
+           && std::equal(a.channels.begin(), a.channels.end(), b.channels.begin(), sameLevel);
+}
+
+// What raising `before` to `minimum` makes of it, where the raise was sent
+// and never confirmed: it may have come through all the same.
+SystemVolumeManager::OutputState raisedFrom(const SystemVolumeManager::OutputState &before, float minimum)
+{
+    SystemVolumeManager::OutputState raised = before;
+    raised.muted = false;
+    if (before.volume >= minimum)
+        return raised;
+    raised.volume = minimum;
+    for (float &channel : raised.channels)
+        channel = before.volume > 0 ? channel * minimum / before.volume : minimum;
+    return raised;
 }
 
 } // namespace
+
+bool SystemVolumeManager::Holding::settle(bool sounding)
+{
+    Output &out = output();
+    if (!sounding && !m_before)
+        return true;
+    const auto now = out.state();
+    if (!now)
+        return false;
+    if (sounding) {
+        const bool quiet = now->volume < m_minimum;
+        if (!m_before) {
+            if (!now->muted && !quiet)
+                return true;
+            m_before = now;
+        }
+        // Raised while still muted, so unmuting never sounds at the old level.
+        if (quiet && !out.setVolume(m_minimum))
+            return false;
+        if (now->muted && !out.setMuted(false))
+            return false;
+        m_audible = out.state();
+        return m_audible.has_value();
+    }
+    const OutputState audible = m_audible.value_or(raisedFrom(*m_before, m_minimum));
+    if (sameVolume(*now, audible) && !sameVolume(*now, *m_before) && !setVolumeOf(out, *m_before))
+        return false;
+    if (now->muted == audible.muted && now->muted != m_before->muted && !out.setMuted(m_before->muted))
+        return false;
+    m_before.reset();
+    m_audible.reset();
+    return true;
+}
 
 void SystemVolumeManager::restore(const OutputState &state)
 {
@@ -260,7 +342,7 @@ void SystemVolumeManager::restore(const OutputState &state, const OutputState &a
     const auto now = output().state();
     if (!now)
         return;
-    if (now->volume == audible.volume && now->channels == audible.channels)
+    if (sameVolume(*now, audible))
         setVolumeOf(output(), state);
     if (now->muted == audible.muted)
         output().setMuted(state.muted);

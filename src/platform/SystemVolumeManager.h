@@ -6,7 +6,8 @@
 
 // The volume and mute of the system's default sound output, over PulseAudio.
 // Reads answer nothing (or false) when no sound server answers; writes to an
-// absent server go nowhere. Main thread only.
+// absent server go nowhere. Main thread only, but for a Holding, which its
+// one owner may run on a thread of its own.
 class SystemVolumeManager
 {
 public:
@@ -27,13 +28,39 @@ public:
     public:
         virtual ~Output() = default;
         virtual std::optional<OutputState> state() = 0;
-        virtual void setMuted(bool muted) = 0;
+        // Each write answers whether the server took it.
+        virtual bool setMuted(bool muted) = 0;
         // Scales the channels so that the loudest is at volume; the balance
         // stays.
-        virtual void setVolume(float volume) = 0;
+        virtual bool setVolume(float volume) = 0;
         // Sets each channel as given; a list that does not fit the output's
         // channels sets its loudest value instead.
-        virtual void setChannels(const std::vector<float> &channels);
+        virtual bool setChannels(const std::vector<float> &channels);
+    };
+
+    // The output held audible while sounds that must be heard play, and
+    // given back after. Each step is an attempt that a server that does not
+    // answer (gone, or frozen) leaves undone, for the owner to try again;
+    // the state given back is the one read before the first change, however
+    // many attempts it takes, and only what still stands as the raise left
+    // it is given back: a volume or mute the user set meanwhile is theirs.
+    class Holding
+    {
+    public:
+        explicit Holding(float minimum) : m_minimum(minimum) {}
+        // One attempt to make the output stand as wished: unmuted and at
+        // least the minimum while `sounding`, else as the user left it.
+        // True once it does, false when the server did not answer.
+        bool settle(bool sounding);
+        // Something was changed that is not given back yet.
+        bool owesGiveBack() const { return m_before.has_value(); }
+
+    private:
+        float m_minimum;
+        // As the user left it, read before the first change.
+        std::optional<OutputState> m_before;
+        // As the raise left it, read back once it stood.
+        std::optional<OutputState> m_audible;
     };
 
     // A sound server answers and has an output to play on.

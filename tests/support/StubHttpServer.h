@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -20,6 +21,7 @@ public:
     {
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                ++m_connections;
                 socket->setParent(this);
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                     socket->readAll();
@@ -35,6 +37,11 @@ public:
         });
     }
     bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    // Whether anyone connects within `ms`: one that came already is seen at once.
+    bool contactedWithin(int ms)
+    {
+        return QTest::qWaitFor([this] { return m_connections > 0 || m_server.hasPendingConnections(); }, ms);
+    }
     // Sends the reply one byte every `ms` milliseconds.
     void dripEvery(int ms) { m_dripMs = ms; }
     QUrl url(const QString &path) const
@@ -69,6 +76,7 @@ private:
     QTcpServer m_server;
     QByteArray m_reply;
     int m_dripMs = 0;
+    int m_connections = 0;
 };
 
 } // namespace tempelo_test

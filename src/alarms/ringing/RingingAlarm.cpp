@@ -203,12 +203,13 @@ void RingingAlarm::playAlarmSound()
     }
 }
 
-void RingingAlarm::tellUnplayable(const QString &path)
+void RingingAlarm::tellUnplayable(const QString &path, const QString &refusal)
 {
-    // The player said no: a file that looks fine is one it cannot decode.
+    // The player said no: a file that looks fine is one it cannot decode,
+    // for the reason the decoder gave.
     SoundFileProblem::Kind kind = SoundFileProblem::of(path, UserFile::soundLimit);
     if (kind == SoundFileProblem::Kind::None)
-        kind = SoundFileProblem::Kind::NotASound;
+        kind = SoundFileProblem::ofRefusal(refusal);
     QString name = m_alarm.soundName.isEmpty() ? QFileInfo(path).completeBaseName() : m_alarm.soundName;
     // The window has three lines for all of it.
     if (name.size() > 40)
@@ -241,7 +242,7 @@ bool RingingAlarm::startSound(const QString &path, bool userFile, bool lastResor
         if (sound != m_currentSound.get() || !m_ringing)
             return;
         if (userFile)
-            tellUnplayable(path);
+            tellUnplayable(path, sound->failureReason());
         fallBackToRingtone();
     };
     sound->outputMissingChanged = [this, sound](bool missing) {

@@ -130,7 +130,8 @@ private:
     bool startSound(const QString &path, bool userFile, bool lastResort = false);
     void fallBackToRingtone();
     // Tells why the user's file at path did not play; the ringtone follows.
-    void tellUnplayable(const QString &path);
+    // `refusal`: the decoder's words for the file, when it got that far.
+    void tellUnplayable(const QString &path, const QString &refusal = QString());
     void setSoundNotice(const QString &notice);
 
     AlarmObject m_alarm;

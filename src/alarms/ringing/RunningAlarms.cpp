@@ -60,33 +60,13 @@ RunningAlarms::WindowFactory &windowFactory()
     return f;
 }
 
-// The output as the user left it and as the alarms made it, while they hold
-// it audible.
-struct HeldOutput
-{
-    bool held = false;
-    std::optional<SystemVolumeManager::OutputState> before;
-    SystemVolumeManager::OutputState audible;
-};
-
-// Raises the output while anything sounds and gives it back after; `held`
-// says which of the two is done.
-void holdOutput(HeldOutput &output, bool sounding)
-{
-    if (sounding && !output.held) {
-        output.held = true;
-        output.before = SystemVolumeManager::makeAudible(RunningAlarms::minimumOutputVolume, &output.audible);
-    } else if (!sounding && output.held) {
-        const HeldOutput was = std::exchange(output, {});
-        if (was.before)
-            SystemVolumeManager::restore(*was.before, was.audible);
-    }
-}
-
 // The output's volume belongs to the sound server: it is raised and given
 // back on a thread of its own, so a server that is frozen holds no button
-// and no quit. Only the latest wish counts. Never destroyed: a thread held
-// by a frozen server may still use it at exit.
+// and no quit. Only the latest wish counts, and a wish the server did not
+// answer is tried again, every second, until it does: an alarm that starts
+// while the server stalls is raised once it answers, and the user's volume
+// comes back however long it took. Never destroyed: a thread held by a
+// frozen server may still use it at exit.
 class OutputKeeper
 {
 public:
@@ -98,48 +78,91 @@ public:
     void want(bool sounding)
     {
         const std::lock_guard lock(m_mutex);
+        // The same wish is met already, or being met.
+        if (sounding == m_wanted)
+            return;
         m_wanted = sounding;
+        m_settled = false;
         m_wake.notify_all();
     }
-    // Waits a moment for the output to be as last wished (at a quit).
+    // Waits, at most `most`, for the output to stand as last wished, trying
+    // again without the pause between (at a quit).
     void settle(std::chrono::milliseconds most)
     {
         std::unique_lock lock(m_mutex);
-        m_wake.wait_for(lock, most, [this] { return m_done == m_wanted && !m_busy; });
+        m_hurried = true;
+        m_wake.notify_all();
+        m_wake.wait_for(lock, most, [this] { return m_settled && !m_busy; });
+        m_hurried = false;
     }
 
 private:
+    static constexpr std::chrono::milliseconds retryPause{1000};
+    static constexpr std::chrono::milliseconds hurriedPause{50};
+
     OutputKeeper()
     {
         std::thread([this] { run(); }).detach();
     }
     void run()
     {
-        HeldOutput output;
+        SystemVolumeManager::Holding output(RunningAlarms::minimumOutputVolume);
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return m_wanted != m_done; });
+            m_wake.wait(lock, [this] { return !m_settled; });
             const bool wanted = m_wanted;
             m_busy = true;
             lock.unlock();
-            holdOutput(output, wanted);
+            const bool done = output.settle(wanted);
             lock.lock();
             m_busy = false;
-            m_done = wanted;
+            if (m_wanted == wanted)
+                m_settled = done;
             m_wake.notify_all();
+            if (!m_settled && m_wanted == wanted) {
+                if (!m_failedBefore)
+                    qWarning() << "The sound server did not answer; the output's volume is tried again";
+                m_failedBefore = true;
+                // A quit cuts the pause short.
+                const bool hurried = m_hurried;
+                m_wake.wait_for(lock, hurried ? hurriedPause : retryPause,
+                                [this, wanted, hurried] { return m_wanted != wanted || m_hurried != hurried; });
+            } else if (m_settled) {
+                m_failedBefore = false;
+            }
         }
     }
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_wanted = false;
-    bool m_done = false;
+    bool m_settled = true;
     bool m_busy = false;
+    bool m_hurried = false;
+    bool m_failedBefore = false;
 };
 
-HeldOutput &heldOutput()
+// The same for tests' outputs, which answer at once and are looked at at
+// once: settled on the caller's thread whenever the wish changes or was not
+// met.
+struct DirectOutput
 {
-    static HeldOutput output;
+    SystemVolumeManager::Holding holding{RunningAlarms::minimumOutputVolume};
+    bool wanted = false;
+    bool settled = true;
+
+    void want(bool sounding)
+    {
+        if (sounding == wanted && settled)
+            return;
+        wanted = sounding;
+        settled = holding.settle(sounding);
+    }
+};
+
+DirectOutput &directOutput()
+{
+    static DirectOutput output;
     return output;
 }
 
@@ -152,9 +175,8 @@ void updateOutput()
     bool sounding = false;
     for (const Entry &e : std::as_const(entries()))
         sounding = sounding || (e.ringing && e.ringing->isSounding());
-    // Tests' outputs answer at once, and are looked at at once.
     if (RingingAlarm::usesTestPlayers())
-        holdOutput(heldOutput(), sounding);
+        directOutput().want(sounding);
     else
         OutputKeeper::instance().want(sounding);
 }
@@ -363,9 +385,12 @@ void RunningAlarms::shutDown()
         delete e.window.data();
     }
     updateOutput();
-    // The user's volume back, unless the server does not answer.
+    // The user's volume back before the program goes. A server that does
+    // not answer is tried again for a while, as long as one attempt on a
+    // frozen server may take and a little more, then the quit goes on: it
+    // must not hang on the server.
     if (!RingingAlarm::usesTestPlayers())
-        OutputKeeper::instance().settle(std::chrono::milliseconds(300));
+        OutputKeeper::instance().settle(RunningAlarms::outputGiveBackAtQuit);
 }
 
 QList<RingingAlarm *> RunningAlarms::running()

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 
 class RingingAlarm;
@@ -67,4 +68,7 @@ public:
 
     // The output is raised to at least this much (0.0-1.0) for an alarm.
     static constexpr float minimumOutputVolume = 0.2f;
+    // How long the quit waits at most for the output to be given back to
+    // the user, trying again while the sound server does not answer.
+    static constexpr std::chrono::milliseconds outputGiveBackAtQuit{2500};
 };

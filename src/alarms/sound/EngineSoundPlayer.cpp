@@ -49,6 +49,7 @@ private:
                 return;
             }
             qWarning().noquote() << "Sound" << p->m_path << "cannot play:" << reason;
+            p->m_failureReason = reason;
             p->ended();
             if (p->didFail)
                 p->didFail();
@@ -83,6 +84,7 @@ bool EngineSoundPlayer::load(const QString &path)
     stop();
     m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     m_duration = 0;
+    m_failureReason.clear();
     if (m_measure)
         Reports::instance().players.remove(m_measure);
     m_measure = AudioEngine::instance().measure(maker());

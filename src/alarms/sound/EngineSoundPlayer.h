@@ -30,6 +30,7 @@ public:
     double volume() const override { return m_volume; }
     void setStretch(double from, double to) override;
     bool outputMissing() const override;
+    QString failureReason() const override { return m_failureReason; }
     void setNeverSilent(bool neverSilent) override { m_neverSilent = neverSilent; }
 
 private:
@@ -40,6 +41,7 @@ private:
     AudioEngine::SourceMaker maker() const;
 
     QString m_path;
+    QString m_failureReason;
     AudioEngine::VoiceId m_voice = 0;
     AudioEngine::VoiceId m_measure = 0;
     double m_duration = 0;

@@ -1,5 +1,6 @@
 #include "alarms/sound/SoundFileProblem.h"
 
+#include "platform/DecoderMessage.h"
 #include "platform/UserFile.h"
 
 #include <QFileInfo>
@@ -23,6 +24,11 @@ SoundFileProblem::Kind SoundFileProblem::of(const QString &path, qint64 limit)
     return info.exists() ? Kind::Unreadable : Kind::Missing;
 }
 
+SoundFileProblem::Kind SoundFileProblem::ofRefusal(const QString &reason)
+{
+    return reason.contains(QLatin1String(DecoderMessage::namesOtherFiles)) ? Kind::NamesOtherFiles : Kind::NotASound;
+}
+
 QString SoundFileProblem::reason(Kind kind, qint64 limit)
 {
     switch (kind) {
@@ -35,6 +41,8 @@ QString SoundFileProblem::reason(Kind kind, qint64 limit)
     case Kind::TooLarge:
         return tr("this file is larger than %1 MB, which is more than an alarm sound needs")
             .arg(limit / (1024 * 1024));
+    case Kind::NamesOtherFiles:
+        return tr("this file names other files or web addresses, which are not played");
     case Kind::None:
         break;
     }

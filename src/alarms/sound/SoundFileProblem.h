@@ -10,13 +10,17 @@ class SoundFileProblem
 {
     Q_DECLARE_TR_FUNCTIONS(SoundFileProblem)
 public:
-    enum class Kind { None, Missing, Unreadable, NotASound, TooLarge };
+    enum class Kind { None, Missing, Unreadable, NotASound, TooLarge, NamesOtherFiles };
 
     // What the file's name and kind tell without decoding it: gone, not
     // readable, not a plain file with something in it (a folder, a device,
     // an empty file), or larger than limit bytes. None when it may hold a
     // sound; only the decoder tells whether it does.
     static Kind of(const QString &path, qint64 limit);
+    // What the decoder's refusal says of a file it would not play: that it
+    // names other files or web addresses (a playlist, a manifest), or that
+    // it is no sound.
+    static Kind ofRefusal(const QString &reason);
     // The reason, to end a sentence: "this file is not a sound that can be
     // played". Empty for None.
     static QString reason(Kind kind, qint64 limit);

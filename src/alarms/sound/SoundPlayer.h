@@ -35,6 +35,9 @@ public:
     // breaking while it plays) gives way to a beeping made by the program
     // rather than fail: the last resort of a ringing alarm. Set before load().
     virtual void setNeverSilent(bool neverSilent) { static_cast<void>(neverSilent); }
+    // Why the sound could not play, as the decoder put it, once didFail
+    // was called; empty where it is not known.
+    virtual QString failureReason() const { return {}; }
     // Playing, but silent for want of a sound output.
     virtual bool outputMissing() const { return false; }
     // Called when a loaded sound turns out unplayable while playing (an

@@ -73,8 +73,11 @@ CustomSoundImport::Outcome CustomSoundImport::run(const QString &source, const Q
         return Outcome::NotASound;
     if (info.size() > maximumBytes)
         return Outcome::TooLarge;
-    if (!decodes(source, cancel))
-        return cancel ? Outcome::Cancelled : Outcome::NotASound;
+    if (const SoundFileProblem::Kind problem = decodes(source, cancel); problem != SoundFileProblem::Kind::None) {
+        if (cancel)
+            return Outcome::Cancelled;
+        return problem == SoundFileProblem::Kind::NamesOtherFiles ? Outcome::NamesOtherFiles : Outcome::NotASound;
+    }
 
     // Opened as the shared reader opens: what was checked is what is copied.
     const int fd = UserFile::openRegular(source, maximumBytes);
@@ -113,14 +116,16 @@ CustomSoundImport::Outcome CustomSoundImport::run(const QString &source, const Q
     return Outcome::Copied;
 }
 
-bool CustomSoundImport::decodes(const QString &path, const std::atomic_bool &cancel)
+SoundFileProblem::Kind CustomSoundImport::decodes(const QString &path, const std::atomic_bool &cancel)
 {
+    using Kind = SoundFileProblem::Kind;
     QString reason;
     const std::unique_ptr<SampleSource> source = SoundDecoder::open(path, &reason, &cancel);
     if (!source) {
-        if (!cancel)
-            qWarning().noquote() << "Not a sound:" << path << "-" << reason;
-        return false;
+        if (cancel)
+            return Kind::NotASound;
+        qWarning().noquote() << "Not a sound:" << path << "-" << reason;
+        return SoundFileProblem::ofRefusal(reason);
     }
     // Enough of it must decode: a few frames a decoder found by chance in
     // noise are no sound, while a short sound may end sooner.
@@ -133,23 +138,26 @@ bool CustomSoundImport::decodes(const QString &path, const std::atomic_bool &can
         decoded += got;
     }
     if (cancel)
-        return false;
+        return Kind::NotASound;
     if (!source->error().isEmpty()) {
         qWarning().noquote() << "Not a sound:" << path << "-" << source->error();
-        return false;
+        return Kind::NotASound;
     }
-    return decoded >= kEnoughFrames || (source->atEnd() && decoded > 0);
+    return decoded >= kEnoughFrames || (source->atEnd() && decoded > 0) ? Kind::None : Kind::NotASound;
 }
 
 QString CustomSoundImport::messageFor(Outcome outcome, const QString &reason)
 {
     switch (outcome) {
     case Outcome::TooLarge:
-    case Outcome::NotASound: {
+    case Outcome::NotASound:
+    case Outcome::NamesOtherFiles: {
         // In the words a ringing alarm uses for a file it cannot play.
-        QString why = SoundFileProblem::reason(
-            outcome == Outcome::TooLarge ? SoundFileProblem::Kind::TooLarge : SoundFileProblem::Kind::NotASound,
-            maximumBytes);
+        using Kind = SoundFileProblem::Kind;
+        const Kind kind = outcome == Outcome::TooLarge          ? Kind::TooLarge
+                          : outcome == Outcome::NamesOtherFiles ? Kind::NamesOtherFiles
+                                                                : Kind::NotASound;
+        QString why = SoundFileProblem::reason(kind, maximumBytes);
         why[0] = why.at(0).toUpper();
         return tr("%1, so it was not added.").arg(why);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarms/sound/SoundFileProblem.h"
+
 #include <QObject>
 #include <QString>
 
@@ -21,7 +23,7 @@ public:
     // which would only fill the data folder.
     static constexpr qint64 maximumBytes = 50LL * 1024 * 1024;
 
-    enum class Outcome { Copied, TooLarge, NotASound, CopyFailed, Cancelled };
+    enum class Outcome { Copied, TooLarge, NotASound, NamesOtherFiles, CopyFailed, Cancelled };
     Q_ENUM(Outcome)
 
     explicit CustomSoundImport(QObject *parent = nullptr);
@@ -39,8 +41,10 @@ public:
     static Outcome run(const QString &source, const QString &destination, const std::atomic_bool &cancel,
                        QString *reason = nullptr);
     // Whether the decoder the alarms play through gets real sound out of
-    // the file; a set `cancel` ends it early with false.
-    static bool decodes(const QString &path, const std::atomic_bool &cancel);
+    // the file: None when it does, else why not (NotASound, or
+    // NamesOtherFiles for a playlist or manifest, which is never followed);
+    // a set `cancel` ends it early with NotASound.
+    static SoundFileProblem::Kind decodes(const QString &path, const std::atomic_bool &cancel);
     // What the user is told when a file is refused, with the reason a copy
     // failed; empty for Copied and Cancelled.
     static QString messageFor(Outcome outcome, const QString &reason = QString());

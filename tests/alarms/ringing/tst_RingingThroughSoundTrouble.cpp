@@ -2,6 +2,7 @@
 
 #include "../AlarmsFixture.h"
 #include "PulseNullSink.h"
+#include "StubHttpServer.h"
 #include "alarms/ringing/RingingAlarm.h"
 #include "alarms/ringing/RingingAlarmWindow.h"
 #include "alarms/ringing/RunningAlarms.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace tst_RingingThroughSoundTrouble {
 
@@ -128,7 +130,8 @@ private slots:
     // ringtone in its place, heard through the real decoder, and the window
     // says which sound it was and why, in the words the import uses for such
     // a file. A file cut in half still holds sound: what is left of it rings,
-    // and nothing is said.
+    // and nothing is said. A stream's playlist under a sound's name is never
+    // followed: the web server it names hears nothing.
     void unplayableSoundIsNamedInTheWindow_data()
     {
         QTest::addColumn<QString>("kind");
@@ -138,6 +141,8 @@ private slots:
         QTest::newRow("empty file") << "empty" << notASound;
         QTest::newRow("folder") << "folder" << notASound;
         QTest::newRow("/dev/zero") << "zero" << notASound;
+        QTest::newRow("web stream renamed .mp3")
+            << "stream" << QStringLiteral("this file names other files or web addresses, which are not played");
         QTest::newRow("cut to its header") << "header" << notASound;
         QTest::newRow("deleted since") << "deleted" << QStringLiteral("this file is no longer there");
         QTest::newRow("cut in half") << "half" << QString();
@@ -152,7 +157,16 @@ private slots:
         QTemporaryDir dir;
         QString path = dir.filePath(QStringLiteral("Birds.mp3"));
         QFile file(path);
-        if (kind == QLatin1String("text")) {
+        std::optional<tempelo_test::StubHttpServer> server;
+        if (kind == QLatin1String("stream")) {
+            QFile sound(QStringLiteral(TEMPELO_TEST_DATA "/sound/steps.mp3"));
+            QFile stream(QStringLiteral(TEMPELO_TEST_DATA "/sound/refers/stream.m3u8"));
+            QVERIFY(sound.open(QIODevice::ReadOnly) && stream.open(QIODevice::ReadOnly));
+            server.emplace(tempelo_test::StubHttpServer::response("200 OK", sound.readAll()));
+            QVERIFY(server->listen());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(stream.readAll().replace("@SERVER@", server->url(QString()).toString().toUtf8()));
+        } else if (kind == QLatin1String("text")) {
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray("Not a sound at all, only words.\n").repeated(200));
         } else if (kind == QLatin1String("empty")) {
@@ -175,7 +189,9 @@ private slots:
         file.close();
         // The import says the same of such a file.
         if (kind != QLatin1String("deleted") && !reason.isEmpty())
-            QVERIFY(CustomSoundImport::messageFor(CustomSoundImport::Outcome::NotASound)
+            QVERIFY(CustomSoundImport::messageFor(kind == QLatin1String("stream")
+                                                      ? CustomSoundImport::Outcome::NamesOtherFiles
+                                                      : CustomSoundImport::Outcome::NotASound)
                         .startsWith(reason.at(0).toUpper() + reason.mid(1)));
 
         AlarmsFixture alarms;
@@ -208,6 +224,8 @@ private slots:
         // All of it shows.
         QVERIFY(notice->heightForWidth(notice->width()) <= notice->height());
         QCOMPARE(ringing->soundFile(), ringtone);
+        if (server)
+            QVERIFY(!server->contactedWithin(300));
     }
 
     // The sound server dies while an alarm rings: it rings on silently, its

@@ -282,6 +282,16 @@ private slots:
         QTest::newRow("truncated header") << "Cut.wav" << sound.left(30) << qint64(0) << notASound;
         QTest::newRow("header without sound") << "Hollow.wav" << tempelo_test::wavHeader(4000) << qint64(0)
                                               << notASound;
+        // Lists of other sounds, which are never followed, whatever their names.
+        const QString namesOthers = QStringLiteral(
+            "This file names other files or web addresses, which are not played, so it was not added.");
+        const auto list = [](const char *fixture) {
+            QFile file(QStringLiteral(TEMPELO_TEST_DATA "/sound/refers/") + QLatin1String(fixture));
+            return file.open(QIODevice::ReadOnly) ? file.readAll().replace("@SERVER@", "http://127.0.0.1:9") : QByteArray();
+        };
+        QTest::newRow("web stream named .mp3") << "Innocent.mp3" << list("stream.m3u8") << qint64(0) << namesOthers;
+        QTest::newRow("playlist named .ogg") << "Songs.ogg" << list("playlist.m3u") << qint64(0) << namesOthers;
+        QTest::newRow("manifest named .m4a") << "Stream.m4a" << list("manifest.mpd") << qint64(0) << namesOthers;
         QTest::newRow("at the cap") << "Long.wav" << QByteArray() << cap << QString();
         QTest::newRow("over the cap") << "Longer.wav" << QByteArray() << cap + 1 << tooLarge;
     }
