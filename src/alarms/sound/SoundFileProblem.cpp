@@ -35,6 +35,8 @@ QString SoundFileProblem::reason(Kind kind, qint64 limit)
     case Kind::TooLarge:
         return tr("this file is larger than %1 MB, which is more than an alarm sound needs")
             .arg(limit / (1024 * 1024));
+    case Kind::DecoderFailed:
+        return tr("the program's sound decoder failed");
     case Kind::None:
         break;
     }

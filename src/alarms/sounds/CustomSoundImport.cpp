@@ -73,8 +73,17 @@ CustomSoundImport::Outcome CustomSoundImport::run(const QString &source, const Q
         return Outcome::NotASound;
     if (info.size() > maximumBytes)
         return Outcome::TooLarge;
-    if (!decodes(source, cancel))
-        return cancel ? Outcome::Cancelled : Outcome::NotASound;
+    QString failure;
+    bool decoded = decodes(source, cancel, &failure);
+    // A decoder that failed is no verdict on the file: a fresh one checks
+    // it once more.
+    if (!decoded && !cancel && SoundDecoder::blamesDecoder(failure))
+        decoded = decodes(source, cancel, &failure);
+    if (!decoded) {
+        if (cancel)
+            return Outcome::Cancelled;
+        return SoundDecoder::blamesDecoder(failure) ? Outcome::DecoderFailed : Outcome::NotASound;
+    }
 
     // Opened as the shared reader opens: what was checked is what is copied.
     const int fd = UserFile::openRegular(source, maximumBytes);
@@ -113,10 +122,12 @@ CustomSoundImport::Outcome CustomSoundImport::run(const QString &source, const Q
     return Outcome::Copied;
 }
 
-bool CustomSoundImport::decodes(const QString &path, const std::atomic_bool &cancel)
+bool CustomSoundImport::decodes(const QString &path, const std::atomic_bool &cancel, QString *failure)
 {
     QString reason;
     const std::unique_ptr<SampleSource> source = SoundDecoder::open(path, &reason, &cancel);
+    if (failure)
+        *failure = reason;
     if (!source) {
         if (!cancel)
             qWarning().noquote() << "Not a sound:" << path << "-" << reason;
@@ -136,6 +147,8 @@ bool CustomSoundImport::decodes(const QString &path, const std::atomic_bool &can
         return false;
     if (!source->error().isEmpty()) {
         qWarning().noquote() << "Not a sound:" << path << "-" << source->error();
+        if (failure)
+            *failure = source->error();
         return false;
     }
     return decoded >= kEnoughFrames || (source->atEnd() && decoded > 0);
@@ -153,6 +166,9 @@ QString CustomSoundImport::messageFor(Outcome outcome, const QString &reason)
         why[0] = why.at(0).toUpper();
         return tr("%1, so it was not added.").arg(why);
     }
+    case Outcome::DecoderFailed:
+        return tr("The sound could not be checked, as %1, so it was not added. Try again later.")
+            .arg(SoundFileProblem::reason(SoundFileProblem::Kind::DecoderFailed, maximumBytes));
     case Outcome::CopyFailed:
         if (!reason.isEmpty())
             return tr("The sound could not be copied into your sounds folder: %1. It was not added.").arg(reason);
