@@ -52,8 +52,13 @@ constexpr auto kStallLimit = 3s;
 constexpr auto kLiveStallLimit = 1s;
 // A live read at a new place (after a seek) waits this long for its first
 // frames, so a loop's turn is not heard as a period of silence; a healthy
-// decoder answers in a few milliseconds. Other live reads never wait.
-constexpr auto kPlaceWait = 15ms;
+// decoder answers in a few milliseconds, a loaded machine's in tens. Such
+// waits of one thread end together by its limit (limitLiveWaits), so many
+// turns at once cost the engine no more than one. Other live reads never
+// wait.
+constexpr auto kPlaceWait = 100ms;
+
+thread_local Clock::time_point liveWaitsEnd = Clock::time_point::max();
 // A seek waits this long for the decoder's answer; one that gives none is
 // killed and the seek fails, so the engine makes the sound again.
 constexpr auto kSeekLimit = 1s;
@@ -140,6 +145,13 @@ std::atomic_bool &decodersProven()
 {
     static std::atomic_bool proven = false;
     return proven;
+}
+
+// The program whose decoder last said it was ready.
+QString &provenProgram()
+{
+    static auto *path = new QString;
+    return *path;
 }
 
 // posix_spawn, not fork: safe in a program with threads. The child has
@@ -267,6 +279,8 @@ void keepSpares()
                     && said.kind == DecoderMessage::ready) {
                     s.started[i].ready = true;
                     decodersProven() = true;
+                    const std::lock_guard proof(programLock());
+                    provenProgram() = s.program;
                     continue;
                 }
             }
@@ -638,7 +652,12 @@ void SoundDecoder::setProgram(const QString &path)
         const std::lock_guard guard(programLock());
         chosenProgram() = path;
     }
-    decodersProven() = false;
+    const QString program = programToRun();
+    {
+        // A decoder proven before stays so; another must prove itself.
+        const std::lock_guard guard(programLock());
+        decodersProven() = !program.isEmpty() && provenProgram() == program;
+    }
     dropSpare();
 }
 
@@ -720,7 +739,7 @@ qsizetype SoundDecoder::read(float *out, qsizetype frames)
         if (s.pace == Pace::Waiting)
             until = now + kStallLimit;
         else if (s.freshPlace && !s.liveWaitMissed)
-            until = std::max(now, s.placeSince + kPlaceWait);
+            until = std::max(now, std::min(s.placeSince + kPlaceWait, liveWaitsEnd));
         const size_t ready = s.framesReady(until);
         if (ready > 0) {
             float *to = out + written * AudioEngine::channels;
@@ -829,6 +848,11 @@ void SoundDecoder::prepare()
         s.broke(QStringLiteral("the sound's decoder stopped sending"));
     s.lastHeard = Clock::now();
     s.liveWaitMissed = false;
+}
+
+void SoundDecoder::limitLiveWaits(std::chrono::steady_clock::time_point until)
+{
+    liveWaitsEnd = until;
 }
 
 bool SoundDecoder::blamesDecoder(const QString &reason)

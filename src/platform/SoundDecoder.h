@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <sys/types.h>
 
@@ -51,6 +52,9 @@ public:
     // gone, frozen, or beside itself) rather than the file: a fresh decoder
     // may well play it.
     static bool blamesDecoder(const QString &reason);
+    // Live reads of this thread at a new place wait no later than `until`:
+    // the engine sets it each period, so one period's waits end together.
+    static void limitLiveWaits(std::chrono::steady_clock::time_point until);
     // Ends every decode process and starts no more: the program quits.
     static void stopAll();
 

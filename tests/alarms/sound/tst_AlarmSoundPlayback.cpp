@@ -326,10 +326,11 @@ private slots:
     }
 
     // An alarm rings on through trouble with the process that decodes its
-    // sound: one that cannot start, or dies or freezes while the sound plays,
-    // gives way to the fallback ringtone, heard within seconds (beeping made
-    // here when the ringtone cannot be decoded either), and no decode process
-    // is left behind, stopped or unreaped.
+    // sound: one that dies or freezes while the sound plays gives way to a
+    // fresh decoder that plays the sound again, heard within seconds; when
+    // that one fails too, or none can start, the fallback ringtone rings
+    // (beeping made here when the ringtone cannot be decoded either), and no
+    // decode process is left behind, stopped or unreaped.
     void decoderTroubleStillRings_data()
     {
         QTest::addColumn<QString>("trouble");
@@ -356,6 +357,17 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(tempelo_test::decodersAtWork().size(), 1, 10000);
             QCOMPARE(ringing.soundFile(), path);
             const int signal = trouble == QLatin1String("kill") ? SIGKILL : SIGSTOP;
+            const pid_t first = tempelo_test::decodersAtWork().constFirst().pid;
+            QCOMPARE(::kill(first, signal), 0);
+            // Played again on a fresh decoder, and heard.
+            const auto againOnAnother = [&] {
+                const auto at = tempelo_test::decodersAtWork();
+                return at.size() == 1 && at.constFirst().pid != first && at.constFirst().state != 'T';
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(againOnAnother(), 10000);
+            QCOMPARE(ringing.soundFile(), path);
+            QTRY_VERIFY_WITH_TIMEOUT(ringing.isSoundHeard(), 10000);
+            QVERIFY(ringing.soundNotice().isEmpty());
             QCOMPARE(::kill(tempelo_test::decodersAtWork().constFirst().pid, signal), 0);
         }
         const QString ringtone = Ringtones::fileFor(Ringtones::fallbackName());
