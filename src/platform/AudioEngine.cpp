@@ -552,7 +552,7 @@ void AudioEngine::run()
 
         // The mix of one period. A loop's turn may wait for its decoder,
         // all of them together no longer than the stream holds ahead.
-        SoundDecoder::limitLiveWaits(EngineClock::now() + std::chrono::milliseconds(aheadMs / 2));
+        SoundDecoder::limitLiveWaits(EngineClock::now() + std::chrono::milliseconds(aheadMs * 4 / 5));
         std::fill(mix.begin(), mix.end(), 0.0f);
         std::vector<VoiceId> ended;
         for (Voice &v : voices) {

@@ -52,11 +52,11 @@ constexpr auto kStallLimit = 3s;
 constexpr auto kLiveStallLimit = 1s;
 // A live read at a new place (after a seek) waits this long for its first
 // frames, so a loop's turn is not heard as a period of silence; a healthy
-// decoder answers in a few milliseconds, a loaded machine's in tens. Such
+// decoder answers in a few milliseconds, a loaded machine's in up to a few hundred. Such
 // waits of one thread end together by its limit (limitLiveWaits), so many
 // turns at once cost the engine no more than one. Other live reads never
 // wait.
-constexpr auto kPlaceWait = 100ms;
+constexpr auto kPlaceWait = 200ms;
 
 thread_local Clock::time_point liveWaitsEnd = Clock::time_point::max();
 // A seek waits this long for the decoder's answer; one that gives none is
@@ -66,6 +66,10 @@ constexpr auto kSeekLimit = 1s;
 // goes back to its start without a word to the decoder: a ringtone loops on
 // a loaded machine without a gap, and no process is held while it does.
 constexpr qint64 kKeptFrames = qint64(AudioEngine::sampleRate) * 20;
+// Of a longer sound that plays, its first half second is kept: a loop's
+// turn plays it from memory while the decoder goes on from its end, so the
+// turn waits for no decoder.
+constexpr qint64 kHeadFrames = AudioEngine::sampleRate / 2;
 // What is taken from the socket at a time.
 constexpr size_t kReceiveBytes = 64 * 1024;
 
@@ -431,6 +435,11 @@ struct SoundDecoder::State
     std::vector<float> kept;
     bool keeping = false;
     qint64 replayAt = -1;
+    // The head of a long sound, while it is read from its start, then kept;
+    // where a read stands in it after a turn, -1 when it does not.
+    std::vector<float> head;
+    bool headFilling = false;
+    qint64 headAt = -1;
     bool opened = false;
     bool refused = false;
     bool ended = false;
@@ -720,6 +729,7 @@ std::unique_ptr<SampleSource> SoundDecoder::open(const QString &path, QString *e
         return fail(s->error.isEmpty() ? QStringLiteral("no sound could be decoded from it") : s->error);
     s->placeSince = Clock::now();
     s->keeping = s->frames > 0 && s->frames <= kKeptFrames;
+    s->headFilling = pace == Pace::Live && !s->keeping;
     return std::unique_ptr<SampleSource>(new SoundDecoder(std::move(s)));
 }
 
@@ -733,6 +743,16 @@ qsizetype SoundDecoder::read(float *out, qsizetype frames)
         return n;
     }
     qsizetype written = 0;
+    if (s.headAt >= 0) {
+        const qint64 n = std::clamp<qint64>(qint64(s.head.size() / AudioEngine::channels) - s.headAt, 0, frames);
+        std::memcpy(out, s.head.data() + s.headAt * AudioEngine::channels, size_t(n) * kFrameBytes);
+        s.headAt += n;
+        written = qsizetype(n);
+        if (s.headAt >= qint64(s.head.size() / AudioEngine::channels))
+            s.headAt = -1; // the decoder goes on from here
+        else
+            return written;
+    }
     while (written < frames) {
         const auto now = Clock::now();
         auto until = now;
@@ -751,6 +771,12 @@ qsizetype SoundDecoder::read(float *out, qsizetype frames)
                 } else {
                     s.kept.insert(s.kept.end(), to, to + copied * AudioEngine::channels);
                 }
+            }
+            if (s.headFilling) {
+                const size_t room = size_t(kHeadFrames) - s.head.size() / AudioEngine::channels;
+                const size_t taken = std::min(room, copied);
+                s.head.insert(s.head.end(), to, to + taken * AudioEngine::channels);
+                s.headFilling = taken < room;
             }
             written += qsizetype(copied);
 
@@ -778,7 +804,7 @@ bool SoundDecoder::atEnd() const
     const State &s = *m_state;
     if (s.replayAt >= 0)
         return s.replayAt >= qint64(s.kept.size() / AudioEngine::channels);
-    if (!s.ended)
+    if (!s.ended || s.headAt >= 0)
         return false;
     // A decoder that broke leaves what it had sent to be played.
     return !(s.inMessage && s.current.kind == DecoderMessage::samples && s.current.generation == s.generation
@@ -803,9 +829,15 @@ bool SoundDecoder::seek(qint64 frame)
     std::vector<float>().swap(s.kept);
     if (s.channel < 0)
         return false;
+    // Into a head kept whole: played from it, the decoder sent to its end.
+    // A head cut short by a seek elsewhere is still the sound's start.
+    s.headFilling = false;
+    const qint64 headFrames = qint64(s.head.size() / AudioEngine::channels);
+    const bool fromHead = s.pace == Pace::Live && headFrames >= kHeadFrames / 5 && frame >= 0 && frame < headFrames;
+    s.headAt = fromHead ? frame : -1;
     DecoderMessage command;
     command.kind = DecoderMessage::seek;
-    command.value = std::max<qint64>(frame, 0);
+    command.value = fromHead ? headFrames : std::max<qint64>(frame, 0);
     const ssize_t n = ::send(s.channel, &command, sizeof command, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n != ssize_t(sizeof command)) {
         // A decoder that reads no commands is of no use any more.

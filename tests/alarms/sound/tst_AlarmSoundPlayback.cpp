@@ -136,7 +136,13 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::recordedMs(m_server->recorded()) >= 2500, 15000);
             const QByteArray recorded = m_server->stopRecording();
             QTRY_VERIFY_WITH_TIMEOUT(sound->position() < 5, 5000);
-            const int longestGap = PulseNullSink::longestGapMs(recorded);
+            // From its first sound on: a jump waits for the decoder without
+            // holding the others, and may start with a moment of silence;
+            // the turn, a second and more later, may not.
+            const qsizetype first = PulseNullSink::soundingWindows(recorded).indexOf(true);
+            QVERIFY(first >= 0 && first < 50);
+            const int longestGap
+                = PulseNullSink::longestGapMs(recorded.mid(first * 10 * PulseNullSink::recordingRate / 1000 * 4));
             qInfo().noquote() << "longest silence through turn" << turn + 1 << ":" << longestGap << "ms";
             QVERIFY2(longestGap <= 20, qPrintable(QStringLiteral("a gap of %1 ms").arg(longestGap)));
         }
