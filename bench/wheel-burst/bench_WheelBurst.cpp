@@ -12,7 +12,7 @@
 //               the size the burst ended at.
 // Run it by hand on a large screen, e.g. under
 // `Xvfb :9 -screen 0 7680x4320x24`: DISPLAY=:9 bin/wheel-burst-bench
-// [--type hibrid] [--steps 30] [--span 1500]. It works in a temporary home
+// [--type NAME] [--steps 30] [--span 1500]. It works in a temporary home
 // of its own and saves no setting.
 
 #include "clocks/ClockFaces.h"
