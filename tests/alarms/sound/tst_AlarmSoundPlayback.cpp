@@ -136,17 +136,11 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::recordedMs(m_server->recorded()) >= 2500, 15000);
             const QByteArray recorded = m_server->stopRecording();
             QTRY_VERIFY_WITH_TIMEOUT(sound->position() < 5, 5000);
-            // From the jump's first sound on: a jump waits for the decoder
-            // without holding the others, and may start with a moment of
-            // silence, after what the server still held from before it (up
-            // to its quarter second); the turn, a second and more later, may
-            // not.
-            const QList<bool> windows = PulseNullSink::soundingWindows(recorded);
-            qsizetype first = windows.indexOf(true);
+            // From its first sound on: a jump waits for the decoder without
+            // holding the others, and may start with a moment of silence;
+            // the turn, a second and more later, may not.
+            const qsizetype first = PulseNullSink::soundingWindows(recorded).indexOf(true);
             QVERIFY(first >= 0 && first < 50);
-            if (const qsizetype pause = windows.indexOf(false, first); pause >= 0 && pause < first + 30)
-                first = windows.indexOf(true, pause);
-            QVERIFY(first >= 0 && first < 80);
             const int longestGap
                 = PulseNullSink::longestGapMs(recorded.mid(first * 10 * PulseNullSink::recordingRate / 1000 * 4));
             qInfo().noquote() << "longest silence through turn" << turn + 1 << ":" << longestGap << "ms";
