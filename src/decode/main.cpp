@@ -14,7 +14,6 @@
 #include "platform/AudioEngine.h"
 #include "platform/DecoderMessage.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <cerrno>
@@ -23,7 +22,6 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -157,22 +155,10 @@ std::optional<QString> awaitFile()
 
 } // namespace
 
-int main(int argc, char **argv)
+int main()
 {
-    // Ends with the program, even stopped: a stopped process never hears
-    // its socket close. The program names itself, so a decoder whose
-    // program went before this line ends too.
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (argc > 1 && QByteArray(argv[1]).toLongLong() != qint64(::getppid()))
-        return 0;
     ::signal(SIGPIPE, SIG_IGN);
     warmUp();
-    {
-        std::vector<char> ready;
-        append(ready, DecoderMessage::ready, 0, 0);
-        if (!sendAll(ready))
-            return 0;
-    }
     const std::optional<QString> name = awaitFile();
     if (!name)
         return 0;

@@ -73,19 +73,10 @@ CustomSoundImport::Outcome CustomSoundImport::run(const QString &source, const Q
         return Outcome::NotASound;
     if (info.size() > maximumBytes)
         return Outcome::TooLarge;
-    QString failure;
-    bool decoded = decodes(source, cancel, &failure);
-    // A decoder that failed is no verdict on the file: a fresh one checks
-    // it once more.
-    if (!decoded && !cancel && SoundDecoder::blamesDecoder(failure))
-        decoded = decodes(source, cancel, &failure);
-    if (!decoded) {
+    if (const SoundFileProblem::Kind problem = decodes(source, cancel); problem != SoundFileProblem::Kind::None) {
         if (cancel)
             return Outcome::Cancelled;
-        if (SoundDecoder::blamesDecoder(failure))
-            return Outcome::DecoderFailed;
-        return SoundFileProblem::ofRefusal(failure) == SoundFileProblem::Kind::NamesOtherFiles ? Outcome::NamesOtherFiles
-                                                                                               : Outcome::NotASound;
+        return problem == SoundFileProblem::Kind::NamesOtherFiles ? Outcome::NamesOtherFiles : Outcome::NotASound;
     }
 
     // Opened as the shared reader opens: what was checked is what is copied.
@@ -125,16 +116,16 @@ CustomSoundImport::Outcome CustomSoundImport::run(const QString &source, const Q
     return Outcome::Copied;
 }
 
-bool CustomSoundImport::decodes(const QString &path, const std::atomic_bool &cancel, QString *failure)
+SoundFileProblem::Kind CustomSoundImport::decodes(const QString &path, const std::atomic_bool &cancel)
 {
+    using Kind = SoundFileProblem::Kind;
     QString reason;
     const std::unique_ptr<SampleSource> source = SoundDecoder::open(path, &reason, &cancel);
-    if (failure)
-        *failure = reason;
     if (!source) {
-        if (!cancel)
-            qWarning().noquote() << "Not a sound:" << path << "-" << reason;
-        return false;
+        if (cancel)
+            return Kind::NotASound;
+        qWarning().noquote() << "Not a sound:" << path << "-" << reason;
+        return SoundFileProblem::ofRefusal(reason);
     }
     // Enough of it must decode: a few frames a decoder found by chance in
     // noise are no sound, while a short sound may end sooner.
@@ -147,14 +138,12 @@ bool CustomSoundImport::decodes(const QString &path, const std::atomic_bool &can
         decoded += got;
     }
     if (cancel)
-        return false;
+        return Kind::NotASound;
     if (!source->error().isEmpty()) {
         qWarning().noquote() << "Not a sound:" << path << "-" << source->error();
-        if (failure)
-            *failure = source->error();
-        return false;
+        return Kind::NotASound;
     }
-    return decoded >= kEnoughFrames || (source->atEnd() && decoded > 0);
+    return decoded >= kEnoughFrames || (source->atEnd() && decoded > 0) ? Kind::None : Kind::NotASound;
 }
 
 QString CustomSoundImport::messageFor(Outcome outcome, const QString &reason)
@@ -172,9 +161,6 @@ QString CustomSoundImport::messageFor(Outcome outcome, const QString &reason)
         why[0] = why.at(0).toUpper();
         return tr("%1, so it was not added.").arg(why);
     }
-    case Outcome::DecoderFailed:
-        return tr("The sound could not be checked, as %1, so it was not added. Try again later.")
-            .arg(SoundFileProblem::reason(SoundFileProblem::Kind::DecoderFailed, maximumBytes));
     case Outcome::CopyFailed:
         if (!reason.isEmpty())
             return tr("The sound could not be copied into your sounds folder: %1. It was not added.").arg(reason);
