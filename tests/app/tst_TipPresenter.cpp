@@ -27,6 +27,17 @@ class TestTipPresenter : public QObject
 
     int panels() const { return int(m_preferences->findChildren<InfoTipsViewController *>().size()); }
 
+    // Shows the tip over `window` and waits for it to rest at the lower
+    // right, where a page with nothing there leaves it.
+    static void showTipAtLowerRight(QWidget &window, TipPresenter &tips, InfoTipsViewController *&panel)
+    {
+        tips.showTip();
+        panel = window.findChild<InfoTipsViewController *>();
+        QVERIFY(panel);
+        const QPoint lowerRight(window.width() - panel->width() - 10, window.height() - panel->height() - 10);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->pos(), lowerRight, 60000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -129,11 +140,10 @@ private slots:
         window.show();
         preferencesWindowController() = &window;
         TipPresenter tips;
-        tips.showTip();
-        auto *panel = window.findChild<InfoTipsViewController *>();
-        QVERIFY(panel);
-        const QPoint lowerRight(window.width() - panel->width() - 10, window.height() - panel->height() - 10);
-        QTRY_COMPARE_WITH_TIMEOUT(panel->pos(), lowerRight, 60000);
+        InfoTipsViewController *panel = nullptr;
+        showTipAtLowerRight(window, tips, panel);
+        if (QTest::currentTestFailed())
+            return;
         pages->setCurrentWidget(alarms);
         QTRY_VERIFY2(!panel->geometry().intersects(edit->geometry()),
                      qPrintable(QStringLiteral("tip at %1,%2").arg(panel->x()).arg(panel->y())));
@@ -164,11 +174,10 @@ private slots:
         window.show();
         preferencesWindowController() = &window;
         TipPresenter tips;
-        tips.showTip();
-        auto *panel = window.findChild<InfoTipsViewController *>();
-        QVERIFY(panel);
-        const QPoint lowerRight(window.width() - panel->width() - 10, window.height() - panel->height() - 10);
-        QTRY_COMPARE_WITH_TIMEOUT(panel->pos(), lowerRight, 60000);
+        InfoTipsViewController *panel = nullptr;
+        showTipAtLowerRight(window, tips, panel);
+        if (QTest::currentTestFailed())
+            return;
         QWidget *shown = nullptr;
         if (row) {
             // A row at the list's foot, as a list sorted by time puts one.

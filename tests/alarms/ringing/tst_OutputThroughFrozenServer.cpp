@@ -27,6 +27,15 @@ AlarmObject ringtoneAlarm(AlarmsFixture &alarms)
     return alarms.add(a);
 }
 
+// An alarm rings on a machine muted at 5 %, which it raises while the
+// server answers.
+void ringOverMutedOutput(PulseNullSink &server, AlarmsFixture &alarms)
+{
+    server.setSink(true, 5);
+    RunningAlarms::ring(ringtoneAlarm(alarms));
+    QTRY_VERIFY_WITH_TIMEOUT(!server.sinkMuted() && server.sinkVolume() == 20, 10000);
+}
+
 } // namespace
 
 // A muted machine is raised for an alarm and given back, through a real
@@ -68,10 +77,10 @@ private slots:
     {
         PulseNullSink server;
         QVERIFY(server.ready());
-        server.setSink(true, 5);
         AlarmsFixture alarms;
-        RunningAlarms::ring(ringtoneAlarm(alarms));
-        QTRY_VERIFY_WITH_TIMEOUT(!server.sinkMuted() && server.sinkVolume() == 20, 10000);
+        ringOverMutedOutput(server, alarms);
+        if (QTest::currentTestFailed())
+            return;
 
         server.freeze();
         RunningAlarms::running().value(0)->stopAlarmAction();
@@ -88,10 +97,10 @@ private slots:
     {
         PulseNullSink server;
         QVERIFY(server.ready());
-        server.setSink(true, 5);
         AlarmsFixture alarms;
-        RunningAlarms::ring(ringtoneAlarm(alarms));
-        QTRY_VERIFY_WITH_TIMEOUT(!server.sinkMuted() && server.sinkVolume() == 20, 10000);
+        ringOverMutedOutput(server, alarms);
+        if (QTest::currentTestFailed())
+            return;
 
         server.freeze();
         std::thread thaw([&server] {
