@@ -595,8 +595,13 @@ class TestKeyboardWalkthrough : public QObject
             QVERIFY2(tempelo_test::grabChangedAndSettled(preferences, away, {}, &shown),
                      "the preferences never showed the keyboard back");
         const auto asShown = [&](const QImage &now) { return tempelo_test::alikeIn(now, shown); };
-        QVERIFY2(asShown(tempelo_test::grabUntil(preferences, asShown, stretched(5000))),
-                 "the cover is not as it was");
+        const QImage back = tempelo_test::grabUntil(preferences, asShown, stretched(5000));
+        if (!asShown(back)) {
+            // Kept with the failed run's files, to be told apart.
+            shown.save(QDir::temp().filePath(QStringLiteral("tempelo-keyboard-cover-as-it-was.png")));
+            back.save(QDir::temp().filePath(QStringLiteral("tempelo-keyboard-cover-back.png")));
+        }
+        QVERIFY2(asShown(back), "the cover is not as it was");
         QVERIFY2(!tempelo_test::alikeIn(shown, under), "no cover came");
         keys({"Escape"});
         const auto asUnder = [&](const QImage &now) {
