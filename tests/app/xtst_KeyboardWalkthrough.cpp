@@ -594,7 +594,15 @@ class TestKeyboardWalkthrough : public QObject
         if (atOnce)
             QVERIFY2(tempelo_test::grabChangedAndSettled(preferences, away, {}, &shown),
                      "the preferences never showed the keyboard back");
-        const auto asShown = [&](const QImage &now) { return tempelo_test::alikeIn(now, shown); };
+        // Once a minute has turned, the page's own clock beside the cover
+        // shows another time: the cover, where it differs from the page, is
+        // then what must be as it was.
+        const QRect coverArea = tempelo_test::changedArea(under, shown);
+        const auto asShown = [&](const QImage &now) {
+            if (QDateTime::currentSecsSinceEpoch() / 60 == underMinute)
+                return tempelo_test::alikeIn(now, shown);
+            return !coverArea.isNull() && tempelo_test::alikeIn(now, shown, coverArea);
+        };
         const QImage back = tempelo_test::grabUntil(preferences, asShown, stretched(5000));
         if (!asShown(back)) {
             // Kept with the failed run's files, to be told apart.

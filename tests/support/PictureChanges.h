@@ -26,6 +26,25 @@ inline bool alikeIn(const QImage &a, const QImage &b, const QRect &region = {})
     return a.copy(region) == b.copy(region);
 }
 
+// The smallest rectangle holding every pixel in which two grabs of one
+// window differ; null when they are alike or not of one size.
+inline QRect changedArea(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return {};
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    QRect area;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column)
+            if (p[column] != q[column])
+                area |= QRect(column, row, 1, 1);
+    }
+    return area;
+}
+
 // Grabs `window` until a grab shows what `shows` tells and is the same as
 // the grab before it in `region` (all of it when null): the step is drawn
 // and at rest. The last grab; `held` tells whether that was in time.
