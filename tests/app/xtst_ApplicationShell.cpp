@@ -271,9 +271,10 @@ private slots:
             CHECKED(startTray());
             QElapsedTimer moved;
             moved.start();
-            // Bounds here and below are for a machine busy with other tests.
+            // Bounds here and below are for a machine busy with other tests:
+            // there the items once took over fifteen seconds to reach the tray.
             QTRY_VERIFY_WITH_TIMEOUT(trayIcons().size() == 2 && windowsNamed("Tempelo PRO items").isEmpty(),
-                                     tempelo_test::stretched(10000));
+                                     tempelo_test::stretched(30000));
             qInfo("round %d: in the tray %lld ms after the panel showed", round, moved.elapsed());
             const QList<QRect> icons = settledTrayIcons();
             screenshot(QStringLiteral("follow-tray-%1").arg(round));
