@@ -41,6 +41,11 @@ public:
         qputenv("LD_PRELOAD", preload);
         qputenv("FAKETIME", "@" + from.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8());
         qputenv("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+        // Its "fix" for waits on the steady clock would then move their
+        // deadlines by the wall clock's offset: every timed wait would end at
+        // once, and the threads Qt paints large fills on would end and be
+        // made again for each fill, a load no real run has.
+        qputenv("FAKETIME_FORCE_MONOTONIC_FIX", "0");
 #if defined(__SANITIZE_ADDRESS__)
         // The sanitizer's runtime no longer comes first among the libraries.
         qputenv("ASAN_OPTIONS", m_asan + (m_asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
@@ -52,6 +57,7 @@ public:
         restore("ASAN_OPTIONS", m_asan);
         qunsetenv("FAKETIME");
         qunsetenv("FAKETIME_DONT_FAKE_MONOTONIC");
+        qunsetenv("FAKETIME_FORCE_MONOTONIC_FIX");
     }
     WallClockFrom(const WallClockFrom &) = delete;
     WallClockFrom &operator=(const WallClockFrom &) = delete;
