@@ -408,6 +408,30 @@ private slots:
         QVERIFY(tempelo_test::decodersLeftBehind().isEmpty());
     }
 
+    // A decoder waiting ahead of need that dies is reaped at once, never
+    // left a zombie until the next sound opens, and another takes its place.
+    void aSpareThatDiesIsReapedAndReplaced()
+    {
+        SoundDecoder::startSpare();
+        const auto waiting = [] {
+            QList<pid_t> pids;
+            for (const tempelo_test::DecodeProcess &p : tempelo_test::decodeProcesses())
+                if (!p.atWork && p.state != 'Z')
+                    pids << p.pid;
+            return pids;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(waiting().size(), 2, 10000);
+        const pid_t victim = waiting().constFirst();
+        QCOMPARE(::kill(victim, SIGKILL), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(waiting().size() == 2 && !waiting().contains(victim), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::decodersLeftBehind().isEmpty(), 5000);
+        // The one that came in its place plays a sound.
+        const QString path = fixturePath(QStringLiteral("minute.wav"));
+        QVERIFY(QFile::exists(path) || writeMinuteTone(path));
+        QString error;
+        QVERIFY2(SoundDecoder::open(path, &error), qPrintable(error));
+    }
+
     // A decoder that cannot serve (missing, not a decoder at all, or one that
     // never answers) refuses the sound with a reason, in bounded time, and
     // leaves no process; a cancel ends a wait on one that does not answer.
