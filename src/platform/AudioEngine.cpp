@@ -363,6 +363,9 @@ void AudioEngine::run()
         std::erase_if(voices, [id](const Voice &v) { return v.id == id; });
         const std::lock_guard lock(state.mutex);
         state.positions.remove(id);
+        // Not opened at all once it is gone: eighty alarms stopped before
+        // their sounds opened start no decoder.
+        std::erase_if(state.toOpen, [id](const Opening &o) { return o.voice == id; });
     };
     const auto reportLength = [&](Voice &v) {
         const qint64 length = v.source->length();
@@ -371,10 +374,24 @@ void AudioEngine::run()
             emit durationKnown(v.id, double(length) / sampleRate);
         }
     };
+    // Sources made here at once, joined with those the openers made.
+    std::deque<Opening> madeHere;
     // Hands the voice's source to an opener thread; one more is started
-    // while none is free.
+    // while none is free. One made in this process is made here and now:
+    // a spoken line never waits behind files being opened.
     const auto open = [&](Voice &v, double startSeconds) {
         v.source.reset();
+        if (v.settings.madeAtOnce) {
+            Opening made{v.id, v.maker, startSeconds, nullptr, {}};
+            made.source = made.maker ? made.maker(&made.error) : nullptr;
+            if (made.source) {
+                const qint64 start = framesFor(startSeconds);
+                if (start > 0 && !made.source->seek(start))
+                    made.startSeconds = 0;
+            }
+            madeHere.push_back(std::move(made));
+            return;
+        }
         const std::lock_guard lock(state.mutex);
         state.toOpen.push_back(Opening{v.id, v.maker, startSeconds, nullptr, {}});
         if (qsizetype(state.toOpen.size()) > state.openersIdle && state.openers < mostOpeners) {
@@ -471,7 +488,7 @@ void AudioEngine::run()
             std::unique_lock lock(state.mutex);
             const auto woken = [&] { return state.shutDown || !state.commands.empty() || !state.opened.empty(); };
             const bool mixing = std::any_of(voices.cbegin(), voices.cend(), [](const Voice &v) { return v.source != nullptr; });
-            if (!mixing && !woken()) {
+            if (!mixing && !woken() && madeHere.empty()) {
                 if (output.isOpen() && voices.empty())
                     state.wake.wait_until(lock, lastSound + idleClose, woken);
                 else
@@ -530,6 +547,10 @@ void AudioEngine::run()
         for (Opening &o : opened)
             join(o);
         opened.clear();
+        // Joined in the same turn; a loop below may make more for the next.
+        for (Opening &o : madeHere)
+            join(o);
+        madeHere.clear();
         state.voices.store(int(voices.size()));
 
         const auto tryOutput = [&] {

@@ -255,6 +255,45 @@ private slots:
         QCOMPARE(PulseNullSink::longestGapMs(sounding), 0);
     }
 
+    // A source made in this process (a spoken line, a beep) starts at once
+    // however many files wait for their decoders: here three times as many
+    // as there are openers, each with a decoder that never answers, and
+    // which take most of a second each to give up.
+    void madeAtOnceNeverWaitsBehindFiles()
+    {
+        QTemporaryDir dir;
+        const QString sleeper = dir.filePath(QStringLiteral("sleeper"));
+        QFile script(sleeper);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec sleep 60\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        SoundDecoder::setProgram(sleeper);
+        const auto restore = qScopeGuard([] { SoundDecoder::setProgram(QString()); });
+        QStringList files;
+        for (int i = 0; i < 24; ++i) {
+            files << dir.filePath(QStringLiteral("held-%1.wav").arg(i));
+            QVERIFY(PulseNullSink::writeTone(files.last(), 0.2));
+        }
+        QSignalSpy started(&engine(), &AudioEngine::started);
+        QSignalSpy failed(&engine(), &AudioEngine::failed);
+        for (const QString &file : std::as_const(files))
+            engine().play([file](QString *error) { return SharedSounds::open(file, error); }, {});
+        AudioEngine::VoiceSettings atOnce;
+        atOnce.madeAtOnce = true;
+        atOnce.looping = true;
+        const auto line = engine().play(ToneSource::maker(440, 0.5), atOnce);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 10000);
+        QCOMPARE(started.constFirst().constFirst().value<AudioEngine::VoiceId>(), line);
+        const qsizetype failedBefore = failed.size();
+        // Every file still fails, each for its own decoder.
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), qsizetype(files.size()), 20000);
+        engine().stop(line);
+        qInfo() << "files given up before the line started:" << failedBefore;
+        // Behind them it would start after two rounds of eight had failed.
+        QVERIFY(failedBefore < 8);
+    }
+
     // A source that cannot be made, or holds nothing, is reported failed
     // with its reason; the others play on.
     void failuresReported()

@@ -119,6 +119,8 @@ void EngineSoundPlayer::play()
     settings.startSeconds = m_start;
     settings.stretchFrom = m_stretchFrom;
     settings.stretchTo = m_stretchTo;
+    // No file: the beeping made in this process, with no decoder to wait for.
+    settings.madeAtOnce = m_path.isEmpty();
     m_voice = AudioEngine::instance().play(maker(), settings);
     if (m_voice)
         Reports::instance().players.insert(m_voice, this);
