@@ -2,6 +2,7 @@
 
 #include "platform/AudioEngine.h"
 #include "platform/DecoderMessage.h"
+#include "platform/KernelFiles.h"
 #include "platform/UserFile.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,12 @@ constexpr auto kOpenLimit = 8s;
 constexpr auto kLiveOpenLimit = 800ms;
 // A decoder still loading its libraries, of a program known to work.
 constexpr auto kLiveLoadingLimit = 4s;
+// Past its limit, a decoder that is still at work (a busy machine gives it
+// little of a processor) is waited for in slices up to this; one that sleeps
+// without a word, stopped or dead, is given up at once. Killing one that
+// works only starts another from nothing, later still.
+constexpr auto kLiveWorkingLimit = 4s;
+constexpr auto kWorkingSlice = 250ms;
 // The longest a decoder may send nothing while frames are wanted: past it,
 // it is taken for frozen and killed. A sound that plays has half a second
 // in flight, so its decoder is given up sooner.
@@ -445,7 +452,29 @@ struct SoundDecoder::State
     bool ended = false;
     QString error;
 
+    // The processor time the decoder had when last looked at.
+    unsigned long long ticksSeen = 0;
+
     ~State() { stop(); }
+
+    // Whether the decoder is at work: runnable, in the kernel on its behalf
+    // (reading its file, paging its code in), or given processor time since
+    // last looked at.
+    bool atWork()
+    {
+        if (pid <= 0)
+            return false;
+        const std::optional<QByteArray> line = KernelFiles::read(QStringLiteral("/"), QStringLiteral("proc/%1/stat").arg(pid));
+        if (!line)
+            return false;
+        // pid (name) state … with utime and stime the 12th and 13th fields after the name.
+        const QList<QByteArray> fields = line->mid(line->lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13 || fields[0].isEmpty())
+            return false;
+        const unsigned long long ticks = fields[11].toULongLong() + fields[12].toULongLong();
+        const bool gained = ticks > std::exchange(ticksSeen, ticks);
+        return fields[0][0] == 'R' || fields[0][0] == 'D' || gained;
+    }
 
     void stop()
     {
@@ -714,12 +743,19 @@ std::unique_ptr<SampleSource> SoundDecoder::open(const QString &path, QString *e
     const auto limit = pace == Pace::Waiting ? kOpenLimit
                        : decoder.ready || !decodersProven() ? kLiveOpenLimit
                                                             : kLiveLoadingLimit;
-    const auto until = Clock::now() + limit;
+    const auto begun = Clock::now();
+    auto until = begun + limit;
+    s->atWork();
     while (!s->opened && !s->refused) {
         if (cancel && cancel->load())
             return fail(QStringLiteral("cancelled"));
         s->framesReady(until);
-        if (!s->opened && !s->refused && Clock::now() >= until) {
+        const auto now = Clock::now();
+        if (!s->opened && !s->refused && now >= until) {
+            if (pace == Pace::Live && now < begun + kLiveWorkingLimit && s->atWork()) {
+                until = std::min<Clock::time_point>(now + kWorkingSlice, begun + kLiveWorkingLimit);
+                continue;
+            }
             s->broke(QStringLiteral("the sound's decoder did not answer"));
             break;
         }
@@ -785,7 +821,9 @@ qsizetype SoundDecoder::read(float *out, qsizetype frames)
         }
         if (atEnd())
             break;
-        if (Clock::now() - s.lastHeard >= (s.pace == Pace::Live ? kLiveStallLimit : kStallLimit)) {
+        const auto silentFor = Clock::now() - s.lastHeard;
+        if (silentFor >= (s.pace == Pace::Live ? kLiveStallLimit : kStallLimit)
+            && !(s.pace == Pace::Live && silentFor < kStallLimit && s.atWork())) {
             s.broke(QStringLiteral("the sound's decoder stopped sending"));
             break;
         }
@@ -873,8 +911,17 @@ void SoundDecoder::prepare()
     State &s = *m_state;
     if (s.replayAt >= 0)
         return;
-    const auto until = Clock::now() + kLiveStallLimit;
-    while (!atEnd() && s.framesReady(until) == 0 && s.channel >= 0 && Clock::now() < until) {
+    const auto begun = Clock::now();
+    auto until = begun + kLiveStallLimit;
+    s.atWork();
+    for (;;) {
+        while (!atEnd() && s.framesReady(until) == 0 && s.channel >= 0 && Clock::now() < until) {
+        }
+        // One still at work on a busy machine is given its time, a while.
+        const auto now = Clock::now();
+        if (atEnd() || s.channel < 0 || now < until || now >= begun + kLiveWorkingLimit || !s.atWork())
+            break;
+        until = std::min<Clock::time_point>(now + kWorkingSlice, begun + kLiveWorkingLimit);
     }
     if (!atEnd() && s.framesReady(Clock::now()) == 0 && s.channel >= 0)
         s.broke(QStringLiteral("the sound's decoder stopped sending"));
