@@ -482,6 +482,34 @@ private slots:
         QVERIFY2(took < (cancelled ? 3000 : 15000), qPrintable(QString::number(took)));
         QVERIFY(tempelo_test::decodersLeftBehind().isEmpty());
     }
+
+    // A decoder late to answer because it is at work (a busy machine gives
+    // it little of a processor) is waited for, not killed and replaced by
+    // one that would start from nothing: this one spends over a second on
+    // the processor before it goes on as the real decoder.
+    void decoderAtWorkIsWaitedFor()
+    {
+        const QString real = SoundDecoder::decodeProgram(QCoreApplication::applicationDirPath());
+        QVERIFY(!real.isEmpty());
+        const QString path = fixturePath(QStringLiteral("minute.wav"));
+        QVERIFY(QFile::exists(path) || writeMinuteTone(path));
+        const QString slow = fixturePath(QStringLiteral("slow-decoder"));
+        QFile script(slow);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/bash\nend=$(( ${EPOCHREALTIME//[!0-9]/} + 1200000 ))\n"
+                     "while (( ${EPOCHREALTIME//[!0-9]/} < end )); do :; done\nexec '"
+                     + QFile::encodeName(real) + "' \"$@\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        SoundDecoder::setProgram(slow);
+        const auto restore = qScopeGuard([] { SoundDecoder::setProgram(QString()); });
+        QString error;
+        const std::unique_ptr<SampleSource> source = SoundDecoder::open(path, &error, nullptr, SoundDecoder::Pace::Live);
+        QVERIFY2(source, qPrintable(error));
+        source->prepare();
+        std::vector<float> piece(size_t(960) * AudioEngine::channels);
+        QVERIFY(source->read(piece.data(), 960) > 0);
+    }
 };
 
 TEMPELO_TEST_MAIN(TestSoundDecoder)
