@@ -576,7 +576,7 @@ class TestKeyboardWalkthrough : public QObject
         QVERIFY2(focused(target), qPrintable(typed + " did not give " + reached + " the keyboard"));
         // Once the cover has come in and the window is at rest, the keyboard
         // is still where the keys took it.
-        tempelo_test::settledGrab(preferences);
+        const QImage away = tempelo_test::settledGrab(preferences);
         tempelo_test::screenshotOf(QStringLiteral("keyboard"), QStringLiteral("keys-from-under-a-cover"));
         QVERIFY2(tempelo_test::focusedWindow() == target, "the cover, coming in, took the keyboard back");
         // Back as the user comes back: Esc ends the notice, the keyboard
@@ -588,12 +588,20 @@ class TestKeyboardWalkthrough : public QObject
             runTool("xdotool", {"windowactivate", preferences});
         }
         QVERIFY2(focused(preferences), "the keyboard did not come back to the preferences");
-        // Opened with the keys typed at once, the cover is seen whole only now.
+        // Opened with the keys typed at once, the cover is seen whole only
+        // now: once the window shows it has the keyboard back (a focus ring,
+        // a text cursor), which it draws after the server has told it.
         if (atOnce)
-            shown = tempelo_test::settledGrab(preferences);
+            QVERIFY2(tempelo_test::grabChangedAndSettled(preferences, away, {}, &shown),
+                     "the preferences never showed the keyboard back");
         const auto asShown = [&](const QImage &now) { return tempelo_test::alikeIn(now, shown); };
-        QVERIFY2(asShown(tempelo_test::grabUntil(preferences, asShown, stretched(5000))),
-                 "the cover is not as it was");
+        const QImage back = tempelo_test::grabUntil(preferences, asShown, stretched(5000));
+        if (!asShown(back)) {
+            // Kept with the failed run's files, to be told apart.
+            shown.save(QDir::temp().filePath(QStringLiteral("tempelo-keyboard-cover-as-it-was.png")));
+            back.save(QDir::temp().filePath(QStringLiteral("tempelo-keyboard-cover-back.png")));
+        }
+        QVERIFY2(asShown(back), "the cover is not as it was");
         QVERIFY2(!tempelo_test::alikeIn(shown, under), "no cover came");
         keys({"Escape"});
         const auto asUnder = [&](const QImage &now) {

@@ -71,8 +71,9 @@ private:
 #endif
 
 // Alarms ringing in the real program on an X server, seeded straight into
-// its database for the next whole minute (or, its wall clock set ahead, for
-// a full hour): where no sound server answers, and two hundred at once.
+// its database for a whole minute that its wall clock, set ahead, reaches
+// soon after its start (a full hour for the hourly quote): where no sound
+// server answers, and two hundred at once.
 class TestRingingAlarmsProcess : public QObject
 {
     Q_OBJECT
@@ -82,18 +83,44 @@ class TestRingingAlarmsProcess : public QObject
 
     using Adjust = std::function<void(AlarmObject &, const QDateTime &)>;
 
+#ifdef TEMPELO_FAKETIME_LIBRARY
+    // The wall clock the next program started by startProgram() reads from.
+    static inline std::optional<QDateTime> s_wallClockAtStart;
+#endif
+
     // Stores `count` daily alarms named "<name> <i>" with the sound `sound`
-    // for the next whole minute far enough away that a program started now
-    // on a busy machine has read them before it, each as `adjust` leaves
-    // it; answers that minute.
+    // for a whole minute far enough away that a program started now on a
+    // busy machine has read them before it, each as `adjust` leaves it;
+    // answers when, by this machine's clock, they are due for a program
+    // started now by startProgram(). Its wall clock is set so that the
+    // minute comes after that lead alone, not up to a minute later.
     static QDateTime seedAlarms(const QString &name, int count, const QString &sound, const Adjust &adjust = {})
     {
-        const QDateTime now = QDateTime::currentDateTime();
-        const int lead = std::min(60, tempelo_test::stretched(10000) / 1000);
-        QDateTime due = now.addSecs(lead + 60);
+        const int lead = std::min(60, tempelo_test::stretched(15000) / 1000);
+#ifdef TEMPELO_FAKETIME_LIBRARY
+        // A minute of tomorrow far from any change of the clocks, and from a
+        // full hour, when the hourly quote would speak.
+        const QDateTime due(QDate::currentDate().addDays(1), QTime(13, 7));
+        storeAlarms(name, count, sound, due, adjust);
+        s_wallClockAtStart = due.addSecs(-lead);
+        return QDateTime::currentDateTime().addSecs(lead);
+#else
+        QDateTime due = QDateTime::currentDateTime().addSecs(lead + 60);
         due.setTime(QTime(due.time().hour(), due.time().minute()));
         storeAlarms(name, count, sound, due, adjust);
         return due;
+#endif
+    }
+
+    // Starts the program, its wall clock set as the alarms seeded last ask.
+    QProcess &startProgram()
+    {
+#ifdef TEMPELO_FAKETIME_LIBRARY
+        std::optional<WallClockFrom> clock;
+        if (s_wallClockAtStart)
+            clock.emplace(*std::exchange(s_wallClockAtStart, std::nullopt));
+#endif
+        return m_programs.start(QProcess::MergedChannels);
     }
 
     // Stores them for `due`, a whole minute by the program's clock.
@@ -243,7 +270,7 @@ private slots:
         qputenv("PULSE_SERVER", QByteArray("unix:") + dir.filePath(QStringLiteral("no-server")).toUtf8());
         QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
         const QDateTime due = seedAlarms(QStringLiteral("Silent"), 1, QStringLiteral("Alarm Clock"));
-        QProcess &program = m_programs.start(QProcess::MergedChannels);
+        QProcess &program = startProgram();
         if (previous.isEmpty())
             qunsetenv("PULSE_SERVER");
         else
@@ -312,7 +339,7 @@ private slots:
         QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
         // An instant, which outlives the zone.
         const QDateTime due = seedAlarms(QStringLiteral("Zoned"), 1, QStringLiteral("Alarm Clock")).toUTC();
-        QProcess &program = m_programs.start(QProcess::MergedChannels);
+        QProcess &program = startProgram();
         restoreOnFailure.dismiss();
         restore();
         QByteArray said;
@@ -333,7 +360,7 @@ private slots:
         QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
         const int count = 200;
         const QDateTime due = seedAlarms(QStringLiteral("Many"), count, QStringLiteral("Alarm Clock"));
-        QProcess &program = m_programs.start(QProcess::MergedChannels);
+        QProcess &program = startProgram();
         CHECKED(idleBefore(due));
         const qint64 idle = residentMB(program.processId());
         QByteArray said;
@@ -410,7 +437,7 @@ private slots:
         QVERIFY(sink.ready());
         QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
         const QDateTime due = seedAlarms(QStringLiteral("Decoded"), 1, QStringLiteral("Alarm Clock"));
-        QProcess &program = m_programs.start(QProcess::MergedChannels);
+        QProcess &program = startProgram();
         QByteArray said;
         const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
         QVERIFY2(waitForRing(program, " rings at", due.addMSecs(tempelo_test::stretched(5000)), said),
@@ -472,7 +499,7 @@ private slots:
                                              a.progressiveVolumeState = false;
                                              QVERIFY(PulseNullSink::writeTone(a.soundPath, 1.0 + made++ / 100.0));
                                          });
-        QProcess &program = m_programs.start(QProcess::MergedChannels);
+        QProcess &program = startProgram();
         QStringList strip;
         QVERIFY(tempelo_test::waitUntil([&] { return (strip = windowsNamed(QStringLiteral("Tempelo PRO items"))).size() == 1; },
                                         tempelo_test::stretched(10000)));
@@ -583,7 +610,7 @@ private slots:
                                              a.soundPath = song;
                                              a.progressiveVolumeState = false;
                                          });
-        QProcess &program = m_programs.start(QProcess::MergedChannels);
+        QProcess &program = startProgram();
         QByteArray said;
         const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
         CHECKED(idleBefore(due));
@@ -801,7 +828,7 @@ private slots:
             a.closeWindowAfterStop = true;
         });
         sink.startRecording();
-        QProcess &program = m_programs.start(QProcess::MergedChannels);
+        QProcess &program = startProgram();
         QByteArray said;
         // Until the third ringing has been heard to its end: said, then
         // sound recorded since, then a second of silence after it, longer

@@ -1738,19 +1738,30 @@ class TestScreenReads : public QObject
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window, tempelo_test::stretched(5000)));
         }
-        // A tip waits for a move over the control: the move that enters
-        // the window only enters it, so a second one follows once it has.
-        pointAt(control, control->rect().center() + QPoint(1, 1));
-        QTRY_VERIFY_WITH_TIMEOUT(window->underMouse(), tempelo_test::stretched(5000));
-        if (ready)
-            QTRY_VERIFY2_WITH_TIMEOUT(ready(), qPrintable(what + QStringLiteral(": not ready")), tempelo_test::stretched(5000));
         const QPoint spot = at.isNull() ? control->rect().center() : at;
-        if (!at.isNull())
-            pointAt(control, spot + QPoint(1, 1));
-        pointAt(control, spot);
         QWidget *tip = nullptr;
-        QTRY_VERIFY2_WITH_TIMEOUT((tip = shownToolTip()), qPrintable(what + QStringLiteral(": never shows")),
-                                  tempelo_test::stretched(10000));
+        // What `ready` waits for may grow the window's shape, which the
+        // window manager copies onto its frame in its own time: the pointer
+        // brought there before it has may leave the window, `ready` no
+        // longer holding. The way there is then taken again, as a user's
+        // hand would.
+        for (int attempt = 0; attempt < 3 && !tip; ++attempt) {
+            // A tip waits for a move over the control: the move that enters
+            // the window only enters it, so a second one follows once it has.
+            pointAt(control, control->rect().center() + QPoint(1, 1));
+            QTRY_VERIFY_WITH_TIMEOUT(window->underMouse(), tempelo_test::stretched(5000));
+            if (ready)
+                QTRY_VERIFY2_WITH_TIMEOUT(ready(), qPrintable(what + QStringLiteral(": not ready")),
+                                          tempelo_test::stretched(5000));
+            if (!at.isNull())
+                pointAt(control, spot + QPoint(1, 1));
+            pointAt(control, spot);
+            const bool settled = QTest::qWaitFor([&] { return (tip = shownToolTip()) || (ready && !ready()); },
+                                                 tempelo_test::stretched(10000));
+            if (!ready || !settled)
+                break;
+        }
+        QVERIFY2(tip, qPrintable(what + QStringLiteral(": never shows")));
         auto *label = qobject_cast<QLabel *>(tip);
         QVERIFY2(label && label->text() == control->toolTip(),
                  qPrintable(what + QStringLiteral(": shows \"%1\"").arg(label ? label->text() : QString())));

@@ -186,7 +186,9 @@ private slots:
     void aNewLineReplacesTheOneBefore()
     {
         QString longText;
-        for (int i = 0; i < 40; ++i)
+        // flite reads a whole line before its first piece: long enough to
+        // be spoken for minutes, short enough to start soon on a busy machine.
+        for (int i = 0; i < 16; ++i)
             longText += QString::fromLatin1(kQuote) + u' ';
         const std::shared_ptr<SpeechUtterance> first =
             SpeechSynthesis::instance().speak(longText, QStringLiteral("awb"), 160);
@@ -203,8 +205,8 @@ private slots:
         QVERIFY(second->waitUntilSettled(30000));
         QCOMPARE(second->state(), SpeechUtterance::State::Done);
         // The long line stopped being made well before its end (some
-        // twenty-five minutes of speech).
-        QVERIFY2(first->size() < qsizetype(first->sampleRate()) * 60 * 5,
+        // four minutes of speech).
+        QVERIFY2(first->size() < qsizetype(first->sampleRate()) * 60,
                  qPrintable(QString::number(first->size())));
         QCOMPARE(SpeechSynthesis::enginesStarted(), 1);
     }

@@ -6,6 +6,7 @@
 // contrast, its core colour against the ground beside it. Nothing here asks
 // a widget for a colour; where a text or a mark lies is all a caller gives.
 
+#include "ProgramProcess.h"
 #include "core/ColorHelpers.h"
 
 #include <QElapsedTimer>
@@ -43,9 +44,13 @@ inline QImage screenGrab(const QRect &area)
 // several grabs (what slides or fades has come to rest, and a loaded machine
 // that drew nothing between two grabs is not taken for rest), at most for
 // `milliseconds`; the last grab (a window that never rests, the ringing
-// window's pulse, is read as it last showed).
+// window's pulse, is read as it last showed). Both stretch with the load of
+// the moment: a machine busy with other tests leaves a fade's frames, or the
+// first paint of what was just shown, further apart than 300 ms.
 inline QImage settledScreenGrab(const QRect &area, int milliseconds = 4000, int still = 300)
 {
+    milliseconds = stretched(milliseconds);
+    still = stretched(still);
     QImage last = screenGrab(area);
     QElapsedTimer waited, alike;
     waited.start();

@@ -18,12 +18,13 @@
 
 namespace tst_RingingThroughSoundTrouble {
 
-// A ringing's own timers, but for the snooze: its ten minutes pass in two
-// seconds.
+// A ringing's own timers, but for the snooze: its ten minutes pass in four
+// seconds, long enough for the stream, closed a second after the last sound,
+// to be seen gone by a busy machine before they come back.
 class ShortSnoozeTimer final : public RingingAlarm::Timer
 {
 public:
-    static constexpr int snoozeMs = 2000;
+    static constexpr int snoozeMs = 4000;
 
     void start(int msec, bool repeating, std::function<void()> action) override
     {
