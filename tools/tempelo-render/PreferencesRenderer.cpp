@@ -13,6 +13,7 @@
 #include "preferences/menu/PrincipalMenuItem.h"
 #include "preferences/customize/SketchesTabsController.h"
 #include "preferences/sketch/SketchNavigator.h"
+#include "ui/buttons/AnimatedValue.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
 #include "ui/windows/Storyboard.h"
 
@@ -162,8 +163,11 @@ int renderMenu(const QStringList &args)
             << "usage: tempelo-render menu --out menu.png\n";
         return 2;
     }
-    // No pointer over the rows: none of them is drawn slid.
+    // No pointer over the rows: none of them is drawn slid. Nor caught
+    // sliding back from the show's first look, which a busy machine left
+    // half done by the grab.
     CustomMenuItem::setPointerSource([] { return QPoint(-100000, -100000); });
+    AnimatedValue::setAnimationsEnabled(false);
     CustomAppMenu menu;
     return save(menu, o.out, err, QColor(0xe8, 0xea, 0xed)) ? 0 : 1;
 }
