@@ -41,6 +41,8 @@ std::vector<double> soundOpenTimes(const QString &path, int runs, const Opener &
         QElapsedTimer timer;
         timer.start();
         const std::unique_ptr<SampleSource> source = open(path);
+        if (source)
+            source->prepare(); // as the engine has it done before a voice joins
         if (!source || source->read(piece.data(), 960) <= 0)
             return {};
         times.push_back(double(timer.nsecsElapsed()) / 1e6);

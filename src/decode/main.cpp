@@ -14,6 +14,7 @@
 #include "platform/AudioEngine.h"
 #include "platform/DecoderMessage.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cerrno>
@@ -22,6 +23,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -155,10 +157,22 @@ std::optional<QString> awaitFile()
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    // Ends with the program, even stopped: a stopped process never hears
+    // its socket close. The program names itself, so a decoder whose
+    // program went before this line ends too.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (argc > 1 && QByteArray(argv[1]).toLongLong() != qint64(::getppid()))
+        return 0;
     ::signal(SIGPIPE, SIG_IGN);
     warmUp();
+    {
+        std::vector<char> ready;
+        append(ready, DecoderMessage::ready, 0, 0);
+        if (!sendAll(ready))
+            return 0;
+    }
     const std::optional<QString> name = awaitFile();
     if (!name)
         return 0;

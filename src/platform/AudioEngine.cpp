@@ -35,9 +35,9 @@ constexpr int aheadMs = 250;
 constexpr auto idleClose = std::chrono::milliseconds(1000);
 // Without a server, one is looked for this often.
 constexpr auto retryEvery = std::chrono::milliseconds(2500);
-// Sources made in one period at most: many alarms starting at once open
-// their files over several periods, not in one gap.
-constexpr auto makeBudget = std::chrono::milliseconds(8);
+// Threads that open sources at most: a decoder that never answers holds
+// one of them, never the mix, and the others go on opening.
+constexpr int mostOpeners = 8;
 // A shutDown waits this long for the thread, then leaves it to a server that
 // does not answer.
 constexpr auto shutDownWait = std::chrono::milliseconds(300);
@@ -59,11 +59,23 @@ qint64 framesFor(double seconds)
     return qint64(std::llround(std::max(0.0, seconds) * AudioEngine::sampleRate));
 }
 
+// A source to make off the mixing thread, and what came of it.
+struct Opening
+{
+    AudioEngine::VoiceId voice = 0;
+    AudioEngine::SourceMaker maker;
+    double startSeconds = 0;
+    std::unique_ptr<SampleSource> source;
+    QString error;
+};
+
 struct Voice
 {
     AudioEngine::VoiceId id = 0;
     AudioEngine::SourceMaker maker;
+    // Null while it is being opened: it joins the mix once it is there.
     std::unique_ptr<SampleSource> source;
+    bool reported = false;
     AudioEngine::VoiceSettings settings;
     double gain = 1;
     double target = 1;
@@ -93,6 +105,12 @@ struct AudioEngine::State
     std::atomic<int> voices{0};
     std::atomic<double> delay{0};
     std::thread thread;
+    // Sources being opened, and opened, by the opener threads.
+    std::condition_variable openWake;
+    std::deque<Opening> toOpen;
+    std::deque<Opening> opened;
+    int openers = 0;
+    int openersIdle = 0;
 };
 
 AudioEngine &AudioEngine::instance()
@@ -206,14 +224,59 @@ void AudioEngine::shutDown()
         return;
     m_state->shutDown = true;
     m_state->commands.clear();
+    m_state->toOpen.clear();
     m_state->wake.notify_one();
+    m_state->openWake.notify_all();
     const bool ended = m_state->ended.wait_for(lock, shutDownWait, [this] { return m_state->threadEnded; });
     lock.unlock();
     if (ended)
         m_state->thread.join();
     else
         m_state->thread.detach();
+    // An opener still waiting on a decoder is left to end by itself; no
+    // decoder outlives the program.
+    SoundDecoder::stopAll();
 }
+
+namespace audio_engine {
+
+// Opens sources until the engine shuts down: a file's decoder may take its
+// time, or never answer, and only this thread waits for it.
+template<typename State>
+void openSources(const std::shared_ptr<State> &state)
+{
+    std::unique_lock lock(state->mutex);
+    for (;;) {
+        ++state->openersIdle;
+        state->openWake.wait(lock, [&] { return state->shutDown || !state->toOpen.empty(); });
+        --state->openersIdle;
+        if (state->shutDown)
+            break;
+        Opening job = std::move(state->toOpen.front());
+        state->toOpen.pop_front();
+        lock.unlock();
+        job.source = job.maker ? job.maker(&job.error) : nullptr;
+        if (job.source) {
+            const qint64 start = framesFor(job.startSeconds);
+            if (start > 0 && !job.source->seek(start))
+                job.startSeconds = 0;
+            // It joins the mix with its first frames there to play.
+            job.source->prepare();
+        }
+        lock.lock();
+        if (state->shutDown) {
+            lock.unlock();
+            job.source.reset();
+            lock.lock();
+            break;
+        }
+        state->opened.push_back(std::move(job));
+        state->wake.notify_one();
+    }
+    --state->openers;
+}
+
+} // namespace audio_engine
 
 namespace audio_engine {
 
@@ -273,8 +336,8 @@ void AudioEngine::run()
 {
     State &state = *m_state;
     std::vector<Voice> voices;
-    std::deque<Command> makes;
     std::deque<Command> commands;
+    std::deque<Opening> opened;
     Output output;
     std::vector<float> mix(size_t(periodFrames) * channels);
     std::vector<float> buffer(size_t(periodFrames) * channels);
@@ -300,6 +363,9 @@ void AudioEngine::run()
         std::erase_if(voices, [id](const Voice &v) { return v.id == id; });
         const std::lock_guard lock(state.mutex);
         state.positions.remove(id);
+        // Not opened at all once it is gone: eighty alarms stopped before
+        // their sounds opened start no decoder.
+        std::erase_if(state.toOpen, [id](const Opening &o) { return o.voice == id; });
     };
     const auto reportLength = [&](Voice &v) {
         const qint64 length = v.source->length();
@@ -308,34 +374,63 @@ void AudioEngine::run()
             emit durationKnown(v.id, double(length) / sampleRate);
         }
     };
-    const auto makeSource = [&](Command &c) {
-        QString error;
-        std::unique_ptr<SampleSource> source = c.maker ? c.maker(&error) : nullptr;
-        if (!source) {
-            emit failed(c.voice, error.isEmpty() ? QStringLiteral("it cannot be opened") : error);
+    // Sources made here at once, joined with those the openers made.
+    std::deque<Opening> madeHere;
+    // Hands the voice's source to an opener thread; one more is started
+    // while none is free. One made in this process is made here and now:
+    // a spoken line never waits behind files being opened.
+    const auto open = [&](Voice &v, double startSeconds) {
+        v.source.reset();
+        if (v.settings.madeAtOnce) {
+            Opening made{v.id, v.maker, startSeconds, nullptr, {}};
+            made.source = made.maker ? made.maker(&made.error) : nullptr;
+            if (made.source) {
+                const qint64 start = framesFor(startSeconds);
+                if (start > 0 && !made.source->seek(start))
+                    made.startSeconds = 0;
+            }
+            madeHere.push_back(std::move(made));
             return;
         }
-        Voice v;
-        v.id = c.voice;
-        v.maker = std::move(c.maker);
-        v.source = std::move(source);
-        v.settings = c.settings;
-        v.gain = v.target = std::clamp(c.settings.volume, 0.0, 1.0);
-        v.measureOnly = c.kind == Command::Kind::measure;
+        const std::lock_guard lock(state.mutex);
+        state.toOpen.push_back(Opening{v.id, v.maker, startSeconds, nullptr, {}});
+        if (qsizetype(state.toOpen.size()) > state.openersIdle && state.openers < mostOpeners) {
+            ++state.openers;
+            std::thread([shared = m_state] { openSources(shared); }).detach();
+        }
+        state.openWake.notify_one();
+    };
+    const auto join = [&](Opening &o) {
+        Voice *found = find(o.voice);
+        if (!found)
+            return; // stopped while it was opened
+        Voice &v = *found;
+        if (!o.source) {
+            const VoiceId id = v.id;
+            forget(id);
+            emit failed(id, o.error.isEmpty() ? QStringLiteral("it cannot be opened") : o.error);
+            return;
+        }
+        v.source = std::move(o.source);
         if (v.measureOnly) {
             reportLength(v);
-            if (v.lengthReported <= 0)
-                emit failed(v.id, QStringLiteral("its length is not known"));
+            const VoiceId id = v.id;
+            const bool known = v.lengthReported > 0;
+            forget(id);
+            if (!known)
+                emit failed(id, QStringLiteral("its length is not known"));
             return;
         }
-        // Queued commands for this voice wait in `commands` and follow.
-        const qint64 start = framesFor(c.settings.startSeconds);
-        if (start > 0 && v.source->seek(start))
+        // Moved while it was being opened.
+        const qint64 start = framesFor(v.settings.startSeconds);
+        v.position = framesFor(o.startSeconds);
+        if (start != v.position && v.source->seek(start))
             v.position = start;
-        const qint64 length = v.source->length();
-        emit started(v.id, length > 0 ? double(length) / sampleRate : 0.0);
+        if (!std::exchange(v.reported, true)) {
+            const qint64 length = v.source->length();
+            emit started(v.id, length > 0 ? double(length) / sampleRate : 0.0);
+        }
         reportLength(v);
-        voices.push_back(std::move(v));
     };
     // Reads the voice's next frames into `out` as it loops and turns; false
     // once it has ended (finished or failed, reported).
@@ -375,14 +470,12 @@ void AudioEngine::run()
             }
             ++turns;
             if (!v.source->seek(0)) {
-                // A source that cannot go back is made again.
-                QString error;
-                std::unique_ptr<SampleSource> again = v.maker(&error);
-                if (!again) {
-                    emit failed(v.id, error);
-                    return false;
-                }
-                v.source = std::move(again);
+                // A source that cannot go back is made again, off this
+                // thread; the voice is silent meanwhile.
+                v.settings.startSeconds = 0;
+                v.position = 0;
+                open(v, 0);
+                break;
             }
             v.position = 0;
         }
@@ -393,40 +486,33 @@ void AudioEngine::run()
     for (;;) {
         {
             std::unique_lock lock(state.mutex);
-            if (voices.empty() && makes.empty() && state.commands.empty() && !state.shutDown) {
-                if (output.isOpen())
-                    state.wake.wait_until(lock, lastSound + idleClose,
-                                          [&] { return state.shutDown || !state.commands.empty(); });
+            const auto woken = [&] { return state.shutDown || !state.commands.empty() || !state.opened.empty(); };
+            const bool mixing = std::any_of(voices.cbegin(), voices.cend(), [](const Voice &v) { return v.source != nullptr; });
+            if (!mixing && !woken() && madeHere.empty()) {
+                if (output.isOpen() && voices.empty())
+                    state.wake.wait_until(lock, lastSound + idleClose, woken);
                 else
-                    state.wake.wait(lock, [&] { return state.shutDown || !state.commands.empty(); });
+                    state.wake.wait(lock, woken);
             }
             if (state.shutDown)
                 break;
             commands.swap(state.commands);
+            opened.swap(state.opened);
         }
         for (Command &c : commands) {
             if (c.kind == Command::Kind::play || c.kind == Command::Kind::measure) {
-                makes.push_back(std::move(c));
+                Voice v;
+                v.id = c.voice;
+                v.maker = std::move(c.maker);
+                v.settings = c.settings;
+                v.gain = v.target = std::clamp(c.settings.volume, 0.0, 1.0);
+                v.measureOnly = c.kind == Command::Kind::measure;
+                voices.push_back(std::move(v));
+                open(voices.back(), c.settings.startSeconds);
                 continue;
             }
             if (c.kind == Command::Kind::look) {
                 lookWanted = true;
-                continue;
-            }
-            // A command for a voice still waiting to be made changes how it
-            // starts.
-            const auto waiting = std::find_if(makes.begin(), makes.end(),
-                                              [&](const Command &m) { return m.voice == c.voice; });
-            if (waiting != makes.end()) {
-                VoiceSettings &s = waiting->settings;
-                switch (c.kind) {
-                case Command::Kind::stop: makes.erase(waiting); break;
-                case Command::Kind::volume: s.volume = c.a; break;
-                case Command::Kind::looping: s.looping = c.flag; break;
-                case Command::Kind::seek: s.startSeconds = c.a; break;
-                case Command::Kind::stretch: s.stretchFrom = c.a; s.stretchTo = c.b; break;
-                default: break;
-                }
                 continue;
             }
             Voice *v = find(c.voice);
@@ -445,7 +531,9 @@ void AudioEngine::run()
             }
             case Command::Kind::looping: v->settings.looping = c.flag; break;
             case Command::Kind::seek:
-                if (v->source->seek(framesFor(c.a)))
+                // One still being opened starts there.
+                v->settings.startSeconds = c.a;
+                if (v->source && v->source->seek(framesFor(c.a)))
                     v->position = framesFor(c.a);
                 break;
             case Command::Kind::stretch:
@@ -456,13 +544,14 @@ void AudioEngine::run()
             }
         }
         commands.clear();
-        const EngineClock::time_point making = EngineClock::now();
-        while (!makes.empty() && EngineClock::now() - making < makeBudget) {
-            Command c = std::move(makes.front());
-            makes.pop_front();
-            makeSource(c);
-        }
-        state.voices.store(int(voices.size() + makes.size()));
+        for (Opening &o : opened)
+            join(o);
+        opened.clear();
+        // Joined in the same turn; a loop below may make more for the next.
+        for (Opening &o : madeHere)
+            join(o);
+        madeHere.clear();
+        state.voices.store(int(voices.size()));
 
         const auto tryOutput = [&] {
             QString error;
@@ -480,7 +569,7 @@ void AudioEngine::run()
             lastSound = EngineClock::now();
         }
 
-        if (voices.empty()) {
+        if (std::none_of(voices.cbegin(), voices.cend(), [](const Voice &v) { return v.source != nullptr; })) {
             if (output.isOpen() && EngineClock::now() - lastSound >= idleClose) {
                 output.close();
                 state.delay.store(0.0);
@@ -490,10 +579,14 @@ void AudioEngine::run()
         }
         lastSound = EngineClock::now();
 
-        // The mix of one period.
+        // The mix of one period. A loop's turn may wait for its decoder,
+        // all of them together no longer than the stream holds ahead.
+        SoundDecoder::limitLiveWaits(EngineClock::now() + std::chrono::milliseconds(aheadMs * 4 / 5));
         std::fill(mix.begin(), mix.end(), 0.0f);
         std::vector<VoiceId> ended;
         for (Voice &v : voices) {
+            if (!v.source)
+                continue;
             const bool goesOn = readVoice(v, buffer.data(), periodFrames);
             for (int f = 0; f < periodFrames; ++f) {
                 if (v.rampLeft > 0) {
@@ -505,18 +598,20 @@ void AudioEngine::run()
                 for (int ch = 0; ch < channels; ++ch)
                     mix[size_t(f * channels + ch)] += buffer[size_t(f * channels + ch)] * g;
             }
-            reportLength(v);
+            if (v.source)
+                reportLength(v);
             if (!goesOn)
                 ended.push_back(v.id);
         }
         {
             const std::lock_guard lock(state.mutex);
             for (const Voice &v : voices)
-                state.positions.insert(v.id, double(v.position) / sampleRate);
+                if (v.source)
+                    state.positions.insert(v.id, double(v.position) / sampleRate);
         }
         for (VoiceId id : ended)
             forget(id);
-        state.voices.store(int(voices.size() + makes.size()));
+        state.voices.store(int(voices.size()));
 
         // Many voices at once are scaled down together so the sum never
         // clips; the scale comes back slowly when fewer sound.
@@ -562,7 +657,7 @@ void AudioEngine::run()
 
     // Nothing plays after a shutdown: the stream goes with what it held.
     voices.clear();
-    makes.clear();
+    opened.clear();
     output.close();
     state.voices.store(0);
     const std::lock_guard lock(state.mutex);

@@ -34,6 +34,10 @@ public:
         double startSeconds = 0;     // where play begins
         double stretchFrom = 0;      // seconds; stretchTo <= stretchFrom: the whole sound loops
         double stretchTo = 0;
+        // Made in this process with no wait (a spoken line, a beep): made
+        // at once on the mixing thread, never queued behind files whose
+        // decoders take their time.
+        bool madeAtOnce = false;
     };
 
     // The program's engine, made on first use; its thread starts then.

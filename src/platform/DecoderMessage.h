@@ -17,6 +17,7 @@ struct DecoderMessage
         samples = 3, // payload: frames in the engine's format
         ended = 4,   // payload: why it ended early (UTF-8), empty at its end
         sought = 5,  // value: 1 when the seek was made, 0 when not
+        ready = 6,   // its libraries loaded, it waits for a file
         // Program → decoder.
         file = 15, // payload: the file's name, a hint of its kind; the descriptor rides along
         seek = 16, // value: the frame

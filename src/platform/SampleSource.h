@@ -6,8 +6,10 @@
 // Something the audio engine plays: a sound file being decoded, or a spoken
 // line being synthesised. It hands out frames in the engine's one format
 // (AudioEngine::sampleRate, AudioEngine::channels, interleaved float in
-// -1..1). Made, read, seeked and destroyed on the engine's thread only, so a
-// slow file or a slow synthesis never holds the interface thread.
+// -1..1). Made and prepared on one of the engine's opener threads, then read,
+// seeked and destroyed on its mixing thread only, so a slow file or a slow
+// synthesis never holds the interface thread, and opening one never holds
+// the voices that play.
 class SampleSource
 {
 public:
@@ -25,4 +27,8 @@ public:
     virtual qint64 length() const = 0;
     // Why the source ended early or could not start; empty when it did not.
     virtual QString error() const { return {}; }
+    // Waits, a bounded time, until the first read has frames to give (or the
+    // source has ended): the engine calls it off its mixing thread before
+    // the source joins the mix, so a voice starts with its sound.
+    virtual void prepare() {}
 };

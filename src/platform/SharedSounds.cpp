@@ -75,6 +75,7 @@ public:
     bool seek(qint64 frame) override { return m_decoder->seek(frame); }
     qint64 length() const override { return m_decoder->length(); }
     QString error() const override { return m_decoder->error(); }
+    void prepare() override { m_decoder->prepare(); }
 
 private:
     std::unique_ptr<SampleSource> m_decoder;
@@ -121,8 +122,8 @@ private:
 class BeepWhenBroken final : public SampleSource
 {
 public:
-    BeepWhenBroken(std::unique_ptr<SampleSource> sound, QString path)
-        : m_sound(std::move(sound)), m_path(std::move(path))
+    BeepWhenBroken(std::unique_ptr<SampleSource> sound, QString path, std::function<void(const QString &)> beeping)
+        : m_sound(std::move(sound)), m_path(std::move(path)), m_beeping(std::move(beeping))
     {
     }
 
@@ -147,6 +148,11 @@ public:
         return m_beep.seek(frame);
     }
     qint64 length() const override { return m_sound && !broken() ? m_sound->length() : m_beep.length(); }
+    void prepare() override
+    {
+        if (m_sound)
+            m_sound->prepare();
+    }
 
 private:
     bool broken() const { return m_sound->atEnd() && !m_sound->error().isEmpty(); }
@@ -154,33 +160,46 @@ private:
     {
         qWarning().noquote() << "Sound" << m_path << "stopped playing:" << reason << "- beeping in its place";
         m_sound.reset();
+        if (m_beeping)
+            m_beeping(reason);
     }
 
     std::unique_ptr<SampleSource> m_sound;
     BeepSource m_beep;
     QString m_path;
+    std::function<void(const QString &)> m_beeping;
 };
 
 // The whole sound, or null when it is long, of unknown length or breaks.
-std::shared_ptr<const Samples> decodeWhole(const QString &path)
+// Opened as a sound that plays is, in as little time: a decoder that does
+// not answer leaves the sound to stream on another.
+// *error holds why when the decoder, not the sound, was at fault.
+std::shared_ptr<const Samples> decodeWhole(const QString &path, QString *error)
 {
-    QString error;
-    const std::unique_ptr<SampleSource> decoder = SoundDecoder::open(path, &error);
+    const std::unique_ptr<SampleSource> decoder = SoundDecoder::open(path, error, nullptr, SoundDecoder::Pace::Live);
     if (!decoder || decoder->length() <= 0 || decoder->length() > SharedSounds::mostHeldFrames)
         return nullptr;
     auto samples = std::make_shared<Samples>();
     samples->reserve(size_t(decoder->length() + AudioEngine::sampleRate / 10) * AudioEngine::channels);
     std::vector<float> piece(size_t(4096) * AudioEngine::channels);
     while (!decoder->atEnd()) {
-        const qsizetype got = decoder->read(piece.data(), 4096);
-        if (got <= 0 && !decoder->atEnd())
+        qsizetype got = decoder->read(piece.data(), 4096);
+        if (got <= 0 && !decoder->atEnd()) {
+            decoder->prepare();
+            got = decoder->read(piece.data(), 4096);
+        }
+        if (got <= 0 && !decoder->atEnd()) {
+            *error = decoder->error();
             return nullptr;
+        }
         if (qint64(samples->size()) / AudioEngine::channels + got > SharedSounds::mostHeldFrames * 11 / 10)
             return nullptr;
         samples->insert(samples->end(), piece.begin(), piece.begin() + got * AudioEngine::channels);
     }
-    if (!decoder->error().isEmpty() || samples->empty())
+    if (!decoder->error().isEmpty() || samples->empty()) {
+        *error = decoder->error();
         return nullptr;
+    }
     samples->shrink_to_fit();
     return samples;
 }
@@ -201,10 +220,19 @@ std::unique_ptr<SampleSource> SharedSounds::open(const QString &path, QString *e
         playing = entry.streaming > 0;
     }
     if (playing) {
-        if (std::shared_ptr<const Samples> held = decodeWhole(path)) {
+        QString why;
+        if (std::shared_ptr<const Samples> held = decodeWhole(path, &why)) {
             const std::lock_guard guard(lock());
             entries()[key].held = held;
             return std::make_unique<Held>(std::move(held), key);
+        }
+        // A decoder that failed is not waited for twice.
+        if (SoundDecoder::blamesDecoder(why)) {
+            if (error)
+                *error = why;
+            const std::lock_guard guard(lock());
+            forgetIfUnused(key);
+            return nullptr;
         }
     }
     std::unique_ptr<SampleSource> decoder = SoundDecoder::open(path, error, nullptr, SoundDecoder::Pace::Live);
@@ -217,13 +245,17 @@ std::unique_ptr<SampleSource> SharedSounds::open(const QString &path, QString *e
     return std::make_unique<Streamed>(std::move(decoder), key);
 }
 
-std::unique_ptr<SampleSource> SharedSounds::openOrBeep(const QString &path)
+std::unique_ptr<SampleSource> SharedSounds::openOrBeep(const QString &path,
+                                                       std::function<void(const QString &reason)> beeping)
 {
     QString error;
-    std::unique_ptr<SampleSource> sound = open(path, &error);
-    if (!sound)
+    std::unique_ptr<SampleSource> sound = path.isEmpty() ? nullptr : open(path, &error);
+    if (!sound) {
         qWarning().noquote() << "Sound" << path << "cannot play:" << error << "- beeping in its place";
-    return std::make_unique<BeepWhenBroken>(std::move(sound), path);
+        if (beeping)
+            beeping(error);
+    }
+    return std::make_unique<BeepWhenBroken>(std::move(sound), path, std::move(beeping));
 }
 
 int SharedSounds::heldCount()

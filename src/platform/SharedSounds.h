@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // Sound files as the audio engine's voices play them. A short sound that a
@@ -23,8 +24,10 @@ public:
     static std::unique_ptr<SampleSource> open(const QString &path, QString *error);
     // The file as a source that never fails: where it cannot open, or stops
     // playing (its decoder broke or froze), an alarm clock's beeping made
-    // here plays in its place.
-    static std::unique_ptr<SampleSource> openOrBeep(const QString &path);
+    // here plays in its place, and `beeping` hears why (on the thread that
+    // opens or plays it).
+    static std::unique_ptr<SampleSource> openOrBeep(const QString &path,
+                                                    std::function<void(const QString &reason)> beeping = {});
     // Sounds held decoded now.
     static int heldCount();
 };

@@ -2,6 +2,7 @@
 
 #include "platform/AudioEngine.h"
 #include "platform/DecoderMessage.h"
+#include "platform/KernelFiles.h"
 #include "platform/UserFile.h"
 
 #include <QCoreApplication>
@@ -15,12 +16,14 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,18 +37,35 @@ using namespace std::chrono_literals;
 
 const QString kDecodeName = QStringLiteral("tempelo-decode");
 constexpr size_t kFrameBytes = sizeof(float) * AudioEngine::channels;
-// The longest a decoder may take to open a sound and send its first frames;
-// a healthy one takes milliseconds, a loaded machine some more.
+// The longest a decoder may take to open a sound; a healthy one, started
+// ahead, takes milliseconds, a loaded machine some more. A sound that plays
+// (an alarm) waits less: it is tried again on a fresh decoder, and its
+// fallback after that, and is heard within a few seconds whatever the
+// decoder does.
 constexpr auto kOpenLimit = 8s;
+constexpr auto kLiveOpenLimit = 800ms;
+// A decoder still loading its libraries, of a program known to work.
+constexpr auto kLiveLoadingLimit = 4s;
+// Past its limit, a decoder that is still at work (a busy machine gives it
+// little of a processor) is waited for in slices up to this; one that sleeps
+// without a word, stopped or dead, is given up at once. Killing one that
+// works only starts another from nothing, later still.
+constexpr auto kLiveWorkingLimit = 4s;
+constexpr auto kWorkingSlice = 250ms;
 // The longest a decoder may send nothing while frames are wanted: past it,
-// it is taken for frozen and killed.
+// it is taken for frozen and killed. A sound that plays has half a second
+// in flight, so its decoder is given up sooner.
 constexpr auto kStallLimit = 3s;
-// A live read at a new place (the start, after a seek) waits this long for
-// its first frames, so a loop's turn is not heard as a period of silence.
-constexpr auto kPlaceWait = 100ms;
-// Otherwise a live read waits this long when nothing at all is there: a
-// healthy decoder sends in far less, and the engine's period has room for it.
-constexpr auto kLiveWait = 10ms;
+constexpr auto kLiveStallLimit = 1s;
+// A live read at a new place (after a seek) waits this long for its first
+// frames, so a loop's turn is not heard as a period of silence; a healthy
+// decoder answers in a few milliseconds, a loaded machine's in up to a few hundred. Such
+// waits of one thread end together by its limit (limitLiveWaits), so many
+// turns at once cost the engine no more than one. Other live reads never
+// wait.
+constexpr auto kPlaceWait = 200ms;
+
+thread_local Clock::time_point liveWaitsEnd = Clock::time_point::max();
 // A seek waits this long for the decoder's answer; one that gives none is
 // killed and the seek fails, so the engine makes the sound again.
 constexpr auto kSeekLimit = 1s;
@@ -53,6 +73,10 @@ constexpr auto kSeekLimit = 1s;
 // goes back to its start without a word to the decoder: a ringtone loops on
 // a loaded machine without a gap, and no process is held while it does.
 constexpr qint64 kKeptFrames = qint64(AudioEngine::sampleRate) * 20;
+// Of a longer sound that plays, its first half second is kept: a loop's
+// turn plays it from memory while the decoder goes on from its end, so the
+// turn waits for no decoder.
+constexpr qint64 kHeadFrames = AudioEngine::sampleRate / 2;
 // What is taken from the socket at a time.
 constexpr size_t kReceiveBytes = 64 * 1024;
 
@@ -89,11 +113,29 @@ QString systemReason(int code)
     return QString::fromLocal8Bit(strerror(code));
 }
 
+// Every decode process that runs, so that none outlives the program: a
+// stopped one never hears its socket close.
+struct Running
+{
+    std::mutex lock;
+    std::vector<pid_t> pids;
+    bool over = false;
+};
+
+Running &running()
+{
+    static auto *r = new Running;
+    return *r;
+}
+
 void reap(pid_t pid)
 {
     ::kill(pid, SIGKILL);
     while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
+    Running &r = running();
+    const std::lock_guard guard(r.lock);
+    std::erase(r.pids, pid);
 }
 
 // A decode process and the program's end of its socket; a pid of 0 with the
@@ -103,7 +145,25 @@ struct Started
     pid_t pid = 0;
     int channel = -1;
     QString problem;
+    // It said it was ready, its libraries loaded.
+    bool ready = false;
 };
+
+// Whether a decoder of the program has ever said it was ready: then one
+// slow to answer is a loaded machine's, and is waited for longer; a
+// program that never has (one that never answers) is given up sooner.
+std::atomic_bool &decodersProven()
+{
+    static std::atomic_bool proven = false;
+    return proven;
+}
+
+// The program whose decoder last said it was ready.
+QString &provenProgram()
+{
+    static auto *path = new QString;
+    return *path;
+}
 
 // posix_spawn, not fork: safe in a program with threads. The child has
 // /dev/null as its input, its end of the socket as its output, and nothing
@@ -129,9 +189,19 @@ Started spawnDecoder(const QString &program)
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     const QByteArray file = QFile::encodeName(program);
-    char *argv[] = {const_cast<char *>(file.constData()), nullptr};
+    // The decoder ends with the thread that started it; it is told whose
+    // child it is, so it knows when that one went before it could listen.
+    QByteArray parent = QByteArray::number(qint64(::getpid()));
+    char *argv[] = {const_cast<char *>(file.constData()), parent.data(), nullptr};
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, file.constData(), &actions, &attributes, argv, environ);
+    int spawned = 0;
+    {
+        Running &r = running();
+        const std::lock_guard guard(r.lock);
+        spawned = r.over ? ECANCELED : posix_spawn(&pid, file.constData(), &actions, &attributes, argv, environ);
+        if (spawned == 0)
+            r.pids.push_back(pid);
+    }
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     ::close(channel[1]);
@@ -144,15 +214,26 @@ Started spawnDecoder(const QString &program)
 
 // Decoders started ahead, their libraries loaded by the time a sound wants
 // one: a sound starts with no wait for a program of some hundred libraries
-// to load. Two, as a ringing opens its sound twice in a row (to measure it,
-// then to play it); each taken is replaced at once.
+// to load. Two, as a sound that is shared opens twice in a row; each taken
+// is replaced at once. A thread of their own keeps them: one that dies
+// while it waits is reaped and replaced then, and a program that dies as
+// soon as it starts is tried again ever less often, not in a loop.
 constexpr size_t kSpares = 2;
+constexpr auto kDiesAtOnce = 1s;
+constexpr auto kLongestBackOff = 30s;
 
 struct Spare
 {
     std::mutex lock;
+    // Rung to wake the keeper from its wait on the spares.
+    int bell = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     std::vector<Started> started;
+    std::vector<Clock::time_point> since;
     QString program;
+    bool keeperRuns = false;
+    bool changed = false;
+    Clock::duration backOff = 0s;
+    Clock::time_point nextSpawn = Clock::now();
 };
 
 Spare &spare()
@@ -170,11 +251,83 @@ void endAll(std::vector<Started> &decoders)
     decoders.clear();
 }
 
+void keepSpares()
+{
+    Spare &s = spare();
+    std::unique_lock guard(s.lock);
+    for (;;) {
+        const auto now = Clock::now();
+        while (!s.program.isEmpty() && s.started.size() < kSpares && now >= s.nextSpawn) {
+            const Started decoder = spawnDecoder(s.program);
+            if (decoder.pid <= 0) {
+                s.nextSpawn = now + kLongestBackOff;
+                break;
+            }
+            s.started.push_back(decoder);
+            s.since.push_back(now);
+        }
+        std::vector<pollfd> watched;
+        for (const Started &decoder : s.started)
+            watched.push_back(pollfd{decoder.channel, POLLIN | POLLRDHUP, 0});
+        watched.push_back(pollfd{s.bell, POLLIN, 0});
+        const auto wait = s.started.size() < kSpares && !s.program.isEmpty()
+                              ? std::max<Clock::duration>(s.nextSpawn - now, 0s)
+                              : Clock::duration(1s);
+        guard.unlock();
+        // A waiting decoder says nothing: anything on its socket is its end.
+        ::poll(watched.data(), watched.size(), int(std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
+        guard.lock();
+        eventfd_t rung = 0;
+        eventfd_read(s.bell, &rung);
+        if (std::exchange(s.changed, false))
+            continue; // taken, or another program: looked at afresh
+        for (size_t i = s.started.size(); i-- > 0;) {
+            if (i + 1 >= watched.size() || watched[i].revents == 0 || watched[i].fd != s.started[i].channel)
+                continue;
+            if (!s.started[i].ready && (watched[i].revents & (POLLRDHUP | POLLHUP | POLLERR)) == 0) {
+                DecoderMessage said;
+                if (::recv(s.started[i].channel, &said, sizeof said, MSG_DONTWAIT) == ssize_t(sizeof said)
+                    && said.kind == DecoderMessage::ready) {
+                    s.started[i].ready = true;
+                    decodersProven() = true;
+                    const std::lock_guard proof(programLock());
+                    provenProgram() = s.program;
+                    continue;
+                }
+            }
+            const bool atOnce = Clock::now() - s.since[i] < kDiesAtOnce;
+            ::close(s.started[i].channel);
+            reap(s.started[i].pid);
+            s.started.erase(s.started.begin() + qsizetype(i));
+            s.since.erase(s.since.begin() + qsizetype(i));
+            s.backOff = atOnce ? std::min<Clock::duration>(std::max<Clock::duration>(s.backOff * 2, 1s), kLongestBackOff)
+                               : Clock::duration(0s);
+            s.nextSpawn = Clock::now() + s.backOff;
+        }
+    }
+}
+
+// Wakes the keeper, started on first need; lock held.
+void wakeKeeper(Spare &s)
+{
+    s.changed = true;
+    if (!s.keeperRuns) {
+        s.keeperRuns = true;
+        std::thread(keepSpares).detach();
+    }
+    eventfd_write(s.bell, 1);
+}
+
 void dropSpare()
 {
     Spare &s = spare();
     const std::lock_guard guard(s.lock);
     endAll(s.started);
+    s.since.clear();
+    s.program.clear();
+    s.backOff = 0s;
+    s.nextSpawn = Clock::now();
+    wakeKeeper(s);
 }
 
 void refillSpare(const QString &program)
@@ -185,14 +338,12 @@ void refillSpare(const QString &program)
         return;
     if (s.program != program) {
         endAll(s.started);
+        s.since.clear();
         s.program = program;
+        s.backOff = 0s;
+        s.nextSpawn = Clock::now();
     }
-    while (s.started.size() < kSpares) {
-        Started decoder = spawnDecoder(program);
-        if (decoder.pid <= 0)
-            return;
-        s.started.push_back(decoder);
-    }
+    wakeKeeper(s);
 }
 
 // Gives the decoder the file: its descriptor and its name.
@@ -236,6 +387,8 @@ Started takeDecoder(const QString &path, int fd)
         if (!s.started.empty() && s.program == program) {
             decoder = s.started.front();
             s.started.erase(s.started.begin());
+            s.since.erase(s.since.begin());
+            wakeKeeper(s);
         }
     }
     if (decoder.pid > 0 && !handOver(decoder, path, fd)) {
@@ -289,12 +442,39 @@ struct SoundDecoder::State
     std::vector<float> kept;
     bool keeping = false;
     qint64 replayAt = -1;
+    // The head of a long sound, while it is read from its start, then kept;
+    // where a read stands in it after a turn, -1 when it does not.
+    std::vector<float> head;
+    bool headFilling = false;
+    qint64 headAt = -1;
     bool opened = false;
     bool refused = false;
     bool ended = false;
     QString error;
 
+    // The processor time the decoder had when last looked at.
+    unsigned long long ticksSeen = 0;
+
     ~State() { stop(); }
+
+    // Whether the decoder is at work: runnable, in the kernel on its behalf
+    // (reading its file, paging its code in), or given processor time since
+    // last looked at.
+    bool atWork()
+    {
+        if (pid <= 0)
+            return false;
+        const std::optional<QByteArray> line = KernelFiles::read(QStringLiteral("/"), QStringLiteral("proc/%1/stat").arg(pid));
+        if (!line)
+            return false;
+        // pid (name) state … with utime and stime the 12th and 13th fields after the name.
+        const QList<QByteArray> fields = line->mid(line->lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13 || fields[0].isEmpty())
+            return false;
+        const unsigned long long ticks = fields[11].toULongLong() + fields[12].toULongLong();
+        const bool gained = ticks > std::exchange(ticksSeen, ticks);
+        return fields[0][0] == 'R' || fields[0][0] == 'D' || gained;
+    }
 
     void stop()
     {
@@ -457,8 +637,16 @@ struct SoundDecoder::State
             if (current.generation == generation) {
                 seekAnswered = true;
                 seekMade = current.value != 0;
+                if (!seekMade && pace == Pace::Live) {
+                    // Nobody waits for the answer: the sound cannot go on.
+                    ended = true;
+                    error = QStringLiteral("it cannot go back");
+                }
                 return true;
             }
+            break;
+        case DecoderMessage::ready:
+            decodersProven() = true;
             break;
         case DecoderMessage::ended:
             if (current.generation == generation) {
@@ -501,6 +689,12 @@ void SoundDecoder::setProgram(const QString &path)
     {
         const std::lock_guard guard(programLock());
         chosenProgram() = path;
+    }
+    const QString program = programToRun();
+    {
+        // A decoder proven before stays so; another must prove itself.
+        const std::lock_guard guard(programLock());
+        decodersProven() = !program.isEmpty() && provenProgram() == program;
     }
     dropSpare();
 }
@@ -546,12 +740,22 @@ std::unique_ptr<SampleSource> SoundDecoder::open(const QString &path, QString *e
     s->pace = pace;
     s->cancel = cancel;
 
-    const auto until = Clock::now() + kOpenLimit;
+    const auto limit = pace == Pace::Waiting ? kOpenLimit
+                       : decoder.ready || !decodersProven() ? kLiveOpenLimit
+                                                            : kLiveLoadingLimit;
+    const auto begun = Clock::now();
+    auto until = begun + limit;
+    s->atWork();
     while (!s->opened && !s->refused) {
         if (cancel && cancel->load())
             return fail(QStringLiteral("cancelled"));
         s->framesReady(until);
-        if (!s->opened && !s->refused && Clock::now() >= until) {
+        const auto now = Clock::now();
+        if (!s->opened && !s->refused && now >= until) {
+            if (pace == Pace::Live && now < begun + kLiveWorkingLimit && s->atWork()) {
+                until = std::min<Clock::time_point>(now + kWorkingSlice, begun + kLiveWorkingLimit);
+                continue;
+            }
             s->broke(QStringLiteral("the sound's decoder did not answer"));
             break;
         }
@@ -561,6 +765,7 @@ std::unique_ptr<SampleSource> SoundDecoder::open(const QString &path, QString *e
         return fail(s->error.isEmpty() ? QStringLiteral("no sound could be decoded from it") : s->error);
     s->placeSince = Clock::now();
     s->keeping = s->frames > 0 && s->frames <= kKeptFrames;
+    s->headFilling = pace == Pace::Live && !s->keeping;
     return std::unique_ptr<SampleSource>(new SoundDecoder(std::move(s)));
 }
 
@@ -574,15 +779,23 @@ qsizetype SoundDecoder::read(float *out, qsizetype frames)
         return n;
     }
     qsizetype written = 0;
+    if (s.headAt >= 0) {
+        const qint64 n = std::clamp<qint64>(qint64(s.head.size() / AudioEngine::channels) - s.headAt, 0, frames);
+        std::memcpy(out, s.head.data() + s.headAt * AudioEngine::channels, size_t(n) * kFrameBytes);
+        s.headAt += n;
+        written = qsizetype(n);
+        if (s.headAt >= qint64(s.head.size() / AudioEngine::channels))
+            s.headAt = -1; // the decoder goes on from here
+        else
+            return written;
+    }
     while (written < frames) {
         const auto now = Clock::now();
         auto until = now;
         if (s.pace == Pace::Waiting)
             until = now + kStallLimit;
-        else if (s.freshPlace)
-            until = std::max(now, s.placeSince + kPlaceWait);
-        else if (!s.liveWaitMissed)
-            until = now + kLiveWait;
+        else if (s.freshPlace && !s.liveWaitMissed)
+            until = std::max(now, std::min(s.placeSince + kPlaceWait, liveWaitsEnd));
         const size_t ready = s.framesReady(until);
         if (ready > 0) {
             float *to = out + written * AudioEngine::channels;
@@ -595,6 +808,12 @@ qsizetype SoundDecoder::read(float *out, qsizetype frames)
                     s.kept.insert(s.kept.end(), to, to + copied * AudioEngine::channels);
                 }
             }
+            if (s.headFilling) {
+                const size_t room = size_t(kHeadFrames) - s.head.size() / AudioEngine::channels;
+                const size_t taken = std::min(room, copied);
+                s.head.insert(s.head.end(), to, to + taken * AudioEngine::channels);
+                s.headFilling = taken < room;
+            }
             written += qsizetype(copied);
 
             s.freshPlace = false;
@@ -602,7 +821,9 @@ qsizetype SoundDecoder::read(float *out, qsizetype frames)
         }
         if (atEnd())
             break;
-        if (Clock::now() - s.lastHeard >= kStallLimit) {
+        const auto silentFor = Clock::now() - s.lastHeard;
+        if (silentFor >= (s.pace == Pace::Live ? kLiveStallLimit : kStallLimit)
+            && !(s.pace == Pace::Live && silentFor < kStallLimit && s.atWork())) {
             s.broke(QStringLiteral("the sound's decoder stopped sending"));
             break;
         }
@@ -621,7 +842,7 @@ bool SoundDecoder::atEnd() const
     const State &s = *m_state;
     if (s.replayAt >= 0)
         return s.replayAt >= qint64(s.kept.size() / AudioEngine::channels);
-    if (!s.ended)
+    if (!s.ended || s.headAt >= 0)
         return false;
     // A decoder that broke leaves what it had sent to be played.
     return !(s.inMessage && s.current.kind == DecoderMessage::samples && s.current.generation == s.generation
@@ -646,9 +867,15 @@ bool SoundDecoder::seek(qint64 frame)
     std::vector<float>().swap(s.kept);
     if (s.channel < 0)
         return false;
+    // Into a head kept whole: played from it, the decoder sent to its end.
+    // A head cut short by a seek elsewhere is still the sound's start.
+    s.headFilling = false;
+    const qint64 headFrames = qint64(s.head.size() / AudioEngine::channels);
+    const bool fromHead = s.pace == Pace::Live && headFrames >= kHeadFrames / 5 && frame >= 0 && frame < headFrames;
+    s.headAt = fromHead ? frame : -1;
     DecoderMessage command;
     command.kind = DecoderMessage::seek;
-    command.value = std::max<qint64>(frame, 0);
+    command.value = fromHead ? headFrames : std::max<qint64>(frame, 0);
     const ssize_t n = ::send(s.channel, &command, sizeof command, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n != ssize_t(sizeof command)) {
         // A decoder that reads no commands is of no use any more.
@@ -659,6 +886,11 @@ bool SoundDecoder::seek(qint64 frame)
     s.seekAnswered = false;
     s.ended = false;
     s.error.clear();
+    s.lastHeard = s.placeSince = Clock::now();
+    s.freshPlace = true;
+    s.liveWaitMissed = false;
+    if (s.pace == Pace::Live)
+        return true; // the answer is read with the frames; reads play silence until then
     const auto until = Clock::now() + kSeekLimit;
     while (!s.seekAnswered && s.channel >= 0) {
         s.framesReady(until);
@@ -672,6 +904,49 @@ bool SoundDecoder::seek(qint64 frame)
     s.lastHeard = s.placeSince = Clock::now();
     s.freshPlace = true;
     return s.seekMade;
+}
+
+void SoundDecoder::prepare()
+{
+    State &s = *m_state;
+    if (s.replayAt >= 0)
+        return;
+    const auto begun = Clock::now();
+    auto until = begun + kLiveStallLimit;
+    s.atWork();
+    for (;;) {
+        while (!atEnd() && s.framesReady(until) == 0 && s.channel >= 0 && Clock::now() < until) {
+        }
+        // One still at work on a busy machine is given its time, a while.
+        const auto now = Clock::now();
+        if (atEnd() || s.channel < 0 || now < until || now >= begun + kLiveWorkingLimit || !s.atWork())
+            break;
+        until = std::min<Clock::time_point>(now + kWorkingSlice, begun + kLiveWorkingLimit);
+    }
+    if (!atEnd() && s.framesReady(Clock::now()) == 0 && s.channel >= 0)
+        s.broke(QStringLiteral("the sound's decoder stopped sending"));
+    s.lastHeard = Clock::now();
+    s.liveWaitMissed = false;
+}
+
+void SoundDecoder::limitLiveWaits(std::chrono::steady_clock::time_point until)
+{
+    liveWaitsEnd = until;
+}
+
+bool SoundDecoder::blamesDecoder(const QString &reason)
+{
+    return reason.startsWith(QLatin1String("the sound's decoder"));
+}
+
+void SoundDecoder::stopAll()
+{
+    dropSpare();
+    Running &r = running();
+    const std::lock_guard guard(r.lock);
+    r.over = true;
+    for (const pid_t pid : r.pids)
+        ::kill(pid, SIGKILL);
 }
 
 qint64 SoundDecoder::length() const

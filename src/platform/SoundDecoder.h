@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <sys/types.h>
 
@@ -47,6 +48,15 @@ public:
     // Starts the decoder the next sound takes, ahead of need: a sound then
     // starts without waiting for its libraries to load. open() keeps two so.
     static void startSpare();
+    // Whether a reason a sound ended with blames the decoder (missing,
+    // gone, frozen, or beside itself) rather than the file: a fresh decoder
+    // may well play it.
+    static bool blamesDecoder(const QString &reason);
+    // Live reads of this thread at a new place wait no later than `until`:
+    // the engine sets it each period, so one period's waits end together.
+    static void limitLiveWaits(std::chrono::steady_clock::time_point until);
+    // Ends every decode process and starts no more: the program quits.
+    static void stopAll();
 
     ~SoundDecoder() override;
     SoundDecoder(const SoundDecoder &) = delete;
@@ -57,6 +67,9 @@ public:
     bool seek(qint64 frame) override;
     qint64 length() const override;
     QString error() const override;
+    // Waits for the first frames of where it stands, a second at most; a
+    // decoder that sends none by then is given up.
+    void prepare() override;
 
     // The decode process, while it runs; 0 once it is gone.
     pid_t processId() const;

@@ -81,6 +81,7 @@ public:
         m_line = SpeechSynthesis::instance().speak(text, voiceName, wordsPerMinute);
         AudioEngine::VoiceSettings settings;
         settings.volume = m_volume;
+        settings.madeAtOnce = true;
         m_voice = engine.play(
             [line = m_line](QString *) -> std::unique_ptr<SampleSource> { return std::make_unique<SpeechSource>(line); },
             settings);

@@ -3,9 +3,13 @@
 #include "PulseNullSink.h"
 #include "ToneSource.h"
 #include "platform/AudioEngine.h"
+#include "platform/SharedSounds.h"
+#include "platform/SoundDecoder.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -188,6 +192,106 @@ private slots:
         QCOMPARE(missing.last().first().toBool(), false);
         QCOMPARE(m_server->sinkInputCount(), 1);
         engine().stop(voice);
+    }
+
+    // A voice that plays loses not a sample while sound files open beside
+    // it: eight of their own at once, each in a decoder process of its own
+    // (more than are ever started ahead), or with a decoder that never
+    // answers. Those that open join; those that cannot fail within seconds.
+    void playingVoiceHeardWhileFilesOpen_data()
+    {
+        QTest::addColumn<bool>("decoderAnswers");
+        QTest::newRow("files open") << true;
+        QTest::newRow("decoder never answers") << false;
+    }
+    void playingVoiceHeardWhileFilesOpen()
+    {
+        QFETCH(bool, decoderAnswers);
+        QTemporaryDir dir;
+        QStringList files;
+        for (int i = 0; i < 8; ++i) {
+            files << dir.filePath(QStringLiteral("own-%1.wav").arg(i));
+            QVERIFY(PulseNullSink::writeTone(files.last(), 3.0 + 0.1 * i));
+        }
+        if (!decoderAnswers) {
+            const QString sleeper = dir.filePath(QStringLiteral("sleeper"));
+            QFile script(sleeper);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nexec sleep 60\n");
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            SoundDecoder::setProgram(sleeper);
+        }
+        const auto restore = qScopeGuard([&] {
+            if (!decoderAnswers)
+                SoundDecoder::setProgram(QString());
+        });
+        QSignalSpy started(&engine(), &AudioEngine::started);
+        QSignalSpy failed(&engine(), &AudioEngine::failed);
+        AudioEngine::VoiceSettings looping;
+        looping.looping = true;
+        m_server->startRecording();
+        const auto tone = engine().play(ToneSource::maker(440, 0), looping);
+        QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::soundingWindows(m_server->recorded()).contains(true), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 5000);
+        // Heard, but silent themselves: only the tone is in the recording.
+        AudioEngine::VoiceSettings silent = looping;
+        silent.volume = 0;
+        QList<AudioEngine::VoiceId> voices;
+        for (const QString &file : std::as_const(files))
+            voices << engine().play([file](QString *error) { return SharedSounds::open(file, error); }, silent);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size() - 1 + failed.size(), qsizetype(files.size()), 15000);
+        QCOMPARE(failed.size(), decoderAnswers ? 0 : files.size());
+        // Half a second more of the tone with the others playing beside it.
+        const qsizetype heard = m_server->recorded().size();
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->recorded().size() >= heard + bytesFor(500), 10000);
+        const QByteArray pcm = m_server->stopRecording();
+        for (auto v : voices)
+            engine().stop(v);
+        engine().stop(tone);
+        const QByteArray sounding = pcm.mid(bytesFor(int(PulseNullSink::soundingWindows(pcm).indexOf(true) * 10)));
+        qInfo() << "longest silence" << PulseNullSink::longestGapMs(sounding) << "ms in"
+                << PulseNullSink::recordedMs(sounding) << "ms";
+        QCOMPARE(PulseNullSink::longestGapMs(sounding), 0);
+    }
+
+    // A source made in this process (a spoken line, a beep) starts at once
+    // however many files wait for their decoders: here three times as many
+    // as there are openers, each with a decoder that never answers, and
+    // which take most of a second each to give up.
+    void madeAtOnceNeverWaitsBehindFiles()
+    {
+        QTemporaryDir dir;
+        const QString sleeper = dir.filePath(QStringLiteral("sleeper"));
+        QFile script(sleeper);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec sleep 60\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        SoundDecoder::setProgram(sleeper);
+        const auto restore = qScopeGuard([] { SoundDecoder::setProgram(QString()); });
+        QStringList files;
+        for (int i = 0; i < 24; ++i) {
+            files << dir.filePath(QStringLiteral("held-%1.wav").arg(i));
+            QVERIFY(PulseNullSink::writeTone(files.last(), 0.2));
+        }
+        QSignalSpy started(&engine(), &AudioEngine::started);
+        QSignalSpy failed(&engine(), &AudioEngine::failed);
+        for (const QString &file : std::as_const(files))
+            engine().play([file](QString *error) { return SharedSounds::open(file, error); }, {});
+        AudioEngine::VoiceSettings atOnce;
+        atOnce.madeAtOnce = true;
+        atOnce.looping = true;
+        const auto line = engine().play(ToneSource::maker(440, 0.5), atOnce);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 10000);
+        QCOMPARE(started.constFirst().constFirst().value<AudioEngine::VoiceId>(), line);
+        const qsizetype failedBefore = failed.size();
+        // Every file still fails, each for its own decoder.
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), qsizetype(files.size()), 20000);
+        engine().stop(line);
+        qInfo() << "files given up before the line started:" << failedBefore;
+        // Behind them it would start after two rounds of eight had failed.
+        QVERIFY(failedBefore < 8);
     }
 
     // A source that cannot be made, or holds nothing, is reported failed

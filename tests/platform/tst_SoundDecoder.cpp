@@ -408,6 +408,30 @@ private slots:
         QVERIFY(tempelo_test::decodersLeftBehind().isEmpty());
     }
 
+    // A decoder waiting ahead of need that dies is reaped at once, never
+    // left a zombie until the next sound opens, and another takes its place.
+    void aSpareThatDiesIsReapedAndReplaced()
+    {
+        SoundDecoder::startSpare();
+        const auto waiting = [] {
+            QList<pid_t> pids;
+            for (const tempelo_test::DecodeProcess &p : tempelo_test::decodeProcesses())
+                if (!p.atWork && p.state != 'Z')
+                    pids << p.pid;
+            return pids;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(waiting().size(), 2, 10000);
+        const pid_t victim = waiting().constFirst();
+        QCOMPARE(::kill(victim, SIGKILL), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(waiting().size() == 2 && !waiting().contains(victim), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::decodersLeftBehind().isEmpty(), 5000);
+        // The one that came in its place plays a sound.
+        const QString path = fixturePath(QStringLiteral("minute.wav"));
+        QVERIFY(QFile::exists(path) || writeMinuteTone(path));
+        QString error;
+        QVERIFY2(SoundDecoder::open(path, &error), qPrintable(error));
+    }
+
     // A decoder that cannot serve (missing, not a decoder at all, or one that
     // never answers) refuses the sound with a reason, in bounded time, and
     // leaves no process; a cancel ends a wait on one that does not answer.
@@ -457,6 +481,34 @@ private slots:
         QVERIFY2(error.contains(reason), qPrintable(error));
         QVERIFY2(took < (cancelled ? 3000 : 15000), qPrintable(QString::number(took)));
         QVERIFY(tempelo_test::decodersLeftBehind().isEmpty());
+    }
+
+    // A decoder late to answer because it is at work (a busy machine gives
+    // it little of a processor) is waited for, not killed and replaced by
+    // one that would start from nothing: this one spends over a second on
+    // the processor before it goes on as the real decoder.
+    void decoderAtWorkIsWaitedFor()
+    {
+        const QString real = SoundDecoder::decodeProgram(QCoreApplication::applicationDirPath());
+        QVERIFY(!real.isEmpty());
+        const QString path = fixturePath(QStringLiteral("minute.wav"));
+        QVERIFY(QFile::exists(path) || writeMinuteTone(path));
+        const QString slow = fixturePath(QStringLiteral("slow-decoder"));
+        QFile script(slow);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/bash\nend=$(( ${EPOCHREALTIME//[!0-9]/} + 1200000 ))\n"
+                     "while (( ${EPOCHREALTIME//[!0-9]/} < end )); do :; done\nexec '"
+                     + QFile::encodeName(real) + "' \"$@\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        SoundDecoder::setProgram(slow);
+        const auto restore = qScopeGuard([] { SoundDecoder::setProgram(QString()); });
+        QString error;
+        const std::unique_ptr<SampleSource> source = SoundDecoder::open(path, &error, nullptr, SoundDecoder::Pace::Live);
+        QVERIFY2(source, qPrintable(error));
+        source->prepare();
+        std::vector<float> piece(size_t(960) * AudioEngine::channels);
+        QVERIFY(source->read(piece.data(), 960) > 0);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmsController.h"
 #include "alarms/sound/Ringtones.h"
+#include "alarms/sound/SoundFileProblem.h"
 #include "alarms/editor/CustomAlarmTextField.h"
 #include "alarms/editor/UnifiedAlarmLabel.h"
 #include "alarms/sounds/AlarmCustomSoundTable.h"
@@ -13,6 +14,9 @@
 #include "ui/controls/sliders/Slider.h"
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/ToolTips.h"
+#include "platform/SoundDecoder.h"
+#include "platform/UserFile.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -283,6 +287,8 @@ void SecondAlarmView::playADemoOfCurrentSong()
         return;
     m_testSound = std::move(sound);
     m_testSound->didFinish = [this] { soundDidFinishPlaying(); };
+    m_testSound->didFail = [this, path] { soundDidFail(path); };
+    m_playSound->setToolTip(QString());
     if (!ringtone)
         m_testSound->setPosition(m_interval->firstValue());
     m_testSound->setVolume(m_volume->value() / 100.0);
@@ -313,6 +319,20 @@ void SecondAlarmView::checkSoundState()
 void SecondAlarmView::soundDidFinishPlaying()
 {
     setGlyph(m_playSound, MediaButtonType::play);
+}
+
+void SecondAlarmView::soundDidFail(const QString &path)
+{
+    const QString failure = m_testSound ? m_testSound->failure() : QString();
+    SoundFileProblem::Kind kind = SoundDecoder::blamesDecoder(failure) ? SoundFileProblem::Kind::DecoderFailed
+                                                                       : SoundFileProblem::of(path, UserFile::soundLimit);
+    if (kind == SoundFileProblem::Kind::None)
+        kind = SoundFileProblem::Kind::NotASound;
+    stopTestSound();
+    const QString why = tr("The sound could not be played: %1.").arg(SoundFileProblem::reason(kind, UserFile::soundLimit));
+    m_playSound->setToolTip(why);
+    if (m_playSound->isVisible())
+        ToolTips::show(m_playSound->mapToGlobal(QPoint(0, m_playSound->height())), why);
 }
 
 void SecondAlarmView::speakerWithController(Speaker *, bool)

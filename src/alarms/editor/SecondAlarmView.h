@@ -98,6 +98,8 @@ private:
     // and the ringtones.
     static QString customTitleFor(const QString &soundName);
     void soundDidFinishPlaying();
+    // The preview could not play: the button says Play again, and why.
+    void soundDidFail(const QString &path);
     // The custom-sound list went out with nothing chosen: "Custom" is a way
     // to the list, not a sound, so the sound chosen before shows again.
     void soundListClosedWithoutChoice();

@@ -5,6 +5,7 @@
 #include "alarms/sound/SoundFileProblem.h"
 #include "alarms/sound/Ringtones.h"
 #include "platform/AudioEngine.h"
+#include "platform/SoundDecoder.h"
 #include "platform/UserFile.h"
 
 #include <QDebug>
@@ -191,6 +192,9 @@ void RingingAlarm::playAlarmSound()
     if (speaker().isSpeaking() && !speaker().isSpeakingInTurn())
         speaker().stop();
     m_fellBack = false;
+    m_retried = false;
+    m_troubleName.clear();
+    m_troubleReason.clear();
     setSoundNotice(QString());
     // A row with no file of the user's rings the ringtone it names, or the
     // fallback; a placeholder path is never looked for.
@@ -198,24 +202,36 @@ void RingingAlarm::playAlarmSound()
     const QString path = userFile ? m_alarm.soundPath : Ringtones::fileFor(Ringtones::ringtoneFor(m_alarm.soundName));
     if (!startSound(path, userFile)) {
         if (userFile)
-            tellUnplayable(path);
+            tellUnplayable(path, true, QString(), false);
         fallBackToRingtone();
     }
 }
 
-void RingingAlarm::tellUnplayable(const QString &path, const QString &refusal)
+void RingingAlarm::tellUnplayable(const QString &path, bool userFile, const QString &failure, bool beeps)
 {
-    // The player said no: a file that looks fine is one it cannot decode,
-    // for the reason the decoder gave.
-    SoundFileProblem::Kind kind = SoundFileProblem::of(path, UserFile::soundLimit);
-    if (kind == SoundFileProblem::Kind::None)
-        kind = SoundFileProblem::ofRefusal(refusal);
-    QString name = m_alarm.soundName.isEmpty() ? QFileInfo(path).completeBaseName() : m_alarm.soundName;
-    // The window has three lines for all of it.
-    if (name.size() > 40)
-        name = name.left(39) + QChar(0x2026);
-    setSoundNotice(tr("\u201c%1\u201d could not be played: %2. The \u201c%3\u201d ringtone rings instead.")
-                       .arg(name, SoundFileProblem::reason(kind, UserFile::soundLimit), Ringtones::fallbackName()));
+    if (m_troubleName.isEmpty()) {
+        // The file's problem, or the decoder's; a file that looks fine is one
+        // the decoder could not make a sound of.
+        SoundFileProblem::Kind kind = SoundDecoder::blamesDecoder(failure)
+                                          ? SoundFileProblem::Kind::DecoderFailed
+                                          : SoundFileProblem::of(path, UserFile::soundLimit);
+        if (kind == SoundFileProblem::Kind::None)
+            kind = SoundFileProblem::ofRefusal(failure);
+        QString name = !userFile                      ? Ringtones::ringtoneFor(m_alarm.soundName)
+                       : m_alarm.soundName.isEmpty() ? QFileInfo(path).completeBaseName()
+                                                     : m_alarm.soundName;
+        // The window has three lines for all of it.
+        if (name.size() > 40)
+            name = name.left(39) + QChar(0x2026);
+        m_troubleName = name;
+        m_troubleReason = SoundFileProblem::reason(kind, UserFile::soundLimit);
+    }
+    if (beeps)
+        setSoundNotice(tr("\u201c%1\u201d could not be played: %2. A beep rings instead.")
+                           .arg(m_troubleName, m_troubleReason));
+    else
+        setSoundNotice(tr("\u201c%1\u201d could not be played: %2. The \u201c%3\u201d ringtone rings instead.")
+                           .arg(m_troubleName, m_troubleReason, Ringtones::fallbackName()));
 }
 
 bool RingingAlarm::startSound(const QString &path, bool userFile, bool lastResort)
@@ -238,12 +254,27 @@ bool RingingAlarm::startSound(const QString &path, bool userFile, bool lastResor
         qWarning().noquote() << "Alarm" << m_alarm.name << "cannot load its sound" << path;
         return m_soundOutputMissing;
     }
-    sound->didFail = [this, sound, path, userFile] {
+    sound->didFail = [this, sound, path, userFile, lastResort] {
         if (sound != m_currentSound.get() || !m_ringing)
             return;
-        if (userFile)
-            tellUnplayable(path, sound->failureReason());
+        const QString failure = sound->failure();
+        const bool decoderFailed = SoundDecoder::blamesDecoder(failure);
+        if (decoderFailed && !std::exchange(m_retried, true)) {
+            // The decoder failed, not the file: a fresh one may well play it.
+            qWarning().noquote() << "Alarm" << m_alarm.name << "tries its sound again:" << failure;
+            if (startSound(path, userFile, lastResort))
+                return;
+        }
+        // A shipped ringtone that is missing gives way without a word; one
+        // the decoder failed on is told as a file of the user's is.
+        if (userFile || decoderFailed)
+            tellUnplayable(path, userFile, failure, false);
         fallBackToRingtone();
+    };
+    sound->didTurnToBeep = [this, sound, path, userFile](const QString &reason) {
+        if (sound != m_currentSound.get() || !m_ringing)
+            return;
+        tellUnplayable(path, userFile, reason, true);
     };
     sound->outputMissingChanged = [this, sound](bool missing) {
         if (sound != m_currentSound.get() || missing == m_soundOutputMissing)

@@ -129,9 +129,9 @@ private:
     void setSoundOutputMissing(bool missing);
     bool startSound(const QString &path, bool userFile, bool lastResort = false);
     void fallBackToRingtone();
-    // Tells why the user's file at path did not play; the ringtone follows.
-    // `refusal`: the decoder's words for the file, when it got that far.
-    void tellUnplayable(const QString &path, const QString &refusal = QString());
+    // Tells why the sound at path did not play; the ringtone follows, or a
+    // beep where even that cannot play.
+    void tellUnplayable(const QString &path, bool userFile, const QString &failure, bool beeps);
     void setSoundNotice(const QString &notice);
 
     AlarmObject m_alarm;
@@ -154,5 +154,10 @@ private:
     bool m_closed = false;
     bool m_ringing = false;
     bool m_fellBack = false;
+    // The sound was given a fresh decoder once after its own failed.
+    bool m_retried = false;
+    // The first sound that failed this ring, and why, for the notice.
+    QString m_troubleName;
+    QString m_troubleReason;
     bool m_soundOutputMissing = false;
 };

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QObject>
+#include <QTimer>
 
 // Routes the engine's reports to the player of each voice.
 class EngineSoundPlayer::Reports final : public QObject
@@ -49,7 +50,7 @@ private:
                 return;
             }
             qWarning().noquote() << "Sound" << p->m_path << "cannot play:" << reason;
-            p->m_failureReason = reason;
+            p->m_failure = reason;
             p->ended();
             if (p->didFail)
                 p->didFail();
@@ -84,25 +85,42 @@ bool EngineSoundPlayer::load(const QString &path)
     stop();
     m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     m_duration = 0;
-    m_failureReason.clear();
-    if (m_measure)
-        Reports::instance().players.remove(m_measure);
+    m_failure.clear();
+    if (m_measure) {
+        AudioEngine::instance().stop(m_measure);
+        Reports::instance().players.remove(std::exchange(m_measure, 0));
+    }
+    // Measured only when it is not played at once: a voice that plays tells
+    // its length itself, and one open of a file is enough.
+    QTimer::singleShot(0, &Reports::instance(), [this, alive = std::weak_ptr<int>(m_alive)] {
+        if (alive.lock())
+            measure();
+    });
+    return true;
+}
+
+void EngineSoundPlayer::measure()
+{
+    if (m_voice || m_measure || m_duration > 0 || (m_path.isEmpty() && !m_neverSilent))
+        return;
     m_measure = AudioEngine::instance().measure(maker());
     if (m_measure)
         Reports::instance().players.insert(m_measure, this);
-    return true;
 }
 
 void EngineSoundPlayer::play()
 {
     if ((m_path.isEmpty() && !m_neverSilent) || m_voice)
         return;
+    m_failure.clear();
     AudioEngine::VoiceSettings settings;
     settings.volume = m_volume;
     settings.looping = m_looping;
     settings.startSeconds = m_start;
     settings.stretchFrom = m_stretchFrom;
     settings.stretchTo = m_stretchTo;
+    // No file: the beeping made in this process, with no decoder to wait for.
+    settings.madeAtOnce = m_path.isEmpty();
     m_voice = AudioEngine::instance().play(maker(), settings);
     if (m_voice)
         Reports::instance().players.insert(m_voice, this);
@@ -111,8 +129,18 @@ void EngineSoundPlayer::play()
 AudioEngine::SourceMaker EngineSoundPlayer::maker() const
 {
     const QString file = m_path;
-    if (m_neverSilent)
-        return [file](QString *) { return SharedSounds::openOrBeep(file); };
+    if (m_neverSilent) {
+        // Told on this thread, as any report.
+        auto *self = const_cast<EngineSoundPlayer *>(this);
+        const std::weak_ptr<int> alive = m_alive;
+        const auto beeping = [self, alive](const QString &reason) {
+            QMetaObject::invokeMethod(&Reports::instance(), [self, alive, reason] {
+                if (alive.lock() && self->didTurnToBeep)
+                    self->didTurnToBeep(reason);
+            }, Qt::QueuedConnection);
+        };
+        return [file, beeping](QString *) { return SharedSounds::openOrBeep(file, beeping); };
+    }
     return [file](QString *error) { return SharedSounds::open(file, error); };
 }
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // A sound file played as one voice of the program's audio engine: the file
 // is opened, decoded, looped and turned back at the stretch's end on the
 // engine's thread, so nothing here waits on a file or on the sound server.
@@ -30,18 +32,22 @@ public:
     double volume() const override { return m_volume; }
     void setStretch(double from, double to) override;
     bool outputMissing() const override;
-    QString failureReason() const override { return m_failureReason; }
     void setNeverSilent(bool neverSilent) override { m_neverSilent = neverSilent; }
+    QString failure() const override { return m_failure; }
 
 private:
     class Reports;
     friend class Reports;
 
     void ended();
+    void measure();
     AudioEngine::SourceMaker maker() const;
 
     QString m_path;
-    QString m_failureReason;
+    QString m_failure;
+    // Lives as long as the player: what the engine's threads post back
+    // reaches the player only while this does.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     AudioEngine::VoiceId m_voice = 0;
     AudioEngine::VoiceId m_measure = 0;
     double m_duration = 0;

@@ -43,6 +43,8 @@ QString SoundFileProblem::reason(Kind kind, qint64 limit)
             .arg(limit / (1024 * 1024));
     case Kind::NamesOtherFiles:
         return tr("this file names other files or web addresses, which are not played");
+    case Kind::DecoderFailed:
+        return tr("the program's sound decoder failed");
     case Kind::None:
         break;
     }

@@ -10,7 +10,9 @@ class SoundFileProblem
 {
     Q_DECLARE_TR_FUNCTIONS(SoundFileProblem)
 public:
-    enum class Kind { None, Missing, Unreadable, NotASound, TooLarge, NamesOtherFiles };
+    // DecoderFailed is the program's fault, not the file's: its decoder is
+    // missing, died or froze, so whether the file holds a sound is not known.
+    enum class Kind { None, Missing, Unreadable, NotASound, TooLarge, NamesOtherFiles, DecoderFailed };
 
     // What the file's name and kind tell without decoding it: gone, not
     // readable, not a plain file with something in it (a folder, a device,

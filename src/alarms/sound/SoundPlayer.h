@@ -35,11 +35,11 @@ public:
     // breaking while it plays) gives way to a beeping made by the program
     // rather than fail: the last resort of a ringing alarm. Set before load().
     virtual void setNeverSilent(bool neverSilent) { static_cast<void>(neverSilent); }
-    // Why the sound could not play, as the decoder put it, once didFail
-    // was called; empty where it is not known.
-    virtual QString failureReason() const { return {}; }
     // Playing, but silent for want of a sound output.
     virtual bool outputMissing() const { return false; }
+    // Why the sound last failed, as its source told it; empty when it did
+    // not, or when nothing more is known than that it failed.
+    virtual QString failure() const { return {}; }
     // Called when a loaded sound turns out unplayable while playing (an
     // error, no progress, or an end that comes at once).
     std::function<void()> didFail;
@@ -48,6 +48,9 @@ public:
     // Called when the length of the loaded sound becomes known; it comes
     // after load() returns.
     std::function<void(double seconds)> durationKnown;
+    // Called when a player that never falls silent beeps in place of its
+    // sound, with why the sound could not play.
+    std::function<void(const QString &reason)> didTurnToBeep;
     // Called when the output goes away while playing, or answers again.
     std::function<void(bool missing)> outputMissingChanged;
 };

@@ -73,10 +73,19 @@ CustomSoundImport::Outcome CustomSoundImport::run(const QString &source, const Q
         return Outcome::NotASound;
     if (info.size() > maximumBytes)
         return Outcome::TooLarge;
-    if (const SoundFileProblem::Kind problem = decodes(source, cancel); problem != SoundFileProblem::Kind::None) {
+    QString failure;
+    bool decoded = decodes(source, cancel, &failure);
+    // A decoder that failed is no verdict on the file: a fresh one checks
+    // it once more.
+    if (!decoded && !cancel && SoundDecoder::blamesDecoder(failure))
+        decoded = decodes(source, cancel, &failure);
+    if (!decoded) {
         if (cancel)
             return Outcome::Cancelled;
-        return problem == SoundFileProblem::Kind::NamesOtherFiles ? Outcome::NamesOtherFiles : Outcome::NotASound;
+        if (SoundDecoder::blamesDecoder(failure))
+            return Outcome::DecoderFailed;
+        return SoundFileProblem::ofRefusal(failure) == SoundFileProblem::Kind::NamesOtherFiles ? Outcome::NamesOtherFiles
+                                                                                               : Outcome::NotASound;
     }
 
     // Opened as the shared reader opens: what was checked is what is copied.
@@ -116,16 +125,16 @@ CustomSoundImport::Outcome CustomSoundImport::run(const QString &source, const Q
     return Outcome::Copied;
 }
 
-SoundFileProblem::Kind CustomSoundImport::decodes(const QString &path, const std::atomic_bool &cancel)
+bool CustomSoundImport::decodes(const QString &path, const std::atomic_bool &cancel, QString *failure)
 {
-    using Kind = SoundFileProblem::Kind;
     QString reason;
     const std::unique_ptr<SampleSource> source = SoundDecoder::open(path, &reason, &cancel);
+    if (failure)
+        *failure = reason;
     if (!source) {
-        if (cancel)
-            return Kind::NotASound;
-        qWarning().noquote() << "Not a sound:" << path << "-" << reason;
-        return SoundFileProblem::ofRefusal(reason);
+        if (!cancel)
+            qWarning().noquote() << "Not a sound:" << path << "-" << reason;
+        return false;
     }
     // Enough of it must decode: a few frames a decoder found by chance in
     // noise are no sound, while a short sound may end sooner.
@@ -138,12 +147,14 @@ SoundFileProblem::Kind CustomSoundImport::decodes(const QString &path, const std
         decoded += got;
     }
     if (cancel)
-        return Kind::NotASound;
+        return false;
     if (!source->error().isEmpty()) {
         qWarning().noquote() << "Not a sound:" << path << "-" << source->error();
-        return Kind::NotASound;
+        if (failure)
+            *failure = source->error();
+        return false;
     }
-    return decoded >= kEnoughFrames || (source->atEnd() && decoded > 0) ? Kind::None : Kind::NotASound;
+    return decoded >= kEnoughFrames || (source->atEnd() && decoded > 0);
 }
 
 QString CustomSoundImport::messageFor(Outcome outcome, const QString &reason)
@@ -161,6 +172,9 @@ QString CustomSoundImport::messageFor(Outcome outcome, const QString &reason)
         why[0] = why.at(0).toUpper();
         return tr("%1, so it was not added.").arg(why);
     }
+    case Outcome::DecoderFailed:
+        return tr("The sound could not be checked, as %1, so it was not added. Try again later.")
+            .arg(SoundFileProblem::reason(SoundFileProblem::Kind::DecoderFailed, maximumBytes));
     case Outcome::CopyFailed:
         if (!reason.isEmpty())
             return tr("The sound could not be copied into your sounds folder: %1. It was not added.").arg(reason);

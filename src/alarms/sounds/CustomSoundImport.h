@@ -23,7 +23,9 @@ public:
     // which would only fill the data folder.
     static constexpr qint64 maximumBytes = 50LL * 1024 * 1024;
 
-    enum class Outcome { Copied, TooLarge, NotASound, NamesOtherFiles, CopyFailed, Cancelled };
+    // DecoderFailed: the program's decoder failed on it twice, so whether it
+    // is a sound is not known.
+    enum class Outcome { Copied, TooLarge, NotASound, NamesOtherFiles, CopyFailed, Cancelled, DecoderFailed };
     Q_ENUM(Outcome)
 
     explicit CustomSoundImport(QObject *parent = nullptr);
@@ -41,10 +43,9 @@ public:
     static Outcome run(const QString &source, const QString &destination, const std::atomic_bool &cancel,
                        QString *reason = nullptr);
     // Whether the decoder the alarms play through gets real sound out of
-    // the file: None when it does, else why not (NotASound, or
-    // NamesOtherFiles for a playlist or manifest, which is never followed);
-    // a set `cancel` ends it early with NotASound.
-    static SoundFileProblem::Kind decodes(const QString &path, const std::atomic_bool &cancel);
+    // the file (never following a playlist or manifest it names); a set `cancel` ends it early with false. *failure holds why
+    // it did not, in the decoder's words.
+    static bool decodes(const QString &path, const std::atomic_bool &cancel, QString *failure = nullptr);
     // What the user is told when a file is refused, with the reason a copy
     // failed; empty for Copied and Cancelled.
     static QString messageFor(Outcome outcome, const QString &reason = QString());

@@ -914,6 +914,38 @@ private slots:
         QCOMPARE(w.speech.spoken.size(), 1);
     }
 
+    // A preview whose sound fails puts its button back on Play and says why:
+    // the decoder's failure as the decoder's, a file's as the file's; the
+    // next preview that plays says nothing.
+    void previewThatFailsSaysWhy_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("decoder died") << "the sound's decoder stopped"
+                                      << "The sound could not be played: the program's sound decoder failed.";
+        QTest::newRow("file refused") << "no sound could be decoded from it"
+                                      << "The sound could not be played: this file is not a sound that can be "
+                                         "played.";
+    }
+    void previewThatFailsSaysWhy()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, told);
+        EditorWorld w;
+        SecondAlarmView page;
+        page.initValues();
+        page.customSoundSelected({QStringLiteral("Birds"), w.userSound()});
+        page.playADemoOfCurrentSong();
+        QCOMPARE(page.playSoundButton()->type(), MediaButtonType::stop);
+        w.players.last()->fail(failure);
+        QCOMPARE(page.playSoundButton()->type(), MediaButtonType::play);
+        QVERIFY(!page.isCheckingSound());
+        QCOMPARE(page.playSoundButton()->toolTip(), told);
+        page.playADemoOfCurrentSong();
+        QCOMPARE(page.playSoundButton()->type(), MediaButtonType::stop);
+        QVERIFY(page.playSoundButton()->toolTip().isEmpty());
+    }
+
     // The chooser lists "Custom" then every shipped ringtone.
     void ringtoneTitles()
     {

@@ -120,11 +120,21 @@ public:
     double duration() const override { return m_duration; }
     void setVolume(double volume) override { m_volume = volume; }
     double volume() const override { return m_volume; }
-    void fail()
+    // Fails as its source would, with the source's reason.
+    void fail(const QString &why = QString())
     {
+        m_failure = why;
+        m_playing = false;
         if (didFail)
             didFail();
     }
+    // A player that never falls silent beeps in place of its sound.
+    void turnToBeep(const QString &why)
+    {
+        if (didTurnToBeep)
+            didTurnToBeep(why);
+    }
+    QString failure() const override { return m_failure; }
 
     QString path_;
     int plays = 0;
@@ -137,6 +147,7 @@ private:
     double m_volume = 1.0;
     bool m_playing = false;
     bool m_looping = false;
+    QString m_failure;
 };
 
 // Installs FakePlayers and keeps every one made.

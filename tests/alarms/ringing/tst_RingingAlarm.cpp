@@ -440,6 +440,63 @@ private slots:
         QCOMPARE(ringing.soundVolume(), 0.6);
     }
 
+    // When the decoder fails, not the file, the sound is tried once more on
+    // a fresh one before the fallback, and the window tells the true reason
+    // and what rings instead: the ringtone, or a beep where that cannot play
+    // either. A file the decoder refuses is not tried twice.
+    void decoderFailureToldTruly_data()
+    {
+        QTest::addColumn<QStringList>("failures"); // the reasons, one a player in turn
+        QTest::addColumn<bool>("beeps");            // the fallback beeps, for the decoder
+        QTest::addColumn<QString>("playing");       // "mine", or the fallback's name
+        QTest::addColumn<QString>("notice");
+        const QString decoder = QStringLiteral("the sound's decoder stopped");
+        const QString fallback = Ringtones::fallbackName();
+        QTest::newRow("decoder fails once") << QStringList{decoder} << false << "mine" << QString();
+        QTest::newRow("decoder fails twice")
+            << QStringList{decoder, QStringLiteral("the sound's decoder did not answer")} << false << fallback
+            << QStringLiteral("\u201cmine\u201d could not be played: the program's sound decoder failed. The "
+                              "\u201c%1\u201d ringtone rings instead.")
+                   .arg(fallback);
+        QTest::newRow("decoder fails twice, ringtone beeps")
+            << QStringList{decoder, decoder} << true << fallback
+            << QStringLiteral("\u201cmine\u201d could not be played: the program's sound decoder failed. A beep "
+                              "rings instead.");
+        QTest::newRow("file refused")
+            << QStringList{QStringLiteral("no sound could be decoded from it")} << false << fallback
+            << QStringLiteral("\u201cmine\u201d could not be played: this file is not a sound that can be played. "
+                              "The \u201c%1\u201d ringtone rings instead.")
+                   .arg(fallback);
+        QTest::newRow("file refused, ringtone beeps")
+            << QStringList{QStringLiteral("no sound could be decoded from it")} << true << fallback
+            << QStringLiteral("\u201cmine\u201d could not be played: this file is not a sound that can be played. "
+                              "A beep rings instead.");
+    }
+    void decoderFailureToldTruly()
+    {
+        QFETCH(QStringList, failures);
+        QFETCH(bool, beeps);
+        QFETCH(QString, playing);
+        QFETCH(QString, notice);
+        RingWorld w;
+        AlarmObject a = soundAlarm(60, false);
+        a.soundName = QStringLiteral("mine");
+        a.soundPath = w.userSound();
+        RingingAlarm ringing(w.stored(a));
+        ringing.runAlarm();
+        for (const QString &why : failures) {
+            QVERIFY(ringing.isSoundPlaying());
+            QCOMPARE(ringing.soundFile(), w.userSound());
+            w.players.last()->fail(why);
+        }
+        if (beeps)
+            w.players.last()->turnToBeep(QStringLiteral("the sound's decoder stopped"));
+        QVERIFY(ringing.isSoundPlaying());
+        QCOMPARE(ringing.soundFile(), playing == QLatin1String("mine") ? w.userSound() : w.ringtoneFile(playing));
+        QCOMPARE(ringing.soundNotice(), notice);
+        QCOMPARE(w.players.made.size(), failures.size() + 1);
+    }
+
     // Stored rows ring by their file: a ringtone's row carries no file of its
     // own ("nil", or nothing in older rows); a user sound keeps its path,
     // whatever it is called, a shipped ringtone's name included. A row stored

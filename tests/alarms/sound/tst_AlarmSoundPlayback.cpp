@@ -136,7 +136,19 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::recordedMs(m_server->recorded()) >= 2500, 15000);
             const QByteArray recorded = m_server->stopRecording();
             QTRY_VERIFY_WITH_TIMEOUT(sound->position() < 5, 5000);
-            const int longestGap = PulseNullSink::longestGapMs(recorded);
+            // From the jump's first sound on: a jump waits for the decoder
+            // without holding the others, and may start with a moment of
+            // silence, after what the server still held from before it (up
+            // to its quarter second); the turn, a second and more later, may
+            // not.
+            const QList<bool> windows = PulseNullSink::soundingWindows(recorded);
+            qsizetype first = windows.indexOf(true);
+            QVERIFY(first >= 0 && first < 50);
+            if (const qsizetype pause = windows.indexOf(false, first); pause >= 0 && pause < first + 30)
+                first = windows.indexOf(true, pause);
+            QVERIFY(first >= 0 && first < 80);
+            const int longestGap
+                = PulseNullSink::longestGapMs(recorded.mid(first * 10 * PulseNullSink::recordingRate / 1000 * 4));
             qInfo().noquote() << "longest silence through turn" << turn + 1 << ":" << longestGap << "ms";
             QVERIFY2(longestGap <= 20, qPrintable(QStringLiteral("a gap of %1 ms").arg(longestGap)));
         }
@@ -326,10 +338,11 @@ private slots:
     }
 
     // An alarm rings on through trouble with the process that decodes its
-    // sound: one that cannot start, or dies or freezes while the sound plays,
-    // gives way to the fallback ringtone, heard within seconds (beeping made
-    // here when the ringtone cannot be decoded either), and no decode process
-    // is left behind, stopped or unreaped.
+    // sound: one that dies or freezes while the sound plays gives way to a
+    // fresh decoder that plays the sound again, heard within seconds; when
+    // that one fails too, or none can start, the fallback ringtone rings
+    // (beeping made here when the ringtone cannot be decoded either), and no
+    // decode process is left behind, stopped or unreaped.
     void decoderTroubleStillRings_data()
     {
         QTest::addColumn<QString>("trouble");
@@ -356,6 +369,17 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(tempelo_test::decodersAtWork().size(), 1, 10000);
             QCOMPARE(ringing.soundFile(), path);
             const int signal = trouble == QLatin1String("kill") ? SIGKILL : SIGSTOP;
+            const pid_t first = tempelo_test::decodersAtWork().constFirst().pid;
+            QCOMPARE(::kill(first, signal), 0);
+            // Played again on a fresh decoder, and heard.
+            const auto againOnAnother = [&] {
+                const auto at = tempelo_test::decodersAtWork();
+                return at.size() == 1 && at.constFirst().pid != first && at.constFirst().state != 'T';
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(againOnAnother(), 10000);
+            QCOMPARE(ringing.soundFile(), path);
+            QTRY_VERIFY_WITH_TIMEOUT(ringing.isSoundHeard(), 10000);
+            QVERIFY(ringing.soundNotice().isEmpty());
             QCOMPARE(::kill(tempelo_test::decodersAtWork().constFirst().pid, signal), 0);
         }
         const QString ringtone = Ringtones::fileFor(Ringtones::fallbackName());
