@@ -596,12 +596,12 @@ class TestKeyboardWalkthrough : public QObject
                      "the preferences never showed the keyboard back");
         // Once a minute has turned, the page's own clock beside the cover
         // shows another time: the cover, where it differs from the page, is
-        // then what must be as it was.
+        // then what must be as it was. A search field's text cursor blinks.
         const QRect coverArea = tempelo_test::changedArea(under, shown);
         const auto asShown = [&](const QImage &now) {
             if (QDateTime::currentSecsSinceEpoch() / 60 == underMinute)
-                return tempelo_test::alikeIn(now, shown);
-            return !coverArea.isNull() && tempelo_test::alikeIn(now, shown, coverArea);
+                return tempelo_test::alikeButForACaret(now, shown);
+            return !coverArea.isNull() && tempelo_test::alikeButForACaret(now, shown, coverArea);
         };
         const QImage back = tempelo_test::grabUntil(preferences, asShown, stretched(5000));
         if (!asShown(back)) {

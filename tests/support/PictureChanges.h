@@ -45,6 +45,17 @@ inline QRect changedArea(const QImage &a, const QImage &b)
     return area;
 }
 
+// Alike in `region` (all of it when null) but, at most, for a text cursor:
+// a line a pixel or two wide, which blinks, and which a window given the
+// keyboard back may draw lit or not.
+inline bool alikeButForACaret(const QImage &a, const QImage &b, const QRect &region = {})
+{
+    const QRect whole(QPoint(0, 0), a.size());
+    const QRect in = region.isNull() ? whole : region & whole;
+    const QRect changed = changedArea(a.copy(in), b.copy(in));
+    return a.size() == b.size() && (changed.isNull() || (changed.width() <= 2 && changed.height() <= 40));
+}
+
 // Grabs `window` until a grab shows what `shows` tells and is the same as
 // the grab before it in `region` (all of it when null): the step is drawn
 // and at rest. The last grab; `held` tells whether that was in time.
