@@ -188,9 +188,15 @@ void serve(Handed sound)
 {
     const int channel = sound.channel;
     std::vector<char> out;
-    // The thread at work on it, which the program looks at to tell a
-    // decoder at work from a frozen one.
+    // The thread at work on it, before the file is read: the program looks
+    // at it to tell a decoder at work from a frozen one.
     append(out, DecoderMessage::serving, 0, qint64(::gettid()));
+    if (!sendAll(channel, out)) {
+        ::close(channel);
+        ::close(sound.file);
+        return;
+    }
+    out.clear();
     QString reason;
     const std::unique_ptr<AudioFileDecoder> decoder = AudioFileDecoder::open(sound.file, sound.name, &reason);
     if (!decoder) {
