@@ -361,11 +361,13 @@ struct Process
     pid_t pid = 0;
     int control = -1;
     QString program;
-    // Started by the keeper, which lives as long as the program: it may
-    // serve several sounds. One started by the thread that opens a sound
-    // dies with that thread, so it serves that sound alone; so does one a
-    // sound is tried again on after its decoder failed.
-    bool shared = false;
+    // Which sounds it shares among: those on their first try, or those
+    // tried again after their decoder failed, apart, so a file that crashes
+    // its decoder never takes a sound on its first try with it twice. One
+    // started by the thread that opens a sound (none was waiting) dies with
+    // that thread, so it serves that sound alone (`kAlone`); the keeper that
+    // starts the others lives as long as the program.
+    int group = 0;
     // Its libraries loaded: it said so, or began a sound.
     std::atomic_bool ready = false;
     // One of its sounds found it failing: it takes no more.
@@ -379,12 +381,15 @@ namespace {
 
 using sound_decoder::Process;
 
-// How many decode processes share the sounds, whatever their number, and
-// so how many of them a crash in one takes down with it. The first sounds
-// have a process each; from the fifth on each goes to the one serving the
-// fewest. Two hundred sounds ringing then cost four processes' libraries
-// and heaps (bench/sound-ringing), not two hundred.
+// How many decode processes share the sounds of a group, whatever their
+// number, and so how many of them a crash in one takes down with it. The
+// first sounds have a process each; from the fifth on each goes to the one
+// serving the fewest. Two hundred sounds ringing then cost four processes'
+// libraries and heaps (bench/sound-ringing), not two hundred.
 constexpr int kSharedProcesses = 4;
+constexpr int kFirstTry = 0;
+constexpr int kTriedAgain = 1;
+constexpr int kAlone = -1;
 
 // A file by its identity, whatever its name.
 using FileKey = std::pair<dev_t, ino_t>;
@@ -394,8 +399,7 @@ struct Pool
     std::mutex lock;
     std::vector<std::shared_ptr<Process>> processes;
     // Files whose decoder failed: the next time one opens (tried again) it
-    // has a fresh process of its own, so a file that crashes its decoder
-    // takes no other sound with it a second time.
+    // goes to the processes of those tried again, none of which served it.
     std::set<FileKey> suspects;
 };
 
@@ -449,13 +453,13 @@ void endIfIdle(Pool &p, const std::shared_ptr<Process> &process)
 }
 
 // A started decoder as a process of the pool, serving one sound from now.
-std::shared_ptr<Process> adopt(const Started &started, const QString &program, bool shared)
+std::shared_ptr<Process> adopt(const Started &started, const QString &program, int group)
 {
     auto process = std::make_shared<Process>();
     process->pid = started.pid;
     process->control = started.channel;
     process->program = program;
-    process->shared = shared;
+    process->group = group;
     process->ready = started.ready;
     process->sounds = 1;
     return process;
@@ -475,10 +479,9 @@ Started takeSpare(const QString &program)
     return taken;
 }
 
-// A decoder at work on the file, on `soundChannel`: one of the shared
-// processes, the least busy, or a spare while fewer than kSharedProcesses
-// serve; a fresh one of its own for a file whose decoder failed; one started
-// now when there is no other.
+// A decoder at work on the file, on `soundChannel`: of its group's
+// processes the least busy, or a spare while fewer than kSharedProcesses
+// serve it; one started now when there is no other.
 struct Taken
 {
     std::shared_ptr<Process> process;
@@ -493,54 +496,43 @@ Taken takeDecoder(const QString &path, int fd, int soundChannel)
     const bool known = ::fstat(fd, &file) == 0;
     const FileKey key{file.st_dev, file.st_ino};
     std::unique_lock guard(p.lock);
-    const bool alone = known && p.suspects.erase(key) > 0;
-    if (!alone) {
-        const auto serving = [&] {
-            std::vector<std::shared_ptr<Process>> found;
-            for (const auto &process : p.processes)
-                if (process->shared && !process->retired && process->program == program)
-                    found.push_back(process);
-            return found;
-        };
-        for (;;) {
-            std::vector<std::shared_ptr<Process>> shared = serving();
-            if (int(shared.size()) < kSharedProcesses) {
-                const Started spare = takeSpare(program);
-                if (spare.pid > 0) {
-                    if (handOver(spare.channel, path, soundChannel, fd)) {
-                        p.processes.push_back(adopt(spare, program, true));
-                        return {p.processes.back(), {}};
-                    }
-                    // The spare died waiting (killed by hand): another does.
-                    ::close(spare.channel);
-                    reap(spare.pid);
-                    continue;
+    const int group = known && p.suspects.erase(key) > 0 ? kTriedAgain : kFirstTry;
+    const auto serving = [&] {
+        std::vector<std::shared_ptr<Process>> found;
+        for (const auto &process : p.processes)
+            if (process->group == group && !process->retired && process->program == program)
+                found.push_back(process);
+        return found;
+    };
+    for (;;) {
+        std::vector<std::shared_ptr<Process>> shared = serving();
+        if (int(shared.size()) < kSharedProcesses) {
+            const Started spare = takeSpare(program);
+            if (spare.pid > 0) {
+                if (handOver(spare.channel, path, soundChannel, fd)) {
+                    p.processes.push_back(adopt(spare, program, group));
+                    return {p.processes.back(), {}};
                 }
+                // The spare died waiting (killed by hand): another does.
+                ::close(spare.channel);
+                reap(spare.pid);
+                continue;
             }
-            if (shared.empty())
-                break;
-            const auto least = std::min_element(shared.begin(), shared.end(),
-                                                [](const auto &a, const auto &b) { return a->sounds < b->sounds; });
-            if (handOver((*least)->control, path, soundChannel, fd)) {
-                ++(*least)->sounds;
-                return {*least, {}};
-            }
-            (*least)->retired = true;
         }
-    }
-    Started started = takeSpare(program);
-    if (started.pid > 0) {
-        if (handOver(started.channel, path, soundChannel, fd)) {
-            p.processes.push_back(adopt(started, program, !alone));
-            return {p.processes.back(), {}};
+        if (shared.empty())
+            break;
+        const auto least = std::min_element(shared.begin(), shared.end(),
+                                            [](const auto &a, const auto &b) { return a->sounds < b->sounds; });
+        if (handOver((*least)->control, path, soundChannel, fd)) {
+            ++(*least)->sounds;
+            return {*least, {}};
         }
-        ::close(started.channel);
-        reap(started.pid);
+        (*least)->retired = true;
     }
     // Started by this thread, it dies with it: it serves this sound alone.
     // Nobody else knows it yet, so no other sound waits while it starts.
     guard.unlock();
-    started = spawnDecoder(program);
+    const Started started = spawnDecoder(program);
     if (started.pid <= 0)
         return {nullptr, started.problem};
     if (!handOver(started.channel, path, soundChannel, fd)) {
@@ -549,7 +541,7 @@ Taken takeDecoder(const QString &path, int fd, int soundChannel)
         return {nullptr, QStringLiteral("the sound's decoder stopped")};
     }
     guard.lock();
-    p.processes.push_back(adopt(started, program, false));
+    p.processes.push_back(adopt(started, program, kAlone));
     return {p.processes.back(), {}};
 }
 
@@ -563,7 +555,7 @@ void release(const std::shared_ptr<Process> &process)
 }
 
 // A process that failed one of its sounds takes no more, and the file is
-// tried again on a process of its own. One stopped or dead is ended now, so
+// tried again among those tried again. One stopped or dead is ended now, so
 // every sound it served hears so at once; one still running (another
 // sound's thread may spin on a bad file) serves its other sounds on.
 void failed(const std::shared_ptr<Process> &process, bool known, const FileKey &key)

@@ -445,7 +445,8 @@ private slots:
     // A decode process that dies or freezes with several sounds: each of
     // them ends with a reason that blames the decoder, the sounds of other
     // processes play on whole, and each failed sound opens again on a
-    // fresh process of its own, not on one that serves others.
+    // fresh process, neither the one that failed nor one serving sounds on
+    // their first try.
     void processTroubleTellsEverySoundItServes_data()
     {
         QTest::addColumn<int>("signal");
@@ -499,7 +500,6 @@ private slots:
         for (size_t i = 0; i < sources.size(); ++i)
             if (!onVictim[i])
                 others.insert(static_cast<SoundDecoder *>(sources[i].get())->processId());
-        std::set<pid_t> again;
         std::vector<std::unique_ptr<SampleSource>> retried;
         for (size_t i = 0; i < sources.size(); ++i) {
             if (!onVictim[i])
@@ -507,8 +507,7 @@ private slots:
             retried.push_back(SoundDecoder::open(files[qsizetype(i)], &error));
             QVERIFY2(retried.back(), qPrintable(error));
             const pid_t pid = static_cast<SoundDecoder *>(retried.back().get())->processId();
-            QVERIFY(pid != victim && !others.contains(pid) && !again.contains(pid));
-            again.insert(pid);
+            QVERIFY(pid != victim && !others.contains(pid));
             qint64 heard = 0;
             QTRY_VERIFY_WITH_TIMEOUT((readOn(*retried.back(), heard), heard >= kRate), 10000);
         }
