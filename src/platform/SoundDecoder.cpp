@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -233,6 +234,8 @@ struct Spare
     int bell = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     std::vector<Started> started;
     std::vector<Clock::time_point> since;
+    // Told each time the keeper has started what it could.
+    std::condition_variable spawned;
     QString program;
     bool keeperRuns = false;
     bool changed = false;
@@ -270,6 +273,7 @@ void keepSpares()
             s.started.push_back(decoder);
             s.since.push_back(now);
         }
+        s.spawned.notify_all();
         std::vector<pollfd> watched;
         for (const Started &decoder : s.started)
             watched.push_back(pollfd{decoder.channel, POLLIN | POLLRDHUP, 0});
@@ -334,10 +338,9 @@ void dropSpare()
     wakeKeeper(s);
 }
 
-void refillSpare(const QString &program)
+// Spares of `program` from now on; the lock held.
+void refillSpareLocked(Spare &s, const QString &program)
 {
-    Spare &s = spare();
-    const std::lock_guard guard(s.lock);
     if (program.isEmpty())
         return;
     if (s.program != program) {
@@ -348,6 +351,30 @@ void refillSpare(const QString &program)
         s.nextSpawn = Clock::now();
     }
     wakeKeeper(s);
+}
+
+void refillSpare(const QString &program)
+{
+    Spare &s = spare();
+    const std::lock_guard guard(s.lock);
+    refillSpareLocked(s, program);
+}
+
+// Waits a moment for the keeper to start a spare of `program`: a process
+// the keeper starts may serve many sounds, one this thread would start dies
+// with it. False when none came, or the program is kept waiting after it
+// died at once.
+bool awaitSpare(const QString &program)
+{
+    constexpr auto kSpareWait = 300ms;
+    Spare &s = spare();
+    std::unique_lock guard(s.lock);
+    refillSpareLocked(s, program);
+    const auto askedAt = Clock::now();
+    s.spawned.wait_for(guard, kSpareWait, [&] {
+        return !s.started.empty() || s.program != program || s.nextSpawn > askedAt;
+    });
+    return !s.started.empty() && s.program == program;
 }
 
 } // namespace
@@ -504,6 +531,7 @@ Taken takeDecoder(const QString &path, int fd, int soundChannel)
                 found.push_back(process);
         return found;
     };
+    int asked = 0;
     for (;;) {
         std::vector<std::shared_ptr<Process>> shared = serving();
         if (int(shared.size()) < kSharedProcesses) {
@@ -519,8 +547,16 @@ Taken takeDecoder(const QString &path, int fd, int soundChannel)
                 continue;
             }
         }
-        if (shared.empty())
+        if (shared.empty()) {
+            // No process serves the group and none waits: the keeper is
+            // asked for one, with no other sound held meanwhile.
+            guard.unlock();
+            const bool came = asked++ < 2 && awaitSpare(program);
+            guard.lock();
+            if (came)
+                continue;
             break;
+        }
         const auto least = std::min_element(shared.begin(), shared.end(),
                                             [](const auto &a, const auto &b) { return a->sounds < b->sounds; });
         if (handOver((*least)->control, path, soundChannel, fd)) {

@@ -423,8 +423,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(std::all_of(running.cbegin(), running.cend(),
                                              [](const RingingAlarm *r) { return r->isSoundHeard(); }),
                                  10000);
+        // Four at most at work, and the two waiting ahead of need.
         QVERIFY2(tempelo_test::decodersAtWork().size() <= 4,
                  qPrintable(QString::number(tempelo_test::decodersAtWork().size())));
+        QVERIFY2(tempelo_test::decodeProcesses().size() <= 6,
+                 qPrintable(QString::number(tempelo_test::decodeProcesses().size())));
         // Two seconds more with all six playing.
         const qsizetype allHeard = PulseNullSink::recordedMs(m_server->recorded());
         QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::recordedMs(m_server->recorded()) >= allHeard + 2000, 10000);
