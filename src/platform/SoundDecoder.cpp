@@ -426,7 +426,8 @@ struct Pool
     std::mutex lock;
     std::vector<std::shared_ptr<Process>> processes;
     // Files whose decoder failed: the next time one opens (tried again) it
-    // goes to the processes of those tried again, none of which served it.
+    // goes to the processes of sounds tried again, apart from those on
+    // their first try; the one that failed takes no more.
     std::set<FileKey> suspects;
 };
 
