@@ -87,6 +87,7 @@ struct Memory
 {
     qint64 rss = 0; // kB
     qint64 pss = 0; // kB
+    qint64 decodersPss = 0; // kB, of pss
     int processes = 0;
 };
 
@@ -97,7 +98,9 @@ Memory measureNow()
     m.pss = field(QStringLiteral("/proc/self/smaps_rollup"), "Pss");
     for (const pid_t pid : decoders()) {
         m.rss += field(QStringLiteral("/proc/%1/status").arg(pid), "VmRSS");
-        m.pss += field(QStringLiteral("/proc/%1/smaps_rollup").arg(pid), "Pss");
+        const qint64 pss = field(QStringLiteral("/proc/%1/smaps_rollup").arg(pid), "Pss");
+        m.pss += pss;
+        m.decodersPss += pss;
         ++m.processes;
     }
     return m;
@@ -150,6 +153,8 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         const Memory now = measureNow();
         most.rss = std::max(most.rss, now.rss);
+        if (now.pss > most.pss)
+            most.decodersPss = now.decodersPss;
         most.pss = std::max(most.pss, now.pss);
         most.processes = std::max(most.processes, now.processes);
         QThread::msleep(250);
@@ -166,8 +171,8 @@ int main(int argc, char **argv)
                 allStarted);
     std::printf("before:  resident %6.1f MB, proportional %6.1f MB, %d decode processes\n", before.rss / 1024.0,
                 before.pss / 1024.0, before.processes);
-    std::printf("ringing: resident %6.1f MB, proportional %6.1f MB, %d decode processes (highest)\n",
-                most.rss / 1024.0, most.pss / 1024.0, most.processes);
+    std::printf("ringing: resident %6.1f MB, proportional %6.1f MB (decoders %.1f MB), %d decode processes (highest)\n",
+                most.rss / 1024.0, most.pss / 1024.0, most.decodersPss / 1024.0, most.processes);
     std::printf("quit:    shutDown %lld ms, no decode process left after %lld ms\n", shutDown, allGone);
     return 0;
 }

@@ -1,15 +1,19 @@
 // tempelo-decode >SOCKET
 //
-// Waits on the stream socket on its standard output for a sound file:
-// its descriptor, handed over the socket (a regular file the program
+// Waits on the stream socket on its standard output for sound files, each
+// handed over as two descriptors: the file's (a regular file the program
 // checked, so what is read is what was checked, whatever its name points at
-// by now), and its name, a hint of its kind. Started ahead of need, it has
-// its libraries loaded by then. It decodes the file and sends its frames
-// over the socket as far ahead as the socket holds: the program reads at the
-// pace it plays, and this process waits for it. It answers seeks sent over
-// the same socket, and exits when the program closes its end. The clock runs
-// its decoding here so that the TLS libraries FFmpeg's demuxers link never
-// settle in its all-day memory.
+// by now) and the sound's own socket, with the file's name, a hint of its
+// kind. Started ahead of need, it has its libraries loaded by then. One
+// process serves several sounds, each on a thread and a socket of its own,
+// so a file that makes its decoder stall or spin holds no other sound. A
+// sound's thread decodes its file and sends the frames over its socket as
+// far ahead as the socket holds: the program reads at the pace it plays,
+// and the thread waits for it. It answers seeks sent over the same socket,
+// and ends when the program closes its end; the process exits when the
+// program closes the first socket. The clock runs its decoding here so that
+// the TLS libraries FFmpeg's demuxers link never settle in its all-day
+// memory.
 #include "decode/AudioFileDecoder.h"
 #include "platform/AudioEngine.h"
 #include "platform/DecoderMessage.h"
@@ -19,8 +23,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <vector>
 
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -33,7 +40,7 @@
 
 namespace {
 
-constexpr int kChannel = STDOUT_FILENO;
+constexpr int kControl = STDOUT_FILENO;
 constexpr qsizetype kPieceFrames = 4096;
 
 void append(std::vector<char> &out, DecoderMessage::Kind kind, std::uint32_t generation, std::int64_t value,
@@ -59,11 +66,11 @@ void appendText(std::vector<char> &out, DecoderMessage::Kind kind, std::uint32_t
 }
 
 // Sends all of `out`, waiting as long as it takes; false once the program is gone.
-bool sendAll(const std::vector<char> &out)
+bool sendAll(int channel, const std::vector<char> &out)
 {
     size_t sent = 0;
     while (sent < out.size()) {
-        const ssize_t n = ::send(kChannel, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+        const ssize_t n = ::send(channel, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -73,19 +80,20 @@ bool sendAll(const std::vector<char> &out)
     return true;
 }
 
-// Receives exactly `bytes` bytes, and the descriptor that rides along, if any.
-bool receiveAll(void *into, size_t bytes, int *handed)
+// Receives exactly `bytes` bytes from the program, and the descriptors that
+// ride along (up to two), if any.
+bool receiveAll(void *into, size_t bytes, std::vector<int> *handed)
 {
     auto *at = static_cast<char *>(into);
     while (bytes > 0) {
         iovec part{at, bytes};
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+        alignas(cmsghdr) char control[CMSG_SPACE(2 * sizeof(int))] = {};
         msghdr message{};
         message.msg_iov = &part;
         message.msg_iovlen = 1;
         message.msg_control = handed ? control : nullptr;
         message.msg_controllen = handed ? sizeof control : 0;
-        const ssize_t n = ::recvmsg(kChannel, &message, MSG_CMSG_CLOEXEC);
+        const ssize_t n = ::recvmsg(kControl, &message, MSG_CMSG_CLOEXEC);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -93,7 +101,11 @@ bool receiveAll(void *into, size_t bytes, int *handed)
         if (handed)
             for (cmsghdr *c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c))
                 if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS)
-                    std::memcpy(handed, CMSG_DATA(c), sizeof(int));
+                    for (size_t i = 0; i < (c->cmsg_len - CMSG_LEN(0)) / sizeof(int); ++i) {
+                        int fd = -1;
+                        std::memcpy(&fd, CMSG_DATA(c) + i * sizeof(int), sizeof fd);
+                        handed->push_back(fd);
+                    }
         at += n;
         bytes -= size_t(n);
     }
@@ -136,52 +148,62 @@ void warmUp()
     }
 }
 
-// The file the program hands over: its descriptor, as standard input from
-// then on (in place of /dev/null while it waits), and its name; nothing when
-// the program went away first.
-std::optional<QString> awaitFile()
+// A sound the program hands over: the socket it is served on, its file's
+// descriptor and name.
+struct Handed
 {
-    DecoderMessage command;
-    int handed = -1;
-    if (!receiveAll(&command, sizeof command, &handed) || command.kind != DecoderMessage::file || handed < 0
-        || command.bytes > 4096)
-        return std::nullopt;
-    QByteArray name(qsizetype(command.bytes), Qt::Uninitialized);
-    if (!receiveAll(name.data(), size_t(name.size()), nullptr))
-        return std::nullopt;
-    if (::dup2(handed, STDIN_FILENO) < 0)
-        return std::nullopt;
-    ::close(handed);
-    return QString::fromUtf8(name);
+    int channel = -1;
+    int file = -1;
+    QString name;
+};
+
+// The next sound the program hands over; nothing once the program went
+// away or sent what it should not.
+std::optional<Handed> awaitSound()
+{
+    for (;;) {
+        DecoderMessage command;
+        std::vector<int> handed;
+        const auto closeHanded = [&handed] {
+            for (const int fd : handed)
+                ::close(fd);
+        };
+        if (!receiveAll(&command, sizeof command, &handed) || command.bytes > 4096) {
+            closeHanded();
+            return std::nullopt;
+        }
+        QByteArray name(qsizetype(command.bytes), Qt::Uninitialized);
+        if (!receiveAll(name.data(), size_t(name.size()), nullptr)) {
+            closeHanded();
+            return std::nullopt;
+        }
+        if (command.kind == DecoderMessage::file && handed.size() == 2)
+            return Handed{handed[0], handed[1], QString::fromUtf8(name)};
+        closeHanded();
+    }
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Serves one sound on its own socket until the program closes it.
+void serve(Handed sound)
 {
-    // Ends with the program, even stopped: a stopped process never hears
-    // its socket close. The program names itself, so a decoder whose
-    // program went before this line ends too.
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (argc > 1 && QByteArray(argv[1]).toLongLong() != qint64(::getppid()))
-        return 0;
-    ::signal(SIGPIPE, SIG_IGN);
-    warmUp();
-    {
-        std::vector<char> ready;
-        append(ready, DecoderMessage::ready, 0, 0);
-        if (!sendAll(ready))
-            return 0;
-    }
-    const std::optional<QString> name = awaitFile();
-    if (!name)
-        return 0;
-    QString reason;
-    const std::unique_ptr<AudioFileDecoder> decoder = AudioFileDecoder::open(STDIN_FILENO, *name, &reason);
+    const int channel = sound.channel;
     std::vector<char> out;
+    // The thread at work on it, before the file is read: the program looks
+    // at it to tell a decoder at work from a frozen one.
+    append(out, DecoderMessage::serving, 0, qint64(::gettid()));
+    if (!sendAll(channel, out)) {
+        ::close(channel);
+        ::close(sound.file);
+        return;
+    }
+    out.clear();
+    QString reason;
+    const std::unique_ptr<AudioFileDecoder> decoder = AudioFileDecoder::open(sound.file, sound.name, &reason);
     if (!decoder) {
         appendText(out, DecoderMessage::refused, 0, reason);
-        return sendAll(out) ? 0 : 1;
+        sendAll(channel, out);
+        ::close(channel);
+        return;
     }
     append(out, DecoderMessage::opened, 0, decoder->length());
 
@@ -205,19 +227,19 @@ int main(int argc, char **argv)
                 }
             }
         }
-        pollfd channel{kChannel, short(POLLIN | (sent < out.size() ? POLLOUT : 0)), 0};
-        if (::poll(&channel, 1, -1) < 0) {
+        pollfd watched{channel, short(POLLIN | (sent < out.size() ? POLLOUT : 0)), 0};
+        if (::poll(&watched, 1, -1) < 0) {
             if (errno == EINTR)
                 continue;
-            return 1;
+            break;
         }
-        if (channel.revents & (POLLIN | POLLHUP | POLLERR)) {
+        if (watched.revents & (POLLIN | POLLHUP | POLLERR)) {
             char buffer[sizeof(DecoderMessage) * 16];
-            const ssize_t n = ::recv(kChannel, buffer, sizeof buffer, MSG_DONTWAIT);
+            const ssize_t n = ::recv(channel, buffer, sizeof buffer, MSG_DONTWAIT);
             if (n == 0)
-                return 0; // the program closed its end: done
+                break; // the program closed its end: done
             if (n < 0 && errno != EAGAIN && errno != EINTR)
-                return 1;
+                break;
             if (n > 0)
                 commands.insert(commands.end(), buffer, buffer + n);
             while (commands.size() >= sizeof(DecoderMessage)) {
@@ -235,12 +257,48 @@ int main(int argc, char **argv)
                 endSent = false;
             }
         }
-        if ((channel.revents & POLLOUT) && sent < out.size()) {
-            const ssize_t n = ::send(kChannel, out.data() + sent, out.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if ((watched.revents & POLLOUT) && sent < out.size()) {
+            const ssize_t n = ::send(channel, out.data() + sent, out.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n < 0 && errno != EAGAIN && errno != EINTR)
-                return 1;
+                break;
             if (n > 0)
                 sent += size_t(n);
         }
     }
+    ::close(channel);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Ends with the program, even stopped: a stopped process never hears
+    // its socket close. The program names itself, so a decoder whose
+    // program went before this line ends too.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (argc > 1 && QByteArray(argv[1]).toLongLong() != qint64(::getppid()))
+        return 0;
+    ::signal(SIGPIPE, SIG_IGN);
+    // The sounds' threads share the heap: an arena a thread would take
+    // stays with the process long after its sound went.
+    ::mallopt(M_ARENA_MAX, 2);
+    warmUp();
+    {
+        std::vector<char> ready;
+        append(ready, DecoderMessage::ready, 0, 0);
+        if (!sendAll(kControl, ready))
+            return 0;
+    }
+    while (const std::optional<Handed> sound = awaitSound()) {
+        try {
+            std::thread(serve, *sound).detach();
+        } catch (const std::system_error &) {
+            // No thread to be had: the program hears the sound's end.
+            ::close(sound->channel);
+            ::close(sound->file);
+        }
+    }
+    // The program closed its end: its sounds went with it. Nothing is torn
+    // down under the threads that may still run.
+    ::_exit(0);
 }

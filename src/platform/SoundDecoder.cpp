@@ -14,9 +14,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -25,6 +29,7 @@
 #include <spawn.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -229,6 +234,8 @@ struct Spare
     int bell = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     std::vector<Started> started;
     std::vector<Clock::time_point> since;
+    // Told each time the keeper has started what it could.
+    std::condition_variable spawned;
     QString program;
     bool keeperRuns = false;
     bool changed = false;
@@ -266,6 +273,7 @@ void keepSpares()
             s.started.push_back(decoder);
             s.since.push_back(now);
         }
+        s.spawned.notify_all();
         std::vector<pollfd> watched;
         for (const Started &decoder : s.started)
             watched.push_back(pollfd{decoder.channel, POLLIN | POLLRDHUP, 0});
@@ -330,10 +338,9 @@ void dropSpare()
     wakeKeeper(s);
 }
 
-void refillSpare(const QString &program)
+// Spares of `program` from now on; the lock held.
+void refillSpareLocked(Spare &s, const QString &program)
 {
-    Spare &s = spare();
-    const std::lock_guard guard(s.lock);
     if (program.isEmpty())
         return;
     if (s.program != program) {
@@ -346,8 +353,93 @@ void refillSpare(const QString &program)
     wakeKeeper(s);
 }
 
-// Gives the decoder the file: its descriptor and its name.
-bool handOver(const Started &decoder, const QString &path, int fd)
+void refillSpare(const QString &program)
+{
+    Spare &s = spare();
+    const std::lock_guard guard(s.lock);
+    refillSpareLocked(s, program);
+}
+
+// Waits a moment for the keeper to start a spare of `program`: a process
+// the keeper starts may serve many sounds, one this thread would start dies
+// with it. False when none came, or the program is kept waiting after it
+// died at once.
+bool awaitSpare(const QString &program)
+{
+    constexpr auto kSpareWait = 300ms;
+    Spare &s = spare();
+    std::unique_lock guard(s.lock);
+    refillSpareLocked(s, program);
+    const auto askedAt = Clock::now();
+    s.spawned.wait_for(guard, kSpareWait, [&] {
+        return !s.started.empty() || s.program != program || s.nextSpawn > askedAt;
+    });
+    return !s.started.empty() && s.program == program;
+}
+
+} // namespace
+
+namespace sound_decoder {
+
+// A decode process at work on sounds, and the program's end of its first
+// socket, over which it is handed them.
+struct Process
+{
+    pid_t pid = 0;
+    int control = -1;
+    QString program;
+    // Which sounds it shares among: those on their first try, or those
+    // tried again after their decoder failed, apart, so a file that crashes
+    // its decoder never takes a sound on its first try with it twice. One
+    // started by the thread that opens a sound (none was waiting) dies with
+    // that thread, so it serves that sound alone (`kAlone`); the keeper that
+    // starts the others lives as long as the program.
+    int group = 0;
+    // Its libraries loaded: it said so, or began a sound.
+    std::atomic_bool ready = false;
+    // One of its sounds found it failing: it takes no more.
+    bool retired = false;
+    int sounds = 0;
+};
+
+} // namespace sound_decoder
+
+namespace {
+
+using sound_decoder::Process;
+
+// How many decode processes share the sounds of a group, whatever their
+// number, and so how many of them a crash in one takes down with it. The
+// first sounds have a process each; from the fifth on each goes to the one
+// serving the fewest. Two hundred sounds ringing then cost four processes'
+// libraries and heaps (bench/sound-ringing), not two hundred.
+constexpr int kSharedProcesses = 4;
+constexpr int kFirstTry = 0;
+constexpr int kTriedAgain = 1;
+constexpr int kAlone = -1;
+
+// A file by its identity, whatever its name.
+using FileKey = std::pair<dev_t, ino_t>;
+
+struct Pool
+{
+    std::mutex lock;
+    std::vector<std::shared_ptr<Process>> processes;
+    // Files whose decoder failed: the next time one opens (tried again) it
+    // goes to the processes of sounds tried again, apart from those on
+    // their first try; the one that failed takes no more.
+    std::set<FileKey> suspects;
+};
+
+Pool &pool()
+{
+    static auto *p = new Pool;
+    return *p;
+}
+
+// Gives the decoder the sound: its socket, its file's descriptor and its
+// name. The pool's lock is held, so no two sounds' words mix.
+bool handOver(int control, const QString &path, int soundChannel, int fd)
 {
     const QByteArray name = QFileInfo(path).fileName().toUtf8();
     DecoderMessage command;
@@ -356,63 +448,178 @@ bool handOver(const Started &decoder, const QString &path, int fd)
     QByteArray bytes(reinterpret_cast<const char *>(&command), sizeof command);
     bytes += name;
     iovec part{bytes.data(), size_t(bytes.size())};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    alignas(cmsghdr) char control_[CMSG_SPACE(2 * sizeof(int))] = {};
     msghdr message{};
     message.msg_iov = &part;
     message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
+    message.msg_control = control_;
+    message.msg_controllen = sizeof control_;
     cmsghdr *c = CMSG_FIRSTHDR(&message);
     c->cmsg_level = SOL_SOCKET;
     c->cmsg_type = SCM_RIGHTS;
-    c->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(c), &fd, sizeof fd);
-    // A socket's buffer takes these few bytes whole, or the decoder is gone.
+    c->cmsg_len = CMSG_LEN(2 * sizeof(int));
+    const int handed[2] = {soundChannel, fd};
+    std::memcpy(CMSG_DATA(c), handed, sizeof handed);
+    // A socket's buffer takes these few bytes whole, or the decoder is gone
+    // (or frozen with many sounds unread: it takes no more either).
     ssize_t n = -1;
     do
-        n = ::sendmsg(decoder.channel, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        n = ::sendmsg(control, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
     while (n < 0 && errno == EINTR);
     return n == ssize_t(bytes.size());
 }
 
-// A decoder at work on the file: the spare when there is one, else one
-// started now.
-Started takeDecoder(const QString &path, int fd)
+// Ends a process that serves no sound any more; the pool's lock is held.
+void endIfIdle(Pool &p, const std::shared_ptr<Process> &process)
+{
+    if (process->sounds > 0)
+        return;
+    std::erase(p.processes, process);
+    ::close(process->control);
+    process->control = -1;
+    reap(process->pid);
+}
+
+// A started decoder as a process of the pool, serving one sound from now.
+std::shared_ptr<Process> adopt(const Started &started, const QString &program, int group)
+{
+    auto process = std::make_shared<Process>();
+    process->pid = started.pid;
+    process->control = started.channel;
+    process->program = program;
+    process->group = group;
+    process->ready = started.ready;
+    process->sounds = 1;
+    return process;
+}
+
+// The spare, if there is one of this program.
+Started takeSpare(const QString &program)
+{
+    Spare &s = spare();
+    const std::lock_guard guard(s.lock);
+    if (s.started.empty() || s.program != program)
+        return {};
+    const Started taken = s.started.front();
+    s.started.erase(s.started.begin());
+    s.since.erase(s.since.begin());
+    wakeKeeper(s);
+    return taken;
+}
+
+// A decoder at work on the file, on `soundChannel`: of its group's
+// processes the least busy, or a spare while fewer than kSharedProcesses
+// serve it; one started now when there is no other.
+struct Taken
+{
+    std::shared_ptr<Process> process;
+    QString problem;
+};
+
+Taken takeDecoder(const QString &path, int fd, int soundChannel)
 {
     const QString program = programToRun();
-    Started decoder;
-    {
-        Spare &s = spare();
-        const std::lock_guard guard(s.lock);
-        if (!s.started.empty() && s.program == program) {
-            decoder = s.started.front();
-            s.started.erase(s.started.begin());
-            s.since.erase(s.since.begin());
-            wakeKeeper(s);
+    Pool &p = pool();
+    struct stat file{};
+    const bool known = ::fstat(fd, &file) == 0;
+    const FileKey key{file.st_dev, file.st_ino};
+    std::unique_lock guard(p.lock);
+    const int group = known && p.suspects.erase(key) > 0 ? kTriedAgain : kFirstTry;
+    const auto serving = [&] {
+        std::vector<std::shared_ptr<Process>> found;
+        for (const auto &process : p.processes)
+            if (process->group == group && !process->retired && process->program == program)
+                found.push_back(process);
+        return found;
+    };
+    int asked = 0;
+    for (;;) {
+        std::vector<std::shared_ptr<Process>> shared = serving();
+        if (int(shared.size()) < kSharedProcesses) {
+            const Started spare = takeSpare(program);
+            if (spare.pid > 0) {
+                if (handOver(spare.channel, path, soundChannel, fd)) {
+                    p.processes.push_back(adopt(spare, program, group));
+                    return {p.processes.back(), {}};
+                }
+                // The spare died waiting (killed by hand): another does.
+                ::close(spare.channel);
+                reap(spare.pid);
+                continue;
+            }
         }
-    }
-    if (decoder.pid > 0 && !handOver(decoder, path, fd)) {
-        // The spare died waiting (killed by hand): a new one does.
-        ::close(decoder.channel);
-        reap(decoder.pid);
-        decoder = {};
-    }
-    if (decoder.pid <= 0) {
-        decoder = spawnDecoder(program);
-        if (decoder.pid > 0 && !handOver(decoder, path, fd)) {
-            ::close(decoder.channel);
-            reap(decoder.pid);
-            decoder = {0, -1, QStringLiteral("the sound's decoder stopped")};
+        if (shared.empty()) {
+            // No process serves the group and none waits: the keeper is
+            // asked for one, with no other sound held meanwhile.
+            guard.unlock();
+            const bool came = asked++ < 2 && awaitSpare(program);
+            guard.lock();
+            if (came)
+                continue;
+            break;
         }
+        const auto least = std::min_element(shared.begin(), shared.end(),
+                                            [](const auto &a, const auto &b) { return a->sounds < b->sounds; });
+        if (handOver((*least)->control, path, soundChannel, fd)) {
+            ++(*least)->sounds;
+            return {*least, {}};
+        }
+        (*least)->retired = true;
     }
-    return decoder;
+    // Started by this thread, it dies with it: it serves this sound alone.
+    // Nobody else knows it yet, so no other sound waits while it starts.
+    guard.unlock();
+    const Started started = spawnDecoder(program);
+    if (started.pid <= 0)
+        return {nullptr, started.problem};
+    if (!handOver(started.channel, path, soundChannel, fd)) {
+        ::close(started.channel);
+        reap(started.pid);
+        return {nullptr, QStringLiteral("the sound's decoder stopped")};
+    }
+    guard.lock();
+    p.processes.push_back(adopt(started, program, kAlone));
+    return {p.processes.back(), {}};
+}
+
+// The sound no longer wants its process: ended once it serves none.
+void release(const std::shared_ptr<Process> &process)
+{
+    Pool &p = pool();
+    const std::lock_guard guard(p.lock);
+    --process->sounds;
+    endIfIdle(p, process);
+}
+
+// A process that failed one of its sounds takes no more, and the file is
+// tried again among those tried again. One stopped or dead is ended now, so
+// every sound it served hears so at once; one still running (another
+// sound's thread may spin on a bad file) serves its other sounds on.
+void failed(const std::shared_ptr<Process> &process, bool known, const FileKey &key)
+{
+    Pool &p = pool();
+    const std::lock_guard guard(p.lock);
+    process->retired = true;
+    if (known)
+        p.suspects.insert(key);
+    const std::optional<QByteArray> line =
+        KernelFiles::read(QStringLiteral("/"), QStringLiteral("proc/%1/stat").arg(process->pid));
+    const qsizetype close = line ? line->lastIndexOf(')') : -1;
+    const char state = close >= 0 && close + 2 < line->size() ? line->at(close + 2) : 'X';
+    if (state == 'T' || state == 't' || state == 'Z' || state == 'X')
+        ::kill(process->pid, SIGKILL);
 }
 
 } // namespace
 
 struct SoundDecoder::State
 {
+    std::shared_ptr<Process> process;
     pid_t pid = 0;
+    // The decoder's thread at work on this sound, once it said which.
+    pid_t thread = 0;
+    bool fileKnown = false;
+    FileKey file{};
     int channel = -1;
     Pace pace = Pace::Waiting;
     const std::atomic_bool *cancel = nullptr;
@@ -464,7 +671,11 @@ struct SoundDecoder::State
     {
         if (pid <= 0)
             return false;
-        const std::optional<QByteArray> line = KernelFiles::read(QStringLiteral("/"), QStringLiteral("proc/%1/stat").arg(pid));
+        // Its own thread, once known: another sound's of the same process
+        // at work tells nothing of this one.
+        const QString stat = thread > 0 ? QStringLiteral("proc/%1/task/%2/stat").arg(pid).arg(thread)
+                                        : QStringLiteral("proc/%1/stat").arg(pid);
+        const std::optional<QByteArray> line = KernelFiles::read(QStringLiteral("/"), stat);
         if (!line)
             return false;
         // pid (name) state … with utime and stime the 12th and 13th fields after the name.
@@ -482,10 +693,12 @@ struct SoundDecoder::State
             ::close(channel);
             channel = -1;
         }
-        if (pid > 0) {
+        if (process) {
             // Nothing more is wanted from it, finished or not: no wait on a
-            // decoder that is slow to notice.
-            reap(pid);
+            // decoder that is slow to notice. The process ends with the last
+            // sound it serves.
+            release(process);
+            process.reset();
             pid = 0;
         }
     }
@@ -493,6 +706,8 @@ struct SoundDecoder::State
     // The decoder failed, not the file: the sound ends here with the reason.
     void broke(const QString &reason)
     {
+        if (process)
+            failed(process, fileKnown, file);
         stop();
         if (error.isEmpty())
             error = reason;
@@ -645,7 +860,10 @@ struct SoundDecoder::State
                 return true;
             }
             break;
-        case DecoderMessage::ready:
+        case DecoderMessage::serving:
+            thread = pid_t(current.value);
+            if (process)
+                process->ready = true;
             decodersProven() = true;
             break;
         case DecoderMessage::ended:
@@ -730,19 +948,31 @@ std::unique_ptr<SampleSource> SoundDecoder::open(const QString &path, QString *e
     }
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
 
-    Started decoder = takeDecoder(path, fd);
-    if (decoder.pid <= 0)
+    // The sound's own socket: the decoder's thread for it sends and hears
+    // nothing of any other sound.
+    int channel[2] = {-1, -1};
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0)
+        return fail(QStringLiteral("the sound's decoder could not be reached (%1)").arg(systemReason(errno)));
+    const Taken decoder = takeDecoder(path, fd, channel[1]);
+    ::close(channel[1]);
+    if (!decoder.process) {
+        ::close(channel[0]);
         return fail(decoder.problem);
+    }
 
     auto s = std::make_unique<State>();
-    s->channel = decoder.channel;
-    s->pid = decoder.pid;
+    s->process = decoder.process;
+    s->channel = channel[0];
+    s->pid = decoder.process->pid;
+    struct stat file{};
+    s->fileKnown = ::fstat(fd, &file) == 0;
+    s->file = {file.st_dev, file.st_ino};
     s->pace = pace;
     s->cancel = cancel;
 
     const auto limit = pace == Pace::Waiting ? kOpenLimit
-                       : decoder.ready || !decodersProven() ? kLiveOpenLimit
-                                                            : kLiveLoadingLimit;
+                       : decoder.process->ready || !decodersProven() ? kLiveOpenLimit
+                                                                     : kLiveLoadingLimit;
     const auto begun = Clock::now();
     auto until = begun + limit;
     s->atWork();

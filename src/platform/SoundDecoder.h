@@ -11,14 +11,15 @@
 
 // A sound file the user picked, decoded as it plays: WAV, MP3, Ogg Vorbis
 // and Opus, FLAC, MPEG-4/AAC and AIFF, turned into the audio engine's
-// format. The decoding runs in a tempelo-decode process of its own, which
-// reads the descriptor of the regular file checked here (so a named pipe or
-// a device behind a sound's name never holds anything, and a file swapped
-// after the check is not the one read) and sends the frames over a socket
-// as far ahead as it holds: a sound of any length holds a few hundred
-// milliseconds in flight, and it seeks to the frame. A decoder that cannot
-// start, dies or stops sending ends the sound with a reason, never a wait
-// without end; the process is reaped when the source goes.
+// format. The decoding runs in a tempelo-decode process, on a thread of
+// its own there (a few processes share every sound), which reads the
+// descriptor of the regular file checked here (so a named pipe or a device
+// behind a sound's name never holds anything, and a file swapped after the
+// check is not the one read) and sends the frames over the sound's own
+// socket as far ahead as it holds: a sound of any length holds a few
+// hundred milliseconds in flight, and it seeks to the frame. A decoder that
+// cannot start, dies or stops sending ends the sound with a reason, never a
+// wait without end; a process is reaped when the last source it serves goes.
 class SoundDecoder final : public SampleSource
 {
 public:
@@ -71,7 +72,7 @@ public:
     // decoder that sends none by then is given up.
     void prepare() override;
 
-    // The decode process, while it runs; 0 once it is gone.
+    // The decode process serving this sound, while it does; 0 once it is gone.
     pid_t processId() const;
 
 private:

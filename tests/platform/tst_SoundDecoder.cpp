@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include <malloc.h>
@@ -406,6 +407,113 @@ private slots:
         QVERIFY(!source->seek(0));
         source.reset();
         QVERIFY(tempelo_test::decodersLeftBehind().isEmpty());
+    }
+
+    // Many sounds at once share a few decode processes, whatever their
+    // number, and each plays as it would alone: one left unread (its
+    // decoder's socket full, its thread waiting) holds none of the others
+    // that share its process, and plays whole after them.
+    void manySoundsShareFewProcesses()
+    {
+        const QString original = fixturePath(QStringLiteral("shared-by-many.wav"));
+        QVERIFY(makeFixture(QStringLiteral("wav"), original));
+        QString error;
+        std::unique_ptr<SampleSource> alone = SoundDecoder::open(original, &error);
+        QVERIFY2(alone, qPrintable(error));
+        const std::vector<float> whole = readAll(*alone);
+        QVERIFY(!whole.empty());
+        alone.reset();
+        // Each a file of its own, as two hundred alarms' sounds are.
+        std::vector<std::unique_ptr<SampleSource>> sources;
+        std::set<pid_t> processes;
+        for (int i = 0; i < 12; ++i) {
+            const QString copy = fixturePath(QStringLiteral("shared-by-many-%1.wav").arg(i));
+            QFile::remove(copy);
+            QVERIFY(QFile::copy(original, copy));
+            sources.push_back(SoundDecoder::open(copy, &error));
+            QVERIFY2(sources.back(), qPrintable(error));
+            processes.insert(static_cast<SoundDecoder *>(sources.back().get())->processId());
+        }
+        QVERIFY2(processes.size() <= 4, qPrintable(QString::number(processes.size())));
+        for (size_t i = 1; i < sources.size(); ++i)
+            QVERIFY2(readAll(*sources[i]) == whole, qPrintable(QStringLiteral("sound %1").arg(i)));
+        QVERIFY(readAll(*sources[0]) == whole);
+        sources.clear();
+        QVERIFY(tempelo_test::decodersLeftBehind().isEmpty());
+    }
+
+    // A decode process that dies or freezes with several sounds: each of
+    // them ends with a reason that blames the decoder, the sounds of other
+    // processes play on whole, and each failed sound opens again on a
+    // fresh process, neither the one that failed nor one serving sounds on
+    // their first try.
+    void processTroubleTellsEverySoundItServes_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("killed") << int(SIGKILL);
+        QTest::newRow("frozen") << int(SIGSTOP);
+    }
+    void processTroubleTellsEverySoundItServes()
+    {
+        QFETCH(int, signal);
+        const QString original = fixturePath(QStringLiteral("minute.wav"));
+        QVERIFY(QFile::exists(original) || writeMinuteTone(original));
+        QStringList files;
+        std::vector<std::unique_ptr<SampleSource>> sources;
+        QMap<pid_t, int> served;
+        QString error;
+        for (int i = 0; i < 8; ++i) {
+            files << fixturePath(QStringLiteral("troubled-%1.wav").arg(i));
+            QFile::remove(files.last());
+            QVERIFY(QFile::copy(original, files.last()));
+            sources.push_back(SoundDecoder::open(files.last(), &error));
+            QVERIFY2(sources.back(), qPrintable(error));
+            ++served[static_cast<SoundDecoder *>(sources.back().get())->processId()];
+        }
+        pid_t victim = 0;
+        for (auto at = served.cbegin(); at != served.cend(); ++at)
+            if (at.value() >= 2)
+                victim = at.key();
+        QVERIFY2(victim > 0, "no process serves two sounds");
+        std::vector<qint64> frames(sources.size(), 0);
+        for (size_t i = 0; i < sources.size(); ++i)
+            QTRY_VERIFY_WITH_TIMEOUT((readOn(*sources[i], frames[i]), frames[i] >= kRate), 10000);
+        std::vector<bool> onVictim;
+        for (const auto &source : sources)
+            onVictim.push_back(static_cast<SoundDecoder *>(source.get())->processId() == victim);
+        QCOMPARE(::kill(victim, signal), 0);
+        QElapsedTimer clock;
+        clock.start();
+        for (size_t i = 0; i < sources.size(); ++i) {
+            if (onVictim[i]) {
+                QTRY_VERIFY_WITH_TIMEOUT(readOn(*sources[i], frames[i]), 15000);
+                QVERIFY2(SoundDecoder::blamesDecoder(sources[i]->error()), qPrintable(sources[i]->error()));
+                QVERIFY2(seconds(frames[i]) < 30, qPrintable(QString::number(seconds(frames[i]))));
+            } else {
+                // The others play to their ends.
+                QVERIFY(!readAll(*sources[i]).empty());
+                QVERIFY2(sources[i]->error().isEmpty(), qPrintable(sources[i]->error()));
+            }
+        }
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        std::set<pid_t> others;
+        for (size_t i = 0; i < sources.size(); ++i)
+            if (!onVictim[i])
+                others.insert(static_cast<SoundDecoder *>(sources[i].get())->processId());
+        std::vector<std::unique_ptr<SampleSource>> retried;
+        for (size_t i = 0; i < sources.size(); ++i) {
+            if (!onVictim[i])
+                continue;
+            retried.push_back(SoundDecoder::open(files[qsizetype(i)], &error));
+            QVERIFY2(retried.back(), qPrintable(error));
+            const pid_t pid = static_cast<SoundDecoder *>(retried.back().get())->processId();
+            QVERIFY(pid != victim && !others.contains(pid));
+            qint64 heard = 0;
+            QTRY_VERIFY_WITH_TIMEOUT((readOn(*retried.back(), heard), heard >= kRate), 10000);
+        }
+        retried.clear();
+        sources.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::decodersLeftBehind().isEmpty(), 5000);
     }
 
     // A decoder waiting ahead of need that dies is reaped at once, never

@@ -3,7 +3,7 @@
 // The sound decoders a process (this test's own unless told) has started, as
 // the kernel lists its children: running, stopped, or dead and not yet
 // reaped (a zombie). One may wait as a spare, started ahead of need with no
-// file yet (its input /dev/null); the others are at work on a sound.
+// sound yet; the others are at work on sounds.
 
 #include <QDir>
 #include <QFile>
@@ -48,9 +48,16 @@ inline QList<DecodeProcess> decodeProcesses(qint64 parent = ::getpid())
             continue;
         if (line.mid(open + 1, close - open - 1) != "tempelo-decode")
             continue;
-        const QString input = QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/0").arg(pid));
-        found.append(DecodeProcess{pid, rest[0].isEmpty() ? '?' : rest[0][0],
-                                   !input.isEmpty() && input != QLatin1String("/dev/null")});
+        // Each sound it serves has a socket of its own beside the one it
+        // was started with.
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+        int sockets = 0;
+        for (const QString &fd : QDir(fds).entryList(QDir::Files | QDir::System)) {
+            char target[64];
+            const ssize_t n = ::readlink(QFile::encodeName(fds + u'/' + fd).constData(), target, sizeof target);
+            sockets += QByteArray(target, n > 0 ? n : 0).startsWith("socket:") ? 1 : 0;
+        }
+        found.append(DecodeProcess{pid, rest[0].isEmpty() ? '?' : rest[0][0], sockets > 1});
     }
     return found;
 }

@@ -1,4 +1,5 @@
 #include "DecodeProcesses.h"
+#include "EncodedSounds.h"
 #include "TestMain.h"
 
 #include "../AlarmsFixture.h"
@@ -11,7 +12,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <signal.h>
@@ -390,6 +394,53 @@ private slots:
         m_server->stopRecording();
         ringing.closeRingingWindow();
         QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::decodersLeftBehind().isEmpty(), 10000);
+    }
+
+    // Six alarms due together, each with a long sound of its own: the mix
+    // is never silent for more than a tenth of a second from the first
+    // sound on, while the others open and join, and every one is heard as
+    // its own sound; their decoders share a few processes.
+    void sixOwnSoundsDueTogetherNeverFallSilent()
+    {
+        AlarmsFixture alarms;
+        AlarmsController::setStopRingingHandler([](const QString &uuid) { RunningAlarms::stopRinging(uuid); });
+        const auto restore = qScopeGuard([] { AlarmsController::setStopRingingHandler({}); });
+        QStringList files;
+        for (int i = 0; i < 6; ++i) {
+            files << m_dir.filePath(QStringLiteral("own-%1.wav").arg(i));
+            const double hertz = 300 + 90 * i;
+            QVERIFY(tempelo_test::writeWav(
+                files.last(), [hertz](double t) { return 0.25 * std::sin(2 * M_PI * hertz * t); }, 22050, 25.0, 1));
+        }
+        m_server->startRecording();
+        for (int i = 0; i < 6; ++i)
+            RunningAlarms::ring(soundAlarm(alarms, QStringLiteral("own %1").arg(i), files[i]));
+        QList<RingingAlarm *> running = RunningAlarms::running();
+        QCOMPARE(running.size(), 6);
+        qsizetype first = -1;
+        QTRY_VERIFY_WITH_TIMEOUT((first = PulseNullSink::soundingWindows(m_server->recorded()).indexOf(true)) >= 0,
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(running.cbegin(), running.cend(),
+                                             [](const RingingAlarm *r) { return r->isSoundHeard(); }),
+                                 10000);
+        // Four at most at work, and the two waiting ahead of need.
+        QVERIFY2(tempelo_test::decodersAtWork().size() <= 4,
+                 qPrintable(QString::number(tempelo_test::decodersAtWork().size())));
+        QVERIFY2(tempelo_test::decodeProcesses().size() <= 6,
+                 qPrintable(QString::number(tempelo_test::decodeProcesses().size())));
+        // Two seconds more with all six playing.
+        const qsizetype allHeard = PulseNullSink::recordedMs(m_server->recorded());
+        QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::recordedMs(m_server->recorded()) >= allHeard + 2000, 10000);
+        const QByteArray recorded = m_server->stopRecording();
+        const int longestGap
+            = PulseNullSink::longestGapMs(recorded.mid(first * 10 * PulseNullSink::recordingRate / 1000 * 4));
+        qInfo().noquote() << "longest silence with six sounds opening:" << longestGap << "ms in"
+                          << PulseNullSink::recordedMs(recorded) - first * 10 << "ms";
+        QVERIFY2(longestGap <= 100, qPrintable(QStringLiteral("a gap of %1 ms").arg(longestGap)));
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(running[i]->soundFile(), files[i]);
+            QVERIFY(running[i]->soundNotice().isEmpty());
+        }
     }
 
     // Alarms that ring together are one stream, whatever their sounds. The
