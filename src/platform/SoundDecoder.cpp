@@ -418,8 +418,33 @@ constexpr int kFirstTry = 0;
 constexpr int kTriedAgain = 1;
 constexpr int kAlone = -1;
 
-// A file by its identity, whatever its name.
-using FileKey = std::pair<dev_t, ino_t>;
+// The fields of /proc/<pid>/stat (of its thread `thread`, when given) after
+// the name, the run state first; none once it is gone.
+std::optional<QList<QByteArray>> statFields(pid_t pid, pid_t thread = 0)
+{
+    const QString stat = thread > 0 ? QStringLiteral("proc/%1/task/%2/stat").arg(pid).arg(thread)
+                                    : QStringLiteral("proc/%1/stat").arg(pid);
+    const std::optional<QByteArray> line = KernelFiles::read(QStringLiteral("/"), stat);
+    // The name may hold spaces and parentheses: it runs to the last ')'.
+    const qsizetype close = line ? line->lastIndexOf(')') : -1;
+    if (close < 0)
+        return std::nullopt;
+    const QList<QByteArray> fields = line->mid(close + 2).split(' ');
+    if (fields[0].isEmpty())
+        return std::nullopt;
+    return fields;
+}
+
+// A file by its identity, whatever its name; none when it cannot be read.
+using FileKey = std::optional<std::pair<dev_t, ino_t>>;
+
+FileKey identityOf(int fd)
+{
+    struct stat file{};
+    if (::fstat(fd, &file) != 0)
+        return std::nullopt;
+    return std::pair{file.st_dev, file.st_ino};
+}
 
 struct Pool
 {
@@ -428,7 +453,7 @@ struct Pool
     // Files whose decoder failed: the next time one opens (tried again) it
     // goes to the processes of sounds tried again, apart from those on
     // their first try; the one that failed takes no more.
-    std::set<FileKey> suspects;
+    std::set<std::pair<dev_t, ino_t>> suspects;
 };
 
 Pool &pool()
@@ -516,15 +541,12 @@ struct Taken
     QString problem;
 };
 
-Taken takeDecoder(const QString &path, int fd, int soundChannel)
+Taken takeDecoder(const QString &path, int fd, const FileKey &key, int soundChannel)
 {
     const QString program = programToRun();
     Pool &p = pool();
-    struct stat file{};
-    const bool known = ::fstat(fd, &file) == 0;
-    const FileKey key{file.st_dev, file.st_ino};
     std::unique_lock guard(p.lock);
-    const int group = known && p.suspects.erase(key) > 0 ? kTriedAgain : kFirstTry;
+    const int group = key && p.suspects.erase(*key) > 0 ? kTriedAgain : kFirstTry;
     const auto serving = [&] {
         std::vector<std::shared_ptr<Process>> found;
         for (const auto &process : p.processes)
@@ -595,17 +617,15 @@ void release(const std::shared_ptr<Process> &process)
 // tried again among those tried again. One stopped or dead is ended now, so
 // every sound it served hears so at once; one still running (another
 // sound's thread may spin on a bad file) serves its other sounds on.
-void failed(const std::shared_ptr<Process> &process, bool known, const FileKey &key)
+void failed(const std::shared_ptr<Process> &process, const FileKey &key)
 {
     Pool &p = pool();
     const std::lock_guard guard(p.lock);
     process->retired = true;
-    if (known)
-        p.suspects.insert(key);
-    const std::optional<QByteArray> line =
-        KernelFiles::read(QStringLiteral("/"), QStringLiteral("proc/%1/stat").arg(process->pid));
-    const qsizetype close = line ? line->lastIndexOf(')') : -1;
-    const char state = close >= 0 && close + 2 < line->size() ? line->at(close + 2) : 'X';
+    if (key)
+        p.suspects.insert(*key);
+    const std::optional<QList<QByteArray>> fields = statFields(process->pid);
+    const char state = fields ? fields->at(0).at(0) : 'X';
     if (state == 'T' || state == 't' || state == 'Z' || state == 'X')
         ::kill(process->pid, SIGKILL);
 }
@@ -618,8 +638,7 @@ struct SoundDecoder::State
     pid_t pid = 0;
     // The decoder's thread at work on this sound, once it said which.
     pid_t thread = 0;
-    bool fileKnown = false;
-    FileKey file{};
+    FileKey file;
     int channel = -1;
     Pace pace = Pace::Waiting;
     const std::atomic_bool *cancel = nullptr;
@@ -672,19 +691,15 @@ struct SoundDecoder::State
         if (pid <= 0)
             return false;
         // Its own thread, once known: another sound's of the same process
-        // at work tells nothing of this one.
-        const QString stat = thread > 0 ? QStringLiteral("proc/%1/task/%2/stat").arg(pid).arg(thread)
-                                        : QStringLiteral("proc/%1/stat").arg(pid);
-        const std::optional<QByteArray> line = KernelFiles::read(QStringLiteral("/"), stat);
-        if (!line)
+        // at work tells nothing of this one. utime and stime are the 12th
+        // and 13th fields after the name.
+        const std::optional<QList<QByteArray>> fields = statFields(pid, thread);
+        if (!fields || fields->size() < 13)
             return false;
-        // pid (name) state … with utime and stime the 12th and 13th fields after the name.
-        const QList<QByteArray> fields = line->mid(line->lastIndexOf(')') + 2).split(' ');
-        if (fields.size() < 13 || fields[0].isEmpty())
-            return false;
-        const unsigned long long ticks = fields[11].toULongLong() + fields[12].toULongLong();
+        const unsigned long long ticks = fields->at(11).toULongLong() + fields->at(12).toULongLong();
         const bool gained = ticks > std::exchange(ticksSeen, ticks);
-        return fields[0][0] == 'R' || fields[0][0] == 'D' || gained;
+        const char state = fields->at(0).at(0);
+        return state == 'R' || state == 'D' || gained;
     }
 
     void stop()
@@ -707,7 +722,7 @@ struct SoundDecoder::State
     void broke(const QString &reason)
     {
         if (process)
-            failed(process, fileKnown, file);
+            failed(process, file);
         stop();
         if (error.isEmpty())
             error = reason;
@@ -953,7 +968,8 @@ std::unique_ptr<SampleSource> SoundDecoder::open(const QString &path, QString *e
     int channel[2] = {-1, -1};
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0)
         return fail(QStringLiteral("the sound's decoder could not be reached (%1)").arg(systemReason(errno)));
-    const Taken decoder = takeDecoder(path, fd, channel[1]);
+    const FileKey file = identityOf(fd);
+    const Taken decoder = takeDecoder(path, fd, file, channel[1]);
     ::close(channel[1]);
     if (!decoder.process) {
         ::close(channel[0]);
@@ -964,9 +980,7 @@ std::unique_ptr<SampleSource> SoundDecoder::open(const QString &path, QString *e
     s->process = decoder.process;
     s->channel = channel[0];
     s->pid = decoder.process->pid;
-    struct stat file{};
-    s->fileKnown = ::fstat(fd, &file) == 0;
-    s->file = {file.st_dev, file.st_ino};
+    s->file = file;
     s->pace = pace;
     s->cancel = cancel;
 
