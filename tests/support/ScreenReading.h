@@ -198,10 +198,22 @@ public:
             return;
         }
         QRect all;
-        for (const Spot &spot : std::as_const(m_spots))
-            all |= spot.area;
-        all.adjust(-6, -6, 6, 6);
-        const QImage picture = settledScreenGrab(all);
+        QImage picture;
+        // A widget named before its layout ran (a row just added) lies
+        // elsewhere once the screen has come to rest: read where it lies.
+        for (int grabs = 0; grabs < 4; ++grabs) {
+            if (grabs > 0 && !spotsMoved())
+                break;
+            if (m_spots.isEmpty()) {
+                fault(state, QStringLiteral("nothing to read once the screen came to rest"), 1, 1);
+                return;
+            }
+            all = {};
+            for (const Spot &spot : std::as_const(m_spots))
+                all |= spot.area;
+            all.adjust(-6, -6, 6, 6);
+            picture = settledScreenGrab(all);
+        }
         const qreal ratio = picture.devicePixelRatio();
         for (const Spot &spot : std::as_const(m_spots)) {
             const QRect area = inPicture(spot.area, all, ratio);
@@ -461,7 +473,28 @@ private:
         bool eachGlyph = false;
         bool onGlow = false;
         bool glowing = false;
+        QPointer<QWidget> widget = {};
+        QRect local = {};
     };
+
+    // Takes each spot where its widget shows now; false when none moved.
+    // One that no longer shows is no longer read.
+    bool spotsMoved()
+    {
+        bool moved = false;
+        for (qsizetype i = m_spots.size() - 1; i >= 0; --i) {
+            Spot &spot = m_spots[i];
+            const QRect now = spot.widget ? shownArea(spot.widget, spot.local) : QRect();
+            if (now == spot.area)
+                continue;
+            moved = true;
+            if (now.width() < 3 || now.height() < 3)
+                m_spots.removeAt(i);
+            else
+                spot.area = now;
+        }
+        return moved;
+    }
 
     static QRect inPicture(const QRect &global, const QRect &grabbed, qreal ratio)
     {
@@ -474,7 +507,7 @@ private:
         const QRect area = shownArea(w, local);
         if (area.width() < 3 || area.height() < 3)
             return;
-        m_spots.append({what.isEmpty() ? nameOf(w) : what, area, isText, false, false, false});
+        m_spots.append({what.isEmpty() ? nameOf(w) : what, area, isText, false, false, false, w, local});
         if (isText && !qobject_cast<QLineEdit *>(w))
             if (const QString full = fullTextOf(w); !full.isEmpty()) {
                 const bool known = std::any_of(m_fits.cbegin(), m_fits.cend(),

@@ -13,11 +13,27 @@ for ((k = 1; k <= shares; k++)); do
     pids+=($!)
 done
 status=0
+failed=()
 for ((k = 1; k <= shares; k++)); do
-    wait "${pids[k - 1]}" || status=1
+    if ! wait "${pids[k - 1]}"; then
+        status=1
+        failed+=("$k")
+    fi
 done
+# Passing shares first and failing ones last, then what failed once more:
+# a log cut in its middle still shows why.
 for ((k = 1; k <= shares; k++)); do
+    [[ " ${failed[*]} " == *" $k "* ]] && continue
     echo "=== share $k of $shares"
     cat "$work/$k.log"
+done
+for k in "${failed[@]}"; do
+    echo "=== share $k of $shares (failed)"
+    cat "$work/$k.log"
+done
+for k in "${failed[@]}"; do
+    echo "=== share $k of $shares failed; its failures and its last lines:"
+    grep -E -A3 '^(FAIL!|XPASS|QFATAL)|Received signal|ERROR:|AddressSanitizer|runtime error' "$work/$k.log" | head -40
+    tail -n 8 "$work/$k.log"
 done
 exit "$status"
