@@ -163,6 +163,7 @@ private slots:
         QTest::newRow("no decoder") << "no decoder";
         QTest::newRow("decoder killed") << "kill";
         QTest::newRow("decoder frozen") << "stop";
+        QTest::newRow("decoder frozen after a whole turn") << "stop after a turn";
         QTest::newRow("a sound that plays") << "";
     }
     void lastResortBeepsWhereTheSoundCannotPlay()
@@ -192,16 +193,25 @@ private slots:
         }
         // Two turns of whatever plays, read as the engine reads: a turn
         // seeks back to the start.
+        // The turns differ in length where the trouble came after some of
+        // the sound had played: the last one is read from its own start.
         std::vector<float> heard;
+        qint64 lastTurnStart = 0;
         for (int turn = 0; turn < 2; ++turn) {
+            if (turn == 1 && trouble == QLatin1String("stop after a turn")) {
+                const QList<tempelo_test::DecodeProcess> running = tempelo_test::decodersAtWork();
+                QCOMPARE(running.size(), 1);
+                QCOMPARE(::kill(running[0].pid, SIGSTOP), 0);
+            }
             const std::vector<float> part = readAll(*source, 0);
             QVERIFY(!part.empty());
+            lastTurnStart = qint64(heard.size()) / kChannels;
             heard.insert(heard.end(), part.begin(), part.end());
         }
         QVERIFY(source->error().isEmpty());
         const qint64 frames = qint64(heard.size()) / kChannels;
-        // The beeping's pitch (2 kHz) against the sound's (200 Hz), in its
-        // first beep or anywhere in the last turn.
+        // The beeping's pitch (2 kHz) against the sound's (200 Hz), at the
+        // start of the last turn.
         const auto pitchIn = [&](qint64 from) {
             qint64 i = from;
             while (i < frames && std::abs(heard[size_t(i) * kChannels]) < 0.1f)
@@ -213,7 +223,7 @@ private slots:
             return crossings * 20.0;
         };
         QVERIFY(loud(heard, 0, frames));
-        const double lastTurn = pitchIn(frames - qint64(heard.size()) / kChannels / 2);
+        const double lastTurn = pitchIn(lastTurnStart);
         if (trouble.isEmpty())
             QVERIFY2(std::abs(lastTurn - 200) < 40, qPrintable(QString::number(lastTurn)));
         else
