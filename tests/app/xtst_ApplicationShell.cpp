@@ -273,8 +273,21 @@ private slots:
             moved.start();
             // Bounds here and below are for a machine busy with other tests:
             // there the items once took over fifteen seconds to reach the tray.
-            QTRY_VERIFY_WITH_TIMEOUT(trayIcons().size() == 2 && windowsNamed("Tempelo PRO items").isEmpty(),
-                                     tempelo_test::stretched(30000));
+            // The items come one by one and the panel lays its icons out
+            // again as each does, so the two reads of the window tree may
+            // catch a step between: the move is done once it stays done.
+            int heldFor = 0;
+            const bool inTray = tempelo_test::waitUntil(
+                [&heldFor] {
+                    const bool now = trayIcons().size() == 2 && windowsNamed("Tempelo PRO items").isEmpty();
+                    heldFor = now ? heldFor + 1 : 0;
+                    return heldFor >= 3;
+                },
+                tempelo_test::stretched(30000));
+            QVERIFY2(inTray, qPrintable(QStringLiteral("round %1: %2 icons in the tray, %3 strips")
+                                            .arg(round)
+                                            .arg(trayIcons().size())
+                                            .arg(windowsNamed("Tempelo PRO items").size())));
             qInfo("round %d: in the tray %lld ms after the panel showed", round, moved.elapsed());
             const QList<QRect> icons = settledTrayIcons();
             screenshot(QStringLiteral("follow-tray-%1").arg(round));
