@@ -13,6 +13,7 @@
 #include <signal.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace tst_SharedSounds {
@@ -24,7 +25,9 @@ constexpr int kChannels = AudioEngine::channels;
 // Every frame from `frame` on, as the source hands them out. A source the
 // engine plays may have nothing ready for a moment: it is asked again, as
 // the engine would next period, for a while.
-std::vector<float> readAll(SampleSource &source, qint64 frame = 0)
+// `midway` runs once, when `at` frames have been read.
+std::vector<float> readAll(SampleSource &source, qint64 frame = 0, qint64 at = -1,
+                           const std::function<void()> &midway = {})
 {
     std::vector<float> all;
     if (!source.seek(frame))
@@ -42,6 +45,10 @@ std::vector<float> readAll(SampleSource &source, qint64 frame = 0)
         }
         sinceSome.restart();
         all.insert(all.end(), piece.begin(), piece.begin() + got * kChannels);
+        if (midway && at >= 0 && qint64(all.size()) / kChannels >= at) {
+            midway();
+            at = -1;
+        }
     }
     return all;
 }
@@ -163,15 +170,18 @@ private slots:
         QTest::newRow("no decoder") << "no decoder";
         QTest::newRow("decoder killed") << "kill";
         QTest::newRow("decoder frozen") << "stop";
-        QTest::newRow("decoder frozen after a whole turn") << "stop after a turn";
+        QTest::newRow("decoder frozen midway") << "stop midway";
         QTest::newRow("a sound that plays") << "";
     }
     void lastResortBeepsWhereTheSoundCannotPlay()
     {
         QFETCH(QString, trouble);
         const QString file = path(QStringLiteral("low.wav"));
-        // Three seconds at 200 Hz: nothing like the beeping's pitch.
-        QVERIFY(tempelo_test::writeWav(file, sine(200, 0.5), 44100, 3.0));
+        // Three seconds at 200 Hz: nothing like the beeping's pitch. One
+        // frozen midway is too long to be kept whole as it plays, so its
+        // second turn needs the decoder.
+        const bool midway = trouble == QLatin1String("stop midway");
+        QVERIFY(tempelo_test::writeWav(file, sine(200, 0.5), 44100, midway ? 30.0 : 3.0));
         QString opened = file;
         if (trouble == QLatin1String("missing"))
             opened = path(QStringLiteral("gone.wav"));
@@ -192,18 +202,19 @@ private slots:
             QCOMPARE(::kill(running[0].pid, trouble == QLatin1String("kill") ? SIGKILL : SIGSTOP), 0);
         }
         // Two turns of whatever plays, read as the engine reads: a turn
-        // seeks back to the start.
-        // The turns differ in length where the trouble came after some of
-        // the sound had played: the last one is read from its own start.
+        // seeks back to the start. They differ in length where the trouble
+        // came after some of the sound had played.
         std::vector<float> heard;
         qint64 lastTurnStart = 0;
+        bool frozen = false;
+        const auto freeze = [&frozen] {
+            const QList<tempelo_test::DecodeProcess> running = tempelo_test::decodersAtWork();
+            frozen = running.size() == 1 && ::kill(running[0].pid, SIGSTOP) == 0;
+        };
         for (int turn = 0; turn < 2; ++turn) {
-            if (turn == 1 && trouble == QLatin1String("stop after a turn")) {
-                const QList<tempelo_test::DecodeProcess> running = tempelo_test::decodersAtWork();
-                QCOMPARE(running.size(), 1);
-                QCOMPARE(::kill(running[0].pid, SIGSTOP), 0);
-            }
-            const std::vector<float> part = readAll(*source, 0);
+            const std::vector<float> part = readAll(*source, 0, turn == 0 && midway ? 4 * 44100 : -1, freeze);
+            if (turn == 0 && midway)
+                QVERIFY(frozen);
             QVERIFY(!part.empty());
             lastTurnStart = qint64(heard.size()) / kChannels;
             heard.insert(heard.end(), part.begin(), part.end());
