@@ -204,10 +204,6 @@ public:
         for (int grabs = 0; grabs < 4; ++grabs) {
             if (grabs > 0 && !spotsMoved())
                 break;
-            if (m_spots.isEmpty()) {
-                fault(state, QStringLiteral("nothing to read once the screen came to rest"), 1, 1);
-                return;
-            }
             all = {};
             for (const Spot &spot : std::as_const(m_spots))
                 all |= spot.area;
@@ -478,20 +474,16 @@ private:
     };
 
     // Takes each spot where its widget shows now; false when none moved.
-    // One that no longer shows is no longer read.
+    // One that no longer shows is read where it was, as named.
     bool spotsMoved()
     {
         bool moved = false;
-        for (qsizetype i = m_spots.size() - 1; i >= 0; --i) {
-            Spot &spot = m_spots[i];
+        for (Spot &spot : m_spots) {
             const QRect now = spot.widget ? shownArea(spot.widget, spot.local) : QRect();
-            if (now == spot.area)
+            if (now == spot.area || now.width() < 3 || now.height() < 3)
                 continue;
             moved = true;
-            if (now.width() < 3 || now.height() < 3)
-                m_spots.removeAt(i);
-            else
-                spot.area = now;
+            spot.area = now;
         }
         return moved;
     }
