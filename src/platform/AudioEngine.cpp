@@ -614,11 +614,14 @@ void AudioEngine::run()
         state.voices.store(int(voices.size()));
 
         // Many voices at once are scaled down together so the sum never
-        // clips; the scale comes back slowly when fewer sound.
+        // clips; the scale comes back slowly when fewer sound. The room
+        // left (1 dB) is for what a server's resampler makes between our
+        // samples, most where the scale steps down at once.
         float peak = 0;
         for (float s : mix)
             peak = std::max(peak, std::abs(s));
-        const double wanted = peak > 0.98f ? 0.98 / peak : 1.0;
+        constexpr float mostPeak = 0.89f;
+        const double wanted = peak > mostPeak ? mostPeak / peak : 1.0;
         const double startGain = limiter;
         const double endGain = wanted < limiter ? wanted : std::min(wanted, limiter + 0.02);
         const double first = std::min(startGain, endGain);

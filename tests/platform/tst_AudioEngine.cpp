@@ -77,7 +77,9 @@ private slots:
     }
 
     // Two hundred voices in one stream: the sum does not clip, and one
-    // voice among them is still heard.
+    // voice among them is still heard. The server's resampler overshoots
+    // where the scale steps down (by up to 4.4 % here): the mix leaves
+    // room for that below full scale.
     void manyVoicesScaledNotClipped()
     {
         m_server->startRecording();
@@ -101,6 +103,7 @@ private slots:
         const double lone = toneShare(pcm, PulseNullSink::recordingRate, 1703.5);
         qInfo() << "peak" << peak << "share of the one voice" << lone;
         QVERIFY2(peak < 32767, "the sum clips");
+        QVERIFY2(peak < 31457, "the sum leaves no room below full scale");
         // One of two hundred voices as loud: about 1/200 of the power.
         QVERIFY2(lone > 0.001, "the one voice is not heard");
     }
