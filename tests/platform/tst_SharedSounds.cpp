@@ -196,21 +196,20 @@ private slots:
         const auto restore = qScopeGuard([] { SoundDecoder::setProgram(QString()); });
         std::unique_ptr<SampleSource> source = SharedSounds::openOrBeep(opened);
         QVERIFY(source);
-        if (trouble == QLatin1String("kill") || trouble == QLatin1String("stop")) {
+        // The one decoder at work on it, sent `signal`; false where there is not one.
+        const auto signalDecoder = [](int signal) {
             const QList<tempelo_test::DecodeProcess> running = tempelo_test::decodersAtWork();
-            QCOMPARE(running.size(), 1);
-            QCOMPARE(::kill(running[0].pid, trouble == QLatin1String("kill") ? SIGKILL : SIGSTOP), 0);
-        }
+            return running.size() == 1 && ::kill(running[0].pid, signal) == 0;
+        };
+        if (trouble == QLatin1String("kill") || trouble == QLatin1String("stop"))
+            QVERIFY(signalDecoder(trouble == QLatin1String("kill") ? SIGKILL : SIGSTOP));
         // Two turns of whatever plays, read as the engine reads: a turn
         // seeks back to the start. They differ in length where the trouble
         // came after some of the sound had played.
         std::vector<float> heard;
         qint64 lastTurnStart = 0;
         bool frozen = false;
-        const auto freeze = [&frozen] {
-            const QList<tempelo_test::DecodeProcess> running = tempelo_test::decodersAtWork();
-            frozen = running.size() == 1 && ::kill(running[0].pid, SIGSTOP) == 0;
-        };
+        const auto freeze = [&] { frozen = signalDecoder(SIGSTOP); };
         for (int turn = 0; turn < 2; ++turn) {
             const std::vector<float> part = readAll(*source, 0, turn == 0 && midway ? 4 * 44100 : -1, freeze);
             if (turn == 0 && midway)
