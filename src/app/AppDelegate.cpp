@@ -368,7 +368,7 @@ void AppDelegate::handleScreenParametersChange()
     // A type without settings has nothing to refresh; its window and the
     // desktop clocks still find their places on the new screens.
     refreshClockSettings(currentClockType);
-    restoreClockWindowOrigin();
+    placeClockWindowAfterScreenChange();
     callHook(&NeighbourServices::rearangeAllWorldClocks);
 }
 

@@ -8,8 +8,10 @@
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/KeyboardRows.h"
 #include "ui/buttons/SampleTextButton.h"
+#include "ui/windows/WindowPlacement.h"
 #include "worldclock/ClockFace.h"
 #include "worldclock/DesktopWorldClockInfo.h"
+#include "worldclock/WorldClockDesktopController.h"
 #include "worldclock/WorldClockPopoverInfoController.h"
 
 #include <QEasingCurve>
@@ -727,9 +729,13 @@ void ClockCollection::putShownClockOnDesktop()
     if (index < 0)
         return;
     const ClockInfo clock = m_clocksInfo.at(index);
-    const QPoint origin = mapToGlobal(cellRect(index).center()) - QPoint(desktopDropOffset, desktopDropOffset);
+    const QPoint cell = mapToGlobal(cellRect(index).center()) - QPoint(desktopDropOffset, desktopDropOffset);
     m_infoPopover->close();
-    moveToDesktop(clock, origin);
+    // Not over the grid, as the cell's place would have it: clear of the
+    // program's windows, or else with the keys on the clock itself.
+    const std::optional<QPoint> clear = WorldClockDesktopController::clearOrigin(
+        cell, availableScreenAreas(), WorldClockDesktopController::programWindowFrames());
+    moveToDesktop(clock, clear.value_or(cell));
     followView();
     // The keys go on in the grid, at the clock that took the cell.
     if (!m_clocksInfo.isEmpty()) {
@@ -738,6 +744,8 @@ void ClockCollection::putShownClockOnDesktop()
     } else if (QWidget *next = nextInFocusChain(); next && next != this) {
         next->setFocus(Qt::TabFocusReason);
     }
+    if (!clear)
+        WorldClockDesktopController::giveKeyboardToLastClock();
 }
 
 // --- Info popover -----------------------------------------------------------

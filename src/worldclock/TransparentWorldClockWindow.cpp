@@ -8,6 +8,7 @@
 #include "ui/buttons/KeyboardRows.h"
 #include "ui/controls/windows/ContentShape.h"
 #include "ui/controls/windows/WallpaperBackdrop.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -102,6 +103,15 @@ void TransparentWorldClockWindow::keyPressEvent(QKeyEvent *event)
     if (KeyboardRows::opensMenu(event)) {
         event->accept();
         rightMouseDown(rect().center());
+        return;
+    }
+    // The arrows move the clock as a drag does, and store it the same way.
+    if (const std::optional<QPoint> by = keyboardMove(event)) {
+        event->accept();
+        move(movedOnScreens(QRect(pos(), size()), *by, screenFrames()));
+        if (m_clockInfo)
+            m_clockInfo->relativeOrigin = pos();
+        WorldClockDesktopController::updateLocations();
         return;
     }
     if (event->key() == Qt::Key_Delete && KeyboardRows::isPlain(event)) {

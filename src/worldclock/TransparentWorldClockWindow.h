@@ -20,7 +20,8 @@ class ClockFace;
 // its new origin); a right click opens the clock's info popover. With the
 // keyboard, as any window given it by the desktop: the Menu key and
 // Shift+F10 open the info popover at the clock's centre, Delete removes the
-// clock as its close badge does.
+// clock as its close badge does, the arrows move it as a drag does (Shift
+// for a larger step), never off the screens.
 class TransparentWorldClockWindow : public QWidget
 {
     Q_OBJECT

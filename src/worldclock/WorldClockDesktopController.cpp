@@ -5,6 +5,7 @@
 #include "platform/UserDefaults.h"
 #include "worldclock/ClockFace.h"
 #include "worldclock/TransparentWorldClockWindow.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -55,7 +56,9 @@ void show(TransparentWorldClockWindow *window, const QPoint &origin)
 // square there is still a valid rectangle.
 constexpr double desktopClockCoordinateLimit = 1 << 24;
 
-QPoint placeFor(const QPointF &origin)
+// Whole: a square partly on a screen comes wholly onto it (after the screens
+// changed); otherwise it stays where it was put.
+QPoint placeFor(const QPointF &origin, bool whole = false)
 {
     // A stored origin may be anything: one no screen point can hold counts
     // as off every screen rather than being converted.
@@ -63,8 +66,9 @@ QPoint placeFor(const QPointF &origin)
     const int side = WorldClockDesktopController::clockSize;
     if (usable(origin.x()) && usable(origin.y())) {
         const QPoint wanted = origin.toPoint();
-        if (WorldClockDesktopController::existScreenForRect(QRect(wanted, QSize(side, side))))
-            return wanted;
+        const QRect square(wanted, QSize(side, side));
+        if (WorldClockDesktopController::existScreenForRect(square))
+            return whole ? originOnScreens(square, screenFrames()) : wanted;
     }
     return WorldClockDesktopController::cornerOrigin(state().addedInCorner++);
 }
@@ -85,6 +89,8 @@ TransparentWorldClockWindow *addClockAt(const QPointF &origin, const ClockInfo &
 }
 
 } // namespace
+
+static QList<TransparentWorldClockWindow *> reachableClocks();
 
 QList<TransparentWorldClockWindow *> WorldClockDesktopController::displayedClocksWindows()
 {
@@ -114,8 +120,10 @@ QPoint WorldClockDesktopController::cornerOrigin(int index)
 {
     // Along the bottom edge of the primary screen, from its left corner.
     const QScreen *primary = QGuiApplication::primaryScreen();
+    // A row longer than the screen goes on in a row above it.
     const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
-    return {screen.left() + clockSize * index, screen.bottom() + 1 - clockSize};
+    const int perRow = std::max(1, screen.width() / clockSize);
+    return {screen.left() + clockSize * (index % perRow), screen.bottom() + 1 - clockSize * (1 + index / perRow)};
 }
 
 TransparentWorldClockWindow *WorldClockDesktopController::addAClockOnDesktopAt(const QPoint &origin, const ClockInfo &clock)
@@ -139,12 +147,72 @@ void WorldClockDesktopController::restoreLastClocks()
 
 void WorldClockDesktopController::rearangeAllWorldClocks()
 {
+    // The stored origin stays as it is, so the old screens' return puts the
+    // clock back there.
     state().addedInCorner = 0;
     for (TransparentWorldClockWindow *window : liveWindows()) {
         if (!window->clockInfo())
             continue;
-        show(window, placeFor(window->clockInfo()->relativeOrigin));
+        show(window, placeFor(window->clockInfo()->relativeOrigin, true));
     }
+}
+
+std::optional<QPoint> WorldClockDesktopController::clearOrigin(const QPoint &wanted, const QList<QRect> &areas,
+                                                              const QList<QRect> &windows)
+{
+    // The places worth trying: the wanted one, beside each window, and the
+    // areas' edges, along either axis, in every combination.
+    QList<int> xs{wanted.x()}, ys{wanted.y()};
+    for (const QRect &w : windows) {
+        xs << w.left() - clockSize - clearGap << w.right() + 1 + clearGap;
+        ys << w.top() - clockSize - clearGap << w.bottom() + 1 + clearGap;
+    }
+    for (const QRect &a : areas) {
+        xs << a.left() << a.right() + 1 - clockSize;
+        ys << a.top() << a.bottom() + 1 - clockSize;
+    }
+    std::optional<QPoint> best;
+    qint64 bestDistance = 0;
+    for (const int x : std::as_const(xs)) {
+        for (const int y : std::as_const(ys)) {
+            const QRect square(x, y, clockSize, clockSize);
+            const bool onAnArea = std::any_of(areas.cbegin(), areas.cend(),
+                                              [&square](const QRect &a) { return a.contains(square); });
+            const bool clear = std::none_of(windows.cbegin(), windows.cend(),
+                                            [&square](const QRect &w) { return w.intersects(square); });
+            if (!onAnArea || !clear)
+                continue;
+            const qint64 dx = x - wanted.x(), dy = y - wanted.y();
+            const qint64 distance = dx * dx + dy * dy;
+            if (!best || distance < bestDistance) {
+                best = QPoint(x, y);
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+QList<QRect> WorldClockDesktopController::programWindowFrames()
+{
+    QList<QRect> frames;
+    for (const QWidget *w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (!w->isVisible() || w->isMinimized() || type == Qt::ToolTip || type == Qt::Popup)
+            continue;
+        frames.append(w->frameGeometry());
+    }
+    return frames;
+}
+
+bool WorldClockDesktopController::giveKeyboardToLastClock()
+{
+    const QList<TransparentWorldClockWindow *> clocks = reachableClocks();
+    if (clocks.isEmpty())
+        return false;
+    clocks.last()->raise();
+    clocks.last()->activateWindow();
+    return true;
 }
 
 void WorldClockDesktopController::removeWorldClockWithIdentifier(const QString &identifier)

@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <functional>
+#include <optional>
 
 class TransparentWorldClockWindow;
 
@@ -16,7 +17,8 @@ class TransparentWorldClockWindow;
 // each, in creation order, which is the order of the stored list
 // "WorldClocksAvailableOnDesktop". A clock whose square lies on no screen
 // joins a row along the bottom left of the primary screen, as does one whose
-// stored origin no screen point can hold (not finite, or past any desktop).
+// stored origin no screen point can hold (not finite, or past any desktop);
+// after the screens changed, one partly on a screen comes wholly onto it.
 // The list is written at the end of a restore, after a removal, on every
 // move of a clock, when one is dropped on the desktop and at quit.
 //
@@ -37,6 +39,15 @@ public:
     static TransparentWorldClockWindow *addAClockOnDesktopAt(const QPoint &origin, const ClockInfo &clock);
     // A clock dropped from the grid: created and saved at once.
     static void dropClockOnDesktop(const QPoint &origin, const ClockInfo &clock);
+    // Where a clock put out by the keyboard goes: the place nearest `wanted`
+    // where its square lies wholly on one of `areas` (the screens' free
+    // areas) and clear of every one of `windows` (the program's), so the
+    // keys are not left under it; none when there is no such place.
+    static std::optional<QPoint> clearOrigin(const QPoint &wanted, const QList<QRect> &areas,
+                                             const QList<QRect> &windows);
+    static constexpr int clearGap = 8;
+    // The frames of the program's shown windows (not its pop-ups or tips).
+    static QList<QRect> programWindowFrames();
     static void restoreLastClocks();
     static void rearangeAllWorldClocks();
     // Fades out, closes and forgets the first clock with that identifier,
@@ -50,7 +61,8 @@ public:
     // out is no longer among them.
     static QList<DesktopWorldClockInfo> displayedClockInfos();
     static bool existScreenForRect(const QRect &rect);
-    // Where the n-th clock of the corner row goes.
+    // Where the n-th clock of the corner row goes: along the bottom of the
+    // primary screen, then in rows above it.
     static QPoint cornerOrigin(int index);
 
     // Opens the info popover of a desktop clock at a global point, and closes
@@ -66,6 +78,8 @@ public:
     // is none to go to.
     static QKeySequence nextClockKeys();
     static bool giveKeyboardToNextClock();
+    // Gives the keyboard to the clock put out last; false when there is none.
+    static bool giveKeyboardToLastClock();
     // Whether those keys have a clock to go to: one shown, not fading out.
     static bool hasClockToReach();
 

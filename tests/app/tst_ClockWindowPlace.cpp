@@ -3,11 +3,14 @@
 #include "FakeStatusItemHost.h"
 #include "app/AppDelegate.h"
 #include "clocks/face/ClockWindow.h"
+#include "core/Globals.h"
 #include "platform/UserDefaults.h"
+#include "ui/windows/WindowPlacement.h"
 #include "ui/windows/AppWindows.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWheelEvent>
 
@@ -85,6 +88,40 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(placeOnDisk(), (QVariantList{240.0, 180.0}), 2000);
         mouse(window, QEvent::MouseButtonRelease, grab + QPoint(40, 30));
         QCOMPARE(placeOnDisk(), (QVariantList{240.0, 180.0}));
+    }
+
+    // With the keyboard on the clock, an arrow moves it as a drag does (a
+    // larger step with Shift) and the place it reached is on disk once the key
+    // is let go; an anchored clock moves no more by keys than by a drag.
+    void arrowsMoveTheClock_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("anchored");
+        QTest::addColumn<QPoint>("by");
+        QTest::newRow("left") << int(Qt::Key_Left) << int(Qt::NoModifier) << false << QPoint(-10, 0);
+        QTest::newRow("shift down") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << false << QPoint(0, 100);
+        QTest::newRow("ctrl right") << int(Qt::Key_Right) << int(Qt::ControlModifier) << false << QPoint();
+        QTest::newRow("anchored") << int(Qt::Key_Up) << int(Qt::NoModifier) << true << QPoint();
+    }
+    void arrowsMoveTheClock()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, anchored);
+        QFETCH(QPoint, by);
+        QWidget *window = currentClockWindowController();
+        QVERIFY(window && window->isVisible());
+        const QPoint from(150, 120);
+        window->move(from);
+        saveClockWindowOrigin();
+        QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(window->geometry().translated(0, 100)));
+        clockIsAnchored = anchored;
+        const auto unanchor = qScopeGuard([] { clockIsAnchored = false; });
+        QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window->pos(), from + by);
+        QTRY_COMPARE_WITH_TIMEOUT(placeOnDisk(), (QVariantList{double(from.x() + by.x()), double(from.y() + by.y())}),
+                                  2000);
     }
 
     // The first row resizes the window where the launch put it.

@@ -13,10 +13,12 @@
 #include "worldclock/WorldClockPopoverInfoController.h"
 #include "ui/buttons/SampleTextButton.h"
 
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -703,10 +705,11 @@ private slots:
     }
 
     // The info's first action, where the keyboard starts, does what a drag
-    // out of the grid does: the clock goes to the desktop where its cell
-    // stands, the grid's list is stored without it, and the grid keeps the
-    // keyboard on the clock that took the cell. With nobody to take it,
-    // there is no such action and the keyboard starts on Remove.
+    // out of the grid does: the clock goes to the desktop, the grid's list is
+    // stored without it, and the grid keeps the keyboard on the clock that
+    // took the cell. The clock lands clear of the window, so the keyboard is
+    // not left under it, wholly on the screen. With nobody to take it, there
+    // is no such action and the keyboard starts on Remove.
     void keysPutTheSelectedClockOnTheDesktop_data()
     {
         QTest::addColumn<bool>("handlerInstalled");
@@ -721,9 +724,10 @@ private slots:
         const QList<ClockInfo> cities = fiveCities();
         ClockInfo::save(ClockInfo::gridKey(), cities);
         GridOnScreen screen;
+        // Room beside the window for the clock to land in.
+        screen.window.setGeometry(QRect(QGuiApplication::primaryScreen()->availableGeometry().topLeft(), QSize(560, 300)));
         ClockCollection *grid = screen.grid;
         screen.tabIn();
-        const QPoint cell = grid->mapToGlobal(screen.centre(1));
         QTest::keyClick(grid, Qt::Key_Right);
         QTest::keyClick(grid, Qt::Key_Menu);
         QVERIFY(grid->infoPopover()->isShown());
@@ -737,7 +741,11 @@ private slots:
         QTest::keyClick(tempelo_test::keyTarget(grid->infoPopover()), Qt::Key_Space);
         QVERIFY(m_dropped);
         QCOMPARE(m_dropped->first, cities.at(1));
-        QCOMPARE(m_dropped->second, cell - QPoint(100, 100));
+        const QRect square(m_dropped->second, QSize(200, 200));
+        QVERIFY2(!square.intersects(screen.window.frameGeometry()), qPrintable(QString("%1,%2 under %3,%4 %5x%6")
+            .arg(square.x()).arg(square.y()).arg(screen.window.x()).arg(screen.window.y())
+            .arg(screen.window.width()).arg(screen.window.height())));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(square));
         QCOMPARE(grid->clocksInfo().size(), 4);
         QCOMPARE(storedGrid(), grid->clocksInfo());
         QVERIFY(!storedGrid().contains(cities.at(1)));

@@ -149,6 +149,91 @@ private slots:
         QCOMPARE(Desktop::addedClocksInCorner(), 1);
     }
 
+    // After a screen change every clock lies wholly on a screen: one partly
+    // off comes in, the corner row goes on in rows above once it is as long
+    // as the screen is wide, and the stored origins stay for a later return.
+    void rearrangeLeavesEveryClockOnAScreen()
+    {
+        const QPoint partly = screen().topRight() - QPoint(20, -30);
+        TransparentWorldClockWindow *edge = Desktop::addAClockOnDesktopAt(partly, city("Paris"));
+        QCOMPARE(edge->pos(), partly);
+        const int perRow = screen().width() / 200;
+        for (int i = 0; i <= perRow; ++i)
+            Desktop::addAClockOnDesktopAt(screen().topLeft() + QPoint(40, 40), city(QString("Lost %1").arg(i)))
+                ->setRelativeOrigin(offScreen());
+        Desktop::rearangeAllWorldClocks();
+        QCOMPARE(edge->pos(), QPoint(screen().right() + 1 - 200, screen().top() + 30));
+        QCOMPARE(edge->clockInfo()->relativeOrigin, QPointF(partly));
+        const QList<TransparentWorldClockWindow *> windows = Desktop::displayedClocksWindows();
+        QCOMPARE(windows.size(), perRow + 2);
+        QCOMPARE(windows.last()->pos(), QPoint(screen().left(), screen().bottom() + 1 - 400));
+        for (const TransparentWorldClockWindow *window : windows)
+            QVERIFY2(screen().contains(window->geometry()), qPrintable(window->windowTitle()));
+        QCOMPARE(Desktop::addedClocksInCorner(), perRow + 1);
+    }
+
+    // A clock put out by the keyboard lands nearest where it was asked for,
+    // wholly on a screen's free area and clear of the program's windows, or
+    // nowhere when there is no such place.
+    void clearPlace_data()
+    {
+        QTest::addColumn<QPoint>("wanted");
+        QTest::addColumn<QList<QRect>>("windows");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QPoint>("origin");
+        const QRect preferences(100, 100, 900, 600);
+        QTest::newRow("nothing in the way") << QPoint(300, 200) << QList<QRect>() << true << QPoint(300, 200);
+        QTest::newRow("over the preferences: below them, the nearest")
+            << QPoint(120, 300) << QList<QRect>{preferences} << true << QPoint(120, 700 + 8);
+        QTest::newRow("no room above or left of the preferences")
+            << QPoint(200, 120) << QList<QRect>{preferences} << true << QPoint(200, 700 + 8);
+        QTest::newRow("partly off the screen") << QPoint(1850, -50) << QList<QRect>() << true << QPoint(1720, 0);
+        QTest::newRow("in the corner two windows leave")
+            << QPoint(500, 500) << QList<QRect>{QRect(0, 0, 1920, 600), QRect(0, 600, 900, 480)} << true
+            << QPoint(900 + 8, 600 + 8);
+        QTest::newRow("no room left") << QPoint(500, 500) << QList<QRect>{QRect(0, 0, 1920, 1000)} << false
+                                      << QPoint();
+    }
+    void clearPlace()
+    {
+        QFETCH(QPoint, wanted);
+        QFETCH(QList<QRect>, windows);
+        QFETCH(bool, found);
+        QFETCH(QPoint, origin);
+        const std::optional<QPoint> place = Desktop::clearOrigin(wanted, {QRect(0, 0, 1920, 1080)}, windows);
+        QCOMPARE(place.has_value(), found);
+        if (place)
+            QCOMPARE(*place, origin);
+    }
+
+    // With the keyboard on a desktop clock the arrows move it as a drag
+    // does, a larger step with Shift, never off the screen, and store it.
+    void arrowsMoveADesktopClock_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("right") << int(Qt::Key_Right) << int(Qt::NoModifier) << QPoint(300, 200) << QPoint(310, 200);
+        QTest::newRow("shift up") << int(Qt::Key_Up) << int(Qt::ShiftModifier) << QPoint(300, 200) << QPoint(300, 100);
+        QTest::newRow("left at the edge") << int(Qt::Key_Left) << int(Qt::NoModifier) << QPoint(5, 200)
+                                          << QPoint(0, 200);
+        QTest::newRow("ctrl right") << int(Qt::Key_Right) << int(Qt::ControlModifier) << QPoint(300, 200)
+                                    << QPoint(300, 200);
+    }
+    void arrowsMoveADesktopClock()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        TransparentWorldClockWindow *window = Desktop::addAClockOnDesktopAt(screen().topLeft() + from, city("Paris"));
+        Desktop::updateLocations();
+        QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window->pos(), screen().topLeft() + to);
+        QCOMPARE(storedOrigins(), QList<QPointF>{QPointF(screen().topLeft() + to)});
+    }
+
     // Remove takes the first clock with the identifier, after its fade; an
     // identifier no clock has only closes the info popover.
     void remove()

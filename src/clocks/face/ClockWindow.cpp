@@ -15,6 +15,7 @@
 #include "ui/buttons/KeyboardRows.h"
 #include "ui/controls/windows/ContentShape.h"
 #include "ui/controls/windows/WallpaperBackdrop.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -214,7 +215,32 @@ void ClockWindow::keyPressEvent(QKeyEvent *event)
         emit mainMenuRequested(mapToGlobal(rect().center()), true);
         return;
     }
+    // The arrows move the clock as a drag does, and an anchored clock no more.
+    if (const std::optional<QPoint> by = keyboardMove(event); by && !clockIsAnchored) {
+        event->accept();
+        const QPoint origin = movedOnScreens(QRect(pos(), size()), *by, screenFrames());
+        if (origin != pos()) {
+            move(origin);
+            emit dragMoved();
+        }
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+void ClockWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    // Letting go of the arrow is the end of the drag; a held key's repeats
+    // are its steps.
+    if (keyboardMove(event) && !clockIsAnchored) {
+        event->accept();
+        if (!event->isAutoRepeat()) {
+            emit placeChanged();
+            emit dragFinished(pos());
+        }
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 bool ClockWindow::event(QEvent *event)

@@ -16,7 +16,8 @@ class WindowVisibilityWatcher;
 
 // The borderless, translucent window of a clock face, the same for every
 // clock type. A drag that starts inside the round face moves it
-// (unless the clock is anchored), a pinch or Ctrl + wheel resizes the clock
+// (unless the clock is anchored), as do the arrow keys (Shift for a larger
+// step, never off the screens); a pinch or Ctrl + wheel resizes the clock
 // through its type's size setting, a right click asks for the menu. A close
 // (from the window manager) only hides the clock, which stops while hidden,
 // while its window is off the screen (unmapped, minimised) and while it is
@@ -82,6 +83,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

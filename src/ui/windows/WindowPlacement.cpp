@@ -4,6 +4,7 @@
 #include "ui/windows/AppWindows.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
@@ -87,6 +88,11 @@ void placeClockWindowAtLaunch()
     placeWindowAtLaunch(currentClockWindowController(), UserDefaults::standard(), screenFrames());
 }
 
+void placeClockWindowAfterScreenChange()
+{
+    placeWindowAfterScreenChange(currentClockWindowController(), UserDefaults::standard(), screenFrames());
+}
+
 bool rectIntersectsAnyScreen(double x, double y, double width, double height)
 {
     return rectIntersectsAnyScreen(QRectF(x, y, width, height), screenFrames());
@@ -117,6 +123,49 @@ void placeWindowAtLaunch(QWidget *window, UserDefaults &defaults, const QList<QR
 {
     if (restorePlace(window, defaults, screens) != Restored::Placed)
         centreOnFirstScreen(window, screens);
+}
+
+void placeWindowAfterScreenChange(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens)
+{
+    if (!window)
+        return;
+    // A window never dragged has no stored place, yet the screen it stood
+    // on may have shrunk under it or gone.
+    restorePlace(window, defaults, screens);
+    window->move(placeOnScreens(QRect(window->pos(), window->size()), screens));
+}
+
+QPoint placeOnScreens(const QRect &frame, const QList<QRect> &screens)
+{
+    if (screens.isEmpty() || rectIntersectsAnyScreen(QRectF(frame), screens))
+        return originOnScreens(frame, screens);
+    const QRect area = screens.first();
+    return {area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2};
+}
+
+std::optional<QPoint> keyboardMove(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
+        return std::nullopt;
+    const int step = modifiers == Qt::ShiftModifier ? keyboardMoveLargeStep : keyboardMoveStep;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        return QPoint(-step, 0);
+    case Qt::Key_Right:
+        return QPoint(step, 0);
+    case Qt::Key_Up:
+        return QPoint(0, -step);
+    case Qt::Key_Down:
+        return QPoint(0, step);
+    default:
+        return std::nullopt;
+    }
+}
+
+QPoint movedOnScreens(const QRect &frame, const QPoint &by, const QList<QRect> &screens)
+{
+    return placeOnScreens(frame.translated(by), screens);
 }
 
 QPoint originOnScreens(const QRect &frame, const QList<QRect> &screens)

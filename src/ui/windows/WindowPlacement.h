@@ -6,6 +6,9 @@
 #include <QRect>
 #include <QRectF>
 
+#include <optional>
+
+class QKeyEvent;
 class QWidget;
 class UserDefaults;
 
@@ -26,6 +29,9 @@ bool restoreClockWindowOrigin();
 // At launch: restores the current clock window's origin as above, and centres
 // the window on the primary screen when no usable origin is stored.
 void placeClockWindowAtLaunch();
+// After the screens changed: restores as above, then, stored origin or not,
+// brings the window wholly onto the screens (see placeOnScreens).
+void placeClockWindowAfterScreenChange();
 // True when the rectangle overlaps at least one screen by some area.
 bool rectIntersectsAnyScreen(double x, double y, double width, double height);
 // Where a window with this frame stands so that none of it is off the
@@ -34,6 +40,17 @@ bool rectIntersectsAnyScreen(double x, double y, double width, double height);
 // and centred along a side longer than that screen's. Unmoved when it meets
 // no screen.
 QPoint originOnScreens(const QRect &frame, const QList<QRect> &screens);
+// The same for a window that must be seen: one that meets no screen is
+// centred on the first (the primary). Unmoved without screens.
+QPoint placeOnScreens(const QRect &frame, const QList<QRect> &screens);
+
+// The arrow keys move a window as a drag does, a larger step with Shift:
+// how far this key moves it, or none for any other key or modifier.
+inline constexpr int keyboardMoveStep = 10;
+inline constexpr int keyboardMoveLargeStep = 100;
+std::optional<QPoint> keyboardMove(const QKeyEvent *event);
+// Where a window of `frame` stands once moved `by` and kept on the screens.
+QPoint movedOnScreens(const QRect &frame, const QPoint &by, const QList<QRect> &screens);
 
 // The same on a given window, store and screen list (in system order, the
 // primary first), as the placement tests drive them.
@@ -41,6 +58,7 @@ void saveWindowOrigin(QWidget *window, UserDefaults &defaults);
 void storeWindowOrigin(QWidget *window, UserDefaults &defaults);
 bool restoreWindowOrigin(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens);
 void placeWindowAtLaunch(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens);
+void placeWindowAfterScreenChange(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens);
 bool rectIntersectsAnyScreen(const QRectF &rect, const QList<QRect> &screens);
 // The whole frames of the attached screens, the primary first.
 QList<QRect> screenFrames();

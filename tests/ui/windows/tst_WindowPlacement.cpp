@@ -3,6 +3,7 @@
 #include "platform/UserDefaults.h"
 #include "ui/windows/WindowPlacement.h"
 
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace tst_WindowPlacement {
@@ -118,6 +119,79 @@ private slots:
         m_defaults->removeObject("HoroluxWindowPosition");
         placeWindowAtLaunch(m_window.get(), *m_defaults, {});
         QCOMPARE(m_window->pos(), QPoint(7, 9));
+    }
+
+    // After the screens change the window lies wholly on one, whether a place
+    // is stored or not: a clock never dragged was left where the large screen
+    // had it, a sliver in the corner of the small one.
+    void afterScreenChange_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<QPoint>("before");
+        QTest::addColumn<QPoint>("origin");
+        const QList<QRect> small{QRect(0, 0, 800, 600)};
+        QTest::newRow("never dragged, a corner left on the small screen")
+            << QVariant() << small << QPoint(780, 576) << QPoint(800 - 200, 600 - 150);
+        QTest::newRow("never dragged, off the small screen")
+            << QVariant() << small << QPoint(860, 465) << QPoint((800 - 200) / 2, (600 - 150) / 2);
+        QTest::newRow("never dragged, on the small screen") << QVariant() << small << QPoint(40, 50) << QPoint(40, 50);
+        QTest::newRow("stored in reach") << QVariant(QVariantList{700.0, 20.0}) << small << QPoint(90, 90)
+                                         << QPoint(600, 20);
+        QTest::newRow("three elements, half off")
+            << QVariant(QVariantList{1.0, 2.0, 3.0}) << small << QPoint(-100, 300) << QPoint(0, 300);
+        QTest::newRow("the secondary gone") << QVariant() << small << QPoint(2000, 400)
+                                            << QPoint((800 - 200) / 2, (600 - 150) / 2);
+        QTest::newRow("on the secondary") << QVariant() << twoScreens << QPoint(2000, 400) << QPoint(2000, 400);
+    }
+    void afterScreenChange()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QList<QRect>, screens);
+        QFETCH(QPoint, before);
+        QFETCH(QPoint, origin);
+        if (stored.isValid())
+            m_defaults->setObject("HoroluxWindowPosition", stored);
+        m_window->move(before);
+        placeWindowAfterScreenChange(m_window.get(), *m_defaults, screens);
+        QCOMPARE(m_window->pos(), origin);
+        placeWindowAfterScreenChange(nullptr, *m_defaults, screens);
+    }
+
+    // The arrows move a window a step, Shift a larger one; any other key or
+    // modifier is no move. The move keeps the window wholly on the screens.
+    void keyboardMoves_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("origin");
+        const int none = Qt::NoModifier;
+        QTest::newRow("left") << int(Qt::Key_Left) << none << QPoint(300, 300) << QPoint(290, 300);
+        QTest::newRow("down, keypad") << int(Qt::Key_Down) << int(Qt::KeypadModifier) << QPoint(300, 300)
+                                      << QPoint(300, 310);
+        QTest::newRow("shift up") << int(Qt::Key_Up) << int(Qt::ShiftModifier) << QPoint(300, 300) << QPoint(300, 200);
+        QTest::newRow("shift right onto the secondary")
+            << int(Qt::Key_Right) << int(Qt::ShiftModifier) << QPoint(1800, 300) << QPoint(1900, 300);
+        QTest::newRow("left at the edge") << int(Qt::Key_Left) << none << QPoint(4, 300) << QPoint(0, 300);
+        QTest::newRow("shift down past the shorter secondary")
+            << int(Qt::Key_Down) << int(Qt::ShiftModifier) << QPoint(2500, 850) << QPoint(2500, 1024 - 150);
+        QTest::newRow("ctrl left") << int(Qt::Key_Left) << int(Qt::ControlModifier) << QPoint(300, 300)
+                                   << QPoint(300, 300);
+        QTest::newRow("alt up") << int(Qt::Key_Up) << int(Qt::AltModifier) << QPoint(300, 300) << QPoint(300, 300);
+        QTest::newRow("a letter") << int(Qt::Key_H) << none << QPoint(300, 300) << QPoint(300, 300);
+    }
+    void keyboardMoves()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, origin);
+        const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+        const std::optional<QPoint> by = keyboardMove(&event);
+        QCOMPARE(by.has_value(), origin != from);
+        if (by)
+            QCOMPARE(movedOnScreens(QRect(from, QSize(200, 150)), *by, twoScreens), origin);
     }
 
     // Placing the window is routine: it writes nothing to the log.
