@@ -16,6 +16,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <QScopeGuard>
 #include <QSysInfo>
 
 #include <csignal>
@@ -676,6 +677,71 @@ private slots:
         QCOMPARE(tempelo_test::readFile(lockPath() + QStringLiteral("/mine.txt")), QByteArray("the user's"));
         // Moved away, as the notice asks, for the starts that follow.
         QDir(lockPath()).removeRecursively();
+    }
+
+    // A program that runs on these files but is stopped does not come
+    // forward: a later start says so, with its process id, waits until that
+    // is read (here: a signal), and ends with an error, no clock of its own
+    // started. Going on again, it answers the next start as ever.
+    void stoppedProgramIsSaidNotToAnswer()
+    {
+        QVERIFY(tempelo_test::seedDefaults());
+        QDir(DataFolder::path()).removeRecursively();
+        tempelo_test::ProgramRuns runs;
+        QProcess &first = runs.start();
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults().contains("ClockIsAchoredOnDesktop"),
+                                 tempelo_test::stretched(30000));
+        const pid_t stopped = pid_t(first.processId());
+        QCOMPARE(::kill(stopped, SIGSTOP), 0);
+        const auto goOn = qScopeGuard([stopped] { ::kill(stopped, SIGCONT); });
+
+        QProcess &later = runs.start(QProcess::SeparateChannels);
+        QByteArray log;
+        connect(&later, &QProcess::readyReadStandardError, this, [&] { log += later.readAllStandardError(); });
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("does not answer"), tempelo_test::stretched(15000));
+        QVERIFY2(log.contains("cannot start") && log.contains("(process " + QByteArray::number(stopped) + ')'),
+                 log.constData());
+        QCOMPARE(later.state(), QProcess::Running);
+        QCOMPARE(::kill(pid_t(later.processId()), SIGTERM), 0);
+        QVERIFY(later.waitForFinished(tempelo_test::quitMsec));
+        QCOMPARE(later.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(later.exitCode(), 1);
+        QCOMPARE(lockHolder(), first.processId());
+
+        QCOMPARE(::kill(stopped, SIGCONT), 0);
+        QProcess &again = runs.start();
+        QVERIFY(again.waitForFinished(tempelo_test::stretched(10000)));
+        QCOMPARE(again.exitCode(), 0);
+        CHECKED(tempelo_test::quit(first));
+    }
+
+    // A start that could not run waits on its notice: a later start ends
+    // with an error and the same reason rather than as if a program had
+    // come forward, and shows no second notice.
+    void laterStartGivesTheRefusedStartsReason()
+    {
+        QVERIFY(tempelo_test::seedDefaults());
+        QDir(DataFolder::path()).removeRecursively();
+        tempelo_test::writeFile(lockPath() + QStringLiteral("/mine.txt"), "the user's");
+        const auto moveAway = qScopeGuard([] { QDir(lockPath()).removeRecursively(); });
+        tempelo_test::ProgramRuns runs;
+        QProcess &refused = runs.start(QProcess::SeparateChannels);
+        QByteArray firstLog;
+        connect(&refused, &QProcess::readyReadStandardError, this,
+                [&] { firstLog += refused.readAllStandardError(); });
+        QTRY_VERIFY_WITH_TIMEOUT(firstLog.contains("cannot start"), tempelo_test::stretched(30000));
+
+        QProcess &later = runs.start(QProcess::SeparateChannels);
+        QVERIFY(later.waitForFinished(tempelo_test::stretched(10000)));
+        const QByteArray log = later.readAllStandardError();
+        QCOMPARE(later.exitCode(), 1);
+        QVERIFY2(log.contains("cannot start") && log.contains(QFile::encodeName(QDir::toNativeSeparators(lockPath()))),
+                 log.constData());
+        QCOMPARE(refused.state(), QProcess::Running);
+        QCOMPARE(::kill(pid_t(refused.processId()), SIGTERM), 0);
+        QVERIFY(refused.waitForFinished(tempelo_test::quitMsec));
+        QCOMPARE(refused.exitCode(), 1);
+        QCOMPARE(tempelo_test::readFile(lockPath() + QStringLiteral("/mine.txt")), QByteArray("the user's"));
     }
 
     // A zone TZ names that nobody can read: the clocks go by UTC, and the
