@@ -5,6 +5,7 @@
 #include "HeldDisk.h"
 #include "NotificationServiceStub.h"
 #include "PrivateSessionBus.h"
+#include "PrivateZones.h"
 #include "ProgramProcess.h"
 #include "SmallDisk.h"
 
@@ -781,6 +782,39 @@ private slots:
         const QString told =
             service.bodies.at(service.summaries.indexOf(QStringLiteral("The time zone cannot be read")));
         QVERIFY2(told.contains(QString::fromLatin1(tz)) && told.contains(folder) == ownFolder, qPrintable(told));
+        CHECKED(tempelo_test::quit(*program));
+    }
+
+    // TZ names a zone whose file is not there yet (TZDIR an empty folder):
+    // once the file comes, folder and all, the running program reads it and
+    // takes back its notice.
+    void zoneThatComesLaterIsReadAndItsNoticeTakenBack()
+    {
+        if (tempelo_test::PrivateZones::compiler().isEmpty())
+            QSKIP("zic, the zone compiler, is not installed");
+        QVERIFY(tempelo_test::seedDefaults());
+        QDir(DataFolder::path()).removeRecursively();
+        tempelo_test::PrivateZones zones;
+        tempelo_test::PrivateSessionBus bus;
+        const QString address = bus.start();
+        QVERIFY(!address.isEmpty());
+        tempelo_test::NotificationServiceStub service(address);
+        QVERIFY(service.registered());
+        tempelo_test::ProgramRuns runs;
+        QProcess *program = nullptr;
+        {
+            const EnvironmentForOneStart environment({{"TZ", "Test/Plus3"},
+                                                      {"TZDIR", QFile::encodeName(zones.folder())},
+                                                      {"DBUS_SESSION_BUS_ADDRESS", address.toUtf8()}},
+                                                     {});
+            program = &runs.start();
+        }
+        const QString title = QStringLiteral("The time zone cannot be read");
+        QTRY_VERIFY_WITH_TIMEOUT(service.summaries.contains(title), tempelo_test::stretched(30000));
+        const uint told = uint(service.summaries.indexOf(title) + 1);
+        QVERIFY(!service.closed.contains(told));
+        QVERIFY(zones.compile("Zone Test/Plus3 3:00 - +03"));
+        QTRY_VERIFY_WITH_TIMEOUT(service.closed.contains(told), tempelo_test::stretched(30000));
         CHECKED(tempelo_test::quit(*program));
     }
 
