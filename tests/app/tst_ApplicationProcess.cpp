@@ -11,6 +11,7 @@
 
 #include "app/Application.h"
 #include "platform/DataFolder.h"
+#include "storage/HelpArchive.h"
 #include "storage/ObjectDatabase.h"
 
 #include <QJsonArray>
@@ -430,6 +431,29 @@ private slots:
             QCOMPARE(tempelo_test::readFile(path), bytes);
         for (const QString &path : leftovers)
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    }
+
+    // A start killed while it unpacked the guide left its staging folder
+    // (tens of megabytes) beside the pages: the next start removes it. A
+    // folder of the user's of a like name stays, marked or not.
+    void guideStagingLeftByAKilledStartGoes()
+    {
+        QVERIFY(tempelo_test::seedDefaults());
+        const QString data = DataFolder::path();
+        QDir(data).removeRecursively();
+        const QString left = data + QStringLiteral("/.help-staging-Kx81qZ");
+        const QString mine = data + QStringLiteral("/.help-staging-mine");
+        const QByteArray page(1 << 20, 'x');
+        for (const QString &folder : {left, mine}) {
+            tempelo_test::writeFile(folder + QStringLiteral("/help/HoroluxHelp/index.html"), page);
+            tempelo_test::writeFile(folder + u'/' + QLatin1String(HelpArchive::stagingMarkerName),
+                                    HelpArchive::stagingMarkerText);
+        }
+        tempelo_test::ProgramRuns runs;
+        QProcess &program = runs.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(left), tempelo_test::stretched(30000));
+        QCOMPARE(tempelo_test::readFile(mine + QStringLiteral("/help/HoroluxHelp/index.html")), page);
+        CHECKED(tempelo_test::quit(program));
     }
 
     // A home whose name is not UTF-8 reads back through Qt as a sibling that
