@@ -196,6 +196,19 @@ int Application::run(int argc, char **argv)
         // The one start that cannot run says why, in the log and on screen,
         // until the user has read it.
         std::fprintf(stderr, "Tempelo PRO cannot start: %s\n", instance.refusal().toLocal8Bit().constData());
+        // An earlier start that could not run shows why already: its notice
+        // has come forward.
+        if (instance.refusalIsShownByEarlierStart())
+            return 1;
+        // A later start meanwhile brings this notice forward.
+        QObject::connect(&instance, &SingleInstance::activationRequested, [] {
+            if (NoticeWindow *notice = NoticeWindow::current()) {
+                notice->setWindowState(notice->windowState() & ~Qt::WindowMinimized);
+                notice->show();
+                notice->raise();
+                notice->takeKeyboard();
+            }
+        });
         NoticeWindow::present(QStringLiteral("Tempelo PRO cannot start"), instance.refusal());
         NoticeWindow::waitUntilClosed([] { return g_quitSignalled; });
         return 1;

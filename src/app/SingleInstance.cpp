@@ -8,17 +8,19 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSocketNotifier>
+#include <QScopeGuard>
 #include <QStorageInfo>
 #include <QThread>
 
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -28,6 +30,12 @@
 
 namespace {
 const QByteArray activateMessage = QByteArrayLiteral("activate\n");
+// The first program's answers: it heard and comes forward, or it could not
+// start either (its reason follows on the line).
+const QByteArray singleInstanceHeard = QByteArrayLiteral("heard\n");
+const QByteArray singleInstanceCannotStart = QByteArrayLiteral("cannot-start ");
+// A caller that says nothing for this long is let go.
+constexpr int singleInstanceCallerWaitMs = 1000;
 
 // The address of `name` in the abstract namespace: a leading NUL, no file.
 socklen_t singleInstanceAddress(const QString &name, sockaddr_un *address)
@@ -104,7 +112,14 @@ SingleInstance::~SingleInstance()
     // no lock of this program's either.
     if (m_lock->isLocked())
         m_lock->unlock();
-    delete m_callers;
+    if (m_answering.joinable()) {
+        const char end = 1;
+        [[maybe_unused]] const ssize_t n = ::write(m_wake[1], &end, 1);
+        m_answering.join();
+    }
+    for (const int fd : m_wake)
+        if (fd >= 0)
+            ::close(fd);
     if (m_listening >= 0)
         ::close(m_listening);
 }
@@ -127,8 +142,37 @@ bool SingleInstance::claim()
                             .arg(QString::fromLocal8Bit(std::strerror(m_listenError)));
             return false;
         }
-        if (askRunningInstance())
+        qint64 listener = 0;
+        QString earlierReason;
+        switch (askRunningInstance(&listener, &earlierReason)) {
+        case Answer::Heard:
             return false;
+        case Answer::CannotStart:
+            m_refusal = earlierReason.isEmpty()
+                            ? QCoreApplication::translate("SingleInstance",
+                                                          "An earlier start of Tempelo PRO on the files in %1 could "
+                                                          "not run, and its notice says why.")
+                                  .arg(QDir::toNativeSeparators(m_folder))
+                            : earlierReason;
+            m_refusalShownElsewhere = true;
+            return false;
+        case Answer::Silent:
+            m_refusal = listener > 0
+                            ? QCoreApplication::translate("SingleInstance",
+                                                          "Tempelo PRO runs on the files in %1 (process %2), but "
+                                                          "does not answer. Should it not come forward, end that "
+                                                          "process, then start Tempelo PRO again.")
+                                  .arg(QDir::toNativeSeparators(m_folder))
+                                  .arg(listener)
+                            : QCoreApplication::translate("SingleInstance",
+                                                          "A program holds the name by which Tempelo PRO finds "
+                                                          "itself for the files in %1, but does not answer. End "
+                                                          "it, then start Tempelo PRO again.")
+                                  .arg(QDir::toNativeSeparators(m_folder));
+            return false;
+        case Answer::NobodyOfThisUser:
+            break;
+        }
         if (round == nameRounds) {
             m_refusal = QCoreApplication::translate(
                 "SingleInstance", "Another user's program holds the name by which Tempelo PRO finds itself (%1).")
@@ -145,6 +189,7 @@ bool SingleInstance::claim()
     case LockOutcome::Made:
         return true;
     case LockOutcome::Refused:
+        answerWithRefusal();
         return false;
     case LockOutcome::FolderTakesNoFiles:
         break;
@@ -251,52 +296,70 @@ bool SingleInstance::listen()
         return false;
     }
     m_listening = socket;
-    m_callers = new QSocketNotifier(qintptr(socket), QSocketNotifier::Read, this);
-    connect(m_callers, &QSocketNotifier::activated, this, &SingleInstance::acceptCallers);
+    // Answered from a thread of its own: a program still starting, or whose
+    // interface is busy, has heard all the same, and comes forward once it
+    // can.
+    if (::pipe2(m_wake, O_CLOEXEC) == 0)
+        m_answering = std::thread([this] { answerCallers(); });
     return true;
 }
 
-void SingleInstance::acceptCallers()
+void SingleInstance::answerCallers()
 {
     for (;;) {
-        const int caller = ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (caller < 0)
+        pollfd watched[2] = {{m_listening, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        if (::poll(watched, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
             return;
-        // Any user may reach a name in the abstract namespace.
-        if (!peerIsThisUser(caller)) {
-            ::close(caller);
-            continue;
         }
-        auto *reading = new QSocketNotifier(qintptr(caller), QSocketNotifier::Read, this);
-        auto received = std::make_shared<QByteArray>();
-        const auto done = [reading, caller] {
-            reading->setEnabled(false);
-            reading->deleteLater();
+        if (watched[1].revents != 0)
+            return;
+        for (;;) {
+            const int caller = ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (caller < 0)
+                break;
+            answerCaller(caller);
             ::close(caller);
-        };
-        connect(reading, &QSocketNotifier::activated, this, [this, caller, received, done] {
-            char buffer[65];
-            const ssize_t n = ::read(caller, buffer, sizeof buffer);
-            if (n < 0 && (errno == EAGAIN || errno == EINTR))
-                return;
-            if (n <= 0) {
-                done();
-                return;
-            }
-            received->append(buffer, qsizetype(n));
-            // A caller that sends more than the message is no caller of ours.
-            if (received->size() > 64) {
-                done();
-                return;
-            }
-            if (!received->contains('\n'))
-                return;
-            const bool asked = *received == activateMessage;
-            done();
-            if (asked)
-                emit activationRequested();
-        });
+        }
     }
+}
+
+void SingleInstance::answerCaller(int caller)
+{
+    // Any user may reach a name in the abstract namespace.
+    if (!peerIsThisUser(caller))
+        return;
+    QByteArray received;
+    // A caller that sends more than the message, or too slowly, is no
+    // caller of ours.
+    while (!received.contains('\n') && received.size() <= 64) {
+        if (!singleInstanceWait(caller, POLLIN, singleInstanceCallerWaitMs))
+            return;
+        char buffer[65];
+        const ssize_t n = ::read(caller, buffer, sizeof buffer);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            continue;
+        if (n <= 0)
+            return;
+        received.append(buffer, qsizetype(n));
+    }
+    if (received != activateMessage)
+        return;
+    QByteArray answer = singleInstanceHeard;
+    {
+        const std::lock_guard locked(m_answerLock);
+        if (!m_answeredRefusal.isEmpty())
+            answer = singleInstanceCannotStart + m_answeredRefusal.simplified().toUtf8().left(3000) + '\n';
+    }
+    (void)::send(caller, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
+    QMetaObject::invokeMethod(this, [this] { emit activationRequested(); }, Qt::QueuedConnection);
+}
+
+void SingleInstance::answerWithRefusal()
+{
+    const std::lock_guard locked(m_answerLock);
+    m_answeredRefusal = m_refusal;
 }
 
 QString SingleInstance::noticeKey() const
@@ -346,31 +409,57 @@ void SingleInstance::retryLock()
     UserNotifications::withdraw(noticeKey());
 }
 
-bool SingleInstance::askRunningInstance()
+SingleInstance::Answer SingleInstance::askRunningInstance(qint64 *listener, QString *reason)
 {
+    *listener = 0;
     sockaddr_un address;
     const socklen_t length = singleInstanceAddress(m_socketName, &address);
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Never blocking: a listener that takes no calls fills its queue, and a
+    // connect to it would wait for good.
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (socket < 0)
-        return false;
-    bool asked = false;
+        return Answer::NobodyOfThisUser;
+    const auto closeSocket = qScopeGuard([socket] { ::close(socket); });
+    if (::connect(socket, reinterpret_cast<const sockaddr *>(&address), length) != 0)
+        return errno == EAGAIN ? Answer::Silent : Answer::NobodyOfThisUser;
     // Another user's program under our name is no answer.
-    if (::connect(socket, reinterpret_cast<const sockaddr *>(&address), length) == 0 && peerIsThisUser(socket)) {
-        asked = ::send(socket, activateMessage.constData(), size_t(activateMessage.size()), MSG_NOSIGNAL)
-                == activateMessage.size();
-        // The first program closes once it has heard.
-        char ignored = 0;
-        if (asked && singleInstanceWait(socket, POLLIN, 500))
-            (void)::read(socket, &ignored, 1);
+    if (!peerIsThisUser(socket, listener))
+        return Answer::NobodyOfThisUser;
+    if (::send(socket, activateMessage.constData(), size_t(activateMessage.size()), MSG_NOSIGNAL)
+        != activateMessage.size())
+        return Answer::Silent;
+    QByteArray answer;
+    QDeadlineTimer deadline(answerWaitMs);
+    while (!answer.contains('\n') && answer.size() < 4096) {
+        if (!singleInstanceWait(socket, POLLIN, int(deadline.remainingTime())))
+            return Answer::Silent;
+        char buffer[1024];
+        const ssize_t n = ::read(socket, buffer, sizeof buffer);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            continue;
+        // Closed without a word: a program of an earlier build, which closed
+        // once it had heard.
+        if (n == 0 && answer.isEmpty())
+            return Answer::Heard;
+        if (n <= 0)
+            return Answer::Silent;
+        answer.append(buffer, qsizetype(n));
     }
-    ::close(socket);
-    return asked;
+    if (answer == singleInstanceHeard)
+        return Answer::Heard;
+    if (answer.startsWith(singleInstanceCannotStart) && answer.endsWith('\n')) {
+        *reason = QString::fromUtf8(answer.sliced(singleInstanceCannotStart.size()).chopped(1));
+        return Answer::CannotStart;
+    }
+    return Answer::Silent;
 }
 
-bool SingleInstance::peerIsThisUser(int socket)
+bool SingleInstance::peerIsThisUser(int socket, qint64 *pid)
 {
     ucred peer{};
     socklen_t length = sizeof peer;
-    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && length == sizeof peer
-           && peer.uid == ::getuid();
+    const bool known = ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && length == sizeof peer;
+    if (pid)
+        *pid = known ? qint64(peer.pid) : 0;
+    return known && peer.uid == ::getuid();
 }

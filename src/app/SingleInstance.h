@@ -5,9 +5,10 @@
 #include <QTimer>
 
 #include <memory>
+#include <mutex>
+#include <thread>
 
 class QLockFile;
-class QSocketNotifier;
 
 // One running program per set of files: the first start listens on a local
 // socket named after the user and the folder of those files (a plain Unix
@@ -25,6 +26,14 @@ class QSocketNotifier;
 // place, or another user's lock that may not be removed or whose program
 // still runs on these files.
 //
+// The first program answers a later start from a thread of its own, so a
+// program busy starting or drawing still says it heard; one that says
+// nothing within answerWaitMs (stopped, or anything of the user's that holds
+// the name without taking calls) is no program that came forward, and the
+// later start says so rather than end as if it had. A start that could not
+// run and waits on its notice answers with its reason, and brings that
+// notice forward.
+//
 // A folder where no lock can be made (read-only, a full disk) is no sign of
 // another program: the user is told what is not kept there and why. The lock
 // is tried again every ObjectDatabase::retryInterval, as the database tries
@@ -38,6 +47,8 @@ public:
     // How often a start that finds the name taken but nobody of this user
     // answering on it looks again, a tenth of a second apart.
     static constexpr int nameRounds = 5;
+    // How long a later start waits for the first program's answer.
+    static constexpr int answerWaitMs = 2000;
 
     // `folder` holds the files one program at a time may use; it defaults
     // to the data folder and is created when missing.
@@ -51,6 +62,10 @@ public:
     // Why this program may not run, in the user's words; empty unless
     // claim() refused.
     QString refusal() const { return m_refusal; }
+    // True when the refusal is that of an earlier start on these files,
+    // which could not run either and still shows why: its notice has been
+    // brought forward, so this start need not show another.
+    bool refusalIsShownByEarlierStart() const { return m_refusalShownElsewhere; }
 
 signals:
     // A later start asked this instance to come forward.
@@ -75,11 +90,18 @@ private:
     QString noticeKey() const;
     // One more try of the lock; the notice goes once it is made.
     void retryLock();
-    // Asks whoever listens on the name to come forward; true when a
-    // program of this user heard it.
-    bool askRunningInstance();
-    void acceptCallers();
-    static bool peerIsThisUser(int socket);
+    // What whoever listens on the name said to the call to come forward.
+    enum class Answer { Heard, CannotStart, Silent, NobodyOfThisUser };
+    // Asks whoever listens on the name to come forward. *listener is its
+    // process id when known (else 0), *reason the refusal of a start that
+    // could not run.
+    Answer askRunningInstance(qint64 *listener, QString *reason);
+    // The answering thread: takes the calls until woken to end.
+    void answerCallers();
+    void answerCaller(int caller);
+    // What a later start is told from now on: this start could not run.
+    void answerWithRefusal();
+    static bool peerIsThisUser(int socket, qint64 *pid = nullptr);
 
     QString m_folder;
     QString m_folderKey;
@@ -89,6 +111,11 @@ private:
     int m_listening = -1;
     // Why the last listen() failed: EADDRINUSE while another holds the name.
     int m_listenError = 0;
-    QSocketNotifier *m_callers = nullptr;
+    bool m_refusalShownElsewhere = false;
+    // Ends the answering thread when written to.
+    int m_wake[2] = {-1, -1};
+    std::thread m_answering;
+    std::mutex m_answerLock;
+    QString m_answeredRefusal;
     QTimer m_retry;
 };

@@ -199,6 +199,16 @@ QString SystemTimeZone::zoneFile()
     return QFileInfo(file).isFile() ? file : QString();
 }
 
+QString SystemTimeZone::awaitedZoneFile()
+{
+    if (const QString file = zoneFile(); !file.isEmpty())
+        return file;
+    const std::optional<QByteArray> tz = tzVariable();
+    if (!tz || isRule(tzText(*tz)))
+        return QString();
+    return fileNamedBy(tzText(*tz));
+}
+
 bool SystemTimeZone::fixedByEnvironment()
 {
     const std::optional<QByteArray> tz = tzVariable();

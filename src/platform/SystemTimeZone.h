@@ -41,6 +41,10 @@ public:
     // unset, else the file TZ names under TZDIR or the zone folder, or by its
     // path; empty when TZ holds a rule and no file of that name exists.
     static QString zoneFile();
+    // Where the zone file is to be found once it is there: zoneFile(), else,
+    // for a TZ that is neither a file nor a rule, the path the C library
+    // tries for it; empty for a rule, which needs no file.
+    static QString awaitedZoneFile();
     // TZ is set and names anything but the system's zone file.
     static bool fixedByEnvironment();
     // The notice that TZ names a zone nobody can read.

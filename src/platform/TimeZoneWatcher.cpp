@@ -105,7 +105,7 @@ void TimeZoneWatcher::settle()
 
 QString TimeZoneWatcher::zonePath() const
 {
-    const QString path = zoneFixedByEnvironment() ? SystemTimeZone::zoneFile() : m_options.localtimePath;
+    const QString path = zoneFixedByEnvironment() ? SystemTimeZone::awaitedZoneFile() : m_options.localtimePath;
     return path.isEmpty() ? path : QDir::cleanPath(path);
 }
 
@@ -117,8 +117,13 @@ void TimeZoneWatcher::watchFile()
     m_watchedPath = zonePath();
     if (m_watchedPath.isEmpty())
         return;
-    // The file is usually replaced, not written: its folder says so.
-    const QString folder = QFileInfo(m_watchedPath).absolutePath();
+    // The file is usually replaced, not written: its folder says so. A zone
+    // still to come (TZ names a file not there yet, its folder perhaps not
+    // either) is awaited in the nearest folder that is; each folder that
+    // appears on the way is watched in turn.
+    QString folder = QFileInfo(m_watchedPath).absolutePath();
+    while (!QFileInfo(folder).isDir() && !QDir(folder).isRoot())
+        folder = QFileInfo(folder).absolutePath();
     if (QFileInfo(folder).isDir() && !m_files->directories().contains(folder))
         m_files->addPath(folder);
     if (QFileInfo::exists(m_watchedPath))

@@ -16,8 +16,8 @@ class QFileSystemWatcher;
 // folder events); they settle into one report, and only a zone file that
 // really changed (or timedated's word) counts. A TZ in the environment fixes
 // the zone whatever the system says: then the file TZ names is watched the
-// same way (a tzdata update rewrites it), and a rule, which has no file, never
-// changes.
+// same way (a tzdata update rewrites it), a file not there yet is awaited in
+// the folder it is to be in, and a rule, which has no file, never changes.
 class TimeZoneWatcher : public QObject
 {
     Q_OBJECT

@@ -127,6 +127,12 @@ qsizetype nonFiniteTokenLength(const QByteArray &bytes, qsizetype at)
 QJsonDocument parseLeniently(QByteArray &bytes, QJsonParseError *error, int *dropped)
 {
     *dropped = 0;
+    // A crash between a file's growth and its write leaves zeros after the
+    // last byte that was written: what stands before them is the settings.
+    qsizetype end = bytes.size();
+    while (end > 0 && bytes.at(end - 1) == '\0')
+        --end;
+    bytes.truncate(end);
     for (;;) {
         QJsonDocument doc = QJsonDocument::fromJson(bytes, error);
         if (error->error != QJsonParseError::IllegalNumber)

@@ -341,6 +341,44 @@ QString unopenedArchive(const QString &path, UserFile::Refusal refusal)
 
 // Two installs (the shipped pages at launch, a download) take turns; the
 // shipped one holds its turn from its check to its stamp.
+const QLatin1String helpStagingPrefix(".help-staging-");
+
+// A folder an install of this program staged in: its exact name, a real
+// folder (no link), and the marker the install put there first.
+bool isLeftHelpStaging(const QFileInfo &entry)
+{
+    const QString name = entry.fileName();
+    if (name.size() != helpStagingPrefix.size() + 6 || !name.startsWith(helpStagingPrefix))
+        return false;
+    for (const QChar c : QStringView(name).sliced(helpStagingPrefix.size()))
+        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            return false;
+    if (entry.isSymLink() || !entry.isDir())
+        return false;
+    const QFileInfo marker(QDir(entry.filePath()).filePath(QLatin1String(HelpArchive::stagingMarkerName)));
+    if (marker.isSymLink() || !marker.isFile() || marker.size() > 256)
+        return false;
+    QFile file(marker.filePath());
+    return file.open(QIODevice::ReadOnly) && file.readAll() == HelpArchive::stagingMarkerText;
+}
+
+// What a killed install left beside the pages (tens of megabytes) goes; the
+// caller holds the install turn, so no staging of this run is among them.
+void removeLeftHelpStaging(const QString &dataFolder)
+{
+    const QFileInfoList entries =
+        QDir(dataFolder).entryInfoList({helpStagingPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::System
+                                                                               | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (!isLeftHelpStaging(entry))
+            continue;
+        if (QDir(entry.filePath()).removeRecursively())
+            qWarning("The guide's unpack left %s behind; it is removed.", qPrintable(entry.filePath()));
+        else
+            qWarning("The guide's unpack left %s behind, and it cannot be removed.", qPrintable(entry.filePath()));
+    }
+}
+
 std::recursive_mutex &helpInstallTurn()
 {
     static std::recursive_mutex turn;
@@ -398,6 +436,7 @@ bool HelpArchive::install(const QString &archivePath, const QString &dataFolder,
         return false;
     };
     const std::lock_guard turn(helpInstallTurn());
+    removeLeftHelpStaging(dataFolder);
     // Opened as every file the user hands the program is: a pipe or a device
     // is refused without waiting, and so is an archive past the cap.
     UserFile::Refusal unopened = UserFile::Refusal::None;
@@ -421,6 +460,13 @@ bool HelpArchive::install(const QString &archivePath, const QString &dataFolder,
     QTemporaryDir staging(QDir(dataFolder).filePath(QStringLiteral(".help-staging-XXXXXX")));
     if (!staging.isValid()) {
         failure->reason = staging.errorString();
+        return false;
+    }
+    // Marked first: a kill midway leaves a folder the next install knows.
+    const FileWriter::Outcome marked = FileWriter::write(staging.filePath(QLatin1String(stagingMarkerName)),
+                                                         QByteArray(stagingMarkerText));
+    if (!marked) {
+        failure->reason = marked.reason;
         return false;
     }
     bool hasPages = false;
@@ -459,6 +505,7 @@ bool HelpArchive::installShipped(const QString &archivePath, const QString &data
                                  const std::atomic_bool *cancel, Failure *failure)
 {
     const std::lock_guard turn(helpInstallTurn());
+    removeLeftHelpStaging(dataFolder);
     UserFile::Refusal unopened = UserFile::Refusal::None;
     const QByteArray digest = fileDigest(archivePath, &unopened);
     if (digest.isEmpty()) {

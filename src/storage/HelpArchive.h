@@ -60,4 +60,12 @@ public:
 
     // True when `dataFolder` holds the guide's index page.
     static bool hasPages(const QString &dataFolder);
+
+    // An unpack stages in a folder ".help-staging-" and six letters or
+    // digits beside the pages, and first puts this file with
+    // stagingMarkerText in it: a folder of that name that holds it is a
+    // staging folder an install killed midway left behind, and the next
+    // install (or the launch's step) removes it. Any other folder stays.
+    static constexpr const char *stagingMarkerName = ".unpacked-by-tempelo";
+    static constexpr const char *stagingMarkerText = "Tempelo PRO unpacks the user guide here.\n";
 };

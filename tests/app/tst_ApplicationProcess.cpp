@@ -5,17 +5,20 @@
 #include "HeldDisk.h"
 #include "NotificationServiceStub.h"
 #include "PrivateSessionBus.h"
+#include "PrivateZones.h"
 #include "ProgramProcess.h"
 #include "SmallDisk.h"
 
 #include "app/Application.h"
 #include "platform/DataFolder.h"
+#include "storage/HelpArchive.h"
 #include "storage/ObjectDatabase.h"
 
 #include <QJsonArray>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <QScopeGuard>
 #include <QSysInfo>
 
 #include <csignal>
@@ -430,6 +433,29 @@ private slots:
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
     }
 
+    // A start killed while it unpacked the guide left its staging folder
+    // (tens of megabytes) beside the pages: the next start removes it. A
+    // folder of the user's of a like name stays, marked or not.
+    void guideStagingLeftByAKilledStartGoes()
+    {
+        QVERIFY(tempelo_test::seedDefaults());
+        const QString data = DataFolder::path();
+        QDir(data).removeRecursively();
+        const QString left = data + QStringLiteral("/.help-staging-Kx81qZ");
+        const QString mine = data + QStringLiteral("/.help-staging-mine");
+        const QByteArray page(1 << 20, 'x');
+        for (const QString &folder : {left, mine}) {
+            tempelo_test::writeFile(folder + QStringLiteral("/help/HoroluxHelp/index.html"), page);
+            tempelo_test::writeFile(folder + u'/' + QLatin1String(HelpArchive::stagingMarkerName),
+                                    HelpArchive::stagingMarkerText);
+        }
+        tempelo_test::ProgramRuns runs;
+        QProcess &program = runs.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(left), tempelo_test::stretched(30000));
+        QCOMPARE(tempelo_test::readFile(mine + QStringLiteral("/help/HoroluxHelp/index.html")), page);
+        CHECKED(tempelo_test::quit(program));
+    }
+
     // A home whose name is not UTF-8 reads back through Qt as a sibling that
     // does not exist. The program says so at start, in the words the user
     // reads, runs, and writes nothing there or beside it: the user's own
@@ -678,6 +704,71 @@ private slots:
         QDir(lockPath()).removeRecursively();
     }
 
+    // A program that runs on these files but is stopped does not come
+    // forward: a later start says so, with its process id, waits until that
+    // is read (here: a signal), and ends with an error, no clock of its own
+    // started. Going on again, it answers the next start as ever.
+    void stoppedProgramIsSaidNotToAnswer()
+    {
+        QVERIFY(tempelo_test::seedDefaults());
+        QDir(DataFolder::path()).removeRecursively();
+        tempelo_test::ProgramRuns runs;
+        QProcess &first = runs.start();
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::storedDefaults().contains("ClockIsAchoredOnDesktop"),
+                                 tempelo_test::stretched(30000));
+        const pid_t stopped = pid_t(first.processId());
+        QCOMPARE(::kill(stopped, SIGSTOP), 0);
+        const auto goOn = qScopeGuard([stopped] { ::kill(stopped, SIGCONT); });
+
+        QProcess &later = runs.start(QProcess::SeparateChannels);
+        QByteArray log;
+        connect(&later, &QProcess::readyReadStandardError, this, [&] { log += later.readAllStandardError(); });
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("does not answer"), tempelo_test::stretched(15000));
+        QVERIFY2(log.contains("cannot start") && log.contains("(process " + QByteArray::number(stopped) + ')'),
+                 log.constData());
+        QCOMPARE(later.state(), QProcess::Running);
+        QCOMPARE(::kill(pid_t(later.processId()), SIGTERM), 0);
+        QVERIFY(later.waitForFinished(tempelo_test::quitMsec));
+        QCOMPARE(later.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(later.exitCode(), 1);
+        QCOMPARE(lockHolder(), first.processId());
+
+        QCOMPARE(::kill(stopped, SIGCONT), 0);
+        QProcess &again = runs.start();
+        QVERIFY(again.waitForFinished(tempelo_test::stretched(10000)));
+        QCOMPARE(again.exitCode(), 0);
+        CHECKED(tempelo_test::quit(first));
+    }
+
+    // A start that could not run waits on its notice: a later start ends
+    // with an error and the same reason rather than as if a program had
+    // come forward, and shows no second notice.
+    void laterStartGivesTheRefusedStartsReason()
+    {
+        QVERIFY(tempelo_test::seedDefaults());
+        QDir(DataFolder::path()).removeRecursively();
+        tempelo_test::writeFile(lockPath() + QStringLiteral("/mine.txt"), "the user's");
+        const auto moveAway = qScopeGuard([] { QDir(lockPath()).removeRecursively(); });
+        tempelo_test::ProgramRuns runs;
+        QProcess &refused = runs.start(QProcess::SeparateChannels);
+        QByteArray firstLog;
+        connect(&refused, &QProcess::readyReadStandardError, this,
+                [&] { firstLog += refused.readAllStandardError(); });
+        QTRY_VERIFY_WITH_TIMEOUT(firstLog.contains("cannot start"), tempelo_test::stretched(30000));
+
+        QProcess &later = runs.start(QProcess::SeparateChannels);
+        QVERIFY(later.waitForFinished(tempelo_test::stretched(10000)));
+        const QByteArray log = later.readAllStandardError();
+        QCOMPARE(later.exitCode(), 1);
+        QVERIFY2(log.contains("cannot start") && log.contains(QFile::encodeName(QDir::toNativeSeparators(lockPath()))),
+                 log.constData());
+        QCOMPARE(refused.state(), QProcess::Running);
+        QCOMPARE(::kill(pid_t(refused.processId()), SIGTERM), 0);
+        QVERIFY(refused.waitForFinished(tempelo_test::quitMsec));
+        QCOMPARE(refused.exitCode(), 1);
+        QCOMPARE(tempelo_test::readFile(lockPath() + QStringLiteral("/mine.txt")), QByteArray("the user's"));
+    }
+
     // A zone TZ names that nobody can read: the clocks go by UTC, and the
     // user is told so at the start.
     void unreadableZoneIsToldAtTheStart_data()
@@ -715,6 +806,39 @@ private slots:
         const QString told =
             service.bodies.at(service.summaries.indexOf(QStringLiteral("The time zone cannot be read")));
         QVERIFY2(told.contains(QString::fromLatin1(tz)) && told.contains(folder) == ownFolder, qPrintable(told));
+        CHECKED(tempelo_test::quit(*program));
+    }
+
+    // TZ names a zone whose file is not there yet (TZDIR an empty folder):
+    // once the file comes, folder and all, the running program reads it and
+    // takes back its notice.
+    void zoneThatComesLaterIsReadAndItsNoticeTakenBack()
+    {
+        if (tempelo_test::PrivateZones::compiler().isEmpty())
+            QSKIP("zic, the zone compiler, is not installed");
+        QVERIFY(tempelo_test::seedDefaults());
+        QDir(DataFolder::path()).removeRecursively();
+        tempelo_test::PrivateZones zones;
+        tempelo_test::PrivateSessionBus bus;
+        const QString address = bus.start();
+        QVERIFY(!address.isEmpty());
+        tempelo_test::NotificationServiceStub service(address);
+        QVERIFY(service.registered());
+        tempelo_test::ProgramRuns runs;
+        QProcess *program = nullptr;
+        {
+            const EnvironmentForOneStart environment({{"TZ", "Test/Plus3"},
+                                                      {"TZDIR", QFile::encodeName(zones.folder())},
+                                                      {"DBUS_SESSION_BUS_ADDRESS", address.toUtf8()}},
+                                                     {});
+            program = &runs.start();
+        }
+        const QString title = QStringLiteral("The time zone cannot be read");
+        QTRY_VERIFY_WITH_TIMEOUT(service.summaries.contains(title), tempelo_test::stretched(30000));
+        const uint told = uint(service.summaries.indexOf(title) + 1);
+        QVERIFY(!service.closed.contains(told));
+        QVERIFY(zones.compile("Zone Test/Plus3 3:00 - +03"));
+        QTRY_VERIFY_WITH_TIMEOUT(service.closed.contains(told), tempelo_test::stretched(30000));
         CHECKED(tempelo_test::quit(*program));
     }
 

@@ -1,10 +1,13 @@
 #include "TestMain.h"
+#include "ProgramProcess.h"
 #include "SmallDisk.h"
 
 #include "app/SingleInstance.h"
 #include "platform/UserNotifications.h"
 #include "storage/ObjectDatabase.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <QCryptographicHash>
@@ -29,7 +32,9 @@ QByteArray runtimeFolder(const QString &name)
 }
 
 // Another user's program for `folder`, as far as the name it listens on:
-// a child process of that user that listens until it is let go.
+// a child process of that user that listens until it is let go. It takes
+// no calls, so with this user's number it is a program that holds the name
+// and never answers.
 class OtherUsersProgram
 {
 public:
@@ -54,7 +59,8 @@ public:
             ::close(m_release[1]);
             ::close(ready[0]);
             const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            const bool listening = ::setgid(uid) == 0 && ::setuid(uid) == 0 && socket >= 0
+            const bool becameUser = uid == ::getuid() || (::setgid(uid) == 0 && ::setuid(uid) == 0);
+            const bool listening = becameUser && socket >= 0
                                    && ::bind(socket, reinterpret_cast<const sockaddr *>(&address), length) == 0
                                    && ::listen(socket, 8) == 0;
             const char byte = listening ? 1 : 0;
@@ -79,6 +85,7 @@ public:
     OtherUsersProgram &operator=(const OtherUsersProgram &) = delete;
 
     bool isListening() const { return m_listening; }
+    pid_t pid() const { return m_child; }
 
 private:
     int m_release[2] = {-1, -1};
@@ -237,6 +244,82 @@ private slots:
         QVERIFY(first.claim());
         QVERIFY(first.refusal().isEmpty());
         QCOMPARE(QFileInfo(lock).ownerId(), ::getuid());
+    }
+
+    // Whatever of this user's holds the name without answering (a stopped
+    // program, a listener that takes no calls, one whose queue is full) is
+    // no program that came forward: the start says so, with the process id
+    // where the kernel tells it, after a short wait and never for good.
+    void aNameHolderThatDoesNotAnswerIsSaid_data()
+    {
+        QTest::addColumn<int>("waiting");
+        QTest::addColumn<bool>("pidKnown");
+        QTest::newRow("takes no calls") << 0 << true;
+        QTest::newRow("its queue full") << 16 << false;
+    }
+    void aNameHolderThatDoesNotAnswerIsSaid()
+    {
+        QFETCH(int, waiting);
+        QFETCH(bool, pidKnown);
+        const QString folder = tempelo_test::homeDir() + QStringLiteral("/silent-") + QTest::currentDataTag();
+        QVERIFY(QDir().mkpath(folder));
+        OtherUsersProgram holder(folder, ::getuid());
+        QVERIFY(holder.isListening());
+        QList<int> queued;
+        const auto closeQueued = qScopeGuard([&queued] {
+            for (const int socket : queued)
+                ::close(socket);
+        });
+        if (waiting > 0) {
+            const QByteArray key = QCryptographicHash::hash(QFileInfo(folder).canonicalFilePath().toUtf8(),
+                                                            QCryptographicHash::Sha256)
+                                       .toHex()
+                                       .left(32);
+            const QByteArray name = "Tempelo_PRO-" + QByteArray::number(::getuid()) + '-' + key;
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+            const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
+            for (int i = 0; i < waiting; ++i) {
+                const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                queued << socket;
+                ::connect(socket, reinterpret_cast<const sockaddr *>(&address), length);
+            }
+        }
+        QElapsedTimer took;
+        took.start();
+        SingleInstance later(folder);
+        QVERIFY(!later.claim());
+        QVERIFY(took.elapsed() < tempelo_test::stretched(SingleInstance::answerWaitMs + 3000));
+        const QString refusal = later.refusal();
+        QVERIFY2(refusal.contains(QStringLiteral("does not answer")), qPrintable(refusal));
+        QCOMPARE(refusal.contains(QStringLiteral("(process %1)").arg(holder.pid())), pidKnown);
+        QVERIFY(!later.refusalIsShownByEarlierStart());
+    }
+
+    // A start that could not run (a folder of files where its lock belongs)
+    // waits on its notice: a later start is told its reason, not taken for
+    // a program that came forward, and the waiting one hears the call, to
+    // bring its notice forward.
+    void aStartThatCouldNotRunAnswersWithItsReason()
+    {
+        const QString folder = tempelo_test::homeDir() + QStringLiteral("/refused");
+        const QString mine = folder + QStringLiteral("/Tempelo_PRO.lock/mine.txt");
+        QVERIFY(QDir().mkpath(QFileInfo(mine).absolutePath()));
+        {
+            QFile file(mine);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        SingleInstance refused(folder);
+        QVERIFY(!refused.claim());
+        QVERIFY(!refused.refusal().isEmpty());
+        QSignalSpy calls(&refused, &SingleInstance::activationRequested);
+        SingleInstance later(folder);
+        QVERIFY(!later.claim());
+        QCOMPARE(later.refusal(), refused.refusal());
+        QVERIFY(later.refusalIsShownByEarlierStart());
+        QTRY_COMPARE(calls.count(), 1);
+        QVERIFY(QFileInfo::exists(mine));
     }
 
     // The guard ends with its program: the next start is the first again.

@@ -72,6 +72,30 @@ private slots:
         QCOMPARE(tempelo_test::readFile(mine), QByteArray("the user's"));
     }
 
+    // That notice put out of sight (minimised) while it waits: a later start
+    // brings it forward with the keyboard, shows no second one, and ends
+    // with an error.
+    void laterStartBringsTheWaitingNoticeForward()
+    {
+        QVERIFY(tempelo_test::seedDefaults());
+        tempelo_test::writeFile(DataFolder::path() + QStringLiteral("/Tempelo_PRO.lock/mine.txt"), "the user's");
+        QProcess &program = m_programs.start();
+        QStringList notice;
+        QVERIFY2(waitUntil([&] { return (notice = noticeWindows()).size() == 1; }, tempelo_test::stretched(30000)),
+                 "no notice window");
+        QVERIFY(waitUntil([&] { return focusedWindow() == notice.first(); }, tempelo_test::stretched(10000)));
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), notice.first()});
+        QVERIFY(waitUntil([] { return noticeWindows().isEmpty(); }, tempelo_test::stretched(10000)));
+
+        QProcess &later = m_programs.start();
+        QVERIFY(later.waitForFinished(tempelo_test::stretched(10000)));
+        QCOMPARE(later.exitCode(), 1);
+        QVERIFY2(waitUntil([&] { return noticeWindows() == notice && focusedWindow() == notice.first(); },
+                           tempelo_test::stretched(10000)),
+                 qPrintable(noticeWindows().join(u' ') + QStringLiteral(" focus ") + focusedWindow()));
+        CHECKED(readAndClose(program, notice.first()));
+    }
+
     // The settings' disk is full through the run: a quit from the menu says
     // on screen that the last changes are lost, and waits until that is read;
     // a quit by signal ends at once, as it always has.

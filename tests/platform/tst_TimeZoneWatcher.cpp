@@ -1,9 +1,11 @@
 #include "TestMain.h"
 
 #include "platform/SystemTimeZone.h"
+#include "platform/UserNotifications.h"
 #include "platform/TimeZoneWatcher.h"
 #include "PrivateZones.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimeZone>
 
@@ -270,6 +272,51 @@ private slots:
         QCOMPARE(qgetenv("TZ"), tz);
         QCOMPARE(cLibraryOffset(now), 23400L);
         QCOMPARE(SystemTimeZone::current().offsetFromUtc(instant), 23400);
+    }
+
+    // TZ names a zone whose file is not there yet (an empty TZDIR, a path to
+    // come): the clocks go by UTC and the user is told; once the file comes,
+    // its folder with it, it is read and the notice is withdrawn.
+    void aZoneThatComesLaterIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<bool>("tzdir");
+        QTest::newRow("name under TZDIR") << QByteArray("Test/Plus3") << true;
+        QTest::newRow("path") << QByteArray("@/Test/Plus3") << false;
+    }
+    void aZoneThatComesLaterIsRead()
+    {
+        QFETCH(QByteArray, tz);
+        QFETCH(bool, tzdir);
+        if (tempelo_test::PrivateZones::compiler().isEmpty())
+            QSKIP("zic, the zone compiler, is not installed");
+        tempelo_test::PrivateZones zones;
+        TzGuard guard;
+        tz.replace('@', zones.folder().toUtf8());
+        qputenv("TZ", tz);
+        if (tzdir)
+            qputenv("TZDIR", zones.folder().toUtf8());
+        else
+            qunsetenv("TZDIR");
+        UserNotifications::setSender([](const QString &, const QString &) { return true; },
+                                     [](const QString &, const QString &) {});
+        const auto restore = qScopeGuard([] { UserNotifications::setSender({}); });
+        TimeZoneWatcher::dropCachedTimeZone();
+        const std::time_t now = std::time(nullptr);
+        const QDateTime instant = QDateTime::fromSecsSinceEpoch(now, QTimeZone::utc());
+        QCOMPARE(SystemTimeZone::current().offsetFromUtc(instant), 0);
+        QVERIFY(UserNotifications::isTold(SystemTimeZone::unreadableNoticeKey()));
+
+        TimeZoneWatcher::Options options;
+        options.useTimedated = false;
+        options.settleMs = 50;
+        TimeZoneWatcher watcher(options);
+        QSignalSpy changed(&watcher, &TimeZoneWatcher::timeZoneChanged);
+        QVERIFY(zones.compile("Zone Test/Plus3 3:00 - +03"));
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, 10000);
+        QCOMPARE(cLibraryOffset(now), 10800L);
+        QCOMPARE(SystemTimeZone::current().offsetFromUtc(instant), 10800);
+        QVERIFY(!UserNotifications::isTold(SystemTimeZone::unreadableNoticeKey()));
     }
 
     // Local times follow a new TZ once the cache is dropped.

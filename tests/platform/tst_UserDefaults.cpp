@@ -268,6 +268,7 @@ private slots:
         QTest::newRow("garbage") << QByteArray("{not json");
         QTest::newRow("array root") << QByteArray("[1,2]");
         QTest::newRow("binary") << QByteArray("\x00\xff\xfe", 3);
+        QTest::newRow("zeros alone") << QByteArray(4096, '\0');
     }
     void corruptFileIsMovedAsideAndReadsEmpty()
     {
@@ -465,6 +466,44 @@ private slots:
         QCOMPARE(stateOf(p).content, content);
         QCOMPARE(d.persistentDomain(), read);
         QCOMPARE(d.integerForKey("big"), 7);
+    }
+
+    // A crash can leave zeros after the last bytes written (the file grew
+    // before its data reached the disk): the settings before them are read
+    // as they are, nothing is set aside, and the next write leaves the zeros
+    // out. Zeros alone hold no settings: that file is damaged.
+    void zeroTailAfterTheSettingsIsNoDamage_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QVariantMap>("read");
+        const QByteArray zeros(8192, '\0');
+        const QVariantMap both{{"k", 3}, {"s", "x"}};
+        QTest::newRow("after the closing brace") << QByteArray(R"({"k": 3, "s": "x"})") + zeros << both;
+        QTest::newRow("after the last line") << QByteArray("{\n    \"k\": 3,\n    \"s\": \"x\"\n}\n") + zeros
+                                             << both;
+        QTest::newRow("one zero") << QByteArray(R"({"k": 3, "s": "x"})") + QByteArray(1, '\0') << both;
+        QTest::newRow("with a number dropped")
+            << QByteArray(R"({"k": 3, "big": 1e309, "s": "x"})") + zeros << both;
+    }
+    void zeroTailAfterTheSettingsIsNoDamage()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QVariantMap, read);
+        const QString p = path() + QTest::currentDataTag();
+        writeFile(p, content);
+        UserDefaults d(p);
+        QVERIFY(d.movedAsidePath().isEmpty());
+        QVERIFY(!d.isReadOnly());
+        QCOMPARE(d.persistentDomain(), read);
+        // The stored face is read before the settings, by the same rule.
+        QCOMPARE(UserDefaults::objectIn(content).value("k").toInt(), 3);
+        d.setInteger("n", 1);
+        QVERIFY(d.flush());
+        const QByteArray written = stateOf(p).content;
+        QVERIFY2(!written.contains('\0'), written.constData());
+        QVariantMap after = read;
+        after.insert("n", 1);
+        QCOMPARE(UserDefaults(p).persistentDomain(), after);
     }
 
     // Changes the file does not take are told once, however often they are

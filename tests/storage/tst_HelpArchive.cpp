@@ -209,6 +209,47 @@ private slots:
         QCOMPARE(readFile(index()), QByteArray("<p>shipped 2</p>"));
     }
 
+    // An install killed midway leaves its staging folder (the guide's tens of
+    // megabytes) beside the pages; the next start's step removes it, even
+    // with nothing to install. Only a folder the install made and marked
+    // goes: look-alikes of the user's stay as they are.
+    void leftStagingGoesAtTheNextStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("marker"); // empty: none
+        QTest::addColumn<bool>("isLink");
+        QTest::addColumn<bool>("removed");
+        const QByteArray own(HelpArchive::stagingMarkerText);
+        QTest::newRow("left by a killed install") << ".help-staging-aB3dE9" << own << false << true;
+        QTest::newRow("the user's, named by them") << ".help-staging-mine" << own << false << false;
+        QTest::newRow("the name, no marker") << ".help-staging-Zq81xk" << QByteArray() << false << false;
+        QTest::newRow("the name, the user's notes") << ".help-staging-Zq81xk" << QByteArray("notes") << false
+                                                    << false;
+        QTest::newRow("a link to a marked folder") << ".help-staging-Lk12ab" << own << true << false;
+    }
+    void leftStagingGoesAtTheNextStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, marker);
+        QFETCH(bool, isLink);
+        QFETCH(bool, removed);
+        QVERIFY(tempelo_test::writeHelpZip(archive(), "shipped"));
+        QVERIFY(HelpArchive::installShipped(archive(), data()));
+        const QString left = data() + u'/' + name;
+        const QString folder = isLink ? m_dir->filePath(QStringLiteral("elsewhere")) : left;
+        writeFile(folder + QStringLiteral("/help/HoroluxHelp/index.html"), "half unpacked");
+        if (!marker.isEmpty())
+            writeFile(folder + u'/' + QLatin1String(HelpArchive::stagingMarkerName), marker);
+        if (isLink)
+            QVERIFY(QFile::link(folder, left));
+
+        QVERIFY(!HelpArchive::installShipped(archive(), data()));
+        QCOMPARE(QFileInfo::exists(left) || QFileInfo(left).isSymLink(), !removed);
+        if (!removed)
+            QCOMPARE(readFile(folder + QStringLiteral("/help/HoroluxHelp/index.html")), QByteArray("half unpacked"));
+        QCOMPARE(readFile(index()), QByteArray("<p>shipped</p>"));
+    }
+
     void badShippedArchiveKeepsThePages()
     {
         QVERIFY(tempelo_test::writeZip(archive(), {{QStringLiteral("help/../evil"), "x"}}));

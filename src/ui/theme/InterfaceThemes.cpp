@@ -111,6 +111,14 @@ bool storeInterfaceTheme(const QString &name, const QVariantMap &theme, QString 
     const std::optional<QString> path = DataFolder::filePath(QString::fromLatin1(interfaceThemesFileName), error);
     if (!path)
         return false;
+    // A file never made is the shipped one to be: when it cannot be made, the
+    // reason is why (a full disk), not the reading that then finds nothing.
+    QString notInstalled;
+    if (!installInterfaceThemesFile(&notInstalled) && !QFileInfo::exists(*path)) {
+        if (error)
+            *error = notInstalled;
+        return false;
+    }
     // A file that reads as nothing still holds the user's themes: writing the
     // new one alone would lose them.
     std::optional<QVariantMap> themes = readInterfaceThemes();

@@ -1,4 +1,5 @@
 #include "NamedPipe.h"
+#include "SmallDisk.h"
 #include "TestMain.h"
 #include "ThemeResource.h"
 
@@ -204,6 +205,37 @@ private slots:
             QVERIFY(!installInterfaceThemesFile(&error));
             QCOMPARE(fileBytes(m_folder), QByteArray("x"));
         }
+    }
+
+    // A save on a full disk says the disk is full, whether the themes file
+    // was there or was still to be made from the shipped one; once there is
+    // room the same save keeps the shipped themes beside the new one.
+    void fullDiskIsTheReasonGiven_data()
+    {
+        QTest::addColumn<bool>("fileWasMade");
+        QTest::newRow("file never made") << false;
+        QTest::newRow("file made before") << true;
+    }
+    void fullDiskIsTheReasonGiven()
+    {
+        QFETCH(bool, fileWasMade);
+        tempelo_test::SmallDisk disk(m_folder);
+        if (!disk.isMounted())
+            QSKIP("no disk of the test's own can be mounted here");
+        if (fileWasMade)
+            QVERIFY(installInterfaceThemesFile());
+        QVERIFY(disk.fill());
+        QString error;
+        QVERIFY(!InterfaceColors::saveCurrentThemeWithNameWithName("Mine", &error));
+        QVERIFY2(error.contains("the disk is full") && !error.contains("cannot be read"), qPrintable(error));
+        QCOMPARE(QFileInfo::exists(themesFile()), fileWasMade);
+        if (fileWasMade)
+            QCOMPARE(fileBytes(themesFile()), shippedBytes());
+
+        disk.free();
+        QVERIFY2(InterfaceColors::saveCurrentThemeWithNameWithName("Mine", &error), qPrintable(error));
+        const QVariantMap themes = loadInterfaceThemes();
+        QVERIFY(themes.contains("Mine") && themes.contains("Default"));
     }
 
     void storeKeepsOtherThemes()
