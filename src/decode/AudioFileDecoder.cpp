@@ -2,6 +2,7 @@
 
 #include "platform/AudioEngine.h"
 #include "platform/DecoderMessage.h"
+#include "platform/SoundKinds.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <sys/stat.h>
@@ -57,7 +59,7 @@ int readFromFile(void *opaque, uint8_t *buffer, int size)
 // than the file handed over (a playlist's entries, a manifest's segments,
 // a concatenation list, an image sequence, a stream description's
 // addresses), which a sound of the user's must never make the program fetch.
-constexpr const char *kSoundContainers = "wav,mp3,ogg,flac,mov,mp4,m4a,aiff,aac";
+const std::string kSoundContainers = SoundKinds::containers();
 
 // Demuxers whose whole purpose is to read other files or addresses: a file
 // they take is refused in words of its own, not as mere noise.
@@ -307,7 +309,7 @@ std::unique_ptr<AudioFileDecoder> AudioFileDecoder::open(int fd, const QString &
         return fail(QString::fromLatin1(DecoderMessage::namesOtherFiles));
     const AVInputFormat *kind = nullptr;
     const int probed = av_probe_input_buffer2(s->io, &kind, hint.constData(), nullptr, 0, 0);
-    if (probed < 0 || !kind || !listed(kind->name, kSoundContainers)) {
+    if (probed < 0 || !kind || !listed(kind->name, kSoundContainers.c_str())) {
         if (kind && listed(kind->name, kReferringContainers))
             return fail(QString::fromLatin1(DecoderMessage::namesOtherFiles));
         if (probed < 0 || !kind)
@@ -315,7 +317,7 @@ std::unique_ptr<AudioFileDecoder> AudioFileDecoder::open(int fd, const QString &
         return fail(QStringLiteral("it is no sound this program plays (%1)").arg(QString::fromLatin1(kind->name)));
     }
     s->format->io_open = openNothing;
-    s->format->format_whitelist = av_strdup(kSoundContainers);
+    s->format->format_whitelist = av_strdup(kSoundContainers.c_str());
     // No protocol at all: the file comes through its own context.
     s->format->protocol_whitelist = av_strdup("none");
     AVDictionary *options = nullptr;

@@ -84,6 +84,14 @@ void cancel(std::unique_ptr<RingingAlarm::Timer> &timer)
         timer->stop();
 }
 
+// How long the sound that should ring may take to be heard before a beep
+// stands in for it: well under the three seconds within which an alarm is
+// heard, whatever its decoder does, and past the few hundred milliseconds a
+// healthy decoder on a loaded machine takes.
+constexpr int kStandInAfterMs = 1500;
+// How often a stand-in looks whether the sound it stands in for is heard.
+constexpr int kStandInWatchMs = 100;
+
 bool isStored(const QString &uuid)
 {
     return std::any_of(allAlarms.cbegin(), allAlarms.cend(), [&uuid](const AlarmObject &a) { return a.uuid == uuid; });
@@ -94,7 +102,7 @@ bool isStored(const QString &uuid)
 RingingAlarm::RingingAlarm(const AlarmObject &alarm, QObject *parent)
     : QObject(parent), m_alarm(alarm), m_stopTimer(makeTimer()), m_progressiveVolumeTimer(makeTimer()),
       m_soundCustomIntervalTimer(makeTimer()), m_timerToClose(makeTimer()), m_snoozeTimer(makeTimer()),
-      m_presenceTimer(makeTimer())
+      m_presenceTimer(makeTimer()), m_standInTimer(makeTimer())
 {
     // A spoken message has no player of its own to hear that the output
     // went or came back.
@@ -177,6 +185,7 @@ void RingingAlarm::silence()
 {
     if (m_currentSound && m_currentSound->isPlaying())
         m_currentSound->stop();
+    stopStandIn();
     m_messageSpoken = false;
     speaker().withdraw(this);
 }
@@ -191,8 +200,10 @@ void RingingAlarm::playAlarmSound()
     speaker().withdraw(this);
     if (speaker().isSpeaking() && !speaker().isSpeakingInTurn())
         speaker().stop();
+    stopStandIn();
     m_fellBack = false;
     m_retried = false;
+    m_fallbackBeeps = false;
     m_troubleName.clear();
     m_troubleReason.clear();
     setSoundNotice(QString());
@@ -226,7 +237,17 @@ void RingingAlarm::tellUnplayable(const QString &path, bool userFile, const QStr
         m_troubleName = name;
         m_troubleReason = SoundFileProblem::reason(kind, UserFile::soundLimit);
     }
-    if (beeps)
+    m_fallbackBeeps = beeps;
+    showTrouble();
+}
+
+void RingingAlarm::showTrouble()
+{
+    if (m_troubleName.isEmpty())
+        return;
+    // The ringtone is named once it rings; until then the beep standing in
+    // for it is what is heard.
+    if (m_fallbackBeeps || (m_standIn && m_standIn->isPlaying()))
         setSoundNotice(tr("\u201c%1\u201d could not be played: %2. A beep rings instead.")
                            .arg(m_troubleName, m_troubleReason));
     else
@@ -302,7 +323,56 @@ bool RingingAlarm::startSound(const QString &path, bool userFile, bool lastResor
     // plays, so the check itself looks at it.
     if (stretch)
         m_soundCustomIntervalTimer->start(1000, true, [this] { customSoundIntervalCheck(); });
+    watchForStandIn();
     return true;
+}
+
+void RingingAlarm::watchForStandIn()
+{
+    // A test's players start at once, with no decoder to wait for and no
+    // engine to beep through.
+    if (playerFactory())
+        return;
+    // A stand-in that beeps already goes on until this sound is heard, and
+    // one due stays due: a retry or a fallback, started while the sound
+    // before it was not heard yet, puts off no deadline.
+    if ((m_standIn && m_standIn->isPlaying()) || m_standInTimer->isActive())
+        return;
+    m_standInTimer->start(kStandInAfterMs, false, [this] { standInCheck(); });
+}
+
+void RingingAlarm::standInCheck()
+{
+    if (!m_ringing) {
+        stopStandIn();
+        return;
+    }
+    if (isSoundHeard()) {
+        // The sound rings: it takes over from the beep.
+        stopStandIn();
+        showTrouble();
+        return;
+    }
+    if (!(m_standIn && m_standIn->isPlaying()) && !m_soundOutputMissing) {
+        qWarning().noquote() << "Alarm" << m_alarm.name << "beeps while its sound" << m_soundFile << "has not started";
+        m_standIn = makeRingingPlayer();
+        // The beep made here, with no file and no decoder to wait for.
+        m_standIn->setNeverSilent(true);
+        m_standIn->load(QString());
+        m_standIn->setLooping(true);
+        m_standIn->setVolume(m_currentSound ? m_currentSound->volume() : double(m_alarm.volume) / 100.0);
+        m_standIn->play();
+        showTrouble();
+    }
+    m_standInTimer->start(kStandInWatchMs, true, [this] { standInCheck(); });
+}
+
+void RingingAlarm::stopStandIn()
+{
+    cancel(m_standInTimer);
+    if (m_standIn)
+        m_standIn->stop();
+    m_standIn.reset();
 }
 
 void RingingAlarm::fallBackToRingtone()
@@ -336,6 +406,9 @@ void RingingAlarm::progressiveSoundVolumeAssistent()
         m_currentSound->setVolume(double(m_alarm.volume) / 100.0);
         m_progressiveVolumeTimer->stop();
     }
+    // The beep standing in rises with the sound it stands in for.
+    if (m_standIn)
+        m_standIn->setVolume(m_currentSound->volume());
 }
 
 void RingingAlarm::customSoundIntervalCheck()
@@ -442,7 +515,7 @@ void RingingAlarm::closeRingingWindow()
     m_closed = true;
     setRinging(false);
     for (auto *timer : {&m_timerToClose, &m_stopTimer, &m_progressiveVolumeTimer, &m_soundCustomIntervalTimer,
-                        &m_snoozeTimer, &m_presenceTimer})
+                        &m_snoozeTimer, &m_presenceTimer, &m_standInTimer})
         cancel(*timer);
     silence();
     emit windowShouldClose();
@@ -507,7 +580,7 @@ int RingingAlarm::activeTimerCount() const
 {
     int n = 0;
     for (const auto *timer : {&m_stopTimer, &m_progressiveVolumeTimer, &m_soundCustomIntervalTimer, &m_timerToClose,
-                              &m_snoozeTimer, &m_presenceTimer})
+                              &m_snoozeTimer, &m_presenceTimer, &m_standInTimer})
         n += (*timer && (*timer)->isActive()) ? 1 : 0;
     return n;
 }

@@ -132,7 +132,13 @@ private:
     // Tells why the sound at path did not play; the ringtone follows, or a
     // beep where even that cannot play.
     void tellUnplayable(const QString &path, bool userFile, const QString &failure, bool beeps);
+    // The notice of the sound that failed, naming what rings in its place.
+    void showTrouble();
     void setSoundNotice(const QString &notice);
+    // The beep that stands in for a sound not heard yet (see standInCheck).
+    void watchForStandIn();
+    void standInCheck();
+    void stopStandIn();
 
     AlarmObject m_alarm;
     std::unique_ptr<Player> m_currentSound;
@@ -143,6 +149,12 @@ private:
     std::unique_ptr<Timer> m_timerToClose;
     std::unique_ptr<Timer> m_snoozeTimer;
     std::unique_ptr<Timer> m_presenceTimer;
+    // A beep made in the program, heard while the sound that should ring has
+    // not started: its decoder may take seconds to answer or to be given up,
+    // and so may its retry and the fallback's, and an alarm is heard within
+    // a few seconds of its minute whatever the decoder does.
+    std::unique_ptr<Player> m_standIn;
+    std::unique_ptr<Timer> m_standInTimer;
     QString m_soundFile;
     QString m_soundNotice;
     QString m_stopButtonTitle = QStringLiteral("Stop");
@@ -159,5 +171,8 @@ private:
     // The first sound that failed this ring, and why, for the notice.
     QString m_troubleName;
     QString m_troubleReason;
+    // What rings in the failed sound's place: a beep, as its fallback could
+    // not play either.
+    bool m_fallbackBeeps = false;
     bool m_soundOutputMissing = false;
 };

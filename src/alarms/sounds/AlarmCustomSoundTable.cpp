@@ -7,6 +7,7 @@
 #include "core/ColorHelpers.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SoundKinds.h"
 #include "platform/UserDefaults.h"
 #include "ui/buttons/BorderedButton.h"
 #include "ui/controls/views/FilledView.h"
@@ -364,14 +365,10 @@ QStringList AlarmCustomSoundTable::soundMimeTypes()
 {
     // What the sound player decodes: WAVE, MP3, Ogg (Vorbis, Opus), FLAC,
     // MPEG-4 audio and raw AAC, AIFF.
-    static const char *const names[] = {
-        "audio/x-wav", "audio/mpeg", "audio/ogg",  "audio/x-vorbis+ogg", "audio/x-opus+ogg",
-        "audio/flac",  "audio/mp4",  "audio/aac", "audio/x-aiff",
-    };
     const QMimeDatabase db;
     QStringList types;
-    for (const char *name : names) {
-        const QMimeType type = db.mimeTypeForName(QLatin1String(name));
+    for (const SoundKinds::Kind &kind : SoundKinds::all) {
+        const QMimeType type = db.mimeTypeForName(QLatin1String(kind.mimeType));
         if (type.isValid() && !types.contains(type.name()))
             types.append(type.name());
     }

@@ -396,6 +396,59 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::decodersLeftBehind().isEmpty(), 10000);
     }
 
+    // A decoder that never answers, whether it spins at full speed (given
+    // seconds, as a busy machine's may need them) or sleeps: the alarm is
+    // heard within three seconds of its ring all the same, a beep standing
+    // in while its sound, that sound's retry and the fallback ringtone each
+    // wait for theirs. Once the sound is given up the window says a beep
+    // rings, as it does, not the ringtone no decoder plays: told so from
+    // the first where the beep stood in long before.
+    void heardWithinSecondsWhateverTheDecoderDoes_data()
+    {
+        QTest::addColumn<QByteArray>("decoder");
+        QTest::addColumn<bool>("beepingWhenTold");
+        QTest::newRow("spins") << QByteArray("while :; do :; done") << true;
+        QTest::newRow("sleeps") << QByteArray("exec sleep 600") << false;
+    }
+    void heardWithinSecondsWhateverTheDecoderDoes()
+    {
+        QFETCH(QByteArray, decoder);
+        QFETCH(bool, beepingWhenTold);
+        const QString program = m_dir.filePath(QStringLiteral("mute-decoder-%1").arg(QTest::currentDataTag()));
+        {
+            QFile script(program);
+            QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            script.write("#!/bin/sh\n" + decoder + "\n");
+            script.close();
+            QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+        }
+        const QString path = tone(30.0);
+        SoundDecoder::setProgram(program);
+        const auto restore = qScopeGuard([] { SoundDecoder::setProgram(QString()); });
+        AlarmsFixture alarms;
+        RingingAlarm ringing(soundAlarm(alarms, QStringLiteral("unanswered"), path));
+        m_server->startRecording();
+        QElapsedTimer rung;
+        rung.start();
+        ringing.runAlarm();
+        QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::soundingWindows(m_server->recorded()).contains(true), 15000);
+        const qint64 heardAfter = rung.elapsed();
+        m_server->stopRecording();
+        QVERIFY2(heardAfter < 3000, qPrintable(QStringLiteral("first heard %1 ms after the ring").arg(heardAfter)));
+        // Given up on, and told what rings in its place.
+        const QLatin1String beeps("A beep rings instead.");
+        QTRY_VERIFY_WITH_TIMEOUT(!ringing.soundNotice().isEmpty(), 20000);
+        if (beepingWhenTold)
+            QVERIFY2(ringing.soundNotice().endsWith(beeps), qPrintable(ringing.soundNotice()));
+        QTRY_VERIFY_WITH_TIMEOUT(ringing.soundNotice().endsWith(beeps), 10000);
+        QVERIFY(ringing.isSounding());
+        m_server->startRecording();
+        QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::soundingWindows(m_server->recorded()).contains(true), 8000);
+        m_server->stopRecording();
+        ringing.closeRingingWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::decodersLeftBehind().isEmpty(), 10000);
+    }
+
     // Six alarms due together, each with a long sound of its own: the mix
     // is never silent for more than a tenth of a second from the first
     // sound on, while the others open and join, and every one is heard as
