@@ -3,6 +3,7 @@
 #include "alarms/ringing/RingingAlarm.h"
 #include "platform/AudioEngine.h"
 #include "platform/SystemVolumeManager.h"
+#include "ui/windows/UrgentWindows.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -275,8 +276,11 @@ void RunningAlarms::ring(const AlarmObject &alarm)
     QObject::connect(ringing, &RingingAlarm::soundingChanged, ringing, [] { updateOutput(); });
     ringing->runAlarm();
     updateOutput();
-    if (window)
+    if (window) {
+        // Seen and reached above a break's screen too.
+        UrgentWindows::add(window);
         present(window);
+    }
     repositionRunningAlarmWindows();
 }
 
