@@ -314,6 +314,45 @@ private slots:
             QCOMPARE(QWidget::keyboardGrabber(), breakWindow.data());
         }
     }
+
+    // The alarm editor open over the preferences, a desktop clock given the
+    // keyboard meanwhile and raised over them, the switcher back to the
+    // editor, then Esc: the preferences have the keyboard again and come to
+    // the front with it, as after Snooze.
+    void closingTheEditorBringsThePreferencesForward()
+    {
+        AlarmsFixture world;
+        isEditingAlarm = false;
+        QWidget preferences;
+        preferences.setWindowTitle(QStringLiteral("Preferences stand-in"));
+        preferences.setGeometry(100, 100, 800, 560);
+        tempelo_test::showActive(&preferences);
+        QWidget desktopClock(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        desktopClock.setWindowTitle(QStringLiteral("Desktop clock stand-in"));
+        desktopClock.setGeometry(300, 200, 400, 400);
+        desktopClock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desktopClock));
+        QPointer<AlarmWindowController> editor = AlarmWindowController::open(&preferences);
+        QVERIFY(editor);
+        const auto deleteEditor = qScopeGuard([&editor] { delete editor.data(); });
+        QVERIFY(waitUntil([&] { return activeOnServer(editor); }, tempelo_test::stretched(10000)));
+
+        const auto activate = [](QWidget *window) {
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(window->winId())});
+        };
+        activate(&desktopClock);
+        QVERIFY(waitUntil([&] { return activeOnServer(&desktopClock) && stackedAbove(&desktopClock, &preferences); },
+                          tempelo_test::stretched(10000)));
+        activate(editor);
+        QVERIFY(waitUntil([&] { return activeOnServer(editor) && editor->isActiveWindow(); },
+                          tempelo_test::stretched(10000)));
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+        QVERIFY2(waitUntil([&] { return !editor || !editor->isVisible(); }, tempelo_test::stretched(10000)),
+                 "Esc did not close the editor");
+        QVERIFY2(waitUntil([&] { return activeOnServer(&preferences) && stackedAbove(&preferences, &desktopClock); },
+                           tempelo_test::stretched(10000)),
+                 "the preferences have the keyboard under another window");
+    }
 };
 
 TEMPELO_TEST_MAIN(TestAlarmWindowsOnTheDesktop)
