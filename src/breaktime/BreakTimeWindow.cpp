@@ -6,6 +6,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/X11WindowState.h"
 #include "ui/windows/Storyboard.h"
+#include "ui/windows/UrgentWindows.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -13,6 +14,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 constexpr int breakWindowGrabRetryMs = 100;
@@ -28,6 +31,10 @@ BreakTimeWindow::BreakTimeWindow(BreakTimeActiveWindowMainScreen *content)
     layout->addWidget(content);
     m_grabRetry.setInterval(breakWindowGrabRetryMs);
     connect(&m_grabRetry, &QTimer::timeout, this, &BreakTimeWindow::tryKeyboardGrab);
+    // Once the window that came or went has settled (shown, or hidden with
+    // the keyboard handed on).
+    connect(&UrgentWindows::instance(), &UrgentWindows::shownChanged, this, &BreakTimeWindow::followUrgentWindows,
+            Qt::QueuedConnection);
 }
 
 void BreakTimeWindow::registerScene()
@@ -68,14 +75,23 @@ BreakTimeWindow *BreakTimeWindow::openBreak(Enforcement enforcement)
         X11WindowState::setOnAllWorkspaces(window, true);
     window->showFullScreen();
     window->raise();
-    window->activateWindow();
+    // A ringing alarm's window keeps the keyboard, and comes in front again
+    // once the manager has put this one up (it gives a new window the focus).
+    const bool urgent = !UrgentWindows::shown().isEmpty();
+    if (!urgent)
+        window->activateWindow();
+    if (QWindow *handle = window->windowHandle())
+        handle->installEventFilter(window);
     if (enforced)
         window->holdKeyboard();
+    if (urgent)
+        window->followUrgentWindows();
     return window;
 }
 
 void BreakTimeWindow::holdKeyboard()
 {
+    m_enforced = true;
     // Key events go to this window whichever child has the focus.
     grabKeyboard();
     if (QWindow *handle = windowHandle())
@@ -97,18 +113,43 @@ void BreakTimeWindow::tryKeyboardGrab()
         m_grabRetry.start();
 }
 
+void BreakTimeWindow::followUrgentWindows()
+{
+    if (!isVisible() || m_content->isEnded())
+        return;
+    if (!UrgentWindows::shown().isEmpty()) {
+        // The keys go to the window the user is given, not all here; the
+        // grab of the server's keyboard stays ours, so other programs still
+        // have none of them.
+        if (keyboardGrabber() == this) {
+            releaseKeyboard();
+            tryKeyboardGrab();
+        }
+        UrgentWindows::bringForward();
+        return;
+    }
+    raise();
+    activateWindow();
+    if (m_enforced && keyboardGrabber() != this)
+        holdKeyboard();
+}
+
 bool BreakTimeWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A grab lapses when the window is unmapped (a workspace or screen
     // change); it is taken again as the window comes back.
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
-        if (windowHandle()->isExposed()) {
+        const bool exposed = windowHandle()->isExposed();
+        if (exposed && m_enforced) {
             if (!m_keyboardHeld)
                 X11WindowState::setOnAllWorkspaces(this, true);
             tryKeyboardGrab();
-        } else {
+        } else if (!exposed) {
             m_keyboardHeld = false;
         }
+        if (exposed && !std::exchange(m_exposed, true) && !UrgentWindows::shown().isEmpty())
+            UrgentWindows::bringForward();
+        m_exposed = exposed;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -16,6 +16,10 @@ class BreakTimeActiveWindowMainScreen;
 // The window itself takes the focus as it opens, so a key the user was
 // typing reaches no button; Tab leads to the skip button, which Space or
 // Return presses as a click does.
+// A ringing alarm's window (UrgentWindows) stays above the break and has the
+// keys while any shows, whichever came first: the break lets the keys go to
+// it, still keeping them from other programs when enforced, and takes them
+// back, in front again, when the last has been stopped or snoozed.
 class BreakTimeWindow : public QWidget
 {
     Q_OBJECT
@@ -47,8 +51,14 @@ protected:
 private:
     void holdKeyboard();
     void tryKeyboardGrab();
+    // Gives way to the urgent windows that show, or takes the keyboard back
+    // when none does.
+    void followUrgentWindows();
 
     BreakTimeActiveWindowMainScreen *m_content;
     QTimer m_grabRetry;
     bool m_keyboardHeld = false;
+    bool m_enforced = false;
+    // Whether the window was last seen exposed.
+    bool m_exposed = false;
 };

@@ -1,3 +1,4 @@
+#include "FakeOneShots.h"
 #include "TestMain.h"
 #include "X11Process.h"
 
@@ -10,9 +11,15 @@
 #include "alarms/ringing/RingingAlarm.h"
 #include "alarms/ringing/RingingAlarmWindow.h"
 #include "alarms/ringing/RunningAlarms.h"
+#include "breaktime/BreakTimeActiveWindowMainScreen.h"
+#include "breaktime/BreakTimeMechanism.h"
+#include "breaktime/BreakTimeOptions.h"
+#include "breaktime/BreakTimeWindow.h"
+#include "core/Globals.h"
 #include "core/LaunchDefaults.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
 
 namespace xtst_AlarmWindowsOnTheDesktop {
@@ -46,10 +53,21 @@ class TestAlarmWindowsOnTheDesktop : public QObject
         return values;
     }
 
+    // Whether the window manager has given the window the keyboard.
+    static bool activeOnServer(const QWidget *window)
+    {
+        return window && tempelo_test::rootWindowProperty("_NET_ACTIVE_WINDOW") == xcb_window_t(window->winId());
+    }
+    static bool stackedAbove(const QWidget *upper, const QWidget *lower)
+    {
+        return upper && lower && tempelo_test::stackedAbove(xcb_window_t(upper->winId()), xcb_window_t(lower->winId()));
+    }
+
 private slots:
     void initTestCase()
     {
         registerDefaultSettings();
+        BreakTimeOptions::loadBreakTimeOptions();
         tempelo_test::startWindowManager(m_wm);
         QVERIFY(tempelo_test::windowManagerSettled());
     }
@@ -193,6 +211,147 @@ private slots:
         QVERIFY(waitUntil([&] { return preferences.isActiveWindow() && above(preferences, desktopClock); },
                           tempelo_test::stretched(10000)));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(row));
+    }
+
+    // A ringing window stays in front of a break's screen, whichever came
+    // first, and has the keys the user types: Tab walks its buttons and
+    // Space snoozes it. An enforced break keeps the keyboard from other
+    // programs all along. Snoozed, the alarm leaves the keyboard to the
+    // break again, which an enforced one holds as before.
+    void aRingingWindowStaysBeforeABreak_data()
+    {
+        QTest::addColumn<bool>("breakFirst");
+        QTest::addColumn<bool>("enforced");
+        QTest::newRow("alarm over an enforced break") << true << true;
+        QTest::newRow("enforced break while an alarm rings") << false << true;
+        QTest::newRow("break that can be skipped while an alarm rings") << false << false;
+    }
+    void aRingingWindowStaysBeforeABreak()
+    {
+        QFETCH(bool, breakFirst);
+        QFETCH(bool, enforced);
+        AlarmsFixture world;
+        RingClock clock;
+        FakePlayers players{clock};
+        FakeSpeech speech;
+        FakeSoundOutput output(SystemVolumeManager::OutputState{false, 0.8f});
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        BreakTimeOptions::infoContent = 0;
+        BreakTimeOptions::enforceBreakTime = enforced;
+        isBreakScreenShowing = true;
+        QPointer<RingingAlarmWindow> ringingWindow;
+        RunningAlarms::setWindowFactory([&ringingWindow](RingingAlarm *ringing) {
+            return ringingWindow = new RingingAlarmWindow(ringing);
+        });
+        QPointer<BreakTimeWindow> breakWindow;
+        const auto cleanUp = qScopeGuard([&breakWindow] {
+            RunningAlarms::stopAll();
+            RunningAlarms::setWindowFactory({});
+            if (breakWindow && !breakWindow->content()->isEnded())
+                breakWindow->content()->endBreak(true);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            isBreakScreenShowing = false;
+            BreakTimeOptions::enforceBreakTime = false;
+        });
+        const auto openBreak = [&breakWindow] {
+            breakWindow = BreakTimeWindow::openBreak();
+            QVERIFY(breakWindow);
+            QVERIFY(QTest::qWaitForWindowExposed(breakWindow, tempelo_test::stretched(5000)));
+        };
+        const auto ring = [&] {
+            RunningAlarms::ring(world.add(AlarmsFixture::alarm(QStringLiteral("Tea"), 7, 0)));
+            QVERIFY(ringingWindow);
+            QVERIFY(QTest::qWaitForWindowExposed(ringingWindow, tempelo_test::stretched(5000)));
+        };
+        if (breakFirst) {
+            openBreak();
+            QVERIFY(waitUntil([&] { return activeOnServer(breakWindow); }, tempelo_test::stretched(10000)));
+            if (enforced)
+                QVERIFY(waitUntil([&] { return breakWindow->holdsKeyboard(); }, tempelo_test::stretched(10000)));
+            ring();
+        } else {
+            ring();
+            QVERIFY(waitUntil([&] { return activeOnServer(ringingWindow); }, tempelo_test::stretched(10000)));
+            openBreak();
+        }
+        if (QTest::currentTestFailed())
+            return;
+        // Once the break's own window has settled, the ringing one is in
+        // front of it with the keyboard.
+        if (enforced)
+            QVERIFY(waitUntil([&] { return breakWindow->holdsKeyboard(); }, tempelo_test::stretched(10000)));
+        QVERIFY2(waitUntil([&] { return activeOnServer(ringingWindow) && ringingWindow->isActiveWindow(); },
+                           tempelo_test::stretched(10000)),
+                 "the ringing window has not the keyboard");
+        QVERIFY2(waitUntil([&] { return stackedAbove(ringingWindow, breakWindow); }, tempelo_test::stretched(10000)),
+                 "the break covers the ringing window");
+        if (enforced)
+            QVERIFY2(!tempelo_test::keyboardFreeForOthers(), "other programs may take the keyboard");
+
+        // Typed as the user types: Tab reaches Snooze, Space presses it.
+        QWidget *snooze = ringingWindow->snoozeButton();
+        QWidget *stop = ringingWindow->stopButton();
+        for (int press = 0; press < 4 && QApplication::focusWidget() != snooze; ++press) {
+            QWidget *before = QApplication::focusWidget();
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")});
+            QVERIFY2(waitUntil([&] { return QApplication::focusWidget() != before; }, tempelo_test::stretched(5000)),
+                     "Tab did not reach the ringing window");
+            QVERIFY(QApplication::focusWidget() == snooze || QApplication::focusWidget() == stop);
+        }
+        QCOMPARE(QApplication::focusWidget(), snooze);
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")});
+        QVERIFY2(waitUntil([&] { return !ringingWindow->isVisible(); }, tempelo_test::stretched(5000)),
+                 "Space did not snooze the alarm");
+        QVERIFY(!RunningAlarms::running().isEmpty());
+
+        // The break has the keyboard back, in front.
+        QVERIFY2(waitUntil([&] { return activeOnServer(breakWindow) && breakWindow->isActiveWindow(); },
+                           tempelo_test::stretched(10000)),
+                 "the break did not get the keyboard back");
+        if (enforced) {
+            QVERIFY(waitUntil([&] { return breakWindow->holdsKeyboard(); }, tempelo_test::stretched(10000)));
+            QVERIFY(!tempelo_test::keyboardFreeForOthers());
+            QCOMPARE(QWidget::keyboardGrabber(), breakWindow.data());
+        }
+    }
+
+    // The alarm editor open over the preferences, a desktop clock given the
+    // keyboard meanwhile and raised over them, the switcher back to the
+    // editor, then Esc: the preferences have the keyboard again and come to
+    // the front with it, as after Snooze.
+    void closingTheEditorBringsThePreferencesForward()
+    {
+        AlarmsFixture world;
+        isEditingAlarm = false;
+        QWidget preferences;
+        preferences.setWindowTitle(QStringLiteral("Preferences stand-in"));
+        preferences.setGeometry(100, 100, 800, 560);
+        tempelo_test::showActive(&preferences);
+        QWidget desktopClock(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        desktopClock.setWindowTitle(QStringLiteral("Desktop clock stand-in"));
+        desktopClock.setGeometry(300, 200, 400, 400);
+        desktopClock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desktopClock));
+        QPointer<AlarmWindowController> editor = AlarmWindowController::open(&preferences);
+        QVERIFY(editor);
+        const auto deleteEditor = qScopeGuard([&editor] { delete editor.data(); });
+        QVERIFY(waitUntil([&] { return activeOnServer(editor); }, tempelo_test::stretched(10000)));
+
+        const auto activate = [](QWidget *window) {
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(window->winId())});
+        };
+        activate(&desktopClock);
+        QVERIFY(waitUntil([&] { return activeOnServer(&desktopClock) && stackedAbove(&desktopClock, &preferences); },
+                          tempelo_test::stretched(10000)));
+        activate(editor);
+        QVERIFY(waitUntil([&] { return activeOnServer(editor) && editor->isActiveWindow(); },
+                          tempelo_test::stretched(10000)));
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+        QVERIFY2(waitUntil([&] { return !editor || !editor->isVisible(); }, tempelo_test::stretched(10000)),
+                 "Esc did not close the editor");
+        QVERIFY2(waitUntil([&] { return activeOnServer(&preferences) && stackedAbove(&preferences, &desktopClock); },
+                           tempelo_test::stretched(10000)),
+                 "the preferences have the keyboard under another window");
     }
 };
 

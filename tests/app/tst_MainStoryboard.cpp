@@ -19,6 +19,9 @@
 #include "core/Globals.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesWindowContent.h"
+#include "preferences/clocksettings/ClockSettingsPage.h"
+#include "preferences/menu/MenuTabController.h"
+#include "preferences/panels/ThemesCarouselPage.h"
 #include "preferences/alarms/AlarmTableViewController.h"
 #include "preferences/menu/PrincipalMenuController.h"
 #include "preferences/menu/PrincipalMenuItem.h"
@@ -45,6 +48,7 @@
 #include "ui/buttons/AddButton.h"
 #include "ui/buttons/RemoveButton.h"
 #include "ui/buttons/SampleTextButton.h"
+#include "ui/buttons/StandardTextButton.h"
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/ClockInfo.h"
 #include "worldclock/WorldClockConverterController.h"
@@ -453,6 +457,47 @@ private slots:
         QTRY_VERIFY(!window || !window->isVisible());
         if (window && kind != QLatin1String("what's new"))
             delete window.data();
+    }
+
+    // Customise, then Load themes: Esc goes back to Customise as the themes
+    // page's own Close does, whether the keyboard is on that page or on the
+    // menu beside it, and leaves the window open; only the next Esc closes
+    // the window.
+    void escapeLeavesTheThemesPageAlone_data()
+    {
+        QTest::addColumn<bool>("focusOnMenu");
+        QTest::newRow("keyboard on the themes page") << false;
+        QTest::newRow("keyboard on the menu") << true;
+    }
+    void escapeLeavesTheThemesPageAlone()
+    {
+        QFETCH(bool, focusOnMenu);
+        const std::unique_ptr<QWidget> window = preferencesOnPage(QStringLiteral("Default"), 0);
+        QVERIFY(window);
+        auto *content = window->findChild<PreferencesWindowContent *>();
+        const QString customise = content->tabs()->selectedIdentifier();
+        ClockSettingsPage *settings = nullptr;
+        for (ClockSettingsPage *page : window->findChildren<ClockSettingsPage *>())
+            if (page->isVisible())
+                settings = page;
+        QVERIFY(settings);
+        settings->loadThemeButton()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tempelo_test::keyTarget(window.get()), Qt::Key_Space);
+        QTRY_VERIFY(content->tabs()->selectedIdentifier() != customise);
+        ThemesCarouselPage *themes = nullptr;
+        QTRY_VERIFY(themes = content->tabs()->page(content->tabs()->selectedIdentifier())->findChild<ThemesCarouselPage *>());
+        QTRY_VERIFY(themes->isVisible());
+        if (focusOnMenu)
+            content->principalMenu()->items()[0]->setFocus(Qt::TabFocusReason);
+        else
+            themes->closeButton()->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(tempelo_test::keyTarget(window.get()), Qt::Key_Escape);
+        QTRY_COMPARE(content->tabs()->selectedIdentifier(), customise);
+        QVERIFY(!themes->isVisible());
+        QVERIFY(window->isVisible());
+        QTest::keyClick(tempelo_test::keyTarget(window.get()), Qt::Key_Escape);
+        QTRY_VERIFY(!window->isVisible());
     }
 
     // Return presses the button the window offers as its answer: on the

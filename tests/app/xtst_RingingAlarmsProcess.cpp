@@ -13,9 +13,11 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -466,9 +468,11 @@ private slots:
     }
 
     // Two hundred alarms due together, with one sound or a sound each: the
-    // first is heard at once; while their windows keep coming, the clock's
-    // menu opens and stays open, and a quit (its Quit or a signal) is served
-    // before the alarms still waiting and ends the program at once, cleanly.
+    // first is heard at once; the clock's menu left open as they come
+    // closes as the first window comes, which takes the keyboard;
+    // a signal is served before the alarms still waiting, and a quit (the
+    // menu's Quit once all ring, or a signal) ends the program at once,
+    // cleanly.
     void quitWhileTheyRing_data()
     {
         QTest::addColumn<bool>("soundEach");
@@ -511,6 +515,13 @@ private slots:
                                         tempelo_test::stretched(10000)));
         CHECKED(idleBefore(due));
         QCOMPARE(sink.sinkInputCount(), 0);
+        // Left open as the alarms come.
+        if (byMenu) {
+            const QString menu = tempelo_test::openStripMenu(geometryOf(strip.first()));
+            if (menu.isEmpty())
+                tempelo_test::screenshotOf(QStringLiteral("ringing"), QStringLiteral("no-menu"));
+            QVERIFY2(!menu.isEmpty(), "no menu before the alarms");
+        }
 
         QByteArray said;
         const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
@@ -526,17 +537,22 @@ private slots:
 
         const auto rung = [&] { return int(readOn(program, said).count(" rings at ")); };
         if (byMenu) {
-            const int before = rung();
-            const QString menu = tempelo_test::openStripMenu(geometryOf(strip.first()));
-            if (menu.isEmpty())
-                tempelo_test::screenshotOf(QStringLiteral("ringing"), QStringLiteral("no-menu"));
-            QVERIFY2(!menu.isEmpty(), qPrintable(QStringLiteral("no menu after %1 rings").arg(rung())));
-            // More alarms ring while it is open: it stays open (their
-            // windows wait), and its Quit is clicked below.
-            QVERIFY(tempelo_test::waitUntil([&] { return rung() >= before + 5; }, tempelo_test::stretched(10000)));
-            QCOMPARE(windowsNamed(QStringLiteral("statusMenuPopover")), QStringList{menu});
+            // The first alarm's window closed it, within a moment, and has
+            // the keyboard.
+            QVERIFY(tempelo_test::waitUntil([&] { return windowsNamed(QStringLiteral("statusMenuPopover")).isEmpty(); },
+                                            tempelo_test::stretched(5000)));
+            const auto ringingActive = [] {
+                const xcb_window_t active = tempelo_test::rootWindowProperty("_NET_ACTIVE_WINDOW");
+                const QList<tempelo_test::X11Window> ringing =
+                    tempelo_test::visibleWindows(QRegularExpression(QStringLiteral("^Many \\d+$")));
+                return std::any_of(ringing.cbegin(), ringing.cend(),
+                                   [active](const tempelo_test::X11Window &w) { return w.id == active; });
+            };
+            QVERIFY2(tempelo_test::waitUntil(ringingActive, tempelo_test::stretched(5000)),
+                     "no ringing window has the keyboard");
         }
-        if (allRinging) {
+        // The menu's Quit is reached once no more windows come to close it.
+        if (allRinging || byMenu) {
             // As long as rings keep coming.
             int seen = rung();
             QElapsedTimer sinceLastRing;
@@ -560,8 +576,11 @@ private slots:
         if (frozen)
             sink.freeze();
         const auto thaw = qScopeGuard([&] { sink.thaw(); });
+        if (byMenu) {
+            const QString menu = tempelo_test::openStripMenu(geometryOf(strip.first()));
+            QVERIFY2(!menu.isEmpty(), "no menu once all rang");
+        }
         const int rungBefore = rung();
-        // An open menu holds the windows back, and the rest ring quickly.
         QVERIFY2(byMenu || allRinging || rungBefore < count, "all had rung before the quit came");
         qint64 took = 0;
         CHECKED(quitInTime(
@@ -576,8 +595,7 @@ private slots:
             },
             said, took));
         // The alarm ringing as the signal came may finish; none waiting
-        // starts. (A click takes its time to arrive, and alarms ring fast
-        // while a menu holds their windows back.)
+        // starts.
         const int rungAfter = int(said.count(" rings at ")) - rungBefore;
         qInfo().noquote() << rungBefore << "rang before the quit," << rungAfter << "after it";
         if (!byMenu)

@@ -33,24 +33,7 @@ class TestEnforcedBreak : public QObject
     QProcess m_wm;
 
     // Whether another client could grab the keyboard now; it lets go at once.
-    static bool anotherClientGrabsKeyboard()
-    {
-        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(c)) {
-            xcb_disconnect(c);
-            return false;
-        }
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(
-            c, xcb_grab_keyboard(c, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
-        const bool grabbed = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
-        std::free(reply);
-        if (grabbed)
-            xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
-        xcb_flush(c);
-        xcb_disconnect(c);
-        return grabbed;
-    }
+    static bool anotherClientGrabsKeyboard() { return tempelo_test::keyboardFreeForOthers(); }
 
     static QString rootProperty(const QString &name)
     {

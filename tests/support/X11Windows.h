@@ -186,4 +186,38 @@ inline std::vector<xcb_window_t> rootWindowList(const char *property)
     return std::vector<xcb_window_t>(ids, ids + xcb_get_property_value_length(reply.get()) / 4);
 }
 
+// Whether `upper` stands above `lower` in the window manager's stacking;
+// false while it does not list both.
+inline bool stackedAbove(xcb_window_t upper, xcb_window_t lower)
+{
+    const std::vector<xcb_window_t> order = rootWindowList("_NET_CLIENT_LIST_STACKING");
+    qsizetype upperAt = -1;
+    qsizetype lowerAt = -1;
+    for (qsizetype i = 0; i < qsizetype(order.size()); ++i) {
+        if (order[std::size_t(i)] == upper)
+            upperAt = i;
+        if (order[std::size_t(i)] == lower)
+            lowerAt = i;
+    }
+    return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
+}
+
+// Whether another client could grab the keyboard now; it lets go at once.
+inline bool keyboardFreeForOthers()
+{
+    using namespace x11_detail;
+    const Connection c = connect();
+    if (!c)
+        return false;
+    xcb_connection_t *x = c.get();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const auto reply = owned(xcb_grab_keyboard_reply(
+        x, xcb_grab_keyboard(x, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr));
+    const bool grabbed = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    if (grabbed)
+        xcb_ungrab_keyboard(x, XCB_CURRENT_TIME);
+    xcb_flush(x);
+    return grabbed;
+}
+
 } // namespace tempelo_test

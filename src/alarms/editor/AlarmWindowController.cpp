@@ -248,6 +248,19 @@ void AlarmWindowController::closeEvent(QCloseEvent *event)
 {
     viewWillDisappear();
     QWidget::closeEvent(event);
+    // The window manager hands the keyboard back to the preferences where
+    // they stand, maybe under a window used meanwhile (a desktop clock):
+    // they come to the front with it, so that what the keys act on is in
+    // sight. Once this window has gone, after the manager's own choice.
+    if (!event->isAccepted() || !isActiveWindow() || !m_preferences)
+        return;
+    QPointer<QWidget> preferences = m_preferences->window();
+    QTimer::singleShot(0, preferences, [preferences] {
+        if (!preferences || !preferences->isVisible() || preferences->isMinimized())
+            return;
+        preferences->raise();
+        preferences->activateWindow();
+    });
 }
 
 void AlarmWindowController::viewDidAppear()

@@ -3,6 +3,7 @@
 #include "alarms/ringing/RingingAlarm.h"
 #include "platform/AudioEngine.h"
 #include "platform/SystemVolumeManager.h"
+#include "ui/windows/UrgentWindows.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -210,48 +211,19 @@ void forget(const Entry &e)
     }
 }
 
-QList<QPointer<QWidget>> &heldWindows()
+// Whatever pop-up is open (a menu, a popover, an open list, one opened from
+// another) closes, as a menu does when another window comes: while it is
+// open it holds the pointer and the keys, and a ringing window must be seen
+// and take the keyboard at once. One that refuses to close is hidden.
+void closePopups()
 {
-    static QList<QPointer<QWidget>> list;
-    return list;
-}
-
-void presentHeld();
-
-// Presents the held ringing windows once the menu they wait for has gone.
-class PopupWatch final : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &presentHeld);
-        }
-        return false;
-    }
-};
-
-void watchPopup(QWidget *popup)
-{
-    static QPointer<PopupWatch> watch;
-    if (!watch)
-        watch = new PopupWatch(qApp);
-    popup->removeEventFilter(watch);
-    popup->installEventFilter(watch);
-}
-
-void presentHeld()
-{
-    const QList<QPointer<QWidget>> held = std::exchange(heldWindows(), {});
-    for (const QPointer<QWidget> &window : held) {
-        const bool ringing = std::any_of(entries().cbegin(), entries().cend(),
-                                         [&window](const Entry &e) { return e.window == window; });
-        if (window && ringing && !window->isVisible())
-            RunningAlarms::present(window);
+    for (int left = 64; left > 0; --left) {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (!popup)
+            return;
+        popup->close();
+        if (QApplication::activePopupWidget() == popup)
+            popup->hide();
     }
 }
 
@@ -304,8 +276,11 @@ void RunningAlarms::ring(const AlarmObject &alarm)
     QObject::connect(ringing, &RingingAlarm::soundingChanged, ringing, [] { updateOutput(); });
     ringing->runAlarm();
     updateOutput();
-    if (window)
+    if (window) {
+        // Seen and reached above a break's screen too.
+        UrgentWindows::add(window);
         present(window);
+    }
     repositionRunningAlarmWindows();
 }
 
@@ -326,15 +301,7 @@ int RunningAlarms::waitingCount()
 
 void RunningAlarms::present(QWidget *window)
 {
-    // An open menu stays open and keeps the keyboard: Qt closes it when
-    // another window shows, so a ringing window waits until it has gone.
-    // The alarm rings meanwhile.
-    if (QWidget *popup = QApplication::activePopupWidget()) {
-        if (!heldWindows().contains(window))
-            heldWindows().append(window);
-        watchPopup(popup);
-        return;
-    }
+    closePopups();
     window->show();
     window->raise();
     window->activateWindow();

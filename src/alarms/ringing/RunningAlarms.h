@@ -52,8 +52,8 @@ public:
 
     static QList<RingingAlarm *> running();
 
-    // Shows a ringing window above the others and gives it the keyboard;
-    // while a menu or popover is open, the window waits until it has gone.
+    // Shows a ringing window above the others and gives it the keyboard at
+    // once: an open menu or popover closes first.
     static void present(QWidget *window);
 
     // Where the window of the ringing at index (0 the oldest) goes when more

@@ -9,6 +9,7 @@
 #include "storage/DatabaseErrors.h"
 #include "storage/ObjectDatabase.h"
 #include "storage/WindowSnapshot.h"
+#include "ui/EscapeCloses.h"
 #include "ui/buttons/ButtonSupport.h"
 #include "ui/buttons/RemoveButtonWithImage.h"
 #include "ui/buttons/StandardTextButton.h"
@@ -68,6 +69,9 @@ ThemesCarouselPage::ThemesCarouselPage(const ThemesCarouselDescriptor &descripto
     m_closeButton = new StandardTextButton(this);
     m_closeButton->setTitle(QStringLiteral("Close"));
     connect(m_closeButton, &QAbstractButton::clicked, this, [this] { closeThemes(); });
+    // The page is laid over the window's page it came from: Esc goes back
+    // there, as Close does, and leaves the window open.
+    EscapeCloses::install(this, [this] { closeThemes(); });
 
     const QSize picture = m_descriptor.pictureSize;
     m_carousel = new Carousel(this);

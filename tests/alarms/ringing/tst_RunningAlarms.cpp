@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "KeyboardSteps.h"
 
 #include "../../platform/FakeSpeech.h"
 #include "../AlarmsFixture.h"
@@ -9,10 +10,16 @@
 #include "alarms/ringing/RingingAlarmWindow.h"
 #include "alarms/sound/Ringtones.h"
 #include "alarms/ringing/RunningAlarms.h"
+#include "ui/Popover.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
+#include <QScopeGuard>
 #include <QScreen>
+
+#include <memory>
+#include <vector>
 
 namespace tst_RunningAlarms {
 
@@ -55,6 +62,16 @@ struct RunningWorld
     FakePlayers players{clock};
     FakeSpeech speech;
     FakeSoundOutput output;
+};
+
+// A pop-up that stays open when asked to close.
+class RefusingPopup : public QWidget
+{
+public:
+    RefusingPopup() : QWidget(nullptr, Qt::Popup) {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
 };
 
 } // namespace
@@ -197,10 +214,20 @@ private slots:
         QVERIFY(windows[1]);
     }
 
-    // An open menu stays open while alarms ring: their windows wait for it
-    // to go, then show.
-    void openMenuStaysOpen()
+    // A ringing window shows at once whatever pop-up is open: the pop-up
+    // closes (one opened from another too, and one that will not close
+    // goes out of sight), and the newest ringing window has the keyboard.
+    void openPopupGivesWay_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a menu") << QStringLiteral("menu");
+        QTest::newRow("a list opened from a menu") << QStringLiteral("nested");
+        QTest::newRow("a popover") << QStringLiteral("popover");
+        QTest::newRow("a pop-up that refuses to close") << QStringLiteral("refusing");
+    }
+    void openPopupGivesWay()
+    {
+        QFETCH(QString, kind);
         RunningWorld w(false, 0.8f);
         QList<QPointer<QWidget>> windows;
         RunningAlarms::setWindowFactory([&windows](RingingAlarm *ringing) {
@@ -208,20 +235,42 @@ private slots:
             windows << window;
             return window;
         });
-        QWidget menu(nullptr, Qt::Popup);
-        menu.resize(100, 100);
-        menu.show();
-        QCOMPARE(QApplication::activePopupWidget(), &menu);
+        QWidget owner;
+        owner.resize(300, 200);
+        tempelo_test::showActive(&owner);
+        std::vector<std::unique_ptr<QWidget>> popups;
+        // The inner one first: the outer one deletes it otherwise.
+        const auto deleteInnerFirst = qScopeGuard([&popups] {
+            while (!popups.empty())
+                popups.pop_back();
+        });
+        if (kind == QLatin1String("popover"))
+            popups.push_back(std::make_unique<Popover>(QStringLiteral("alarms"), &owner));
+        else if (kind == QLatin1String("refusing"))
+            popups.push_back(std::make_unique<RefusingPopup>());
+        else
+            popups.push_back(std::make_unique<QWidget>(&owner, Qt::Popup));
+        if (kind == QLatin1String("nested"))
+            popups.push_back(std::make_unique<QWidget>(popups.front().get(), Qt::Popup));
+        for (const auto &popup : popups) {
+            popup->resize(100, 100);
+            popup->show();
+        }
+        QCOMPARE(QApplication::activePopupWidget(), popups.back().get());
+
         w.fire(QStringLiteral("first"));
+        QVERIFY(windows[0]->isVisible());
+        QVERIFY(!QApplication::activePopupWidget());
+        for (const auto &popup : popups)
+            QVERIFY(!popup->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), windows[0].data());
+        // One more while the first rings, over a pop-up opened meanwhile.
+        popups.front()->show();
         w.fire(QStringLiteral("second"));
-        QCOMPARE(RunningAlarms::running().size(), 2);
-        QVERIFY(RunningAlarms::running().first()->isSounding());
-        QVERIFY(menu.isVisible());
-        QCOMPARE(QApplication::activePopupWidget(), &menu);
-        QVERIFY(!windows[0]->isVisible());
-        QVERIFY(!windows[1]->isVisible());
-        menu.close();
-        QTRY_VERIFY(windows[0]->isVisible() && windows[1]->isVisible());
+        QVERIFY(windows[1]->isVisible());
+        QVERIFY(!popups.front()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), windows[1].data());
+        QVERIFY(windows[0]->isVisible());
     }
 
     // Alarms due together ring one a turn of the event loop, in order, the
