@@ -488,8 +488,19 @@ class TestKeyboardWalkthrough : public QObject
     // The rows of the walk that follows on `desktops` (a compositor or a panel
     // started before the program; empty for neither): each cover with each
     // of the program's keys, and Ctrl+Shift+N typed as the cover comes in.
+    // Or a share of them, TEMPELO_ROW_SHARE "k/n": every n-th row from the
+    // k-th, so that the shares of a walk run side by side, each in its time.
     static void coverRows(const QStringList &desktops)
     {
+        const QStringList share = qEnvironmentVariable("TEMPELO_ROW_SHARE").split(QLatin1Char('/'));
+        const int shares = share.size() == 2 ? std::max(1, share[1].toInt()) : 1;
+        const int ours = share.size() == 2 ? share[0].toInt() - 1 : 0;
+        int row = 0;
+        const auto addRow = [&](const QString &name, Cover cover, const char *typed, const char *reached,
+                                bool atOnce, const QString &desktop) {
+            if (row++ % shares == ours)
+                QTest::newRow(qPrintable(name)) << cover << QString(typed) << QString(reached) << atOnce << desktop;
+        };
         QTest::addColumn<Cover>("cover");
         QTest::addColumn<QString>("typed");
         // The title of the window the keys give the keyboard to.
@@ -502,16 +513,17 @@ class TestKeyboardWalkthrough : public QObject
                                                            {"time converter", Cover::converter},
                                                            {"converter's pair picker", Cover::pairPicker}};
         for (const QString &desktop : desktops) {
-            const QByteArray on = desktop.isEmpty() ? QByteArray() : ", " + desktop.toLatin1();
+            const QString on = desktop.isEmpty() ? QString() : ", " + desktop;
             // On other desktops, the two covers the keys were first missed under.
             for (const auto &[name, cover] : desktop.isEmpty() ? covers : covers.first(2)) {
-                QTest::addRow("%s, Ctrl+Shift+N%s", name, on.constData())
-                    << cover << "ctrl+shift+n" << noticesTitle << false << desktop;
+                const QLatin1String named(name);
+                addRow(QStringLiteral("%1, Ctrl+Shift+N%2").arg(named, on), cover, "ctrl+shift+n", noticesTitle, false,
+                       desktop);
                 if (desktop.isEmpty())
-                    QTest::addRow("%s, Ctrl+Shift+D", name)
-                        << cover << "ctrl+shift+d" << desktopClockTitle << false << desktop;
-                QTest::addRow("%s coming in, Ctrl+Shift+N%s", name, on.constData())
-                    << cover << "ctrl+shift+n" << noticesTitle << true << desktop;
+                    addRow(QStringLiteral("%1, Ctrl+Shift+D").arg(named), cover, "ctrl+shift+d", desktopClockTitle,
+                           false, desktop);
+                addRow(QStringLiteral("%1 coming in, Ctrl+Shift+N%2").arg(named, on), cover, "ctrl+shift+n",
+                       noticesTitle, true, desktop);
             }
         }
     }
@@ -524,6 +536,8 @@ class TestKeyboardWalkthrough : public QObject
     // and holds the keyboard: Esc closes it alone.
     void keysFromUnderACover()
     {
+        if (!QTest::currentDataTag())
+            QSKIP("no row of this share");
         QFETCH(Cover, cover);
         QFETCH(QString, typed);
         QFETCH(QString, reached);

@@ -439,6 +439,13 @@ void readSketchTexts(ScreenReading &r, SketchNavigator *sketch, ClockType type)
 // chooses it.
 void choosePart(SketchNavigator *sketch, int part)
 {
+    // The window manager gives a window just shown the keyboard in its own
+    // time, or not at all: the sketch has the focus only in an active window.
+    QWidget *window = sketch->window();
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window, tempelo_test::stretched(5000)));
+    }
     sketch->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY_WITH_TIMEOUT(sketch->hasFocus(), tempelo_test::stretched(5000));
     for (int steps = 0; steps < 20 && sketch->hoveredItem().value_or(sketch->lastSelectedItem()) != part; ++steps)

@@ -239,7 +239,9 @@ inline void themeRoundTrip(const QString &preferences, QPoint origin, const Them
 
     click(origin + buttons.removeTheme);
     QVERIFY(waitUntil([&] { return storedThemesNamed(table, name, &preview) == 0; }, stretched(5000)));
-    QVERIFY2(!QFileInfo::exists(previewFile), qPrintable(previewFile));
+    // The picture goes once the deletion is committed, a step the program
+    // takes after the record is seen gone.
+    QVERIFY2(waitUntil([&] { return !QFileInfo::exists(previewFile); }, stretched(5000)), qPrintable(previewFile));
     shown = turned(shown, byClick);
     screenshot("carousel-removed", preferences);
     // Back to the look the page opened on.

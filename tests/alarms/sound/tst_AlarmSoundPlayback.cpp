@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -161,14 +162,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_server->sinkInputCount(), 0, 5000);
     }
 
-    // The ringing's ramp: from 0.10 up to the alarm's volume over fifteen
-    // seconds, a step each second, heard so on the monitor.
+    // The ringing's ramp: from 0.10 up to the alarm's volume, a step each
+    // second of the ringing's timer, fifteen of them, heard so on the
+    // monitor. A loaded machine runs that timer late, and a tick that comes
+    // late is followed by the next on time: so the steps are timed against a
+    // timer of a second of the test's own on the same thread, and what is
+    // heard is held against the volume the program had set at that moment.
     void rampHeardFromTenPercentToTheVolume()
     {
         AlarmsFixture alarms;
         AlarmObject a = AlarmsFixture::alarm(QStringLiteral("ramp"), 7, 0);
         a.soundName = QStringLiteral("ramp");
-        a.soundPath = tone(20.0);
+        // Long enough that no turn of the loop falls in what is heard.
+        a.soundPath = tone(60.0);
         a.volume = 70;
         a.progressiveVolumeState = true;
         RingingAlarm ringing(alarms.add(a));
@@ -176,41 +182,133 @@ private slots:
         // The recorder takes its time to reach the server on a loaded
         // machine: the ramp's start is heard only once it records.
         QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::recordedMs(m_server->recorded()) >= 100, 10000);
-        ringing.runAlarm();
-        qsizetype first = -1;
-        QTRY_VERIFY_WITH_TIMEOUT((first = PulseNullSink::soundingWindows(m_server->recorded()).indexOf(true)) >= 0,
-                                 10000);
-        const qsizetype firstByte = first * 10 * PulseNullSink::recordingRate / 1000 * 4;
-        const qsizetype secondBytes = qsizetype(PulseNullSink::recordingRate) * 4;
-        QTRY_VERIFY_WITH_TIMEOUT(m_server->recorded().size() >= firstByte + 17 * secondBytes, 30000);
-        const QByteArray recorded = m_server->stopRecording();
-        ringing.closeRingingWindow();
-        // The tone's peak is 8000: the loudness of the first 200 ms, then of
-        // the middle of each second.
-        const auto loudness = [&](qsizetype from, qsizetype bytes) {
-            const QByteArray part = recorded.mid(from, bytes);
-            const auto *samples = reinterpret_cast<const qint16 *>(part.constData());
-            int peak = 0;
-            for (qsizetype i = 0; i < part.size() / 2; ++i)
-                peak = std::max(peak, qAbs(int(samples[i])));
-            return peak / 8000.0;
+
+        // Each volume the program sets, looked for on the thread its timer
+        // runs on: it came between two looks (ms).
+        struct Step
+        {
+            double volume;
+            qint64 after;
+            qint64 by;
+            qint64 middle() const { return (after + by) / 2; }
         };
-        const double start = loudness(firstByte, secondBytes / 5);
-        QList<double> heard;
-        for (int second = 0; second < 17; ++second)
-            heard << loudness(firstByte + second * secondBytes + secondBytes / 4, secondBytes / 2);
-        qInfo() << "volume heard first" << start << "then each second" << heard;
-        QVERIFY2(std::abs(start - 0.10) < 0.02, qPrintable(QString::number(start)));
-        // Four points a second, whichever part of a second the recording
-        // started in, up to 0.70 and no further.
-        int rising = 0;
-        for (int second = 1; second < 17; ++second) {
-            const double step = heard[second] - heard[second - 1];
-            QVERIFY2(step > -0.01 && step < 0.05, qPrintable(QStringLiteral("%1 at %2 s").arg(step).arg(second)));
-            rising += step > 0.03 ? 1 : 0;
+        QList<Step> steps;
+        QList<qint64> ticks;
+        QElapsedTimer clock;
+        QTimer beside;
+        connect(&beside, &QTimer::timeout, this, [&] { ticks << clock.elapsed(); });
+        clock.start();
+        ringing.runAlarm();
+        beside.start(1000);
+        const qint64 ringingStartedBy = clock.elapsed();
+        qint64 looked = 0;
+        qsizetype topReachedMs = -1;
+        // Until the ramp has ended and two seconds more are recorded.
+        while (clock.elapsed() < 120000) {
+            const qint64 now = clock.elapsed();
+            const double volume = ringing.soundVolume();
+            if (volume > 0 && (steps.isEmpty() || std::abs(volume - steps.constLast().volume) > 0.001))
+                steps << Step{volume, looked, now};
+            looked = now;
+            const qsizetype ms = PulseNullSink::recordedMs(m_server->recorded());
+            if (topReachedMs < 0 && !steps.isEmpty() && steps.constLast().volume > 0.70 - 0.001)
+                topReachedMs = ms;
+            if (topReachedMs >= 0 && ms >= topReachedMs + 2000)
+                break;
+            QTest::qWait(10);
         }
-        QVERIFY2(rising >= 13 && rising <= 15, qPrintable(QString::number(rising)));
-        QVERIFY2(std::abs(heard[16] - 0.70) < 0.03, qPrintable(QString::number(heard[16])));
+        const QByteArray recorded = m_server->stopRecording();
+        beside.stop();
+        ringing.closeRingingWindow();
+        QStringList set;
+        for (const Step &step : std::as_const(steps))
+            set << QStringLiteral("%1 at %2..%3 ms").arg(step.volume).arg(step.after).arg(step.by);
+        qInfo().noquote() << "volumes set:" << set.join(QStringLiteral(", "));
+        qInfo() << "ticks of the test's own timer:" << ticks;
+
+        // Four points a step, up to 0.70 and no further.
+        QCOMPARE(steps.size(), 16);
+        for (int k = 0; k < steps.size(); ++k)
+            QVERIFY2(std::abs(steps[k].volume - (0.10 + 0.04 * k)) < 0.001, qPrintable(set[k]));
+        // Each step with a tick of the timer beside it, as late as the
+        // machine made that one; none of them sharing a tick, and the last
+        // by the sixteenth (a tick more than a second late is dropped, by the
+        // one timer and not the other when they were due either side of it).
+        qsizetype lastTick = -1;
+        for (int k = 1; k < steps.size(); ++k) {
+            qsizetype tick = lastTick + 1;
+            while (tick < ticks.size() && ticks[tick] + 150 < steps[k].after)
+                ++tick;
+            QVERIFY2(tick < ticks.size() && steps[k].by >= ticks[tick] - ringingStartedBy - 150,
+                     qPrintable(QStringLiteral("no tick beside %1").arg(set[k])));
+            lastTick = tick;
+        }
+        QVERIFY2(lastTick <= 15, qPrintable(QStringLiteral("the ramp ended at tick %1").arg(lastTick + 1)));
+
+        // What is heard: the loudness of each 10 ms recorded; the tone's
+        // peak is 8000.
+        const qsizetype windowBytes = PulseNullSink::recordingRate / 100 * 4;
+        QList<double> heard;
+        for (qsizetype from = 0; from + windowBytes <= recorded.size(); from += windowBytes) {
+            const auto *samples = reinterpret_cast<const qint16 *>(recorded.constData() + from);
+            int peak = 0;
+            for (qsizetype i = 0; i < windowBytes / 2; ++i)
+                peak = std::max(peak, qAbs(int(samples[i])));
+            heard << peak / 8000.0;
+        }
+        const qsizetype first = std::find_if(heard.cbegin(), heard.cend(), [](double l) { return l > 0.05; })
+                                - heard.cbegin();
+        QVERIFY2(first < heard.size(), "nothing heard");
+        QVERIFY2(*std::max_element(heard.cbegin(), heard.cend()) < 0.70 + 0.015, "louder than the alarm's volume");
+        // Where each step is first heard past the middle of its rise, against
+        // when the program took it: the recording's clock on the program's.
+        QList<qint64> lags;
+        for (int k = 1; k < steps.size(); ++k) {
+            const qsizetype rise = std::find_if(heard.cbegin() + first, heard.cend(),
+                                                [&](double l) { return l > steps[k].volume - 0.02; })
+                                   - heard.cbegin();
+            // A step taken before the sound began is heard from its start.
+            if (rise > first && rise < heard.size() && steps[k].by - steps[k].after < 200)
+                lags << rise * 10 - steps[k].middle();
+        }
+        QVERIFY2(lags.size() >= 8, qPrintable(QStringLiteral("%1 steps heard apart").arg(lags.size())));
+        std::sort(lags.begin(), lags.end());
+        const qint64 lag = lags[lags.size() / 2];
+        // Away from each step by what the output holds ahead (a quarter
+        // second) and how long the look for it took, each 10 ms heard is the
+        // volume set then; silence (an output the busy machine did not feed in
+        // time) is no volume.
+        const auto slack = [&](int k) { return 350 + (steps[k].by - steps[k].after) / 2; };
+        QList<int> heardAt(steps.size(), 0);
+        QString wrong;
+        for (qsizetype i = first; i < heard.size(); ++i) {
+            const qint64 at = i * 10 - lag;
+            int step = -1;
+            bool rising = false;
+            for (int k = 0; k < steps.size(); ++k) {
+                rising = rising || std::abs(at - steps[k].middle()) < slack(k);
+                step = steps[k].middle() <= at ? k : step;
+            }
+            if (rising || step < 0 || heard[i] < 0.05)
+                continue;
+            ++heardAt[step];
+            if (wrong.isEmpty() && std::abs(heard[i] - steps[step].volume) > 0.015)
+                wrong = QStringLiteral("%1 heard %2 ms after the start, where %3 was set")
+                            .arg(heard[i])
+                            .arg((i - first) * 10)
+                            .arg(steps[step].volume);
+        }
+        qInfo() << "10 ms heard of each volume:" << heardAt << "with the program's clock" << lag << "ms behind";
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        // Each volume the program held for a while after the sound began is
+        // heard, the last one most of all.
+        for (int k = 0; k < steps.size(); ++k) {
+            const qint64 from = std::max(steps[k].middle() + slack(k), first * 10 - lag);
+            const qint64 to = k + 1 < steps.size() ? steps[k + 1].middle() - slack(k + 1) : from + 1500;
+            if (to - from >= 200)
+                QVERIFY2(heardAt[k] >= 5, qPrintable(QStringLiteral("%1 was not heard").arg(steps[k].volume)));
+        }
+        QVERIFY(heardAt.constLast() >= 50);
     }
 
     // A sound is heard at the volume it is given from its first sample on:
