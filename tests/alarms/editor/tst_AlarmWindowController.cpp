@@ -16,6 +16,7 @@
 #include "alarms/sounds/AlarmCustomSoundTable.h"
 #include "alarms/sounds/CustomSound.h"
 #include "core/Notifications.h"
+#include "platform/DecoderMessage.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "ui/Popover.h"
@@ -914,9 +915,10 @@ private slots:
         QCOMPARE(w.speech.spoken.size(), 1);
     }
 
-    // A preview whose sound fails puts its button back on Play and says why:
-    // the decoder's failure as the decoder's, a file's as the file's; the
-    // next preview that plays says nothing.
+    // A preview whose sound fails puts its button back on Play and says why,
+    // in the words the import and the ringing window use: the decoder's
+    // failure as the decoder's, a file's as the file's; the next preview
+    // that plays says nothing.
     void previewThatFailsSaysWhy_data()
     {
         QTest::addColumn<QString>("failure");
@@ -926,12 +928,19 @@ private slots:
         QTest::newRow("file refused") << "no sound could be decoded from it"
                                       << "The sound could not be played: this file is not a sound that can be "
                                          "played.";
+        QTest::newRow("playlist refused")
+            << QStringLiteral("no sound could be decoded from it: %1").arg(QLatin1String(DecoderMessage::namesOtherFiles))
+            << "The sound could not be played: this file names other files or web addresses, which are not played.";
     }
     void previewThatFailsSaysWhy()
     {
         QFETCH(QString, failure);
         QFETCH(QString, told);
         EditorWorld w;
+        // Something in it: an empty file is no sound, whatever the decoder says.
+        QFile sound(w.userSound());
+        QVERIFY(sound.open(QIODevice::WriteOnly) && sound.write("#EXTM3U\nhttp://example.org/a.mp3\n") > 0);
+        sound.close();
         SecondAlarmView page;
         page.initValues();
         page.customSoundSelected({QStringLiteral("Birds"), w.userSound()});
