@@ -19,6 +19,7 @@
 #include "ui/windows/AlertWindow.h"
 #include "ui/windows/OpenFilePanel.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -262,6 +263,22 @@ void AddImageRoundControl::useChosenFile(const QString &path)
     // a pipe or a device chosen here is refused without waiting.
     UserFile::Refusal why = UserFile::Refusal::None;
     const std::optional<QByteArray> bytes = UserFile::read(path, UserFile::pictureLimit, &why);
+    if (bytes) {
+        // Measured from the header before any pixel is decoded: a picture
+        // past the image editor's limit would hold every list and ringing
+        // window that showed it, so it is not taken.
+        QBuffer buffer;
+        buffer.setData(*bytes);
+        buffer.open(QIODevice::ReadOnly);
+        if (const QSize size = QImageReader(&buffer).size(); UserFile::tooLargeToDecode(size)) {
+            closePopover();
+            presentAlert(tr("\u201c%1\u201d is too large to show: %2 \u00d7 %3 pixels, so the alarm keeps its picture.")
+                             .arg(QFileInfo(path).fileName())
+                             .arg(size.width())
+                             .arg(size.height()));
+            return;
+        }
+    }
     const QImage image = bytes ? UserFile::decodeImage(*bytes) : QImage();
     if (image.isNull()) {
         // The alarm keeps the picture it had: a name is never given to a

@@ -395,8 +395,10 @@ private slots:
     // A file the alarm cannot show, chosen through "Browse": a valid picture
     // past the reading cap was refused without a word while the alarm named
     // a copy never written (an empty square in the lists and the tray); a
-    // text file named .png was copied and named. Each is refused with its
-    // reason, and nothing changes: name, picture, data folder.
+    // text file named .png was copied and named; a black picture of 400
+    // million pixels (50 kB) was decoded at every start of the lists. Each is
+    // refused with its reason, and nothing changes: name, picture, data
+    // folder.
     void refusedFileChangesNothing_data()
     {
         QTest::addColumn<QString>("file");
@@ -409,6 +411,14 @@ private slots:
             << "notes.png"
             << QStringLiteral("\u201cnotes.png\u201d is not a picture that can be shown, so the alarm keeps its "
                               "picture.");
+        QTest::newRow("20000 x 20000 pixels")
+            << "vast.png"
+            << QStringLiteral("\u201cvast.png\u201d is too large to show: 20000 \u00d7 20000 pixels, so the alarm "
+                              "keeps its picture.");
+        QTest::newRow("claims 20000 x 20000 pixels")
+            << "claims.png"
+            << QStringLiteral("\u201cclaims.png\u201d is too large to show: 20000 \u00d7 20000 pixels, so the alarm "
+                              "keeps its picture.");
     }
     void refusedFileChangesNothing()
     {
@@ -417,6 +427,8 @@ private slots:
         const QString path = tempelo_test::homeDir() + QStringLiteral("/picked/") + file;
         if (file == QLatin1String("huge.png"))
             QVERIFY(tempelo_test::writeLargePng(path, 200LL * 1024 * 1024));
+        else if (file == QLatin1String("vast.png") || file == QLatin1String("claims.png"))
+            QVERIFY(tempelo_test::writeVastPng(path, 20000, 20000, file == QLatin1String("claims.png")));
         else
             tempelo_test::writeFile(path, "just some text, nothing to see\n");
         QVERIFY(QDir().mkpath(applicationSupportPath()));
