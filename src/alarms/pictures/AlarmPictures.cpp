@@ -59,12 +59,17 @@ QString AlarmPictures::pathFor(const QString &name)
 
 QImage AlarmPictures::imageFor(const QString &name)
 {
+    return readPicture(shownPath(name));
+}
+
+QString AlarmPictures::shownPath(const QString &name)
+{
     if (name.isEmpty())
         return {};
     if (isCustom(name))
-        return readPicture(pathFor(name));
+        return pathFor(name);
     const QString path = shippedPath(name);
-    return path.isEmpty() ? defaultImage() : readPicture(path);
+    return path.isEmpty() ? defaultPath() : path;
 }
 
 QImage AlarmPictures::readPicture(const QString &path, const QSize &fill)

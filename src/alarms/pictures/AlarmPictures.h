@@ -31,6 +31,10 @@ public:
     // when it cannot be read) for a user's own, else the shipped picture or,
     // failing that, the default one.
     static QImage imageFor(const QString &name);
+    // The file imageFor reads for a name: empty for the empty name and a
+    // user's own picture without a file it may name, the default picture's
+    // for a shipped name without a file.
+    static QString shownPath(const QString &name);
     // The picture file at the path, scaled as it is decoded to fill `fill`
     // (aspect kept, the longer side overflowing), or whole for an empty
     // fill. None when the file is no readable picture, or when its header

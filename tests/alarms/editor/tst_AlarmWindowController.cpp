@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "KeyboardSteps.h"
+#include "LargePicture.h"
 
 #include "../../platform/FakeSpeech.h"
 #include "../AlarmsFixture.h"
@@ -13,8 +14,10 @@
 #include "alarms/editor/SecondAlarmView.h"
 #include "alarms/editor/ThirdAlarmView.h"
 #include "alarms/editor/UnifiedAlarmLabel.h"
+#include "alarms/pictures/AddImageRoundControl.h"
 #include "alarms/sounds/AlarmCustomSoundTable.h"
 #include "alarms/sounds/CustomSound.h"
+#include "core/Globals.h"
 #include "core/Notifications.h"
 #include "platform/DecoderMessage.h"
 #include "platform/NotificationCenter.h"
@@ -516,6 +519,40 @@ private slots:
         QCOMPARE(a.customSoundIntervalEnd, 10.0f);
         QCOMPARE(a.stopAfterSeconds, 90);
         QVERIFY(a.isEnabled);
+    }
+
+    // An alarm's own picture, read off the interface thread, reaches the
+    // summary when it comes (an empty frame until then), and the alarm set
+    // keeps it: the summary asking while it is read must not put the
+    // default picture in its place.
+    void summaryShowsThePictureOnceRead()
+    {
+        EditorWorld w;
+        QVERIFY(QDir().mkpath(applicationSupportPath()));
+        const QString file = QStringLiteral("customSummary.png");
+        const QString path = applicationSupportPath() + QLatin1Char('/') + file;
+        QVERIFY(tempelo_test::writeVastPng(path, 3000, 2000));
+        const auto removed = qScopeGuard([&path] { QFile::remove(path); });
+        AlarmObject stored = AlarmsFixture::alarm(QStringLiteral("Pictured"), 7, 15);
+        stored.imageName = file;
+        stored = w.alarms.add(stored);
+
+        AlarmWindowController *editor = w.open(stored.uuid);
+        QPointer<AlarmWindowController> guard(editor);
+        AddImageRoundControl *picker = editor->view1()->alarmImage();
+        QCOMPARE(picker->imageName(), file);
+        EditorWorld::next(editor);
+        EditorWorld::next(editor);
+        QCOMPARE(editor->currentPage(), 2);
+        QLabel *summary = editor->view3()->overViewImageDescription();
+        QTRY_VERIFY_WITH_TIMEOUT(!summary->pixmap().isNull(), 20000);
+        QVERIFY(!picker->shownImage().isNull());
+        QCOMPARE(summary->pixmap().size(), picker->shownImage().size());
+        QCOMPARE(picker->imageName(), file);
+        EditorWorld::next(editor);
+        QTRY_VERIFY(!guard);
+        QCOMPARE(allAlarms.size(), 1);
+        QCOMPARE(allAlarms.first().imageName, file);
     }
 
     // A stored time the dials cannot hold opens as the nearest one they can,
