@@ -493,6 +493,12 @@ private slots:
             << "claims.png"
             << QStringLiteral("\u201cclaims.png\u201d is too large to show: 20000 \u00d7 20000 pixels, so the alarm "
                               "keeps its picture.");
+        // Taken on its header, refused once its pixels are read: the name
+        // comes and goes again.
+        QTest::newRow("a picture's header, no pixels")
+            << "cut.png"
+            << QStringLiteral("\u201ccut.png\u201d is not a picture that can be shown, so the alarm keeps its "
+                              "picture.");
     }
     void refusedFileChangesNothing()
     {
@@ -503,6 +509,8 @@ private slots:
             QVERIFY(tempelo_test::writeLargePng(path, 200LL * 1024 * 1024));
         else if (file == QLatin1String("vast.png") || file == QLatin1String("claims.png"))
             QVERIFY(tempelo_test::writeVastPng(path, 20000, 20000, file == QLatin1String("claims.png")));
+        else if (file == QLatin1String("cut.png"))
+            tempelo_test::writeFile(path, pngBytes(Qt::red).left(8 + 25)); // signature, header
         else
             tempelo_test::writeFile(path, "just some text, nothing to see\n");
         QVERIFY(QDir().mkpath(applicationSupportPath()));
@@ -517,10 +525,11 @@ private slots:
         button_events::press(page.control);
         page.control->openImageButton()->actionSent();
 
-        QCOMPARE(page.alerts, QStringList{message});
+        QTRY_COMPARE_WITH_TIMEOUT(page.alerts, QStringList{message}, 20000);
         QCOMPARE(page.alertParents, QList<QWidget *>{&page.window});
         QCOMPARE(page.control->imageName(), QStringLiteral("alarm5"));
-        QCOMPARE(changed.size(), 0);
+        QCOMPARE(changed.size(), file == QLatin1String("cut.png") ? 2 : 0);
+        QVERIFY(page.settled());
         QCOMPARE(page.control->shownImage(), shown);
         QVERIFY(!page.control->selectIconsPopover()->isShown());
         QCOMPARE(QDir(applicationSupportPath()).entryList(QDir::Files | QDir::Hidden), before);
