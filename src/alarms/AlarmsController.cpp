@@ -546,8 +546,15 @@ QString AlarmsController::nextAlarmTextFor(const QDateTime &d, const AlarmCalend
     const QString mm = twoDigits(calendar.minute(d));
     if (calendar.isToday(d))
         return fillFormat(localized(QT_TRANSLATE_NOOP("AlarmsController", "Today at %02d:%02d")), {hh, mm});
-    if (calendar.isTomorrow(d))
-        return fillFormat(localized(QT_TRANSLATE_NOOP("AlarmsController", "Tomorow at %02d:%02d")), {hh, mm});
+    if (calendar.isTomorrow(d)) {
+        // The misspelt key is what translations are found by; untranslated,
+        // the English word is shown.
+        static constexpr const char *key = QT_TRANSLATE_NOOP("AlarmsController", "Tomorow at %02d:%02d");
+        QString format = localized(key);
+        if (format == QLatin1String(key))
+            format = QStringLiteral("Tomorrow at %02d:%02d");
+        return fillFormat(format, {hh, mm});
+    }
     if (calendar.isThisWeek(d))
         return fillFormat(localized(QT_TRANSLATE_NOOP("AlarmsController", "%@ at %02d:%02d")),
                           {calendar.shortWeekDayName(d), hh, mm});

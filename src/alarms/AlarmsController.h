@@ -111,7 +111,7 @@ public:
     // redraw notifications (part of every reschedule).
     static void updateNextAlarmText();
     // The next-alarm text for a next date d: "Today at 07:05",
-    // "Tomorow at 23:30", "Thu at 09:00" (same week), else "Mar 05".
+    // "Tomorrow at 23:30", "Thu at 09:00" (same week), else "Mar 05".
     static QString nextAlarmTextFor(const QDateTime &d, const AlarmCalendar &calendar = AlarmCalendar::current());
 
     // The alarm's pending timer, else its fired one whose ringing is not yet

@@ -90,7 +90,7 @@ BreakTimeActiveWindowMainScreen::~BreakTimeActiveWindowMainScreen()
 
 qint64 BreakTimeActiveWindowMainScreen::breakSeconds()
 {
-    return std::max<qint64>(0, qint64(BreakTimeOptions::lengthOfBreak) * 60);
+    return qint64(BreakTimeOptions::asShown(BreakTimeOptions::Choice::length, BreakTimeOptions::lengthOfBreak)) * 60;
 }
 
 void BreakTimeActiveWindowMainScreen::resizeEvent(QResizeEvent *)
@@ -151,7 +151,8 @@ void BreakTimeActiveWindowMainScreen::fillIn()
 {
     m_closeButton->setTitle(m_enforced ? QStringLiteral("You can't skip this break")
                                        : QStringLiteral("Skip this break"));
-    m_bgView->setGradientIndex(BreakTimeOptions::currentBackground);
+    m_bgView->setGradientIndex(
+        BreakTimeOptions::asShown(BreakTimeOptions::Choice::background, BreakTimeOptions::currentBackground));
     m_bgView->setUseRandomGradient(BreakTimeOptions::useRandomBackground);
     m_bgView->update();
     takeSkipFocusGround();
@@ -162,7 +163,7 @@ void BreakTimeActiveWindowMainScreen::fillIn()
 
 void BreakTimeActiveWindowMainScreen::fillContent()
 {
-    switch (BreakTimeOptions::infoContent) {
+    switch (BreakTimeOptions::asShown(BreakTimeOptions::Choice::content, BreakTimeOptions::infoContent)) {
     case int(BreakContentType::quote):
         m_healtAdviceImage->hide();
         m_breakTimeInfoTextView->setQuote(randomQuote().first);

@@ -48,7 +48,7 @@ public:
     bool isEnded() const { return m_end != End::none; }
     End end() const { return m_end; }
     bool isEnforced() const { return m_enforced; }
-    // The break's length in seconds; a negative stored length counts as none.
+    // The break's length in seconds, as the settings page shows it.
     static qint64 breakSeconds();
 
     BreakTimeRunningWindowControlView *controlContentView() const { return m_controlContentView; }

@@ -53,7 +53,8 @@ void BreakTimeGradientsController::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // A turn that changes the front item stores it and names it, like a
     // turn by the user.
-    m_carousel->scrollToItemAtIndex(BreakTimeOptions::currentBackground, false);
+    const int shown = BreakTimeOptions::asShown(BreakTimeOptions::Choice::background, BreakTimeOptions::currentBackground);
+    m_carousel->scrollToItemAtIndex(shown, false);
 }
 
 void BreakTimeGradientsController::currentItemChanged(int index)

@@ -106,7 +106,8 @@ BreakTimeMechanism::Pending BreakTimeMechanism::pending()
 
 qint64 BreakTimeMechanism::workIntervalSeconds()
 {
-    return std::max<qint64>(qint64(BreakTimeOptions::timeBetweenBreaks) * 60 - warningSeconds, minimumWorkSeconds);
+    const int minutes = BreakTimeOptions::asShown(BreakTimeOptions::Choice::interval, BreakTimeOptions::timeBetweenBreaks);
+    return std::max<qint64>(qint64(minutes) * 60 - warningSeconds, minimumWorkSeconds);
 }
 
 int BreakTimeMechanism::dayNumber(const QString &name)
@@ -169,9 +170,11 @@ bool BreakTimeMechanism::isWithinBreakProgramme(const QDateTime &localNow)
         return false;
     // Strict at both ends: 9:00 to 17:00 covers 9:01 to 16:59.
     const int now = minutesOfDay(localNow.time().hour(), localNow.time().minute());
-    const int begin =
-        minutesOfDay(BreakTimeOptions::programBeginTimeHour, BreakTimeOptions::programBeginTimeMinute);
-    const int end = minutesOfDay(BreakTimeOptions::programEndTimeHour, BreakTimeOptions::programEndTimeMinute);
+    using Choice = BreakTimeOptions::Choice;
+    const int begin = minutesOfDay(BreakTimeOptions::asShown(Choice::hour, BreakTimeOptions::programBeginTimeHour),
+                                   BreakTimeOptions::asShown(Choice::minute, BreakTimeOptions::programBeginTimeMinute));
+    const int end = minutesOfDay(BreakTimeOptions::asShown(Choice::hour, BreakTimeOptions::programEndTimeHour),
+                                 BreakTimeOptions::asShown(Choice::minute, BreakTimeOptions::programEndTimeMinute));
     return now > begin && now < end;
 }
 

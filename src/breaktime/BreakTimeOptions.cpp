@@ -1,11 +1,12 @@
 #include "breaktime/BreakTimeOptions.h"
 
+#include "breaktime/BreakTimeGradient.h"
+
 #include "platform/UserDefaults.h"
 
 #include <QVariantList>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -21,12 +22,11 @@ void loadBool(const char *key, bool &option)
     store().setBool(name, option);
 }
 
-// Numbers beyond an int read as its nearest end rather than wrapping.
-void loadInt(const char *key, int &option)
+// A number the page shows as it is stored only within its range.
+void loadChoice(const char *key, BreakTimeOptions::Choice choice, int &option)
 {
     const QString name = QString::fromLatin1(key);
-    const qint64 value = store().integerForKey(name);
-    option = int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    option = BreakTimeOptions::asShown(choice, store().integerForKey(name));
     store().setInteger(name, option);
 }
 
@@ -40,6 +40,29 @@ QVariantList toVariantList(const QStringList &list)
 }
 
 } // namespace
+
+int BreakTimeOptions::asShown(Choice choice, qint64 stored)
+{
+    const auto within = [stored](int low, int high) { return int(std::clamp<qint64>(stored, low, high)); };
+    switch (choice) {
+    case Choice::interval:
+        return within(intervalMinimum, intervalMaximum);
+    case Choice::length:
+        return within(lengthMinimum, lengthMaximum);
+    case Choice::hour:
+        return within(0, 23);
+    case Choice::minute:
+        return within(0, 59);
+    case Choice::background:
+        // The gradient chooser turns to its first or last item.
+        return within(0, BreakTimeGradient::count - 1);
+    case Choice::content:
+        return stored >= int(BreakContentType::quote) && stored <= int(BreakContentType::joke)
+                   ? int(stored)
+                   : int(BreakContentType::joke);
+    }
+    return int(stored);
+}
 
 const QStringList &BreakTimeOptions::activeAppsIDs()
 {
@@ -55,17 +78,17 @@ void BreakTimeOptions::setActiveAppsIDs(const QStringList &ids)
 void BreakTimeOptions::loadBreakTimeOptions()
 {
     loadBool("BTEnableBreakTime", enableBreakTime);
-    loadInt("BTTimeBetweenBreaks", timeBetweenBreaks);
-    loadInt("BTLenghtOfBreak", lengthOfBreak);
+    loadChoice("BTTimeBetweenBreaks", Choice::interval, timeBetweenBreaks);
+    loadChoice("BTLenghtOfBreak", Choice::length, lengthOfBreak);
     loadBool("BTenableBreakTimeAlways", enableBreakTimeAlways);
 
     activeDays = store().stringForKey(QStringLiteral("BTActiveDays"));
     store().setString(QStringLiteral("BTActiveDays"), activeDays);
 
-    loadInt("BTProgramBeginTimeHour", programBeginTimeHour);
-    loadInt("BTProgramBeginTimeMinute", programBeginTimeMinute);
-    loadInt("BTProgramEndTimeHour", programEndTimeHour);
-    loadInt("BTProgramEndTimeMinute", programEndTimeMinute);
+    loadChoice("BTProgramBeginTimeHour", Choice::hour, programBeginTimeHour);
+    loadChoice("BTProgramBeginTimeMinute", Choice::minute, programBeginTimeMinute);
+    loadChoice("BTProgramEndTimeHour", Choice::hour, programEndTimeHour);
+    loadChoice("BTProgramEndTimeMinute", Choice::minute, programEndTimeMinute);
 
     // Anything but texts in the stored list is left out.
     QStringList ids;
@@ -78,6 +101,6 @@ void BreakTimeOptions::loadBreakTimeOptions()
     loadBool("BTEnforceBreakTime", enforceBreakTime);
     loadBool("BTUserDidConfiguredBreakTime", userDidConfigureBreakTime);
     loadBool("BTAppearenceUseRandomBackground", useRandomBackground);
-    loadInt("BTAppearenceCurrentBackground", currentBackground);
-    loadInt("BTAppearenceInfoContent", infoContent);
+    loadChoice("BTAppearenceCurrentBackground", Choice::background, currentBackground);
+    loadChoice("BTAppearenceInfoContent", Choice::content, infoContent);
 }

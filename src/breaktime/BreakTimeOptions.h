@@ -31,6 +31,20 @@ public:
     static inline int currentBackground = 0;
     static inline int infoContent = 0;
 
+    // The options the settings page offers a range or a set of choices for.
+    enum class Choice { interval, length, hour, minute, background, content };
+    // The ranges of the page's sliders and steppers, in minutes and hours.
+    static constexpr int intervalMinimum = 3;
+    static constexpr int intervalMaximum = 120;
+    static constexpr int lengthMinimum = 1;
+    static constexpr int lengthMaximum = 30;
+    // What the settings page shows for a stored value: a number beyond a
+    // range as its nearer end, a kind of content it has no button for as a
+    // joke. Whatever reads these options (the scheduler, the break screen,
+    // the page) reads them through here, so a damaged setting means the same
+    // everywhere, and loading stores what it means.
+    static int asShown(Choice choice, qint64 stored);
+
     // Identifiers of the exception applications; setting them stores
     // "BTActiveAppsIDs" at once.
     static const QStringList &activeAppsIDs();

@@ -14,9 +14,11 @@
 #include "storage/ObjectDatabase.h"
 #include "PrivateZones.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QThread>
+#include <QTranslator>
 
 #include <ctime>
 #include <limits>
@@ -192,7 +194,7 @@ private slots:
         QVERIFY(AlarmsController::ringingTimerFor(alarm.uuid));
         QVERIFY(AlarmsController::timerFor(alarm.uuid)->isPending());
         QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), at(2024, 4, 11, 13, 0));
-        QCOMPARE(::nextAlarmText, "Tomorow at 13:00");
+        QCOMPARE(::nextAlarmText, "Tomorrow at 13:00");
         QVERIFY(hasActiveAlarms);
         QCOMPARE(m_posted.count(notificationRedrawHybridAlarm87436), 1);
         QCOMPARE(m_posted.count(notificationRedrawAlarms938457), 1);
@@ -257,7 +259,7 @@ private slots:
         monthly.monthDayToRepeat = 10;
         QTest::newRow("daily, three days")
             << dailyAt(13, 0) << QList<QDateTime>{at(2024, 4, 10, 13, 0), at(2024, 4, 11, 13, 0), at(2024, 4, 12, 13, 0)}
-            << "Tomorow at 13:00";
+            << "Tomorrow at 13:00";
         QTest::newRow("every minute, three minutes")
             << everyMinute << QList<QDateTime>{at(2024, 4, 10, 12, 1), at(2024, 4, 10, 12, 2), at(2024, 4, 10, 12, 3)}
             << "Today at 12:04";
@@ -296,7 +298,7 @@ private slots:
         m_calendar->setNow(at(2024, 4, 10, 13, 0, 0, 2));
         QTRY_VERIFY_WITH_TIMEOUT(AlarmsController::timerFor(alarm.uuid)->isPending(), 2000);
         QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), at(2024, 4, 11, 13, 0));
-        QCOMPARE(::nextAlarmText, "Tomorow at 13:00");
+        QCOMPARE(::nextAlarmText, "Tomorrow at 13:00");
     }
 
     // The zone file TZ names by its path is replaced with new rules, and the
@@ -339,7 +341,7 @@ private slots:
         QTRY_COMPARE(reloaded.count(), 1);
         QTRY_COMPARE(m_rung, QStringList{"tea"});
         m_calendar->setNow(now.addMSecs(5));
-        QTRY_COMPARE(::nextAlarmText, QStringLiteral("Tomorow at 13:00"));
+        QTRY_COMPARE(::nextAlarmText, QStringLiteral("Tomorrow at 13:00"));
         QVERIFY(::hasActiveAlarms);
         QCOMPARE(AlarmsController::timerFor(alarm.uuid)->fireDate(), now.addDays(1));
         QCOMPARE(m_rung, QStringList{"tea"});
@@ -524,7 +526,7 @@ private slots:
         QTest::addColumn<QDateTime>("next");
         QTest::addColumn<QString>("text");
         QTest::newRow("today") << at(2024, 4, 10, 17, 5) << "Today at 17:05";
-        QTest::newRow("tomorrow") << at(2024, 4, 11, 23, 30) << "Tomorow at 23:30";
+        QTest::newRow("tomorrow") << at(2024, 4, 11, 23, 30) << "Tomorrow at 23:30";
         QTest::newRow("this week") << at(2024, 4, 13, 9, 0) << "Sat at 09:00";
         QTest::newRow("next week, within 7 days") << at(2024, 4, 16, 9, 0) << "Apr 16";
         QTest::newRow("three weeks on") << at(2024, 5, 1, 7, 0) << "May 01";
@@ -539,6 +541,25 @@ private slots:
         schedule({later, on(next), disabledSooner});
         QCOMPARE(::nextAlarmText, text);
         QVERIFY(hasActiveAlarms);
+    }
+
+    // Shown in English, the line says "Tomorrow"; a translation is still
+    // found by the key it was always filed under, misspelt as it is.
+    void tomorrowTranslatedByItsKey()
+    {
+        struct ByKey : QTranslator {
+            QString translate(const char *context, const char *source, const char *, int) const override
+            {
+                return QByteArray(context) == "AlarmsController" && QByteArray(source) == "Tomorow at %02d:%02d"
+                           ? QStringLiteral("Morgen um %02d:%02d")
+                           : QString();
+            }
+            bool isEmpty() const override { return false; }
+        } translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        schedule({on(at(2024, 4, 11, 23, 30))});
+        QCOMPARE(::nextAlarmText, "Morgen um 23:30");
     }
 
     // No alarm: the five redraws twice (the bell goes), the hybrid line once.

@@ -256,7 +256,7 @@ private slots:
         SystemEvents::instance().fireTimeZoneChanged();
         QTRY_COMPARE_WITH_TIMEOUT(AlarmsController::timerFor(alarm.uuid)->fireDate(),
                                   QDateTime(QDate(2024, 4, 10), QTime(7, 0), newYork), 2000);
-        QCOMPARE(::nextAlarmText, QString("Tomorow at 07:00"));
+        QCOMPARE(::nextAlarmText, QString("Tomorrow at 07:00"));
 
         // Asleep over 07:00 New York: the wall clock moved, the steady one
         // did not.

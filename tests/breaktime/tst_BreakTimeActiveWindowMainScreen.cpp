@@ -164,14 +164,39 @@ private slots:
     }
 
     // A late tick (a suspend, a clock set forward) ends the break; it never
-    // counts up. A negative length is no break at all.
+    // counts up. A length the settings page shows as a minute lasts one.
     void lateTickAndBadLengths_data()
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("secondsLater");
         QTest::newRow("suspended past the end") << 4 << 3600;
-        QTest::newRow("no length") << 0 << 0;
-        QTest::newRow("negative length") << -5 << 0;
+        QTest::newRow("no length") << 0 << 60;
+        QTest::newRow("negative length") << -5 << 60;
+    }
+
+    // The break lasts as long as the settings page says, whatever was
+    // stored: its slider shows 1 to 30 minutes.
+    void lengthAsThePageShowsIt_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("4") << 4 << "04:00";
+        QTest::newRow("999") << 999 << "30:00";
+        QTest::newRow("240") << 240 << "30:00";
+        QTest::newRow("0") << 0 << "01:00";
+        QTest::newRow("-5") << -5 << "01:00";
+    }
+    void lengthAsThePageShowsIt()
+    {
+        QFETCH(int, length);
+        QFETCH(QString, shown);
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        BreakTimeOptions::lengthOfBreak = length;
+        BreakTimeActiveWindowMainScreen screen(false);
+        screen.viewWillAppear();
+        QCOMPARE(screen.remaingTimeLabel()->text(), shown);
+        QCOMPARE(screen.end(), End::none);
+        endBy(screen, End::skip);
     }
     void lateTickAndBadLengths()
     {
@@ -207,7 +232,8 @@ private slots:
         QTest::newRow("exercise") << 1 << true << "advice";
         QTest::newRow("fun fact") << 2 << false << "empty";
         QTest::newRow("joke") << 3 << false << "text";
-        QTest::newRow("unknown") << 5 << false << "empty";
+        // The settings page shows a kind it has no button for as a joke.
+        QTest::newRow("unknown") << 5 << false << "text";
     }
     void content()
     {

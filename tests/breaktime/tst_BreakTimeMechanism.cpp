@@ -134,10 +134,13 @@ private slots:
         QTest::addColumn<int>("msec");
         QTest::newRow("24 minutes") << 24 << 1320 * 1000;
         QTest::newRow("3 minutes") << 3 << 60 * 1000;
+        // Beyond the settings page's 3 to 120 minutes, as the page shows it.
         QTest::newRow("2 minutes, raised") << 2 << 60 * 1000;
         QTest::newRow("zero, raised") << 0 << 60 * 1000;
         QTest::newRow("negative, raised") << -5 << 60 * 1000;
-        QTest::newRow("beyond a timer") << std::numeric_limits<int>::max() << std::numeric_limits<int>::max();
+        QTest::newRow("120 minutes") << 120 << 7080 * 1000;
+        QTest::newRow("a day, lowered") << 1440 << 7080 * 1000;
+        QTest::newRow("beyond a timer, lowered") << std::numeric_limits<int>::max() << 7080 * 1000;
     }
     void workInterval()
     {

@@ -53,30 +53,50 @@ private slots:
         QCOMPARE(BreakTimeOptions::programEndTimeHour, 17);
     }
 
-    // No range checks: what was stored is what is read.
-    void storedValuesLoadUnchanged_data()
+    // A number the settings page cannot show is read, and stored back, as
+    // the page shows it; one it can show is read unchanged.
+    void storedValuesLoadAsThePageShowsThem_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("value");
-        QTest::newRow("zero interval") << QStringLiteral("BTTimeBetweenBreaks") << 0;
-        QTest::newRow("negative length") << QStringLiteral("BTLenghtOfBreak") << -3;
-        QTest::newRow("content 7") << QStringLiteral("BTAppearenceInfoContent") << 7;
-        QTest::newRow("gradient 40") << QStringLiteral("BTAppearenceCurrentBackground") << 40;
+        QTest::addColumn<int>("shown");
+        QTest::newRow("zero interval") << QStringLiteral("BTTimeBetweenBreaks") << 0 << 3;
+        QTest::newRow("negative interval") << QStringLiteral("BTTimeBetweenBreaks") << -5 << 3;
+        QTest::newRow("interval of a day") << QStringLiteral("BTTimeBetweenBreaks") << 1440 << 120;
+        QTest::newRow("interval 50") << QStringLiteral("BTTimeBetweenBreaks") << 50 << 50;
+        QTest::newRow("negative length") << QStringLiteral("BTLenghtOfBreak") << -3 << 1;
+        QTest::newRow("length 999") << QStringLiteral("BTLenghtOfBreak") << 999 << 30;
+        QTest::newRow("length 240") << QStringLiteral("BTLenghtOfBreak") << 240 << 30;
+        QTest::newRow("length 30") << QStringLiteral("BTLenghtOfBreak") << 30 << 30;
+        QTest::newRow("begin hour 24") << QStringLiteral("BTProgramBeginTimeHour") << 24 << 23;
+        QTest::newRow("begin minute -1") << QStringLiteral("BTProgramBeginTimeMinute") << -1 << 0;
+        QTest::newRow("end hour -2") << QStringLiteral("BTProgramEndTimeHour") << -2 << 0;
+        QTest::newRow("end minute 60") << QStringLiteral("BTProgramEndTimeMinute") << 60 << 59;
+        QTest::newRow("content 7") << QStringLiteral("BTAppearenceInfoContent") << 7 << 3;
+        QTest::newRow("content -1") << QStringLiteral("BTAppearenceInfoContent") << -1 << 3;
+        QTest::newRow("content 2") << QStringLiteral("BTAppearenceInfoContent") << 2 << 2;
+        QTest::newRow("gradient 40") << QStringLiteral("BTAppearenceCurrentBackground") << 40 << 26;
+        QTest::newRow("gradient -1") << QStringLiteral("BTAppearenceCurrentBackground") << -1 << 0;
     }
-    void storedValuesLoadUnchanged()
+    void storedValuesLoadAsThePageShowsThem()
     {
         QFETCH(QString, key);
         QFETCH(int, value);
+        QFETCH(int, shown);
         store().setInteger(key, value);
         BreakTimeOptions::loadBreakTimeOptions();
         const QMap<QString, int> options{
             {QStringLiteral("BTTimeBetweenBreaks"), BreakTimeOptions::timeBetweenBreaks},
             {QStringLiteral("BTLenghtOfBreak"), BreakTimeOptions::lengthOfBreak},
+            {QStringLiteral("BTProgramBeginTimeHour"), BreakTimeOptions::programBeginTimeHour},
+            {QStringLiteral("BTProgramBeginTimeMinute"), BreakTimeOptions::programBeginTimeMinute},
+            {QStringLiteral("BTProgramEndTimeHour"), BreakTimeOptions::programEndTimeHour},
+            {QStringLiteral("BTProgramEndTimeMinute"), BreakTimeOptions::programEndTimeMinute},
             {QStringLiteral("BTAppearenceInfoContent"), BreakTimeOptions::infoContent},
             {QStringLiteral("BTAppearenceCurrentBackground"), BreakTimeOptions::currentBackground},
         };
-        QCOMPARE(options.value(key), value);
-        QCOMPARE(store().integerForKey(key), value);
+        QCOMPARE(options.value(key), shown);
+        QCOMPARE(store().integerForKey(key), shown);
     }
 
     void appendingAnExceptionStoresTheList()

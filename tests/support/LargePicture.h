@@ -10,6 +10,7 @@
 #include <QString>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 
 namespace tempelo_test {
@@ -68,6 +69,39 @@ inline bool writeLargePng(const QString &path, qint64 bytes, const QColor &pictu
     QByteArray tail(4, '\0');
     qToBigEndian(crc ^ 0xffffffffu, tail.data());
     return file.write(tail + end) == 16 && file.flush();
+}
+
+inline QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    const QByteArray body = QByteArray(type, 4) + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian(pngCrc(0xffffffffu, body.constData(), body.size()) ^ 0xffffffffu, crc.data());
+    return chunk + body + crc;
+}
+
+// Writes a black PNG of width × height pixels, one bit each: the zeros
+// compress a thousandfold, so 20000 × 20000 pixels take some 50 kB. With
+// claimOnly the header says that size but only the first rows follow: a
+// file that merely claims it. False when the file cannot be made.
+inline bool writeVastPng(const QString &path, int width, int height, bool claimOnly = false)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(width), header.data());
+    qToBigEndian(quint32(height), header.data() + 4);
+    header[8] = 1; // bit depth
+    header[9] = 0; // grey
+    const qsizetype row = 1 + (qsizetype(width) + 7) / 8; // filter byte, then the bits
+    const QByteArray rows(row * (claimOnly ? std::min(height, 8) : height), '\0');
+    // qCompress puts the length before the zlib stream PNG wants.
+    const QByteArray data = qCompress(rows).mid(4);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", data)
+                           + pngChunk("IEND", QByteArray());
+    return file.write(png) == png.size() && file.flush();
 }
 
 } // namespace tempelo_test

@@ -178,6 +178,12 @@ AlarmWindowController::AlarmWindowController(QWidget *preferencesWindow)
     connect(m_minute, &CircleStepper::actionSent, this, &AlarmWindowController::updateMinuteAlarmTimeMinuteAction);
     connect(m_next, &NavigationButton::actionSent, this, &AlarmWindowController::selectNextTab);
     connect(m_previous, &NavigationButton::actionSent, this, &AlarmWindowController::selectPreviousTab);
+    // The picker reads its picture off the interface thread: the summary
+    // shows an empty frame until it is there.
+    connect(m_view1->alarmImage(), &AddImageRoundControl::pictureArrived, this, [this] {
+        if (currentPage() == 2)
+            updateOverviewPicture();
+    });
 
     // viewDidLoad
     NotificationCenter::defaultCenter().addObserver(
@@ -489,19 +495,7 @@ void AlarmWindowController::updateOverviewInformations()
     const QString name = m_view1->alarmNameTextField()->text();
     m_view3->overviewName()->setText(name.isEmpty() ? tr("My alarm") : name);
     m_view3->overviewAlertType()->setText(m_view2->alarmTypeButton()->title());
-
-    AddImageRoundControl *picture = m_view1->alarmImage();
-    if (picture->imageName().isEmpty()) {
-        QImage icon(AlarmIconKit::canvasSide, AlarmIconKit::canvasSide, QImage::Format_ARGB32_Premultiplied);
-        icon.fill(Qt::transparent);
-        QPainter p(&icon);
-        AlarmIconKit::drawAlarmIcon(p, InterfaceColors::alarmTableIconBorderColor(),
-                                     InterfaceColors::alarmTableIconHandsColor(), alarmMinute(), alarmHour());
-        p.end();
-        m_view3->overViewImageDescription()->setPixmap(QPixmap::fromImage(icon));
-    } else {
-        m_view3->overViewImageDescription()->setPixmap(QPixmap::fromImage(picture->image()));
-    }
+    updateOverviewPicture();
 
     const AlarmCalendar cal = AlarmCalendar::current();
     QString repeat;
@@ -533,6 +527,22 @@ void AlarmWindowController::updateOverviewInformations()
     }
     }
     m_view3->overviewRepeat()->setText(repeat);
+}
+
+void AlarmWindowController::updateOverviewPicture()
+{
+    AddImageRoundControl *picture = m_view1->alarmImage();
+    if (picture->imageName().isEmpty()) {
+        QImage icon(AlarmIconKit::canvasSide, AlarmIconKit::canvasSide, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(Qt::transparent);
+        QPainter p(&icon);
+        AlarmIconKit::drawAlarmIcon(p, InterfaceColors::alarmTableIconBorderColor(),
+                                     InterfaceColors::alarmTableIconHandsColor(), alarmMinute(), alarmHour());
+        p.end();
+        m_view3->overViewImageDescription()->setPixmap(QPixmap::fromImage(icon));
+    } else {
+        m_view3->overViewImageDescription()->setPixmap(QPixmap::fromImage(picture->image()));
+    }
 }
 
 void AlarmWindowController::setANewAlarmAction()

@@ -67,6 +67,9 @@ public:
     void selectPreviousTab();
     void checkForLogicalErrors();
     void updateOverviewInformations();
+    // The summary's picture: the picker's, or the drawn clock at the alarm's
+    // time when there is none.
+    void updateOverviewPicture();
     void setANewAlarmAction();
     void initValues();
     void initValuesFromAuxObject();

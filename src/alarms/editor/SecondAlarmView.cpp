@@ -15,7 +15,6 @@
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/ToolTips.h"
-#include "platform/SoundDecoder.h"
 #include "platform/UserFile.h"
 
 #include <QCheckBox>
@@ -324,10 +323,7 @@ void SecondAlarmView::soundDidFinishPlaying()
 void SecondAlarmView::soundDidFail(const QString &path)
 {
     const QString failure = m_testSound ? m_testSound->failure() : QString();
-    SoundFileProblem::Kind kind = SoundDecoder::blamesDecoder(failure) ? SoundFileProblem::Kind::DecoderFailed
-                                                                       : SoundFileProblem::of(path, UserFile::soundLimit);
-    if (kind == SoundFileProblem::Kind::None)
-        kind = SoundFileProblem::Kind::NotASound;
+    const SoundFileProblem::Kind kind = SoundFileProblem::ofFailure(path, failure, UserFile::soundLimit);
     stopTestSound();
     const QString why = tr("The sound could not be played: %1.").arg(SoundFileProblem::reason(kind, UserFile::soundLimit));
     m_playSound->setToolTip(why);

@@ -20,6 +20,7 @@ void AlarmPictureView::showDrawnClock(const QColor &body, const QColor &hands, i
     m_minute = minute;
     m_path.clear();
     m_file.reset();
+    m_fileSize = QSize();
     update();
 }
 
@@ -30,6 +31,7 @@ void AlarmPictureView::showFile(const QString &path, const QColor &borderColor)
     if (path != m_path) {
         m_path = path;
         m_file.reset();
+        m_fileSize = QSize();
     }
     update();
 }
@@ -50,13 +52,20 @@ void AlarmPictureView::paintEvent(QPaintEvent *)
     // Read when first shown, not when the row is built; scaled for this
     // cell's pixels once, whoever shows it.
     const QSize pixels = (r.size() * devicePixelRatioF()).toSize();
-    if (!m_file || m_fileSize != pixels) {
-        m_file = AlarmPictureCache::picture(m_path, pixels);
+    if (m_fileSize != pixels) {
         m_fileSize = pixels;
+        const QString path = m_path;
+        const auto ready = [this, path, pixels](const AlarmPictureCache::Picture &read) {
+            if (m_drawn || m_path != path || m_fileSize != pixels)
+                return;
+            m_file = read;
+            update();
+        };
+        m_file = AlarmPictureCache::picture(path, pixels, this, ready);
     }
     QPainterPath frame;
     frame.addRoundedRect(r, cornerRadius, cornerRadius);
-    if (!m_file->isNull()) {
+    if (m_file && !m_file->isNull()) {
         p.save();
         p.setClipPath(frame);
         const QSizeF filled = QSizeF(m_file->size()).scaled(r.size(), Qt::KeepAspectRatioByExpanding);

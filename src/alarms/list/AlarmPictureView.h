@@ -12,8 +12,9 @@ class ViewAlpha;
 // a picture file shown aspect-filled in a frame with rounded corners and a
 // thin border. A file that cannot be read keeps its frame and shows nothing
 // in it (the row still says the alarm has a picture). The file is read when
-// first painted and shared through AlarmPictureCache with every row that
-// shows it at the same size.
+// first painted, off the interface thread, and shared through
+// AlarmPictureCache with every row that shows it at the same size; until it
+// is there the frame shows empty.
 class AlarmPictureView : public QWidget
 {
     Q_OBJECT
@@ -31,8 +32,8 @@ public:
     static constexpr qreal borderWidth = 1;
 
     ViewAlpha *alpha() const { return m_alpha; }
-    // The scaled picture painted last; null before the first paint and for
-    // the drawn clock.
+    // The scaled picture painted last; null before it was read and for the
+    // drawn clock.
     const QImage *shownPicture() const { return m_file.get(); }
 
     QSize sizeHint() const override { return {46, 46}; }
@@ -46,6 +47,7 @@ private:
     int m_hour = 0, m_minute = 0;
     QString m_path;
     AlarmPictureCache::Picture m_file;
+    // The size m_file is, or is being read, for.
     QSize m_fileSize;
     ViewAlpha *m_alpha;
 };

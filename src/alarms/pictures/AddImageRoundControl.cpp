@@ -19,6 +19,7 @@
 #include "ui/windows/AlertWindow.h"
 #include "ui/windows/OpenFilePanel.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -193,7 +194,7 @@ void AddImageRoundControl::setImageName(const QString &name)
     const bool changed = name != m_imageName;
     m_imageName = name;
     if (!name.isEmpty()) {
-        showImage(AlarmPictures::imageFor(name));
+        requestPicture(AlarmPictures::shownPath(name));
         closePopover();
         refreshLabels();
     }
@@ -203,17 +204,64 @@ void AddImageRoundControl::setImageName(const QString &name)
 
 QImage AddImageRoundControl::image()
 {
-    if (m_shownImage.isNull()) {
+    if (m_shownImage.isNull() && !m_waiting)
         setImageName(defaultImageName());
-        return AlarmPictures::defaultImage();
-    }
     return m_shownImage;
+}
+
+void AddImageRoundControl::requestPicture(const QString &path)
+{
+    forgetPicture();
+    if (path != m_takenCopy)
+        m_takenCopy.clear();
+    if (path.isEmpty()) {
+        emit pictureArrived();
+        return;
+    }
+    m_picturePath = path;
+    m_waiting = true;
+    const QSize pixels = (QSizeF(pictureSide, pictureSide) * devicePixelRatioF()).toSize();
+    const auto ready = [this, path](const AlarmPictureCache::Picture &read) { pictureRead(path, read); };
+    if (const AlarmPictureCache::Picture atHand = AlarmPictureCache::picture(path, pixels, this, ready))
+        pictureRead(path, atHand);
+}
+
+void AddImageRoundControl::pictureRead(const QString &path, const AlarmPictureCache::Picture &picture)
+{
+    // A picture named since, or this one delivered twice, is not the one to show.
+    if (!m_waiting || path != m_picturePath)
+        return;
+    m_waiting = false;
+    m_picture = picture;
+    if (path == m_takenCopy) {
+        m_takenCopy.clear();
+        if (picture->isNull()) {
+            // Its header said a picture, its pixels did not: the copy goes
+            // and the alarm has the picture it had.
+            QFile::remove(path);
+            forgetPicture();
+            setImageName(m_nameBeforeTaken);
+            refreshLabels();
+            presentAlert(refusalMessage(m_takenFrom, UserFile::Refusal::NotAPicture));
+            return;
+        }
+    }
+    showImage(*picture);
+    emit pictureArrived();
+}
+
+void AddImageRoundControl::forgetPicture()
+{
+    m_picturePath.clear();
+    m_picture.reset();
+    m_waiting = false;
+    showImage(QImage());
 }
 
 void AddImageRoundControl::reset()
 {
     setImageName(QString());
-    showImage(QImage());
+    forgetPicture();
     m_state = 0;
     refreshLabels();
     update();
@@ -262,23 +310,46 @@ void AddImageRoundControl::useChosenFile(const QString &path)
     // a pipe or a device chosen here is refused without waiting.
     UserFile::Refusal why = UserFile::Refusal::None;
     const std::optional<QByteArray> bytes = UserFile::read(path, UserFile::pictureLimit, &why);
-    const QImage image = bytes ? UserFile::decodeImage(*bytes) : QImage();
-    if (image.isNull()) {
+    if (!bytes) {
         // The alarm keeps the picture it had: a name is never given to a
         // file that was not written, nor to one that shows nothing.
         closePopover();
-        presentAlert(refusalMessage(path, bytes ? UserFile::Refusal::NotAPicture : why));
+        presentAlert(refusalMessage(path, why));
+        return;
+    }
+    // Measured from the header alone: the pixels are decoded off the
+    // interface thread once the copy is named, and a copy they do not make
+    // a picture of is dropped then.
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader header(&buffer);
+    if (!header.canRead()) {
+        closePopover();
+        presentAlert(refusalMessage(path, UserFile::Refusal::NotAPicture));
+        return;
+    }
+    // A picture past the image editor's limit would hold every list and
+    // ringing window that showed it, so it is not taken.
+    if (const QSize size = header.size(); UserFile::tooLargeToDecode(size)) {
+        closePopover();
+        presentAlert(tr("\u201c%1\u201d is too large to show: %2 \u00d7 %3 pixels, so the alarm keeps its picture.")
+                         .arg(QFileInfo(path).fileName())
+                         .arg(size.width())
+                         .arg(size.height()));
         return;
     }
     const QString name = AlarmPictures::newCustomName(path);
+    const QString copy = applicationSupportPath() + QLatin1Char('/') + name;
     // A copy the disk does not take is told by the writer, and the alarm
     // keeps the picture it had rather than name a file that is not there.
-    if (!FileWriter::write(applicationSupportPath() + QLatin1Char('/') + name, *bytes,
-                           tr("The picture chosen for the alarm"))) {
+    if (!FileWriter::write(copy, *bytes, tr("The picture chosen for the alarm"))) {
         closePopover();
         return;
     }
-    showImage(image);
+    m_takenCopy = copy;
+    m_takenFrom = path;
+    m_nameBeforeTaken = m_imageName;
     setState(0);
     setImageName(name);
     closePopover();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/pictures/AlarmImagesCollectionDelegate.h"
+#include "alarms/pictures/AlarmPictureCache.h"
 #include "platform/UserFile.h"
 
 #include <QColor>
@@ -31,6 +32,11 @@ class TopTableFadeLine;
 // name the alarm stores (`imageName`); every assignment of it shows the
 // picture it names and closes the popover.
 //
+// No picture is decoded on the interface thread: the one named is read
+// through AlarmPictureCache, as a copy no larger than the editor shows, and
+// the frame shows empty until it is there (pictureArrived). A chosen file
+// is measured from its header alone before it is taken.
+//
 // The control is a Tab stop; Space or Return opens the popover as a click
 // does, with the keyboard in the grid, and Esc closes it again.
 class AddImageRoundControl : public QWidget, public AlarmImagesCollectionDelegate
@@ -58,11 +64,17 @@ public:
     // Every assignment shows the named picture (an empty name changes
     // nothing on screen) and, for a picture, closes the popover.
     void setImageName(const QString &name);
-    // The picture shown; when none is, the default one, and from then on
-    // `imageName` is "defaultAlarm".
+    // The picture shown, null while the one named is read; when none is
+    // shown or coming, the default one is named (`imageName` is
+    // "defaultAlarm" from then on) and given once it is read.
     QImage image();
     // What the frame shows now, null when nothing.
     QImage shownImage() const { return m_shownImage; }
+    // The picture named is being read; the frame shows empty meanwhile.
+    bool isWaitingForPicture() const { return m_waiting; }
+    // The side of the frames the picture is read for: the editor's summary
+    // shows it at this size, larger than the picker itself.
+    static constexpr int pictureSide = 106;
     // 1 while the pointer is over the control (in the active window), else 0.
     int state() const { return m_state; }
 
@@ -103,6 +115,8 @@ public:
 
 signals:
     void imageNameChanged(const QString &name);
+    // The picture named shows now (or nothing, when it could not be read).
+    void pictureArrived();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -120,6 +134,11 @@ private:
     // The labels that fit the picture, the hover state and the popover.
     void refreshLabels();
     void showImage(const QImage &image);
+    // Shows the picture file at the path once it is read; nothing for the
+    // empty path.
+    void requestPicture(const QString &path);
+    void pictureRead(const QString &path, const AlarmPictureCache::Picture &picture);
+    void forgetPicture();
     void closePopover();
     // Opens the popover, or closes it when it is open; true when it opened.
     bool togglePopover();
@@ -137,6 +156,16 @@ private:
     QColor m_topLabelColor = Qt::white;
     QString m_imageName;
     QImage m_shownImage;
+    // The file shown or being read, and the copy held for it.
+    QString m_picturePath;
+    AlarmPictureCache::Picture m_picture;
+    bool m_waiting = false;
+    // A copy just taken from the user's file and not yet read, the file it
+    // came from and the name the alarm had before: a copy that decodes to
+    // nothing is dropped and that name comes back.
+    QString m_takenCopy;
+    QString m_takenFrom;
+    QString m_nameBeforeTaken;
     int m_state = 0;
 
     Popover *m_popover = nullptr;

@@ -1,11 +1,15 @@
 #include "alarms/pictures/AlarmPictureCache.h"
 
-#include "platform/UserFile.h"
+#include "alarms/pictures/AlarmPictures.h"
 
+#include <QCoreApplication>
 #include <QHashFunctions>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,14 +23,29 @@ struct AlarmPictureKeyHash
     }
 };
 
+struct AlarmPictureWaiter
+{
+    QPointer<QObject> context;
+    AlarmPictureCache::Ready ready;
+};
+
+struct AlarmPictureEntry
+{
+    std::weak_ptr<const QImage> picture;
+    // While the file is being read: who asked for it.
+    bool reading = false;
+    std::vector<AlarmPictureWaiter> waiting;
+};
+
 struct AlarmPictureEntries
 {
-    std::unordered_map<AlarmPictureKey, std::weak_ptr<const QImage>, AlarmPictureKeyHash> pictures;
+    std::unordered_map<AlarmPictureKey, AlarmPictureEntry, AlarmPictureKeyHash> pictures;
     int decodes = 0;
 
     void dropExpired()
     {
-        std::erase_if(pictures, [](const auto &entry) { return entry.second.expired(); });
+        std::erase_if(pictures,
+                      [](const auto &entry) { return !entry.second.reading && entry.second.picture.expired(); });
     }
 };
 
@@ -36,32 +55,69 @@ AlarmPictureEntries &alarmPictureEntries()
     return all;
 }
 
+// Pictures are read one or two at a time, beside the program's other work.
+QThreadPool &alarmPictureReaders()
+{
+    static QThreadPool *pool = [] {
+        auto *made = new QThreadPool(QCoreApplication::instance());
+        made->setMaxThreadCount(2);
+        return made;
+    }();
+    return *pool;
+}
+
+void deliverAlarmPicture(const AlarmPictureKey &key, QImage image)
+{
+    AlarmPictureEntries &all = alarmPictureEntries();
+    const auto found = all.pictures.find(key);
+    if (found == all.pictures.end())
+        return;
+    AlarmPictureCache::Picture made = std::make_shared<const QImage>(std::move(image));
+    found->second.picture = made;
+    found->second.reading = false;
+    const std::vector<AlarmPictureWaiter> waiting = std::exchange(found->second.waiting, {});
+    for (const AlarmPictureWaiter &waiter : waiting) {
+        if (waiter.context)
+            waiter.ready(made);
+    }
+}
+
 } // namespace
 
-AlarmPictureCache::Picture AlarmPictureCache::picture(const QString &path, const QSize &pixels)
+AlarmPictureCache::Picture AlarmPictureCache::picture(const QString &path, const QSize &pixels, QObject *context,
+                                                      Ready ready)
 {
     AlarmPictureEntries &all = alarmPictureEntries();
     const AlarmPictureKey key{path, pixels};
-    if (auto found = all.pictures.find(key); found != all.pictures.end())
-        if (Picture live = found->second.lock())
+    if (auto found = all.pictures.find(key); found != all.pictures.end()) {
+        if (Picture live = found->second.picture.lock())
             return live;
-    all.dropExpired();
-    QImage image = UserFile::readImage(path);
-    ++all.decodes;
-    if (!image.isNull() && !pixels.isEmpty()) {
-        const QSize filled = image.size().scaled(pixels, Qt::KeepAspectRatioByExpanding);
-        image = image.scaled(filled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (found->second.reading) {
+            found->second.waiting.push_back({context, std::move(ready)});
+            return nullptr;
+        }
     }
-    Picture made = std::make_shared<const QImage>(std::move(image));
-    all.pictures[key] = made;
-    return made;
+    all.dropExpired();
+    AlarmPictureEntry &entry = all.pictures[key];
+    entry.reading = true;
+    entry.waiting.push_back({context, std::move(ready)});
+    ++all.decodes;
+    QObject *app = QCoreApplication::instance();
+    alarmPictureReaders().start([key, app] {
+        QImage image = AlarmPictures::readPicture(key.first, key.second);
+        QMetaObject::invokeMethod(
+            app, [key, image = std::move(image)]() mutable { deliverAlarmPicture(key, std::move(image)); },
+            Qt::QueuedConnection);
+    });
+    return nullptr;
 }
 
 int AlarmPictureCache::liveCount()
 {
     AlarmPictureEntries &all = alarmPictureEntries();
     all.dropExpired();
-    return int(all.pictures.size());
+    return int(std::count_if(all.pictures.cbegin(), all.pictures.cend(),
+                             [](const auto &entry) { return !entry.second.picture.expired(); }));
 }
 
 int AlarmPictureCache::decodeCount()

@@ -3,9 +3,13 @@
 #include "core/Globals.h"
 #include "platform/UserFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QUuid>
+
+#include <optional>
 
 namespace {
 
@@ -55,14 +59,47 @@ QString AlarmPictures::pathFor(const QString &name)
 
 QImage AlarmPictures::imageFor(const QString &name)
 {
+    return readPicture(shownPath(name));
+}
+
+QString AlarmPictures::shownPath(const QString &name)
+{
     if (name.isEmpty())
         return {};
-    if (isCustom(name)) {
-        const QString path = pathFor(name);
-        return UserFile::readImage(path);
-    }
+    if (isCustom(name))
+        return pathFor(name);
     const QString path = shippedPath(name);
-    return path.isEmpty() ? defaultImage() : UserFile::readImage(path);
+    return path.isEmpty() ? defaultPath() : path;
+}
+
+QImage AlarmPictures::readPicture(const QString &path, const QSize &fill)
+{
+    if (path.isEmpty())
+        return {};
+    // The header first: a few bytes may claim billions of pixels, which
+    // would take the thread that decodes them for many seconds.
+    std::optional<QByteArray> bytes;
+    QSize full;
+    if (path.startsWith(QLatin1Char(':'))) { // built into the program
+        full = QImageReader(path).size();
+    } else {
+        bytes = UserFile::read(path, UserFile::pictureLimit);
+        if (!bytes)
+            return {};
+        QBuffer buffer(&*bytes);
+        buffer.open(QIODevice::ReadOnly);
+        full = QImageReader(&buffer).size();
+    }
+    if (UserFile::tooLargeToDecode(full))
+        return {};
+    const QSize scaled = fill.isEmpty() || full.isEmpty() ? QSize() : full.scaled(fill, Qt::KeepAspectRatioByExpanding);
+    QImage image = bytes ? UserFile::decodeImage(*bytes, scaled) : UserFile::readImage(path, scaled);
+    if (!image.isNull() && !fill.isEmpty() && scaled.isEmpty()) {
+        // A header that told no size: scaled once decoded.
+        const QSize filled = image.size().scaled(fill, Qt::KeepAspectRatioByExpanding);
+        image = image.scaled(filled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return image;
 }
 
 QImage AlarmPictures::defaultImage()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,17 @@ public:
     // when it cannot be read) for a user's own, else the shipped picture or,
     // failing that, the default one.
     static QImage imageFor(const QString &name);
+    // The file imageFor reads for a name: empty for the empty name and a
+    // user's own picture without a file it may name, the default picture's
+    // for a shipped name without a file.
+    static QString shownPath(const QString &name);
+    // The picture file at the path, scaled as it is decoded to fill `fill`
+    // (aspect kept, the longer side overflowing), or whole for an empty
+    // fill. None when the file is no readable picture, or when its header
+    // gives it more pixels than the program decodes (the image editor's
+    // limit, UserFile::tooLargeToDecode): such a picture is never decoded.
+    // Safe on any thread.
+    static QImage readPicture(const QString &path, const QSize &fill = QSize());
     static QImage defaultImage();
 
     // A fresh name for a copy of the given file: "custom", a new upper-case

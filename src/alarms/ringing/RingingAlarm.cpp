@@ -223,11 +223,7 @@ void RingingAlarm::tellUnplayable(const QString &path, bool userFile, const QStr
     if (m_troubleName.isEmpty()) {
         // The file's problem, or the decoder's; a file that looks fine is one
         // the decoder could not make a sound of.
-        SoundFileProblem::Kind kind = SoundDecoder::blamesDecoder(failure)
-                                          ? SoundFileProblem::Kind::DecoderFailed
-                                          : SoundFileProblem::of(path, UserFile::soundLimit);
-        if (kind == SoundFileProblem::Kind::None)
-            kind = SoundFileProblem::ofRefusal(failure);
+        const SoundFileProblem::Kind kind = SoundFileProblem::ofFailure(path, failure, UserFile::soundLimit);
         QString name = !userFile                      ? Ringtones::ringtoneFor(m_alarm.soundName)
                        : m_alarm.soundName.isEmpty() ? QFileInfo(path).completeBaseName()
                                                      : m_alarm.soundName;

@@ -46,8 +46,28 @@ QString RingingPictureView::shippedPicturePath(const QString &imageName)
 void RingingPictureView::showAlarm(const QString &imageName, int hour, int minute)
 {
     const QString path = shippedPicturePath(imageName);
-    const qreal ratio = devicePixelRatioF();
-    m_picture = path.isEmpty() ? nullptr : AlarmPictureCache::picture(path, (QSizeF(sizeHint()) * ratio).toSize());
+    const QSize pixels = (QSizeF(sizeHint()) * devicePixelRatioF()).toSize();
+    m_hour = hour;
+    m_minute = minute;
+    m_hasPicture = !path.isEmpty();
+    m_picture = nullptr;
+    if (m_hasPicture) {
+        const auto ready = [this, path](const AlarmPictureCache::Picture &read) {
+            if (!m_hasPicture || m_picture || path != m_path)
+                return;
+            m_picture = read;
+            drawClock();
+            update();
+        };
+        m_picture = AlarmPictureCache::picture(path, pixels, this, ready);
+    }
+    m_path = path;
+    drawClock();
+    update();
+}
+
+void RingingPictureView::drawClock()
+{
     // The style's colours as they are when the window shows, made to stand
     // out as marks from both ends of the blue the clock lies on.
     const auto mark = [](const QColor &preferred) {
@@ -56,9 +76,9 @@ void RingingPictureView::showAlarm(const QString &imageName, int hour, int minut
         return Ink::on(dark, Ink::on(light, preferred, Ink::Kind::Mark), Ink::Kind::Mark);
     };
     m_drawn = isDrawnClock() ? ringingDrawnClock(mark(InterfaceColors::alarmTableIconBorderColor()),
-                                                 mark(InterfaceColors::alarmTableIconHandsColor()), hour, minute, ratio)
+                                                 mark(InterfaceColors::alarmTableIconHandsColor()), m_hour, m_minute,
+                                                 devicePixelRatioF())
                              : QImage();
-    update();
 }
 
 void RingingPictureView::paintEvent(QPaintEvent *)
@@ -71,13 +91,15 @@ void RingingPictureView::paintEvent(QPaintEvent *)
         p.drawImage(QRectF(QPointF(0, 0), QSizeF(106, 106)), m_drawn);
         return;
     }
-    QPainterPath clip;
-    clip.addRoundedRect(r, cornerRadius(), cornerRadius());
-    p.setClipPath(clip);
-    // Aspect fill, centred.
-    const QSizeF scaled = QSizeF(m_picture->size()).scaled(r.size(), Qt::KeepAspectRatioByExpanding);
-    p.drawImage(QRectF(r.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled), *m_picture);
-    p.setClipping(false);
+    if (m_picture) {
+        QPainterPath clip;
+        clip.addRoundedRect(r, cornerRadius(), cornerRadius());
+        p.setClipPath(clip);
+        // Aspect fill, centred.
+        const QSizeF scaled = QSizeF(m_picture->size()).scaled(r.size(), Qt::KeepAspectRatioByExpanding);
+        p.drawImage(QRectF(r.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled), *m_picture);
+        p.setClipping(false);
+    }
     p.setPen(QPen(Qt::white, borderWidth()));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius(), cornerRadius());

@@ -1,6 +1,7 @@
 #include "alarms/sound/SoundFileProblem.h"
 
 #include "platform/DecoderMessage.h"
+#include "platform/SoundDecoder.h"
 #include "platform/UserFile.h"
 
 #include <QFileInfo>
@@ -27,6 +28,14 @@ SoundFileProblem::Kind SoundFileProblem::of(const QString &path, qint64 limit)
 SoundFileProblem::Kind SoundFileProblem::ofRefusal(const QString &reason)
 {
     return reason.contains(QLatin1String(DecoderMessage::namesOtherFiles)) ? Kind::NamesOtherFiles : Kind::NotASound;
+}
+
+SoundFileProblem::Kind SoundFileProblem::ofFailure(const QString &path, const QString &failure, qint64 limit)
+{
+    if (SoundDecoder::blamesDecoder(failure))
+        return Kind::DecoderFailed;
+    const Kind kind = of(path, limit);
+    return kind == Kind::None ? ofRefusal(failure) : kind;
 }
 
 QString SoundFileProblem::reason(Kind kind, qint64 limit)

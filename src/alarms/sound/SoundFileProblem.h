@@ -23,6 +23,10 @@ public:
     // names other files or web addresses (a playlist, a manifest), or that
     // it is no sound.
     static Kind ofRefusal(const QString &reason);
+    // Why a sound of the file at path stopped with the player's failure:
+    // the decoder's fault, else what the file shows, else what the decoder
+    // said of it. Never None.
+    static Kind ofFailure(const QString &path, const QString &failure, qint64 limit);
     // The reason, to end a sentence: "this file is not a sound that can be
     // played". Empty for None.
     static QString reason(Kind kind, qint64 limit);

@@ -210,7 +210,8 @@ QWidget *BreakTimeController::makeGeneralTab()
     m_lenghtOfBreakSlider->setObjectName(QStringLiteral("lenghtOfBreakSlider"));
     m_lenghtOfBreaksTextField = valueField(tab);
     m_lenghtOfBreaksTextField->setObjectName(QStringLiteral("lenghtOfBreaksTextField"));
-    m_lenghtOfBreakMinutesLabel = caption(unitWordForLength(BreakTimeOptions::lengthOfBreak), tab);
+    const int length = BreakTimeOptions::asShown(BreakTimeOptions::Choice::length, BreakTimeOptions::lengthOfBreak);
+    m_lenghtOfBreakMinutesLabel = caption(unitWordForLength(length), tab);
     m_lenghtOfBreakMinutesLabel->setObjectName(QStringLiteral("lenghtOfBreakMinutesLabel"));
     connect(m_lenghtOfBreakSlider, &QSlider::valueChanged, this, &BreakTimeController::lenghtOfBreakSliderAction);
 
@@ -528,10 +529,17 @@ void BreakTimeController::updateControlsFromOptions()
     setChecked(m_keepBreakTimeEnabledAlwaysButton, BreakTimeOptions::enableBreakTimeAlways);
     keepEnabledBreakTimeAlwaysAction();
 
-    m_programBeginHourStepper->setIntegerValue(BreakTimeOptions::programBeginTimeHour);
-    m_programBeginMinuteStepper->setIntegerValue(BreakTimeOptions::programBeginTimeMinute);
-    m_programEndHourStepper->setIntegerValue(BreakTimeOptions::programEndTimeHour);
-    m_programEndMinuteStepper->setIntegerValue(BreakTimeOptions::programEndTimeMinute);
+    // The steppers show any number they are given; what they show is what
+    // the scheduler counts with.
+    using Choice = BreakTimeOptions::Choice;
+    m_programBeginHourStepper->setIntegerValue(
+        BreakTimeOptions::asShown(Choice::hour, BreakTimeOptions::programBeginTimeHour));
+    m_programBeginMinuteStepper->setIntegerValue(
+        BreakTimeOptions::asShown(Choice::minute, BreakTimeOptions::programBeginTimeMinute));
+    m_programEndHourStepper->setIntegerValue(
+        BreakTimeOptions::asShown(Choice::hour, BreakTimeOptions::programEndTimeHour));
+    m_programEndMinuteStepper->setIntegerValue(
+        BreakTimeOptions::asShown(Choice::minute, BreakTimeOptions::programEndTimeMinute));
 
     setChecked(m_enforceBreakStateButton, BreakTimeOptions::enforceBreakTime);
 }
@@ -606,8 +614,8 @@ void BreakTimeController::viewDidDisappear()
 
 void BreakTimeController::showContentTypeFromOptions()
 {
-    QAbstractButton *button = m_contentTypeGroup->button(BreakTimeOptions::infoContent);
-    // Any number the page has no button for shows as a joke.
+    const int content = BreakTimeOptions::asShown(BreakTimeOptions::Choice::content, BreakTimeOptions::infoContent);
+    QAbstractButton *button = m_contentTypeGroup->button(content);
     if (!button)
         button = m_showIronjawJokeButton;
     setChecked(button, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "breaktime/BreakTimeOptions.h"
 #include "breaktime/settings/BreakTimeMenuView.h"
 #include "breaktime/settings/BreakTimeStepByStepSettingsControllerProtocol.h"
 
@@ -38,10 +39,10 @@ class BreakTimeController : public QWidget,
 public:
     // The sections in menu order.
     enum Tab { general = 0, schedule = 1, appearance = 2, exceptions = 3 };
-    static constexpr int intervalMinimum = 3;
-    static constexpr int intervalMaximum = 120;
-    static constexpr int lengthMinimum = 1;
-    static constexpr int lengthMaximum = 30;
+    static constexpr int intervalMinimum = BreakTimeOptions::intervalMinimum;
+    static constexpr int intervalMaximum = BreakTimeOptions::intervalMaximum;
+    static constexpr int lengthMinimum = BreakTimeOptions::lengthMinimum;
+    static constexpr int lengthMaximum = BreakTimeOptions::lengthMaximum;
     // The wizard slides in this fast, from the page's right edge.
     static constexpr double wizardSlideSeconds = 0.01;
 

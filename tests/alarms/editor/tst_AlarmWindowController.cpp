@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "KeyboardSteps.h"
+#include "LargePicture.h"
 
 #include "../../platform/FakeSpeech.h"
 #include "../AlarmsFixture.h"
@@ -13,9 +14,12 @@
 #include "alarms/editor/SecondAlarmView.h"
 #include "alarms/editor/ThirdAlarmView.h"
 #include "alarms/editor/UnifiedAlarmLabel.h"
+#include "alarms/pictures/AddImageRoundControl.h"
 #include "alarms/sounds/AlarmCustomSoundTable.h"
 #include "alarms/sounds/CustomSound.h"
+#include "core/Globals.h"
 #include "core/Notifications.h"
+#include "platform/DecoderMessage.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "ui/Popover.h"
@@ -517,6 +521,40 @@ private slots:
         QVERIFY(a.isEnabled);
     }
 
+    // An alarm's own picture, read off the interface thread, reaches the
+    // summary when it comes (an empty frame until then), and the alarm set
+    // keeps it: the summary asking while it is read must not put the
+    // default picture in its place.
+    void summaryShowsThePictureOnceRead()
+    {
+        EditorWorld w;
+        QVERIFY(QDir().mkpath(applicationSupportPath()));
+        const QString file = QStringLiteral("customSummary.png");
+        const QString path = applicationSupportPath() + QLatin1Char('/') + file;
+        QVERIFY(tempelo_test::writeVastPng(path, 3000, 2000));
+        const auto removed = qScopeGuard([&path] { QFile::remove(path); });
+        AlarmObject stored = AlarmsFixture::alarm(QStringLiteral("Pictured"), 7, 15);
+        stored.imageName = file;
+        stored = w.alarms.add(stored);
+
+        AlarmWindowController *editor = w.open(stored.uuid);
+        QPointer<AlarmWindowController> guard(editor);
+        AddImageRoundControl *picker = editor->view1()->alarmImage();
+        QCOMPARE(picker->imageName(), file);
+        EditorWorld::next(editor);
+        EditorWorld::next(editor);
+        QCOMPARE(editor->currentPage(), 2);
+        QLabel *summary = editor->view3()->overViewImageDescription();
+        QTRY_VERIFY_WITH_TIMEOUT(!summary->pixmap().isNull(), 20000);
+        QVERIFY(!picker->shownImage().isNull());
+        QCOMPARE(summary->pixmap().size(), picker->shownImage().size());
+        QCOMPARE(picker->imageName(), file);
+        EditorWorld::next(editor);
+        QTRY_VERIFY(!guard);
+        QCOMPARE(allAlarms.size(), 1);
+        QCOMPARE(allAlarms.first().imageName, file);
+    }
+
     // A stored time the dials cannot hold opens as the nearest one they can,
     // and Set stores that, never the impossible one.
     void impossibleStoredTime_data()
@@ -914,9 +952,10 @@ private slots:
         QCOMPARE(w.speech.spoken.size(), 1);
     }
 
-    // A preview whose sound fails puts its button back on Play and says why:
-    // the decoder's failure as the decoder's, a file's as the file's; the
-    // next preview that plays says nothing.
+    // A preview whose sound fails puts its button back on Play and says why,
+    // in the words the import and the ringing window use: the decoder's
+    // failure as the decoder's, a file's as the file's; the next preview
+    // that plays says nothing.
     void previewThatFailsSaysWhy_data()
     {
         QTest::addColumn<QString>("failure");
@@ -926,12 +965,19 @@ private slots:
         QTest::newRow("file refused") << "no sound could be decoded from it"
                                       << "The sound could not be played: this file is not a sound that can be "
                                          "played.";
+        QTest::newRow("playlist refused")
+            << QStringLiteral("no sound could be decoded from it: %1").arg(QLatin1String(DecoderMessage::namesOtherFiles))
+            << "The sound could not be played: this file names other files or web addresses, which are not played.";
     }
     void previewThatFailsSaysWhy()
     {
         QFETCH(QString, failure);
         QFETCH(QString, told);
         EditorWorld w;
+        // Something in it: an empty file is no sound, whatever the decoder says.
+        QFile sound(w.userSound());
+        QVERIFY(sound.open(QIODevice::WriteOnly) && sound.write("#EXTM3U\nhttp://example.org/a.mp3\n") > 0);
+        sound.close();
         SecondAlarmView page;
         page.initValues();
         page.customSoundSelected({QStringLiteral("Birds"), w.userSound()});

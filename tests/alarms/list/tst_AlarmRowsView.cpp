@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "../AlarmsFixture.h"
+#include "LargePicture.h"
 
 #include "alarms/list/AlarmCellView.h"
 #include "alarms/pictures/AlarmPictureCache.h"
@@ -8,8 +9,11 @@
 #include "alarms/list/AlarmRowsView.h"
 #include "alarms/list/RoundCheckBoxAlarmButton.h"
 
+#include "core/Globals.h"
 #include "ui/buttons/FocusMark.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -225,6 +229,51 @@ private slots:
         QVERIFY(view->cell(2)->alarmStateButton()->isChecked());
     }
 
+    // A row's picture is read off the interface thread: the first paint
+    // shows an empty frame and returns at once, the picture follows. One
+    // whose header gives it more pixels than the program decodes (a black
+    // 20000 × 20000 PNG is 50 kB; decoding it held the list for seconds at
+    // every start) is never decoded and stays an empty frame, as does one
+    // that only claims that size.
+    void storedPicturesAreReadOffTheInterface_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("picture of the user's") << "customSmall.png" << true;
+        QTest::newRow("400 million pixels") << "customVast.png" << false;
+        QTest::newRow("claims 400 million pixels") << "customClaims.png" << false;
+    }
+    void storedPicturesAreReadOffTheInterface()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, shows);
+        QVERIFY(QDir().mkpath(applicationSupportPath()));
+        const QString path = applicationSupportPath() + QLatin1Char('/') + file;
+        if (file == QLatin1String("customSmall.png"))
+            QVERIFY(tempelo_test::writeVastPng(path, 300, 200));
+        else
+            QVERIFY(tempelo_test::writeVastPng(path, 20000, 20000, file == QLatin1String("customClaims.png")));
+        AlarmObject alarm = AlarmsFixture::alarm(QStringLiteral("pictured"), 11, 0);
+        alarm.imageName = file;
+        auto view = std::make_unique<AlarmRowsView>([] { return new PlainRow; });
+        view->resize(300, 5 * AlarmCellView::rowHeight);
+        view->reload({alarm});
+        view->show();
+        static_cast<void>(view->grab());
+        AlarmPictureView *picture = view->cell(0)->alarmImageDescription();
+        QCOMPARE(picture->filePath(), path);
+        QVERIFY(!picture->shownPicture());
+        QTRY_VERIFY_WITH_TIMEOUT(picture->shownPicture(), 20000);
+        QCOMPARE(!picture->shownPicture()->isNull(), shows);
+        if (shows)
+            QVERIFY(std::min(picture->shownPicture()->width(), picture->shownPicture()->height()) <= 46);
+        // The frame stays, a picture or not.
+        QVERIFY(picture->hasBorder());
+        view.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(QFile::remove(path));
+    }
+
     // Rows of the same picture at the same size share one decoded image; a
     // picture goes when its last row does.
     void picturesAreDecodedOncePerFileAndSize()
@@ -241,9 +290,11 @@ private slots:
         view->reload(alarms);
         view->show();
         static_cast<void>(view->grab());
-        const QImage *first = view->cell(0)->alarmImageDescription()->shownPicture();
-        const QImage *second = view->cell(1)->alarmImageDescription()->shownPicture();
-        QVERIFY(first && second && first != second);
+        const auto shown = [&view](int row) { return view->cell(row)->alarmImageDescription()->shownPicture(); };
+        QTRY_VERIFY_WITH_TIMEOUT(shown(0) && shown(1) && shown(2) && shown(3), 20000);
+        const QImage *first = shown(0);
+        const QImage *second = shown(1);
+        QVERIFY(first != second);
         QVERIFY(!first->isNull());
         QCOMPARE(view->cell(2)->alarmImageDescription()->shownPicture(), first);
         QCOMPARE(view->cell(3)->alarmImageDescription()->shownPicture(), second);
@@ -262,7 +313,8 @@ private slots:
         large.resize(92, 92);
         large.showFile(view->cell(25)->alarmImageDescription()->filePath(), Qt::white);
         static_cast<void>(large.grab());
-        QVERIFY(large.shownPicture() != view->cell(25)->alarmImageDescription()->shownPicture());
+        QTRY_VERIFY_WITH_TIMEOUT(large.shownPicture(), 20000);
+        QVERIFY(large.shownPicture() != shown(25));
         QCOMPARE(AlarmPictureCache::liveCount(), 3);
 
         view.reset();

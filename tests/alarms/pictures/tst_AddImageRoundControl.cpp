@@ -47,6 +47,19 @@ struct Page
         AddImageRoundControl::setAlertPresenter({});
     }
 
+    // Until the picture named is read, off the interface thread.
+    bool settled() const
+    {
+        return QTest::qWaitFor([this] { return !control->isWaitingForPicture(); }, 20000);
+    }
+    // The picture at the path as the picker reads it: for the summary's
+    // frame, which is larger than its own.
+    QImage readAsShown(const QString &path) const
+    {
+        const qreal side = AddImageRoundControl::pictureSide * control->devicePixelRatioF();
+        return AlarmPictures::readPicture(path, QSizeF(side, side).toSize());
+    }
+
     // The labels over the frame, by object name.
     QStringList labels() const
     {
@@ -101,7 +114,8 @@ private slots:
         QVERIFY(image != AlarmPictures::defaultImage());
         Page page;
         page.control->setImageName(name);
-        QCOMPARE(page.control->shownImage(), image);
+        QVERIFY(page.settled());
+        QCOMPARE(page.control->shownImage(), page.readAsShown(AlarmPictures::shippedPath(name)));
     }
 
     void shippedPicturesDiffer()
@@ -137,6 +151,7 @@ private slots:
         tempelo_test::writeFile(applicationSupportPath() + QStringLiteral("/customA1B2.png"), pngBytes(Qt::red));
         Page page;
         page.control->setImageName(QStringLiteral("alarm1"));
+        QVERIFY(page.settled());
         const QImage before = page.control->shownImage();
         page.control->selectIconsPopover()->showRelativeToRect(QRect(0, 0, 10, 10));
         QSignalSpy changed(page.control, &AddImageRoundControl::imageNameChanged);
@@ -145,11 +160,12 @@ private slots:
 
         QCOMPARE(page.control->imageName(), name);
         QCOMPARE(changed.size(), 1);
+        QVERIFY(page.settled());
         const QImage shown = page.control->shownImage();
         if (shows == QLatin1String("shipped"))
-            QCOMPARE(shown, QImage(AlarmPictures::shippedPath(name)));
+            QCOMPARE(shown, page.readAsShown(AlarmPictures::shippedPath(name)));
         else if (shows == QLatin1String("default"))
-            QCOMPARE(shown, AlarmPictures::defaultImage());
+            QCOMPARE(shown, page.readAsShown(AlarmPictures::shownPath(QStringLiteral("defaultAlarm"))));
         else if (shows == QLatin1String("copy"))
             QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::red));
         else if (shows == QLatin1String("nothing"))
@@ -161,19 +177,75 @@ private slots:
         page.control->selectIconsPopover()->close();
     }
 
-    // Reading the picture of a fresh picker gives the default one and makes
-    // it the chosen picture.
+    // An alarm's stored picture is read off the interface thread, and only
+    // as far as the frame's copy needs: the picker returns at once with an
+    // empty frame and shows the small copy when it comes. (A picture of six
+    // million pixels was decoded whole on the interface thread each time an
+    // alarm that has it was opened for editing.) One past the pixel limit,
+    // or only claiming to be, is never decoded and leaves the frame empty;
+    // the alarm keeps its name either way.
+    void storedPictureArrivesLater_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("claimOnly");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("3000 x 2000 pixels") << "customLarge.png" << 3000 << false << true;
+        QTest::newRow("20000 x 20000 pixels") << "customVast.png" << 20000 << false << false;
+        QTest::newRow("claims 20000 x 20000 pixels") << "customClaims.png" << 20000 << true << false;
+    }
+    void storedPictureArrivesLater()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, width);
+        QFETCH(bool, claimOnly);
+        QFETCH(bool, shows);
+        QVERIFY(QDir().mkpath(applicationSupportPath()));
+        const QString path = applicationSupportPath() + QLatin1Char('/') + file;
+        QVERIFY(tempelo_test::writeVastPng(path, width, width * 2 / 3, claimOnly));
+        Page page;
+        QSignalSpy arrived(page.control, &AddImageRoundControl::pictureArrived);
+
+        page.control->setImageName(file);
+
+        QVERIFY(page.control->shownImage().isNull());
+        QVERIFY(page.control->isWaitingForPicture());
+        QCOMPARE(arrived.size(), 0);
+        // What the summary reads meanwhile is the empty frame, and the
+        // picture named stays.
+        QVERIFY(page.control->image().isNull());
+        QCOMPARE(page.control->imageName(), file);
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, 20000);
+        const QImage shown = page.control->shownImage();
+        QCOMPARE(!shown.isNull(), shows);
+        if (shows) {
+            const qreal ratio = page.control->devicePixelRatioF();
+            const int side = (QSizeF(AddImageRoundControl::pictureSide, AddImageRoundControl::pictureSide) * ratio)
+                                 .toSize()
+                                 .height();
+            QCOMPARE(shown.height(), side);
+            QCOMPARE(shown.width(), side * 3 / 2);
+        }
+        QCOMPARE(page.control->imageName(), file);
+        QVERIFY(QFile::remove(path));
+    }
+
+    // Reading the picture of a fresh picker makes the default one the
+    // chosen picture, and gives it once it is read.
     void freshImageIsTheDefault()
     {
         Page page;
         QSignalSpy changed(page.control, &AddImageRoundControl::imageNameChanged);
         QVERIFY(page.control->imageName().isEmpty());
-        const QImage image = page.control->image();
-        QVERIFY(!image.isNull());
-        QCOMPARE(image, AlarmPictures::defaultImage());
+        static_cast<void>(page.control->image());
         QCOMPARE(page.control->imageName(), QStringLiteral("defaultAlarm"));
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(page.control->image(), image);
+        QVERIFY(page.settled());
+        const QImage image = page.control->image();
+        QVERIFY(!image.isNull());
+        QCOMPARE(image, page.readAsShown(AlarmPictures::shownPath(QStringLiteral("defaultAlarm"))));
+        QCOMPARE(page.control->imageName(), QStringLiteral("defaultAlarm"));
+        QCOMPARE(changed.size(), 1);
     }
 
     // The labels follow the picture, the hover and the popover: "Add Image"
@@ -273,7 +345,8 @@ private slots:
         button_events::mouse(page.control->imagesController(), QEvent::MouseButtonPress, QPointF(80, 10));
         QCOMPARE(page.control->imageName(), QStringLiteral("alarm2"));
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(page.control->shownImage(), QImage(AlarmPictures::shippedPath(QStringLiteral("alarm2"))));
+        QVERIFY(page.settled());
+        QCOMPARE(page.control->shownImage(), page.readAsShown(AlarmPictures::shippedPath(QStringLiteral("alarm2"))));
         QVERIFY(!popover->isShown());
     }
 
@@ -350,6 +423,7 @@ private slots:
             QStringLiteral("^custom[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\.PNG$"));
         QVERIFY2(pattern.match(name).hasMatch(), qPrintable(name));
         QCOMPARE(tempelo_test::readFile(applicationSupportPath() + QLatin1Char('/') + name), bytes);
+        QVERIFY(page.settled());
         QCOMPARE(page.control->shownImage().pixelColor(3, 3), QColor(Qt::blue));
         QCOMPARE(page.control->state(), 0);
         QVERIFY(!page.control->selectIconsPopover()->isShown());
@@ -395,8 +469,10 @@ private slots:
     // A file the alarm cannot show, chosen through "Browse": a valid picture
     // past the reading cap was refused without a word while the alarm named
     // a copy never written (an empty square in the lists and the tray); a
-    // text file named .png was copied and named. Each is refused with its
-    // reason, and nothing changes: name, picture, data folder.
+    // text file named .png was copied and named; a black picture of 400
+    // million pixels (50 kB) was decoded at every start of the lists. Each is
+    // refused with its reason, and nothing changes: name, picture, data
+    // folder.
     void refusedFileChangesNothing_data()
     {
         QTest::addColumn<QString>("file");
@@ -409,6 +485,20 @@ private slots:
             << "notes.png"
             << QStringLiteral("\u201cnotes.png\u201d is not a picture that can be shown, so the alarm keeps its "
                               "picture.");
+        QTest::newRow("20000 x 20000 pixels")
+            << "vast.png"
+            << QStringLiteral("\u201cvast.png\u201d is too large to show: 20000 \u00d7 20000 pixels, so the alarm "
+                              "keeps its picture.");
+        QTest::newRow("claims 20000 x 20000 pixels")
+            << "claims.png"
+            << QStringLiteral("\u201cclaims.png\u201d is too large to show: 20000 \u00d7 20000 pixels, so the alarm "
+                              "keeps its picture.");
+        // Taken on its header, refused once its pixels are read: the name
+        // comes and goes again.
+        QTest::newRow("a picture's header, no pixels")
+            << "cut.png"
+            << QStringLiteral("\u201ccut.png\u201d is not a picture that can be shown, so the alarm keeps its "
+                              "picture.");
     }
     void refusedFileChangesNothing()
     {
@@ -417,12 +507,17 @@ private slots:
         const QString path = tempelo_test::homeDir() + QStringLiteral("/picked/") + file;
         if (file == QLatin1String("huge.png"))
             QVERIFY(tempelo_test::writeLargePng(path, 200LL * 1024 * 1024));
+        else if (file == QLatin1String("vast.png") || file == QLatin1String("claims.png"))
+            QVERIFY(tempelo_test::writeVastPng(path, 20000, 20000, file == QLatin1String("claims.png")));
+        else if (file == QLatin1String("cut.png"))
+            tempelo_test::writeFile(path, pngBytes(Qt::red).left(8 + 25)); // signature, header
         else
             tempelo_test::writeFile(path, "just some text, nothing to see\n");
         QVERIFY(QDir().mkpath(applicationSupportPath()));
         const QStringList before = QDir(applicationSupportPath()).entryList(QDir::Files | QDir::Hidden);
         Page page;
         page.control->setImageName(QStringLiteral("alarm5"));
+        QVERIFY(page.settled());
         const QImage shown = page.control->shownImage();
         QSignalSpy changed(page.control, &AddImageRoundControl::imageNameChanged);
         AddImageRoundControl::setFileChooser(
@@ -430,10 +525,11 @@ private slots:
         button_events::press(page.control);
         page.control->openImageButton()->actionSent();
 
-        QCOMPARE(page.alerts, QStringList{message});
+        QTRY_COMPARE_WITH_TIMEOUT(page.alerts, QStringList{message}, 20000);
         QCOMPARE(page.alertParents, QList<QWidget *>{&page.window});
         QCOMPARE(page.control->imageName(), QStringLiteral("alarm5"));
-        QCOMPARE(changed.size(), 0);
+        QCOMPARE(changed.size(), file == QLatin1String("cut.png") ? 2 : 0);
+        QVERIFY(page.settled());
         QCOMPARE(page.control->shownImage(), shown);
         QVERIFY(!page.control->selectIconsPopover()->isShown());
         QCOMPARE(QDir(applicationSupportPath()).entryList(QDir::Files | QDir::Hidden), before);
@@ -445,6 +541,7 @@ private slots:
     {
         Page page;
         page.control->setImageName(QStringLiteral("alarm5"));
+        QVERIFY(page.settled());
         const QImage before = page.control->shownImage();
         QSignalSpy changed(page.control, &AddImageRoundControl::imageNameChanged);
         AddImageRoundControl::setFileChooser(

@@ -125,6 +125,9 @@ private slots:
         second.runAlarm();
         RingingAlarmWindow *a = present(&first);
         RingingAlarmWindow *b = present(&second);
+        // Read off the interface thread; its border shows meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(!a->pictureView()->isWaitingForPicture() && !b->pictureView()->isWaitingForPicture(),
+                                 20000);
         const QImage one = a->pictureView()->shownImage();
         const QImage two = b->pictureView()->shownImage();
         QVERIFY(!one.isNull());

@@ -24,10 +24,12 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace tst_BreakTimeController {
@@ -212,6 +214,55 @@ private slots:
                  QStringList({"Mo", "Tu", "We", "Th", "Fr"}));
         // Showing values is no change of them.
         QCOMPARE(int(timers.armed.size()), 0);
+    }
+
+    // A stored number the page cannot show is taken as the page shows it:
+    // by the store, by the work interval armed and by the break the preview
+    // opens, which count the minutes the page says.
+    void damagedOptionsReadAsShown_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("length 999") << "BTLenghtOfBreak" << 999 << 30;
+        QTest::newRow("length 240") << "BTLenghtOfBreak" << 240 << 30;
+        QTest::newRow("length 0") << "BTLenghtOfBreak" << 0 << 1;
+        QTest::newRow("interval -5") << "BTTimeBetweenBreaks" << -5 << 3;
+        QTest::newRow("interval 999") << "BTTimeBetweenBreaks" << 999 << 120;
+        QTest::newRow("begin hour 30") << "BTProgramBeginTimeHour" << 30 << 23;
+        QTest::newRow("end minute 75") << "BTProgramEndTimeMinute" << 75 << 59;
+    }
+    void damagedOptionsReadAsShown()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        storeOption(key, stored);
+        FakeOneShots timers(&BreakTimeMechanism::setScheduler);
+        auto page = shownPage();
+        const QMap<QString, int> onPage{
+            {QStringLiteral("BTLenghtOfBreak"), page->lenghtOfBreakSlider()->value()},
+            {QStringLiteral("BTTimeBetweenBreaks"), page->timeBetweenBreaksSlider()->value()},
+            {QStringLiteral("BTProgramBeginTimeHour"), page->programBeginHourStepper()->integerValue()},
+            {QStringLiteral("BTProgramEndTimeMinute"), page->programEndMinuteStepper()->integerValue()},
+        };
+        QCOMPARE(onPage.value(key), shown);
+        QCOMPARE(int(store().integerForKey(key)), shown);
+
+        const int interval = page->timeBetweenBreaksSlider()->value();
+        QCOMPARE(page->timeBetweenBreaksTextField()->text(), QString::number(interval));
+        BreakTimeMechanism::armBreakTimer();
+        QCOMPARE(timers.liveWait(), std::max(interval * 60 - BreakTimeMechanism::warningSeconds,
+                                             BreakTimeMechanism::minimumWorkSeconds) * 1000);
+
+        const int length = page->lenghtOfBreakSlider()->value();
+        QCOMPARE(page->lenghtOfBreaksTextField()->text(), QString::number(length));
+        QCOMPARE(page->lenghtOfBreakMinutesLabel()->text(), BreakTimeController::unitWordForLength(length));
+        page->previewBreakTime();
+        const QList<BreakTimeWindow *> windows = breakWindows();
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows.first()->content()->remaingTimeLabel()->text(),
+                 QStringLiteral("%1:00").arg(length, 2, 10, QLatin1Char('0')));
     }
 
     void unitWord_data()
