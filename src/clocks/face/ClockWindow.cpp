@@ -57,6 +57,7 @@ ClockWindow::ClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     m_face->followShape(m_shape);
     layout->addWidget(m_face, 0, 0);
     FrameLog::installIfAsked(m_face);
+    m_face->installEventFilter(this);
     m_controller = new ClockViewController(this, type);
     m_resizeSettle = new QTimer(this);
     m_resizeSettle->setSingleShot(true);
@@ -135,25 +136,56 @@ double ClockWindow::pinchedSize(double size, double m, bool *changed)
 void ClockWindow::pinch(double m)
 {
     bool changed = false;
-    const double size = pinchedSize(ClockTypeSettings::clockSize(m_type), m, &changed);
+    const double size = pinchedSize(m_waitingSize.value_or(ClockTypeSettings::clockSize(m_type)), m, &changed);
     if (changed) {
-        // Steps come quickly (a wheel spun, a pinch): the window takes each
-        // size as it comes, and what costs a whole face to make waits for
-        // the last.
+        // Steps come quickly (a wheel spun, a pinch): what costs a whole
+        // face to make waits for the last.
         m_face->holdComposition(true);
         m_shape->hold(true);
         m_resizeSettle->start();
-        // The setting posts the background redraw (which resizes the window)
-        // and saves while the settings are loaded.
-        ClockTypeSettings::setClockSize(m_type, size);
-        NotificationCenter::defaultCenter().post(TheCurrentClockSizeHasBeenChangedByPinchGesture);
+        // Each size the window takes costs a paint of all of it and its
+        // whole picture sent to the display: at a large size more than the
+        // steps' pace, and sizes asked for in the meantime are answered one
+        // after the other long after the steps. The window takes a step at
+        // once when it has shown the last one, and the steps come before
+        // that together, at its next paint.
+        if (m_stepShown || !m_face->isActive())
+            takeClockSize(size);
+        else
+            m_waitingSize = size;
     }
     m_face->cancelHover();
     emit placeChanged();
 }
 
+void ClockWindow::takeClockSize(double size)
+{
+    m_waitingSize.reset();
+    m_stepShown = false;
+    // The setting posts the background redraw (which resizes the window)
+    // and saves while the settings are loaded.
+    ClockTypeSettings::setClockSize(m_type, size);
+    NotificationCenter::defaultCenter().post(TheCurrentClockSizeHasBeenChangedByPinchGesture);
+}
+
+void ClockWindow::takeWaitingStep()
+{
+    if (!m_waitingSize)
+        return;
+    takeClockSize(*m_waitingSize);
+    emit placeChanged();
+}
+
+void ClockWindow::stepShown()
+{
+    takeWaitingStep();
+    m_resizeSettle->start();
+}
+
 void ClockWindow::resizeSettled()
 {
+    // A window that painted nothing since (hidden, covered) takes it now.
+    takeWaitingStep();
     m_face->holdComposition(false);
     m_shape->hold(false);
 }
@@ -270,6 +302,17 @@ bool ClockWindow::eventFilter(QObject *watched, QEvent *event)
     // The window's exposure is up to date when its event arrives.
     if (event->type() == QEvent::Expose && watched == windowHandle())
         followExposure();
+    // The step waiting is taken once this paint, and its sending, are done.
+    // The pause that settles the steps counts from then: a paint of a
+    // large face outlasts it, and the steps that came meanwhile are not
+    // taken yet; a face composed then, between two steps, is wasted.
+    if (event->type() == QEvent::Paint && watched == m_face && !m_stepShown) {
+        m_stepShown = true;
+        if (m_waitingSize || m_resizeSettle->isActive()) {
+            m_resizeSettle->stop();
+            QMetaObject::invokeMethod(this, &ClockWindow::stepShown, Qt::QueuedConnection);
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -7,6 +7,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <optional>
+
 class ClockFace;
 class ClockViewController;
 class ContentShape;
@@ -61,8 +63,10 @@ public:
     // The clock size after a pinch of magnification `m` from `size`; sizes
     // already outside the bounds are not pulled back in.
     static double pinchedSize(double size, double m, bool *changed);
-    // Resizes at once; the face and the window's shape are made anew at
-    // the new size only once the steps have paused for resizeSettleMs.
+    // Resizes at once when the window has shown its last step, else at its
+    // next paint, the steps come since then taken together; the face and the
+    // window's shape are made anew at the new size only once the steps have
+    // paused for resizeSettleMs.
     void pinch(double magnification);
     static constexpr int resizeSettleMs = 250;
 
@@ -96,6 +100,13 @@ private:
     void followCompositor();
     // The steps of a resize have paused: the face and the shape follow.
     void resizeSettled();
+    // The clock takes `size`: the setting, then the window through it.
+    void takeClockSize(double size);
+    // A step that waited for the window's last paint is taken.
+    void takeWaitingStep();
+    // The window has painted a step's size: the next is taken, and the
+    // pause that settles them starts.
+    void stepShown();
 
     ClockType m_type;
     ClockFace *m_face;
@@ -105,6 +116,10 @@ private:
     ContentShape *m_shape = nullptr;
     WindowVisibilityWatcher *m_visibility = nullptr;
     QTimer *m_resizeSettle = nullptr;
+    // Whether the window has painted since it last took a step's size, and
+    // the size of the steps that came before it had.
+    bool m_stepShown = true;
+    std::optional<double> m_waitingSize;
     bool m_shouldMove = false;
     QPointF m_mouseLoc;
     QPoint m_windowLoc;

@@ -1,12 +1,18 @@
 #include "ClockTypes.h"
 #include "TestMain.h"
 
+#include "clocks/ClockFaces.h"
 #include "clocks/face/ClockBackground.h"
+#include "clocks/face/ClockFace.h"
 #include "clocks/face/ClockViewController.h"
 #include "clocks/face/ClockWindow.h"
 #include "platform/UserDefaults.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QWheelEvent>
+
+#include <memory>
 
 namespace tst_ClockWindow {
 
@@ -24,6 +30,22 @@ bool write(LiveSettings &live, const char *key, SettingValue value)
     live.write(id, std::move(value));
     return true;
 }
+
+// Counts the sizes a window takes.
+class ResizeCount : public QObject
+{
+public:
+    explicit ResizeCount(QWidget *window) { window->installEventFilter(this); }
+    int resizes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++resizes;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -151,6 +173,50 @@ private slots:
         // still stand within it.
         QVERIFY(write(live, "backgroundIsEnabled", false));
         QVERIFY(ClockWindow::faceArea(ClockType::Analog, pixels).contains(QPoint(12, 12)));
+    }
+
+    // Ctrl + wheel steps that come faster than the window paints (a wheel
+    // spun over a large face) are not each a size of the window, each
+    // painted and sent whole, long after the wheel stopped: the window
+    // takes the first step at once and the others together at its next
+    // paint, and ends where all the steps lead.
+    void wheelStepsBetweenPaintsResizeOnce_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("notch");
+        for (const ClockTypeCase &t : clockTypes()) {
+            if (!ClockFaces::hasFace(t.type))
+                continue;
+            QTest::addRow("%s grown", t.name) << clockTypeIndex(t.type) << 1;
+            QTest::addRow("%s shrunk", t.name) << clockTypeIndex(t.type) << -1;
+        }
+    }
+    void wheelStepsBetweenPaintsResizeOnce()
+    {
+        QFETCH(int, index);
+        QFETCH(int, notch);
+        const ClockType type = clockTypeTable()[std::size_t(index)].type;
+        ClockTypeSettings::setClockSize(type, 40);
+        std::unique_ptr<ClockWindow> window(ClockFaces::makeWindow(type));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(window->face()->isActive());
+        window->repaint();
+        const ResizeCount count(window.get());
+        const QPointF middle = QRectF(window->rect()).center();
+        double expected = 40;
+        for (int step = 0; step < 8; ++step) {
+            QWheelEvent wheel(middle, window->mapToGlobal(middle), QPoint(), QPoint(0, 120 * notch), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(window.get(), &wheel);
+            bool changed = false;
+            expected = ClockWindow::pinchedSize(expected, notch * 0.05, &changed);
+        }
+        QCOMPARE(count.resizes, 1);
+        window->repaint();
+        QTRY_COMPARE(ClockTypeSettings::clockSize(type), expected);
+        QCOMPARE(window->size(), ClockViewController::sizeOnScreens(type));
+        QCOMPARE(count.resizes, 2);
     }
 };
 
