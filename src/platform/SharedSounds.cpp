@@ -251,7 +251,10 @@ std::unique_ptr<SampleSource> SharedSounds::openOrBeep(const QString &path,
     QString error;
     std::unique_ptr<SampleSource> sound = path.isEmpty() ? nullptr : open(path, &error);
     if (!sound) {
-        qWarning().noquote() << "Sound" << path << "cannot play:" << error << "- beeping in its place";
+        // A beep asked for by name (no file: a stand-in while a sound is late)
+        // is no failure to report.
+        if (!path.isEmpty())
+            qWarning().noquote() << "Sound" << path << "cannot play:" << error << "- beeping in its place";
         if (beeping)
             beeping(error);
     }
