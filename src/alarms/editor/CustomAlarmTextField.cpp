@@ -1,9 +1,11 @@
 #include "alarms/editor/CustomAlarmTextField.h"
 
 #include "core/ColorHelpers.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/theme/Ink.h"
 
 #include <QEvent>
+#include <QPainter>
 
 CustomAlarmTextField::CustomAlarmTextField(QWidget *parent) : QLineEdit(parent)
 {
@@ -38,4 +40,13 @@ void CustomAlarmTextField::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange
         || event->type() == QEvent::ParentChange)
         applyCursorColor();
+}
+
+void CustomAlarmTextField::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    // Over the frame's edge, on the panel beside it and the field within.
+    const QColor ground = Ink::groundUnder(this);
+    QPainter p(this);
+    FocusMark::drawIfFocused(p, this, 4, {}, {ground, composedOver(fieldColor(), ground)});
 }
