@@ -9,6 +9,8 @@
 
 CustomAlarmTextField::CustomAlarmTextField(QWidget *parent) : QLineEdit(parent)
 {
+    // Room for the focus ring between the frame and the text.
+    setTextMargins(2, 0, 2, 0);
     applyCursorColor();
 }
 
@@ -45,8 +47,9 @@ void CustomAlarmTextField::changeEvent(QEvent *event)
 void CustomAlarmTextField::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
-    // Over the frame's edge, on the panel beside it and the field within.
-    const QColor ground = Ink::groundUnder(this);
+    // Within the frame, on the field's veil: it reads there whatever colour
+    // the frame takes.
     QPainter p(this);
-    FocusMark::drawIfFocused(p, this, 4, {}, {ground, composedOver(fieldColor(), ground)});
+    FocusMark::drawIfFocused(p, this, 3, QRectF(rect()).adjusted(1, 1, -1, -1),
+                             {composedOver(fieldColor(), Ink::groundUnder(this)), QColor()});
 }

@@ -22,6 +22,6 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     // The style's own focus frame reads weaker than its frame at rest on
-    // the editor's panels: the program's focus ring is drawn over it.
+    // the editor's panels: the program's focus ring is drawn within it.
     void paintEvent(QPaintEvent *event) override;
 };
