@@ -2786,6 +2786,19 @@ class TestScreenReads : public QObject
     {
         if (shortened->toolTip().isEmpty())
             return;
+        QCOMPARE(shortened->toolTip(), whole);
+        // A tip shown for a list's row, not for a widget, goes by itself.
+        QCursor::setPos(0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownToolTip(), tempelo_test::stretched(15000));
+        QWidget *window = shortened->window();
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window, tempelo_test::stretched(5000)));
+        }
+        // The move that enters the window only enters it: a second one
+        // over the text brings the tip.
+        pointAt(shortened, shortened->rect().center() + QPoint(1, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(window->underMouse(), tempelo_test::stretched(5000));
         pointAt(shortened);
         QWidget *tip = nullptr;
         QTRY_VERIFY2_WITH_TIMEOUT((tip = shownToolTip()), qPrintable(state + QStringLiteral(": no tool tip")),
@@ -2794,7 +2807,7 @@ class TestScreenReads : public QObject
         r.everything(tip);
         r.read(state);
         QCursor::setPos(0, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!shownToolTip(), tempelo_test::stretched(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!shownToolTip(), tempelo_test::stretched(15000));
     }
 
     // An alarm of the user's own sound, stored and opened in the editor as
