@@ -142,9 +142,6 @@ AddNewClockController::AddNewClockController(QWidget *parent)
     m_searchTextField->setClearButtonEnabled(false);
     if (m_searchTextField->placeholderText().isEmpty())
         m_searchTextField->setPlaceholderText(QStringLiteral("Enter city name..."));
-    QPalette fieldPalette = m_searchTextField->palette();
-    fieldPalette.setColor(QPalette::PlaceholderText, Qt::gray);
-    m_searchTextField->setPalette(fieldPalette);
     m_searchTextField->installEventFilter(this);
     // Every change, typed, pasted, dropped or cut, goes through the search.
     connect(m_searchTextField, &QLineEdit::textChanged, this, [this] { searchTextDidChange(); });
@@ -270,6 +267,13 @@ void AddNewClockController::applyColours()
         QStringLiteral("font-size: 12px; color: %1;").arg(Ink::on(ground, QColor(0xff, 0x6b, 0x5e)).name()));
     m_loadingLabel->setStyleSheet(
         QStringLiteral("font-size: 12px; color: %1;").arg(Ink::on(ground, QColor(Qt::gray)).name()));
+    // The field's hint is quieter than what is typed, as far as it reads
+    // on the field.
+    QPalette fieldPalette = m_searchTextField->palette();
+    const QColor field = composedOver(fieldPalette.color(QPalette::Base), ground);
+    fieldPalette.setColor(QPalette::PlaceholderText, Ink::on(field, fieldPalette.color(QPalette::Text),
+                                                             Ink::Kind::Text, Ink::State::Placeholder));
+    m_searchTextField->setPalette(fieldPalette);
     // The rows on it take their inks again.
     AddWorldClockTableCellView::highlightSelectedRow(m_table);
 }

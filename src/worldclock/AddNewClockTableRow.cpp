@@ -1,5 +1,7 @@
 #include "worldclock/AddNewClockTableRow.h"
 
+#include "ui/theme/Ink.h"
+
 #include <QAbstractItemView>
 #include <QPainter>
 
@@ -20,7 +22,9 @@ void AddNewClockTableRow::drawSelectionInRect(QPainter &painter, const QRect &re
     painter.save();
     painter.translate(rect.topLeft());
     painter.fillRect(QRect(0, 0, rect.width(), rect.height()), col);
-    QPen pen(lineColor, 1.0);
+    // The lines are what marks the lit row: they read on its band as a mark
+    // must, the band itself being barely off the ground in a light style.
+    QPen pen(Ink::on(col, lineColor, Ink::Kind::Mark), 1.0);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     // Half a pixel inside, so each 1 px line lands on the row's own pixels.

@@ -4,6 +4,7 @@
 #include "core/ShakeView.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/text/ElidedLabel.h"
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/KeyboardCover.h"
@@ -35,9 +36,10 @@ QString localized(const char *key)
     return QCoreApplication::translate("AddNewWorldClockController", key);
 }
 
-QLabel *makeLabel(QWidget *parent, int pixelSize)
+QLabel *makeLabel(QWidget *parent, int pixelSize, QLabel *label = nullptr)
 {
-    auto *label = new QLabel(parent);
+    if (!label)
+        label = new QLabel(parent);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     label->setFont(font);
@@ -62,8 +64,10 @@ AddNewWorldClockController::AddNewWorldClockController(QWidget *parent)
       m_field(new QLineEdit(this)),
       m_tableContent(new QWidget(this)),
       m_table(new TableViewWithReturnKeyAction(m_tableContent)),
-      m_firstCityLabel(makeLabel(this, 14)),
-      m_secondCityLabel(makeLabel(this, 14)),
+      // A long city ends in "…" within its half of the column, whole in
+      // its tool tip.
+      m_firstCityLabel(makeLabel(this, 14, new ElidedLabel(this))),
+      m_secondCityLabel(makeLabel(this, 14, new ElidedLabel(this))),
       m_nextOrAdd(new LightButton(this)),
       m_cancel(new SampleTextButton(this))
 {
@@ -184,6 +188,13 @@ void AddNewWorldClockController::applyColours()
     setInk(m_errorLabel, ground, InterfaceColors::worldClockDeleteInfoLabelColor());
     setInk(m_loadingLabel, ground, InterfaceColors::allLabelsColors());
     m_cancel->setTextColor(InterfaceColors::worldClockAddAndSettingsAndOtherButtonsColor());
+    // The field's hint is quieter than what is typed, as far as it reads
+    // on the field.
+    QPalette fieldPalette = m_field->palette();
+    const QColor field = composedOver(fieldPalette.color(QPalette::Base), ground);
+    fieldPalette.setColor(QPalette::PlaceholderText, Ink::on(field, fieldPalette.color(QPalette::Text),
+                                                             Ink::Kind::Text, Ink::State::Placeholder));
+    m_field->setPalette(fieldPalette);
     AddWorldClockTableCellView::highlightSelectedRow(m_table);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/KeyboardRows.h"
 #include "ui/buttons/SampleTextButton.h"
+#include "ui/controls/windows/ContentShape.h"
 #include "ui/windows/WindowPlacement.h"
 #include "worldclock/ClockFace.h"
 #include "worldclock/DesktopWorldClockInfo.h"
@@ -637,14 +638,15 @@ void ClockCollection::beginDrag(int index, const QPoint &globalPos)
     m_lastDragPos = globalPos;
 
     const int side = int(m_clockSize);
-    QPixmap picture;
+    // The face alone, over nothing: a grab would bring the page's ground
+    // round it, a square over the clocks beside it.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(QSize(side, side) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
     ClockFace *face = faceWithIdentifier(clock.identifier);
     if (face)
-        picture = face->grab();
-    if (picture.isNull()) {
-        picture = QPixmap(side, side);
-        picture.fill(Qt::transparent);
-    }
+        face->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     if (!m_dragWindow) {
         m_dragWindow = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
         m_dragWindow->setObjectName(QStringLiteral("worldClockDragImage"));
@@ -652,11 +654,15 @@ void ClockCollection::beginDrag(int index, const QPoint &globalPos)
         m_dragWindow->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_dragWindow->setAttribute(Qt::WA_ShowWithoutActivating);
         m_dragWindow->setScaledContents(true);
+        // Without a compositor a translucent window shows black where it
+        // draws nothing: it is cut to the face.
+        m_dragShape = new ContentShape(m_dragWindow);
     }
     m_dragWindow->setPixmap(picture);
     m_dragWindow->resize(side, side);
     m_dragWindow->move(globalPos - QPoint(side / 2, side / 2));
     m_dragWindow->show();
+    m_dragShape->update();
     if (face)
         face->hide();
     setFocus(Qt::MouseFocusReason);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+class ContentShape;
 class Popover;
 class QPropertyAnimation;
 class SampleTextButton;
@@ -190,6 +191,7 @@ private:
     bool m_dragging = false;
     QPoint m_lastDragPos;
     QLabel *m_dragWindow = nullptr;
+    ContentShape *m_dragShape = nullptr;
     Popover *m_infoPopover = nullptr;
     WorldClockPopoverInfoController *m_infoController = nullptr;
     SampleTextButton *m_toDesktopButton = nullptr;

@@ -1,6 +1,7 @@
 #include "worldclock/WorldClockDifferencesView.h"
 
 #include "worldclock/CityTableCellView.h"
+#include "worldclock/TableViewWithReturnKeyAction.h"
 #include "worldclock/WorldClockConverterInfo.h"
 #include "worldclock/WorldClockConverterTableRow.h"
 #include "worldclock/ZoneTimeArithmetic.h"
@@ -31,7 +32,10 @@ void fillCity(const std::optional<ClockInfo> &clock, QLabel *city, QLabel *zone,
 } // namespace
 
 WorldClockDifferencesView::WorldClockDifferencesView(QWidget *parent)
-    : QWidget(parent), m_table(new QTableWidget(this))
+    : QWidget(parent),
+      // The rows let the pointer through: the table shows the whole name of
+      // a city that ends in "…".
+      m_table(new TableViewWithReturnKeyAction(this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

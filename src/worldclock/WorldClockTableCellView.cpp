@@ -1,6 +1,7 @@
 #include "worldclock/WorldClockTableCellView.h"
 
 #include "platform/FontResolver.h"
+#include "ui/controls/text/ElidedLabel.h"
 #include "ui/theme/Ink.h"
 
 #include <QLabel>
@@ -9,9 +10,8 @@
 
 namespace {
 
-QLabel *makeLabel(const char *name, int pixelSize, bool bold, QWidget *parent)
+QLabel *makeLabel(QLabel *label, const char *name, int pixelSize, bool bold)
 {
-    auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     QFont font = label->font();
     font.setPixelSize(pixelSize);
@@ -43,11 +43,13 @@ void drawSunArrow(QPainter &painter, const QRect &label, bool up, const QColor &
 
 WorldClockTableCellView::WorldClockTableCellView(QWidget *parent)
     : QWidget(parent),
-      m_timeString(makeLabel("timeString", 20, false, this)),
-      m_cityName(makeLabel("cityName", 15, true, this)),
-      m_sunsetString(makeLabel("sunsetString", 12, false, this)),
-      m_sunriseString(makeLabel("sunriseString", 12, false, this)),
-      m_dateString(makeLabel("dateString", 12, false, this))
+      m_timeString(makeLabel(new QLabel(this), "timeString", 20, false)),
+      // A city longer than its column ("Londonderry County Borough") ends
+      // in "…", whole in its tool tip.
+      m_cityName(makeLabel(new ElidedLabel(this), "cityName", 15, true)),
+      m_sunsetString(makeLabel(new QLabel(this), "sunsetString", 12, false)),
+      m_sunriseString(makeLabel(new QLabel(this), "sunriseString", 12, false)),
+      m_dateString(makeLabel(new QLabel(this), "dateString", 12, false))
 {
     setObjectName(QStringLiteral("clock"));
     m_timeString->setFont(timeFont());

@@ -12,6 +12,7 @@
 #include "alarms/ringing/RingingAlarmWindow.h"
 #include "alarms/pictures/AddImageRoundControl.h"
 #include "alarms/sounds/AlarmCustomSoundTable.h"
+#include "alarms/sounds/AlarmSoundsCell.h"
 #include "alarms/sounds/CustomSound.h"
 #include "ui/controls/steppers/CircleStepper.h"
 #include "app/AppDelegate.h"
@@ -30,12 +31,15 @@
 #include "breaktime/settings/BreakTimeMenuView.h"
 #include "breaktime/settings/BreakTimeStepByStepSettingsController.h"
 #include "breaktime/settings/InstalledAppsTableView.h"
+#include "breaktime/settings/InstalledApplicationTableCellView.h"
+#include "breaktime/settings/RemovableInstalledAppTableCellView.h"
 #include "clocks/ClockFaces.h"
 #include "clocks/face/AlarmIndicator.h"
 #include "clocks/face/ClockFace.h"
 #include "clocks/face/ClockWindow.h"
 #include "core/ClockTypes.h"
 #include "core/Globals.h"
+#include "platform/DesktopEntries.h"
 #include "platform/StripStatusItemHost.h"
 #include "platform/UserDefaults.h"
 #include "preferences/PreferencesWindowContent.h"
@@ -83,6 +87,8 @@
 #include "ui/controls/navigation/SegmentedView.h"
 #include "ui/controls/navigation/SettingsMenuTableRowView.h"
 #include "ui/controls/sliders/Slider.h"
+#include "ui/controls/sliders/CustomKnob.h"
+#include "ui/controls/sliders/DoubleSlider.h"
 #include "ui/controls/navigation/SettingsMenuView.h"
 #include "ui/controls/colour/RoundColorWell.h"
 #include "ui/controls/views/FilledView.h"
@@ -609,6 +615,25 @@ class TestScreenReads : public QObject
             {QStringLiteral("custom-sound list"), [](ScreenReading &r, const QString &) { customSoundList(r); }},
             {QStringLiteral("custom-sound list's refusal"),
              [](ScreenReading &r, const QString &style) { customSoundRefusal(r, style); }},
+        };
+        // Long names and long words in the lists and the ringing window, the
+        // fields' hints, the range slider's knobs, key-lit rows and focused
+        // fields.
+        m_places += QList<Place>{
+            {QStringLiteral("custom-sound list, a long file name"),
+             [](ScreenReading &r, const QString &) { customSoundListLongName(r); }},
+            {QStringLiteral("break exceptions and wizard, a long application name"),
+             [](ScreenReading &r, const QString &) { longApplicationName(r); }},
+            {QStringLiteral("tray's world-clock popover, a long city name"),
+             [](ScreenReading &r, const QString &) { worldClockPopoverLongCity(r); }},
+            {QStringLiteral("ringing alarm window, a long word"),
+             [](ScreenReading &r, const QString &) { ringingWindowLongWord(r); }},
+            {QStringLiteral("city searches' hints and key-lit rows"),
+             [](ScreenReading &r, const QString &) { citySearchHintsAndLitRows(r); }},
+            {QStringLiteral("custom sound's range slider"),
+             [](ScreenReading &r, const QString &) { customSoundRangeSlider(r); }},
+            {QStringLiteral("alarm editor's focused fields"),
+             [](ScreenReading &r, const QString &) { alarmEditorFocusedFields(r); }},
         };
     }
 
@@ -2758,6 +2783,359 @@ class TestScreenReads : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(alarms->isVisible(), tempelo_test::stretched(5000));
         settled();
         r.coversNothing(tip, window.get(), QStringLiteral("the Alarms page holding an alarm, from the Customize page"));
+    }
+
+    // --- Long names, long words, hints, knobs, lit rows, focused fields ---
+
+    // The tool tip the pointer brings up over a text shown short: it holds
+    // the whole text, and reads. A text shown whole needs none.
+    static void readTipOf(ScreenReading &r, QWidget *shortened, const QString &whole, const QString &state)
+    {
+        if (shortened->toolTip().isEmpty())
+            return;
+        QCOMPARE(shortened->toolTip(), whole);
+        // A tip shown for a list's row, not for a widget, goes by itself.
+        QCursor::setPos(0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownToolTip(), tempelo_test::stretched(15000));
+        QWidget *window = shortened->window();
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window, tempelo_test::stretched(5000)));
+        }
+        // The move that enters the window only enters it: a second one
+        // over the text brings the tip.
+        pointAt(shortened, shortened->rect().center() + QPoint(1, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(window->underMouse(), tempelo_test::stretched(5000));
+        pointAt(shortened);
+        QWidget *tip = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((tip = shownToolTip()), qPrintable(state + QStringLiteral(": no tool tip")),
+                                  tempelo_test::stretched(10000));
+        QCOMPARE(QToolTip::text(), whole);
+        r.everything(tip);
+        r.read(state);
+        QCursor::setPos(0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownToolTip(), tempelo_test::stretched(15000));
+    }
+
+    // An alarm of the user's own sound, stored and opened in the editor as
+    // the alarm list opens it: the sound's page shows the range slider.
+    static std::unique_ptr<QWidget> editorOnAUserSound(const QString &soundName)
+    {
+        AlarmObject alarm = alarmNamed(QStringLiteral("Gym"), 7);
+        alarm.soundType = 0;
+        alarm.soundName = soundName;
+        alarm.soundPath = applicationSupportPath() + QStringLiteral("/Ringtones/") + soundName + QStringLiteral(".wav");
+        allAlarms.clear();
+        if (!AlarmsController::updateAlarm(alarm))
+            return {};
+        allAlarms << alarm;
+        isEditingAlarm = true;
+        editingAlarmUuid = alarm.uuid;
+        return openScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier));
+    }
+
+    // A sound of a long file name among short ones: its row ends in "…",
+    // lit or not, and the pointer over it shows the whole name.
+    static void customSoundListLongName(ScreenReading &r)
+    {
+        const QString longName =
+            QStringLiteral("Morning birdsong recorded by the lake house in June, the second and longer take");
+        UserDefaults &store = UserDefaults::standard();
+        const auto forget = qScopeGuard([&store] {
+            store.removeObject(CustomSound::defaultsKey());
+            allAlarms.clear();
+        });
+        QList<CustomSound> sounds;
+        for (const QString &name : {QStringLiteral("Rooster"), longName, QStringLiteral("Waves")}) {
+            CustomSound sound;
+            sound.songName = name;
+            sound.songPath = applicationSupportPath() + QStringLiteral("/Ringtones/") + name + QStringLiteral(".wav");
+            sounds << sound;
+        }
+        store.setObject(CustomSound::defaultsKey(), CustomSound::archive(sounds));
+        isEditingAlarm = false;
+        std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier));
+        QVERIFY(window);
+        AlarmCustomSoundTable *list = openCustomSounds(static_cast<AlarmWindowController *>(window.get()));
+        QVERIFY2(list, "the sound list did not slide in");
+        r.everything(list->soundTableView());
+        r.read(QStringLiteral("a long file name"));
+        list->soundsTable()->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE_WITH_TIMEOUT(list->selectedRow(), 0, tempelo_test::stretched(5000));
+        QTest::keyClick(list->soundsTable(), Qt::Key_Down);
+        QTRY_COMPARE_WITH_TIMEOUT(list->selectedRow(), 1, tempelo_test::stretched(5000));
+        r.everything(list->soundTableView());
+        r.read(QStringLiteral("a long file name, lit by Down"));
+        AlarmSoundsCell *cell = list->cellForRow(1);
+        QVERIFY(cell);
+        readTipOf(r, cell->soundName(), longName, QStringLiteral("tool tip of the long file name"));
+    }
+
+    // An application of a long name among the exceptions, and in the
+    // wizard's list: its name ends in "…" clear of what follows it, whole
+    // in its tool tip.
+    static void longApplicationName(ScreenReading &r)
+    {
+        const QString longName = QStringLiteral("Workshop Timetable Planner for Small Studios and Shared Rooms");
+        const QString id = QStringLiteral("org.example.WorkshopTimetablePlanner.desktop");
+        const QString folder = DesktopEntries::applicationFolders().value(0);
+        QVERIFY(QDir().mkpath(folder));
+        QFile entry(QDir(folder).filePath(id));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=planner\n").arg(longName).toUtf8());
+        entry.close();
+        const QStringList before = BreakTimeOptions::activeAppsIDs();
+        const auto restore = qScopeGuard([&] {
+            QFile::remove(QDir(folder).filePath(id));
+            BreakTimeOptions::setActiveAppsIDs(before);
+            preferencesWindowController() = nullptr;
+        });
+        BreakTimeOptions::setActiveAppsIDs({id});
+        UserDefaults::standard().setBool(QStringLiteral("BTUserDidConfiguredBreakTime"), true);
+
+        std::unique_ptr<QWidget> window = preferencesInFront(3);
+        QVERIFY(window);
+        auto *page = window->findChild<BreakTimeController *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(page->wizardButton()->isVisible(), tempelo_test::stretched(5000));
+        click(page->wizardButton());
+        BreakTimeStepByStepSettingsController *wizard = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (wizard = qobject_cast<BreakTimeStepByStepSettingsController *>(page->stepByStepController())),
+            tempelo_test::stretched(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->pos(), QPoint(0, 0), tempelo_test::stretched(5000));
+        while (!wizard->stepTabView()->currentWidget()->isAncestorOf(wizard->userInstalledAppsTable())) {
+            const int step = wizard->stepTabView()->currentIndex();
+            QVERIFY2(step + 1 < BreakTimeStepByStepSettingsController::stepCount, "no step lists the applications");
+            click(wizard->nextButton(step));
+            QTRY_COMPARE_WITH_TIMEOUT(wizard->stepTabView()->currentIndex(), step + 1, tempelo_test::stretched(5000));
+        }
+        InstalledAppsTableView *apps = wizard->userInstalledAppsTable();
+        InstalledApplicationTableCellView *listed = nullptr;
+        for (int row = 0; row < apps->count() && !listed; ++row) {
+            InstalledApplicationTableCellView *cell = apps->checkCell(row);
+            if (cell && cell->appInfo().appName == longName) {
+                apps->scrollToItem(apps->item(row));
+                listed = cell;
+            }
+        }
+        QVERIFY2(listed, "the wizard does not list the application");
+        r.everything(wizard);
+        r.read(QStringLiteral("the wizard's list, a long application name"));
+        readTipOf(r, listed->textField(), longName, QStringLiteral("the wizard's list, tool tip of the long name"));
+        QPointer<BreakTimeStepByStepSettingsController> going(wizard);
+        click(wizard->skipButton());
+        QTRY_VERIFY_WITH_TIMEOUT(!going, tempelo_test::stretched(5000));
+
+        click(page->verticalMenu()->rowViewForRow(BreakTimeController::exceptions));
+        QTRY_COMPARE_WITH_TIMEOUT(page->optionsTabView()->currentIndex(), int(BreakTimeController::exceptions),
+                                  tempelo_test::stretched(5000));
+        RemovableInstalledAppTableCellView *exception = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (auto *cell : page->findChildren<RemovableInstalledAppTableCellView *>())
+                    if (cell->isVisible() && cell->appInfo().appName == longName)
+                        exception = cell;
+                return exception != nullptr;
+            }(),
+            tempelo_test::stretched(5000));
+        r.everything(page);
+        r.read(QStringLiteral("Exceptions, a long application name"));
+        readTipOf(r, exception->textField(), longName, QStringLiteral("tool tip of the long application name"));
+    }
+
+    // The tray's list of world clocks holding a long city, with sun times
+    // in 12 and in 24 hours.
+    static void worldClockPopoverLongCity(ScreenReading &r)
+    {
+        const QString city = QStringLiteral("Londonderry County Borough");
+        const QString hours = QStringLiteral("use24HourFormatForWorldClock");
+        const auto restore = qScopeGuard([&hours] {
+            UserDefaults::standard().removeObject(ClockInfo::gridKey());
+            UserDefaults::standard().removeObject(hours);
+        });
+        ClockInfo::save(ClockInfo::gridKey(),
+                        {ClockInfo(city, city, QStringLiteral("Europe/London"), 0, 2643736, -7.31, 54.99),
+                         ClockInfo(QStringLiteral("Paris"), QStringLiteral("Paris"), QStringLiteral("Europe/Paris"), 0,
+                                   2140526, 2.35, 48.85)});
+        for (const bool twentyFour : {false, true}) {
+            UserDefaults::standard().setBool(hours, twentyFour);
+            StatusPopovers popovers;
+            Popover &popover = worldClockPopover();
+            const auto closed = qScopeGuard([&popover] { popover.close(); });
+            popovers.configurePopovers();
+            popovers.showWorldClockPopover(QRect(500, 0, 24, 24));
+            QVERIFY(QTest::qWaitForWindowExposed(&popover, tempelo_test::stretched(10000)));
+            const QString state = twentyFour ? QStringLiteral("24-hour") : QStringLiteral("12-hour");
+            r.everything(&popover);
+            r.read(state);
+            ElidedLabel *shortened = nullptr;
+            for (ElidedLabel *label : popover.findChildren<ElidedLabel *>())
+                if (label->isVisible() && label->text() == city && !label->toolTip().isEmpty())
+                    shortened = label;
+            if (shortened)
+                readTipOf(r, shortened, city, state + QStringLiteral(", tool tip of the long city"));
+        }
+    }
+
+    // The ringing window of a nameless alarm whose description holds a
+    // word longer than its column, then one too long for its room: it
+    // breaks, then ends in "…" with the whole in its tool tip.
+    static void ringingWindowLongWord(ScreenReading &r)
+    {
+        const QString word = QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis");
+        for (const int words : {1, 12}) {
+            AlarmObject alarm = alarmNamed(QString(), 7);
+            alarm.descriptionMessage = QStringList(words, word).join(QLatin1Char(' ')) + QStringLiteral(" check");
+            RingingAlarm ringing(alarm);
+            std::unique_ptr<QWidget> window(
+                Storyboard::instantiate(QStringLiteral("ringingAlarmWindow"), {nullptr, &ringing}));
+            QVERIFY(window);
+            window->move(60, 60);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get(), tempelo_test::stretched(10000)));
+            QCOMPARE(window->windowTitle(), QStringLiteral("My alarm"));
+            auto *ringingWindow = static_cast<RingingAlarmWindow *>(window.get());
+            r.everything(window.get());
+            r.read(words == 1 ? QStringLiteral("a nameless alarm, a long word") : QStringLiteral("a long description"));
+            if (words > 1)
+                readTipOf(r, ringingWindow->description(), alarm.descriptionMessage,
+                          QStringLiteral("tool tip of the long description"));
+        }
+    }
+
+    // The hint of each city search while its field is empty, and a row
+    // lit by Down: the lines that mark it read on its band.
+    static void citySearchHintsAndLitRows(ScreenReading &r)
+    {
+        UserDefaults::standard().removeObject(ClockInfo::gridKey());
+        CityTable::setAllCitiesList(sampleCities());
+        std::unique_ptr<QWidget> window = preferencesOn(2);
+        QVERIFY(window);
+        auto *page = window->findChild<WorldClockViewController *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), tempelo_test::stretched(5000));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), tempelo_test::stretched(5000)));
+        const auto litRow = [&r](QTableWidget *table, const QString &state) {
+            table->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY_WITH_TIMEOUT(table->hasFocus(), tempelo_test::stretched(5000));
+            QTest::keyClick(table, Qt::Key_Down);
+            QTRY_VERIFY_WITH_TIMEOUT(table->currentRow() >= 0, tempelo_test::stretched(5000));
+            QRect row;
+            for (int column = 0; column < table->columnCount(); ++column)
+                row |= table->visualRect(table->model()->index(table->currentRow(), column));
+            r.mark(table->viewport(), QStringLiteral("lit row's upper line"),
+                   QRect(row.left(), row.top() - 2, row.width(), 5));
+            r.mark(table->viewport(), QStringLiteral("lit row's lower line"),
+                   QRect(row.left(), row.bottom() - 2, row.width(), 5));
+            r.read(state);
+        };
+
+        click(page->addButton());
+        AddNewClockController *sheet = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((sheet = page->findChild<AddNewClockController *>()), tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(sheet->citiesLoaded(), tempelo_test::stretched(20000));
+        QVERIFY(sheet->searchTextField()->text().isEmpty());
+        r.text(sheet->searchTextField(), QStringLiteral("the search's hint"));
+        r.read(QStringLiteral("add-clock sheet, its field empty"));
+        QTest::keyClicks(sheet->searchTextField(), QStringLiteral("San"));
+        QTRY_VERIFY_WITH_TIMEOUT(sheet->table()->rowCount() > 0, tempelo_test::stretched(5000));
+        litRow(sheet->table(), QStringLiteral("add-clock sheet, a row lit by Down"));
+        QTest::keyClick(sheet->table(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->findChild<AddNewClockController *>() || !sheet->isVisible(),
+                                 tempelo_test::stretched(5000));
+
+        click(page->worldClockDifferencesButton());
+        WorldClockConverterController *converter = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((converter = page->findChild<WorldClockConverterController *>()),
+                                 tempelo_test::stretched(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(converter->pos(), QPoint(0, 0), tempelo_test::stretched(5000));
+        click(converter->addButton());
+        AddNewWorldClockController *picker = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((picker = converter->findChild<AddNewWorldClockController *>()),
+                                 tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(picker->citiesLoaded(), tempelo_test::stretched(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(picker->pos(), QPoint(0, 0), tempelo_test::stretched(5000));
+        QVERIFY(picker->searchTextField()->text().isEmpty());
+        r.text(picker->searchTextField(), QStringLiteral("the first city's hint"));
+        r.read(QStringLiteral("pair picker, its field empty"));
+        QTest::keyClicks(picker->searchTextField(), QStringLiteral("San"));
+        QTRY_VERIFY_WITH_TIMEOUT(picker->table()->rowCount() > 0, tempelo_test::stretched(5000));
+        litRow(picker->table(), QStringLiteral("pair picker, a row lit by Down"));
+    }
+
+    // The range slider of a user's sound on the editor's sound page: its
+    // knobs and the range between them, at rest and each knob reached by
+    // the keys.
+    static void customSoundRangeSlider(ScreenReading &r)
+    {
+        const auto forget = qScopeGuard([] {
+            isEditingAlarm = false;
+            for (const AlarmObject &alarm : QList<AlarmObject>(allAlarms))
+                AlarmsController::removeAlarm(alarm.uuid);
+            allAlarms.clear();
+        });
+        std::unique_ptr<QWidget> window = editorOnAUserSound(QStringLiteral("Rooster"));
+        QVERIFY(window);
+        auto *editor = static_cast<AlarmWindowController *>(window.get());
+        click(editor->nextButton());
+        QTRY_COMPARE_WITH_TIMEOUT(editor->currentPage(), 1, tempelo_test::stretched(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->isSliding(), tempelo_test::stretched(5000));
+        DoubleSlider *slider = editor->view2()->customSoundInterval();
+        QTRY_VERIFY_WITH_TIMEOUT(slider->isVisible(), tempelo_test::stretched(5000));
+        const auto marks = [&r, slider] {
+            r.mark(slider->firstKnob(), QStringLiteral("start knob"));
+            r.mark(slider->secondKnob(), QStringLiteral("end knob"));
+            const QRect first = slider->firstKnob()->geometry(), second = slider->secondKnob()->geometry();
+            const int lineY = int(slider->height() * 0.2);
+            if (second.left() - first.right() > 8)
+                r.mark(slider, QStringLiteral("range"),
+                       QRect(first.right() + 3, lineY - 4, second.left() - first.right() - 6, 9));
+        };
+        marks();
+        r.read(QStringLiteral("at rest"));
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor, tempelo_test::stretched(5000)));
+        for (CustomKnob *knob : {slider->firstKnob(), slider->secondKnob()}) {
+            const QRect around = ScreenReading::onScreen(knob).adjusted(-4, -4, 4, 4);
+            const QImage unfocused = tempelo_test::settledScreenGrab(around);
+            knob->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY_WITH_TIMEOUT(knob->hasFocus(), tempelo_test::stretched(5000));
+            const QString state = knob == slider->firstKnob() ? QStringLiteral("start knob reached by the keys")
+                                                               : QStringLiteral("end knob reached by the keys");
+            r.ring(unfocused, tempelo_test::settledScreenGrab(around), QStringLiteral("focus mark"), state);
+            marks();
+            r.read(state);
+        }
+    }
+
+    // The editor's name and description fields reached by the keys: the
+    // focus shows stronger than the field's frame at rest.
+    static void alarmEditorFocusedFields(ScreenReading &r)
+    {
+        isEditingAlarm = false;
+        std::unique_ptr<QWidget> window = openScene(QString::fromLatin1(AlarmWindowController::sceneIdentifier));
+        QVERIFY(window);
+        auto *editor = static_cast<AlarmWindowController *>(window.get());
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor, tempelo_test::stretched(5000)));
+        for (QLineEdit *field : {static_cast<QLineEdit *>(editor->view1()->alarmNameTextField()),
+                                 static_cast<QLineEdit *>(editor->view1()->alarmDescription())}) {
+            editor->nextButton()->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY_WITH_TIMEOUT(!field->hasFocus(), tempelo_test::stretched(5000));
+            const QRect around = ScreenReading::onScreen(field).adjusted(-4, -4, 4, 4);
+            const QImage unfocused = tempelo_test::settledScreenGrab(around);
+            field->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), tempelo_test::stretched(5000));
+            const QString name = field == editor->view1()->alarmNameTextField() ? QStringLiteral("name field")
+                                                                               : QStringLiteral("description field");
+            r.ring(unfocused, tempelo_test::settledScreenGrab(around), QStringLiteral("focus mark"),
+                   name + QStringLiteral(" reached by the keys"));
+            r.everything(editor->view1());
+            r.read(name + QStringLiteral(" reached by the keys"));
+        }
     }
 
 private slots:

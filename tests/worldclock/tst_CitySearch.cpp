@@ -11,6 +11,7 @@
 #include "ui/buttons/SampleTextButton.h"
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/AddNewClockFilledView.h"
+#include "core/ColorHelpers.h"
 #include "worldclock/AddNewClockTableRow.h"
 #include "worldclock/AddNewWorldClockController.h"
 #include "worldclock/AddWorldClockTableCellView.h"
@@ -498,8 +499,10 @@ private slots:
         row.drawSelectionInRect(painter, QRect(0, 0, 40, 30));
         painter.end();
         QCOMPARE(image.pixel(20, 15), row.col.rgb());
-        QCOMPARE(image.pixel(20, 0), row.lineColor.rgb());
-        QCOMPARE(image.pixel(20, 29), row.lineColor.rgb());
+        // The lines mark the lit row: each reads on the band as a mark.
+        for (const int y : {0, 29})
+            QVERIFY2(contrastRatio(image.pixelColor(20, y), row.col) >= 3.0,
+                     qPrintable(QStringLiteral("%1 on %2").arg(image.pixelColor(20, y).name(), row.col.name())));
 
         // A selected row of a table without focus draws nothing.
         QTableWidget table(1, 1);

@@ -331,6 +331,29 @@ private slots:
         QTest::mouseRelease(screen.grid, Qt::LeftButton, {}, screen.centre(6));
     }
 
+    // What follows the pointer is the round face alone: its corners show
+    // what lies beneath (the clocks beside it), not the page's ground.
+    void theDraggedPictureIsTheFaceAlone()
+    {
+        ClockInfo::save(ClockInfo::gridKey(), fiveCities());
+        GridOnScreen screen;
+        ClockCollection *grid = screen.grid;
+        QTest::mousePress(grid, Qt::LeftButton, {}, screen.centre(0));
+        auto *drag = qobject_cast<QLabel *>(grid->dragWindow());
+        QVERIFY(drag && drag->isVisible());
+        const QImage picture = drag->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!picture.isNull());
+        const int w = picture.width() - 1, h = picture.height() - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
+            QVERIFY2(qAlpha(picture.pixel(corner)) == 0,
+                     qPrintable(QStringLiteral("corner (%1, %2) is %3")
+                                    .arg(corner.x())
+                                    .arg(corner.y())
+                                    .arg(picture.pixelColor(corner).name(QColor::HexArgb))));
+        QCOMPARE(qAlpha(picture.pixel(w / 2, h / 2)), 255);
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, screen.centre(0));
+    }
+
     // Dragging reorders the faces live and saves only at the drop.
     void dragReordersLiveAndSavesAtTheDrop()
     {

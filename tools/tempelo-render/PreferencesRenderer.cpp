@@ -5,6 +5,7 @@
 #include "app/WorldClockServices.h"
 #include "core/ClockNotifications.h"
 #include "core/ClockTypes.h"
+#include "core/LaunchDefaults.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/PreferencesScenes.h"
@@ -111,6 +112,9 @@ int renderPreferences(const QStringList &args)
                " [--set part=N | --set select=N]\n";
         return 2;
     }
+    // What a fresh start reads of the settings no one has set yet: the
+    // pages' switches stand as they do then.
+    registerDefaultSettings();
     PreferencesScenes::registerScenes();
     // The pages the running program puts in at start-up.
     installWorldClockServices();

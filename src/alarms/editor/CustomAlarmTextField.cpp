@@ -1,12 +1,16 @@
 #include "alarms/editor/CustomAlarmTextField.h"
 
 #include "core/ColorHelpers.h"
+#include "ui/buttons/FocusMark.h"
 #include "ui/theme/Ink.h"
 
 #include <QEvent>
+#include <QPainter>
 
 CustomAlarmTextField::CustomAlarmTextField(QWidget *parent) : QLineEdit(parent)
 {
+    // Room for the focus ring between the frame and the text.
+    setTextMargins(2, 0, 2, 0);
     applyCursorColor();
 }
 
@@ -38,4 +42,14 @@ void CustomAlarmTextField::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange
         || event->type() == QEvent::ParentChange)
         applyCursorColor();
+}
+
+void CustomAlarmTextField::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    // Within the frame, on the field's veil: it reads there whatever colour
+    // the frame takes.
+    QPainter p(this);
+    FocusMark::drawIfFocused(p, this, 3, QRectF(rect()).adjusted(1, 1, -1, -1),
+                             {composedOver(fieldColor(), Ink::groundUnder(this)), QColor()});
 }

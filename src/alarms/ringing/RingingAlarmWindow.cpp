@@ -10,6 +10,7 @@
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/LightButtonStandard.h"
 #include "ui/controls/text/ElidedLabel.h"
+#include "ui/controls/text/WrappedElidedLabel.h"
 #include "ui/theme/Ink.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     , m_ringing(ringing)
 {
     setFixedSize(windowSize);
-    setWindowTitle(ringing ? ringing->alarmObject().name : QString());
+    setWindowTitle(ringing ? shownName(ringing->alarmObject()) : QString());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, AlarmGradients::panelEnd(1));
     setPalette(palette);
@@ -83,9 +84,12 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     // label's tool tip hold it whole.
     m_name = makeLabel(new ElidedLabel(top), QRect(textLeft, 22, textWidth, 26), 20, QFont::DemiBold, 1.0);
     m_time = makeLabel(new QLabel(top), QRect(textLeft, 48, textWidth, 50), 42, QFont::Light, 1.0);
-    m_description =
-        makeLabel(new QLabel(top), QRect(textLeft, descriptionTop, textWidth, topHeight - descriptionTop - 12), 13, QFont::Normal, 0.85);
-    m_description->setWordWrap(true);
+    // The window is the one place the description shows: a word longer
+    // than the column breaks, and a text taller than the room ends in "…",
+    // whole in the tool tip.
+    m_description = makeLabel(new WrappedElidedLabel(top),
+                              QRect(textLeft, descriptionTop, textWidth, topHeight - descriptionTop - 12), 13,
+                              QFont::Normal, 0.85);
     // Above the name, where neither the bell nor a long description reaches.
     m_outputNotice = makeLabel(new QLabel(top), QRect(margin, 3, windowSize.width() - 2 * margin, 17), 12, QFont::DemiBold, 1.0);
     m_outputNotice->setText(QStringLiteral("No sound output was found: this alarm rings silently."));
@@ -154,6 +158,12 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
     connect(ringing, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
+QString RingingAlarmWindow::shownName(const AlarmObject &alarm)
+{
+    // A nameless alarm rings under the name the editor showed for it.
+    return alarm.name.trimmed().isEmpty() ? tr("My alarm") : alarm.name;
+}
+
 QString RingingAlarmWindow::nameText() const
 {
     return m_name->text();
@@ -176,7 +186,7 @@ void RingingAlarmWindow::fill()
         return;
     const AlarmObject &alarm = m_ringing->alarmObject();
     m_picture->showAlarm(alarm.imageName, int(alarm.alarmTimeHour), int(alarm.alarmTimeMinute));
-    m_name->setText(alarm.name);
+    m_name->setText(shownName(alarm));
     m_time->setText(m_ringing->timeText());
     m_description->setText(alarm.descriptionMessage);
     m_outputNotice->setVisible(m_ringing->soundOutputMissing());

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QWidget>
 
+class AlarmObject;
 class QLabel;
 class RingBellAnimation;
 class RingingAlarm;
@@ -33,6 +34,8 @@ public:
     QString nameText() const;
     QString timeText() const;
     QString descriptionText() const;
+    // The description's label, which shows it whole or ends in "…".
+    QLabel *description() const { return m_description; }
     LightButtonStandard *snoozeButton() const { return m_snooze; }
     LightButtonStandard *stopButton() const { return m_stop; }
     RingBellAnimation *bellAnimation() const { return m_bell; }
@@ -43,6 +46,9 @@ public:
     QLabel *soundNotice() const { return m_soundNotice; }
 
     static constexpr QSize windowSize{420, 250};
+
+    // The name the window and its title show for the alarm.
+    static QString shownName(const AlarmObject &alarm);
 
 protected:
     void showEvent(QShowEvent *event) override;

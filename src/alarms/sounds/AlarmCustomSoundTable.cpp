@@ -14,6 +14,7 @@
 #include "ui/controls/views/FocusMarkOverlay.h"
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
+#include "ui/theme/ToolTips.h"
 #include "ui/windows/AlertWindow.h"
 #include "ui/windows/KeyboardCover.h"
 #include "ui/windows/OpenFilePanel.h"
@@ -25,7 +26,9 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -101,6 +104,7 @@ AlarmCustomSoundTable::AlarmCustomSoundTable(QWidget *parent)
     // and the row the keys are on is the lit, selected one.
     m_soundsTable->setFocusPolicy(Qt::StrongFocus);
     m_soundsTable->installEventFilter(this);
+    m_soundsTable->viewport()->installEventFilter(this);
     new FocusMarkOverlay(m_soundsTable, [this] { return QRectF(m_soundsTable->rect()); }, 5,
                          {panelColor(), QColor()});
 
@@ -183,6 +187,15 @@ bool AlarmCustomSoundTable::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason && selectedRow() < 0) {
         const QModelIndex current = m_soundsTable->currentIndex();
         selectRow(current.isValid() ? current.row() : 0);
+    }
+    // The rows let the pointer through to the list: the list shows the
+    // whole name of a row that ends in "…".
+    if (watched == m_soundsTable->viewport() && event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const AlarmSoundsCell *cell = cellForRow(m_soundsTable->indexAt(help->pos()).row());
+        const QString tip = cell ? cell->soundName()->toolTip() : QString();
+        ToolTips::show(help->globalPos(), tip);
+        return !tip.isEmpty();
     }
     return QWidget::eventFilter(watched, event);
 }

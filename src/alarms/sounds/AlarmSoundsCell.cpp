@@ -1,10 +1,12 @@
 #include "alarms/sounds/AlarmSoundsCell.h"
 
+#include "ui/controls/text/ElidedLabel.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
 AlarmSoundsCell::AlarmSoundsCell(QWidget *parent)
-    : QWidget(parent), m_index(new QLabel(this)), m_soundName(new QLabel(this))
+    : QWidget(parent), m_index(new QLabel(this)), m_soundName(new ElidedLabel(this))
 {
     setObjectName(QLatin1String(identifier));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -14,9 +16,8 @@ AlarmSoundsCell::AlarmSoundsCell(QWidget *parent)
     m_index->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_index->setFixedWidth(26);
     m_soundName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // A long file name is cut at its end rather than widening the list.
-    m_soundName->setMinimumWidth(0);
-    m_soundName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A long file name ends in "…" rather than widening the list; its tool
+    // tip holds it whole.
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 0, 12, 0);
     layout->setSpacing(12);

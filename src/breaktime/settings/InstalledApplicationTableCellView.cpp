@@ -2,6 +2,7 @@
 
 #include "breaktime/BreakTimeOptions.h"
 #include "ui/buttons/RoundCheckBoxButton.h"
+#include "ui/controls/text/ElidedLabel.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QHBoxLayout>
@@ -11,7 +12,7 @@ InstalledApplicationTableCellView::InstalledApplicationTableCellView(QWidget *pa
     : QWidget(parent),
       m_appStateButton(new RoundCheckBoxButton(this)),
       m_imageDescription(new QLabel(this)),
-      m_textField(new QLabel(this))
+      m_textField(new ElidedLabel(this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 2, 10, 2);
@@ -23,6 +24,7 @@ InstalledApplicationTableCellView::InstalledApplicationTableCellView(QWidget *pa
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
         palette.setColor(role, InterfaceColors::allLabelsColors());
     m_textField->setPalette(palette);
+    // A long name ends in "…" clear of what follows it, whole in its tip.
     layout->addWidget(m_appStateButton);
     layout->addWidget(m_imageDescription);
     layout->addWidget(m_textField, 1);

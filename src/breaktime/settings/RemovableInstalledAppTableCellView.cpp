@@ -3,6 +3,7 @@
 #include "breaktime/settings/ExceptionRemoveButton.h"
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
+#include "ui/controls/text/ElidedLabel.h"
 #include "ui/theme/InterfaceColors.h"
 
 #include <QHBoxLayout>
@@ -11,7 +12,7 @@
 RemovableInstalledAppTableCellView::RemovableInstalledAppTableCellView(QWidget *parent)
     : QWidget(parent),
       m_imageDescription(new QLabel(this)),
-      m_textField(new QLabel(this)),
+      m_textField(new ElidedLabel(this)),
       m_removeButton(new ExceptionRemoveButton(this))
 {
     auto *layout = new QHBoxLayout(this);
@@ -23,6 +24,7 @@ RemovableInstalledAppTableCellView::RemovableInstalledAppTableCellView(QWidget *
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
         palette.setColor(role, InterfaceColors::allLabelsColors());
     m_textField->setPalette(palette);
+    // A long name ends in "…" clear of what follows it, whole in its tip.
     m_removeButton->setFixedSize(m_removeButton->sizeHint());
     layout->addWidget(m_imageDescription);
     layout->addWidget(m_textField, 1);

@@ -258,6 +258,14 @@ void PopUpBorderedButton::paintEvent(QPaintEvent *)
     const qreal right = ah > 0 ? w - ah - 4 - 3 : w - 6;
     const qreal half = std::max<qreal>(0, std::min(centre - 6, right - centre));
     const QString title = QFontMetricsF(font).elidedText(m_faceText, Qt::ElideRight, 2 * half);
+    // A title shown short is whole in the tool tip; a tip of the button's
+    // own is left as it is.
+    const QString whole = m_displayName ? m_displayName(text()) : text();
+    const QString tip = title == whole ? QString() : whole;
+    if (toolTip() == m_titleTip && tip != m_titleTip) {
+        setToolTip(tip);
+        m_titleTip = tip;
+    }
     p.drawText(QRectF(centre - half, 0, 2 * half, h), Qt::AlignHCenter | Qt::AlignVCenter, title);
 
     if (ah > 0) {

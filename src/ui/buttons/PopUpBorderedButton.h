@@ -113,6 +113,8 @@ private:
     QPointer<CustomPopoverWithButtons> m_popup;
     bool m_popoverHasBeenClosed = false;
     QString m_faceText;
+    // The tool tip the title put in, while it shows short.
+    QString m_titleTip;
     std::function<QString(const QString &)> m_displayName;
     qreal m_chevronOpacity = 1.0;
 

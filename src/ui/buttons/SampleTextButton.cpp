@@ -37,7 +37,10 @@ void SampleTextButton::setFontSize(qreal size)
 QSize SampleTextButton::sizeHint() const
 {
     const QFontMetricsF metrics(ButtonSupport::systemFont(m_fontSize));
-    return {std::max(90, int(std::ceil(metrics.horizontalAdvance(m_title))) + 2), 26};
+    // The focus ring runs round the button's edge: its 2 px and 3 px of air
+    // on each side keep it clear of the first and last letters.
+    constexpr int besideTitle = 5;
+    return {std::max(90, int(std::ceil(metrics.horizontalAdvance(m_title))) + 2 * besideTitle), 26};
 }
 
 void SampleTextButton::setTextColor(const QColor &color)

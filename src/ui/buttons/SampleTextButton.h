@@ -33,7 +33,8 @@ public:
     qreal alphaValue() const;
 
     // At least the designed 90 x 26, and wide enough for the title on one
-    // line: a title wrapped in the one-line box shows cut in half.
+    // line with the focus ring clear of it: a title wrapped in the one-line
+    // box shows cut in half.
     QSize sizeHint() const override;
 
 signals:

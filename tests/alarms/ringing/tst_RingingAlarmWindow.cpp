@@ -3,6 +3,7 @@
 #include "../../platform/FakeSpeech.h"
 #include "../AlarmsFixture.h"
 #include "ButtonEvents.h"
+#include "PaintedTexts.h"
 #include "RingingFakes.h"
 #include "alarms/pictures/AlarmPictureCache.h"
 #include "alarms/ringing/RingBellAnimation.h"
@@ -12,6 +13,8 @@
 #include "ui/buttons/LightButton.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
 
 namespace tst_RingingAlarmWindow {
 
@@ -37,9 +40,10 @@ struct RingWorld
         speaker().setDelegate(nullptr);
     }
 
-    AlarmObject stored(const QString &description, bool closeAfterStop, const QString &image = {}, int minute = 5)
+    AlarmObject stored(const QString &description, bool closeAfterStop, const QString &image = {}, int minute = 5,
+                       const QString &name = QStringLiteral("Wake up"))
     {
-        AlarmObject a = AlarmsFixture::alarm(QStringLiteral("Wake up"), 7, minute);
+        AlarmObject a = AlarmsFixture::alarm(name, 7, minute);
         a.imageName = image;
         a.soundType = 0;
         a.soundName = Ringtones::names().value(0);
@@ -97,6 +101,55 @@ private slots:
         QVERIFY(window->pictureView()->isDrawnClock());
         QCOMPARE(window->pictureView()->cornerRadius(), 0.0);
         QCOMPARE(window->stopButton()->title(), QStringLiteral("Stop"));
+    }
+
+    // What the window shows of an alarm it cannot show as typed: a nameless
+    // one under the name the editor gave it, in the panel and the title;
+    // a description with a word longer than its column, or more lines than
+    // its room, whole within the column or ending in "…" with the whole in
+    // its tool tip (the window is the one place it shows).
+    void showsWhatItCannotShowAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<bool>("shortened");
+        const QString word = QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis");
+        QTest::newRow("nameless") << QString() << QStringLiteral("Take the pills") << QStringLiteral("My alarm") << false;
+        QTest::newRow("a word longer than the column")
+            << QStringLiteral("Check") << word + QStringLiteral(" check") << QStringLiteral("Check") << false;
+        QTest::newRow("more lines than the room")
+            << QStringLiteral("Check") << QStringList(12, word).join(QLatin1Char(' ')) << QStringLiteral("Check") << true;
+    }
+    void showsWhatItCannotShowAsTyped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(QString, shownName);
+        QFETCH(bool, shortened);
+        RingWorld w;
+        RingingAlarm ringing(w.stored(description, false, {}, 5, name));
+        ringing.runAlarm();
+        RingingAlarmWindow *window = present(&ringing);
+        QCOMPARE(window->nameText(), shownName);
+        QCOMPARE(window->windowTitle(), shownName);
+        QLabel *label = window->description();
+        const tempelo_test::PaintedTexts painted = tempelo_test::PaintedTexts::of(label);
+        QString shown;
+        for (const tempelo_test::PaintedTexts::Text &t : painted.texts) {
+            shown += t.text;
+            QVERIFY2(QRectF(label->rect()).adjusted(-1, -1, 1, 1).contains(t.ink),
+                     qPrintable(QStringLiteral("\"%1\" runs past the column").arg(t.text)));
+        }
+        const auto letters = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        if (shortened) {
+            QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+            QVERIFY(letters(description).startsWith(letters(shown).chopped(1)));
+            QCOMPARE(label->toolTip(), description);
+        } else {
+            QCOMPARE(letters(shown), letters(description));
+            QVERIFY(label->toolTip().isEmpty());
+        }
     }
 
     // Alarms ringing at once share their picture, read and scaled once, and

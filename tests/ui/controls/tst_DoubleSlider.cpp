@@ -4,6 +4,8 @@
 
 #include "ui/controls/sliders/CustomKnob.h"
 #include "ui/controls/sliders/DoubleSlider.h"
+#include "core/ColorHelpers.h"
+#include "ui/theme/Ink.h"
 
 #include <QSignalSpy>
 
@@ -224,6 +226,54 @@ private slots:
         QTest::keyClick(tempelo_test::keyTarget(&window), Qt::Key_Left);
         QCOMPARE(s->secondValue(), 99.0);
         QCOMPARE(s->firstValue(), 0.0);
+    }
+
+    // The knobs, the range between them and the track beyond read as marks
+    // on the ground the slider lies on, light or dark: a white knob on a
+    // light page is no mark.
+    void knobsRangeAndTrackReadOnTheirGround_data()
+    {
+        QTest::addColumn<QColor>("ground");
+        QTest::newRow("white") << QColor(Qt::white);
+        QTest::newRow("light grey") << QColor(0xf0, 0xf0, 0xf2);
+        QTest::newRow("dark") << QColor(40, 40, 48);
+    }
+    void knobsRangeAndTrackReadOnTheirGround()
+    {
+        QFETCH(QColor, ground);
+        QWidget window;
+        window.resize(260, 80);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, ground);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        Ink::setGround(&window, ground);
+        auto *s = new DoubleSlider(&window);
+        s->setGeometry(20, 10, 220, 60);
+        s->setFirstValue(20);
+        s->setSecondValue(80);
+        tempelo_test::showActive(&window);
+        if (QWidget *given = QApplication::focusWidget())
+            given->clearFocus();
+        const QImage picture = window.grab().toImage();
+        const int lineY = int(s->height() * 0.2);
+        const struct
+        {
+            const char *what;
+            QPoint at;
+        } marks[] = {
+            {"first knob", s->firstKnob()->geometry().center()},
+            {"second knob", s->secondKnob()->geometry().center()},
+            {"range", QPoint((s->firstKnob()->geometry().right() + s->secondKnob()->geometry().left()) / 2, lineY)},
+            {"track", QPoint((s->layout().knob / 2 + s->firstKnob()->geometry().left()) / 2, lineY)},
+        };
+        for (const auto &mark : marks) {
+            const QColor seen = picture.pixelColor(s->mapTo(&window, mark.at) * picture.devicePixelRatio());
+            const double contrast = contrastRatio(seen, ground);
+            QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1 %2 on %3: %4 : 1")
+                                                     .arg(QLatin1String(mark.what), seen.name(), ground.name())
+                                                     .arg(contrast, 0, 'f', 2)));
+        }
     }
 };
 

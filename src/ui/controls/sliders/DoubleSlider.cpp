@@ -3,6 +3,7 @@
 #include "platform/FontResolver.h"
 #include "ui/buttons/KeyboardRows.h"
 #include "ui/controls/sliders/CustomKnob.h"
+#include "ui/theme/Ink.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -256,11 +257,13 @@ void DoubleSlider::paintEvent(QPaintEvent *)
     const Layout l = layout();
     const qreal H = height();
     const qreal lineY = H - 0.8 * H;
-    QPen pen(m_backgroundLineColor, 3);
+    // The track and the range are marks on the ground beneath the slider.
+    const QColor ground = Ink::groundUnder(this);
+    QPen pen(Ink::on(ground, m_backgroundLineColor, Ink::Kind::Mark), 3);
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
     p.drawLine(QPointF(l.knob / 2, lineY), QPointF(l.lineMaxWidh + l.knob / 2, lineY));
-    pen.setColor(m_selectionLineColor);
+    pen.setColor(Ink::on(ground, m_selectionLineColor, Ink::Kind::Mark));
     p.setPen(pen);
     p.drawLine(QPointF(l.x1 + l.knob / 2, lineY), QPointF(l.x2 + l.knob / 2, lineY));
 
