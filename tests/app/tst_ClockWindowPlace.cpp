@@ -143,7 +143,8 @@ private slots:
         const QPointF centre = centreOf(window);
         const QSize size = window->size();
         ctrlWheel(window, angle);
-        QVERIFY(window->size() != size);
+        // A step asked for before the last one was painted is taken at the next paint.
+        QTRY_VERIFY(window->size() != size);
         // Whole pixels: the centre moves by half a pixel at most on each axis.
         const QPointF shift = centreOf(window) - centre;
         QVERIFY2(std::abs(shift.x()) <= 0.5 && std::abs(shift.y()) <= 0.5,
@@ -177,13 +178,16 @@ private slots:
         window->move(touching);
         const QPointF centre = centreOf(window);
         ctrlWheel(window, 120);
-        QVERIFY(window->size() != size);
+        // A step asked for before the last one was painted is taken at the next paint.
+        QTRY_VERIFY(window->size() != size);
         QVERIFY2(screen.contains(window->geometry()),
                  qPrintable(QString("%1,%2 %3x%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())));
         QCOMPARE(defaults().arrayForKey("HoroluxWindowPosition"),
                  (QVariantList{double(window->x()), double(window->y())}));
         // Back to about its size, it is back about where it was.
+        const QSize grown = window->size();
         ctrlWheel(window, -120);
+        QTRY_VERIFY(window->size() != grown);
         const QPointF back = centreOf(window) - centre;
         QVERIFY2(std::abs(back.x()) <= 1 && std::abs(back.y()) <= 1,
                  qPrintable(QString("(%1, %2)").arg(back.x()).arg(back.y())));
