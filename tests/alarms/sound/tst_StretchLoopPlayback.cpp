@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace tst_StretchLoopPlayback {
@@ -80,10 +81,17 @@ private slots:
         ringing.runAlarm();
         if (blocked)
             blocker.start();
+        // From the file's first second heard: on a loaded machine a decoder
+        // slow to start has the alarm's beep stand in for it first, and the
+        // beep's own pauses are not the stretch's.
         qsizetype first = -1;
-        QTRY_VERIFY_WITH_TIMEOUT((first = PulseNullSink::soundingWindows(m_server->recorded()).indexOf(true)) >= 0,
-                                 10000);
-        const qsizetype firstByte = first * 10 * PulseNullSink::recordingRate / 1000 * 4;
+        const auto firstStep = [&] {
+            const QList<int> steps = PulseNullSink::stepsHeard(m_server->recorded());
+            const auto at = std::find_if(steps.cbegin(), steps.cend(), [](int step) { return step >= 0; });
+            return at == steps.cend() ? qsizetype(-1) : qsizetype(at - steps.cbegin());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT((first = firstStep()) >= 0, 10000);
+        const qsizetype firstByte = first * 50 * PulseNullSink::recordingRate / 1000 * 4;
         // The seconds heard in turn, each for 150 ms at least.
         QList<int> heard;
         const auto listen = [&] {
