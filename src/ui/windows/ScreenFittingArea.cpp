@@ -56,8 +56,8 @@ ScreenFittingArea::ScreenFittingArea(QWidget *window, QWidget *content, const QS
     setFrameShape(QFrame::NoFrame);
     // Tab walks the content; the area itself is no stop.
     setFocusPolicy(Qt::NoFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The window is clear: what shows is what the content paints.
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_TranslucentBackground);
@@ -197,7 +197,16 @@ void ScreenFittingArea::resizeEvent(QResizeEvent *event)
 
 void ScreenFittingArea::updateRanges()
 {
-    const QSize seen = viewport()->size();
+    // Bars only where the content is larger than the area, a bar's room
+    // across counted: left to themselves, bars once shown would keep the
+    // room they take from the content, and so themselves.
+    const QSize whole = contentsRect().size();
+    bool high = m_design.height() > whole.height();
+    const bool wide = m_design.width() > whole.width() - (high ? barBreadth : 0);
+    high = m_design.height() > whole.height() - (wide ? barBreadth : 0);
+    setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(high ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const QSize seen(whole.width() - (high ? barBreadth : 0), whole.height() - (wide ? barBreadth : 0));
     horizontalScrollBar()->setPageStep(seen.width());
     horizontalScrollBar()->setSingleStep(20);
     horizontalScrollBar()->setRange(0, std::max(0, m_design.width() - seen.width()));
