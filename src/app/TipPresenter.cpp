@@ -89,7 +89,16 @@ QList<Obstacle> obstaclesOf(const QWidget *content, const QWidget *tip)
         const bool message = label && !label->text().trimmed().isEmpty();
         if (!row && !control && !message)
             continue;
-        if (const QRect area = shownIn(content, w, w->rect()); !area.isEmpty())
+        // A message is its text, not the room round it (the hint of an
+        // empty list, centred in the list's place).
+        const QRect local = message && !row && !control
+                                ? label->fontMetrics().boundingRect(label->contentsRect(),
+                                                                    int(label->alignment())
+                                                                        | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                                                    label->text())
+                                      & label->rect()
+                                : w->rect();
+        if (const QRect area = shownIn(content, w, local); !area.isEmpty())
             obstacles.append({area, list});
     }
     return obstacles;
