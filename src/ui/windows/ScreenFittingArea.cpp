@@ -60,7 +60,6 @@ ScreenFittingArea::ScreenFittingArea(QWidget *window, QWidget *content, const QS
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The window is clear: what shows is what the content paints.
     viewport()->setAutoFillBackground(false);
-    viewport()->setAttribute(Qt::WA_TranslucentBackground);
     content->setParent(viewport());
     content->setFixedSize(designSize);
     content->move(0, 0);
@@ -81,18 +80,21 @@ void ScreenFittingArea::applyStyle()
     for (QWidget *bar : {static_cast<QWidget *>(verticalScrollBar()), static_cast<QWidget *>(horizontalScrollBar())})
         Ink::setGround(bar, track);
     const QColor knob = Ink::on(track, InterfaceColors::allLabelsColors(), Ink::Kind::Mark);
-    setStyleSheet(QStringLiteral(
-                      "QAbstractScrollArea#screenFittingArea { background: transparent; border: none; }"
-                      "QScrollBar { background: %1; margin: 0; }"
-                      "QScrollBar:vertical { width: %3px; }"
-                      "QScrollBar:horizontal { height: %3px; }"
-                      "QScrollBar::handle { background: %2; border-radius: 4px; margin: 1px; }"
-                      "QScrollBar::handle:vertical { min-height: 32px; }"
-                      "QScrollBar::handle:horizontal { min-width: 32px; }"
-                      "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
-                      "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
-                      .arg(track.name(QColor::HexRgb), knob.name(QColor::HexRgb))
-                      .arg(barBreadth));
+    // On the bars alone: a style sheet on the area would take over the
+    // look of every control of the content.
+    const QString sheet = QStringLiteral(
+                              "QScrollBar { background: %1; margin: 0; }"
+                              "QScrollBar:vertical { width: %3px; }"
+                              "QScrollBar:horizontal { height: %3px; }"
+                              "QScrollBar::handle { background: %2; border-radius: 4px; margin: 1px; }"
+                              "QScrollBar::handle:vertical { min-height: 32px; }"
+                              "QScrollBar::handle:horizontal { min-width: 32px; }"
+                              "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+                              "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+                              .arg(track.name(QColor::HexRgb), knob.name(QColor::HexRgb))
+                              .arg(barBreadth);
+    verticalScrollBar()->setStyleSheet(sheet);
+    horizontalScrollBar()->setStyleSheet(sheet);
 }
 
 QRect ScreenFittingArea::fittedFrame(const QSize &design, const QPoint &wanted, const QRect &available,
