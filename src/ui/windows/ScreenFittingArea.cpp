@@ -60,6 +60,12 @@ ScreenFittingArea::ScreenFittingArea(QWidget *window, QWidget *content, const QS
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The window is clear: what shows is what the content paints.
     viewport()->setAutoFillBackground(false);
+    // A scroll area's viewport takes the role of a field (Base), and every
+    // widget in it that names no role of its own inherits that, so a label
+    // would draw in the field's text colour, not in the ink it was given
+    // for the window's ground. The viewport takes no role: what lies in it
+    // reads as it would in the window.
+    viewport()->setBackgroundRole(QPalette::NoRole);
     content->setParent(viewport());
     content->setFixedSize(designSize);
     content->move(0, 0);

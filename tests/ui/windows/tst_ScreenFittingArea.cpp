@@ -5,6 +5,7 @@
 #include "ui/windows/SlidingSheet.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -109,6 +110,51 @@ private slots:
             control->setFocus(Qt::TabFocusReason);
             QTRY_COMPARE_WITH_TIMEOUT(seen(f, control).size(), control->size(), 10000);
         }
+    }
+
+    // A text in the content, inked for the window's ground as the program
+    // inks it (its window text), draws in that ink whether the window fits
+    // or scrolls: not in the colour a field's text takes, which on a dark
+    // ground is dark too.
+    void aTextDrawsInItsInk_data()
+    {
+        QTest::addColumn<QSize>("extra");
+        QTest::newRow("fits") << QSize(-200, -150);
+        QTest::newRow("scrolls") << QSize(16, 100);
+    }
+    void aTextDrawsInItsInk()
+    {
+        QFETCH(QSize, extra);
+        auto window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+        QPalette ground = window->palette();
+        ground.setColor(QPalette::Window, Qt::black);
+        ground.setColor(QPalette::Text, Qt::black);
+        window->setPalette(ground);
+        window->setAutoFillBackground(true);
+        auto *content = new QWidget;
+        auto *label = new QLabel(QStringLiteral("Customize"), content);
+        QFont font = label->font();
+        font.setPixelSize(20);
+        font.setBold(true);
+        label->setFont(font);
+        QPalette ink = label->palette();
+        ink.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(ink);
+        label->setGeometry(20, 20, 200, 40);
+        window->move(available().topLeft());
+        ScreenFittingArea::install(window.get(), content, available().size() + extra);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QImage picture = window->grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect area = QRectF(QRectF(label->mapTo(window.get(), QPoint(0, 0)), label->size()).topLeft() * ratio,
+                                  QSizeF(label->size()) * ratio)
+                               .toAlignedRect();
+        int lightest = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                lightest = std::max(lightest, qGray(picture.pixel(x, y)));
+        QVERIFY2(lightest > 200, qPrintable(QStringLiteral("the text's lightest grey is %1").arg(lightest)));
     }
 
     // With the content scrolled to its foot, a sheet asked for slides in
