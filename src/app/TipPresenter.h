@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 #include <QSize>
 
+class QAbstractScrollArea;
 class QWidget;
 
 // The "did you know?" panel that slides into the preferences window. The
@@ -15,6 +18,7 @@ class TipPresenter : public QObject
     Q_OBJECT
 public:
     using QObject::QObject;
+    ~TipPresenter() override;
 
     // Shows a tip three seconds from now when the settings ask for tips and
     // none has been shown in this run.
@@ -39,12 +43,18 @@ protected:
 private:
     // Moves a tip shown over `content` to its resting place for the page
     // shown now; with `onlyOffControls`, only when its place hides one.
-    static void moveToRest(QWidget *content, QWidget *tip, bool onlyOffControls = false);
-    static QPoint restingPlace(const QWidget *content, const QWidget *tip, const QSize &tipSize);
+    void moveToRest(QWidget *content, QWidget *tip, bool onlyOffControls = false);
+    QPoint restingPlace(QWidget *content, const QWidget *tip, const QSize &tipSize);
+    // The lists beneath `place` draw their rows out from under it, until
+    // releaseLists().
+    void yield(QWidget *content, const QRect &place, const QList<QAbstractScrollArea *> &lists);
+    void releaseLists();
 
     // The tip shown, and the window it rests in.
     QPointer<QWidget> m_tip;
     QPointer<QWidget> m_content;
+    // The lists drawn in for it.
+    QList<QPointer<QAbstractScrollArea>> m_yielding;
     bool m_moveQueued = false;
 
     int m_offerDelayMs = 3000;

@@ -21,6 +21,7 @@
 #include "ui/controls/windows/TransparentWindowMovableByBackgroundClosable.h"
 #include "ui/controls/windows/WindowCloseButton.h"
 #include "ui/theme/Ink.h"
+#include "ui/windows/ScreenFittingArea.h"
 #include "ui/windows/Storyboard.h"
 #include "ui/windows/WindowHelpers.h"
 
@@ -34,10 +35,9 @@ QWidget *makePreferencesWindow()
         QRect(QPoint(0, 0), PreferencesWindowContent::preferredSize));
     window->setObjectName(QStringLiteral("preferencesWindow"));
     window->setWindowTitle(preferencesWindowTitle());
-    auto *layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new PreferencesWindowContent(window));
-    window->setFixedSize(PreferencesWindowContent::preferredSize);
+    // Its size where the screen has room for it; else the screen's, the
+    // pages scrolling within it.
+    ScreenFittingArea::install(window, new PreferencesWindowContent, PreferencesWindowContent::preferredSize);
     centreOnScreen(window);
     return window;
 }

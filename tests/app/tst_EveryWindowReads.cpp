@@ -11,6 +11,7 @@
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
+#include "ui/windows/ScreenFittingArea.h"
 #include "ui/windows/Storyboard.h"
 #include "worldclock/ClockInfo.h"
 
@@ -123,6 +124,12 @@ private slots:
         QWidget *window = host ? host.get() : content;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // This screen (800 × 800, 400 × 400 at 2×) is narrower than the
+        // preferences window, which scrolls on it: its texts are measured
+        // whole, as a screen with room shows them (xtst_ScreenReads reads
+        // the small screens).
+        if (auto *fitting = window->findChild<ScreenFittingArea *>())
+            window->setFixedSize(fitting->designSize());
         atRest(window);
 
         Findings found;

@@ -45,6 +45,7 @@
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/theme/ToolTips.h"
 #include "ui/windows/NoticeWindow.h"
+#include "ui/windows/ScreenFittingArea.h"
 #include "worldclock/AddNewClockController.h"
 #include "worldclock/AddNewWorldClockController.h"
 #include "worldclock/AddWorldClockTableCellView.h"
@@ -174,6 +175,10 @@ private slots:
             QVERIFY(content);
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            // It scrolls on this small screen: its texts are read whole, as a
+            // screen with room shows them.
+            if (auto *fitting = window->findChild<ScreenFittingArea *>())
+                window->setFixedSize(fitting->designSize());
             const int page = worldClockSheets.contains(scene) ? 2 : int(pages.indexOf(scene));
             content->principalMenu()->items()[std::size_t(page)]->select();
             QCoreApplication::processEvents();

@@ -11,6 +11,7 @@
 #include "ui/buttons/AnimatedValue.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/PopUpBorderedButton.h"
+#include "ui/windows/ScreenFittingArea.h"
 #include "ui/windows/SlidingSheet.h"
 #include "ui/windows/Storyboard.h"
 #include "worldclock/ClockInfo.h"
@@ -390,6 +391,11 @@ class TestTabOrderEveryWindow : public QObject
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(QTest::qWaitForWindowActive(window));
+        // A window that scrolls on this small screen is walked whole, as a
+        // screen with room shows it (xtst_ScreenReads has Tab reach its
+        // controls on the small screens).
+        if (auto *fitting = window->findChild<ScreenFittingArea *>())
+            window->setFixedSize(fitting->designSize());
         if (prepare) {
             prepare(content);
             if (QTest::currentTestFailed())

@@ -5,6 +5,7 @@
 
 #include "alarms/AlarmsController.h"
 #include "alarms/editor/AlarmWindowController.h"
+#include "alarms/list/AlarmRowsView.h"
 #include "alarms/editor/FirstAlarmView.h"
 #include "alarms/editor/SecondAlarmView.h"
 #include "alarms/editor/ThirdAlarmView.h"
@@ -635,6 +636,11 @@ class TestScreenReads : public QObject
             {QStringLiteral("alarm editor's focused fields"),
              [](ScreenReading &r, const QString &) { alarmEditorFocusedFields(r); }},
         };
+        // On any screen, down to a small laptop's at a large scale.
+        m_places << Place{QStringLiteral("preferences on the screen"),
+                          [](ScreenReading &r, const QString &) { preferencesOnTheScreen(r); }}
+                 << Place{QStringLiteral("tip over a full alarms page"),
+                          [](ScreenReading &r, const QString &) { tipOverAFullAlarmsPage(r); }};
     }
 
     // The main menu as opened, a row lit by the keys and one by the
@@ -3136,6 +3142,94 @@ class TestScreenReads : public QObject
             r.everything(editor->view1());
             r.read(name + QStringLiteral(" reached by the keys"));
         }
+    }
+
+    // The preferences window opened by keys from the main menu lies wholly
+    // on the screen, whatever the screen's size and scale; Tab reaches +
+    // on the Alarms page, then Edit, each wholly in sight as it has the
+    // keyboard.
+    static void preferencesOnTheScreen(ScreenReading &r)
+    {
+        allAlarms.clear();
+        isEditingAlarm = false;
+        allAlarms << alarmNamed(QStringLiteral("Tea"), 7);
+        UserDefaults::standard().setBool(QStringLiteral("DisplayInfoTipsInApplication"), false);
+        AppDelegate delegate;
+        QPointer<QWidget> window;
+        const auto closed = qScopeGuard([&window] {
+            delete window.data();
+            UserDefaults::standard().setBool(QStringLiteral("DisplayInfoTipsInApplication"), true);
+        });
+        preferencesFromTheMenu(window);
+        if (QTest::currentTestFailed())
+            return;
+        const QRect screen = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("the window lies at %1,%2 %3×%4 on %5×%6")
+                                                        .arg(frame.x()).arg(frame.y()).arg(frame.width())
+                                                        .arg(frame.height()).arg(screen.width()).arg(screen.height())));
+        auto *content = window->findChild<PreferencesWindowContent *>();
+        QVERIFY(content);
+        click(content->principalMenu()->items()[1]);
+        auto *alarms = window->findChild<AlarmTableViewController *>();
+        QVERIFY(alarms);
+        QTRY_VERIFY_WITH_TIMEOUT(alarms->isVisible(), tempelo_test::stretched(5000));
+        const auto inSight = [&screen](QWidget *w) {
+            const QRect shown = ScreenReading::shownArea(w);
+            return shown.size() == w->size() && screen.contains(shown);
+        };
+        QWidget *add = alarms->addAlarmButton();
+        QWidget *edit = alarms->editAlarmButton();
+        // Edit acts on the alarm chosen in the list: Down chooses it.
+        tabTo(window, alarms->alarmsTable());
+        if (QTest::currentTestFailed())
+            return;
+        QTest::keyClick(keysOf(window), Qt::Key_Down);
+        QTRY_VERIFY2_WITH_TIMEOUT(edit->isEnabled(), "Down chose no alarm", tempelo_test::stretched(5000));
+        tabTo(window, add);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(inSight(add), "+ has the keyboard out of sight", tempelo_test::stretched(5000));
+        tabTo(window, edit);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(inSight(edit) && inSight(add), "Edit and + are not both in sight",
+                                  tempelo_test::stretched(5000));
+        r.everything(add);
+        r.everything(edit);
+        r.read(QStringLiteral("Edit reached by Tab"));
+    }
+
+    // The tip over an Alarms page whose list is longer than the page:
+    // it rests over none of the rows, nor over + − Edit.
+    static void tipOverAFullAlarmsPage(ScreenReading &r)
+    {
+        allAlarms.clear();
+        isEditingAlarm = false;
+        for (int hour = 6; hour < 20; ++hour)
+            allAlarms << alarmNamed(QStringLiteral("Alarm at %1:30").arg(hour), hour, hour % 3 != 0);
+        std::unique_ptr<QWidget> window = preferencesInFront(1);
+        QVERIFY(window);
+        const auto forget = qScopeGuard([] {
+            preferencesWindowController() = nullptr;
+            TipPresenter::forgetShownTip();
+        });
+        auto *alarms = window->findChild<AlarmTableViewController *>();
+        QVERIFY(alarms);
+        QTRY_VERIFY_WITH_TIMEOUT(alarms->isVisible(), tempelo_test::stretched(5000));
+        TipPresenter presenter;
+        presenter.showTip();
+        InfoTipsViewController *tip = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((tip = shownChild<InfoTipsViewController>(window.get())), tempelo_test::stretched(5000));
+        const auto atRest = [tip] {
+            for (QPropertyAnimation *animation : tip->findChildren<QPropertyAnimation *>())
+                if (animation->state() == QAbstractAnimation::Running)
+                    return false;
+            return true;
+        };
+        (void)QTest::qWaitFor([&] { return atRest() && ScreenReading::coveredBy(tip, window.get()).isEmpty(); },
+                              tempelo_test::stretched(3000));
+        r.coversNothing(tip, window.get(), QStringLiteral("fourteen alarms"));
     }
 
 private slots:

@@ -338,10 +338,23 @@ public:
             const bool tabStop = (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isWindow();
             const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractSlider *>(w)
                                  || qobject_cast<QLineEdit *>(w);
-            if ((!tabStop && !row && !control) || !clippedArea(w).intersects(panelArea))
+            // A text the page shows: a refusal, a title.
+            const auto *label = qobject_cast<QLabel *>(w);
+            const bool message = label && !label->text().trimmed().isEmpty();
+            // A message is its text, not the room round it.
+            const QRect local = message && !tabStop && !row && !control
+                                    ? label->fontMetrics().boundingRect(label->contentsRect(),
+                                                                        int(label->alignment())
+                                                                            | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                                                        label->text())
+                                          & label->rect()
+                                    : QRect();
+            if ((!tabStop && !row && !control && !message) || !clippedArea(w, local).intersects(panelArea))
                 continue;
             covered << (tabStop ? QStringLiteral("the Tab stop %1").arg(nameOf(w))
-                                : QStringLiteral("%1 %2").arg(row ? QStringLiteral("the row") : QStringLiteral("the control"),
+                                : QStringLiteral("%1 %2").arg(row       ? QStringLiteral("the row")
+                                                             : control ? QStringLiteral("the control")
+                                                                       : QStringLiteral("the message"),
                                                              nameOf(w)));
         }
         return covered;

@@ -27,6 +27,7 @@
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AlertWindow.h"
+#include "ui/windows/ScreenFittingArea.h"
 #include "ui/windows/Storyboard.h"
 
 #include <QCloseEvent>
@@ -96,7 +97,12 @@ AlarmWindowController *AlarmWindowController::open(QWidget *preferencesWindow)
     if (preferencesWindow) {
         QRect place(QPoint(), editor->size());
         place.moveCenter(preferencesWindow->window()->geometry().center());
-        editor->setGeometry(place);
+        // Wholly on the screen, its frame too, wherever the preferences stand.
+        const QMargins frame(editor->geometry().left() - editor->frameGeometry().left(),
+                             editor->geometry().top() - editor->frameGeometry().top(),
+                             editor->frameGeometry().right() - editor->geometry().right(),
+                             editor->frameGeometry().bottom() - editor->geometry().bottom());
+        editor->setGeometry(ScreenFittingArea::placedWithin(place, ScreenFittingArea::availableAround(place) - frame));
     }
     return editor;
 }

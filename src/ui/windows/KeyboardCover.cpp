@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
@@ -237,7 +238,10 @@ void KeyboardCover::focusChanged(QWidget *old, QWidget *now)
     // A panel the user gives the keyboard to gives it back, on Esc, to
     // where it was just before, wherever the user had taken it since the
     // panel showed.
-    if (m_taking == Taking::whenEntered && inside(now) && old && !inside(old) && old->window() == now->window())
+    // The focus the panel takes back from a key that carried it out is
+    // no coming in: the panel keeps where it was given the keyboard from.
+    if (m_taking == Taking::whenEntered && inside(now) && old && !inside(old) && old->window() == now->window()
+        && !m_takingBack)
         m_opener = old;
     // A click is the user's choice; keys never take the focus out of the
     // panel (an arrow on a push button would hand it along the window's
@@ -248,6 +252,7 @@ void KeyboardCover::focusChanged(QWidget *old, QWidget *now)
     const Qt::FocusReason reason = coverLastFocusReason();
     const bool byKeys = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     if (byKeys && inside(old) && !inside(now)) {
+        const QScopedValueRollback<bool> takingBack(m_takingBack, true);
         if (old != m_cover && old->isVisible() && old->isEnabled() && (old->focusPolicy() & Qt::TabFocus))
             old->setFocus(Qt::OtherFocusReason);
         else

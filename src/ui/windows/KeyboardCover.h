@@ -88,4 +88,6 @@ private:
     const Taking m_taking;
     QPointer<QWidget> m_opener;
     bool m_holding = false;
+    // While the panel takes back a focus a key carried out of it.
+    bool m_takingBack = false;
 };

@@ -3,6 +3,7 @@
 #include "ui/controls/views/OpaqueView.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/KeyboardCover.h"
+#include "ui/windows/ScreenFittingArea.h"
 
 #include <QApplication>
 #include <QParallelAnimationGroup>
@@ -55,8 +56,13 @@ QWidget *SlidingSheet::host()
     if (!window)
         return nullptr;
     // The content is found by name: this layer lies below the preferences pages.
-    if (auto *content = window->findChild<QWidget *>(QStringLiteral("PreferencesWindowContent")))
+    if (auto *content = window->findChild<QWidget *>(QStringLiteral("PreferencesWindowContent"))) {
+        // On a screen too small for the whole content, what shows of it:
+        // a sheet lies over what the user sees.
+        if (ScreenFittingArea *area = ScreenFittingArea::around(content))
+            return area->viewport();
         return content;
+    }
     return window;
 }
 

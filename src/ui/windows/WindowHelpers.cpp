@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 const QString &programTitle()
 {
     static const QString title = QStringLiteral("Tempelo PRO");
@@ -49,5 +51,8 @@ void centreOnScreen(QWidget *window)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+    // A window larger than the area keeps its top left on it: its close
+    // button and title stay within reach.
+    const QPoint centred = area.center() - QPoint(window->width() / 2, window->height() / 2);
+    window->move(std::max(area.left(), centred.x()), std::max(area.top(), centred.y()));
 }

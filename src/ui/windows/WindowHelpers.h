@@ -20,5 +20,6 @@ const QString &welcomeWindowTitle();
 // Shows (un-minimised), raises and activates a window.
 void bringToFront(QWidget *window);
 // Moves a window to the middle of its screen's usable area (the primary
-// screen's when it has none yet).
+// screen's when it has none yet); one larger than the area keeps its top
+// left on it.
 void centreOnScreen(QWidget *window);
