@@ -391,6 +391,59 @@ private slots:
         QVERIFY2(menus[2] == menus[1], "the Settings page lit an upper item that Break time does not");
     }
 
+    // The General tab's switches in the preferences window stand as the
+    // settings page alone shows them at a fresh start: the window's run once
+    // drew each of them the other way. Each switch is read where the page
+    // puts it, the page lying in the window beside the left menu: a ring
+    // there, and ticked where the tick's blue shows inside it.
+    void preferencesSwitchesStandAsAtAFreshStart()
+    {
+        const QString windowOut = picture(QStringLiteral("preferences-general.png"));
+        const QString pageOut = picture(QStringLiteral("settings-general.png"));
+        const TemporaryFolderRun window = renderInOwnTemporaryFolder({"preferences", "--set", "page=4", "--out", windowOut});
+        QVERIFY2(window.run.exitCode == 0, qPrintable(window.run.errors));
+        const TemporaryFolderRun page = renderInOwnTemporaryFolder({"settings", "--out", pageOut});
+        QVERIFY2(page.run.exitCode == 0, qPrintable(page.run.errors));
+        const QImage inWindow(windowOut);
+        const QImage alone(pageOut);
+        QVERIFY(!inWindow.isNull() && !alone.isNull());
+        // The first switch's middle in the page's own picture, the rows'
+        // pitch, and where the window puts the page.
+        const QPoint first(268, 83);
+        const int pitch = 36;
+        const QPoint pageInWindow(130, 20);
+        const auto readSwitch = [](const QImage &image, const QPoint &middle, bool *ring) {
+            bool ticked = false;
+            *ring = false;
+            for (int y = middle.y() - 10; y <= middle.y() + 10; ++y)
+                for (int x = middle.x() - 10; x <= middle.x() + 10; ++x) {
+                    if (!image.rect().contains(x, y))
+                        continue;
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.blue() >= 150 && c.blue() - c.red() >= 100 && c.green() >= 100)
+                        ticked = true;
+                    if (qAbs(c.red() - c.green()) < 10 && qAbs(c.green() - c.blue()) < 10 && c.red() >= 110
+                        && c.red() <= 210)
+                        *ring = true;
+                }
+            return ticked;
+        };
+        QList<bool> freshStart;
+        QList<bool> drawn;
+        for (int row = 0; row < 7; ++row) {
+            const QPoint middle = first + QPoint(0, row * pitch);
+            bool ringAlone = false;
+            bool ringInWindow = false;
+            freshStart << readSwitch(alone, middle, &ringAlone);
+            drawn << readSwitch(inWindow, middle + pageInWindow, &ringInWindow);
+            QVERIFY2(ringAlone && ringInWindow, qPrintable(QStringLiteral("no switch at row %1").arg(row)));
+        }
+        // Some on and some off, so that a page drawn all one way, or not
+        // read at all, does not pass.
+        QVERIFY(freshStart.contains(true) && freshStart.contains(false));
+        QCOMPARE(drawn, freshStart);
+    }
+
     // Drawing the editor in the user's own home past its last page once
     // pressed Set: the alarm went into the user's database, and rang.
     void aRefusedEditorPageStoresNothingAtHome()
