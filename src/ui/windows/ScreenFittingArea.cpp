@@ -66,6 +66,13 @@ ScreenFittingArea::ScreenFittingArea(QWidget *window, QWidget *content, const QS
     // for the window's ground. The viewport takes no role: what lies in it
     // reads as it would in the window.
     viewport()->setBackgroundRole(QPalette::NoRole);
+    // Where both bars show, the square between them is the area's own:
+    // left to the area, the style paints it in its palette's light window
+    // colour. A plain widget, filled in the page's colour, takes it.
+    auto *corner = new QWidget(this);
+    corner->setObjectName(QStringLiteral("screenFittingCorner"));
+    corner->setAttribute(Qt::WA_StyledBackground);
+    setCornerWidget(corner);
     content->setParent(viewport());
     content->setFixedSize(designSize);
     content->move(0, 0);
@@ -81,10 +88,16 @@ ScreenFittingArea::ScreenFittingArea(QWidget *window, QWidget *content, const QS
 
 void ScreenFittingArea::applyStyle()
 {
-    // The bars lie beside the page, on the page's colour.
+    // The bars lie beside the page, on the page's colour: their track
+    // beside the knob and the corner between them are filled with it, so
+    // neither the backdrop nor the style's own light colour shows there.
     const QColor track = InterfaceColors::preferencesCenterBackground().toRgb();
     for (QWidget *bar : {static_cast<QWidget *>(verticalScrollBar()), static_cast<QWidget *>(horizontalScrollBar())})
         Ink::setGround(bar, track);
+    Ink::setGround(cornerWidget(), track);
+    // Through a style sheet, as the bars take theirs: a window colour put
+    // in the corner's palette did not show.
+    cornerWidget()->setStyleSheet(QStringLiteral("background: %1;").arg(track.name(QColor::HexRgb)));
     const QColor knob = Ink::on(track, InterfaceColors::allLabelsColors(), Ink::Kind::Mark);
     // On the bars alone: a style sheet on the area would take over the
     // look of every control of the content.
@@ -96,7 +109,7 @@ void ScreenFittingArea::applyStyle()
                               "QScrollBar::handle:vertical { min-height: 32px; }"
                               "QScrollBar::handle:horizontal { min-width: 32px; }"
                               "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
-                              "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+                              "QScrollBar::add-page, QScrollBar::sub-page { background: %1; }")
                               .arg(track.name(QColor::HexRgb), knob.name(QColor::HexRgb))
                               .arg(barBreadth);
     verticalScrollBar()->setStyleSheet(sheet);

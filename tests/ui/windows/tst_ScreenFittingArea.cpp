@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "ui/theme/InterfaceColors.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/ScreenFittingArea.h"
 #include "ui/windows/SlidingSheet.h"
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -155,6 +157,30 @@ private slots:
             for (int x = area.left(); x <= area.right(); ++x)
                 lightest = std::max(lightest, qGray(picture.pixel(x, y)));
         QVERIFY2(lightest > 200, qPrintable(QStringLiteral("the text's lightest grey is %1").arg(lightest)));
+    }
+
+    // With both bars showing, the track beside each knob and the square
+    // where the bars meet show the page's ground, as the bars' sides do:
+    // not the style's light window colour, nor what lies behind the window.
+    void theBarsAndTheirCornerShowTheGround_data()
+    {
+        QTest::addColumn<QPoint>("fromBottomRight");
+        QTest::newRow("corner") << QPoint(5, 5);
+        QTest::newRow("vertical track below the knob") << QPoint(5, 40);
+        QTest::newRow("horizontal track beside the knob") << QPoint(40, 5);
+    }
+    void theBarsAndTheirCornerShowTheGround()
+    {
+        QFETCH(QPoint, fromBottomRight);
+        const Fixture f = open(QSize(400, 400), QPoint(0, 0));
+        QVERIFY(f.window);
+        QVERIFY(f.area->horizontalScrollBar()->isVisible() && f.area->verticalScrollBar()->isVisible());
+        const QImage picture = f.window->grab().toImage();
+        const QPoint at = QPointF(QPointF(f.window->width() - fromBottomRight.x(),
+                                          f.window->height() - fromBottomRight.y())
+                                  * picture.devicePixelRatio())
+                              .toPoint();
+        QCOMPARE(picture.pixelColor(at).name(), InterfaceColors::preferencesCenterBackground().toRgb().name());
     }
 
     // With the content scrolled to its foot, a sheet asked for slides in
