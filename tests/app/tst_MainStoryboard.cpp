@@ -43,6 +43,7 @@
 #include "ui/theme/InterfaceColors.h"
 #include "ui/theme/InterfaceThemes.h"
 #include "ui/windows/AppWindows.h"
+#include "ui/windows/ScreenFittingArea.h"
 #include "ui/windows/TaskbarPolicy.h"
 #include "ui/windows/WindowPlacement.h"
 #include "ui/buttons/AddButton.h"
@@ -128,6 +129,10 @@ std::unique_ptr<QWidget> preferencesOnPage(const QString &style, int page)
     if (!content)
         return {};
     window->show();
+    // It scrolls on this small screen: the walks read each focus mark as a
+    // screen with room shows it, not the content scrolled beneath it.
+    if (auto *fitting = window->findChild<ScreenFittingArea *>())
+        window->setFixedSize(fitting->designSize());
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
         return {};
@@ -725,6 +730,8 @@ private slots:
         auto *content = window->findChild<PreferencesWindowContent *>();
         QVERIFY(content);
         tempelo_test::showActive(window.get());
+        if (auto *fitting = window->findChild<ScreenFittingArea *>())
+            window->setFixedSize(fitting->designSize());
         content->principalMenu()->items()[2]->select();
         auto *page = window->findChild<WorldClockViewController *>();
         QVERIFY(page);

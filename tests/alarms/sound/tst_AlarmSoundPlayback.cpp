@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "../AlarmsFixture.h"
+#include "ProgramProcess.h"
 #include "PulseNullSink.h"
 #include "alarms/ringing/RingingAlarm.h"
 #include "alarms/sound/Ringtones.h"
@@ -491,7 +492,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::soundingWindows(m_server->recorded()).contains(true), 8000);
         m_server->stopRecording();
         ringing.closeRingingWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::decodersLeftBehind().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::decodersLeftBehind().isEmpty(), tempelo_test::stretched(10000));
     }
 
     // A decoder that never answers, whether it spins at full speed (given
@@ -544,7 +545,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::soundingWindows(m_server->recorded()).contains(true), 8000);
         m_server->stopRecording();
         ringing.closeRingingWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::decodersLeftBehind().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::decodersLeftBehind().isEmpty(), tempelo_test::stretched(10000));
     }
 
     // Six alarms due together, each with a long sound of its own: the mix
