@@ -9,16 +9,22 @@
 //   composed    how often the face composed its picture during the burst
 //               and until it was free;
 //   settled     how long after the last step the face had its picture at
-//               the size the burst ended at.
+//               the size the burst ended at;
+//   longest     the longest one piece of work held the program from the
+//               last step until settled: what a quit (or any click) chosen
+//               at the worst moment then waits for before it is handled.
 // Run it by hand on a large screen, e.g. under
 // `Xvfb :9 -screen 0 7680x4320x24`: DISPLAY=:9 bin/wheel-burst-bench
 // [--type NAME] [--steps 30] [--span 1500]. It works in a temporary home
-// of its own and saves no setting.
+// of its own and saves no setting; frames reach the display through shared
+// memory or not as the program's own do for that face, unless
+// QT_XCB_NO_MITSHM says otherwise.
 
 #include "clocks/ClockFaces.h"
 #include "clocks/face/ClockWindow.h"
 #include "clocks/face/LayeredClockFace.h"
 #include "core/ClockTypes.h"
+#include "platform/SharedMemoryTransfer.h"
 #include "settings/ClockTypeSettings.h"
 
 #include <QApplication>
@@ -27,10 +33,42 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
 namespace {
+
+// Times each event handled straight from the event loop, the work it
+// starts included; events sent from within one count as its own.
+class WheelBurstApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0 || !m_clock.isValid())
+            return QApplication::notify(receiver, event);
+        ++m_depth;
+        const qint64 start = m_clock.nsecsElapsed();
+        const bool handled = QApplication::notify(receiver, event);
+        m_longest = std::max(m_longest, m_clock.nsecsElapsed() - start);
+        --m_depth;
+        return handled;
+    }
+    // Starts timing afresh.
+    void startTiming()
+    {
+        m_longest = 0;
+        m_clock.start();
+    }
+    qint64 longestMs() const { return m_longest / 1000000; }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+    int m_depth = 0;
+};
 
 QString wheelBurstArgument(const QStringList &args, const QString &name, const QString &fallback)
 {
@@ -45,8 +83,9 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         qputenv(variable, home.path().toUtf8());
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     const QString typeName = wheelBurstArgument(args, QStringLiteral("--type"), QStringLiteral("hibrid"));
     const int steps = wheelBurstArgument(args, QStringLiteral("--steps"), QStringLiteral("30")).toInt();
     const int span = wheelBurstArgument(args, QStringLiteral("--span"), QStringLiteral("1500")).toInt();
@@ -58,6 +97,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: wheel-burst-bench [--type hibrid] [--steps 30] [--span 1500]\n");
         return 2;
     }
+    // Frames reach the display as the program's own would for this face.
+    SharedMemoryTransfer::applyBeforeConnecting(ClockFaces::sharedMemoryPays(*type));
+    WheelBurstApplication app(argc, argv);
 
     ClockTypeSettings::setClockSize(*type, 95);
     ClockWindow *window = ClockFaces::makeWindow(*type);
@@ -98,6 +140,8 @@ int main(int argc, char **argv)
                             composed() - composedBefore);
                 std::printf("settled  %lld ms after the last step\n",
                             static_cast<long long>(clock.elapsed() - lastDue));
+                std::printf("longest  %lld ms held at once after the burst\n",
+                            static_cast<long long>(app.longestMs()));
                 app.quit();
             }
         });
@@ -116,6 +160,7 @@ int main(int argc, char **argv)
             step(sent++);
         if (sent == steps) {
             pace.stop();
+            app.startTiming();
             // Runs once the events in hand, the paints among them, are done.
             QTimer::singleShot(0, &app, [&] {
                 QTimer::singleShot(0, &app, [&] { app.exit(0); });

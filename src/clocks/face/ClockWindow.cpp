@@ -109,14 +109,24 @@ QRegion ClockWindow::faceArea(ClockType type, const QSize &pixels)
 {
     if (pixels.isEmpty())
         return {};
-    // Drawn as the face's body is, so the edge pixels it half covers belong.
-    QImage cover(pixels, QImage::Format_ARGB32_Premultiplied);
-    cover.fill(Qt::transparent);
-    QPainter p(&cover);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(faceOutline(type, QSizeF(pixels)), Qt::black);
-    p.end();
-    return ContentShape::contentRegion(cover, cover.rect());
+    // Drawn as the face's body is, so the edge pixels it half covers belong;
+    // a band of rows at a time, through one small picture: a picture of the
+    // whole of the largest faces costs more in new memory than the drawing.
+    const QPainterPath outline = faceOutline(type, QSizeF(pixels));
+    const int rows = std::clamp(faceAreaBandBytes / (pixels.width() * 4), 1, pixels.height());
+    QImage band(pixels.width(), rows, QImage::Format_ARGB32_Premultiplied);
+    QRegion area;
+    for (int top = 0; top < pixels.height(); top += rows) {
+        band.fill(Qt::transparent);
+        QPainter p(&band);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(0, -top);
+        p.fillPath(outline, Qt::black);
+        p.end();
+        const QRect within(0, 0, pixels.width(), std::min(rows, pixels.height() - top));
+        area += ContentShape::contentRegion(band, within).translated(0, top);
+    }
+    return area;
 }
 
 double ClockWindow::pinchedSize(double size, double m, bool *changed)

@@ -60,6 +60,8 @@ public:
     // the wallpaper and what takes the pointer. Worth computing only when
     // the size or a setting changes.
     static QRegion faceArea(ClockType type, const QSize &pixels);
+    // The most a band of faceArea's drawing takes.
+    static constexpr int faceAreaBandBytes = 1 << 20;
     // The clock size after a pinch of magnification `m` from `size`; sizes
     // already outside the bounds are not pulled back in.
     static double pinchedSize(double size, double m, bool *changed);

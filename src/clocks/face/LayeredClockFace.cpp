@@ -3,6 +3,7 @@
 #include "clocks/face/DeviceBands.h"
 #include "clocks/face/FrameScheduler.h"
 #include "clocks/face/StaticPart.h"
+#include "platform/LargeImage.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -83,8 +84,35 @@ void LayeredClockFace::holdComposition(bool held)
     if (held == m_compositionHeld)
         return;
     m_compositionHeld = held;
-    if (!held && layerIsStale())
+    if (held) {
+        // The sizes a new burst passes through are not worth drawing.
+        m_preparing = false;
+        return;
+    }
+    if (!layerIsStale())
+        return;
+    if (m_layer.isNull()) {
         update();
+        return;
+    }
+    m_preparing = true;
+    QMetaObject::invokeMethod(this, &LayeredClockFace::prepareNextPart, Qt::QueuedConnection);
+}
+
+void LayeredClockFace::prepareNextPart()
+{
+    if (!m_preparing)
+        return;
+    const qreal dpr = devicePixelRatioF();
+    for (StaticPart *part : composedParts()) {
+        if (!part->isCurrent(size(), dpr)) {
+            part->pixmap(size(), dpr);
+            QMetaObject::invokeMethod(this, &LayeredClockFace::prepareNextPart, Qt::QueuedConnection);
+            return;
+        }
+    }
+    m_preparing = false;
+    update();
 }
 
 bool LayeredClockFace::layerIsStale() const
@@ -100,9 +128,10 @@ const QPixmap &LayeredClockFace::layer()
     const QSize px(qCeil(width() * dpr), qCeil(height() * dpr));
     if (layerIsStale()) {
         if (m_layer.size() != px)
-            m_layer = QPixmap(px);
+            m_layer = QPixmap::fromImage(LargeImage::make(px));
+        else
+            m_layer.fill(Qt::transparent);
         m_layer.setDevicePixelRatio(dpr);
-        m_layer.fill(Qt::transparent);
         QPainter p(&m_layer);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -118,7 +147,7 @@ void LayeredClockFace::paintLayer(QPainter &p, const QRegion &region,
                                   const std::function<void(const QRectF &band)> &over)
 {
     p.save();
-    if (m_compositionHeld && !m_layer.isNull() && layerIsStale()) {
+    if ((m_compositionHeld || m_preparing) && !m_layer.isNull() && layerIsStale()) {
         // A step of a burst of resizes: composing a large face at each
         // step held the program for seconds after the burst had ended. The
         // last layer, stretched, stands in until the steps settle.

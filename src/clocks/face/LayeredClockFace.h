@@ -26,8 +26,14 @@ public:
     void clockWasSet() override;
 
     // While held, a layer that no longer fits is not composed again: the
-    // last one is drawn stretched to the face until the hold ends.
+    // last one is drawn stretched to the face until the hold ends. Then the
+    // parts are drawn at the new size one at a time, each between two turns
+    // of the event loop, the stretched layer standing in meanwhile, and the
+    // layer is composed from them: at the largest faces a whole composition
+    // held the program (and a quit) for a second.
     void holdComposition(bool held) override;
+    // Whether the parts are being drawn at a new size after a hold.
+    bool isPreparing() const { return m_preparing; }
 
     FrameScheduler &scheduler() { return *m_scheduler; }
     // Times the cached layer was composed: settings, date and bell changes only.
@@ -45,6 +51,9 @@ protected:
     void paintLayer(QPainter &p, const QRegion &region, const std::function<void(const QRectF &band)> &over = {});
     // Draws the layer: every layer part in order, unless a face leaves some out.
     virtual void composeLayer(QPainter &p, const QSize &size, qreal dpr);
+    // The parts composeLayer lays now, each drawn ahead of it after a hold:
+    // the layer parts, and those a face lays itself.
+    virtual std::vector<StaticPart *> composedParts() const { return m_layerParts; }
 
     // What runs besides the scheduler (dates, samplers) starts and stops
     // with the face, and starts again when the clock was set.
@@ -66,11 +75,15 @@ protected:
 private:
     // The layer must be composed again before it is shown as it is.
     bool layerIsStale() const;
+    // Draws the next part not drawn at the face's size, then comes back on
+    // the next turn; once all are, the face is repainted with them.
+    void prepareNextPart();
 
     std::vector<StaticPart *> m_layerParts;
     QPixmap m_layer;
     bool m_layerDirty = true;
     bool m_compositionHeld = false;
+    bool m_preparing = false;
     int m_layerRenders = 0;
     std::int64_t m_displayIntervalNs = 0;
     std::int64_t m_frameIntervalNs = 0;

@@ -1,11 +1,14 @@
 #include "clocks/face/StaticPart.h"
 
+#include "clocks/face/ScratchImage.h"
+#include "platform/LargeImage.h"
 #include "platform/NotificationCenter.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 StaticPart::StaticPart(const QString &notification, QObject *parent)
     : QObject(parent)
@@ -44,15 +47,30 @@ QRect coveredBounds(const QImage &image)
     return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The pixels of `image` within `area`, as a picture of their own.
+QImage copied(const QImage &image, const QRect &area)
+{
+    QImage copy = LargeImage::make(area.size(), image.format());
+    const qsizetype bytes = qsizetype(area.width()) * 4;
+    for (int y = 0; y < area.height(); ++y)
+        std::memcpy(copy.scanLine(y), image.constScanLine(area.top() + y) + qsizetype(area.left()) * 4, bytes);
+    return copy;
+}
+
 } // namespace
+
+bool StaticPart::isCurrent(const QSize &size, qreal dpr) const
+{
+    const QSize px(qCeil(size.width() * dpr), qCeil(size.height() * dpr));
+    return !m_dirty && m_drawnSize == px && qFuzzyCompare(m_drawnDpr, dpr);
+}
 
 const QPixmap &StaticPart::pixmap(const QSize &size, qreal dpr)
 {
     const QSize px(qCeil(size.width() * dpr), qCeil(size.height() * dpr));
-    if (m_dirty || m_drawnSize != px || !qFuzzyCompare(m_drawnDpr, dpr)) {
-        QImage image(px, QImage::Format_ARGB32_Premultiplied);
+    if (!isCurrent(size, dpr)) {
+        QImage &image = ScratchImage::cleared(px);
         image.setDevicePixelRatio(dpr);
-        image.fill(Qt::transparent);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
@@ -61,7 +79,7 @@ const QPixmap &StaticPart::pixmap(const QSize &size, qreal dpr)
         p.end();
         const QRect covered = coveredBounds(image);
         m_offset = covered.topLeft();
-        m_pixmap = covered.isEmpty() ? QPixmap() : QPixmap::fromImage(image.copy(covered));
+        m_pixmap = covered.isEmpty() ? QPixmap() : QPixmap::fromImage(copied(image, covered));
         m_pixmap.setDevicePixelRatio(dpr);
         m_drawnSize = px;
         m_drawnDpr = dpr;

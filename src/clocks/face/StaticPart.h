@@ -25,6 +25,9 @@ public:
     // What the part covers, cut to its bounds; null when it covers nothing.
     const QPixmap &pixmap(const QSize &size, qreal dpr);
     const QPixmap &pixmap(int side, qreal dpr) { return pixmap(QSize(side, side), dpr); }
+    // Whether the pixmap is drawn for a face of `size` at `dpr` and its
+    // settings as they are.
+    bool isCurrent(const QSize &size, qreal dpr) const;
     // Where the pixmap lies in the face, in device pixels.
     QPoint offset() const { return m_offset; }
     // Lays the part in its place over a face of `size`.

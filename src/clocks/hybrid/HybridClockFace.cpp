@@ -95,6 +95,14 @@ void HybridClockFace::composeLayer(QPainter &p, const QSize &size, qreal dpr)
         m_systemInfo->paintTracks(p);
 }
 
+std::vector<StaticPart *> HybridClockFace::composedParts() const
+{
+    std::vector<StaticPart *> parts = LayeredClockFace::composedParts();
+    if (!m_systemInfo->isShown())
+        parts.push_back(m_date);
+    return parts;
+}
+
 void HybridClockFace::startParts()
 {
     m_weekDays->start();

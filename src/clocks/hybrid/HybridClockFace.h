@@ -36,6 +36,7 @@ public:
 protected:
     // The date joins the layer only while it shows.
     void composeLayer(QPainter &p, const QSize &size, qreal dpr) override;
+    std::vector<StaticPart *> composedParts() const override;
     void startParts() override;
     void stopParts() override;
     void layoutParts() override;

@@ -6,7 +6,9 @@
 #include "clocks/face/ClockFace.h"
 #include "clocks/face/ClockViewController.h"
 #include "clocks/face/ClockWindow.h"
+#include "clocks/face/LayeredClockFace.h"
 #include "platform/UserDefaults.h"
+#include "ui/controls/windows/ContentShape.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -157,6 +159,110 @@ private slots:
             }
         QCOMPARE(missing, 0);
         QCOMPARE(extra, 0);
+    }
+
+    // The area is drawn a band of rows at a time; it is the same as drawn
+    // whole, at sizes of one band and of many, odd sizes and strips included.
+    void areaDrawnInBandsIsTheAreaDrawnWhole_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<QSize>("pixels");
+        for (const ClockTypeCase &t : clockTypes()) {
+            const QSize large = t.type == ClockType::Digital ? QSize(2401, 619) : QSize(1201, 1201);
+            QTest::addRow("%s one band", t.name) << clockTypeIndex(t.type) << 15.0 << QSize(97, 97);
+            QTest::addRow("%s many bands", t.name) << clockTypeIndex(t.type) << 15.0 << large;
+            QTest::addRow("%s round, many bands", t.name) << clockTypeIndex(t.type) << 100.0 << large;
+        }
+        QTest::newRow("one row a band") << clockTypeIndex(ClockType::Analog) << 100.0
+                                        << QSize(ClockWindow::faceAreaBandBytes / 4 + 3, 40);
+    }
+    void areaDrawnInBandsIsTheAreaDrawnWhole()
+    {
+        QFETCH(int, index);
+        QFETCH(double, radius);
+        QFETCH(QSize, pixels);
+        const ClockType type = clockTypeFromIndex(index).value();
+        write(ClockTypeSettings::live(type), "borderRadius", radius);
+        QImage whole(pixels, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        {
+            QPainter p(&whole);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.fillPath(ClockWindow::faceOutline(type, QSizeF(pixels)), Qt::black);
+        }
+
+        const QRegion area = ClockWindow::faceArea(type, pixels);
+
+        QVERIFY(!area.isEmpty());
+        QCOMPARE(area, ContentShape::contentRegion(whole, whole.rect()));
+    }
+
+    // After a burst of resizes the parts of a layered face are drawn at the
+    // new size ahead of the layer, between turns of the event loop, the old
+    // layer standing in; a paint meanwhile composes nothing. Then the layer
+    // is composed once, and the face shows what a face made at that size
+    // shows. A new burst stops the drawing ahead.
+    void partsAreDrawnAheadAfterAHold_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("burstAgain");
+        for (const ClockTypeCase &t : clockTypes()) {
+            std::unique_ptr<ClockWindow> window(ClockFaces::makeWindow(t.type));
+            if (!window || !qobject_cast<LayeredClockFace *>(window->face()))
+                continue;
+            QTest::addRow("%s", t.name) << clockTypeIndex(t.type) << false;
+            QTest::addRow("%s, a new burst meanwhile", t.name) << clockTypeIndex(t.type) << true;
+        }
+    }
+    void partsAreDrawnAheadAfterAHold()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, burstAgain);
+        const ClockType type = clockTypeFromIndex(index).value();
+        std::unique_ptr<ClockWindow> window(ClockFaces::makeWindow(type));
+        auto *face = qobject_cast<LayeredClockFace *>(window->face());
+        QVERIFY(face);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        face->repaint();
+        const int composed = face->layerRenders();
+        QVERIFY(composed >= 1);
+
+        face->holdComposition(true);
+        const QSize grown = window->size() + QSize(60, 60);
+        window->resize(grown);
+        QTRY_COMPARE(face->size(), grown);
+        face->repaint();
+        face->holdComposition(false);
+        QVERIFY(face->isPreparing());
+        face->repaint();
+        QCOMPARE(face->layerRenders(), composed);
+        if (burstAgain) {
+            face->holdComposition(true);
+            QVERIFY(!face->isPreparing());
+            QTest::qWait(50);
+            face->repaint();
+            QCOMPARE(face->layerRenders(), composed);
+            face->holdComposition(false);
+        }
+        QTRY_VERIFY(!face->isPreparing());
+        face->repaint();
+        QCOMPARE(face->layerRenders(), composed + 1);
+
+        std::unique_ptr<ClockWindow> fresh(ClockFaces::makeWindow(type));
+        fresh->resize(grown);
+        fresh->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+        QTRY_COMPARE(fresh->face()->size(), grown);
+        const auto picture = [](ClockFace *shown) {
+            QImage image(shown->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            shown->renderAt(p, 10LL * 3600 * 1000000000);
+            return image;
+        };
+        QCOMPARE(picture(face), picture(fresh->face()));
     }
 
     // Every later change of a setting is read: the area is asked of the

@@ -1,6 +1,7 @@
 #include "FacePictures.h"
 #include "TestMain.h"
 
+#include "clocks/face/ScratchImage.h"
 #include "clocks/face/StaticPart.h"
 
 #include <QPainter>
@@ -133,6 +134,59 @@ private slots:
         QCOMPARE(calls, 4);
         QCOMPARE(tempelo_test::renderPart(part, QSize(300, 60)).pixelColor(295, 30), QColor(Qt::green));
         QCOMPARE(tempelo_test::renderPart(part, QSize(300, 60)).pixelColor(285, 30), QColor(Qt::transparent));
+    }
+
+    // The parts of a face draw one after the other into one picture: each
+    // keeps only its own drawing, whatever the part before it drew there, at
+    // the same size or another, small or as large as the largest faces.
+    void partsDrawnInTurnKeepOnlyTheirOwn_data()
+    {
+        QTest::addColumn<QSize>("first");
+        QTest::addColumn<QSize>("second");
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("same size") << QSize(100, 100) << QSize(100, 100) << 1.0;
+        QTest::newRow("same size, 2") << QSize(100, 100) << QSize(100, 100) << 2.0;
+        QTest::newRow("smaller after") << QSize(160, 160) << QSize(100, 100) << 1.0;
+        QTest::newRow("strip after a square") << QSize(100, 100) << QSize(300, 60) << 1.25;
+        QTest::newRow("largest faces") << QSize(2000, 2000) << QSize(2000, 2000) << 1.0;
+    }
+    void partsDrawnInTurnKeepOnlyTheirOwn()
+    {
+        QFETCH(QSize, first);
+        QFETCH(QSize, second);
+        QFETCH(qreal, dpr);
+        // The first covers the whole face but a corner; the second a corner.
+        ProbePart whole([](QPainter &p, const QSizeF &size) {
+            p.fillRect(QRectF(QPointF(0, 0), size), QColor(200, 0, 0, 160));
+            p.fillRect(QRectF(size.width() - 20, size.height() - 20, 20, 20), Qt::transparent);
+        });
+        ProbePart corner([](QPainter &p, const QSizeF &size) {
+            p.setCompositionMode(QPainter::CompositionMode_Plus);
+            p.fillRect(QRectF(size.width() - 20, size.height() - 20, 10, 10), QColor(0, 0, 90, 90));
+        });
+        whole.pixmap(first, dpr);
+        const QPixmap &kept = corner.pixmap(second, dpr);
+
+        QCOMPARE(QRect(corner.offset(), kept.size()),
+                 QRect(qRound((second.width() - 20) * dpr), qRound((second.height() - 20) * dpr), qRound(10 * dpr),
+                       qRound(10 * dpr)));
+        QCOMPARE(laid(corner, second, dpr), drawnWhole(corner, second, dpr));
+        QCOMPARE(laid(whole, first, dpr), drawnWhole(whole, first, dpr));
+    }
+
+    // The shared picture is let go once it has gone unused a moment, so a
+    // large face does not keep one all day.
+    void theSharedPictureIsLetGo()
+    {
+        ProbePart part([](QPainter &p, const QSizeF &) { p.fillRect(QRectF(1, 1, 4, 4), Qt::red); });
+        part.pixmap(QSize(50, 50), 1.0);
+        QVERIFY(ScratchImage::isHeld());
+        QTest::qWait(ScratchImage::keptMs / 2);
+        part.setNeedsDisplay();
+        part.pixmap(QSize(50, 50), 1.0);
+        QTest::qWait(ScratchImage::keptMs * 3 / 4);
+        QVERIFY(ScratchImage::isHeld());
+        QTRY_VERIFY_WITH_TIMEOUT(!ScratchImage::isHeld(), ScratchImage::keptMs * 3);
     }
 };
 
