@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Idle cost of a clock face: runs Tempelo_PRO on a 1920x1080 virtual screen
+# (--screen WxH for another size; --set clockSize=95 for the largest face)
 # for a while and prints its CPU use (% of one core) and the X server's, both
 # from the scheduler's own per-thread accounts (nanoseconds: the 10 ms clock
 # ticks of /proc/PID/stat miss short bursts), its peak resident memory, how
@@ -22,7 +23,7 @@
 # Usage: bench/face-idle.sh [--type analog|all] [--compare] [--seconds N]
 #                           [--no-compositor] [--state shown|covered|unmapped]
 #                           [--floor-interval MS] [--set key=value]...
-#                           [--wallpaper] [--bare-desktop]
+#                           [--wallpaper] [--bare-desktop] [--screen WxH]
 # --type takes any clock type that has a face (`tempelo-render types` lists them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,12 +37,14 @@ FLOOR_INTERVAL=40
 WALLPAPER=0
 BARE=0
 SETS=()
+SCREEN=1920x1080
 while (($#)); do
   case "$1" in
     --compare) COMPARE=1 ;;
     --floor-interval) FLOOR_INTERVAL="$2"; shift ;;
     --no-compositor) COMPOSITOR=0 ;;
     --seconds) SECONDS_TO_RUN="$2"; shift ;;
+    --screen) SCREEN="$2"; shift ;;
     --set) SETS+=("$2"); shift ;;
     --state) STATE="$2"; shift ;;
     --type) TYPE="$2"; shift ;;
@@ -52,6 +55,7 @@ while (($#)); do
   shift
 done
 case "$STATE" in shown|covered|unmapped) ;; *) echo "unknown state $STATE" >&2; exit 2 ;; esac
+[[ "$SCREEN" =~ ^[1-9][0-9]{2,4}x[1-9][0-9]{2,4}$ ]] || { echo "unknown screen size $SCREEN (WxH)" >&2; exit 2; }
 
 # The types' windows and settings keys come from the program's own table.
 types=$("$BIN/tempelo-render" types 2>/dev/null | awk '$4 == "face"')
@@ -124,7 +128,7 @@ if [ "$BARE" = 1 ]; then
 fi
 comp=
 if [ "$COMPOSITOR" = 1 ]; then xcompmgr >/dev/null 2>&1 & comp=$!; fi
-side=$((1080 * 50 / 100 - 40))
+side=$((SCREEN_HEIGHT * 50 / 100 - 40))
 while read -r TYPE WINDOW KEY _; do
   [ -n "$TYPE" ] || continue
   home=$(mktemp -d); runtime=$(mktemp -d); chmod 700 "$runtime"
@@ -156,7 +160,7 @@ PY
     win=$(xdotool search --all --pid "$app" --onlyvisible --name . 2>/dev/null | head -n 1 || true)
     if [ -z "$win" ]; then echo "no clock window found" >&2; kill "$app"; exit 1; fi
     if [ "$STATE" = covered ]; then
-      xlogo -geometry 1920x1080+0+0 >/dev/null 2>&1 & cover=$!
+      xlogo -geometry "${SCREEN_WIDTH}x${SCREEN_HEIGHT}+0+0" >/dev/null 2>&1 & cover=$!
     else
       xdotool windowunmap "$win"
     fi
@@ -210,4 +214,5 @@ done <<<"$ROWS"
 printf 'load average %s on %s cores\n' "$(cut -d' ' -f1-3 /proc/loadavg)" "$(nproc)"
 INNER
 chmod +x "$inner"
-xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$inner" "$(realpath "$BIN")" "$SECONDS_TO_RUN" "$COMPARE" "${SETS[*]:-}" "$COMPOSITOR" "$STATE" "$rows" "$FLOOR_INTERVAL" "$WALLPAPER" "$BARE"
+SCREEN_WIDTH=${SCREEN%x*} SCREEN_HEIGHT=${SCREEN#*x} \
+  xvfb-run -a -s "-screen 0 ${SCREEN}x24 -nolisten tcp" "$inner" "$(realpath "$BIN")" "$SECONDS_TO_RUN" "$COMPARE" "${SETS[*]:-}" "$COMPOSITOR" "$STATE" "$rows" "$FLOOR_INTERVAL" "$WALLPAPER" "$BARE"
