@@ -8,6 +8,7 @@
 #include "ui/buttons/KeyboardRows.h"
 #include "ui/controls/windows/ContentShape.h"
 #include "ui/controls/windows/WallpaperBackdrop.h"
+#include "ui/windows/WindowManagerMoves.h"
 #include "ui/windows/WindowPlacement.h"
 
 #include <QKeyEvent>
@@ -34,6 +35,12 @@ TransparentWorldClockWindow::TransparentWorldClockWindow(QWidget *parent)
     // translucent rim and ring show as they do over a compositor.
     m_shape = new ContentShape(this);
     m_shape->useBackdrop(new WallpaperBackdrop(this), [this](const QSize &pixels) { return shownArea(pixels); });
+    // Moved through the window manager, the clock keeps its place as after a drag.
+    connect(new WindowManagerMoves(this), &WindowManagerMoves::moved, this, [this](const QPoint &origin) {
+        if (m_clockInfo)
+            m_clockInfo->relativeOrigin = origin;
+        WorldClockDesktopController::updateLocations();
+    });
     // A clock on the desktop is no task of its own: no taskbar or pager entry.
     X11WindowState::setSkipTaskbar(this, true);
 }

@@ -21,7 +21,8 @@ class ClockFace;
 // keyboard, as any window given it by the desktop: the Menu key and
 // Shift+F10 open the info popover at the clock's centre, Delete removes the
 // clock as its close badge does, the arrows move it as a drag does (Shift
-// for a larger step), never off the screens.
+// for a larger step), never off the screens. A move made through the window
+// manager is stored as a drag's is.
 class TransparentWorldClockWindow : public QWidget
 {
     Q_OBJECT

@@ -13,8 +13,29 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace tst_ClockWindowPlace {
+
+namespace {
+
+// Counts the moves the window system reports to a window.
+class SpontaneousMoves : public QObject
+{
+public:
+    explicit SpontaneousMoves(QWidget *window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move && event->spontaneous())
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
 
 // The analog clock window of a launched program, restored to its stored
 // place: resizing it keeps its centre, and the place stored afterwards is the
@@ -122,6 +143,58 @@ private slots:
         QCOMPARE(window->pos(), from + by);
         QTRY_COMPARE_WITH_TIMEOUT(placeOnDisk(), (QVariantList{double(from.x() + by.x()), double(from.y() + by.y())}),
                                   2000);
+    }
+
+    // A move the window system reports and the program never made (the
+    // window manager's keyboard move, an Alt + drag) is kept as a drag's
+    // end is while the clock is the active window; an anchored clock goes
+    // back. A move while another window is active (the manager keeping the
+    // clock on a screen that changed) is left out of the stored place.
+    void aMoveThroughTheWindowManagerIsKept_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("anchored");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("active") << true << false << true;
+        QTest::newRow("anchored") << true << true << false;
+        QTest::newRow("another window active") << false << false << false;
+    }
+    void aMoveThroughTheWindowManagerIsKept()
+    {
+        QFETCH(bool, active);
+        QFETCH(bool, anchored);
+        QFETCH(bool, kept);
+        QWidget *window = currentClockWindowController();
+        QVERIFY(window && window->isVisible());
+        const QPoint from(160, 140);
+        window->move(from);
+        saveClockWindowOrigin();
+        QTRY_COMPARE_WITH_TIMEOUT(placeOnDisk(), (QVariantList{160.0, 140.0}), 2000);
+        QWidget other;
+        if (active) {
+            window->activateWindow();
+            QTRY_VERIFY(window->isActiveWindow());
+        } else {
+            other.show();
+            other.activateWindow();
+            QTRY_VERIFY(other.isActiveWindow());
+        }
+        clockIsAnchored = anchored;
+        const auto unanchor = qScopeGuard([] { clockIsAnchored = false; });
+
+        // Straight through the native window, as the manager moves it.
+        SpontaneousMoves reported(window);
+        const QPoint to = from + QPoint(37, 21);
+        window->windowHandle()->setPosition(to);
+        QTRY_VERIFY(reported.count > 0);
+
+        if (kept) {
+            QCOMPARE(window->pos(), to);
+            QTRY_COMPARE_WITH_TIMEOUT(placeOnDisk(), (QVariantList{double(to.x()), double(to.y())}), 2000);
+        } else {
+            QCOMPARE(window->pos(), anchored ? from : to);
+            QCOMPARE(defaults().arrayForKey("HoroluxWindowPosition"), (QVariantList{160.0, 140.0}));
+        }
     }
 
     // The first row resizes the window where the launch put it.

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -172,6 +173,41 @@ class TestClockDesktopState : public QObject
         xcb_disconnect(c);
     }
 
+    // Starts the window manager's keyboard move of the window, as the Move
+    // of its window menu (or Alt+F7 where it binds one) does.
+    static void startKeyboardMove(xcb_window_t window)
+    {
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = x11Atom(c, "_NET_WM_MOVERESIZE");
+        event.data.data32[2] = 10; // _NET_WM_MOVERESIZE_MOVE_KEYBOARD
+        event.data.data32[4] = 1;  // asked for by the window's own program
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&event));
+        xcb_flush(c);
+        xcb_disconnect(c);
+    }
+
+    // Whether some client holds the keyboard grabbed: a grab of our own is
+    // refused while it does (and let go at once when it is not).
+    static bool keyboardGrabbed()
+    {
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(
+            c, xcb_grab_keyboard(c, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+        const bool grabbed = reply && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+        free(reply);
+        xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+        xcb_flush(c);
+        xcb_disconnect(c);
+        return grabbed;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -273,6 +309,47 @@ private slots:
                      10000),
                  qPrintable(QStringLiteral("at %1,%2").arg(origin.x()).arg(origin.y())));
         tempelo_test::screenshotOf(QStringLiteral("clockdesktopstate"), QStringLiteral("back"));
+        CHECKED(quit(program));
+    }
+
+    // The window manager's own keyboard move places the clock as a drag
+    // does: the place is stored at once, not only as the program quits.
+    void aKeyboardMoveOfTheWindowManagerIsKept()
+    {
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false},
+                              {"DockIconIsHidden", false},
+                              {"HoroluxWindowPosition", QJsonArray{400, 200}}}));
+        QProcess &program = m_programs.start();
+        QString clock;
+        QVERIFY(tempelo_test::waitUntil([&] { return !(clock = clockWindow()).isEmpty(); }, 30000));
+        const QPoint before = tempelo_test::clientOrigin(clock);
+        runTool("xdotool", {"windowactivate", clock});
+        QVERIFY(tempelo_test::waitUntil([&] { return tempelo_test::focusedWindow() == clock; }, 10000));
+
+        // The keys go to the manager only once it holds the keyboard.
+        startKeyboardMove(xcb_window_t(clock.toULong()));
+        QVERIFY(tempelo_test::waitUntil(keyboardGrabbed, 10000));
+        runTool("xdotool", {"key", "Right", "Right", "Right", "Down", "Down", "Return"});
+        QVERIFY(tempelo_test::waitUntil([] { return !keyboardGrabbed(); }, 10000));
+        QPoint after;
+        QVERIFY2(tempelo_test::waitUntil(
+                     [&] {
+                         after = tempelo_test::clientOrigin(clock);
+                         return after.x() > before.x() && after.y() > before.y();
+                     },
+                     10000),
+                 qPrintable(QStringLiteral("from %1,%2 to %3,%4")
+                                .arg(before.x())
+                                .arg(before.y())
+                                .arg(after.x())
+                                .arg(after.y())));
+        // On disk while the program still runs, as a drag's place is: a
+        // crash or a killed session keeps it.
+        const QJsonArray place{after.x(), after.y()};
+        QVERIFY2(tempelo_test::waitUntil(
+                     [&] { return tempelo_test::storedDefaults().value("HoroluxWindowPosition").toArray() == place; },
+                     10000),
+                 qPrintable(QJsonDocument(tempelo_test::storedDefaults()).toJson(QJsonDocument::Compact)));
         CHECKED(quit(program));
     }
 

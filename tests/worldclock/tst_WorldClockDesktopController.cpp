@@ -12,8 +12,36 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
+
+#include <functional>
 
 namespace tst_WorldClockDesktopController {
+
+namespace {
+
+// Calls back on each move the window system reports to a window.
+class WorldClockMoveProbe : public QObject
+{
+public:
+    WorldClockMoveProbe(QWidget *window, std::function<void()> reported) : m_reported(std::move(reported))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move && event->spontaneous())
+            m_reported();
+        return false;
+    }
+
+private:
+    std::function<void()> m_reported;
+};
+
+} // namespace
 
 using Desktop = WorldClockDesktopController;
 
@@ -232,6 +260,39 @@ private slots:
         QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(window->pos(), screen().topLeft() + to);
         QCOMPARE(storedOrigins(), QList<QPointF>{QPointF(screen().topLeft() + to)});
+    }
+
+    // Moved through the window manager (its keyboard move, an Alt + drag)
+    // while it is the active window, a desktop clock is stored where it
+    // went, as after a drag; the manager moving it while another window is
+    // active stores nothing.
+    void aMoveThroughTheWindowManagerIsStored_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::newRow("active") << true;
+        QTest::newRow("another window active") << false;
+    }
+    void aMoveThroughTheWindowManagerIsStored()
+    {
+        QFETCH(bool, active);
+        const QPoint from = screen().topLeft() + QPoint(300, 200);
+        TransparentWorldClockWindow *window = Desktop::addAClockOnDesktopAt(from, city("Paris"));
+        Desktop::updateLocations();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QWidget other;
+        QWidget *activated = active ? static_cast<QWidget *>(window) : &other;
+        activated->show();
+        activated->activateWindow();
+        QTRY_VERIFY(activated->isActiveWindow());
+        int reported = 0;
+        WorldClockMoveProbe probe(window, [&reported] { ++reported; });
+
+        const QPoint to = from + QPoint(41, 17);
+        window->windowHandle()->setPosition(to);
+        QTRY_VERIFY(reported > 0);
+
+        QCOMPARE(window->pos(), to);
+        QCOMPARE(storedOrigins(), QList<QPointF>{QPointF(active ? to : from)});
     }
 
     // Remove takes the first clock with the identifier, after its fade; an

@@ -15,6 +15,7 @@
 #include "ui/buttons/KeyboardRows.h"
 #include "ui/controls/windows/ContentShape.h"
 #include "ui/controls/windows/WallpaperBackdrop.h"
+#include "ui/windows/WindowManagerMoves.h"
 #include "ui/windows/WindowPlacement.h"
 
 #include <QGridLayout>
@@ -58,6 +59,19 @@ ClockWindow::ClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     layout->addWidget(m_face, 0, 0);
     FrameLog::installIfAsked(m_face);
     m_face->installEventFilter(this);
+    // A move made through the window manager is kept as a drag's end is; an
+    // anchored clock goes back where it stood.
+    connect(new WindowManagerMoves(this), &WindowManagerMoves::moved, this,
+            [this](const QPoint &origin, const QPoint &before) {
+                if (m_shouldMove)
+                    return;
+                if (clockIsAnchored) {
+                    move(before);
+                    return;
+                }
+                emit placeChanged();
+                emit dragFinished(origin);
+            });
     m_controller = new ClockViewController(this, type);
     m_resizeSettle = new QTimer(this);
     m_resizeSettle->setSingleShot(true);

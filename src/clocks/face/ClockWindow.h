@@ -19,7 +19,8 @@ class WindowVisibilityWatcher;
 // The borderless, translucent window of a clock face, the same for every
 // clock type. A drag that starts inside the round face moves it
 // (unless the clock is anchored), as do the arrow keys (Shift for a larger
-// step, never off the screens); a pinch or Ctrl + wheel resizes the clock
+// step, never off the screens) and the window manager's own move, which is
+// kept as a drag's end is; a pinch or Ctrl + wheel resizes the clock
 // through its type's size setting, a right click asks for the menu. A close
 // (from the window manager) only hides the clock, which stops while hidden,
 // while its window is off the screen (unmapped, minimised) and while it is
