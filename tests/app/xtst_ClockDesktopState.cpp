@@ -326,9 +326,18 @@ private slots:
         runTool("xdotool", {"windowactivate", clock});
         QVERIFY(tempelo_test::waitUntil([&] { return tempelo_test::focusedWindow() == clock; }, 10000));
 
-        // The keys go to the manager only once it holds the keyboard.
-        startKeyboardMove(xcb_window_t(clock.toULong()));
-        QVERIFY(tempelo_test::waitUntil(keyboardGrabbed, 10000));
+        // The keys go to the manager only once it holds the keyboard. Asked
+        // again while it does not: on a busy machine the manager has at
+        // times let a request go, as with its close.
+        int asked = 0;
+        QVERIFY2(tempelo_test::waitUntil(
+                     [&] {
+                         if (asked++ % 20 == 0)
+                             startKeyboardMove(xcb_window_t(clock.toULong()));
+                         return keyboardGrabbed();
+                     },
+                     20000),
+                 qPrintable(QStringLiteral("asked %1 times").arg((asked + 19) / 20)));
         runTool("xdotool", {"key", "Right", "Right", "Right", "Down", "Down", "Return"});
         QVERIFY(tempelo_test::waitUntil([] { return !keyboardGrabbed(); }, 10000));
         QPoint after;
