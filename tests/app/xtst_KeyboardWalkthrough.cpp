@@ -247,8 +247,17 @@ class TestKeyboardWalkthrough : public QObject
         const QString clock = opened(QStringLiteral("Tempelo PRO"));
         if (clock.isEmpty())
             return {};
-        runTool("xdotool", {"windowactivate", clock});
-        return focused(clock) ? clock : QString();
+        // Asked again while it has not: a manager busy with many programs
+        // starting at once has at times let the request go.
+        int asked = 0;
+        const bool got = waitUntil(
+            [&] {
+                if (asked++ % 40 == 0)
+                    runTool("xdotool", {"windowactivate", clock});
+                return tempelo_test::focusedWindow() == clock;
+            },
+            stretched(10000));
+        return got ? clock : QString();
     }
 
     // From the clock, by keys: the preferences opened from its menu, the
