@@ -51,6 +51,9 @@ QRect coveredBounds(const QImage &image)
 QImage copied(const QImage &image, const QRect &area)
 {
     QImage copy = LargeImage::make(area.size(), image.format());
+    // Memory refused: the part shows nothing rather than taking the program down.
+    if (copy.isNull())
+        return copy;
     const qsizetype bytes = qsizetype(area.width()) * 4;
     for (int y = 0; y < area.height(); ++y)
         std::memcpy(copy.scanLine(y), image.constScanLine(area.top() + y) + qsizetype(area.left()) * 4, bytes);
