@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "FakeStatusItemHost.h"
+#include "WindowSystemMoves.h"
 #include "app/AppDelegate.h"
 #include "clocks/face/ClockWindow.h"
 #include "core/Globals.h"
@@ -17,25 +18,6 @@
 
 namespace tst_ClockWindowPlace {
 
-namespace {
-
-// Counts the moves the window system reports to a window.
-class SpontaneousMoves : public QObject
-{
-public:
-    explicit SpontaneousMoves(QWidget *window) { window->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Move && event->spontaneous())
-            ++count;
-        return false;
-    }
-};
-
-} // namespace
 
 // The analog clock window of a launched program, restored to its stored
 // place: resizing it keeps its centre, and the place stored afterwards is the
@@ -183,7 +165,7 @@ private slots:
         const auto unanchor = qScopeGuard([] { clockIsAnchored = false; });
 
         // Straight through the native window, as the manager moves it.
-        SpontaneousMoves reported(window);
+        tempelo_test::WindowSystemMoves reported(window);
         const QPoint to = from + QPoint(37, 21);
         window->windowHandle()->setPosition(to);
         QTRY_VERIFY(reported.count > 0);

@@ -158,54 +158,16 @@ class TestClockDesktopState : public QObject
     // Asks the window manager to close the window, as its Alt+F4 does.
     static void closeThroughWindowManager(xcb_window_t window)
     {
-        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window;
-        event.type = x11Atom(c, "_NET_CLOSE_WINDOW");
-        event.data.data32[0] = XCB_CURRENT_TIME;
-        event.data.data32[1] = 2; // from a pager or the like: no time check
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char *>(&event));
-        xcb_flush(c);
-        xcb_disconnect(c);
+        // From a pager or the like: no time check.
+        tempelo_test::askWindowManager(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2, 0, 0, 0});
     }
 
     // Starts the window manager's keyboard move of the window, as the Move
-    // of its window menu (or Alt+F7 where it binds one) does.
+    // of its window menu (or Alt+F7 where it binds one) does: direction 10
+    // is a move by the keyboard, asked for by the window's own program.
     static void startKeyboardMove(xcb_window_t window)
     {
-        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window;
-        event.type = x11Atom(c, "_NET_WM_MOVERESIZE");
-        event.data.data32[2] = 10; // _NET_WM_MOVERESIZE_MOVE_KEYBOARD
-        event.data.data32[4] = 1;  // asked for by the window's own program
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char *>(&event));
-        xcb_flush(c);
-        xcb_disconnect(c);
-    }
-
-    // Whether some client holds the keyboard grabbed: a grab of our own is
-    // refused while it does (and let go at once when it is not).
-    static bool keyboardGrabbed()
-    {
-        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(
-            c, xcb_grab_keyboard(c, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
-        const bool grabbed = reply && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
-        free(reply);
-        xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
-        xcb_flush(c);
-        xcb_disconnect(c);
-        return grabbed;
+        tempelo_test::askWindowManager(window, "_NET_WM_MOVERESIZE", {0, 0, 10, 0, 1});
     }
 
 private slots:
@@ -334,12 +296,12 @@ private slots:
                      [&] {
                          if (asked++ % 20 == 0)
                              startKeyboardMove(xcb_window_t(clock.toULong()));
-                         return keyboardGrabbed();
+                         return !tempelo_test::keyboardFreeForOthers();
                      },
                      20000),
                  qPrintable(QStringLiteral("asked %1 times").arg((asked + 19) / 20)));
         runTool("xdotool", {"key", "Right", "Right", "Right", "Down", "Down", "Return"});
-        QVERIFY(tempelo_test::waitUntil([] { return !keyboardGrabbed(); }, 10000));
+        QVERIFY(tempelo_test::waitUntil(tempelo_test::keyboardFreeForOthers, 10000));
         QPoint after;
         QVERIFY2(tempelo_test::waitUntil(
                      [&] {

@@ -15,6 +15,9 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -200,6 +203,27 @@ inline bool stackedAbove(xcb_window_t upper, xcb_window_t lower)
             lowerAt = i;
     }
     return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
+}
+
+// Sends the window manager the client message `message` about `window`, as
+// a pager or the window's own program asks it to act (EWMH: to the root).
+inline void askWindowManager(xcb_window_t window, const char *message, const std::array<std::uint32_t, 5> &data)
+{
+    using namespace x11_detail;
+    const Connection c = connect();
+    if (!c)
+        return;
+    xcb_connection_t *x = c.get();
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = x11Atom(x, message);
+    std::copy(data.begin(), data.end(), event.data.data32);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    xcb_send_event(x, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(x);
 }
 
 // Whether another client could grab the keyboard now; it lets go at once.

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "WindowSystemMoves.h"
 
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
@@ -14,34 +15,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <functional>
-
 namespace tst_WorldClockDesktopController {
 
-namespace {
-
-// Calls back on each move the window system reports to a window.
-class WorldClockMoveProbe : public QObject
-{
-public:
-    WorldClockMoveProbe(QWidget *window, std::function<void()> reported) : m_reported(std::move(reported))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Move && event->spontaneous())
-            m_reported();
-        return false;
-    }
-
-private:
-    std::function<void()> m_reported;
-};
-
-} // namespace
 
 using Desktop = WorldClockDesktopController;
 
@@ -284,12 +259,11 @@ private slots:
         activated->show();
         activated->activateWindow();
         QTRY_VERIFY(activated->isActiveWindow());
-        int reported = 0;
-        WorldClockMoveProbe probe(window, [&reported] { ++reported; });
+        tempelo_test::WindowSystemMoves reported(window);
 
         const QPoint to = from + QPoint(41, 17);
         window->windowHandle()->setPosition(to);
-        QTRY_VERIFY(reported > 0);
+        QTRY_VERIFY(reported.count > 0);
 
         QCOMPARE(window->pos(), to);
         QCOMPARE(storedOrigins(), QList<QPointF>{QPointF(active ? to : from)});
