@@ -59,6 +59,12 @@ qint64 framesFor(double seconds)
     return qint64(std::llround(std::max(0.0, seconds) * AudioEngine::sampleRate));
 }
 
+// Where a voice's loop goes back to: its stretch's start, or the start.
+qint64 turnPlaceOf(const AudioEngine::VoiceSettings &s)
+{
+    return s.looping && s.stretchTo > s.stretchFrom ? framesFor(s.stretchFrom) : 0;
+}
+
 // A source to make off the mixing thread, and what came of it.
 struct Opening
 {
@@ -421,6 +427,7 @@ void AudioEngine::run()
                 emit failed(id, QStringLiteral("its length is not known"));
             return;
         }
+        v.source->setTurnPlace(turnPlaceOf(v.settings));
         // Moved while it was being opened.
         const qint64 start = framesFor(v.settings.startSeconds);
         v.position = framesFor(o.startSeconds);
@@ -529,7 +536,11 @@ void AudioEngine::run()
                     v->step = (v->target - v->gain) / double(v->rampLeft);
                 break;
             }
-            case Command::Kind::looping: v->settings.looping = c.flag; break;
+            case Command::Kind::looping:
+                v->settings.looping = c.flag;
+                if (v->source)
+                    v->source->setTurnPlace(turnPlaceOf(v->settings));
+                break;
             case Command::Kind::seek:
                 // One still being opened starts there.
                 v->settings.startSeconds = c.a;
@@ -539,6 +550,8 @@ void AudioEngine::run()
             case Command::Kind::stretch:
                 v->settings.stretchFrom = c.a;
                 v->settings.stretchTo = c.b;
+                if (v->source)
+                    v->source->setTurnPlace(turnPlaceOf(v->settings));
                 break;
             default: break;
             }

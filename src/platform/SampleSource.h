@@ -31,4 +31,8 @@ public:
     // source has ended): the engine calls it off its mixing thread before
     // the source joins the mix, so a voice starts with its sound.
     virtual void prepare() {}
+    // Where a loop of this source goes back to (its start, or a stretch's):
+    // a source that waits on a decoder may keep the frames there, so a turn
+    // plays from memory on a machine too busy to run the decoder in time.
+    virtual void setTurnPlace(qint64 frame) { Q_UNUSED(frame); }
 };

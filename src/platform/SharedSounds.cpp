@@ -76,6 +76,7 @@ public:
     qint64 length() const override { return m_decoder->length(); }
     QString error() const override { return m_decoder->error(); }
     void prepare() override { m_decoder->prepare(); }
+    void setTurnPlace(qint64 frame) override { m_decoder->setTurnPlace(frame); }
 
 private:
     std::unique_ptr<SampleSource> m_decoder;
@@ -152,6 +153,11 @@ public:
     {
         if (m_sound)
             m_sound->prepare();
+    }
+    void setTurnPlace(qint64 frame) override
+    {
+        if (m_sound)
+            m_sound->setTurnPlace(frame);
     }
 
 private:

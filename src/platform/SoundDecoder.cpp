@@ -195,10 +195,15 @@ qsizetype SoundDecoder::read(float *out, qsizetype frames)
         std::memcpy(out, s.head.data() + s.headAt * AudioEngine::channels, size_t(n) * kFrameBytes);
         s.headAt += n;
         written = qsizetype(n);
-        if (s.headAt >= qint64(s.head.size() / AudioEngine::channels))
+        if (s.headAt >= qint64(s.head.size() / AudioEngine::channels)) {
             s.headAt = -1; // the decoder goes on from here
-        else
+        } else {
+            // Meanwhile what the decoder sent before the turn is let go,
+            // so it is free to send from the head's end: it is there when
+            // the head is played.
+            s.framesReady(SteadyClock::now());
             return written;
+        }
     }
     while (written < frames) {
         const auto now = SteadyClock::now();
@@ -226,6 +231,7 @@ qsizetype SoundDecoder::read(float *out, qsizetype frames)
                 s.headFilling = taken < room;
             }
             written += qsizetype(copied);
+            s.placeUnread = -1;
 
             s.freshPlace = false;
             continue;
@@ -279,14 +285,25 @@ bool SoundDecoder::seek(qint64 frame)
     if (s.channel < 0)
         return false;
     // Into a head kept whole: played from it, the decoder sent to its end.
-    // A head cut short by a seek elsewhere is still the sound's start.
+    // A head cut short by a seek elsewhere is still its place's. A turn
+    // place the head does not hold starts a head there: the turn after
+    // next plays from memory.
     s.headFilling = false;
-    const qint64 headFrames = qint64(s.head.size() / AudioEngine::channels);
-    const bool fromHead = s.pace == Pace::Live && headFrames >= kHeadFrames / 5 && frame >= 0 && frame < headFrames;
-    s.headAt = fromHead ? frame : -1;
+    frame = std::max<qint64>(frame, 0);
+    qint64 headFrames = qint64(s.head.size() / AudioEngine::channels);
+    const bool fromHead = s.pace == Pace::Live && headFrames >= kHeadFrames / 5 && frame >= s.headPlace
+                          && frame < s.headPlace + headFrames;
+    if (!fromHead && s.pace == Pace::Live && frame == s.turnPlace) {
+        s.head.clear();
+        headFrames = 0;
+        s.headPlace = frame;
+        s.headFilling = true;
+    }
+    s.headAt = fromHead ? frame - s.headPlace : -1;
+    s.placeUnread = fromHead ? -1 : frame;
     DecoderMessage command;
     command.kind = DecoderMessage::seek;
-    command.value = fromHead ? headFrames : std::max<qint64>(frame, 0);
+    command.value = fromHead ? s.headPlace + headFrames : frame;
     const ssize_t n = ::send(s.channel, &command, sizeof command, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n != ssize_t(sizeof command)) {
         // A decoder that reads no commands is of no use any more.
@@ -338,6 +355,19 @@ void SoundDecoder::prepare()
         s.broke(QStringLiteral("the sound's decoder stopped sending"));
     s.lastHeard = SteadyClock::now();
     s.liveWaitMissed = false;
+}
+
+void SoundDecoder::setTurnPlace(qint64 frame)
+{
+    State &s = *m_state;
+    s.turnPlace = std::max<qint64>(frame, 0);
+    // Placed there already: the head is read from there.
+    if (s.pace == Pace::Live && s.replayAt < 0 && s.headAt < 0 && s.placeUnread == s.turnPlace
+        && !(s.headPlace == s.turnPlace && s.headFilling)) {
+        s.head.clear();
+        s.headPlace = s.turnPlace;
+        s.headFilling = !s.keeping;
+    }
 }
 
 void SoundDecoder::limitLiveWaits(std::chrono::steady_clock::time_point until)

@@ -71,6 +71,9 @@ public:
     // Waits for the first frames of where it stands, a second at most; a
     // decoder that sends none by then is given up.
     void prepare() override;
+    // A sound that plays keeps its first half second from here once it is
+    // read from here, so a turn back here waits for no decoder.
+    void setTurnPlace(qint64 frame) override;
 
     // The decode process serving this sound, while it does; 0 once it is gone.
     pid_t processId() const;

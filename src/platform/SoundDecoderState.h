@@ -53,11 +53,17 @@ struct SoundDecoder::State
     std::vector<float> kept;
     bool keeping = false;
     qint64 replayAt = -1;
-    // The head of a long sound, while it is read from its start, then kept;
-    // where a read stands in it after a turn, -1 when it does not.
+    // The head of a long sound, while it is read from its place, then kept;
+    // where a read stands in it after a turn, -1 when it does not. Its
+    // place is the sound's start, or where a loop turns to once a read
+    // goes there (a stretch's start).
     std::vector<float> head;
     bool headFilling = false;
     qint64 headAt = -1;
+    qint64 headPlace = 0;
+    qint64 turnPlace = 0;
+    // Where the decoder was placed, while nothing has been read from there.
+    qint64 placeUnread = 0;
     bool opened = false;
     bool refused = false;
     bool ended = false;

@@ -130,6 +130,24 @@ bool readOn(SampleSource &source, qint64 &frames)
     return source.atEnd();
 }
 
+// `frames` frames as a playing engine reads them, a period at a time; a
+// read that gives nothing yet is asked again a moment later.
+std::vector<float> readLive(SampleSource &source, qint64 frames)
+{
+    std::vector<float> all;
+    std::vector<float> piece(size_t(960) * AudioEngine::channels);
+    QElapsedTimer clock;
+    clock.start();
+    while (qint64(all.size()) / AudioEngine::channels < frames && !source.atEnd() && clock.elapsed() < 10000) {
+        const qsizetype want = qsizetype(std::min<qint64>(960, frames - qint64(all.size()) / AudioEngine::channels));
+        const qsizetype got = source.read(piece.data(), want);
+        all.insert(all.end(), piece.begin(), piece.begin() + got * AudioEngine::channels);
+        if (got == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return all;
+}
+
 } // namespace
 
 class TestSoundDecoder : public QObject
@@ -267,6 +285,89 @@ private slots:
         QVERIFY2(std::abs(seconds(lastLoud(rest)) - 0.5) <= tolerance, qPrintable(QString::number(seconds(lastLoud(rest)))));
         QCOMPARE(static_cast<SoundDecoder *>(source.get())->processId(), pid_t(0));
         QVERIFY(tempelo_test::decodersLeftBehind().isEmpty());
+    }
+
+    // A loop's turn plays its first half second from memory while the
+    // decoder is frozen (as on a machine too busy to run it), whether the
+    // loop goes back to the start of a long sound or to a stretch's start,
+    // and wherever the voice was placed before it knew the stretch; the
+    // decoder then goes on from the end of what was kept, and on a turn
+    // read at the pace it plays its frames follow the kept ones at once.
+    void aTurnPlaysFromMemory_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("turnAt");
+        QTest::addColumn<bool>("placedFirst");
+        QTest::newRow("a long sound's start") << QStringLiteral("minute.wav") << 0.0 << false;
+        QTest::newRow("a long sound's stretch") << QStringLiteral("minute.wav") << 2.0 << false;
+        QTest::newRow("a long sound's stretch, placed first") << QStringLiteral("minute.wav") << 2.0 << true;
+        QTest::newRow("a short sound's stretch") << QStringLiteral("tone.wav") << 1.5 << false;
+    }
+    void aTurnPlaysFromMemory()
+    {
+        QFETCH(QString, file);
+        QFETCH(double, turnAt);
+        QFETCH(bool, placedFirst);
+        const QString path = fixturePath(file);
+        if (file == QLatin1String("minute.wav"))
+            QVERIFY(QFile::exists(path) || writeMinuteTone(path));
+        else
+            QVERIFY(QFile::exists(path) || makeFixture(QStringLiteral("wav"), path));
+        QString error;
+        const std::unique_ptr<SampleSource> source = SoundDecoder::open(path, &error, nullptr, SoundDecoder::Pace::Live);
+        QVERIFY2(source, qPrintable(error));
+        const qint64 place = qint64(turnAt * kRate);
+        // The engine's order: the turn place is told as the voice joins the
+        // mix, then it goes where it starts, unless it was opened there.
+        if (placedFirst)
+            QVERIFY(source->seek(place));
+        source->setTurnPlace(place);
+        if (!placedFirst && place > 0)
+            QVERIFY(source->seek(place));
+        const std::vector<float> first = readLive(*source, kRate);
+        QCOMPARE(qint64(first.size()) / AudioEngine::channels, qint64(kRate));
+
+        const pid_t pid = static_cast<SoundDecoder *>(source.get())->processId();
+        QVERIFY(pid > 0);
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        auto thaw = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
+        QVERIFY(source->seek(place));
+        std::vector<float> again;
+        std::vector<float> piece(size_t(960) * AudioEngine::channels);
+        for (qsizetype got = 960; got == 960 && qint64(again.size()) / AudioEngine::channels < kRate;) {
+            got = source->read(piece.data(), 960);
+            again.insert(again.end(), piece.begin(), piece.begin() + got * AudioEngine::channels);
+        }
+        const qint64 fromMemory = qint64(again.size()) / AudioEngine::channels;
+        QVERIFY2(seconds(fromMemory) >= 0.45, qPrintable(QString::number(seconds(fromMemory))));
+        QVERIFY(std::equal(again.begin(), again.end(), first.begin()));
+        thaw.dismiss();
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+
+        // On from the decoder: the frames after the kept ones, no gap.
+        const std::vector<float> rest = readLive(*source, kRate - fromMemory);
+        QCOMPARE(qint64(rest.size()) / AudioEngine::channels, kRate - fromMemory);
+        const qsizetype shown = qsizetype(first.size()) - qsizetype(again.size());
+        float worst = 0;
+        for (qsizetype i = 0; i < shown; ++i)
+            worst = std::max(worst, std::abs(rest[size_t(i)] - first[size_t(i) + again.size()]));
+        QVERIFY2(worst < 0.05f, qPrintable(QString::number(worst)));
+
+        // A turn read at the pace it plays, a period every 20 ms: the
+        // decoder's frames are there as the head ends, once the decoder
+        // has had its turn on a processor.
+        QVERIFY(source->seek(place));
+        QStringList short_;
+        for (int period = 0; period < 40; ++period) {
+            if (period == 24)
+                QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::processAtRest(pid), 10000);
+            const qsizetype got = source->read(piece.data(), 960);
+            if (got < 960)
+                short_ << QStringLiteral("%1 ms: %2").arg(period * 20).arg(got);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        QVERIFY2(short_.isEmpty(), qPrintable(short_.join(QStringLiteral(", "))));
+        QVERIFY2(source->error().isEmpty(), qPrintable(source->error()));
     }
 
     // An hour-long sound plays through a window of a few seconds: the heap

@@ -1,15 +1,19 @@
 #include "TestMain.h"
 
 #include "../AlarmsFixture.h"
+#include "DecodeProcesses.h"
 #include "PulseNullSink.h"
 #include "alarms/ringing/RingingAlarm.h"
 #include "alarms/ringing/RunningAlarms.h"
+#include "platform/AudioEngine.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
 #include <memory>
+
+#include <signal.h>
 
 namespace tst_StretchLoopPlayback {
 
@@ -42,20 +46,24 @@ private slots:
     // Seconds 2 to 4 ring turn after turn with no gap at the turns, each turn
     // the file's seconds from 2 on in their order, with the volume ramp
     // running; and so they do while the program stands still for 1.5 s at a
-    // time.
+    // time, and while the decoder gets no processor for 0.6 s from just
+    // before each turn (as on a loaded machine).
     void stretchLoopsWithoutAGap_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("blocked");
+        QTest::addColumn<bool>("decoderFrozen");
         for (const char *kind : {"wav", "mp3", "ogg"}) {
-            QTest::addRow("%s", kind) << QString::fromLatin1(kind) << false;
-            QTest::addRow("%s, blocked", kind) << QString::fromLatin1(kind) << true;
+            QTest::addRow("%s", kind) << QString::fromLatin1(kind) << false << false;
+            QTest::addRow("%s, blocked", kind) << QString::fromLatin1(kind) << true << false;
+            QTest::addRow("%s, decoder frozen at the turns", kind) << QString::fromLatin1(kind) << false << true;
         }
     }
     void stretchLoopsWithoutAGap()
     {
         QFETCH(QString, kind);
         QFETCH(bool, blocked);
+        QFETCH(bool, decoderFrozen);
         const QString path = kind == QLatin1String("wav") ? m_dir.filePath(QStringLiteral("steps.wav"))
                                                           : QStringLiteral(TEMPELO_TEST_DATA "/sound/steps.") + kind;
         if (kind == QLatin1String("wav"))
@@ -77,10 +85,42 @@ private slots:
             while (busy.elapsed() < 1500) {
             }
         });
+        // The decoders are stopped once a pass, as the mix nears the
+        // stretch's end, and go on 0.6 s later.
+        AudioEngine::VoiceId voice = 0;
+        const QMetaObject::Connection started = connect(&AudioEngine::instance(), &AudioEngine::started, this,
+                                                        [&voice](AudioEngine::VoiceId id) { voice = id; });
+        QList<pid_t> frozen;
+        const auto thaw = [&frozen] {
+            for (const pid_t pid : std::as_const(frozen))
+                ::kill(pid, SIGCONT);
+            frozen.clear();
+        };
+        const auto thawAtEnd = qScopeGuard(thaw);
+        bool armed = true;
+        QElapsedTimer frozenFor;
+        QTimer freezer;
+        freezer.setInterval(5);
+        connect(&freezer, &QTimer::timeout, this, [&] {
+            if (!frozen.isEmpty() && frozenFor.elapsed() >= 600)
+                thaw();
+            const double at = voice ? AudioEngine::instance().position(voice) : 0;
+            if (at < a.customSoundIntervalEnd - 0.5)
+                armed = true;
+            if (!armed || !frozen.isEmpty() || at < a.customSoundIntervalEnd - 0.2)
+                return;
+            armed = false;
+            for (const tempelo_test::DecodeProcess &p : tempelo_test::decodeProcesses())
+                if (::kill(p.pid, SIGSTOP) == 0)
+                    frozen << p.pid;
+            frozenFor.start();
+        });
         m_server->startRecording();
         ringing.runAlarm();
         if (blocked)
             blocker.start();
+        if (decoderFrozen)
+            freezer.start();
         // From the file's first second heard: on a loaded machine a decoder
         // slow to start has the alarm's beep stand in for it first, and the
         // beep's own pauses are not the stretch's.
@@ -106,6 +146,9 @@ private slots:
         // The start, and three turns back to it.
         const bool turned = QTest::qWaitFor([&] { return listen() >= 4; }, 40000);
         blocker.stop();
+        freezer.stop();
+        thaw();
+        disconnect(started);
         const QByteArray recorded = m_server->stopRecording().mid(firstByte);
         const int longestGap = PulseNullSink::longestGapMs(recorded);
         // Where each pass of the stretch starts, in ms: at the first sound,
