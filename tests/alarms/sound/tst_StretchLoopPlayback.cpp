@@ -11,7 +11,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include <signal.h>
 
@@ -86,41 +89,42 @@ private slots:
             }
         });
         // The decoders are stopped once a pass, as the mix nears the
-        // stretch's end, and go on 0.6 s later.
-        AudioEngine::VoiceId voice = 0;
+        // stretch's end, and go on 0.6 s later: on a thread of the test's
+        // own, so the interface thread's work does not make a freeze longer.
+        std::atomic<AudioEngine::VoiceId> voice{0};
         const QMetaObject::Connection started = connect(&AudioEngine::instance(), &AudioEngine::started, this,
                                                         [&voice](AudioEngine::VoiceId id) { voice = id; });
-        QList<pid_t> frozen;
-        const auto thaw = [&frozen] {
-            for (const pid_t pid : std::as_const(frozen))
-                ::kill(pid, SIGCONT);
-            frozen.clear();
-        };
-        const auto thawAtEnd = qScopeGuard(thaw);
-        bool armed = true;
-        QElapsedTimer frozenFor;
-        QTimer freezer;
-        freezer.setInterval(5);
-        connect(&freezer, &QTimer::timeout, this, [&] {
-            if (!frozen.isEmpty() && frozenFor.elapsed() >= 600)
-                thaw();
-            const double at = voice ? AudioEngine::instance().position(voice) : 0;
-            if (at < a.customSoundIntervalEnd - 0.5)
-                armed = true;
-            if (!armed || !frozen.isEmpty() || at < a.customSoundIntervalEnd - 0.2)
-                return;
-            armed = false;
-            for (const tempelo_test::DecodeProcess &p : tempelo_test::decodeProcesses())
-                if (::kill(p.pid, SIGSTOP) == 0)
-                    frozen << p.pid;
-            frozenFor.start();
+        std::atomic<bool> freezing{decoderFrozen};
+        const double end = a.customSoundIntervalEnd;
+        std::thread freezer([&freezing, &voice, end] {
+            bool armed = true;
+            while (freezing) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                const double at = voice ? AudioEngine::instance().position(voice) : 0;
+                if (at < end - 0.5)
+                    armed = true;
+                if (!armed || at < end - 0.2)
+                    continue;
+                armed = false;
+                QList<pid_t> frozen;
+                for (const tempelo_test::DecodeProcess &p : tempelo_test::decodeProcesses())
+                    if (::kill(p.pid, SIGSTOP) == 0)
+                        frozen << p.pid;
+                std::this_thread::sleep_for(std::chrono::milliseconds(600));
+                for (const pid_t pid : std::as_const(frozen))
+                    ::kill(pid, SIGCONT);
+            }
         });
+        const auto endFreezing = [&] {
+            freezing = false;
+            if (freezer.joinable())
+                freezer.join();
+        };
+        const auto endFreezingAtLeave = qScopeGuard(endFreezing);
         m_server->startRecording();
         ringing.runAlarm();
         if (blocked)
             blocker.start();
-        if (decoderFrozen)
-            freezer.start();
         // From the file's first second heard: on a loaded machine a decoder
         // slow to start has the alarm's beep stand in for it first, and the
         // beep's own pauses are not the stretch's.
@@ -146,8 +150,7 @@ private slots:
         // The start, and three turns back to it.
         const bool turned = QTest::qWaitFor([&] { return listen() >= 4; }, 40000);
         blocker.stop();
-        freezer.stop();
-        thaw();
+        endFreezing();
         disconnect(started);
         const QByteArray recorded = m_server->stopRecording().mid(firstByte);
         const int longestGap = PulseNullSink::longestGapMs(recorded);
