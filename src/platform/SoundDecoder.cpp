@@ -286,8 +286,8 @@ bool SoundDecoder::seek(qint64 frame)
         return false;
     // Into a head kept whole: played from it, the decoder sent to its end.
     // A head cut short by a seek elsewhere is still its place's. A turn
-    // place the head does not hold starts a head there: the turn after
-    // next plays from memory.
+    // place the head does not hold starts a head there: the next turn
+    // plays from memory.
     s.headFilling = false;
     frame = std::max<qint64>(frame, 0);
     qint64 headFrames = qint64(s.head.size() / AudioEngine::channels);
@@ -362,8 +362,7 @@ void SoundDecoder::setTurnPlace(qint64 frame)
     State &s = *m_state;
     s.turnPlace = std::max<qint64>(frame, 0);
     // Placed there already: the head is read from there.
-    if (s.pace == Pace::Live && s.replayAt < 0 && s.headAt < 0 && s.placeUnread == s.turnPlace
-        && !(s.headPlace == s.turnPlace && s.headFilling)) {
+    if (s.pace == Pace::Live && s.replayAt < 0 && s.headAt < 0 && s.placeUnread == s.turnPlace) {
         s.head.clear();
         s.headPlace = s.turnPlace;
         s.headFilling = !s.keeping;
