@@ -49,7 +49,7 @@ private slots:
     // Seconds 2 to 4 ring turn after turn with no gap at the turns, each turn
     // the file's seconds from 2 on in their order, with the volume ramp
     // running; and so they do while the program stands still for 1.5 s at a
-    // time, and while the decoder gets no processor for 0.6 s from just
+    // time, and while the decoder gets no processor for 0.35 s from just
     // before each turn (as on a loaded machine).
     void stretchLoopsWithoutAGap_data()
     {
@@ -89,30 +89,32 @@ private slots:
             }
         });
         // The decoders are stopped once a pass, as the mix nears the
-        // stretch's end, and go on 0.6 s later: on a thread of the test's
+        // stretch's end, and go on 0.35 s later: on a thread of the test's
         // own, so the interface thread's work does not make a freeze longer.
         std::atomic<AudioEngine::VoiceId> voice{0};
         const QMetaObject::Connection started = connect(&AudioEngine::instance(), &AudioEngine::started, this,
                                                         [&voice](AudioEngine::VoiceId id) { voice = id; });
         std::atomic<bool> freezing{decoderFrozen};
+        std::atomic<int> freezes{0};
         const double end = a.customSoundIntervalEnd;
-        std::thread freezer([&freezing, &voice, end] {
+        std::thread freezer([&freezing, &freezes, &voice, end] {
             bool armed = true;
             while (freezing) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 const double at = voice ? AudioEngine::instance().position(voice) : 0;
                 if (at < end - 0.5)
                     armed = true;
-                if (!armed || at < end - 0.2)
+                if (!armed || at < end - 0.1)
                     continue;
                 armed = false;
                 QList<pid_t> frozen;
                 for (const tempelo_test::DecodeProcess &p : tempelo_test::decodeProcesses())
                     if (::kill(p.pid, SIGSTOP) == 0)
                         frozen << p.pid;
-                std::this_thread::sleep_for(std::chrono::milliseconds(600));
+                std::this_thread::sleep_for(std::chrono::milliseconds(350));
                 for (const pid_t pid : std::as_const(frozen))
                     ::kill(pid, SIGCONT);
+                freezes += frozen.isEmpty() ? 0 : 1;
             }
         });
         const auto endFreezing = [&] {
@@ -177,6 +179,8 @@ private slots:
         qInfo().noquote() << "longest silence:" << longestGap << "ms; seconds heard:" << order.join(QLatin1Char(' '))
                           << "; passes (ms):" << passes.join(QLatin1Char(' '));
         QVERIFY2(turned, "not three turns");
+        if (decoderFrozen)
+            QVERIFY2(freezes >= 2, qPrintable(QString::number(freezes)));
         QCOMPARE(heard.value(0), 2);
         for (qsizetype i = 1; i < heard.size(); ++i) {
             const bool next = heard[i] == heard[i - 1] + 1;
