@@ -1,9 +1,11 @@
 #include "DecodeProcesses.h"
 #include "EncodedSounds.h"
 #include "NamedPipe.h"
+#include "ProgramProcess.h"
 #include "TestMain.h"
 
 #include "platform/AudioEngine.h"
+#include "platform/DecoderHealth.h"
 #include "platform/SoundDecoder.h"
 
 #include <QElapsedTimer>
@@ -146,6 +148,21 @@ std::vector<float> readLive(SampleSource &source, qint64 frames)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return all;
+}
+
+// Whether every thread of the process sleeps and none ran for a moment: a
+// decoder that has sent all it can and waits for the program to read.
+bool processAtRest(pid_t pid)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const auto fields = sounddecoding::statFields(pid, pid_t(task.toInt()));
+        if (!fields || fields->value(0) != "S")
+            return false;
+    }
+    const tempelo_test::CpuTime ran(pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    return ran.spent() == 0;
 }
 
 } // namespace
@@ -360,7 +377,7 @@ private slots:
         QStringList short_;
         for (int period = 0; period < 40; ++period) {
             if (period == 24)
-                QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::processAtRest(pid), 10000);
+                QTRY_VERIFY_WITH_TIMEOUT(processAtRest(pid), 10000);
             const qsizetype got = source->read(piece.data(), 960);
             if (got < 960)
                 short_ << QStringLiteral("%1 ms: %2").arg(period * 20).arg(got);

@@ -80,30 +80,4 @@ inline QList<DecodeProcess> decodersLeftBehind(qint64 parent = ::getpid())
     return left;
 }
 
-// Whether every thread of the process sleeps and none ran for a moment: a
-// decoder that has sent all it can and waits for the program to read.
-inline bool processAtRest(pid_t pid)
-{
-    const auto ran = [pid](bool *asleep) {
-        quint64 ns = 0;
-        const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-        for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile schedstat(tasks + u'/' + task + QStringLiteral("/schedstat"));
-            if (schedstat.open(QIODevice::ReadOnly))
-                ns += schedstat.readAll().split(' ').value(0).toULongLong();
-            QFile stat(tasks + u'/' + task + QStringLiteral("/stat"));
-            if (asleep && stat.open(QIODevice::ReadOnly)) {
-                const QByteArray line = stat.readAll();
-                const qsizetype close = line.lastIndexOf(')');
-                *asleep = *asleep && close > 0 && line.size() > close + 2 && line[close + 2] == 'S';
-            }
-        }
-        return ns;
-    };
-    bool asleep = true;
-    const quint64 before = ran(&asleep);
-    ::usleep(30000);
-    return asleep && ran(nullptr) == before;
-}
-
 } // namespace tempelo_test
