@@ -49,6 +49,18 @@ class TestClockWindowPlace : public QObject
         QApplication::sendEvent(window, &event);
     }
 
+    // The clock window stood at `from`, stored there as a drag's end stores
+    // it; null when the launch showed none.
+    static QWidget *clockStoredAt(const QPoint &from)
+    {
+        QWidget *window = currentClockWindowController();
+        if (!window || !window->isVisible())
+            return nullptr;
+        window->move(from);
+        saveClockWindowOrigin();
+        return window;
+    }
+
     // The place the settings file holds, as a later start would read it.
     static QVariantList placeOnDisk()
     {
@@ -113,11 +125,9 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, anchored);
         QFETCH(QPoint, by);
-        QWidget *window = currentClockWindowController();
-        QVERIFY(window && window->isVisible());
         const QPoint from(150, 120);
-        window->move(from);
-        saveClockWindowOrigin();
+        QWidget *window = clockStoredAt(from);
+        QVERIFY(window);
         QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(window->geometry().translated(0, 100)));
         clockIsAnchored = anchored;
         const auto unanchor = qScopeGuard([] { clockIsAnchored = false; });
@@ -146,11 +156,9 @@ private slots:
         QFETCH(bool, active);
         QFETCH(bool, anchored);
         QFETCH(bool, kept);
-        QWidget *window = currentClockWindowController();
-        QVERIFY(window && window->isVisible());
         const QPoint from(160, 140);
-        window->move(from);
-        saveClockWindowOrigin();
+        QWidget *window = clockStoredAt(from);
+        QVERIFY(window);
         QTRY_COMPARE_WITH_TIMEOUT(placeOnDisk(), (QVariantList{160.0, 140.0}), 2000);
         QWidget other;
         if (active) {
