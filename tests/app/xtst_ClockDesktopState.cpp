@@ -245,19 +245,14 @@ private slots:
         QVERIFY2(!clock.isEmpty(), qPrintable(seen));
         const QSize size = geometryOf(clock).size();
 
-        // Asked again while the clock still shows: on a busy machine the
-        // manager has at times let the first request go.
+        // Asked again while the clock still shows.
         int asked = 0;
-        const bool closed = tempelo_test::waitUntil(
-            [&] {
-                if (asked++ % 40 == 0)
-                    closeThroughWindowManager(xcb_window_t(clock.toULong()));
-                return clockWindow().isEmpty();
-            },
-            20000);
+        const bool closed = tempelo_test::waitUntilAsking(
+            [&] { closeThroughWindowManager(xcb_window_t(clock.toULong())); },
+            [&] { return clockWindow().isEmpty(); }, 20000, &asked);
         if (!closed)
             tempelo_test::screenshotOf(QStringLiteral("clockdesktopstate"), QStringLiteral("not-closed"));
-        QVERIFY2(closed, qPrintable(QStringLiteral("asked %1 times").arg((asked + 39) / 40)));
+        QVERIFY2(closed, qPrintable(QStringLiteral("asked %1 times").arg(asked)));
         QCOMPARE(program.state(), QProcess::Running);
 
         QVERIFY(chooseFromMenu("centerRow"));
@@ -285,21 +280,15 @@ private slots:
         QString clock;
         QVERIFY(tempelo_test::waitUntil([&] { return !(clock = clockWindow()).isEmpty(); }, 30000));
         const QPoint before = tempelo_test::clientOrigin(clock);
-        runTool("xdotool", {"windowactivate", clock});
-        QVERIFY(tempelo_test::waitUntil([&] { return tempelo_test::focusedWindow() == clock; }, 10000));
+        QVERIFY(tempelo_test::waitUntilAsking([&] { runTool("xdotool", {"windowactivate", clock}); },
+                                              [&] { return tempelo_test::focusedWindow() == clock; }, 10000));
 
         // The keys go to the manager only once it holds the keyboard. Asked
-        // again while it does not: on a busy machine the manager has at
-        // times let a request go, as with its close.
+        // again while it does not, as with its close.
         int asked = 0;
-        QVERIFY2(tempelo_test::waitUntil(
-                     [&] {
-                         if (asked++ % 20 == 0)
-                             startKeyboardMove(xcb_window_t(clock.toULong()));
-                         return !tempelo_test::keyboardFreeForOthers();
-                     },
-                     20000),
-                 qPrintable(QStringLiteral("asked %1 times").arg((asked + 19) / 20)));
+        QVERIFY2(tempelo_test::waitUntilAsking([&] { startKeyboardMove(xcb_window_t(clock.toULong())); },
+                                               [] { return !tempelo_test::keyboardFreeForOthers(); }, 20000, &asked),
+                 qPrintable(QStringLiteral("asked %1 times").arg(asked)));
         runTool("xdotool", {"key", "Right", "Right", "Right", "Down", "Down", "Return"});
         QVERIFY(tempelo_test::waitUntil(tempelo_test::keyboardFreeForOthers, 10000));
         QPoint after;

@@ -244,19 +244,27 @@ class TestKeyboardWalkthrough : public QObject
         if (!tempelo_test::seedDefaults(defaults))
             return {};
         m_program = &m_programs.start();
-        const QString clock = opened(QStringLiteral("Tempelo PRO"));
-        if (clock.isEmpty())
+        QString clock = opened(QStringLiteral("Tempelo PRO"));
+        if (clock.isEmpty()) {
+            qWarning().noquote() << "windows titled Tempelo PRO:" << windowsNamed(QStringLiteral("Tempelo PRO"));
             return {};
-        // Asked again while it has not: a manager busy with many programs
-        // starting at once has at times let the request go.
+        }
+        // The clock found anew at each request, should the program have
+        // made its window anew meanwhile.
         int asked = 0;
-        const bool got = waitUntil(
+        const bool got = tempelo_test::waitUntilAsking(
             [&] {
-                if (asked++ % 40 == 0)
-                    runTool("xdotool", {"windowactivate", clock});
-                return tempelo_test::focusedWindow() == clock;
+                const QStringList shown = windowsNamed(QStringLiteral("Tempelo PRO"));
+                if (shown.size() == 1)
+                    clock = shown.first();
+                runTool("xdotool", {"windowactivate", clock});
             },
-            stretched(10000));
+            [&] { return tempelo_test::focusedWindow() == clock; }, stretched(10000), &asked);
+        if (!got) {
+            const QString focused = tempelo_test::focusedWindow();
+            qWarning().noquote() << "asked" << asked << "times; the keyboard is with" << focused
+                                 << runTool("xdotool", {"getwindowname", focused}).trimmed() << "not the clock" << clock;
+        }
         return got ? clock : QString();
     }
 

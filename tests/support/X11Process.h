@@ -151,6 +151,30 @@ inline bool waitUntil(const std::function<bool()> &done, int milliseconds)
     return true;
 }
 
+// Waits for `done`, asking by `ask` at once and again each second while it is
+// not: a window manager busy with many programs starting at once has at
+// times let a request go, and on such a machine a count of polls is many
+// seconds. How many times it asked goes to *asked.
+inline bool waitUntilAsking(const std::function<void()> &ask, const std::function<bool()> &done, int milliseconds,
+                            int *asked = nullptr)
+{
+    QElapsedTimer since;
+    int count = 0;
+    const bool got = waitUntil(
+        [&] {
+            if (count == 0 || since.elapsed() >= 1000) {
+                ask();
+                ++count;
+                since.start();
+            }
+            return done();
+        },
+        milliseconds);
+    if (asked)
+        *asked = count;
+    return got;
+}
+
 // Waits for a second of the minute that leaves `seconds` before the next,
 // so that two grabs of a clock compared are not of two minutes.
 inline void waitForMinuteRoom(int seconds)
