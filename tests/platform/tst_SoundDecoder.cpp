@@ -646,10 +646,12 @@ private slots:
                     pids << p.pid;
             return pids;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(waiting().size(), 2, 10000);
+        // A spare is a program of some hundred libraries started: a loaded
+        // machine takes longer to start one.
+        QTRY_COMPARE_WITH_TIMEOUT(waiting().size(), 2, tempelo_test::stretched(10000));
         const pid_t victim = waiting().constFirst();
         QCOMPARE(::kill(victim, SIGKILL), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(waiting().size() == 2 && !waiting().contains(victim), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(waiting().size() == 2 && !waiting().contains(victim), tempelo_test::stretched(10000));
         QTRY_VERIFY_WITH_TIMEOUT(tempelo_test::decodersLeftBehind().isEmpty(), 5000);
         // The one that came in its place plays a sound.
         const QString path = fixturePath(QStringLiteral("minute.wav"));
