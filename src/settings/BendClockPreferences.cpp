@@ -18,6 +18,9 @@ ClockTypeDescriptor bendDescriptor()
     const QString Tk = notificationBendTicks9874;
     const QString Al = QString(notificationBendRedrawAlarms938457);
     const QString Da = notificationRedrawBendDate38276;
+    // The face paints only what moves: a hand shown again while nothing
+    // moves would wait for a paint that never comes.
+    const QString Ha = notificationBendHands;
     const QColor white = defaultWhiteColor();
     const QColor black = defaultBlackColor();
     const QColor grey = defaultGrayColor();
@@ -50,13 +53,13 @@ ClockTypeDescriptor bendDescriptor()
         settingRow(Be::AlarmsShow, "alarmsShow", K::Flag, true, {Al}, true),
         settingRow(Be::NumbersShow, "numbersShow", K::Flag, true, {Tk}, true),
         settingRow(Be::NumbersColor, "numbersColor", K::Colour, grey, {Tk}, link),
-        settingRow(Be::HoursAndMinutesShow, "hoursAndMinutesShow", K::Flag, true, {}, true),
-        settingRow(Be::HoursAndMinutesColor, "hoursAndMinutesColor", K::Colour, white, {}, link),
-        settingRow(Be::HoursAndMinutesWidth, "hoursAndMinutesWidth", K::Number, 20.0, {}, 50.0)
+        settingRow(Be::HoursAndMinutesShow, "hoursAndMinutesShow", K::Flag, true, {Ha}, true),
+        settingRow(Be::HoursAndMinutesColor, "hoursAndMinutesColor", K::Colour, white, {Ha}, link),
+        settingRow(Be::HoursAndMinutesWidth, "hoursAndMinutesWidth", K::Number, 20.0, {Ha}, 50.0)
             .within(SettingBounds::minimumBendHandWidth, SettingBounds::maximumBendHandWidth),
-        settingRow(Be::SecondsShow, "secondsShow", K::Flag, true, {}, true),
-        settingRow(Be::SecondsColor, "secondsColor", K::Colour, darkRed, {}, link),
-        settingRow(Be::SecondsWidth, "secondsWidth", K::Number, 20.0, {}, 50.0)
+        settingRow(Be::SecondsShow, "secondsShow", K::Flag, true, {Ha}, true),
+        settingRow(Be::SecondsColor, "secondsColor", K::Colour, darkRed, {Ha}, link),
+        settingRow(Be::SecondsWidth, "secondsWidth", K::Number, 20.0, {Ha}, 50.0)
             .within(SettingBounds::minimumBendHandWidth, SettingBounds::maximumBendHandWidth),
         settingRow(Be::DateShowDay, "dateShowDay", K::Flag, true, {Da}, true),
         settingRow(Be::DateShowMonth, "dateShowMonth", K::Flag, true, {Da}, true),

@@ -312,7 +312,7 @@ private slots:
             << QStringList{"notificationRedrawFantasyMinutesBackground65"};
         QTest::newRow("FantasyMinutes hour image") << "fantasy-minutes" << "hourImagePath"
                                                    << QStringList{"notificationRedrawFantasyMinuteHoursFrame89734649"};
-        QTest::newRow("Bend hands post nothing") << "bend" << "secondsWidth" << QStringList{};
+        QTest::newRow("Bend hands") << "bend" << "secondsWidth" << QStringList{"notificationBendHands"};
         QTest::newRow("Bend image posts twice")
             << "bend" << "backgroundImagePath"
             << QStringList{"notificationRedrawBendBackground948", "notificationRedrawBendBackground948"};

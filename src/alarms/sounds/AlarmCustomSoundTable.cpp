@@ -317,10 +317,11 @@ void AlarmCustomSoundTable::showSelection()
     for (int row = 0; row < m_model->rowCount(); ++row)
         if (AlarmSoundsCell *cell = cellForRow(row))
             cell->setTextColor(rowInk(row == selected));
-    // Remove acts on the lit row and Select chooses among the sounds: with
-    // nothing to act on they are switched off, and say so.
+    // Both act on the lit row: with none they are switched off, and say so.
+    // A Select that stood ready with nothing lit would only close the panel,
+    // the alarm keeping its old sound, which reads as a choice made.
     m_removeButton->setEnabled(selected >= 0);
-    m_selectButton->setEnabled(m_model->rowCount() > 0);
+    m_selectButton->setEnabled(selected >= 0);
 }
 
 void AlarmCustomSoundTable::reloadData()

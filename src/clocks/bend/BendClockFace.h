@@ -38,8 +38,10 @@ protected:
     void paintRegion(QPainter &p, const QRegion &region) override;
 
 private:
-    // The hands' settings post nothing: they are looked at on every frame,
-    // and a change lays the hands out again and repaints the face.
+    // A change of the hands' settings lays them out again and repaints the
+    // whole face at once: with both curves hidden nothing moves, so no frame
+    // would come to notice one shown again. Each frame still looks, for a
+    // setting written without its post.
     bool handsLookChanged() const;
     void handsChanged();
     void paintFace(QPainter &p, const QRegion &region, std::int64_t hoursNs, std::int64_t secondsNs);

@@ -839,7 +839,8 @@ private slots:
     }
 
     // "Custom" is a way to the list of the user's sounds, not a sound: a list
-    // that goes with nothing chosen (Esc, Cancel, Select with no row lit)
+    // that goes with nothing chosen (Esc, Cancel; Select is off with no row
+    // lit)
     // leaves the sound chosen before, and Set stores that sound, never the
     // placeholder of an empty choice. Return on the lit row chooses it as
     // Select does.
@@ -889,8 +890,12 @@ private slots:
         } else if (closing == QLatin1String("Cancel")) {
             list->cancelButton()->click();
         } else if (closing == QLatin1String("Select")) {
+            // Off with no row lit: it closes nothing, and Esc leaves.
             list->selectRow(-1);
+            QVERIFY(!list->selectButton()->isEnabled());
             list->selectButton()->click();
+            QVERIFY(list->isVisible() && !list->isSliding());
+            QTest::keyClick(editor->windowHandle(), Qt::Key_Escape);
         } else {
             list->soundsTable()->setFocus(Qt::TabFocusReason);
             list->selectRow(0);

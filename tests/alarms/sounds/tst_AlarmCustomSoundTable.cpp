@@ -833,9 +833,10 @@ private slots:
         QTRY_VERIFY(!alert);
     }
 
-    // With no sounds Remove and Select are switched off, and look it; a
-    // click on them does nothing. Select is on once a sound is listed,
-    // Remove once one is lit; both off again once the last sound is gone.
+    // Remove and Select act on the lit row: with none lit both are switched
+    // off, and look it, and a click on them does nothing, in every state of
+    // the list: empty, a sound just added, the last one removed, a file
+    // refused. With a row lit both are on.
     void removeAndSelectNeedALitRow()
     {
         SoundWorld w;
@@ -846,7 +847,7 @@ private slots:
         const auto removeAndSelect = [&table] {
             return QList<bool>{table.removeButton()->isEnabled(), table.selectButton()->isEnabled()};
         };
-        const QList<bool> off{false, false}, on{true, true}, listed{false, true};
+        const QList<bool> off{false, false}, on{true, true};
         QCOMPARE(removeAndSelect(), off);
         QVERIFY(table.addButton()->isEnabled() && table.cancelButton()->isEnabled());
         // Quieter than Cancel beside them, which can act.
@@ -856,14 +857,42 @@ private slots:
             return tempelo_test::contrastIn(picture, tempelo_test::inPicture(area.adjusted(4, 4, -4, -4), picture));
         };
         QTRY_VERIFY(titleContrast(table.removeButton()) + 1 < titleContrast(table.cancelButton()));
+        QTRY_VERIFY(titleContrast(table.selectButton()) + 1 < titleContrast(table.cancelButton()));
         QTest::mouseClick(table.selectButton(), Qt::LeftButton);
         QTest::mouseClick(table.removeButton(), Qt::LeftButton);
         QVERIFY(!table.isSliding());
         QCOMPARE(table.panelY(), AlarmCustomSoundTable::shownY);
 
+        // Added, a sound is listed but not lit: Select cannot close the
+        // panel as though it had been chosen.
         w.add(table, w.source(QStringLiteral("a"), QStringLiteral("One.wav")));
-        QCOMPARE(removeAndSelect(), listed);
+        QCOMPARE(table.recentlyAddedSounds().size(), 1);
+        QCOMPARE(removeAndSelect(), off);
+        QTest::mouseClick(table.selectButton(), Qt::LeftButton);
+        QVERIFY(!table.isSliding());
         table.selectRow(0);
+        QCOMPARE(removeAndSelect(), on);
+
+        // A refused file leaves the selection as it was, lit or not.
+        w.add(table, w.source(QStringLiteral("b"), QStringLiteral("One.wav")));
+        QCOMPARE(w.alerts.size(), 1);
+        QCOMPARE(removeAndSelect(), on);
+        table.selectRow(-1);
+        QCOMPARE(removeAndSelect(), off);
+        QFile refused(QDir(w.dir.path()).filePath(QStringLiteral("Noise.mp3")));
+        QVERIFY(refused.open(QIODevice::WriteOnly) && refused.write(QByteArray(4000, 'x')) == 4000);
+        refused.close();
+        w.add(table, refused.fileName());
+        QCOMPARE(w.alerts.size(), 2);
+        QCOMPARE(removeAndSelect(), off);
+
+        // Removed, the lit row hands the light to its neighbour; the last
+        // one gone, both are off.
+        w.add(table, w.source(QStringLiteral("a"), QStringLiteral("Two.wav")));
+        QCOMPARE(removeAndSelect(), off);
+        table.selectRow(0);
+        QTest::mouseClick(table.removeButton(), Qt::LeftButton);
+        QCOMPARE(table.recentlyAddedSounds().size(), 1);
         QCOMPARE(removeAndSelect(), on);
         QTest::mouseClick(table.removeButton(), Qt::LeftButton);
         QVERIFY(table.recentlyAddedSounds().isEmpty());

@@ -1,4 +1,5 @@
 #include "FacePictures.h"
+#include "ProgramProcess.h"
 #include "TestMain.h"
 
 #include "clocks/ClockFaces.h"
@@ -20,6 +21,8 @@
 #include "settings/BendClockPreferences.h"
 
 #include <QPainter>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -52,6 +55,24 @@ bool whitish(QRgb c) { return qRed(c) > 150 && qGreen(c) > 150 && qBlue(c) > 150
 bool greenish(QRgb c) { return qGreen(c) > qRed(c) + 60 && qGreen(c) > qBlue(c) + 60; }
 bool clear(QRgb c) { return qAlpha(c) == 0; }
 bool blackish(QRgb c) { return qAlpha(c) > 200 && qRed(c) < 30 && qGreen(c) < 30 && qBlue(c) < 30; }
+
+// Counts the paints a widget gets from the event loop.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    operator int() const { return m_paints; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_paints += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    int m_paints = 0;
+};
 } // namespace
 
 class TestBendClockFace : public QObject
@@ -230,19 +251,73 @@ private slots:
         face.setActive(false);
     }
 
-    // The hands' settings post nothing; the next frame notices them.
+    // Each of the six hand settings shows on the face at its next frame, in
+    // every order: a curve shown again while the other is hidden (nothing
+    // moves then, so no frame of the hands comes by itself), one hidden
+    // while the other already is, a colour or width changed while the other
+    // curve is hidden. The face on the screen is compared with a face made
+    // afresh with the settings it should show.
+    void handSettingsShowAtTheNextFrame_data()
+    {
+        QTest::addColumn<bool>("hoursBefore");
+        QTest::addColumn<bool>("secondsBefore");
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<QVariant>("value");
+        const QVariant on = true, off = false, green = QColor(Qt::green), wide = 150.0;
+        QTest::newRow("seconds shown, both were hidden") << false << false << int(B::SecondsShow) << on;
+        QTest::newRow("hours shown, both were hidden") << false << false << int(B::HoursAndMinutesShow) << on;
+        QTest::newRow("seconds hidden, hours already hidden") << false << true << int(B::SecondsShow) << off;
+        QTest::newRow("hours hidden, seconds already hidden") << true << false << int(B::HoursAndMinutesShow) << off;
+        QTest::newRow("seconds hidden, hours shown") << true << true << int(B::SecondsShow) << off;
+        QTest::newRow("hours hidden, seconds shown") << true << true << int(B::HoursAndMinutesShow) << off;
+        QTest::newRow("hours colour, seconds hidden") << true << false << int(B::HoursAndMinutesColor) << green;
+        QTest::newRow("hours width, seconds hidden") << true << false << int(B::HoursAndMinutesWidth) << wide;
+        QTest::newRow("seconds colour, hours hidden") << false << true << int(B::SecondsColor) << green;
+        QTest::newRow("seconds width, hours hidden") << false << true << int(B::SecondsWidth) << wide;
+    }
     void handSettingsShowAtTheNextFrame()
     {
+        QFETCH(bool, hoursBefore);
+        QFETCH(bool, secondsBefore);
+        QFETCH(int, setting);
+        QFETCH(QVariant, value);
+        B::setHoursAndMinutesShow(hoursBefore);
+        B::setSecondsShow(secondsBefore);
         BendClockFace face;
         face.resize(410, 410);
         face.setActive(true);
-        B::setSecondsShow(false);
-        B::setHoursAndMinutesShow(false);
-        QVERIFY(face.hand(BendHandPart::Stroke::Seconds).isMoving());
-        face.grab();
-        QVERIFY(!face.hand(BendHandPart::Stroke::Seconds).isMoving());
-        QCOMPARE(face.scheduler().nextWakeNs(), kNever);
-        face.setActive(false);
+        const auto stop = qScopeGuard([&face] { face.setActive(false); });
+        PaintCounter paints(&face);
+        face.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&face));
+        QTRY_VERIFY(paints > 0);
+        // A window with no compositor shows the face over black.
+        const auto overBlack = [](const QImage &face) {
+            QImage shown(face.size(), QImage::Format_RGB32);
+            shown.fill(Qt::black);
+            QPainter(&shown).drawImage(0, 0, face);
+            return shown;
+        };
+        const auto onScreen = [&face] {
+            return face.screen()->grabWindow(face.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage shownBefore = onScreen();
+        QCOMPARE(shownBefore, overBlack(render(face)));
+
+        const int before = paints;
+        switch (B::live().setting(setting).kind) {
+        case SettingKind::Flag: B::live().setFlag(setting, value.toBool()); break;
+        case SettingKind::Colour: B::live().setColour(setting, value.value<QColor>()); break;
+        default: B::live().setNumber(setting, value.toDouble()); break;
+        }
+        // Only the event loop paints: no grab here, which would lay the
+        // hands out itself.
+        QTRY_VERIFY_WITH_TIMEOUT(paints > before, tempelo_test::stretched(5000));
+        BendClockFace fresh;
+        fresh.resize(face.size());
+        const QImage wanted = overBlack(render(fresh));
+        QTRY_COMPARE_WITH_TIMEOUT(onScreen(), wanted, tempelo_test::stretched(5000));
+        QVERIFY2(wanted != shownBefore, "the change shows nothing to look for");
     }
 
     // Minute 0 redraws the date once, at the hour, not on every frame.
