@@ -5,13 +5,13 @@
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/X11WindowState.h"
+#include "ui/UnseenKeyGuard.h"
 #include "ui/windows/Storyboard.h"
 #include "ui/windows/UrgentWindows.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -35,6 +35,15 @@ BreakTimeWindow::BreakTimeWindow(BreakTimeActiveWindowMainScreen *content)
     // the keyboard handed on).
     connect(&UrgentWindows::instance(), &UrgentWindows::shownChanged, this, &BreakTimeWindow::followUrgentWindows,
             Qt::QueuedConnection);
+    // It takes the keyboard as it opens, and again after a ringing alarm,
+    // while the user may be typing: a Space meant for something else must
+    // not skip the break, even one typed on the skip button left focused.
+    m_keyGuard = UnseenKeyGuard::install(this);
+}
+
+bool BreakTimeWindow::takesKeys() const
+{
+    return m_keyGuard->takesKeys();
 }
 
 void BreakTimeWindow::registerScene()
@@ -152,15 +161,6 @@ bool BreakTimeWindow::eventFilter(QObject *watched, QEvent *event)
         m_exposed = exposed;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void BreakTimeWindow::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // Activated, a window hands the focus to its first Tab stop, here the
-    // skip button: a Space typed as the break came would skip it.
-    if (!focusWidget())
-        setFocus(Qt::OtherFocusReason);
 }
 
 void BreakTimeWindow::closeEvent(QCloseEvent *event)

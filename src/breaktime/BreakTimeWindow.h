@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class BreakTimeActiveWindowMainScreen;
+class UnseenKeyGuard;
 
 // The window a break shows in: borderless, above other windows, covering the
 // primary screen. It goes away when the break ends (and deletes itself); a
@@ -14,8 +15,9 @@ class BreakTimeActiveWindowMainScreen;
 // shown, and only a viewable window can take the keyboard: the grab is tried
 // again until it holds, and again whenever the window is exposed anew.
 // The window itself takes the focus as it opens, so a key the user was
-// typing reaches no button; Tab leads to the skip button, which Space or
-// Return presses as a click does.
+// typing reaches no button, and it ignores the keys of the first moment
+// each time it takes the keyboard; Tab then leads to the skip button,
+// which Space or Return presses as a click does.
 // A ringing alarm's window (UrgentWindows) stays above the break and has the
 // keys while any shows, whichever came first: the break lets the keys go to
 // it, still keeping them from other programs when enforced, and takes them
@@ -40,11 +42,13 @@ public:
     enum class Enforcement { asSet, unenforced };
     static BreakTimeWindow *openBreak(Enforcement enforcement = Enforcement::asSet);
 
+    // False for a moment each time it takes the keyboard.
+    bool takesKeys() const;
+
     // True once an enforced break's keyboard grab has held.
     bool holdsKeyboard() const { return m_keyboardHeld; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -56,6 +60,7 @@ private:
     void followUrgentWindows();
 
     BreakTimeActiveWindowMainScreen *m_content;
+    UnseenKeyGuard *m_keyGuard = nullptr;
     QTimer m_grabRetry;
     bool m_keyboardHeld = false;
     bool m_enforced = false;

@@ -201,6 +201,7 @@ private slots:
         RunningAlarms::ring(alarm);
         QVERIFY(ringingWindow);
         QVERIFY(waitUntil([&] { return ringingWindow->isActiveWindow(); }, tempelo_test::stretched(10000)));
+        QVERIFY(waitUntil([&] { return ringingWindow->takesKeys(); }, tempelo_test::stretched(10000)));
         LightButtonStandard *button = snooze ? ringingWindow->snoozeButton() : ringingWindow->stopButton();
         button->setFocus(Qt::TabFocusReason);
         QTest::keyClick(button, Qt::Key_Space);
@@ -288,16 +289,14 @@ private slots:
         if (enforced)
             QVERIFY2(!tempelo_test::keyboardFreeForOthers(), "other programs may take the keyboard");
 
-        // Typed as the user types: Tab reaches Snooze, Space presses it.
+        // Typed as the user types, once the window could be seen: Tab
+        // reaches Snooze, Space presses it.
         QWidget *snooze = ringingWindow->snoozeButton();
-        QWidget *stop = ringingWindow->stopButton();
-        for (int press = 0; press < 4 && QApplication::focusWidget() != snooze; ++press) {
-            QWidget *before = QApplication::focusWidget();
-            runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")});
-            QVERIFY2(waitUntil([&] { return QApplication::focusWidget() != before; }, tempelo_test::stretched(5000)),
-                     "Tab did not reach the ringing window");
-            QVERIFY(QApplication::focusWidget() == snooze || QApplication::focusWidget() == stop);
-        }
+        QVERIFY(waitUntil([&] { return ringingWindow->takesKeys(); }, tempelo_test::stretched(10000)));
+        QWidget *before = QApplication::focusWidget();
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")});
+        QVERIFY2(waitUntil([&] { return QApplication::focusWidget() != before; }, tempelo_test::stretched(5000)),
+                 "Tab did not reach the ringing window");
         QCOMPARE(QApplication::focusWidget(), snooze);
         runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")});
         QVERIFY2(waitUntil([&] { return !ringingWindow->isVisible(); }, tempelo_test::stretched(5000)),

@@ -497,9 +497,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         LightButtonStandard *skip = window->content()->closeButton();
         QVERIFY(!skip->hasFocus());
-        QTest::keyClick(tempelo_test::keyTarget(window), Qt::Key(key));
+        // What the user was typing as it came, a Tab among it, acts on
+        // nothing.
+        for (Qt::Key typed : {Qt::Key(key), Qt::Key_Tab, Qt::Key(key)})
+            QTest::keyClick(tempelo_test::keyTarget(window), typed);
         QCOMPARE(m_overPosts, 0);
+        QVERIFY(!skip->hasFocus());
 
+        QTRY_VERIFY(window->takesKeys());
         const QImage before = window->grab().toImage();
         QTest::keyClick(tempelo_test::keyTarget(window), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), skip);

@@ -11,6 +11,7 @@
 #include "ui/buttons/LightButtonStandard.h"
 #include "ui/controls/text/ElidedLabel.h"
 #include "ui/controls/text/WrappedElidedLabel.h"
+#include "ui/UnseenKeyGuard.h"
 #include "ui/theme/Ink.h"
 
 #include <QApplication>
@@ -138,6 +139,8 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
         button->setFocusGround(FocusMark::groundOf(under));
     }
 
+    m_keyGuard = UnseenKeyGuard::install(this);
+
     // A lone ringing window stands in the middle of the main screen.
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect place(QPoint(0, 0), windowSize);
@@ -162,6 +165,11 @@ QString RingingAlarmWindow::shownName(const AlarmObject &alarm)
 {
     // A nameless alarm rings under the name the editor showed for it.
     return alarm.name.trimmed().isEmpty() ? tr("My alarm") : alarm.name;
+}
+
+bool RingingAlarmWindow::takesKeys() const
+{
+    return m_keyGuard->takesKeys();
 }
 
 QString RingingAlarmWindow::nameText() const

@@ -11,13 +11,18 @@ class QLabel;
 class RingBellAnimation;
 class RingingAlarm;
 class RingingPictureView;
+class UnseenKeyGuard;
 
 // The window of one ringing alarm: its picture, name, time and description
 // (or the ringing bell when it has none), Snooze and Stop. It shows what the
 // RingingAlarm holds and forwards the two buttons to it; it hides when the
 // ringing asks (snooze, close) and shows again when a snooze ends. The window
 // lives as long as its ringing. Several ringing windows stack from the lower
-// right corner of the main screen (RunningAlarms places them). Put away by
+// right corner of the main screen (RunningAlarms places them). It comes
+// with the keyboard while the user may be typing elsewhere: it shows with
+// no button focused and ignores the keys of its first moment, so Tab then
+// reaches Snooze, then Stop, and nothing typed for another program snoozes
+// or stops the alarm unseen. Put away by
 // Snooze or Stop while it has the keyboard, it hands the keyboard back to
 // the window of ours that had it before it showed, raised, so that what the
 // keys act on is in sight (the window manager would give it back unraised,
@@ -44,6 +49,10 @@ public:
     QLabel *outputNotice() const { return m_outputNotice; }
     // The lines that say which sound of the user's could not be played.
     QLabel *soundNotice() const { return m_soundNotice; }
+
+    // False for a moment each time the window takes the keyboard by
+    // itself, while the keys the user was typing elsewhere are ignored.
+    bool takesKeys() const;
 
     static constexpr QSize windowSize{420, 250};
 
@@ -76,4 +85,5 @@ private:
     RingBellAnimation *m_bell;
     LightButtonStandard *m_snooze;
     LightButtonStandard *m_stop;
+    UnseenKeyGuard *m_keyGuard;
 };
