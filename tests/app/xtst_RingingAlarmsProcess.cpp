@@ -602,6 +602,84 @@ private slots:
             QVERIFY2(rungAfter <= 2, qPrintable(QStringLiteral("%1 rang after the quit").arg(rungAfter)));
     }
 
+    // The user types a sentence into another program across an alarm's
+    // minute, at different paces, so that the ringing window takes the
+    // keyboard at different moments of the typing: nothing typed stops or
+    // snoozes it, and it still rings on the screen four seconds after the
+    // typing ended. A Tab, then a Space, typed on purpose afterwards snooze
+    // it.
+    void typingElsewhereAcrossTheMinute_data()
+    {
+        QTest::addColumn<int>("keyDelay");    // between two keys, ms
+        QTest::addColumn<int>("startBefore"); // the typing starts before the minute, ms
+        QTest::newRow("6 keys a second, from 3 s before") << 160 << 3000;
+        QTest::newRow("8 keys a second, from 1 s before") << 120 << 1000;
+        QTest::newRow("5 keys a second, from 2 s before") << 200 << 2000;
+    }
+    void typingElsewhereAcrossTheMinute()
+    {
+        QFETCH(int, keyDelay);
+        QFETCH(int, startBefore);
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
+        const QDateTime due = seedAlarms(QStringLiteral("Typing"), 1, QStringLiteral("Alarm Clock"));
+        QProcess &program = startProgram();
+        QByteArray said;
+        const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
+        CHECKED(idleBefore(due));
+
+        QProcess editor;
+        editor.start(QStringLiteral("xedit"), {});
+        const auto closeEditor = qScopeGuard([&editor] { tempelo_test::stopHelper(editor); });
+        QList<tempelo_test::X11Window> editors;
+        const QRegularExpression editorTitle(QStringLiteral("^xedit"));
+        QVERIFY2(tempelo_test::waitUntil([&] { return !(editors = tempelo_test::visibleWindows(editorTitle)).isEmpty(); },
+                                         tempelo_test::stretched(10000)),
+                 "the editor did not show");
+        const QString editorWindow = QString::number(editors.first().id);
+        tempelo_test::runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), editorWindow});
+        const QRect editorPlace = geometryOf(editorWindow);
+        tempelo_test::runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"),
+                                                          QString::number(editorPlace.center().x()),
+                                                          QString::number(editorPlace.center().y())});
+        QVERIFY2(QDateTime::currentDateTime().msecsTo(due) > startBefore, "the program took longer to start than the alarm's lead");
+        QVERIFY(tempelo_test::waitUntil([&] { return QDateTime::currentDateTime().msecsTo(due) <= startBefore; },
+                                        tempelo_test::stretched(60000)));
+
+        // Long enough to go on for seconds after the window came.
+        const QString sentence = QStringLiteral("the quick brown fox jumps over the lazy dog, then naps. ");
+        QString text;
+        while (text.size() * keyDelay < startBefore + 6000)
+            text += sentence;
+        QProcess typing;
+        typing.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                QString::number(keyDelay), text});
+        const QRegularExpression ringingTitle(QStringLiteral("^Typing$"));
+        QList<tempelo_test::X11Window> ringing;
+        QVERIFY2(tempelo_test::waitUntil([&] { return !(ringing = tempelo_test::visibleWindows(ringingTitle)).isEmpty(); },
+                                         tempelo_test::stretched(20000)),
+                 "no ringing window came");
+        const xcb_window_t ringingWindow = ringing.first().id;
+        const auto hasTheKeyboard = [ringingWindow] {
+            return tempelo_test::rootWindowProperty("_NET_ACTIVE_WINDOW") == ringingWindow;
+        };
+        QVERIFY2(tempelo_test::waitUntil(hasTheKeyboard, tempelo_test::stretched(5000)),
+                 "the ringing window did not take the keyboard");
+        QVERIFY2(typing.state() == QProcess::Running, "the typing ended before the window came");
+        QVERIFY(typing.waitForFinished(tempelo_test::stretched(60000)));
+        const auto shown = [&] { return !tempelo_test::visibleWindows(ringingTitle).isEmpty(); };
+        // Four seconds in which it must not go.
+        QVERIFY2(!tempelo_test::waitUntil([&] { return !shown(); }, 4000),
+                 "the typing put the ringing window away");
+        QCOMPARE(program.state(), QProcess::Running);
+
+        QVERIFY(tempelo_test::waitUntil(hasTheKeyboard, tempelo_test::stretched(5000)));
+        tempelo_test::runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")});
+        tempelo_test::runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")});
+        QVERIFY2(tempelo_test::waitUntil([&] { return !shown(); }, tempelo_test::stretched(5000)),
+                 "Tab, Space did not snooze the alarm");
+        CHECKED(tempelo_test::quit(program));
+    }
+
     // A song longer than five minutes rings, and the sound server dies
     // under it and comes back on the same socket, or freezes for five
     // seconds: the program lives, the window says the alarm rings silently
