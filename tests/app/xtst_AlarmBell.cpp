@@ -89,9 +89,9 @@ private slots:
         QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false},
                               {"kTPCurrentClockWindow", QString(row.windowIdentifier)}}));
         CHECKED(seedAlarm());
-        m_programs.start();
+        QProcess &program = m_programs.start();
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, tempelo_test::stretched(15000));
+        QCOMPARE((clocks = tempelo_test::windowsOfProgram(program, QStringLiteral("Tempelo PRO"))).size(), 1);
         const QString clock = clocks.first();
         tempelo_test::moveWindow(clock, QPoint(600, 200));
         const QRect place(tempelo_test::clientOrigin(clock), geometryOf(clock).size());

@@ -167,7 +167,7 @@ private slots:
         CHECKED(startTray());
         QVERIFY(seedDefaults({{"PlaceWorldClockOnStatusBar", true}}));
         QProcess &program = m_programs.start();
-        QTRY_COMPARE_WITH_TIMEOUT(windowsNamed("Tempelo PRO").size(), 1, tempelo_test::stretched(10000));
+        QCOMPARE(tempelo_test::windowsOfProgram(program, QStringLiteral("Tempelo PRO")).size(), 1);
         // The registered defaults put the alarms item in; the setting adds the world clocks.
         QList<QRect> icons;
         QTRY_COMPARE_WITH_TIMEOUT((icons = trayIcons()).size(), 3, tempelo_test::stretched(10000));
@@ -203,8 +203,7 @@ private slots:
         QVERIFY(seedDefaults());
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
-                                  tempelo_test::stretched(10000));
+        QCOMPARE((strip = tempelo_test::windowsOfProgram(program, QStringLiteral("Tempelo PRO items"))).size(), 1);
         const QRect place = settledStrip(strip.first());
         screenshot("strip");
         QCOMPARE(place.size(), QSize(2 * 26 + 2 + 4, 30));
@@ -262,8 +261,7 @@ private slots:
         QVERIFY(seedDefaults());
         QProcess &program = m_programs.start();
         QStringList first;
-        QTRY_COMPARE_WITH_TIMEOUT((first = windowsNamed("Tempelo PRO items")).size(), 1,
-                                  tempelo_test::stretched(10000));
+        QCOMPARE((first = tempelo_test::windowsOfProgram(program, QStringLiteral("Tempelo PRO items"))).size(), 1);
         // The program is through its start, its items drawn in the strip,
         // before the panel comes.
         settledStrip(first.first());

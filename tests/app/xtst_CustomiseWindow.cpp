@@ -153,9 +153,9 @@ private slots:
         QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
         QProcess &program = m_programs.start();
         QStringList strip;
-        QVERIFY(waitUntil([&] { return (strip = windowsNamed("Tempelo PRO items")).size() == 1; }, stretched(10000)));
+        QCOMPARE((strip = tempelo_test::windowsOfProgram(program, QStringLiteral("Tempelo PRO items"))).size(), 1);
         QStringList clocks;
-        QVERIFY(waitUntil([&] { return (clocks = windowsNamed("Tempelo PRO")).size() == 1; }, stretched(10000)));
+        QCOMPARE((clocks = tempelo_test::windowsOfProgram(program, QStringLiteral("Tempelo PRO"))).size(), 1);
         const QRect clockPlace = geometryOf(clocks.first());
         tempelo_test::moveWindow(clocks.first(), QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
         const QString preferences = tempelo_test::openPreferences(strip.first());

@@ -244,11 +244,9 @@ class TestKeyboardWalkthrough : public QObject
         if (!tempelo_test::seedDefaults(defaults))
             return {};
         m_program = &m_programs.start();
-        QString clock = opened(QStringLiteral("Tempelo PRO"));
-        if (clock.isEmpty()) {
-            qWarning().noquote() << "windows titled Tempelo PRO:" << windowsNamed(QStringLiteral("Tempelo PRO"));
+        QString clock = tempelo_test::windowsOfProgram(*m_program, QStringLiteral("Tempelo PRO")).value(0);
+        if (clock.isEmpty())
             return {};
-        }
         // The clock found anew at each request, should the program have
         // made its window anew meanwhile.
         int asked = 0;

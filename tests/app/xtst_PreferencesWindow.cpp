@@ -80,8 +80,7 @@ private slots:
         QVERIFY(seedDefaults());
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
-                                  tempelo_test::stretched(10000));
+        QCOMPARE((strip = tempelo_test::windowsOfProgram(program, QStringLiteral("Tempelo PRO items"))).size(), 1);
         openMenuAndClick(geometryOf(strip.first()), "preferencesRow");
         const QSize preferencesSize = PreferencesWindowContent::preferredSize;
         QList<tempelo_test::X11Window> shown;
@@ -110,10 +109,9 @@ private slots:
         QVERIFY(seedDefaults());
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
-                                  tempelo_test::stretched(10000));
+        QCOMPARE((strip = tempelo_test::windowsOfProgram(program, QStringLiteral("Tempelo PRO items"))).size(), 1);
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, tempelo_test::stretched(10000));
+        QCOMPARE((clocks = tempelo_test::windowsOfProgram(program, QStringLiteral("Tempelo PRO"))).size(), 1);
         const QRect before = geometryOf(clocks.first());
         const QRect stripPlace = geometryOf(strip.first());
 

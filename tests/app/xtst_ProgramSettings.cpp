@@ -113,11 +113,10 @@ private slots:
         QFile::remove(UserDefaults::standardFilePath());
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
-                                  tempelo_test::stretched(10000));
+        QCOMPARE((strip = tempelo_test::windowsOfProgram(program, QStringLiteral("Tempelo PRO items"))).size(), 1);
         // The clock floats above everything: out of the way to the lower right.
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, tempelo_test::stretched(10000));
+        QCOMPARE((clocks = tempelo_test::windowsOfProgram(program, QStringLiteral("Tempelo PRO"))).size(), 1);
         const QRect clockPlace = geometryOf(clocks.first());
         tempelo_test::moveWindow(clocks.first(), QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
         QString whatsNew;

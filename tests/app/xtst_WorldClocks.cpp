@@ -191,10 +191,9 @@ private slots:
                               {ClockInfo::gridKey(), grid}}));
         QProcess &program = m_programs.start();
         QStringList strip;
-        QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
-                                  tempelo_test::stretched(10000));
+        QCOMPARE((strip = tempelo_test::windowsOfProgram(program, QStringLiteral("Tempelo PRO items"))).size(), 1);
         QStringList clocks;
-        QTRY_COMPARE_WITH_TIMEOUT((clocks = windowsNamed("Tempelo PRO")).size(), 1, tempelo_test::stretched(10000));
+        QCOMPARE((clocks = tempelo_test::windowsOfProgram(program, QStringLiteral("Tempelo PRO"))).size(), 1);
         const QRect clockPlace = geometryOf(clocks.first());
         tempelo_test::moveWindow(clocks.first(), QPoint(1920 - clockPlace.width(), 1080 - clockPlace.height()));
         // The tray's list: alarms, world clocks, menu from left to right.
@@ -365,8 +364,7 @@ private slots:
             QVERIFY2(one, qPrintable(QDebug::toString(icons)));
             menuItem = icons.first();
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT((strip = windowsNamed("Tempelo PRO items")).size(), 1,
-                                      tempelo_test::stretched(10000));
+            QCOMPARE((strip = tempelo_test::windowsOfProgram(program, QStringLiteral("Tempelo PRO items"))).size(), 1);
             menuItem = geometryOf(strip.first());
         }
         const QString menu = tempelo_test::openStripMenu(menuItem);

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace tempelo_test {
 
@@ -173,6 +174,62 @@ inline bool waitUntilAsking(const std::function<void()> &ask, const std::functio
     if (asked)
         *asked = count;
     return got;
+}
+
+// The windows titled exactly `title` once `count` of them show, waited for as
+// long as the program that makes them may still be starting. Started beside
+// the suite's other tests, a program gets a share of a core: its first
+// windows come in a third of a second on a quiet machine and in half a minute
+// at a load of fifty, and the load average read as the wait begins lags what
+// the start meets. So the wait is bounded by what the start costs the
+// program, not by wall time: it ends without them once the program has
+// ended, has spent more of the processor than any start takes (a start
+// spends well under a second of it), or has stood still for a long while,
+// spending nothing (a hang); and, as a last bound, after four minutes. Why
+// it stopped waiting goes to the test's log.
+inline QStringList windowsOfProgram(const QProcess &program, const QString &title, int count = 1)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr qint64 startCpuNs = 30'000'000'000;
+#else
+    constexpr qint64 startCpuNs = 10'000'000'000;
+#endif
+    // Longer than any wait of the start on another program (the session
+    // bus, the window manager) that spends nothing meanwhile.
+    constexpr qint64 stillMsec = 60'000;
+    constexpr qint64 lastBoundMsec = 240'000;
+    const CpuTime cpu(program.processId());
+    QElapsedTimer still, since;
+    still.start();
+    since.start();
+    qint64 spent = 0;
+    QStringList shown;
+    QString gaveUp;
+    waitUntil(
+        [&] {
+            if ((shown = windowsNamed(title)).size() == count)
+                return true;
+            if (program.state() != QProcess::Running) {
+                gaveUp = QStringLiteral("the program ended");
+                return true;
+            }
+            if (const qint64 now = cpu.spent(); now != spent) {
+                spent = now;
+                still.restart();
+            }
+            if (spent > startCpuNs)
+                gaveUp = QStringLiteral("the program spent %1 s of the processor").arg(spent / 1'000'000'000);
+            else if (still.elapsed() > stillMsec)
+                gaveUp = QStringLiteral("the program stood still for %1 s").arg(stillMsec / 1000);
+            else if (since.elapsed() > lastBoundMsec)
+                gaveUp = QStringLiteral("%1 s went by").arg(lastBoundMsec / 1000);
+            return !gaveUp.isEmpty();
+        },
+        std::numeric_limits<int>::max());
+    if (shown.size() == count)
+        return shown;
+    qWarning().noquote() << "no" << count << "window(s) titled" << title << "came:" << gaveUp << "; shown:" << shown;
+    return {};
 }
 
 // Waits for a second of the minute that leaves `seconds` before the next,
