@@ -1,3 +1,4 @@
+#include "KeyboardSteps.h"
 #include "TestMain.h"
 
 #include "../../platform/FakeSpeech.h"
@@ -12,7 +13,9 @@
 #include "alarms/sound/Ringtones.h"
 #include "ui/buttons/LightButton.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -231,6 +234,55 @@ private slots:
 
         delete ringing;
         QTRY_VERIFY(window.isNull());
+    }
+
+    // The window comes with the keyboard and no button focused: what the
+    // user goes on typing, a Tab and a Space among it, neither snoozes nor
+    // stops the alarm. Once it could be seen, Tab reaches Snooze, then
+    // Stop, and Space presses the one focused. Back after a snooze, it
+    // starts so again: the Space that snoozed does not snooze it twice.
+    void keysTypedAsItCameActOnNothing()
+    {
+        RingWorld w;
+        auto *ringing = new RingingAlarm(w.stored(QString(), false));
+        ringing->runAlarm();
+        auto *window = new RingingAlarmWindow(ringing);
+        const auto end = qScopeGuard([ringing] { delete ringing; });
+        const auto type = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        const auto typeSentence = [&] {
+            for (Qt::Key key : {Qt::Key_O, Qt::Key_K, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return})
+                type(key);
+        };
+        tempelo_test::showActive(window);
+        QCOMPARE(QApplication::focusWidget(), window);
+        typeSentence();
+        QVERIFY(window->isVisible());
+        QVERIFY(ringing->isSoundPlaying());
+
+        QTRY_VERIFY(window->takesKeys());
+        type(Qt::Key_Space);
+        QVERIFY(window->isVisible());
+        type(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->snoozeButton());
+        type(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->stopButton());
+        type(Qt::Key_Backtab);
+        type(Qt::Key_Space);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!ringing->isSoundPlaying());
+
+        // Meanwhile the user works in another window.
+        QWidget other;
+        other.setGeometry(600, 100, 200, 100);
+        tempelo_test::showActive(&other);
+        w.clock.advance(600 * 1000);
+        QVERIFY(window->isVisible());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), window);
+        typeSentence();
+        QVERIFY(window->isVisible());
+        QVERIFY(ringing->isSoundPlaying());
     }
 
     void closePressDuringCountdownClosesAtOnce()
