@@ -1,5 +1,6 @@
 #include "ui/windows/ScreenFittingArea.h"
 
+#include "ui/ScreenArea.h"
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -150,7 +151,7 @@ QRect ScreenFittingArea::availableAround(const QRect &frame)
     }
     if (!best)
         best = QGuiApplication::primaryScreen();
-    return best ? best->availableGeometry() : QRect();
+    return ScreenArea::usable(best);
 }
 
 QMargins ScreenFittingArea::frameAround(const QWidget *window)
