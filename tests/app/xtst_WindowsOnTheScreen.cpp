@@ -21,7 +21,6 @@
 #include "preferences/menu/PrincipalMenuItem.h"
 #include "preferences/menu/SettingsMenuItem.h"
 #include "preferences/menu/CustomizeMenuItem.h"
-#include "preferences/settings/SettingsViewController.h"
 #include "ui/buttons/AddButton.h"
 #include "ui/buttons/SampleTextButton.h"
 #include "ui/controls/navigation/CustomMenuItem.h"
@@ -39,11 +38,11 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTextBrowser>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace xtst_WindowsOnTheScreen {
 
@@ -403,6 +402,7 @@ private slots:
         // large as the free area, its pages scrolling inside it.
         if (auto *guide = qobject_cast<HelpWindow *>(window)) {
             const QSize design(1080, 800);
+            // Room for the frame too, whatever the manager's theme makes it.
             const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
             if (room.width() > design.width() + 40 && room.height() > design.height() + 60) {
                 QCOMPARE(guide->size(), design);
