@@ -1,5 +1,6 @@
 #include "ui/Popover.h"
 
+#include "ui/ScreenArea.h"
 #include "ui/theme/Ink.h"
 
 #include <QGuiApplication>
@@ -89,7 +90,8 @@ void Popover::showRelativeToRect(const QRect &anchor, const QRect &bounds)
     QScreen *screen = QGuiApplication::screenAt(anchor.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    QRect area = screen ? screen->geometry() : bounds;
+    // Clear of the desktop's panels, as every window of the program.
+    QRect area = screen ? ScreenArea::usable(screen) : bounds;
     if (bounds.isValid() && area.isValid())
         area = area.intersected(bounds);
     const auto fitAndPlace = [this, &anchor, &area] {

@@ -171,6 +171,38 @@ inline xcb_window_t rootWindowProperty(const char *property)
     return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
 }
 
+// Where a window stands on the screen as the X server has it, with the
+// frame its window manager put round it (title bar and borders, as the
+// manager tells them in _NET_FRAME_EXTENTS; none for a window it does not
+// frame). Empty when the window is gone; `framed` tells whether the manager
+// has said what frame it put round it.
+inline QRect framedPlaceOf(xcb_window_t window, bool *framed = nullptr)
+{
+    using namespace x11_detail;
+    const Connection c = connect();
+    if (!c)
+        return {};
+    xcb_connection_t *x = c.get();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const auto geometry = owned(xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr));
+    const auto origin =
+        owned(xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, window, root, 0, 0), nullptr));
+    const auto extents = owned(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, window, x11Atom(x, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!geometry || !origin)
+        return {};
+    QRect place(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+    const bool told = extents && extents->format == 32 && xcb_get_property_value_length(extents.get()) >= 16;
+    if (framed)
+        *framed = told;
+    if (told) {
+        // Left, right, top, bottom.
+        const auto *v = static_cast<const std::uint32_t *>(xcb_get_property_value(extents.get()));
+        place.adjust(-int(v[0]), -int(v[2]), int(v[1]), int(v[3]));
+    }
+    return place;
+}
+
 // A window-list property of the root window (_NET_CLIENT_LIST_STACKING:
 // bottom to top); empty when it is not set.
 inline std::vector<xcb_window_t> rootWindowList(const char *property)

@@ -98,10 +98,7 @@ AlarmWindowController *AlarmWindowController::open(QWidget *preferencesWindow)
         QRect place(QPoint(), editor->size());
         place.moveCenter(preferencesWindow->window()->geometry().center());
         // Wholly on the screen, its frame too, wherever the preferences stand.
-        const QMargins frame(editor->geometry().left() - editor->frameGeometry().left(),
-                             editor->geometry().top() - editor->frameGeometry().top(),
-                             editor->frameGeometry().right() - editor->geometry().right(),
-                             editor->frameGeometry().bottom() - editor->geometry().bottom());
+        const QMargins frame = ScreenFittingArea::frameAround(editor);
         editor->setGeometry(ScreenFittingArea::placedWithin(place, ScreenFittingArea::availableAround(place) - frame));
     }
     return editor;

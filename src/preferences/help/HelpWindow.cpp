@@ -3,12 +3,11 @@
 #include "preferences/help/HelpViewController.h"
 #include "ui/EscapeCloses.h"
 #include "ui/windows/AppWindows.h"
+#include "ui/windows/ScreenFittingArea.h"
 #include "ui/windows/Storyboard.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPalette>
-#include <QScreen>
 #include <QVBoxLayout>
 
 HelpWindow::HelpWindow(QWidget *content, QWidget *parent)
@@ -46,6 +45,9 @@ HelpWindow *HelpWindow::showHelpWindow()
             delete window;
             return nullptr;
         }
+        // Placed before it first shows: a window larger than the screen
+        // would otherwise show at that size first.
+        static_cast<HelpWindow *>(window)->placeOnScreen();
         window->show();
         stored = window;
         // Kept for the life of the program, reused by every later request.
@@ -55,13 +57,38 @@ HelpWindow *HelpWindow::showHelpWindow()
     // Pages that could not be unpacked before may be now.
     if (auto *view = window->findChild<HelpViewController *>())
         view->showGuide();
-    if (QScreen *screen = stored->screen() ? stored->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = stored->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        stored->move(frame.topLeft());
-    }
+    window->placeOnScreen();
     stored->show();
     stored->raise();
     stored->activateWindow();
     return window;
+}
+
+void HelpWindow::placeOnScreen()
+{
+    if (!m_wanted.isValid())
+        m_wanted = size();
+    m_placedFrame = ScreenFittingArea::frameAround(this);
+    ScreenFittingArea::centreFitted(this, m_wanted);
+    m_placedSize = size();
+}
+
+void HelpWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // The window manager says how much room its frame takes only once it
+    // has framed the window: placed as it first showed, the window counted
+    // none, and its title bar could lie above the screen. Placed again with
+    // the frame it has.
+    if (isVisible() && ScreenFittingArea::frameAround(this) != m_placedFrame)
+        placeOnScreen();
+}
+
+void HelpWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A size the user gave the window is the one it opens at next time; a
+    // size a small screen imposed is not.
+    if (m_placedSize.isValid() && size() != m_placedSize)
+        m_wanted = size();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 // The user guide's window: a blue, closable window that cannot be
@@ -19,7 +20,23 @@ public:
 
     // Opens the guide (the help menu and the settings page both come here):
     // makes the window the first time (by the storyboard's scene where there
-    // is one; null when that makes something else), then centres it and
-    // brings it to the front.
+    // is one; null when that makes something else), then centres it wholly
+    // on the screen and brings it to the front.
     static HelpWindow *showHelpWindow();
+
+    // Centres the window on the usable area of its screen, its frame and
+    // title bar within it: at the size it was made or the user gave it where
+    // that fits, else as large as the area, the pages scrolling inside.
+    void placeOnScreen();
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    // The size wanted where the screen has room for it.
+    QSize m_wanted;
+    // The size the last placing gave it, and the frame it counted.
+    QSize m_placedSize;
+    QMargins m_placedFrame;
 };

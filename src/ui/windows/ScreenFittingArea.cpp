@@ -1,5 +1,6 @@
 #include "ui/windows/ScreenFittingArea.h"
 
+#include "ui/ScreenArea.h"
 #include "ui/theme/Ink.h"
 #include "ui/theme/InterfaceColors.h"
 
@@ -150,7 +151,31 @@ QRect ScreenFittingArea::availableAround(const QRect &frame)
     }
     if (!best)
         best = QGuiApplication::primaryScreen();
-    return best ? best->availableGeometry() : QRect();
+    return ScreenArea::usable(best);
+}
+
+QMargins ScreenFittingArea::frameAround(const QWidget *window)
+{
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void ScreenFittingArea::centreFitted(QWidget *window, const QSize &size)
+{
+    const QRect available = availableAround(window->frameGeometry());
+    if (available.isEmpty())
+        return;
+    const QMargins frame = frameAround(window);
+    // Where the window's own area may lie, its frame round it on the screen.
+    const QRect room = available - frame;
+    QRect centred(QPoint(), size.boundedTo(room.size()));
+    centred.moveCenter(room.center());
+    const QRect fitted = fittedFrame(size, centred.topLeft(), room, 0);
+    window->resize(fitted.size());
+    // A window is moved by its frame's corner.
+    window->move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 bool ScreenFittingArea::scrolls() const
@@ -166,13 +191,11 @@ void ScreenFittingArea::fitToScreen()
         return;
     // The window manager's frame, where the window has one, stays on the
     // screen too.
-    const QMargins frame(window->geometry().left() - window->frameGeometry().left(),
-                         window->geometry().top() - window->frameGeometry().top(),
-                         window->frameGeometry().right() - window->geometry().right(),
-                         window->frameGeometry().bottom() - window->geometry().bottom());
-    const QRect fitted = fittedFrame(m_design, window->pos(), available - frame, barBreadth);
+    const QMargins frame = frameAround(window);
+    const QRect fitted = fittedFrame(m_design, window->geometry().topLeft(), available - frame, barBreadth);
     window->setFixedSize(fitted.size());
-    window->move(fitted.topLeft());
+    // A window is moved by its frame's corner.
+    window->move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
     updateRanges();
 }
 

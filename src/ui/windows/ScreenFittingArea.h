@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -35,6 +36,14 @@ public:
     // The usable area of the screen a frame stands on most (the primary
     // screen's when it stands on none).
     static QRect availableAround(const QRect &frame);
+    // The room the window manager's frame takes round a window: its title
+    // bar and borders. None while it has no frame, or has not said yet.
+    static QMargins frameAround(const QWidget *window);
+    // Sizes and places a window whose content scrolls by itself, so that
+    // any size down to its minimum will do: centred on the usable area of
+    // the screen it stands on and wholly within it, its frame included; at
+    // `size` where that fits, else as large as the area.
+    static void centreFitted(QWidget *window, const QSize &size);
 
     QWidget *content() const { return m_content; }
     QSize designSize() const { return m_design; }

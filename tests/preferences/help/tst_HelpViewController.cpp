@@ -10,6 +10,7 @@
 #include "ui/windows/AppWindows.h"
 
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QTextBrowser>
 
@@ -226,7 +227,13 @@ private slots:
         HelpWindow *window = HelpWindow::showHelpWindow();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Tempelo PRO - User guide"));
-        QCOMPARE(window->size(), QSize(1080, 800));
+        // 1080 × 800 where the screen has room for it, its frame round it;
+        // else as large as the screen's free area, frame included.
+        const QRect available = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        const QSize frameRoom = frame.size() - window->size();
+        QVERIFY(available.contains(frame));
+        QCOMPARE(frame.size(), (QSize(1080, 800) + frameRoom).boundedTo(available.size()));
         QCOMPARE(window->minimumSize(), QSize(350, 420));
         QVERIFY(window->findChild<HelpViewController *>());
         QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
