@@ -44,6 +44,7 @@ public:
 
     // False for a moment each time it takes the keyboard.
     bool takesKeys() const;
+    UnseenKeyGuard *keyGuard() const { return m_keyGuard; }
 
     // True once an enforced break's keyboard grab has held.
     bool holdsKeyboard() const { return m_keyboardHeld; }

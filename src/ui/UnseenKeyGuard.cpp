@@ -1,18 +1,58 @@
 #include "ui/UnseenKeyGuard.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <QWidget>
 
 #include <utility>
 
+namespace {
+
+// Keys go to the focused control, not to its window: only the application
+// sees each of them before the control does. One filter serves every
+// guarded window, so the program's other events pay one test of their type
+// however many alarms ring.
+class GuardedKeys : public QObject
+{
+public:
+    static GuardedKeys &instance()
+    {
+        static auto *keys = [] {
+            auto *made = new GuardedKeys;
+            qApp->installEventFilter(made);
+            return made;
+        }();
+        return *keys;
+    }
+
+    QHash<const QWidget *, UnseenKeyGuard *> guards;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            || guards.isEmpty() || !watched->isWidgetType())
+            return false;
+        UnseenKeyGuard *guard = guards.value(static_cast<QWidget *>(watched)->window());
+        return guard && guard->filterKey(static_cast<QKeyEvent *>(event));
+    }
+};
+
+} // namespace
+
 UnseenKeyGuard::UnseenKeyGuard(QWidget *window, int momentMsec)
     : QObject(window), m_window(window), m_momentMsec(momentMsec)
 {
-    // Keys go to the focused control, not to the window: only the
-    // application sees each of them before it does.
-    qApp->installEventFilter(this);
+    window->installEventFilter(this);
+    GuardedKeys::instance().guards.insert(window, this);
+}
+
+UnseenKeyGuard::~UnseenKeyGuard()
+{
+    GuardedKeys::instance().guards.remove(m_window);
 }
 
 UnseenKeyGuard *UnseenKeyGuard::install(QWidget *window, int momentMsec)
@@ -25,24 +65,32 @@ bool UnseenKeyGuard::takesKeys() const
     return m_since.isValid() && m_since.elapsed() >= m_momentMsec;
 }
 
-void UnseenKeyGuard::arm()
+bool UnseenKeyGuard::filterKey(QKeyEvent *key)
 {
-    m_since.start();
-}
-
-bool UnseenKeyGuard::within(QObject *receiver) const
-{
-    auto *widget = qobject_cast<QWidget *>(receiver);
-    return widget && (widget == m_window || m_window->isAncestorOf(widget));
+    // Keys reach it without its being told it took the keyboard (a grab):
+    // it has it from now on.
+    if (!m_since.isValid())
+        m_since.start();
+    const bool ignored = !takesKeys() || m_heldKeys.contains(key->key());
+    if (!ignored)
+        return false;
+    if (key->type() == QEvent::KeyPress)
+        m_heldKeys.insert(key->key());
+    else if (key->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+        m_heldKeys.remove(key->key());
+    key->accept();
+    return true;
 }
 
 bool UnseenKeyGuard::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != m_window)
+        return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Show:
         // Shown anew (a snooze over), it starts as it first did: a Space
         // pressed on Snooze before must not press it again.
-        if (watched == m_window && !event->spontaneous()) {
+        if (!event->spontaneous()) {
             if (QWidget *focused = m_window->focusWidget(); focused && focused != m_window)
                 focused->clearFocus();
             m_window->setFocus(Qt::OtherFocusReason);
@@ -51,46 +99,16 @@ bool UnseenKeyGuard::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::WindowActivate:
-        if (watched == m_window) {
-            arm();
-            // The application may hand the focus to the control that had
-            // it as the window last had the keyboard.
-            if (std::exchange(m_shownAnew, false) && QApplication::focusWidget() != m_window)
-                m_window->setFocus(Qt::OtherFocusReason);
-        }
+        m_since.start();
+        // The application may hand the focus to the control that had it as
+        // the window last had the keyboard.
+        if (std::exchange(m_shownAnew, false) && QApplication::focusWidget() != m_window)
+            m_window->setFocus(Qt::OtherFocusReason);
         break;
     case QEvent::WindowDeactivate:
-        if (watched == m_window) {
-            m_since.invalidate();
-            m_heldKeys.clear();
-        }
+        m_since.invalidate();
+        m_heldKeys.clear();
         break;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride: {
-        if (!within(watched))
-            break;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        // Keys reach it without its being told it took the keyboard (a
-        // grab): it has it from now on.
-        if (!m_since.isValid())
-            arm();
-        if (!takesKeys()) {
-            if (event->type() == QEvent::KeyPress)
-                m_heldKeys.insert(key->key());
-            else if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
-                m_heldKeys.remove(key->key());
-            event->accept();
-            return true;
-        }
-        if (m_heldKeys.contains(key->key())) {
-            if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
-                m_heldKeys.remove(key->key());
-            event->accept();
-            return true;
-        }
-        break;
-    }
     default:
         break;
     }

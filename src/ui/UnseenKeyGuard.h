@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSet>
 
+class QKeyEvent;
 class QWidget;
 
 // For a window that takes the keyboard by itself (a ringing alarm, a break):
@@ -24,16 +25,22 @@ public:
     // Guards window for as long as it lives.
     static UnseenKeyGuard *install(QWidget *window, int momentMsec = defaultMomentMsec);
 
+    ~UnseenKeyGuard() override;
+
     // True once the moment since the window last took the keyboard is over.
     bool takesKeys() const;
+    // How long the moment lasts from now on, counted from when the window
+    // last took the keyboard.
+    void setMoment(int msec) { m_momentMsec = msec; }
+
+    // A key for a control of the window: true when it is to be ignored.
+    bool filterKey(QKeyEvent *key);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     UnseenKeyGuard(QWidget *window, int momentMsec);
-    void arm();
-    bool within(QObject *receiver) const;
 
     QWidget *m_window;
     int m_momentMsec;

@@ -11,6 +11,7 @@
 #include "breaktime/BreakTimeQuoteView.h"
 #include "breaktime/BreakTimeRunningWindowControlView.h"
 #include "breaktime/BreakTimeWindow.h"
+#include "ui/UnseenKeyGuard.h"
 #include "breaktime/HealthAdvice.h"
 #include "breaktime/RemainingTimeLineIndicator.h"
 #include "breaktime/YogaPoseFigure.h"
@@ -494,6 +495,9 @@ private slots:
         FakeOneShots timers(&BreakTimeMechanism::setScheduler);
         BreakTimeOptions::enforceBreakTime = enforced;
         QPointer<BreakTimeWindow> window = BreakTimeWindow::openBreak();
+        // A moment longer than the typing takes on a loaded machine, ended
+        // below.
+        window->keyGuard()->setMoment(600000);
         QVERIFY(QTest::qWaitForWindowActive(window));
         LightButtonStandard *skip = window->content()->closeButton();
         QVERIFY(!skip->hasFocus());
@@ -504,7 +508,8 @@ private slots:
         QCOMPARE(m_overPosts, 0);
         QVERIFY(!skip->hasFocus());
 
-        QTRY_VERIFY(window->takesKeys());
+        window->keyGuard()->setMoment(0);
+        QVERIFY(window->takesKeys());
         const QImage before = window->grab().toImage();
         QTest::keyClick(tempelo_test::keyTarget(window), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), skip);

@@ -9,7 +9,9 @@
 
 namespace tst_UnseenKeyGuard {
 
-constexpr int kMoment = 300;
+// Longer than any test takes to type, however loaded the machine; the
+// tests end it themselves.
+constexpr int kMoment = 600000;
 
 // A window that takes the keyboard by itself, with the two buttons a
 // ringing alarm has.
@@ -36,6 +38,11 @@ struct GuardedWindow
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
         QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(target, &repeat);
+    }
+    void endMoment()
+    {
+        guard->setMoment(0);
+        QVERIFY(guard->takesKeys());
     }
     void release(Qt::Key key)
     {
@@ -78,7 +85,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &w.window);
         QCOMPARE(w.firstClicks.count() + w.secondClicks.count(), 0);
 
-        QTRY_VERIFY(w.guard->takesKeys());
+        w.endMoment();
         w.type(press);
         QCOMPARE(w.firstClicks.count() + w.secondClicks.count(), 0);
         w.type(Qt::Key_Tab);
@@ -97,7 +104,7 @@ private slots:
         GuardedWindow w;
         tempelo_test::showActive(&w.window);
         w.type(Qt::Key_Tab, true);
-        QTRY_VERIFY(w.guard->takesKeys());
+        w.endMoment();
         w.typeAutoRepeat(Qt::Key_Tab);
         w.typeAutoRepeat(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), &w.window);
@@ -120,10 +127,11 @@ private slots:
         QFETCH(bool, shownAgain);
         GuardedWindow w;
         tempelo_test::showActive(&w.window);
-        QTRY_VERIFY(w.guard->takesKeys());
+        w.endMoment();
         w.type(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.first);
 
+        w.guard->setMoment(kMoment);
         // Meanwhile the user works in another window.
         QWidget other;
         other.setGeometry(500, 100, 200, 100);
@@ -143,7 +151,7 @@ private slots:
         w.type(Qt::Key_Tab);
         w.type(Qt::Key_Space);
         QCOMPARE(w.firstClicks.count() + w.secondClicks.count(), 0);
-        QTRY_VERIFY(w.guard->takesKeys());
+        w.endMoment();
         if (shownAgain)
             w.type(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.first);

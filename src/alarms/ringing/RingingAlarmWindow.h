@@ -53,6 +53,7 @@ public:
     // False for a moment each time the window takes the keyboard by
     // itself, while the keys the user was typing elsewhere are ignored.
     bool takesKeys() const;
+    UnseenKeyGuard *keyGuard() const { return m_keyGuard; }
 
     static constexpr QSize windowSize{420, 250};
 

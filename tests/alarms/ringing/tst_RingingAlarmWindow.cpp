@@ -11,6 +11,7 @@
 #include "alarms/ringing/RingingAlarmWindow.h"
 #include "alarms/ringing/RingingPictureView.h"
 #include "alarms/sound/Ringtones.h"
+#include "ui/UnseenKeyGuard.h"
 #include "ui/buttons/LightButton.h"
 
 #include <QApplication>
@@ -253,13 +254,17 @@ private slots:
             for (Qt::Key key : {Qt::Key_O, Qt::Key_K, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return})
                 type(key);
         };
+        // A moment longer than the typing takes on a loaded machine, ended
+        // here.
+        window->keyGuard()->setMoment(600000);
         tempelo_test::showActive(window);
         QCOMPARE(QApplication::focusWidget(), window);
         typeSentence();
         QVERIFY(window->isVisible());
         QVERIFY(ringing->isSoundPlaying());
 
-        QTRY_VERIFY(window->takesKeys());
+        window->keyGuard()->setMoment(0);
+        QVERIFY(window->takesKeys());
         type(Qt::Key_Space);
         QVERIFY(window->isVisible());
         type(Qt::Key_Tab);
@@ -271,6 +276,7 @@ private slots:
         QVERIFY(!window->isVisible());
         QVERIFY(!ringing->isSoundPlaying());
 
+        window->keyGuard()->setMoment(600000);
         // Meanwhile the user works in another window.
         QWidget other;
         other.setGeometry(600, 100, 200, 100);
