@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "clocks/face/ClockWindow.h"
 #include "core/Globals.h"
+#include "platform/SystemEvents.h"
 #include "platform/UserDefaults.h"
 #include "ui/windows/WindowPlacement.h"
 #include "ui/windows/AppWindows.h"
@@ -140,21 +141,26 @@ private slots:
     // A move the window system reports and the program never made (the
     // window manager's keyboard move, an Alt + drag) is kept as a drag's
     // end is while the clock is the active window; an anchored clock goes
-    // back. A move while another window is active (the manager keeping the
-    // clock on a screen that changed) is left out of the stored place.
+    // back. A move while another window is active is left out of the stored
+    // place, and so is one just after the screens changed, whatever window
+    // is active: the manager kept the clock on a screen that shrank. The last
+    // row, as the clock takes no such move as the user's for a while after.
     void aMoveThroughTheWindowManagerIsKept_data()
     {
         QTest::addColumn<bool>("active");
         QTest::addColumn<bool>("anchored");
+        QTest::addColumn<bool>("screensChanged");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("active") << true << false << true;
-        QTest::newRow("anchored") << true << true << false;
-        QTest::newRow("another window active") << false << false << false;
+        QTest::newRow("active") << true << false << false << true;
+        QTest::newRow("anchored") << true << true << false << false;
+        QTest::newRow("another window active") << false << false << false << false;
+        QTest::newRow("the screens just changed") << true << false << true << false;
     }
     void aMoveThroughTheWindowManagerIsKept()
     {
         QFETCH(bool, active);
         QFETCH(bool, anchored);
+        QFETCH(bool, screensChanged);
         QFETCH(bool, kept);
         const QPoint from(160, 140);
         QWidget *window = clockStoredAt(from);
@@ -171,6 +177,9 @@ private slots:
         }
         clockIsAnchored = anchored;
         const auto unanchor = qScopeGuard([] { clockIsAnchored = false; });
+
+        if (screensChanged)
+            Q_EMIT SystemEvents::instance().screensChanging();
 
         // Straight through the native window, as the manager moves it.
         tempelo_test::WindowSystemMoves reported(window);

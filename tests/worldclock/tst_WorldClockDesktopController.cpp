@@ -97,6 +97,37 @@ private slots:
         QCOMPARE(storedOrigins().first(), QPointF(on + QPoint(30, 10)));
     }
 
+    // A start on a smaller screen than the one a clock was stored on brings
+    // it wholly onto the screen, and keeps its stored origin for the larger
+    // screen's return: the list the start writes back still holds it.
+    void aStartBringsAClockAtTheOldEdgeWhollyOn_data()
+    {
+        QTest::addColumn<QPoint>("overhang");
+        QTest::addColumn<QPoint>("shown");
+        // The stored square overhangs the screen by this much from its
+        // bottom-right corner, and shows this far in from it.
+        QTest::newRow("below the bottom") << QPoint(-400, 120) << QPoint(-400, 0);
+        QTest::newRow("past the right edge") << QPoint(150, -300) << QPoint(0, -300);
+        QTest::newRow("past the corner") << QPoint(60, 90) << QPoint(0, 0);
+    }
+    void aStartBringsAClockAtTheOldEdgeWhollyOn()
+    {
+        QFETCH(QPoint, overhang);
+        QFETCH(QPoint, shown);
+        const QPoint corner = screen().bottomRight() + QPoint(1, 1) - QPoint(200, 200);
+        const QPointF stored(corner + overhang);
+        DesktopWorldClockInfo::save(DesktopWorldClockInfo::desktopKey(), {DesktopWorldClockInfo(city("Paris"), stored)});
+        const int inCorner = Desktop::addedClocksInCorner();
+        Desktop::restoreLastClocks();
+        QCOMPARE(Desktop::displayedClocksWindows().size(), 1);
+        TransparentWorldClockWindow *window = Desktop::displayedClocksWindows().first();
+        QCOMPARE(window->pos(), corner + shown);
+        QVERIFY(screen().contains(window->geometry()));
+        QCOMPARE(window->clockInfo()->relativeOrigin, stored);
+        QCOMPARE(storedOrigins(), QList<QPointF>{stored});
+        QCOMPARE(Desktop::addedClocksInCorner(), inCorner);
+    }
+
     void undecodableListRestoresNothing()
     {
         UserDefaults::standard().setObject(DesktopWorldClockInfo::desktopKey(), QStringLiteral("garbage"));
