@@ -3,6 +3,7 @@
 
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SystemEvents.h"
 #include "platform/UserDefaults.h"
 #include "worldclock/ClockFace.h"
 #include "worldclock/DesktopWorldClockMoreInfoButton.h"
@@ -31,6 +32,8 @@ class TestWorldClockDesktopController : public QObject
         return ClockInfo(name, name, zone, 0, 1, 2.35, 48.85);
     }
     static QRect screen() { return QGuiApplication::primaryScreen()->geometry(); }
+    // When the screens change about a move of the window manager.
+    enum ScreensChange { noScreenChange, screensChangeBefore, screensChangeAfter };
     static QPoint offScreen() { return screen().bottomRight() + QPoint(500, 500); }
     static QList<QPointF> storedOrigins()
     {
@@ -271,16 +274,23 @@ private slots:
     // Moved through the window manager (its keyboard move, an Alt + drag)
     // while it is the active window, a desktop clock is stored where it
     // went, as after a drag; the manager moving it while another window is
-    // active stores nothing.
+    // active stores nothing, nor does its move because the screens changed,
+    // just before or just after the program heard of the change.
     void aMoveThroughTheWindowManagerIsStored_data()
     {
         QTest::addColumn<bool>("active");
-        QTest::newRow("active") << true;
-        QTest::newRow("another window active") << false;
+        QTest::addColumn<int>("screensChange");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("active") << true << int(noScreenChange) << true;
+        QTest::newRow("another window active") << false << int(noScreenChange) << false;
+        QTest::newRow("the screens changed just before") << true << int(screensChangeBefore) << false;
+        QTest::newRow("the screens changed just after") << true << int(screensChangeAfter) << false;
     }
     void aMoveThroughTheWindowManagerIsStored()
     {
         QFETCH(bool, active);
+        QFETCH(int, screensChange);
+        QFETCH(bool, stored);
         const QPoint from = screen().topLeft() + QPoint(300, 200);
         TransparentWorldClockWindow *window = Desktop::addAClockOnDesktopAt(from, city("Paris"));
         Desktop::updateLocations();
@@ -291,13 +301,18 @@ private slots:
         activated->activateWindow();
         QTRY_VERIFY(activated->isActiveWindow());
         tempelo_test::WindowSystemMoves reported(window);
+        if (screensChange == screensChangeBefore)
+            Q_EMIT SystemEvents::instance().screensChanging();
 
         const QPoint to = from + QPoint(41, 17);
         window->windowHandle()->setPosition(to);
         QTRY_VERIFY(reported.count > 0);
+        if (screensChange == screensChangeAfter)
+            Q_EMIT SystemEvents::instance().screensChanging();
 
         QCOMPARE(window->pos(), to);
-        QCOMPARE(storedOrigins(), QList<QPointF>{QPointF(active ? to : from)});
+        QCOMPARE(storedOrigins(), QList<QPointF>{QPointF(stored ? to : from)});
+        QCOMPARE(window->clockInfo()->relativeOrigin, QPointF(stored ? to : from));
     }
 
     // Remove takes the first clock with the identifier, after its fade; an

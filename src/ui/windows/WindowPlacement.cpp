@@ -102,6 +102,21 @@ void storeClockWindowOrigin()
         storeWindowOrigin(window, UserDefaults::standard());
 }
 
+QVariant storedClockWindowPlace()
+{
+    return UserDefaults::standard().object(positionKey);
+}
+
+void putBackClockWindowPlace(const QVariant &stored)
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    if (stored.isValid())
+        defaults.setObject(positionKey, stored);
+    else
+        defaults.removeObject(positionKey);
+    defaults.synchronize();
+}
+
 bool restoreClockWindowOrigin()
 {
     return restoreWindowOrigin(currentClockWindowController(), UserDefaults::standard(), screenFrames());

@@ -26,6 +26,10 @@ void storeClockWindowOrigin();
 // because its stored place was off the screens (a larger screen's edge, a
 // screen gone), which is kept for their return.
 void saveUsersClockWindowOrigin();
+// The stored place as it is, null when none is; and put back so, the
+// file written at once.
+QVariant storedClockWindowPlace();
+void putBackClockWindowPlace(const QVariant &stored);
 // Applies "KeepClockFaceOnAllSpaces" and puts the current clock window at the
 // stored origin, or centres it when the window would meet no screen there.
 // False without a clock window, a stored array or when an element is not a

@@ -11,11 +11,39 @@
 namespace tst_WindowManagerMoves {
 
 // A move the window system reports for the active window is the user's,
-// unless the screens changed a moment before: then the window manager moved
-// the window to keep it on them, and that place is no one's choice.
+// unless the screens changed a moment before or after it: then the window
+// manager moved the window to keep it on them, and that place is no one's
+// choice.
 class TestWindowManagerMoves : public QObject
 {
     Q_OBJECT
+
+    // A shown, active window with its watcher.
+    struct Watched
+    {
+        std::unique_ptr<QWidget> window;
+        WindowManagerMoves *moves;
+    };
+    static Watched watched(int settleMs, int lagMs)
+    {
+        // Frameless, as the clocks are: the window's place is its content's.
+        Watched w{std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint), nullptr};
+        w.window->resize(200, 150);
+        w.window->move(100, 80);
+        w.moves = new WindowManagerMoves(w.window.get(), settleMs, lagMs);
+        w.window->show();
+        w.window->activateWindow();
+        return w;
+    }
+
+    // Straight through the native window, as the manager moves it; false
+    // when the move never came.
+    static bool moveByTheWindowSystem(QWidget *window, const QPoint &to)
+    {
+        tempelo_test::WindowSystemMoves reported(window);
+        window->windowHandle()->setPosition(to);
+        return QTest::qWaitFor([&] { return reported.count > 0; }, 5000) && window->pos() == to;
+    }
 
 private slots:
     void aMoveAfterAScreenChangeIsNotTheUsers_data()
@@ -33,30 +61,54 @@ private slots:
         QFETCH(bool, screensChanged);
         QFETCH(int, settleMs);
         QFETCH(bool, users);
-        // Frameless, as the clocks are: the window's place is its content's.
-        QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
-        window.resize(200, 150);
-        window.move(100, 80);
-        auto *moves = new WindowManagerMoves(&window, settleMs);
-        QSignalSpy moved(moves, &WindowManagerMoves::moved);
-        window.show();
-        window.activateWindow();
-        QTRY_VERIFY(window.isActiveWindow());
+        const Watched w = watched(settleMs, WindowManagerMoves::defaultScreenChangeLagMs);
+        QSignalSpy moved(w.moves, &WindowManagerMoves::moved);
+        QTRY_VERIFY(w.window->isActiveWindow());
 
         if (screensChanged) {
             SystemEvents::instance().fireScreensChanged();
-            QVERIFY(moves->screensSettling());
+            QVERIFY(w.moves->screensSettling());
             if (users)
-                QTRY_VERIFY_WITH_TIMEOUT(!moves->screensSettling(), 5000);
+                QTRY_VERIFY_WITH_TIMEOUT(!w.moves->screensSettling(), 5000);
         }
-        // Straight through the native window, as the manager moves it.
-        tempelo_test::WindowSystemMoves reported(&window);
-        window.windowHandle()->setPosition(160, 120);
-        QTRY_VERIFY(reported.count > 0);
-        QCOMPARE(window.pos(), QPoint(160, 120));
+        QVERIFY(moveByTheWindowSystem(w.window.get(), QPoint(160, 120)));
         QCOMPARE(moved.size(), users ? 1 : 0);
         if (users)
             QCOMPARE(moved.first(), (QVariantList{QPoint(160, 120), QPoint(100, 80)}));
+    }
+
+    // Moves reported a moment before the screens change are withdrawn at
+    // the change, all of them since the last that stood; once the moment
+    // has passed they are confirmed, and a change then leaves them be.
+    void aMoveJustBeforeAScreenChangeIsWithdrawn_data()
+    {
+        QTest::addColumn<int>("lagMs");
+        QTest::addColumn<bool>("withdrawn");
+        QTest::newRow("the screens changed just after") << 60000 << true;
+        QTest::newRow("the screens changed long after") << 50 << false;
+    }
+    void aMoveJustBeforeAScreenChangeIsWithdrawn()
+    {
+        QFETCH(int, lagMs);
+        QFETCH(bool, withdrawn);
+        const Watched w = watched(WindowManagerMoves::defaultScreenSettleMs, lagMs);
+        QSignalSpy moved(w.moves, &WindowManagerMoves::moved);
+        QSignalSpy withdrawals(w.moves, &WindowManagerMoves::withdrawn);
+        QSignalSpy confirmations(w.moves, &WindowManagerMoves::confirmed);
+        QTRY_VERIFY(w.window->isActiveWindow());
+
+        QVERIFY(moveByTheWindowSystem(w.window.get(), QPoint(160, 120)));
+        QVERIFY(moveByTheWindowSystem(w.window.get(), QPoint(190, 130)));
+        QCOMPARE(moved.size(), 2);
+        if (!withdrawn)
+            QTRY_COMPARE_WITH_TIMEOUT(confirmations.size(), 1, 5000);
+        SystemEvents::instance().fireScreensChanged();
+        QCOMPARE(withdrawals.size(), withdrawn ? 1 : 0);
+        QCOMPARE(confirmations.size(), withdrawn ? 0 : 1);
+        // One withdrawal for them all.
+        SystemEvents::instance().fireScreensChanged();
+        QCOMPARE(withdrawals.size(), withdrawn ? 1 : 0);
+        QCOMPARE(confirmations.size(), withdrawn ? 0 : 1);
     }
 };
 
