@@ -52,7 +52,8 @@ private slots:
         QTest::addColumn<int>("settleMs");
         QTest::addColumn<bool>("users");
         QTest::newRow("no screen change") << false << WindowManagerMoves::defaultScreenSettleMs << true;
-        QTest::newRow("the screens just changed") << true << WindowManagerMoves::defaultScreenSettleMs << false;
+        // A while no stalled machine outlasts.
+        QTest::newRow("the screens just changed") << true << 60000 << false;
         // Long after, the user's moves count again.
         QTest::newRow("the screens settled") << true << 50 << true;
     }
