@@ -24,7 +24,7 @@ PACKAGES=(
 # for the Wayland session test, and a wall clock set ahead for one program.
 TEST_PACKAGES=(
   openbox appstream desktop-file-utils libplist-utils sqlite3 pulseaudio-utils
-  xvfb xauth tint2 xcompmgr xdotool x11-utils x11-apps imagemagick libxml2-utils hsetroot
+  xvfb xauth tint2 xcompmgr xdotool x11-utils x11-apps x11-xserver-utils imagemagick libxml2-utils hsetroot
   weston xwayland libfaketime
 )
 

@@ -321,7 +321,7 @@ void AppDelegate::archiveDesktopClocks()
 
 AppDelegate::TerminateReply AppDelegate::applicationShouldTerminate()
 {
-    saveClockWindowOrigin();
+    saveUsersClockWindowOrigin();
     // A break in progress runs to its end; the user may quit after it.
     if (isBreakScreenShowing)
         return TerminateCancel;
@@ -343,7 +343,7 @@ void AppDelegate::applicationWillTerminate()
     // The window manager may have moved the clock a moment before a quit
     // signal; its word must be in before the place is kept.
     QGuiApplication::sync();
-    saveClockWindowOrigin();
+    saveUsersClockWindowOrigin();
     archiveDesktopClocks();
     defaults().synchronize();
 }

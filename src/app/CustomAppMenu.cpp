@@ -285,7 +285,7 @@ void CustomAppMenu::arrangeClockBehind()
 void CustomAppMenu::centerClockAction()
 {
     closeMenuPopover();
-    saveClockWindowOrigin();
+    saveUsersClockWindowOrigin();
     QWidget *window = currentClockWindowController();
     if (!window)
         return;

@@ -51,7 +51,7 @@ SystemEvents::SystemEvents(const Options &options, QObject *parent) : QObject(pa
     connect(&m_screenSettle, &QTimer::timeout, this, &SystemEvents::fireScreensChanged);
     if (m_options.watchScreens) {
         if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            const auto settle = [this] { m_screenSettle.start(); };
+            const auto settle = [this] { screenChanged(); };
             connect(app, &QGuiApplication::screenAdded, this, [this, settle](QScreen *screen) {
                 watchScreen(screen);
                 settle();
@@ -164,11 +164,17 @@ void SystemEvents::checkClocks()
         fireDidWake();
 }
 
+void SystemEvents::screenChanged()
+{
+    m_screenSettle.start();
+    emit screensChanging();
+}
+
 void SystemEvents::watchScreen(QScreen *screen)
 {
     if (!screen)
         return;
-    const auto settle = [this] { m_screenSettle.start(); };
+    const auto settle = [this] { screenChanged(); };
     connect(screen, &QScreen::geometryChanged, this, settle);
     connect(screen, &QScreen::availableGeometryChanged, this, settle);
     connect(screen, &QScreen::logicalDotsPerInchChanged, this, settle);

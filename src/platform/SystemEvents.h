@@ -60,6 +60,9 @@ signals:
     void didWake();
     void timeZoneChanged();
     void screensChanged();
+    // At once on each change of a burst, before the one notice above: what
+    // moves a window meanwhile moves it because the screens changed.
+    void screensChanging();
 
 private slots:
     void onPrepareForSleep(bool goingToSleep);
@@ -69,6 +72,7 @@ private:
     void onTimerFdReadable();
     void connectLogind();
     void watchScreen(QScreen *screen);
+    void screenChanged();
 
     Options m_options;
     int m_timerFd = -1;

@@ -35,12 +35,26 @@ TransparentWorldClockWindow::TransparentWorldClockWindow(QWidget *parent)
     // translucent rim and ring show as they do over a compositor.
     m_shape = new ContentShape(this);
     m_shape->useBackdrop(new WallpaperBackdrop(this), [this](const QSize &pixels) { return shownArea(pixels); });
-    // Moved through the window manager, the clock keeps its place as after a drag.
-    connect(new WindowManagerMoves(this), &WindowManagerMoves::moved, this, [this](const QPoint &origin) {
-        if (m_clockInfo)
+    // Moved through the window manager, the clock keeps its place as after a
+    // drag; a move the screens turn out to have caused puts back the place
+    // kept before it.
+    auto *managerMoves = new WindowManagerMoves(this);
+    connect(managerMoves, &WindowManagerMoves::moved, this, [this](const QPoint &origin) {
+        if (m_clockInfo) {
+            if (!m_originBeforeManagerMoves)
+                m_originBeforeManagerMoves = m_clockInfo->relativeOrigin;
             m_clockInfo->relativeOrigin = origin;
+        }
         WorldClockDesktopController::updateLocations();
     });
+    connect(managerMoves, &WindowManagerMoves::withdrawn, this, [this] {
+        if (m_clockInfo && m_originBeforeManagerMoves) {
+            m_clockInfo->relativeOrigin = *m_originBeforeManagerMoves;
+            WorldClockDesktopController::updateLocations();
+        }
+        m_originBeforeManagerMoves.reset();
+    });
+    connect(managerMoves, &WindowManagerMoves::confirmed, this, [this] { m_originBeforeManagerMoves.reset(); });
     // A clock on the desktop is no task of its own: no taskbar or pager entry.
     X11WindowState::setSkipTaskbar(this, true);
 }
@@ -95,6 +109,7 @@ void TransparentWorldClockWindow::pressAt(const QPoint &globalPos)
 void TransparentWorldClockWindow::dragTo(const QPoint &globalPos)
 {
     move(globalPos - m_grabOffset);
+    m_originBeforeManagerMoves.reset();
     if (m_clockInfo)
         m_clockInfo->relativeOrigin = pos();
     WorldClockDesktopController::updateLocations();
@@ -116,6 +131,7 @@ void TransparentWorldClockWindow::keyPressEvent(QKeyEvent *event)
     if (const std::optional<QPoint> by = keyboardMove(event)) {
         event->accept();
         move(movedOnScreens(QRect(pos(), size()), *by, screenFrames()));
+        m_originBeforeManagerMoves.reset();
         if (m_clockInfo)
             m_clockInfo->relativeOrigin = pos();
         WorldClockDesktopController::updateLocations();

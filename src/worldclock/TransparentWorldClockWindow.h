@@ -59,6 +59,8 @@ private:
     QRegion shownArea(const QSize &pixels) const;
 
     std::optional<DesktopWorldClockInfo> m_clockInfo;
+    // The origin kept before the window manager's moves not yet confirmed.
+    std::optional<QPointF> m_originBeforeManagerMoves;
     worldclock::ClockFace *m_face;
     DesktopWorldClockMoreInfoButton *m_overlay;
     QPointer<ContentShape> m_shape;

@@ -56,9 +56,17 @@ void show(TransparentWorldClockWindow *window, const QPoint &origin)
 // square there is still a valid rectangle.
 constexpr double desktopClockCoordinateLimit = 1 << 24;
 
-// Whole: a square partly on a screen comes wholly onto it (after the screens
-// changed); otherwise it stays where it was put.
-QPoint placeFor(const QPointF &origin, bool whole = false)
+// Where a clock stands, and whether that is for its own origin (moved in no
+// more than the screens ask) rather than in the corner row.
+struct Place
+{
+    QPoint origin;
+    bool own;
+};
+
+// Whole: a square partly on a screen comes wholly onto it (at a start and
+// after the screens changed); otherwise it stays where it was put.
+Place placeFor(const QPointF &origin, bool whole = false)
 {
     // A stored origin may be anything: one no screen point can hold counts
     // as off every screen rather than being converted.
@@ -68,22 +76,25 @@ QPoint placeFor(const QPointF &origin, bool whole = false)
         const QPoint wanted = origin.toPoint();
         const QRect square(wanted, QSize(side, side));
         if (WorldClockDesktopController::existScreenForRect(square))
-            return whole ? originOnScreens(square, screenFrames()) : wanted;
+            return {whole ? originOnScreens(square, screenFrames()) : wanted, true};
     }
-    return WorldClockDesktopController::cornerOrigin(state().addedInCorner++);
+    return {WorldClockDesktopController::cornerOrigin(state().addedInCorner++), false};
 }
 
-TransparentWorldClockWindow *addClockAt(const QPointF &origin, const ClockInfo &clock)
+// A clock stored at the edge of a larger screen comes wholly onto the
+// smaller one, yet keeps its stored origin for the larger one's return; one
+// that joins the corner row is stored there.
+TransparentWorldClockWindow *addClockAt(const QPointF &origin, const ClockInfo &clock, bool whole = false)
 {
-    const QPoint place = placeFor(origin);
+    const Place place = placeFor(origin, whole);
     auto *window = new TransparentWorldClockWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(clock.clockName);
     window->face()->setClockInfo(clock);
     window->face()->updateDayNightState();
     window->face()->startMinuteUpdates();
-    window->setClockInfo(DesktopWorldClockInfo(clock, place));
-    show(window, place);
+    window->setClockInfo(DesktopWorldClockInfo(clock, place.own ? origin : QPointF(place.origin)));
+    show(window, place.origin);
     state().windows.append(window);
     return window;
 }
@@ -141,7 +152,7 @@ void WorldClockDesktopController::dropClockOnDesktop(const QPoint &origin, const
 void WorldClockDesktopController::restoreLastClocks()
 {
     for (const DesktopWorldClockInfo &record : availableClocksInfo())
-        addClockAt(record.relativeOrigin, static_cast<const ClockInfo &>(record));
+        addClockAt(record.relativeOrigin, static_cast<const ClockInfo &>(record), true);
     updateLocations();
 }
 
@@ -153,7 +164,7 @@ void WorldClockDesktopController::rearangeAllWorldClocks()
     for (TransparentWorldClockWindow *window : liveWindows()) {
         if (!window->clockInfo())
             continue;
-        show(window, placeFor(window->clockInfo()->relativeOrigin, true));
+        show(window, placeFor(window->clockInfo()->relativeOrigin, true).origin);
     }
 }
 

@@ -18,7 +18,9 @@ class TransparentWorldClockWindow;
 // "WorldClocksAvailableOnDesktop". A clock whose square lies on no screen
 // joins a row along the bottom left of the primary screen, as does one whose
 // stored origin no screen point can hold (not finite, or past any desktop);
-// after the screens changed, one partly on a screen comes wholly onto it.
+// at a start and after the screens changed, one partly on a screen comes
+// wholly onto it and keeps its stored origin, so the old screens' return
+// puts it back there.
 // The list is written at the end of a restore, after a removal, on every
 // move of a clock, when one is dropped on the desktop and at quit.
 //

@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "clocks/face/ClockWindow.h"
 #include "core/Globals.h"
+#include "platform/SystemEvents.h"
 #include "platform/UserDefaults.h"
 #include "ui/windows/WindowPlacement.h"
 #include "ui/windows/AppWindows.h"
@@ -27,6 +28,9 @@ class TestClockWindowPlace : public QObject
     Q_OBJECT
 
     AppDelegate *m_delegate = nullptr;
+
+    // When the screens change about a move of the window manager.
+    enum ScreensChange { noScreenChange, screensChangeBefore, screensChangeAfter };
 
     static UserDefaults &defaults() { return UserDefaults::standard(); }
 
@@ -140,21 +144,29 @@ private slots:
     // A move the window system reports and the program never made (the
     // window manager's keyboard move, an Alt + drag) is kept as a drag's
     // end is while the clock is the active window; an anchored clock goes
-    // back. A move while another window is active (the manager keeping the
-    // clock on a screen that changed) is left out of the stored place.
+    // back. A move while another window is active is left out of the stored
+    // place, and so is one the screens caused, whatever window is active: the
+    // manager kept the clock on a screen that shrank, just after the program
+    // heard of the change or a moment before. The screens' rows come last,
+    // the one that needs a move taken first: after a change the clock takes
+    // no move as the user's for a while.
     void aMoveThroughTheWindowManagerIsKept_data()
     {
         QTest::addColumn<bool>("active");
         QTest::addColumn<bool>("anchored");
+        QTest::addColumn<int>("screensChange");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("active") << true << false << true;
-        QTest::newRow("anchored") << true << true << false;
-        QTest::newRow("another window active") << false << false << false;
+        QTest::newRow("active") << true << false << int(noScreenChange) << true;
+        QTest::newRow("anchored") << true << true << int(noScreenChange) << false;
+        QTest::newRow("another window active") << false << false << int(noScreenChange) << false;
+        QTest::newRow("the screens changed just after") << true << false << int(screensChangeAfter) << false;
+        QTest::newRow("the screens changed just before") << true << false << int(screensChangeBefore) << false;
     }
     void aMoveThroughTheWindowManagerIsKept()
     {
         QFETCH(bool, active);
         QFETCH(bool, anchored);
+        QFETCH(int, screensChange);
         QFETCH(bool, kept);
         const QPoint from(160, 140);
         QWidget *window = clockStoredAt(from);
@@ -172,11 +184,16 @@ private slots:
         clockIsAnchored = anchored;
         const auto unanchor = qScopeGuard([] { clockIsAnchored = false; });
 
+        if (screensChange == screensChangeBefore)
+            Q_EMIT SystemEvents::instance().screensChanging();
+
         // Straight through the native window, as the manager moves it.
         tempelo_test::WindowSystemMoves reported(window);
         const QPoint to = from + QPoint(37, 21);
         window->windowHandle()->setPosition(to);
         QTRY_VERIFY(reported.count > 0);
+        if (screensChange == screensChangeAfter)
+            Q_EMIT SystemEvents::instance().screensChanging();
 
         if (kept) {
             QCOMPARE(window->pos(), to);
@@ -184,6 +201,7 @@ private slots:
         } else {
             QCOMPARE(window->pos(), anchored ? from : to);
             QCOMPARE(defaults().arrayForKey("HoroluxWindowPosition"), (QVariantList{160.0, 140.0}));
+            QCOMPARE(placeOnDisk(), (QVariantList{160.0, 140.0}));
         }
     }
 

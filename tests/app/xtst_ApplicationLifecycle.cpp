@@ -146,6 +146,10 @@ private slots:
         QCOMPARE(storedPosition(), QJsonValue(QJsonArray{moved.x(), moved.y()}));
     }
 
+    // A start puts the clock at its stored place, or centres it when that
+    // place is on no screen (a screen gone) or none is stored. Unmoved, the
+    // quit stores where it stands, except a place the screens gave it: the
+    // stored one stays for the screen's return.
     void startPutsTheWindowBackOrCentresIt_data()
     {
         QTest::addColumn<bool>("isStored");
@@ -177,9 +181,9 @@ private slots:
         } else {
             QTRY_COMPARE_WITH_TIMEOUT((place = geometryOf(window)).topLeft(), stored, tempelo_test::stretched(5000));
         }
-        // Unmoved, the quit stores where the window stands now.
         CHECKED(quit(*program));
-        QCOMPARE(storedPosition(), QJsonValue(QJsonArray{place.x(), place.y()}));
+        const QPoint kept = isStored ? stored : place.topLeft();
+        QCOMPARE(storedPosition(), QJsonValue(QJsonArray{kept.x(), kept.y()}));
     }
 
     // Closed by the window manager, the clock hides and the program runs on;

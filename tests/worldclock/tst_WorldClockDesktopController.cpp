@@ -3,6 +3,7 @@
 
 #include "core/Notifications.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SystemEvents.h"
 #include "platform/UserDefaults.h"
 #include "worldclock/ClockFace.h"
 #include "worldclock/DesktopWorldClockMoreInfoButton.h"
@@ -31,6 +32,8 @@ class TestWorldClockDesktopController : public QObject
         return ClockInfo(name, name, zone, 0, 1, 2.35, 48.85);
     }
     static QRect screen() { return QGuiApplication::primaryScreen()->geometry(); }
+    // When the screens change about a move of the window manager.
+    enum ScreensChange { noScreenChange, screensChangeBefore, screensChangeAfter };
     static QPoint offScreen() { return screen().bottomRight() + QPoint(500, 500); }
     static QList<QPointF> storedOrigins()
     {
@@ -95,6 +98,37 @@ private slots:
         paris->dragTo(paris->pos() + QPoint(130, 110));
         QCOMPARE(paris->pos(), on + QPoint(30, 10));
         QCOMPARE(storedOrigins().first(), QPointF(on + QPoint(30, 10)));
+    }
+
+    // A start on a smaller screen than the one a clock was stored on brings
+    // it wholly onto the screen, and keeps its stored origin for the larger
+    // screen's return: the list the start writes back still holds it.
+    void aStartBringsAClockAtTheOldEdgeWhollyOn_data()
+    {
+        QTest::addColumn<QPoint>("overhang");
+        QTest::addColumn<QPoint>("shown");
+        // The stored square overhangs the screen by this much from its
+        // bottom-right corner, and shows this far in from it.
+        QTest::newRow("below the bottom") << QPoint(-400, 120) << QPoint(-400, 0);
+        QTest::newRow("past the right edge") << QPoint(150, -300) << QPoint(0, -300);
+        QTest::newRow("past the corner") << QPoint(60, 90) << QPoint(0, 0);
+    }
+    void aStartBringsAClockAtTheOldEdgeWhollyOn()
+    {
+        QFETCH(QPoint, overhang);
+        QFETCH(QPoint, shown);
+        const QPoint corner = screen().bottomRight() + QPoint(1, 1) - QPoint(200, 200);
+        const QPointF stored(corner + overhang);
+        DesktopWorldClockInfo::save(DesktopWorldClockInfo::desktopKey(), {DesktopWorldClockInfo(city("Paris"), stored)});
+        const int inCorner = Desktop::addedClocksInCorner();
+        Desktop::restoreLastClocks();
+        QCOMPARE(Desktop::displayedClocksWindows().size(), 1);
+        TransparentWorldClockWindow *window = Desktop::displayedClocksWindows().first();
+        QCOMPARE(window->pos(), corner + shown);
+        QVERIFY(screen().contains(window->geometry()));
+        QCOMPARE(window->clockInfo()->relativeOrigin, stored);
+        QCOMPARE(storedOrigins(), QList<QPointF>{stored});
+        QCOMPARE(Desktop::addedClocksInCorner(), inCorner);
     }
 
     void undecodableListRestoresNothing()
@@ -240,16 +274,23 @@ private slots:
     // Moved through the window manager (its keyboard move, an Alt + drag)
     // while it is the active window, a desktop clock is stored where it
     // went, as after a drag; the manager moving it while another window is
-    // active stores nothing.
+    // active stores nothing, nor does its move because the screens changed,
+    // just before or just after the program heard of the change.
     void aMoveThroughTheWindowManagerIsStored_data()
     {
         QTest::addColumn<bool>("active");
-        QTest::newRow("active") << true;
-        QTest::newRow("another window active") << false;
+        QTest::addColumn<int>("screensChange");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("active") << true << int(noScreenChange) << true;
+        QTest::newRow("another window active") << false << int(noScreenChange) << false;
+        QTest::newRow("the screens changed just before") << true << int(screensChangeBefore) << false;
+        QTest::newRow("the screens changed just after") << true << int(screensChangeAfter) << false;
     }
     void aMoveThroughTheWindowManagerIsStored()
     {
         QFETCH(bool, active);
+        QFETCH(int, screensChange);
+        QFETCH(bool, stored);
         const QPoint from = screen().topLeft() + QPoint(300, 200);
         TransparentWorldClockWindow *window = Desktop::addAClockOnDesktopAt(from, city("Paris"));
         Desktop::updateLocations();
@@ -260,13 +301,18 @@ private slots:
         activated->activateWindow();
         QTRY_VERIFY(activated->isActiveWindow());
         tempelo_test::WindowSystemMoves reported(window);
+        if (screensChange == screensChangeBefore)
+            Q_EMIT SystemEvents::instance().screensChanging();
 
         const QPoint to = from + QPoint(41, 17);
         window->windowHandle()->setPosition(to);
         QTRY_VERIFY(reported.count > 0);
+        if (screensChange == screensChangeAfter)
+            Q_EMIT SystemEvents::instance().screensChanging();
 
         QCOMPARE(window->pos(), to);
-        QCOMPARE(storedOrigins(), QList<QPointF>{QPointF(active ? to : from)});
+        QCOMPARE(storedOrigins(), QList<QPointF>{QPointF(stored ? to : from)});
+        QCOMPARE(window->clockInfo()->relativeOrigin, QPointF(stored ? to : from));
     }
 
     // Remove takes the first clock with the identifier, after its fade; an

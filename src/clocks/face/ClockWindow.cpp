@@ -60,18 +60,29 @@ ClockWindow::ClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     FrameLog::installIfAsked(m_face);
     m_face->installEventFilter(this);
     // A move made through the window manager is kept as a drag's end is; an
-    // anchored clock goes back where it stood.
-    connect(new WindowManagerMoves(this), &WindowManagerMoves::moved, this,
-            [this](const QPoint &origin, const QPoint &before) {
-                if (m_shouldMove)
-                    return;
-                if (clockIsAnchored) {
-                    move(before);
-                    return;
-                }
-                emit placeChanged();
-                emit dragFinished(origin);
-            });
+    // anchored clock goes back where it stood. One the screens turn out to
+    // have caused puts back the place kept before it.
+    auto *managerMoves = new WindowManagerMoves(this);
+    connect(managerMoves, &WindowManagerMoves::moved, this, [this](const QPoint &origin, const QPoint &before) {
+        if (m_shouldMove)
+            return;
+        if (clockIsAnchored) {
+            move(before);
+            return;
+        }
+        if (!m_placeBeforeManagerMoves)
+            m_placeBeforeManagerMoves = storedClockWindowPlace();
+        emit placeChanged();
+        emit dragFinished(origin);
+    });
+    connect(managerMoves, &WindowManagerMoves::withdrawn, this, [this] {
+        if (m_placeBeforeManagerMoves)
+            putBackClockWindowPlace(*m_placeBeforeManagerMoves);
+        m_placeBeforeManagerMoves.reset();
+    });
+    connect(managerMoves, &WindowManagerMoves::confirmed, this, [this] { m_placeBeforeManagerMoves.reset(); });
+    // The user's own move since stands, whatever the screens do.
+    connect(this, &ClockWindow::dragMoved, this, [this] { m_placeBeforeManagerMoves.reset(); });
     m_controller = new ClockViewController(this, type);
     m_resizeSettle = new QTimer(this);
     m_resizeSettle->setSingleShot(true);

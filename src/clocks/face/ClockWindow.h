@@ -4,6 +4,7 @@
 
 #include <QPainterPath>
 #include <QPointF>
+#include <QVariant>
 #include <QRegion>
 #include <QWidget>
 
@@ -124,6 +125,8 @@ private:
     bool m_stepShown = true;
     std::optional<double> m_waitingSize;
     bool m_shouldMove = false;
+    // The place kept before the window manager's moves not yet confirmed.
+    std::optional<QVariant> m_placeBeforeManagerMoves;
     QPointF m_mouseLoc;
     QPoint m_windowLoc;
 };

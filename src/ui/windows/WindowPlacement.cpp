@@ -16,6 +16,9 @@ const QString positionKey = QStringLiteral("HoroluxWindowPosition");
 const QString allSpacesKey = QStringLiteral("KeepClockFaceOnAllSpaces");
 const QString levelKey = QStringLiteral("ClockWindowLevelKey");
 const char *levelProperty = "tempeloWindowLevel";
+// Where the program last put the window for the screens, away from its
+// stored place; none once the user has placed it.
+const char *screenPlaceProperty = "tempeloPlacedForScreens";
 
 // The first screen is the primary one.
 void centreOnFirstScreen(QWidget *window, const QList<QRect> &screens)
@@ -64,6 +67,27 @@ Restored restorePlace(QWidget *window, UserDefaults &defaults, const QList<QRect
     centreOnFirstScreen(window, screens);
     return Restored::Placed;
 }
+
+// The stored place as a restore reads it; none when it is no pair of numbers.
+std::optional<QPoint> storedOrigin(UserDefaults &defaults)
+{
+    const QVariant stored = defaults.object(positionKey);
+    if (!UserDefaults::isList(stored))
+        return std::nullopt;
+    const QVariantList elements = stored.toList();
+    if (elements.size() != 2 || !UserDefaults::isNumber(elements[0]) || !UserDefaults::isNumber(elements[1]))
+        return std::nullopt;
+    return QPoint(qRound(double(float(elements[0].toDouble()))), qRound(double(float(elements[1].toDouble()))));
+}
+
+// A window the screens keep from its stored place stands where they let it
+// until the user moves it: that place is theirs, not the user's, and a quit
+// must not store it over the user's.
+void noteScreenPlace(QWidget *window, UserDefaults &defaults)
+{
+    const std::optional<QPoint> stored = storedOrigin(defaults);
+    window->setProperty(screenPlaceProperty, stored && *stored != window->pos() ? QVariant(window->pos()) : QVariant());
+}
 } // namespace
 
 void saveClockWindowOrigin()
@@ -76,6 +100,21 @@ void storeClockWindowOrigin()
 {
     if (QWidget *window = currentClockWindowController())
         storeWindowOrigin(window, UserDefaults::standard());
+}
+
+QVariant storedClockWindowPlace()
+{
+    return UserDefaults::standard().object(positionKey);
+}
+
+void putBackClockWindowPlace(const QVariant &stored)
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    if (stored.isValid())
+        defaults.setObject(positionKey, stored);
+    else
+        defaults.removeObject(positionKey);
+    defaults.synchronize();
 }
 
 bool restoreClockWindowOrigin()
@@ -98,6 +137,24 @@ bool rectIntersectsAnyScreen(double x, double y, double width, double height)
     return rectIntersectsAnyScreen(QRectF(x, y, width, height), screenFrames());
 }
 
+void saveUsersClockWindowOrigin()
+{
+    if (QWidget *window = currentClockWindowController())
+        saveUsersWindowOrigin(window, UserDefaults::standard());
+}
+
+void saveUsersWindowOrigin(QWidget *window, UserDefaults &defaults)
+{
+    if (!window)
+        return;
+    const QVariant screenPlace = window->property(screenPlaceProperty);
+    if (screenPlace.isValid() && screenPlace.toPoint() == window->pos()) {
+        defaults.synchronize();
+        return;
+    }
+    saveWindowOrigin(window, defaults);
+}
+
 void saveWindowOrigin(QWidget *window, UserDefaults &defaults)
 {
     if (!window)
@@ -110,19 +167,25 @@ void storeWindowOrigin(QWidget *window, UserDefaults &defaults)
 {
     if (!window)
         return;
+    window->setProperty(screenPlaceProperty, QVariant());
     const QPoint origin = window->pos();
     defaults.setObject(positionKey, QVariantList{double(origin.x()), double(origin.y())});
 }
 
 bool restoreWindowOrigin(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens)
 {
-    return restorePlace(window, defaults, screens) != Restored::Nothing;
+    const Restored restored = restorePlace(window, defaults, screens);
+    if (restored == Restored::Placed)
+        noteScreenPlace(window, defaults);
+    return restored != Restored::Nothing;
 }
 
 void placeWindowAtLaunch(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens)
 {
     if (restorePlace(window, defaults, screens) != Restored::Placed)
         centreOnFirstScreen(window, screens);
+    if (window)
+        noteScreenPlace(window, defaults);
 }
 
 void placeWindowAfterScreenChange(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens)
@@ -133,6 +196,7 @@ void placeWindowAfterScreenChange(QWidget *window, UserDefaults &defaults, const
     // on may have shrunk under it or gone.
     restorePlace(window, defaults, screens);
     window->move(placeOnScreens(QRect(window->pos(), window->size()), screens));
+    noteScreenPlace(window, defaults);
 }
 
 QPoint placeOnScreens(const QRect &frame, const QList<QRect> &screens)

@@ -21,6 +21,15 @@ class UserDefaults;
 void saveClockWindowOrigin();
 // The same, left to the settings' deferred write: for the steps of a drag.
 void storeClockWindowOrigin();
+// The same when the place is the user's (at quit, before a centring): not
+// while the window still stands where a start or a screen change put it
+// because its stored place was off the screens (a larger screen's edge, a
+// screen gone), which is kept for their return.
+void saveUsersClockWindowOrigin();
+// The stored place as it is, null when none is; and put back so, the
+// file written at once.
+QVariant storedClockWindowPlace();
+void putBackClockWindowPlace(const QVariant &stored);
 // Applies "KeepClockFaceOnAllSpaces" and puts the current clock window at the
 // stored origin, or centres it when the window would meet no screen there.
 // False without a clock window, a stored array or when an element is not a
@@ -56,6 +65,7 @@ QPoint movedOnScreens(const QRect &frame, const QPoint &by, const QList<QRect> &
 // primary first), as the placement tests drive them.
 void saveWindowOrigin(QWidget *window, UserDefaults &defaults);
 void storeWindowOrigin(QWidget *window, UserDefaults &defaults);
+void saveUsersWindowOrigin(QWidget *window, UserDefaults &defaults);
 bool restoreWindowOrigin(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens);
 void placeWindowAtLaunch(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens);
 void placeWindowAfterScreenChange(QWidget *window, UserDefaults &defaults, const QList<QRect> &screens);

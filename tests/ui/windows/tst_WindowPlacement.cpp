@@ -194,6 +194,45 @@ private slots:
             QCOMPARE(movedOnScreens(QRect(from, QSize(200, 150)), *by, twoScreens), origin);
     }
 
+    // Where a start or a screen change put the window, because its stored
+    // place lies off the screens, is no place of the user's: a quit (or the
+    // menu's centring) keeps the stored one, so the larger screen's return
+    // brings the window back there. Once the user moves the window, or where
+    // it stands at its stored place, its place is stored as ever.
+    void aPlaceTheScreensGaveIsNotStored_data()
+    {
+        QTest::addColumn<bool>("atLaunch");
+        QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<QPoint>("userMove");
+        QTest::addColumn<QVariantList>("kept");
+        const QList<QRect> small{QRect(0, 0, 1024, 600)};
+        // Half off the small screen's right edge.
+        const QVariantList edge{950.0, 100.0};
+        QTest::newRow("shrunk under it") << false << small << QPoint() << edge;
+        QTest::newRow("started on the small screen") << true << small << QPoint() << edge;
+        QTest::newRow("its screen gone") << false << QList<QRect>{QRect(2560, 0, 800, 600)} << QPoint() << edge;
+        QTest::newRow("moved by the user since") << false << small << QPoint(-30, 20) << QVariantList{794.0, 120.0};
+    }
+    void aPlaceTheScreensGaveIsNotStored()
+    {
+        QFETCH(bool, atLaunch);
+        QFETCH(QList<QRect>, screens);
+        QFETCH(QPoint, userMove);
+        QFETCH(QVariantList, kept);
+        m_defaults->setObject("HoroluxWindowPosition", QVariantList{950.0, 100.0});
+        if (atLaunch)
+            placeWindowAtLaunch(m_window.get(), *m_defaults, screens);
+        else
+            placeWindowAfterScreenChange(m_window.get(), *m_defaults, screens);
+        QVERIFY(screens.first().contains(m_window->geometry()));
+        if (!userMove.isNull()) {
+            m_window->move(m_window->pos() + userMove);
+            storeWindowOrigin(m_window.get(), *m_defaults);
+        }
+        saveUsersWindowOrigin(m_window.get(), *m_defaults);
+        QCOMPARE(UserDefaults(m_defaults->filePath()).arrayForKey("HoroluxWindowPosition"), kept);
+    }
+
     // Placing the window is routine: it writes nothing to the log.
     void placementLogsNothing()
     {
