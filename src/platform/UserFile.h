@@ -32,7 +32,7 @@ public:
     // 100 to 150 million; a quarter more than the phones leaves room for
     // the next ones, and stays well below the 400 million of 20000 × 20000
     // that a PNG of 50 kB can claim. Read scaled, as many pixels take a
-    // worker a few seconds, and no more memory than the size shown.
+    // worker a few seconds, and memory for a few times the size shown.
     static constexpr qint64 mostPixels = 250'000'000;
 
     // An open descriptor (close-on-exec) of the regular file at the path when
@@ -51,10 +51,10 @@ public:
     // side longer than largestSide comes scaled to fit a square of that
     // side, more than any face or the editor shows. autoTransform turns it
     // as its camera recorded.
-    // A JPEG or a PNG is scaled as it is decoded, so reading one takes the
-    // memory of the size it is read at, not of the picture: a photograph of
-    // 50 million pixels decoded whole takes 200 to 400 MB. Any other kind is
-    // decoded whole, within the reader's allocation limit, then scaled.
+    // A JPEG or a PNG is scaled as it is decoded, so reading one takes
+    // memory for the size it is read at, not for the picture: a photograph
+    // of 50 million pixels decoded whole takes 200 to 400 MB. Any other kind
+    // is decoded whole, within the reader's allocation limit, then scaled.
     // A picture past tooLargeToRead is never decoded.
     // `why`, when given, says why a picture was refused: NotAPicture when
     // the file was read but holds no picture this program decodes,
