@@ -434,9 +434,9 @@ private slots:
     }
 
     // A photograph as phones and cameras make them, chosen through
-    // "Browse", is taken: copied whole, named, and shown at the frame's size,
-    // read so as it is decoded off the interface thread. Past 16.7 million
-    // pixels it was refused as too large to show.
+    // "Browse", is taken: copied whole, named, and shown at the frame's
+    // size, read at that size as it is decoded. Past 16.7 million pixels it
+    // was refused as too large to show.
     void cameraPhotoIsTaken_data()
     {
         QTest::addColumn<QSize>("size");
