@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config mold
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev libqt6svg6 qt6-declarative-dev
   libxkbcommon-dev
-  libplist-dev libminizip-dev libpulse-dev libglib2.0-dev dbus
+  libplist-dev libminizip-dev libpng-dev libpulse-dev libglib2.0-dev dbus
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev flite1-dev
   fonts-lato fonts-dseg fonts-texgyre fonts-urw-base35 fonts-dotgothic16 fonts-opendin
   fonts-bebas-neue fonts-dejavu fontconfig

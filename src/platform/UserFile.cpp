@@ -1,9 +1,12 @@
 #include "platform/UserFile.h"
 
+#include "platform/PngRowReader.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -103,24 +106,61 @@ std::optional<QByteArray> UserFile::read(const QString &path, qint64 limit, Refu
 
 namespace {
 
-QImage decodeUserFileImage(QImageReader &reader, const QSize &scaledSize, bool autoTransform)
+bool isJpeg(const QByteArray &format)
 {
-    if (const QSize full = reader.size(); UserFile::tooLargeToDecode(full)) {
-        // Scaled as it is decoded, whatever its format: whole it would be refused.
-        const QSize within = scaledSize.isEmpty()
-                                 ? full.scaled(UserFile::largestSide, UserFile::largestSide, Qt::KeepAspectRatio)
-                                 : scaledSize;
-        reader.setScaledSize(within.boundedTo(full));
-    } else if (!scaledSize.isEmpty() && scalesInColour(reader.imageFormat())) {
-        reader.setScaledSize(scaledSize);
+    return format == "jpeg" || format == "jpg";
+}
+
+QImage decodeUserFileImage(const QByteArray &bytes, const QSize &scaledSize, bool autoTransform,
+                           UserFile::Refusal *why)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // The header first: a few bytes may claim billions of pixels.
+    const QSize full = reader.size();
+    const QByteArray format = reader.format();
+    if (UserFile::tooLargeToRead(full, format)) {
+        setUserFileRefusal(why, UserFile::Refusal::TooManyPixels);
+        return {};
     }
-    reader.setAutoTransform(autoTransform);
-    QImage image = reader.read();
-    if (scaledSize.isEmpty() || image.isNull() || image.size() == scaledSize)
+    QSize target = scaledSize;
+    if (target.isEmpty() && full.isValid() && std::max(full.width(), full.height()) > UserFile::largestSide)
+        target = full.scaled(UserFile::largestSide, UserFile::largestSide, Qt::KeepAspectRatio);
+    // Never larger than the picture as it is decoded: it is scaled up after.
+    if (!target.isEmpty() && full.isValid())
+        target = target.boundedTo(full);
+
+    QImage image;
+    if (format == "png" && !target.isEmpty()) {
+        // Qt's reader decodes a 16-bit or interlaced PNG whole before it
+        // scales it.
+        image = PngRowReader::read(bytes, target);
+    } else {
+        // libjpeg decodes at an eighth, a quarter or half the size where
+        // that is still larger than asked for; a reader that would scale in
+        // the picture's own format (a palette dithered to a few colours)
+        // reads it whole, scaled in full colour below.
+        if (!target.isEmpty() && (isJpeg(format) || scalesInColour(reader.imageFormat())))
+            reader.setScaledSize(target);
+        reader.setAutoTransform(autoTransform);
+        image = reader.read();
+    }
+    if (image.isNull())
+        return image;
+    const bool fits = scaledSize.isEmpty() ? std::max(image.width(), image.height()) <= UserFile::largestSide
+                                           : image.size() == scaledSize;
+    if (scaledSize.isEmpty() && fits)
         return image;
     if (!scalesInColour(image.format()))
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    return image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (fits)
+        return image;
+    // Without a size asked for, a square: the picture may have been turned.
+    return scaledSize.isEmpty() ? image.scaled(UserFile::largestSide, UserFile::largestSide, Qt::KeepAspectRatio,
+                                               Qt::SmoothTransformation)
+                                : image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -131,29 +171,28 @@ QImage UserFile::readImage(const QString &path, const QSize &scaledSize, bool au
     setUserFileRefusal(why, Refusal::Unreadable);
     if (path.isEmpty())
         return {};
-    QImage image;
+    std::optional<QByteArray> bytes;
     if (path.startsWith(QLatin1Char(':'))) { // built into the program
-        QImageReader reader(path);
-        image = decodeUserFileImage(reader, scaledSize, autoTransform);
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
     } else {
-        std::optional<QByteArray> bytes = UserFile::read(path, limit, why);
-        if (!bytes)
-            return {};
-        image = decodeImage(*bytes, scaledSize, autoTransform);
+        bytes = UserFile::read(path, limit, why);
     }
-    setUserFileRefusal(why, image.isNull() ? Refusal::NotAPicture : Refusal::None);
-    return image;
+    if (!bytes)
+        return {};
+    return decodeImage(*bytes, scaledSize, autoTransform, why);
 }
 
-QImage UserFile::decodeImage(const QByteArray &bytes, const QSize &scaledSize, bool autoTransform)
+QImage UserFile::decodeImage(const QByteArray &bytes, const QSize &scaledSize, bool autoTransform, Refusal *why)
 {
+    setUserFileRefusal(why, Refusal::NotAPicture);
     if (bytes.isEmpty())
         return {};
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return decodeUserFileImage(reader, scaledSize, autoTransform);
+    QImage image = decodeUserFileImage(bytes, scaledSize, autoTransform, why);
+    if (!image.isNull())
+        setUserFileRefusal(why, Refusal::None);
+    return image;
 }
 
 QSize UserFile::imageSize(const QString &path, qint64 limit)
@@ -166,10 +205,18 @@ QSize UserFile::imageSize(const QString &path, qint64 limit)
     return QImageReader(&buffer).size();
 }
 
-bool UserFile::tooLargeToDecode(const QSize &size)
+bool UserFile::tooLargeToRead(const QSize &size, const QByteArray &format)
 {
-    // Eight bytes a pixel, as a picture of sixteen bits a channel decodes to.
+    if (!size.isValid())
+        return false;
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels > mostPixels)
+        return true;
+    if (format == "png" || isJpeg(format))
+        return false;
+    // Any other kind is decoded whole, so it must fit the reader's limit:
+    // eight bytes a pixel, as a picture of sixteen bits a channel takes.
     constexpr qint64 widest = 8;
     const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    return limit > 0 && size.isValid() && qint64(size.width()) * size.height() * widest > limit;
+    return limit > 0 && pixels * widest > limit;
 }

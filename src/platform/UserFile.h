@@ -25,7 +25,15 @@ public:
     static constexpr qint64 soundLimit = 256 * 1024 * 1024;
     static constexpr qint64 archiveLimit = 64 * 1024 * 1024;
 
-    enum class Refusal { None, Unreadable, NotRegular, TooLarge, NotAPicture };
+    enum class Refusal { None, Unreadable, NotRegular, TooLarge, NotAPicture, TooManyPixels };
+
+    // The most pixels a picture may have to be read at all. The largest
+    // phone sensors make 200 million (16320 × 12240), medium-format cameras
+    // 100 to 150 million; a quarter more than the phones leaves room for
+    // the next ones, and stays well below the 400 million of 20000 × 20000
+    // that a PNG of 50 kB can claim. Read scaled, as many pixels take a
+    // worker a few seconds, and memory for a few times the size shown.
+    static constexpr qint64 mostPixels = 250'000'000;
 
     // An open descriptor (close-on-exec) of the regular file at the path when
     // its size is within the limit; -1 otherwise, with the reason. The
@@ -39,24 +47,32 @@ public:
     // The picture at the path (one built into the program, ":/...", too);
     // null when refused or not a picture. A non-empty scaledSize gives the
     // picture smoothly scaled to that size in full colour, whatever its own
-    // depth (1-bit, palette, grey, 16-bit), decoding no more pixels than
-    // needed where the format allows; autoTransform turns it as its camera
-    // recorded.
-    // A picture too large to decode whole (past the reader's allocation
-    // limit, as a photograph of some 50 million pixels is) is scaled as it
-    // is decoded: to scaledSize, or without one to fit a square of
-    // largestSide, more than any face or the editor shows. A format that
-    // cannot scale as it decodes gives a null picture then.
+    // depth (1-bit, palette, grey, 16-bit); without one, a picture with a
+    // side longer than largestSide comes scaled to fit a square of that
+    // side, more than any face or the editor shows. autoTransform turns it
+    // as its camera recorded.
+    // A JPEG or a PNG is scaled as it is decoded, so reading one takes
+    // memory for the size it is read at, not for the picture: a photograph
+    // of 50 million pixels decoded whole takes 200 to 400 MB. Any other kind
+    // is decoded whole, within the reader's allocation limit, then scaled.
+    // A picture past tooLargeToRead is never decoded.
     // `why`, when given, says why a picture was refused: NotAPicture when
-    // the file was read but holds no picture this program decodes.
+    // the file was read but holds no picture this program decodes,
+    // TooManyPixels when its header gives it more pixels than can be read.
     static QImage readImage(const QString &path, const QSize &scaledSize = QSize(), bool autoTransform = false,
                             qint64 limit = pictureLimit, Refusal *why = nullptr);
     // The picture held by bytes already read, decoded as readImage decodes.
-    static QImage decodeImage(const QByteArray &bytes, const QSize &scaledSize = QSize(), bool autoTransform = false);
+    static QImage decodeImage(const QByteArray &bytes, const QSize &scaledSize = QSize(), bool autoTransform = false,
+                              Refusal *why = nullptr);
     static constexpr int largestSide = 4000;
     // The size the picture at the path says it has, read from its header
     // alone; invalid when refused or not a picture.
     static QSize imageSize(const QString &path, qint64 limit = pictureLimit);
-    // True when a picture of `size` pixels is too large to decode whole.
-    static bool tooLargeToDecode(const QSize &size);
+    // True when a picture of `size` pixels, of the format QImageReader
+    // names ("png", "jpeg", ...), cannot be read at a small size: it has
+    // more than mostPixels, or it is of a kind decoded whole and would pass
+    // the reader's allocation limit. The one test every picture the user
+    // picks goes through, in the alarm editor, the image editor and the
+    // clock's background.
+    static bool tooLargeToRead(const QSize &size, const QByteArray &format);
 };

@@ -334,6 +334,7 @@ QString unopenedArchive(const QString &path, UserFile::Refusal refusal)
     case UserFile::Refusal::None:
     case UserFile::Refusal::Unreadable:
     case UserFile::Refusal::NotAPicture:
+    case UserFile::Refusal::TooManyPixels:
         break;
     }
     return QFileInfo::exists(path) ? QStringLiteral("it cannot be read") : QStringLiteral("it is missing");

@@ -1,17 +1,29 @@
 #pragma once
 
-// A valid PNG file of any size, made at once: a small picture whose bulk is
-// a private ancillary chunk of zeros that every decoder skips. The zeros are
-// a hole in the file, so the disk holds almost nothing of it.
+// Large pictures for the readers. A valid PNG file of any size, made at
+// once: a small picture whose bulk is a private ancillary chunk of zeros that
+// every decoder skips (the zeros are a hole in the file, so the disk holds
+// almost nothing of it). A PNG whose header claims a vast picture. And
+// pictures of the sizes cameras make, as JPEG and PNG, made once a run.
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QSize>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtEndian>
+
+#include <png.h>
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
+#include <cstdio>
+#include <map>
+#include <vector>
 
 namespace tempelo_test {
 
@@ -102,6 +114,107 @@ inline bool writeVastPng(const QString &path, int width, int height, bool claimO
     const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", data)
                            + pngChunk("IEND", QByteArray());
     return file.write(png) == png.size() && file.flush();
+}
+
+// The colours of a camera picture's quarters: top left, top right, bottom
+// left, bottom right.
+inline const std::array<QColor, 4> &cameraQuarters()
+{
+    static const std::array<QColor, 4> quarters{QColor(200, 60, 30), QColor(30, 120, 200), QColor(40, 160, 60),
+                                                QColor(230, 200, 40)};
+    return quarters;
+}
+
+// libpng tells of an error by jumping back here.
+inline bool writeCameraPngRows(png_structp png, png_infop info, FILE *file, const QSize &size, int bits,
+                               bool interlaced, const png_byte *top, const png_byte *bottom)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_init_io(png, file);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, png_uint_32(size.width()), png_uint_32(size.height()), bits, PNG_COLOR_TYPE_RGB,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    const int passes = png_set_interlace_handling(png);
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < size.height(); ++y)
+            png_write_row(png, y < size.height() / 2 ? top : bottom);
+    png_write_end(png, info);
+    return true;
+}
+
+// Writes a PNG of `size` pixels in the quarters' colours, row by row, so no
+// picture of that size is ever held: RGB of 8 or 16 bits a channel, in
+// order or interlaced. Flat rows compress at once. False when it cannot be
+// made.
+inline bool writeCameraPng(const QString &path, const QSize &size, int bits, bool interlaced)
+{
+    FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const int channelBytes = bits / 8;
+    std::vector<png_byte> top(size_t(size.width()) * 3 * channelBytes);
+    std::vector<png_byte> bottom(top.size());
+    for (int x = 0; x < size.width(); ++x) {
+        const int right = x < size.width() / 2 ? 0 : 1;
+        const QColor up = cameraQuarters()[right];
+        const QColor down = cameraQuarters()[2 + right];
+        const int channels[2][3] = {{up.red(), up.green(), up.blue()}, {down.red(), down.green(), down.blue()}};
+        for (int c = 0; c < 3; ++c) {
+            // Sixteen bits, big-endian, as PNG stores them: the value in
+            // both bytes is the same colour at that depth.
+            for (int b = 0; b < channelBytes; ++b) {
+                top[(size_t(x) * 3 + c) * channelBytes + b] = png_byte(channels[0][c]);
+                bottom[(size_t(x) * 3 + c) * channelBytes + b] = png_byte(channels[1][c]);
+            }
+        }
+    }
+    const bool written =
+        info && writeCameraPngRows(png, info, file, size, bits, interlaced, top.data(), bottom.data());
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0 && written;
+}
+
+// A picture of `size` pixels in the quarters' colours, as a JPEG ("jpg") or
+// a PNG ("png", of 8 or 16 bits a channel, in order or interlaced), made the
+// first time it is asked for in a run and kept until the run ends; empty
+// when it cannot be made.
+inline QString cameraPicture(const QSize &size, const QByteArray &format, int bits = 8, bool interlaced = false)
+{
+    static QTemporaryDir folder;
+    static std::map<QString, bool> made;
+    const QString path = folder.filePath(QStringLiteral("camera-%1x%2-%3%4.%5")
+                                             .arg(size.width())
+                                             .arg(size.height())
+                                             .arg(bits)
+                                             .arg(interlaced ? QStringLiteral("i") : QString())
+                                             .arg(QString::fromLatin1(format)));
+    if (const auto found = made.find(path); found != made.end())
+        return found->second ? path : QString();
+    bool written = false;
+    if (format == "png") {
+        written = writeCameraPng(path, size, bits, interlaced);
+    } else {
+        QImage picture(size, QImage::Format_RGB32);
+        if (!picture.isNull()) {
+            const int w = size.width() / 2;
+            const int h = size.height() / 2;
+            QPainter painter(&picture);
+            painter.fillRect(0, 0, w, h, cameraQuarters()[0]);
+            painter.fillRect(w, 0, size.width() - w, h, cameraQuarters()[1]);
+            painter.fillRect(0, h, w, size.height() - h, cameraQuarters()[2]);
+            painter.fillRect(w, h, size.width() - w, size.height() - h, cameraQuarters()[3]);
+            painter.end();
+            written = picture.save(path, format.constData(), 90);
+        }
+    }
+    made[path] = written;
+    return written ? path : QString();
 }
 
 } // namespace tempelo_test

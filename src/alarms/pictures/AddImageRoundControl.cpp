@@ -329,9 +329,11 @@ void AddImageRoundControl::useChosenFile(const QString &path)
         presentAlert(refusalMessage(path, UserFile::Refusal::NotAPicture));
         return;
     }
-    // A picture past the image editor's limit would hold every list and
-    // ringing window that showed it, so it is not taken.
-    if (const QSize size = header.size(); UserFile::tooLargeToDecode(size)) {
+    // A camera's photograph is read at the frame's size as it is decoded;
+    // a picture that cannot be read so small (one whose few bytes claim
+    // hundreds of millions of pixels) would hold every list and ringing
+    // window that showed it, so it is not taken.
+    if (const QSize size = header.size(); UserFile::tooLargeToRead(size, header.format())) {
         closePopover();
         presentAlert(tr("\u201c%1\u201d is too large to show: %2 \u00d7 %3 pixels, so the alarm keeps its picture.")
                          .arg(QFileInfo(path).fileName())
@@ -368,6 +370,7 @@ QString AddImageRoundControl::refusalMessage(const QString &path, UserFile::Refu
     case UserFile::Refusal::NotAPicture:
         return tr("\u201c%1\u201d is not a picture that can be shown, so the alarm keeps its picture.").arg(name);
     case UserFile::Refusal::Unreadable:
+    case UserFile::Refusal::TooManyPixels: // told with its size where it is found
     case UserFile::Refusal::None:
         break;
     }

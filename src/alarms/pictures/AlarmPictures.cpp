@@ -76,24 +76,23 @@ QImage AlarmPictures::readPicture(const QString &path, const QSize &fill)
 {
     if (path.isEmpty())
         return {};
-    // The header first: a few bytes may claim billions of pixels, which
-    // would take the thread that decodes them for many seconds.
     std::optional<QByteArray> bytes;
-    QSize full;
     if (path.startsWith(QLatin1Char(':'))) { // built into the program
-        full = QImageReader(path).size();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
     } else {
         bytes = UserFile::read(path, UserFile::pictureLimit);
-        if (!bytes)
-            return {};
-        QBuffer buffer(&*bytes);
-        buffer.open(QIODevice::ReadOnly);
-        full = QImageReader(&buffer).size();
     }
-    if (UserFile::tooLargeToDecode(full))
+    if (!bytes)
         return {};
+    // The size to read at comes from the header; a picture past the limit
+    // is refused by the read itself, never decoded.
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize full = QImageReader(&buffer).size();
     const QSize scaled = fill.isEmpty() || full.isEmpty() ? QSize() : full.scaled(fill, Qt::KeepAspectRatioByExpanding);
-    QImage image = bytes ? UserFile::decodeImage(*bytes, scaled) : UserFile::readImage(path, scaled);
+    QImage image = UserFile::decodeImage(*bytes, scaled);
     if (!image.isNull() && !fill.isEmpty() && scaled.isEmpty()) {
         // A header that told no size: scaled once decoded.
         const QSize filled = image.size().scaled(fill, Qt::KeepAspectRatioByExpanding);

@@ -36,10 +36,10 @@ public:
     // for a shipped name without a file.
     static QString shownPath(const QString &name);
     // The picture file at the path, scaled as it is decoded to fill `fill`
-    // (aspect kept, the longer side overflowing), or whole for an empty
-    // fill. None when the file is no readable picture, or when its header
-    // gives it more pixels than the program decodes (the image editor's
-    // limit, UserFile::tooLargeToDecode): such a picture is never decoded.
+    // (aspect kept, the longer side overflowing), or as UserFile reads it
+    // without a size for an empty fill. None when the file is no readable
+    // picture, or when it cannot be read at a small size
+    // (UserFile::tooLargeToRead): such a picture is never decoded.
     // Safe on any thread.
     static QImage readPicture(const QString &path, const QSize &fill = QSize());
     static QImage defaultImage();

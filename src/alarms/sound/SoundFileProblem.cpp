@@ -16,6 +16,7 @@ SoundFileProblem::Kind SoundFileProblem::of(const QString &path, qint64 limit)
         return Kind::TooLarge;
     case UserFile::Refusal::NotRegular:
     case UserFile::Refusal::NotAPicture:
+    case UserFile::Refusal::TooManyPixels:
         return Kind::NotASound;
     case UserFile::Refusal::Unreadable:
     case UserFile::Refusal::None:

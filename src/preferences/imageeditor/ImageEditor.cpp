@@ -190,8 +190,9 @@ bool ImageEditor::openImageWithThisURLInEditor(const QString &path)
                         .arg(name));
         return false;
     }
-    if (const QSize size = image.isNull() ? UserFile::imageSize(path) : QSize(); UserFile::tooLargeToDecode(size)) {
-        // A picture of a kind that cannot be read scaled, too large to read whole.
+    if (why == UserFile::Refusal::TooManyPixels) {
+        // Its header gives it more pixels than can be read at a small size.
+        const QSize size = UserFile::imageSize(path);
         showMessage(QStringLiteral("This picture is too large to open: %1 × %2 pixels.[%3]")
                         .arg(size.width())
                         .arg(size.height())

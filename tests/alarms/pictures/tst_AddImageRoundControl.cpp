@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace tst_AddImageRoundControl {
@@ -431,6 +433,72 @@ private slots:
         QVERIFY(QFile::exists(source));
     }
 
+    // A photograph as phones and cameras make them, chosen through
+    // "Browse", is taken: copied whole, named, and shown at the frame's
+    // size, read at that size as it is decoded. Past 16.7 million pixels it
+    // was refused as too large to show.
+    void cameraPhotoIsTaken_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<int>("bits");
+        const QList<QSize> sizes{QSize(4032, 3024), QSize(5472, 3648), QSize(6000, 4000), QSize(8000, 6000),
+                                 QSize(8688, 5792)};
+        for (const QByteArray &format : {QByteArray("jpg"), QByteArray("png")}) {
+            for (const QSize &size : sizes) {
+                const int megapixels = int(std::lround(size.width() * qreal(size.height()) / 1e6));
+                QTest::addRow("%d MP %s", megapixels, format.toUpper().constData()) << size << format << 8;
+            }
+        }
+        QTest::newRow("24 MP PNG, 16 bits") << QSize(6000, 4000) << QByteArray("png") << 16;
+        QTest::newRow("50 MP PNG, 16 bits") << QSize(8688, 5792) << QByteArray("png") << 16;
+    }
+    void cameraPhotoIsTaken()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, format);
+        QFETCH(int, bits);
+        const QString source = tempelo_test::cameraPicture(size, format, bits);
+        QVERIFY(!source.isEmpty());
+        Page page;
+        page.control->setImageName(QStringLiteral("alarm5"));
+        QVERIFY(page.settled());
+        AddImageRoundControl::setFileChooser(
+            [&source](QWidget *, std::function<void(const QString &)> done) { done(source); });
+
+        page.control->selectCustomImageForAlarm();
+
+        QCOMPARE(page.alerts, QStringList());
+        const QString name = page.control->imageName();
+        QVERIFY2(AlarmPictures::isCustom(name), qPrintable(name));
+        const QString copy = applicationSupportPath() + QLatin1Char('/') + name;
+        QCOMPARE(QFileInfo(copy).size(), QFileInfo(source).size());
+        QVERIFY(page.settled());
+        QCOMPARE(page.alerts, QStringList());
+        QCOMPARE(page.control->imageName(), name);
+        const QImage shown = page.control->shownImage();
+        const int side = (QSizeF(AddImageRoundControl::pictureSide, AddImageRoundControl::pictureSide)
+                          * page.control->devicePixelRatioF())
+                             .toSize()
+                             .height();
+        QCOMPARE(shown.size(), size.scaled(side, side, Qt::KeepAspectRatioByExpanding));
+        // The quarters stand where they are in the photograph.
+        const int slack = format == "jpg" ? 6 : 1;
+        const QPoint middles[4] = {{shown.width() / 4, shown.height() / 4},
+                                   {shown.width() * 3 / 4, shown.height() / 4},
+                                   {shown.width() / 4, shown.height() * 3 / 4},
+                                   {shown.width() * 3 / 4, shown.height() * 3 / 4}};
+        for (int i = 0; i < 4; ++i) {
+            const QColor seen = shown.pixelColor(middles[i]);
+            const QColor expected = tempelo_test::cameraQuarters()[size_t(i)];
+            QVERIFY2(std::abs(seen.red() - expected.red()) <= slack
+                         && std::abs(seen.green() - expected.green()) <= slack
+                         && std::abs(seen.blue() - expected.blue()) <= slack,
+                     qPrintable(QStringLiteral("quarter %1 is %2").arg(i).arg(seen.name())));
+        }
+        QVERIFY(QFile::remove(copy));
+    }
+
     // A pipe where a picture should be froze the program for good: one
     // chosen in the dialog, or one under a stored picture name. Both are
     // refused at once; nothing is copied and no picture shows.
@@ -493,6 +561,10 @@ private slots:
             << "claims.png"
             << QStringLiteral("\u201cclaims.png\u201d is too large to show: 20000 \u00d7 20000 pixels, so the alarm "
                               "keeps its picture.");
+        QTest::newRow("claims 2 billion pixels")
+            << "claims2g.png"
+            << QStringLiteral("\u201cclaims2g.png\u201d is too large to show: 50000 \u00d7 40000 pixels, so the "
+                              "alarm keeps its picture.");
         // Taken on its header, refused once its pixels are read: the name
         // comes and goes again.
         QTest::newRow("a picture's header, no pixels")
@@ -509,6 +581,8 @@ private slots:
             QVERIFY(tempelo_test::writeLargePng(path, 200LL * 1024 * 1024));
         else if (file == QLatin1String("vast.png") || file == QLatin1String("claims.png"))
             QVERIFY(tempelo_test::writeVastPng(path, 20000, 20000, file == QLatin1String("claims.png")));
+        else if (file == QLatin1String("claims2g.png"))
+            QVERIFY(tempelo_test::writeVastPng(path, 50000, 40000, true));
         else if (file == QLatin1String("cut.png"))
             tempelo_test::writeFile(path, pngBytes(Qt::red).left(8 + 25)); // signature, header
         else

@@ -1,6 +1,8 @@
 #include "ClockTypePagesFixture.h"
+#include "LargePicture.h"
 
 #include "platform/DataFolder.h"
+#include "platform/UserFile.h"
 #include "preferences/imageeditor/ImageEditor.h"
 #include "preferences/panels/RecentImageGrid.h"
 #include "preferences/panels/RecentImageHistoryAnalog.h"
@@ -10,6 +12,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTemporaryDir>
+
+#include <cstdlib>
 
 namespace tst_RecentImagesHost {
 
@@ -156,37 +161,73 @@ private slots:
         QVERIFY(!host.isVisible());
     }
 
-    // A photograph too large to decode whole (8000 x 8000 pixels, past the
-    // reader's allocation limit) is read scaled: it opens in the editor, its
-    // crop gives the face a background, and so does a pick of the picture
-    // itself in the strip. It opened as "not supported", and the pick left
-    // the face with no background at all.
-    void aPictureTooLargeToDecodeWholeGivesTheFaceABackground()
+    // A photograph too large to decode whole (8000 x 8000 pixels, or the 50
+    // million of a camera at sixteen bits a channel, past the reader's
+    // allocation limit) is read scaled: it opens in the editor, its crop
+    // gives the face a background, and so does a pick of the picture itself
+    // in the strip. It opened as "not supported", and the pick left the face
+    // with no background at all. One that cannot be read at a small size is
+    // refused by the editor with its size.
+    void aPhotographGivesTheFaceABackground_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("8000 x 8000 PNG") << "halves" << QSize(8000, 8000);
+        QTest::newRow("50 MP JPEG") << "jpg" << QSize(8688, 5792);
+        QTest::newRow("50 MP PNG, 16 bits") << "png16" << QSize(8688, 5792);
+        QTest::newRow("20000 x 20000 PNG") << "vast" << QSize(20000, 20000);
+    }
+    void aPhotographGivesTheFaceABackground()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
         QTemporaryDir dir;
-        const QString large = dir.filePath(QStringLiteral("large.png"));
-        {
+        QString large = dir.filePath(QStringLiteral("large.png"));
+        if (kind == QLatin1String("halves")) {
             // Two halves: a scaled read keeps the picture's shape.
-            QImage picture(8000, 8000, QImage::Format_RGB888);
+            QImage picture(size, QImage::Format_RGB888);
             picture.fill(QColor(30, 120, 200));
-            QPainter(&picture).fillRect(0, 0, 4000, 8000, QColor(200, 60, 30));
+            QPainter(&picture).fillRect(0, 0, size.width() / 2, size.height(), QColor(200, 60, 30));
             QVERIFY(picture.save(large));
+        } else if (kind == QLatin1String("vast")) {
+            QVERIFY(tempelo_test::writeVastPng(large, size.width(), size.height()));
+        } else {
+            // Its upper quarters in the same two colours.
+            large = tempelo_test::cameraPicture(size, kind.left(3).toLatin1(), kind.endsWith(u'6') ? 16 : 8);
+            QVERIFY(!large.isEmpty());
         }
         DataFolder::overridePath(dir.filePath(QStringLiteral("data")));
         LiveSettings &live = ClockTypeSettings::live(ClockType::Analog);
         const int path = settingId(ClockType::Analog, "backgroundImagePath");
+        // Its size and, a quarter of the way down, the colours a quarter and
+        // three quarters across, each within a JPEG's slack.
         const auto background = [&] {
             const QImage image = live.backgroundImage();
-            return image.isNull() ? QString()
-                                  : QStringLiteral("%1x%2 %3 %4")
-                                        .arg(image.width())
-                                        .arg(image.height())
-                                        .arg(image.pixelColor(image.width() / 4, image.height() / 2).name(),
-                                             image.pixelColor(image.width() * 3 / 4, image.height() / 2).name());
+            if (image.isNull())
+                return QString();
+            QString text = QStringLiteral("%1x%2").arg(image.width()).arg(image.height());
+            for (const int x : {image.width() / 4, image.width() * 3 / 4}) {
+                const QColor seen = image.pixelColor(x, image.height() / 4);
+                const QColor nearest = std::abs(seen.red() - 200) <= 6 && std::abs(seen.green() - 60) <= 6
+                                               && std::abs(seen.blue() - 30) <= 6
+                                           ? QColor(200, 60, 30)
+                                       : std::abs(seen.red() - 30) <= 6 && std::abs(seen.green() - 120) <= 6
+                                               && std::abs(seen.blue() - 200) <= 6
+                                           ? QColor(30, 120, 200)
+                                           : seen;
+                text += u' ' + nearest.name();
+            }
+            return text;
         };
 
         ImageEditor editor;
         editor.setCropType(ImageEditorCropType::analog);
+        if (kind == QLatin1String("vast")) {
+            QVERIFY(!editor.openImageWithThisURLInEditor(large));
+            QCOMPARE(editor.message(),
+                     QStringLiteral("This picture is too large to open: 20000 \u00d7 20000 pixels.[large.png]"));
+            return;
+        }
         QVERIFY2(editor.openImageWithThisURLInEditor(large), qPrintable(editor.message()));
         QVERIFY(editor.message().isEmpty());
         editor.cropAndSave();
@@ -203,8 +244,9 @@ private slots:
         QTRY_COMPARE(cellPaths(host.recentsImageView()), (QStringList{crop, large}));
         clickCell(host.recentsImageView(), 1);
         QCOMPARE(live.text(path), large);
-        const QString shown = background();
-        QVERIFY2(shown.startsWith(QStringLiteral("4000x4000 #c83c1e #1e78c8")), qPrintable(shown));
+        const QSize read = size.scaled(UserFile::largestSide, UserFile::largestSide, Qt::KeepAspectRatio);
+        QCOMPARE(background(),
+                 QStringLiteral("%1x%2 #c83c1e #1e78c8").arg(read.width()).arg(read.height()));
     }
 };
 
