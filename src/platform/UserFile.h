@@ -20,8 +20,9 @@ class UserFile
 {
 public:
     // Caps per kind of file: far above any real one, far below what would
-    // take the machine's memory.
-    static constexpr qint64 pictureLimit = 64 * 1024 * 1024;
+    // take the machine's memory. A camera's 50-megapixel photograph saved
+    // as a PNG of sixteen bits a channel runs to some 200 MB.
+    static constexpr qint64 pictureLimit = 256 * 1024 * 1024;
     static constexpr qint64 soundLimit = 256 * 1024 * 1024;
     static constexpr qint64 archiveLimit = 64 * 1024 * 1024;
 

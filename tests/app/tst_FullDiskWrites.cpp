@@ -106,6 +106,9 @@ class TestFullDiskWrites : public QObject
                     [source](QWidget *, std::function<void(const QString &)> done) { done(source); });
                 control->selectCustomImageForAlarm();
                 AddImageRoundControl::setFileChooser({});
+                // Read and copied off the interface thread.
+                if (!QTest::qWaitFor([&control] { return !control->isTakingPicture(); }, 20000))
+                    return QStringLiteral("the chosen picture was still being copied");
                 return QString();
             };
             f.holds = [control, colours](int n) {

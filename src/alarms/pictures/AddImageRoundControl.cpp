@@ -20,6 +20,7 @@
 #include "ui/windows/OpenFilePanel.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -32,6 +33,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -304,57 +306,110 @@ void AddImageRoundControl::openFileDialog(std::function<void(const QString &)> d
                                    std::move(done));
 }
 
-void AddImageRoundControl::useChosenFile(const QString &path)
+namespace {
+
+// What became of a file chosen as the alarm's picture.
+struct TakenPicture
 {
-    // Read once, so the picture shown and the copy kept are the same bytes;
-    // a pipe or a device chosen here is refused without waiting.
+    enum class Result { Taken, Refused, TooManyPixels, NotWritten };
+    Result result = Result::Refused;
     UserFile::Refusal why = UserFile::Refusal::None;
-    const std::optional<QByteArray> bytes = UserFile::read(path, UserFile::pictureLimit, &why);
-    if (!bytes) {
-        // The alarm keeps the picture it had: a name is never given to a
-        // file that was not written, nor to one that shows nothing.
-        closePopover();
-        presentAlert(refusalMessage(path, why));
-        return;
-    }
-    // Measured from the header alone: the pixels are decoded off the
-    // interface thread once the copy is named, and a copy they do not make
-    // a picture of is dropped then.
+    QSize size;
+};
+
+// Reads the chosen file once, so the picture shown and the copy kept are
+// the same bytes (a pipe or a device is refused without waiting), checks it
+// from its header alone and writes the copy. The pixels are decoded later,
+// off the interface thread too, and a copy they make no picture of is
+// dropped then.
+TakenPicture takePicture(const QString &path, const QString &copy, const QString &what)
+{
+    TakenPicture taken;
+    const std::optional<QByteArray> bytes = UserFile::read(path, UserFile::pictureLimit, &taken.why);
+    if (!bytes)
+        return taken;
     QBuffer buffer;
     buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader header(&buffer);
     if (!header.canRead()) {
-        closePopover();
-        presentAlert(refusalMessage(path, UserFile::Refusal::NotAPicture));
-        return;
+        taken.why = UserFile::Refusal::NotAPicture;
+        return taken;
     }
     // A camera's photograph is read at the frame's size as it is decoded;
     // a picture that cannot be read so small (one whose few bytes claim
     // hundreds of millions of pixels) would hold every list and ringing
     // window that showed it, so it is not taken.
-    if (const QSize size = header.size(); UserFile::tooLargeToRead(size, header.format())) {
-        closePopover();
-        presentAlert(tr("\u201c%1\u201d is too large to show: %2 \u00d7 %3 pixels, so the alarm keeps its picture.")
-                         .arg(QFileInfo(path).fileName())
-                         .arg(size.width())
-                         .arg(size.height()));
-        return;
+    taken.size = header.size();
+    if (UserFile::tooLargeToRead(taken.size, header.format())) {
+        taken.result = TakenPicture::Result::TooManyPixels;
+        return taken;
     }
-    const QString name = AlarmPictures::newCustomName(path);
-    const QString copy = applicationSupportPath() + QLatin1Char('/') + name;
     // A copy the disk does not take is told by the writer, and the alarm
     // keeps the picture it had rather than name a file that is not there.
-    if (!FileWriter::write(copy, *bytes, tr("The picture chosen for the alarm"))) {
-        closePopover();
+    taken.result = FileWriter::write(copy, *bytes, what) ? TakenPicture::Result::Taken
+                                                         : TakenPicture::Result::NotWritten;
+    return taken;
+}
+
+} // namespace
+
+void AddImageRoundControl::useChosenFile(const QString &path)
+{
+    if (m_taking)
         return;
-    }
-    m_takenCopy = copy;
-    m_takenFrom = path;
-    m_nameBeforeTaken = m_imageName;
-    setState(0);
-    setImageName(name);
-    closePopover();
+    m_taking = true;
+    const QString name = AlarmPictures::newCustomName(path);
+    const QString copy = applicationSupportPath() + QLatin1Char('/') + name;
+    const QString what = tr("The picture chosen for the alarm");
+    // A photograph runs to a hundred megabytes and more: read and copied
+    // off the interface thread, so the program stays with the user and the
+    // ringing alarms meanwhile. Only the interface thread looks at the
+    // control, which may be gone by then.
+    QPointer<AddImageRoundControl> self(this);
+    QObject *application = QCoreApplication::instance();
+    QThreadPool::globalInstance()->start([self, application, path, name, copy, what] {
+        const TakenPicture taken = takePicture(path, copy, what);
+        QMetaObject::invokeMethod(
+            application,
+            [self, path, name, copy, taken] {
+                if (!self) {
+                    // The copy is the program's own, named by it a moment
+                    // ago for an alarm that no longer asks for it.
+                    if (taken.result == TakenPicture::Result::Taken)
+                        QFile::remove(copy);
+                    return;
+                }
+                self->m_taking = false;
+                // The alarm keeps the picture it had: a name is never given
+                // to a file that was not written, nor to one that shows
+                // nothing.
+                self->closePopover();
+                switch (taken.result) {
+                case TakenPicture::Result::Refused:
+                    self->presentAlert(self->refusalMessage(path, taken.why));
+                    return;
+                case TakenPicture::Result::TooManyPixels:
+                    self->presentAlert(
+                        tr("\u201c%1\u201d is too large to show: %2 \u00d7 %3 pixels, so the alarm keeps its picture.")
+                            .arg(QFileInfo(path).fileName())
+                            .arg(taken.size.width())
+                            .arg(taken.size.height()));
+                    return;
+                case TakenPicture::Result::NotWritten:
+                    return;
+                case TakenPicture::Result::Taken:
+                    break;
+                }
+                self->m_takenCopy = copy;
+                self->m_takenFrom = path;
+                self->m_nameBeforeTaken = self->m_imageName;
+                self->setState(0);
+                self->setImageName(name);
+                self->closePopover();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 QString AddImageRoundControl::refusalMessage(const QString &path, UserFile::Refusal why)

@@ -72,6 +72,8 @@ public:
     QImage shownImage() const { return m_shownImage; }
     // The picture named is being read; the frame shows empty meanwhile.
     bool isWaitingForPicture() const { return m_waiting; }
+    // A file chosen through "Browse" is still being read and copied.
+    bool isTakingPicture() const { return m_taking; }
     // The side of the frames the picture is read for: the editor's summary
     // shows it at this size, larger than the picker itself.
     static constexpr int pictureSide = 106;
@@ -143,7 +145,7 @@ private:
     // Opens the popover, or closes it when it is open; true when it opened.
     bool togglePopover();
     // Takes the chosen file as the alarm's picture, or tells why not and
-    // changes nothing.
+    // changes nothing; the file is read and copied off the interface thread.
     void useChosenFile(const QString &path);
     void presentAlert(const QString &message);
     void openFileDialog(std::function<void(const QString &)> done);
@@ -166,6 +168,8 @@ private:
     QString m_takenCopy;
     QString m_takenFrom;
     QString m_nameBeforeTaken;
+    // A chosen file is being read and copied.
+    bool m_taking = false;
     int m_state = 0;
 
     Popover *m_popover = nullptr;

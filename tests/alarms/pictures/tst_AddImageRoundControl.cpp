@@ -17,7 +17,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <cmath>
 #include <cstdlib>
@@ -420,6 +422,8 @@ private slots:
         page.control->openImageButton()->actionSent();
 
         QCOMPARE(askedParent, &page.window);
+        // Read and copied off the interface thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!page.control->isTakingPicture(), 20000);
         const QString name = page.control->imageName();
         static const QRegularExpression pattern(
             QStringLiteral("^custom[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\.PNG$"));
@@ -467,6 +471,7 @@ private slots:
             [&source](QWidget *, std::function<void(const QString &)> done) { done(source); });
 
         page.control->selectCustomImageForAlarm();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.control->isTakingPicture(), 60000);
 
         QCOMPARE(page.alerts, QStringList());
         const QString name = page.control->imageName();
@@ -527,6 +532,8 @@ private slots:
             page.control->selectCustomImageForAlarm();
         else
             page.control->setImageName(QStringLiteral("customPipe.png"));
+        if (chosen)
+            QTRY_VERIFY_WITH_TIMEOUT(!page.control->isTakingPicture(), 1000);
         QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(page.alerts.size(), chosen ? 1 : 0);
         QVERIFY(page.control->shownImage().isNull());
@@ -545,9 +552,9 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("valid picture of 200 MB")
+        QTest::newRow("valid picture past the cap")
             << "huge.png"
-            << QStringLiteral("\u201chuge.png\u201d is larger than 64 MB, more than a picture may be, so the alarm "
+            << QStringLiteral("\u201chuge.png\u201d is larger than 256 MB, more than a picture may be, so the alarm "
                               "keeps its picture.");
         QTest::newRow("text named .png")
             << "notes.png"
@@ -578,7 +585,7 @@ private slots:
         QFETCH(QString, message);
         const QString path = tempelo_test::homeDir() + QStringLiteral("/picked/") + file;
         if (file == QLatin1String("huge.png"))
-            QVERIFY(tempelo_test::writeLargePng(path, 200LL * 1024 * 1024));
+            QVERIFY(tempelo_test::writeLargePng(path, UserFile::pictureLimit + 1024 * 1024));
         else if (file == QLatin1String("vast.png") || file == QLatin1String("claims.png"))
             QVERIFY(tempelo_test::writeVastPng(path, 20000, 20000, file == QLatin1String("claims.png")));
         else if (file == QLatin1String("claims2g.png"))
@@ -640,6 +647,54 @@ private slots:
         const int before = QDir(applicationSupportPath()).entryList(QDir::Files).size();
         pending(tempelo_test::homeDir() + QStringLiteral("/picked/sunrise.PNG"));
         QCOMPARE(QDir(applicationSupportPath()).entryList(QDir::Files).size(), before);
+    }
+
+    // A picture file as large as a camera's 50-megapixel photograph saved
+    // as a PNG (some 150 MB) is taken: past 64 MB it was refused by its
+    // file's size.
+    void aPhotographsFileSizeIsTaken()
+    {
+        const QString source = tempelo_test::homeDir() + QStringLiteral("/picked/photo.png");
+        QVERIFY(QDir().mkpath(QFileInfo(source).absolutePath()));
+        QVERIFY(tempelo_test::writeLargePng(source, 150LL * 1024 * 1024));
+        const auto removeSource = qScopeGuard([&source] { QFile::remove(source); });
+        Page page;
+        page.control->setImageName(QStringLiteral("alarm5"));
+        QVERIFY(page.settled());
+        AddImageRoundControl::setFileChooser(
+            [&source](QWidget *, std::function<void(const QString &)> done) { done(source); });
+        page.control->selectCustomImageForAlarm();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.control->isTakingPicture(), 60000);
+        QCOMPARE(page.alerts, QStringList());
+        const QString name = page.control->imageName();
+        QVERIFY2(AlarmPictures::isCustom(name), qPrintable(name));
+        const QString copy = applicationSupportPath() + QLatin1Char('/') + name;
+        QCOMPARE(QFileInfo(copy).size(), QFileInfo(source).size());
+        QVERIFY(page.settled());
+        QCOMPARE(page.control->imageName(), name);
+        QVERIFY(!page.control->shownImage().isNull());
+        QVERIFY(QFile::remove(copy));
+    }
+
+    // A picker put away while the chosen file is still being copied (the
+    // alarm editor closed) leaves no copy behind: the copy is the program's
+    // own, named for an alarm that no longer asks for it.
+    void pickerGoneWhileTakingLeavesNoCopy()
+    {
+        const QString source = tempelo_test::cameraPicture(QSize(8688, 5792), "png", 16);
+        QVERIFY(!source.isEmpty());
+        QVERIFY(QDir().mkpath(applicationSupportPath()));
+        const QStringList before = QDir(applicationSupportPath()).entryList(QDir::Files | QDir::Hidden);
+        {
+            Page page;
+            AddImageRoundControl::setFileChooser(
+                [&source](QWidget *, std::function<void(const QString &)> done) { done(source); });
+            page.control->selectCustomImageForAlarm();
+            QVERIFY(page.control->isTakingPicture());
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(QDir(applicationSupportPath()).entryList(QDir::Files | QDir::Hidden), before);
     }
 
     // Reset empties the picker; the copies of the user's pictures stay.

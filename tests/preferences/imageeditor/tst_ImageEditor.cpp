@@ -3,6 +3,7 @@
 #include "KeyboardSteps.h"
 #include "NamedPipe.h"
 
+#include "platform/UserFile.h"
 #include "preferences/imageeditor/ImageEditor.h"
 #include "ui/buttons/BorderedButton.h"
 #include "ui/controls/sliders/Slider.h"
@@ -289,13 +290,13 @@ private slots:
         const QString good = dir.filePath(QStringLiteral("good.png"));
         QVERIFY(coordinatePicture(800, 600).save(good));
         const QString huge = dir.filePath(QStringLiteral("huge.png"));
-        QVERIFY(tempelo_test::writeLargePng(huge, 200LL * 1024 * 1024));
+        QVERIFY(tempelo_test::writeLargePng(huge, UserFile::pictureLimit + 1024 * 1024));
         QCOMPARE(QImageReader(huge).read().size(), QSize(40, 30)); // a picture indeed
         ImageEditor editor;
         QVERIFY(editor.openImageWithThisURLInEditor(good));
 
         QVERIFY(!editor.openImageWithThisURLInEditor(huge));
-        QCOMPARE(editor.message(), QStringLiteral("This file is larger than 64 MB, more than a picture may be, so it "
+        QCOMPARE(editor.message(), QStringLiteral("This file is larger than 256 MB, more than a picture may be, so it "
                                                   "cannot be opened.[huge.png]"));
         QCOMPARE(editor.imageURl(), good);
         QCOMPARE(editor.originalImageEdited().size(), QSize(800, 600));
