@@ -3,6 +3,7 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "platform/UserFile.h"
 #include "settings/AnalogClockPreferences.h"
 #include "settings/BendClockPreferences.h"
 #include "settings/DigitalClockPreferences.h"
@@ -393,7 +394,7 @@ private slots:
             QVERIFY(image.save(path, "PNG"));
             QFile f(path);
             QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.resize(65 * 1024 * 1024));
+            QVERIFY(f.resize(UserFile::pictureLimit + 1024 * 1024));
         }
 
         QElapsedTimer timer;
