@@ -310,13 +310,20 @@ class TestWindowsOnTheScreen : public QObject
         whatsNewWindow().hide();
         if (NoticeWindow *notice = NoticeWindow::current())
             notice->close();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->inherits("AlarmWindowController"))
-                delete w;
+        // A window put away takes the popovers it owns along, which are
+        // top-level too: each is looked at only while it still stands.
+        const auto eachStanding = [](const char *className, const std::function<void(QWidget *)> &putAway) {
+            QList<QPointer<QWidget>> windows;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->inherits(className))
+                    windows << w;
+            for (const QPointer<QWidget> &w : windows)
+                if (w && w->isVisible())
+                    putAway(w);
+        };
+        eachStanding("AlarmWindowController", [](QWidget *w) { delete w; });
         delete preferencesWindowController().data();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->inherits("RingingAlarmWindow"))
-                w->close();
+        eachStanding("RingingAlarmWindow", [](QWidget *w) { w->close(); });
         m_presenter.reset();
         m_delegate.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
