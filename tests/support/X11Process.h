@@ -499,16 +499,6 @@ inline bool windowManagerRunning()
     return selectionOwner("WM_S0") != XCB_NONE && rootWindowProperty("_NET_SUPPORTING_WM_CHECK") != XCB_NONE;
 }
 
-// Starts openbox and waits until it manages the screen, so the program's
-// first window is placed and stacked by it.
-inline void startWindowManager(QProcess &wm)
-{
-    wm.start("openbox", {"--sm-disable"});
-    QVERIFY(wm.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning() || wm.state() != QProcess::Running, 60000);
-    QVERIFY2(wm.state() == QProcess::Running, "openbox ended as it started");
-}
-
 // For a test that shows windows of its own on the X server: just started,
 // openbox may drop a window's first request to be mapped; a plain window,
 // shown again until it is, tells when the manager has settled in.
@@ -528,6 +518,20 @@ inline bool windowManagerSettled()
             return false;
         },
         stretched(60000));
+}
+
+// Starts openbox and waits until it manages the screen and maps windows, so
+// the program's first window is placed and stacked by it.
+inline void startWindowManager(QProcess &wm)
+{
+    wm.start("openbox", {"--sm-disable"});
+    QVERIFY(wm.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning() || wm.state() != QProcess::Running, 60000);
+    QVERIFY2(wm.state() == QProcess::Running, "openbox ended as it started");
+    // Claiming the screen is not yet mapping windows: a program started
+    // then, its first window's request to be mapped dropped, showed no
+    // window for good on a loaded machine.
+    QVERIFY2(windowManagerSettled(), "openbox mapped no window");
 }
 
 // Ends a helper the test started (window manager, tray host) and waits for it.
