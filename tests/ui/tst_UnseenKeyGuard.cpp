@@ -28,14 +28,14 @@ struct GuardedWindow
     }
     void type(Qt::Key key, bool autoRepeat = false)
     {
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QWidget *target = tempelo_test::keyTarget(&window);
         QTest::sendKeyEvent(QTest::Press, target, key, QString(), Qt::NoModifier);
         if (!autoRepeat)
             QTest::sendKeyEvent(QTest::Release, target, key, QString(), Qt::NoModifier);
     }
     void typeAutoRepeat(Qt::Key key)
     {
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QWidget *target = tempelo_test::keyTarget(&window);
         QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(target, &repeat);
     }
@@ -46,7 +46,7 @@ struct GuardedWindow
     }
     void release(Qt::Key key)
     {
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QWidget *target = tempelo_test::keyTarget(&window);
         QTest::sendKeyEvent(QTest::Release, target, key, QString(), Qt::NoModifier);
     }
 

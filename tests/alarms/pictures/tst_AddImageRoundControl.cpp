@@ -98,6 +98,27 @@ QByteArray pngBytes(const QColor &colour)
 class TestAddImageRoundControl : public QObject
 {
     Q_OBJECT
+    // The file at source chosen through "Browse" for an alarm that showed a
+    // shipped picture, taken: no alert, a copy of the same size under a
+    // custom name (given in name), read and shown.
+    static void takeThroughBrowse(Page &page, const QString &source, QString &name)
+    {
+        page.control->setImageName(QStringLiteral("alarm5"));
+        QVERIFY(page.settled());
+        AddImageRoundControl::setFileChooser(
+            [&source](QWidget *, std::function<void(const QString &)> done) { done(source); });
+
+        page.control->selectCustomImageForAlarm();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.control->isTakingPicture(), 60000);
+
+        QCOMPARE(page.alerts, QStringList());
+        name = page.control->imageName();
+        QVERIFY2(AlarmPictures::isCustom(name), qPrintable(name));
+        const QString copy = applicationSupportPath() + QLatin1Char('/') + name;
+        QCOMPARE(QFileInfo(copy).size(), QFileInfo(source).size());
+        QVERIFY(page.settled());
+    }
+
 private slots:
     void initTestCase() { QVERIFY(QDir().mkpath(tempelo_test::homeDir() + QStringLiteral("/picked"))); }
 
@@ -465,20 +486,10 @@ private slots:
         const QString source = tempelo_test::cameraPicture(size, format, bits);
         QVERIFY(!source.isEmpty());
         Page page;
-        page.control->setImageName(QStringLiteral("alarm5"));
-        QVERIFY(page.settled());
-        AddImageRoundControl::setFileChooser(
-            [&source](QWidget *, std::function<void(const QString &)> done) { done(source); });
-
-        page.control->selectCustomImageForAlarm();
-        QTRY_VERIFY_WITH_TIMEOUT(!page.control->isTakingPicture(), 60000);
-
-        QCOMPARE(page.alerts, QStringList());
-        const QString name = page.control->imageName();
-        QVERIFY2(AlarmPictures::isCustom(name), qPrintable(name));
-        const QString copy = applicationSupportPath() + QLatin1Char('/') + name;
-        QCOMPARE(QFileInfo(copy).size(), QFileInfo(source).size());
-        QVERIFY(page.settled());
+        QString name;
+        takeThroughBrowse(page, source, name);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(page.alerts, QStringList());
         QCOMPARE(page.control->imageName(), name);
         const QImage shown = page.control->shownImage();
@@ -501,7 +512,7 @@ private slots:
                          && std::abs(seen.blue() - expected.blue()) <= slack,
                      qPrintable(QStringLiteral("quarter %1 is %2").arg(i).arg(seen.name())));
         }
-        QVERIFY(QFile::remove(copy));
+        QVERIFY(QFile::remove(applicationSupportPath() + QLatin1Char('/') + name));
     }
 
     // A pipe where a picture should be froze the program for good: one
@@ -659,21 +670,13 @@ private slots:
         QVERIFY(tempelo_test::writeLargePng(source, 150LL * 1024 * 1024));
         const auto removeSource = qScopeGuard([&source] { QFile::remove(source); });
         Page page;
-        page.control->setImageName(QStringLiteral("alarm5"));
-        QVERIFY(page.settled());
-        AddImageRoundControl::setFileChooser(
-            [&source](QWidget *, std::function<void(const QString &)> done) { done(source); });
-        page.control->selectCustomImageForAlarm();
-        QTRY_VERIFY_WITH_TIMEOUT(!page.control->isTakingPicture(), 60000);
-        QCOMPARE(page.alerts, QStringList());
-        const QString name = page.control->imageName();
-        QVERIFY2(AlarmPictures::isCustom(name), qPrintable(name));
-        const QString copy = applicationSupportPath() + QLatin1Char('/') + name;
-        QCOMPARE(QFileInfo(copy).size(), QFileInfo(source).size());
-        QVERIFY(page.settled());
+        QString name;
+        takeThroughBrowse(page, source, name);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(page.control->imageName(), name);
         QVERIFY(!page.control->shownImage().isNull());
-        QVERIFY(QFile::remove(copy));
+        QVERIFY(QFile::remove(applicationSupportPath() + QLatin1Char('/') + name));
     }
 
     // A picker put away while the chosen file is still being copied (the
