@@ -227,12 +227,12 @@ void AppDelegate::followSystemEvents()
 
 void AppDelegate::openClockWindow()
 {
+    // A value that names no face (an older name, another scene's, or a settings
+    // file edited by hand into a list, a number or true) still gets a clock: the
+    // first type. The stored value stays as it is, like every other setting.
     const QVariant stored = defaults().object(QStringLiteral("kTPCurrentClockWindow"));
-    if (!UserDefaults::isString(stored))
-        return;
-    QString identifier = stored.toString();
-    // A name no window answers to (an older or damaged setting) still gets a clock.
-    if (!MainStoryboard::hasScene(identifier))
+    QString identifier = UserDefaults::isString(stored) ? stored.toString() : QString();
+    if (!MainStoryboard::isClockFace(identifier))
         identifier = clockWindowIdentifiers().first();
     QWidget *window = MainStoryboard::instantiate(identifier);
     if (window)

@@ -705,10 +705,31 @@ private slots:
         QVERIFY(!aboutWindowController());
     }
 
-    // Runs last: it opens a second clock window.
-    void unknownClockWindowOpensTheAnalogOne()
+    void clockWindowNamingNoFaceOpensTheAnalogOne_data()
     {
-        defaults().setString("kTPCurrentClockWindow", "sundialWindow");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("unknown name") << QVariant(QStringLiteral("sundialWindow"));
+        QTest::newRow("empty name") << QVariant(QString());
+        QTest::newRow("another scene") << QVariant(QString::fromLatin1(MainStoryboard::statusMenuScene));
+        QTest::newRow("list") << QVariant(QVariantList{QStringLiteral("digitalWindow")});
+        QTest::newRow("object") << QVariant(QVariantMap{{QStringLiteral("digitalWindow"), true}});
+        QTest::newRow("number") << QVariant(4);
+        QTest::newRow("true") << QVariant(true);
+        QTest::newRow("false") << QVariant(false);
+    }
+
+    // Runs last: it opens further clock windows. A settings file edited by
+    // hand or damaged must not leave the program without a clock, nor lose
+    // what else it holds.
+    void clockWindowNamingNoFaceOpensTheAnalogOne()
+    {
+        QFETCH(QVariant, stored);
+        defaults().setObject("kTPCurrentClockWindow", stored);
+        defaults().setInteger("BTTimeBetweenBreaks", 37);
+        const auto restore = qScopeGuard([this] {
+            defaults().removeObject("kTPCurrentClockWindow");
+            defaults().removeObject("BTTimeBetweenBreaks");
+        });
         currentClockType = clockTypeNone;
         m_log.clear();
         AppDelegate other;
@@ -716,7 +737,11 @@ private slots:
         other.launchSequence();
         QCOMPARE(currentClockType, 0);
         QVERIFY(m_log.contains("clockWindow"));
+        QVERIFY(currentClockWindowController());
         QCOMPARE(currentClockWindowController()->objectName(), QString("analogWindow"));
+        QVERIFY(currentClockWindowController()->isVisible());
+        QCOMPARE(defaults().object("kTPCurrentClockWindow"), stored);
+        QCOMPARE(defaults().integerForKey("BTTimeBetweenBreaks"), 37);
     }
 
     // The world clocks on the desktop and in the tray come back in their

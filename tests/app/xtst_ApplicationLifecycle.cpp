@@ -186,6 +186,33 @@ private slots:
         QCOMPARE(storedPosition(), QJsonValue(QJsonArray{kept.x(), kept.y()}));
     }
 
+    // A face name damaged in the settings file (edited by hand into another
+    // kind of value) still starts a clock, the Analog one, at its stored place;
+    // the file is read, not set aside, and keeps its other settings.
+    void aDamagedFaceNameStartsTheAnalogClock_data()
+    {
+        QTest::addColumn<QJsonValue>("name");
+        QTest::newRow("list") << QJsonValue(QJsonArray{"digitalWindow"});
+        QTest::newRow("true") << QJsonValue(true);
+    }
+    void aDamagedFaceNameStartsTheAnalogClock()
+    {
+        QFETCH(QJsonValue, name);
+        const QPoint place(500, 300);
+        QVERIFY(seedDefaults({{"kTPCurrentClockWindow", name},
+                              {"HoroluxWindowPosition", QJsonArray{place.x(), place.y()}},
+                              {"BTTimeBetweenBreaks", 37}}));
+        QProcess *program = nullptr;
+        QString window;
+        CHECKED(startWithWindow(program, &window));
+        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(window).topLeft(), place, tempelo_test::stretched(5000));
+        CHECKED(quit(*program));
+        const QJsonObject stored = storedDefaults();
+        QCOMPARE(stored.value("HoroluxWindowPosition"), QJsonValue(QJsonArray{place.x(), place.y()}));
+        QCOMPARE(stored.value("BTTimeBetweenBreaks"), QJsonValue(37));
+        QCOMPARE(stored.value("kTPCurrentClockWindow"), name);
+    }
+
     // Closed by the window manager, the clock hides and the program runs on;
     // a second start brings the clock back where it was, and the quit still
     // ends the program cleanly.
