@@ -56,45 +56,54 @@ void show(TransparentWorldClockWindow *window, const QPoint &origin)
 // square there is still a valid rectangle.
 constexpr double desktopClockCoordinateLimit = 1 << 24;
 
-// Where a clock stands, and whether that is for its own origin (moved in no
-// more than the screens ask) rather than in the corner row.
+// Why a clock is placed: put on the desktop now, where it was dropped or
+// asked for, or standing again for the origin stored with it (at a start,
+// after the screens changed).
+enum class Placing { PutOut, Stored };
+
+// Where a clock stands, and the origin its record keeps.
 struct Place
 {
-    QPoint origin;
-    bool own;
+    QPoint shown;
+    QPointF kept;
 };
 
-// Whole: a square partly on a screen comes wholly onto it (at a start and
-// after the screens changed); otherwise it stays where it was put.
-Place placeFor(const QPointF &origin, bool whole = false)
+// A clock put out stays where it was put, or joins the corner row when that
+// is off every screen, and is kept where it landed. A stored clock comes
+// wholly onto a screen it is partly on, or joins the corner row when it is
+// off every screen; either way it keeps its stored origin, as the screens
+// put it where it stands, not the user, and a return of the screens that
+// held it brings it back. Only an origin no screen point can hold (not
+// finite, or past any desktop) gives way to the corner place: no screen
+// ever returns for it.
+Place placeFor(const QPointF &origin, Placing placing)
 {
     // A stored origin may be anything: one no screen point can hold counts
     // as off every screen rather than being converted.
     const auto usable = [](double v) { return std::isfinite(v) && std::abs(v) <= desktopClockCoordinateLimit; };
+    const bool holdable = usable(origin.x()) && usable(origin.y());
     const int side = WorldClockDesktopController::clockSize;
-    if (usable(origin.x()) && usable(origin.y())) {
+    if (holdable) {
         const QPoint wanted = origin.toPoint();
         const QRect square(wanted, QSize(side, side));
         if (WorldClockDesktopController::existScreenForRect(square))
-            return {whole ? originOnScreens(square, screenFrames()) : wanted, true};
+            return {placing == Placing::Stored ? originOnScreens(square, screenFrames()) : wanted, origin};
     }
-    return {WorldClockDesktopController::cornerOrigin(state().addedInCorner++), false};
+    const QPoint corner = WorldClockDesktopController::cornerOrigin(state().addedInCorner++);
+    return {corner, holdable && placing == Placing::Stored ? origin : QPointF(corner)};
 }
 
-// A clock stored at the edge of a larger screen comes wholly onto the
-// smaller one, yet keeps its stored origin for the larger one's return; one
-// that joins the corner row is stored there.
-TransparentWorldClockWindow *addClockAt(const QPointF &origin, const ClockInfo &clock, bool whole = false)
+TransparentWorldClockWindow *addClockAt(const QPointF &origin, const ClockInfo &clock, Placing placing)
 {
-    const Place place = placeFor(origin, whole);
+    const Place place = placeFor(origin, placing);
     auto *window = new TransparentWorldClockWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(clock.clockName);
     window->face()->setClockInfo(clock);
     window->face()->updateDayNightState();
     window->face()->startMinuteUpdates();
-    window->setClockInfo(DesktopWorldClockInfo(clock, place.own ? origin : QPointF(place.origin)));
-    show(window, place.origin);
+    window->setClockInfo(DesktopWorldClockInfo(clock, place.kept));
+    show(window, place.shown);
     state().windows.append(window);
     return window;
 }
@@ -139,7 +148,7 @@ QPoint WorldClockDesktopController::cornerOrigin(int index)
 
 TransparentWorldClockWindow *WorldClockDesktopController::addAClockOnDesktopAt(const QPoint &origin, const ClockInfo &clock)
 {
-    return addClockAt(origin, clock);
+    return addClockAt(origin, clock, Placing::PutOut);
 }
 
 void WorldClockDesktopController::dropClockOnDesktop(const QPoint &origin, const ClockInfo &clock)
@@ -152,7 +161,7 @@ void WorldClockDesktopController::dropClockOnDesktop(const QPoint &origin, const
 void WorldClockDesktopController::restoreLastClocks()
 {
     for (const DesktopWorldClockInfo &record : availableClocksInfo())
-        addClockAt(record.relativeOrigin, static_cast<const ClockInfo &>(record), true);
+        addClockAt(record.relativeOrigin, static_cast<const ClockInfo &>(record), Placing::Stored);
     updateLocations();
 }
 
@@ -164,7 +173,7 @@ void WorldClockDesktopController::rearangeAllWorldClocks()
     for (TransparentWorldClockWindow *window : liveWindows()) {
         if (!window->clockInfo())
             continue;
-        show(window, placeFor(window->clockInfo()->relativeOrigin, true).origin);
+        show(window, placeFor(window->clockInfo()->relativeOrigin, Placing::Stored).shown);
     }
 }
 

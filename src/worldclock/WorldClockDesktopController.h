@@ -19,8 +19,11 @@ class TransparentWorldClockWindow;
 // joins a row along the bottom left of the primary screen, as does one whose
 // stored origin no screen point can hold (not finite, or past any desktop);
 // at a start and after the screens changed, one partly on a screen comes
-// wholly onto it and keeps its stored origin, so the old screens' return
-// puts it back there.
+// wholly onto it. Either way a stored clock keeps its stored origin until
+// the user moves it (a drag, the arrows, the window manager's move), so the
+// old screens' return, at run time or at the next start, puts it back
+// there; a clock just put on the desktop is stored where it landed, and one
+// whose origin no screen point can hold where the corner row put it.
 // The list is written at the end of a restore, after a removal, on every
 // move of a clock, when one is dropped on the desktop and at quit.
 //

@@ -5,6 +5,9 @@
 #include "worldclock/DesktopWorldClockInfo.h"
 
 #include <QJsonArray>
+#include <QMap>
+
+#include <algorithm>
 
 namespace xtst_ScreenChanges {
 
@@ -21,8 +24,8 @@ using tempelo_test::windowsNamed;
 // desktop world clock lie wholly on the small screen, and go back to their
 // stored places on the large one, even while one of them holds the keyboard,
 // which the manager moves onto the small screen itself. A start on a smaller
-// screen brings a desktop clock stored at the old edge wholly on, and keeps
-// its stored place.
+// screen brings the clocks stored at the old edge, or past it, wholly on,
+// and keeps their stored places for the larger screen's return.
 class TestScreenChanges : public QObject
 {
     Q_OBJECT
@@ -33,7 +36,7 @@ class TestScreenChanges : public QObject
     QSize m_large;
 
     // RandR modes of these sizes are made for the server's one output.
-    static inline const QList<QSize> sizes{QSize(2560, 1440), QSize(1280, 800), QSize(1920, 1080)};
+    static inline const QList<QSize> sizes{QSize(2560, 1440), QSize(1280, 800), QSize(1366, 768)};
 
     static QString modeName(const QSize &size)
     {
@@ -99,22 +102,29 @@ class TestScreenChanges : public QObject
             .value_or(QList<DesktopWorldClockInfo>());
     }
 
-    static QJsonValue pinned(const QPointF &origin)
-    {
-        const ClockInfo tokyo("Tokyo", "Tokyo", "Asia/Tokyo", 0, 1850147, 139.69171, 35.6895);
-        return QJsonValue::fromVariant(DesktopWorldClockInfo::archive({DesktopWorldClockInfo(tokyo, origin)}));
-    }
+    static ClockInfo tokyo() { return ClockInfo("Tokyo", "Tokyo", "Asia/Tokyo", 0, 1850147, 139.69171, 35.6895); }
+    static ClockInfo lima() { return ClockInfo("Lima", "Lima", "America/Lima", 0, 3936456, -77.02824, -12.04318); }
 
-    // The place of the window on disk: the clock's, or the desktop clock's.
+    static QJsonValue pinned(const QList<DesktopWorldClockInfo> &clocks)
+    {
+        return QJsonValue::fromVariant(DesktopWorldClockInfo::archive(clocks));
+    }
+    static QJsonValue pinned(const QPointF &origin) { return pinned({DesktopWorldClockInfo(tokyo(), origin)}); }
+
+    // The place of the window on disk: the clock's, or that of the one
+    // desktop clock of that name.
     static QPoint storedPlace(const QString &name)
     {
         if (name == QLatin1String("Tempelo PRO")) {
             const QJsonArray place = tempelo_test::storedDefaults().value("HoroluxWindowPosition").toArray();
             return place.size() == 2 ? QPoint(place[0].toInt(), place[1].toInt()) : QPoint(-1, -1);
         }
-        const QList<DesktopWorldClockInfo> clocks = storedDesktopClocks();
+        QList<DesktopWorldClockInfo> clocks = storedDesktopClocks();
+        clocks.removeIf([&name](const DesktopWorldClockInfo &c) { return c.clockName != name; });
         return clocks.size() == 1 ? clocks.first().relativeOrigin.toPoint() : QPoint(-1, -1);
     }
+
+    static QString describedPlace(const QPoint &p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); }
 
 private slots:
     void initTestCase()
@@ -197,29 +207,93 @@ private slots:
         QCOMPARE(storedPlace(name), stored);
     }
 
-    // Stored at the edges of a larger screen, the clock and a desktop clock
-    // start wholly on the smaller one; their stored places stay for the
-    // larger one, through a quit too.
+    // Stored at the right of a larger screen, the clock and two desktop
+    // clocks, one partly off the smaller screen and one wholly off it, start
+    // wholly on the smaller one, the latter in the corner row. Their stored
+    // places stay for the larger screen, through the start's write of the
+    // list and a quit: its return puts each back there, at run time and at
+    // the next start. A move of the user's on the smaller screen is stored.
     void aStartOnASmallerScreenBringsTheClocksOn()
     {
-        const QSize smaller(1920, 1080);
+        const QSize smaller(1366, 768);
         QVERIFY(setScreen(smaller));
-        const QPoint clockStored(1700, 700);
-        const QPoint desktopStored(1700, 1000);
+        QMap<QString, QPoint> stored{{"Tempelo PRO", QPoint(1200, 40)},
+                                     {"Tokyo", QPoint(2340, 600)},
+                                     {"Lima", QPoint(1250, 500)}};
+        const QPoint clockStored = stored["Tempelo PRO"];
         QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false},
                               {"HoroluxWindowPosition", QJsonArray{clockStored.x(), clockStored.y()}},
-                              {DesktopWorldClockInfo::desktopKey(), pinned(desktopStored)}}));
+                              {DesktopWorldClockInfo::desktopKey(),
+                               pinned({DesktopWorldClockInfo(tokyo(), stored["Tokyo"]),
+                                       DesktopWorldClockInfo(lima(), stored["Lima"])})}}));
+        // Every place on disk is the one expected.
+        const auto storedAsExpected = [&stored](QString *seen) {
+            seen->clear();
+            for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+                *seen += QStringLiteral("%1 %2; ").arg(it.key(), describedPlace(storedPlace(it.key())));
+            return std::all_of(stored.keyBegin(), stored.keyEnd(),
+                               [&stored](const QString &name) { return storedPlace(name) == stored[name]; });
+        };
+        // The windows of a run, by name.
+        QMap<QString, QString> windows;
+        const auto findWindows = [&] {
+            for (const QString &name : stored.keys())
+                QVERIFY2(waitUntil([&] { return !(windows[name] = onlyWindowNamed(name)).isEmpty(); },
+                                   stretched(30000)),
+                         qPrintable(name));
+        };
+        // Each window stands at its stored place.
+        const auto atStoredPlaces = [&](const QString &when) {
+            for (const QString &name : stored.keys()) {
+                QRect seen;
+                QVERIFY2(waitUntil([&] { return (seen = placeOf(windows[name])).topLeft() == stored[name]; },
+                                   stretched(20000)),
+                         qPrintable(QStringLiteral("%1, %2: %3").arg(when, name, described(seen))));
+            }
+        };
+        // Each lies wholly on the smaller screen: the desktop clock wholly
+        // off it at the start of the corner row, the other moved in as
+        // little as it takes.
+        const auto whollyOn = [&](const QString &when) {
+            const QMap<QString, QPoint> shown{{"Tokyo", QPoint(0, smaller.height() - 200)},
+                                              {"Lima", QPoint(smaller.width() - 200, stored["Lima"].y())}};
+            for (const QString &name : stored.keys()) {
+                QRect seen;
+                const bool placed =
+                    shown.contains(name)
+                        ? waitUntil([&] { return (seen = placeOf(windows[name])).topLeft() == shown[name]; },
+                                    stretched(20000))
+                        : waitWhollyOn(windows[name], smaller, &seen);
+                QVERIFY2(placed, qPrintable(QStringLiteral("%1, %2: %3").arg(when, name, described(seen))));
+            }
+        };
+
         QProcess &program = m_programs.start();
-        QString clock, desktop;
-        QVERIFY(waitUntil([&] { return !(clock = onlyWindowNamed("Tempelo PRO")).isEmpty(); }, stretched(30000)));
-        QVERIFY(waitUntil([&] { return !(desktop = onlyWindowNamed("Tokyo")).isEmpty(); }, stretched(30000)));
-        QRect seen;
-        QVERIFY2(waitWhollyOn(clock, smaller, &seen), qPrintable("the clock: " + described(seen)));
-        QVERIFY2(waitWhollyOn(desktop, smaller, &seen), qPrintable("the desktop clock: " + described(seen)));
-        QCOMPARE(seen.topLeft(), QPoint(1700, 1080 - 200));
+        CHECKED(findWindows());
+        CHECKED(whollyOn("at start"));
+        QString seen;
+        QVERIFY2(storedAsExpected(&seen), qPrintable("written at start: " + seen));
+
+        QVERIFY(setScreen(m_large));
+        CHECKED(atStoredPlaces("the larger screen back"));
+        QVERIFY(setScreen(smaller));
+        CHECKED(whollyOn("the smaller screen again"));
+
+        // The arrows, with the keyboard on the desktop clock moved in.
+        QVERIFY(tempelo_test::waitUntilAsking([&] { runTool("xdotool", {"windowactivate", windows["Lima"]}); },
+                                              [&] { return tempelo_test::focusedWindow() == windows["Lima"]; },
+                                              stretched(10000)));
+        runTool("xdotool", {"key", "shift+Up"});
+        stored["Lima"] = QPoint(smaller.width() - 200, stored["Lima"].y() - 100);
+        QVERIFY2(waitUntil([&] { return storedAsExpected(&seen); }, stretched(10000)),
+                 qPrintable("after a move: " + seen));
         CHECKED(tempelo_test::quit(program));
-        QCOMPARE(storedPlace("Tempelo PRO"), clockStored);
-        QCOMPARE(storedPlace("Tokyo"), desktopStored);
+        QVERIFY2(storedAsExpected(&seen), qPrintable("at quit: " + seen));
+
+        QVERIFY(setScreen(m_large));
+        m_programs.start();
+        CHECKED(findWindows());
+        CHECKED(atStoredPlaces("the next start"));
     }
 };
 

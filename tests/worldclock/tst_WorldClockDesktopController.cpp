@@ -76,9 +76,9 @@ private slots:
         QVERIFY(Desktop::availableClocksInfo().isEmpty());
     }
 
-    // Restore recreates the stored clocks in order and writes corner
-    // placements back; a dropped clock is saved at once; a move stores the
-    // new origin.
+    // Restore recreates the stored clocks in order and writes the list
+    // back, a clock it put in the corner row still with its own origin; a
+    // dropped clock is saved at once; a move stores the new origin.
     void storedList()
     {
         const QPoint on = screen().topLeft() + QPoint(40, 40);
@@ -87,7 +87,8 @@ private slots:
         DesktopWorldClockInfo::save(DesktopWorldClockInfo::desktopKey(), stored);
         Desktop::restoreLastClocks();
         QCOMPARE(Desktop::displayedClocksWindows().size(), 2);
-        QCOMPARE(storedOrigins(), (QList<QPointF>{QPointF(on), QPointF(Desktop::cornerOrigin(0))}));
+        QCOMPARE(Desktop::displayedClocksWindows().last()->pos(), Desktop::cornerOrigin(0));
+        QCOMPARE(storedOrigins(), (QList<QPointF>{QPointF(on), QPointF(offScreen())}));
 
         Desktop::dropClockOnDesktop(on + QPoint(300, 0), city("Rome"));
         QCOMPARE(Desktop::availableClocksInfo().size(), 3);
@@ -101,26 +102,34 @@ private slots:
     }
 
     // A start on a smaller screen than the one a clock was stored on brings
-    // it wholly onto the screen, and keeps its stored origin for the larger
-    // screen's return: the list the start writes back still holds it.
+    // it wholly onto the screen, partly off it or wholly (into the corner
+    // row), and keeps its stored origin for the larger screen's return: the
+    // list the start writes back still holds it. Once the user moves the
+    // clock there, its new place is stored.
     void aStartBringsAClockAtTheOldEdgeWhollyOn_data()
     {
         QTest::addColumn<QPoint>("overhang");
         QTest::addColumn<QPoint>("shown");
+        QTest::addColumn<int>("inCorner");
         // The stored square overhangs the screen by this much from its
         // bottom-right corner, and shows this far in from it.
-        QTest::newRow("below the bottom") << QPoint(-400, 120) << QPoint(-400, 0);
-        QTest::newRow("past the right edge") << QPoint(150, -300) << QPoint(0, -300);
-        QTest::newRow("past the corner") << QPoint(60, 90) << QPoint(0, 0);
+        QTest::newRow("below the bottom") << QPoint(-400, 120) << QPoint(-400, 0) << 0;
+        QTest::newRow("past the right edge") << QPoint(150, -300) << QPoint(0, -300) << 0;
+        QTest::newRow("past the corner") << QPoint(60, 90) << QPoint(0, 0) << 0;
+        // Off the screen to its right, as at the right of a wider one: the
+        // first place of the corner row, at the bottom left.
+        QTest::newRow("wholly past the right edge")
+            << QPoint(500, -300) << QPoint(200 - screen().width(), 0) << 1;
     }
     void aStartBringsAClockAtTheOldEdgeWhollyOn()
     {
         QFETCH(QPoint, overhang);
         QFETCH(QPoint, shown);
+        QFETCH(int, inCorner);
         const QPoint corner = screen().bottomRight() + QPoint(1, 1) - QPoint(200, 200);
         const QPointF stored(corner + overhang);
         DesktopWorldClockInfo::save(DesktopWorldClockInfo::desktopKey(), {DesktopWorldClockInfo(city("Paris"), stored)});
-        const int inCorner = Desktop::addedClocksInCorner();
+        const int before = Desktop::addedClocksInCorner();
         Desktop::restoreLastClocks();
         QCOMPARE(Desktop::displayedClocksWindows().size(), 1);
         TransparentWorldClockWindow *window = Desktop::displayedClocksWindows().first();
@@ -128,7 +137,17 @@ private slots:
         QVERIFY(screen().contains(window->geometry()));
         QCOMPARE(window->clockInfo()->relativeOrigin, stored);
         QCOMPARE(storedOrigins(), QList<QPointF>{stored});
-        QCOMPARE(Desktop::addedClocksInCorner(), inCorner);
+        QCOMPARE(Desktop::addedClocksInCorner(), before + inCorner);
+
+        // The screens changing again leave it where it is, stored as before.
+        Desktop::rearangeAllWorldClocks();
+        QCOMPARE(window->pos(), corner + shown);
+        Desktop::updateLocations();
+        QCOMPARE(storedOrigins(), QList<QPointF>{stored});
+
+        QTest::keyClick(window, Qt::Key_Up);
+        QCOMPARE(window->pos(), corner + shown - QPoint(0, 10));
+        QCOMPARE(storedOrigins(), QList<QPointF>{QPointF(corner + shown - QPoint(0, 10))});
     }
 
     void undecodableListRestoresNothing()
