@@ -662,16 +662,6 @@ private slots:
                  "no ringing window came");
         const xcb_window_t ringingWindow = ringing.first().id;
         QVERIFY2(editor.typing(), "the typing ended before the window came");
-        // In front of the editor, marked for the user's attention.
-        QVERIFY2(tempelo_test::waitUntil(
-                     [&] {
-                         editorKeepsKeyboard();
-                         return tempelo_test::stackedAbove(ringingWindow, editor.window())
-                                && tempelo_test::hasWindowState(ringingWindow, "_NET_WM_STATE_ABOVE")
-                                && tempelo_test::hasWindowState(ringingWindow, "_NET_WM_STATE_DEMANDS_ATTENTION");
-                     },
-                     tempelo_test::stretched(5000)),
-                 "the ringing window is not in front asking for attention");
         QVERIFY(tempelo_test::waitUntil(
             [&] {
                 editorKeepsKeyboard();
@@ -685,6 +675,11 @@ private slots:
         QCOMPARE(program.state(), QProcess::Running);
         QVERIFY(editor.hasKeyboard());
         QCOMPARE(editor.saved(), editor.typed());
+        // In front of the editor, marked for the user's attention.
+        QVERIFY2(tempelo_test::stackedAbove(ringingWindow, editor.window())
+                     && tempelo_test::hasWindowState(ringingWindow, "_NET_WM_STATE_ABOVE")
+                     && tempelo_test::hasWindowState(ringingWindow, "_NET_WM_STATE_DEMANDS_ATTENTION"),
+                 "the ringing window is not in front asking for attention");
 
         if (altTab)
             tempelo_test::runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+Tab")});
