@@ -603,8 +603,8 @@ private slots:
             QVERIFY2(rungAfter <= 2, qPrintable(QStringLiteral("%1 rang after the quit").arg(rungAfter)));
     }
 
-    // The user types indented code or a table whose columns a tab parts
-    // into another program across an alarm's minute, at different paces, so
+    // The user types indented code (a sentence in it too) or a table whose
+    // columns a tab parts into another program across an alarm's minute, at different paces, so
     // that the ringing window comes at different moments of the typing: it
     // comes in front and asks for attention, but the other program keeps the
     // keyboard and gets every key typed, so that nothing typed stops or
@@ -622,8 +622,10 @@ private slots:
             << tempelo_test::indentedCode() << 83 << 1000 << false;
         QTest::newRow("table, 8 keys a second from 1 s before, Alt+Tab")
             << tempelo_test::tabSeparatedTable() << 125 << 1000 << true;
-        QTest::newRow("code, 6 keys a second from 3 s before, Alt+Tab")
-            << tempelo_test::indentedCode() << 166 << 3000 << true;
+        QTest::newRow("code with a sentence, 6 keys a second from 3 s before, Alt+Tab")
+            << QStringLiteral("int main(void)\n{\n\tint n = 0;\t// The quick brown fox\n\tn += 1;\t// jumps over the lazy dog.\n"
+                              "\treturn n;\n}\n")
+            << 166 << 3000 << true;
     }
     void typingElsewhereAcrossTheMinute()
     {
@@ -644,10 +646,12 @@ private slots:
         QVERIFY(tempelo_test::waitUntil([&] { return QDateTime::currentDateTime().msecsTo(due) <= startBefore; },
                                         tempelo_test::stretched(60000)));
 
-        // Long enough to go on for seconds after the window came.
+        // Going on for seconds after the window came, and no longer.
+        const qsizetype length = (startBefore + 6000) / keyDelay + 1;
         QString typed;
-        while (typed.size() * keyDelay < startBefore + 6000)
+        while (typed.size() < length)
             typed += text;
+        typed.truncate(length);
         editor.startTyping(typed, keyDelay);
         const QRegularExpression ringingTitle(QStringLiteral("^Typing$"));
         QList<tempelo_test::X11Window> ringing;
