@@ -109,8 +109,8 @@ inline QString indentedCode()
 }
 inline QString tabSeparatedTable()
 {
-    return QStringLiteral("city\tzone\toffset\tdst\nTokyo\tAsia/Tokyo\t+09:00\tno\n"
-                          "Paris\tEurope/Paris\t+01:00\tyes\nLima\tAmerica/Lima\t-05:00\tno\n");
+    return QStringLiteral("name\tteam\troom\tstarts\nAnn Lee\tsales\t2 B\t9:30\nBo Chen\tdesign\t4 A\t10:00\n"
+                          "Cy Diaz\tsupport\t1 C\t8:15\n");
 }
 
 } // namespace tempelo_test
