@@ -11,11 +11,11 @@ class QWidget;
 // the user may be typing as it comes, and the next Space or Return would
 // press whatever it had focused, unseen. As it shows, no control of it has
 // the focus, the window itself has; and for a moment after it takes the
-// keyboard by the program's doing (each time it does) it ignores every key,
-// so that not even a Tab then a Space typed before the window could be seen
-// acts on it. A key already down then stays ignored until it is released,
-// so its repeats act on nothing either. The keys after that act as always:
-// Tab reaches the first control, Space or Return presses it.
+// keyboard (each time it does) it ignores every key, so that not even a Tab
+// then a Space typed before the window could be seen acts on it. A key
+// already down then stays ignored until it is released, so its repeats act
+// on nothing either. The keys after that act as always: Tab reaches the
+// first control, Space or Return presses it.
 //
 // A window the program shows without the keyboard (another program had it)
 // may leave the keys of the user's own turn to it (a click, the window

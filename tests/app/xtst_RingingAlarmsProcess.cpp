@@ -623,8 +623,8 @@ private slots:
         QTest::newRow("table, 8 keys a second from 1 s before, Alt+Tab")
             << tempelo_test::tabSeparatedTable() << 125 << 1000 << true;
         QTest::newRow("code with a sentence, 6 keys a second from 3 s before, Alt+Tab")
-            << QStringLiteral("int main(void)\n{\n\tint n = 0;\t// The quick brown fox\n\tn += 1;\t// jumps over the lazy dog.\n"
-                              "\treturn n;\n}\n")
+            << QStringLiteral("int main(void)\n{\n\tint n = 0;\t// The quick brown fox\n"
+                              "\tn += 1;\t// jumps over the lazy dog.\n\treturn n;\n}\n")
             << 166 << 3000 << true;
     }
     void typingElsewhereAcrossTheMinute()

@@ -63,12 +63,11 @@ private slots:
         presenter.show();
         const auto id = [&window] { return xcb_window_t(window.windowHandle()->winId()); };
         const xcb_window_t before = typingElsewhere ? editor.window() : xcb_window_t(clock.winId());
+        const auto marked = [&] { return tempelo_test::hasWindowState(id(), "_NET_WM_STATE_DEMANDS_ATTENTION"); };
         QVERIFY2(waitUntil(
                      [&] {
                          return window.isVisible() && tempelo_test::stackedAbove(id(), before)
-                                && (typingElsewhere ? tempelo_test::hasWindowState(id(), "_NET_WM_STATE_DEMANDS_ATTENTION")
-                                                    : window.isActiveWindow())
-                                && !editor.typing();
+                                && (typingElsewhere ? marked() : window.isActiveWindow()) && !editor.typing();
                      },
                      tempelo_test::stretched(10000)),
                  typingElsewhere ? "the window is not in front asking for attention"

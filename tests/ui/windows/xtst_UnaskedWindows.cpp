@@ -36,7 +36,8 @@ class TestUnaskedWindows : public QObject
     }
     static bool managed(QWidget *window)
     {
-        return window->isVisible() && runTool("xprop", {"-id", QString::number(shownIn(window)), "WM_STATE"}).contains("Normal");
+        return window->isVisible()
+               && runTool("xprop", {"-id", QString::number(shownIn(window)), "WM_STATE"}).contains("Normal");
     }
     // Gives the other program the keyboard and waits until the program
     // knows it has it no more.
