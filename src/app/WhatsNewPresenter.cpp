@@ -4,6 +4,7 @@
 #include "core/VersionChecks.h"
 #include "platform/UserDefaults.h"
 #include "ui/windows/AppWindows.h"
+#include "ui/windows/UnaskedWindows.h"
 #include "ui/windows/WindowHelpers.h"
 
 #include <QTimer>
@@ -36,6 +37,7 @@ void WhatsNewPresenter::show()
     QWidget &window = whatsNewWindow();
     window.setWindowTitle(m_firstRun.value_or(false) ? welcomeWindowTitle() : whatsNewWindowTitle());
     setWhatsNewContent(content);
-    bringToFront(&window);
+    // Two seconds after the start the user may be typing elsewhere already.
+    UnaskedWindows::present(&window, UnaskedWindows::programHasKeyboard());
     centreOnScreen(&window);
 }

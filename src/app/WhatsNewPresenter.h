@@ -18,9 +18,10 @@ public:
     void rememberEarlierRun();
     void checkOnLaunch();
     // Fills the window afresh (a placeholder while its content has no maker)
-    // and shows it in the middle of the screen, titled as a welcome when the
-    // launch found no version stored before (the first run), else as what's
-    // new.
+    // and shows it in the middle of the screen, in front, titled as a
+    // welcome when the launch found no version stored before (the first
+    // run), else as what's new. It takes the keyboard only from the program
+    // itself (UnaskedWindows).
     void show();
 
 private:

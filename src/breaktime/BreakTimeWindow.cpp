@@ -33,7 +33,7 @@ BreakTimeWindow::BreakTimeWindow(BreakTimeActiveWindowMainScreen *content)
     connect(&m_grabRetry, &QTimer::timeout, this, &BreakTimeWindow::tryKeyboardGrab);
     // Once the window that came or went has settled (shown, or hidden with
     // the keyboard handed on).
-    connect(&UrgentWindows::instance(), &UrgentWindows::shownChanged, this, &BreakTimeWindow::followUrgentWindows,
+    connect(&UrgentWindows::instance(), &UrgentWindows::shownChanged, this, [this] { followUrgentWindows(); },
             Qt::QueuedConnection);
     // It takes the keyboard as it opens, and again after a ringing alarm,
     // while the user may be typing: a Space meant for something else must
@@ -84,17 +84,18 @@ BreakTimeWindow *BreakTimeWindow::openBreak(Enforcement enforcement)
         X11WindowState::setOnAllWorkspaces(window, true);
     window->showFullScreen();
     window->raise();
-    // A ringing alarm's window keeps the keyboard, and comes in front again
-    // once the manager has put this one up (it gives a new window the focus).
+    // A ringing alarm's window takes the keyboard the break takes, and comes
+    // in front again once the manager has put this one up (it gives a new
+    // window the focus).
     const bool urgent = !UrgentWindows::shown().isEmpty();
     if (!urgent)
-        window->activateWindow();
+        UnseenKeyGuard::giveKeyboard(window);
     if (QWindow *handle = window->windowHandle())
         handle->installEventFilter(window);
     if (enforced)
         window->holdKeyboard();
     if (urgent)
-        window->followUrgentWindows();
+        window->followUrgentWindows(UrgentWindows::KeyboardFrom::anyone);
     return window;
 }
 
@@ -122,7 +123,7 @@ void BreakTimeWindow::tryKeyboardGrab()
         m_grabRetry.start();
 }
 
-void BreakTimeWindow::followUrgentWindows()
+void BreakTimeWindow::followUrgentWindows(UrgentWindows::KeyboardFrom from)
 {
     if (!isVisible() || m_content->isEnded())
         return;
@@ -134,11 +135,11 @@ void BreakTimeWindow::followUrgentWindows()
             releaseKeyboard();
             tryKeyboardGrab();
         }
-        UrgentWindows::bringForward();
+        UrgentWindows::bringForward(from);
         return;
     }
     raise();
-    activateWindow();
+    UnseenKeyGuard::giveKeyboard(this);
     if (m_enforced && keyboardGrabber() != this)
         holdKeyboard();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/windows/UrgentWindows.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -21,7 +23,9 @@ class UnseenKeyGuard;
 // A ringing alarm's window (UrgentWindows) stays above the break and has the
 // keys while any shows, whichever came first: the break lets the keys go to
 // it, still keeping them from other programs when enforced, and takes them
-// back, in front again, when the last has been stopped or snoozed.
+// back, in front again, when the last has been stopped or snoozed. A break
+// that opens while one rings without the keyboard (the user was typing into
+// another program) takes the keyboard for it as it would for itself.
 class BreakTimeWindow : public QWidget
 {
     Q_OBJECT
@@ -56,9 +60,9 @@ protected:
 private:
     void holdKeyboard();
     void tryKeyboardGrab();
-    // Gives way to the urgent windows that show, or takes the keyboard back
-    // when none does.
-    void followUrgentWindows();
+    // Gives way to the urgent windows that show, the newest taking the
+    // keyboard as `from` says, or takes the keyboard back when none does.
+    void followUrgentWindows(UrgentWindows::KeyboardFrom from = UrgentWindows::KeyboardFrom::program);
 
     BreakTimeActiveWindowMainScreen *m_content;
     UnseenKeyGuard *m_keyGuard = nullptr;

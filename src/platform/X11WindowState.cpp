@@ -220,13 +220,14 @@ void setSkipTaskbar(QWidget *window, bool skip)
     changeState(window, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", skip);
 }
 
-void prepareForMap(QWidget *window, bool skipTaskbar, bool onAllWorkspaces)
+void prepareForMap(QWidget *window, bool skipTaskbar, bool onAllWorkspaces, bool demandsAttention)
 {
     xcb_connection_t *c = connection();
     if (!c || !window)
         return;
     changeState(window, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", skipTaskbar, false);
     changeState(window, "_NET_WM_STATE_STICKY", nullptr, onAllWorkspaces, false);
+    changeState(window, "_NET_WM_STATE_DEMANDS_ATTENTION", nullptr, demandsAttention, false);
     if (onAllWorkspaces)
         putOnAllDesktops(window, false);
     else
@@ -247,6 +248,12 @@ void requestOnAllWorkspaces(QWidget *window, bool on)
         return;
     changeState(window, "_NET_WM_STATE_STICKY", nullptr, on, true);
     putOnDesktop(window, on ? allDesktops : currentDesktop(c), true);
+}
+
+void requestDemandsAttention(QWidget *window, bool on)
+{
+    if (connection() && window)
+        changeState(window, "_NET_WM_STATE_DEMANDS_ATTENTION", nullptr, on, true);
 }
 
 void setPanelType(QWidget *window)
@@ -270,9 +277,10 @@ bool available()
 void setOnAllWorkspaces(QWidget *, bool) {}
 void setSkipTaskbar(QWidget *, bool) {}
 void setPanelType(QWidget *) {}
-void prepareForMap(QWidget *, bool, bool) {}
+void prepareForMap(QWidget *, bool, bool, bool) {}
 void requestSkipTaskbar(QWidget *, bool) {}
 void requestOnAllWorkspaces(QWidget *, bool) {}
+void requestDemandsAttention(QWidget *, bool) {}
 
 #endif
 

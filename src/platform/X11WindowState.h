@@ -20,14 +20,18 @@ void setSkipTaskbar(QWidget *window, bool skip);
 void setPanelType(QWidget *window);
 
 // For a window that keeps its own record of these states and writes them
-// onto each native window it maps (the taskbar entry and the workspaces):
-// `prepareForMap` writes them into the properties of a native window that is
-// made but not mapped, which the manager reads as it maps it; the `request`
-// calls ask the manager to change them on a mapped window. A window off every
-// workspace goes back to the one in view.
-void prepareForMap(QWidget *window, bool skipTaskbar, bool onAllWorkspaces);
+// onto each native window it maps (the taskbar entry, the workspaces, and
+// whether it asks for the user's attention): `prepareForMap` writes them
+// into the properties of a native window that is made but not mapped, which
+// the manager reads as it maps it; the `request` calls ask the manager to
+// change them on a mapped window. A window off every workspace goes back to
+// the one in view.
+void prepareForMap(QWidget *window, bool skipTaskbar, bool onAllWorkspaces, bool demandsAttention);
 void requestSkipTaskbar(QWidget *window, bool skip);
 void requestOnAllWorkspaces(QWidget *window, bool on);
+// Asks the user to turn to the window as desktops expect: the manager marks
+// it (a panel's entry flashes) and lets the mark go once it has the keyboard.
+void requestDemandsAttention(QWidget *window, bool on);
 
 // The native window the widget shows in now, or 0 when it has none; unlike
 // QWidget::winId() it never makes one. After new window flags or a new visual

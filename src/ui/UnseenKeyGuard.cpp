@@ -43,8 +43,8 @@ protected:
 
 } // namespace
 
-UnseenKeyGuard::UnseenKeyGuard(QWidget *window, int momentMsec)
-    : QObject(window), m_window(window), m_momentMsec(momentMsec)
+UnseenKeyGuard::UnseenKeyGuard(QWidget *window, int momentMsec, UserTurn userTurn)
+    : QObject(window), m_window(window), m_momentMsec(momentMsec), m_userTurn(userTurn)
 {
     window->installEventFilter(this);
     GuardedKeys::instance().guards.insert(window, this);
@@ -55,14 +55,33 @@ UnseenKeyGuard::~UnseenKeyGuard()
     GuardedKeys::instance().guards.remove(m_window);
 }
 
-UnseenKeyGuard *UnseenKeyGuard::install(QWidget *window, int momentMsec)
+UnseenKeyGuard *UnseenKeyGuard::install(QWidget *window, int momentMsec, UserTurn userTurn)
 {
-    return new UnseenKeyGuard(window, momentMsec);
+    return new UnseenKeyGuard(window, momentMsec, userTurn);
+}
+
+void UnseenKeyGuard::giveKeyboard(QWidget *window)
+{
+    if (!window)
+        return;
+    // One that has it already gets no new moment: the request changes
+    // nothing the user could see.
+    if (UnseenKeyGuard *guard = GuardedKeys::instance().guards.value(window); guard && !window->isActiveWindow())
+        guard->m_asked = true;
+    window->activateWindow();
 }
 
 bool UnseenKeyGuard::takesKeys() const
 {
-    return m_since.isValid() && m_since.elapsed() >= m_momentMsec;
+    return m_since.isValid() && (m_userGaveKeyboard || m_since.elapsed() >= m_momentMsec);
+}
+
+bool UnseenKeyGuard::turnedToByUser() const
+{
+    if (m_userTurn != UserTurn::actsAtOnce || m_asked)
+        return false;
+    const int sight = m_sightMsec < 0 ? m_momentMsec : m_sightMsec;
+    return m_inSight.isValid() && m_inSight.elapsed() >= sight;
 }
 
 bool UnseenKeyGuard::filterKey(QKeyEvent *key)
@@ -95,10 +114,17 @@ bool UnseenKeyGuard::eventFilter(QObject *watched, QEvent *event)
                 focused->clearFocus();
             m_window->setFocus(Qt::OtherFocusReason);
             m_since.invalidate();
+            m_inSight.start();
             m_shownAnew = true;
         }
         break;
+    case QEvent::Hide:
+        if (!event->spontaneous())
+            m_asked = false;
+        break;
     case QEvent::WindowActivate:
+        m_userGaveKeyboard = turnedToByUser();
+        m_asked = false;
         m_since.start();
         // The application may hand the focus to the control that had it as
         // the window last had the keyboard.
@@ -107,6 +133,7 @@ bool UnseenKeyGuard::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::WindowDeactivate:
         m_since.invalidate();
+        m_userGaveKeyboard = false;
         m_heldKeys.clear();
         break;
     default:

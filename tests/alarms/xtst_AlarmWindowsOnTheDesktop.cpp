@@ -6,6 +6,7 @@
 #include "AlarmsFixture.h"
 #include "FakeSoundOutput.h"
 #include "KeyboardSteps.h"
+#include "TypingElsewhere.h"
 #include "ringing/RingingFakes.h"
 #include "alarms/editor/AlarmWindowController.h"
 #include "alarms/ringing/RingingAlarm.h"
@@ -17,10 +18,13 @@
 #include "breaktime/BreakTimeWindow.h"
 #include "core/Globals.h"
 #include "core/LaunchDefaults.h"
+#include "ui/UnseenKeyGuard.h"
 
 #include <QPointer>
 #include <QScopeGuard>
 #include <QPushButton>
+
+#include <optional>
 
 namespace xtst_AlarmWindowsOnTheDesktop {
 
@@ -61,6 +65,24 @@ class TestAlarmWindowsOnTheDesktop : public QObject
     static bool stackedAbove(const QWidget *upper, const QWidget *lower)
     {
         return upper && lower && tempelo_test::stackedAbove(xcb_window_t(upper->winId()), xcb_window_t(lower->winId()));
+    }
+    // Whether the window manager shows the window in front of the other
+    // program's and marks it for the user's attention.
+    static bool inFrontAskingForAttention(const QWidget *window, const tempelo_test::TypingElsewhere &editor)
+    {
+        if (!window || !window->isVisible())
+            return false;
+        const auto id = xcb_window_t(window->winId());
+        return tempelo_test::stackedAbove(id, editor.window())
+               && tempelo_test::hasWindowState(id, "_NET_WM_STATE_ABOVE")
+               && tempelo_test::hasWindowState(id, "_NET_WM_STATE_DEMANDS_ATTENTION");
+    }
+    // Gives the other program the keyboard and waits until the program
+    // knows it has it no more.
+    static void typeElsewhere(tempelo_test::TypingElsewhere &editor)
+    {
+        QVERIFY2(editor.takeKeyboard(), "the other program did not get the keyboard");
+        QVERIFY(waitUntil([] { return !QApplication::activeWindow(); }, tempelo_test::stretched(5000)));
     }
 
 private slots:
@@ -214,23 +236,119 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(row));
     }
 
+    // Two alarms ring while the user types into another program: both come
+    // in front of it asking for attention, and it keeps the keyboard and
+    // every key typed. Turned to by the user, the newest takes the keys at
+    // once: Tab reaches Snooze, Space snoozes it. The keyboard then goes to
+    // the other ringing window by the program's doing, which ignores the
+    // keys of its first moment. Back from its snooze while the user types
+    // elsewhere again, the first takes nothing either.
+    void anotherProgramKeepsTheKeys()
+    {
+        AlarmsFixture world;
+        RingClock clock;
+        FakePlayers players{clock};
+        FakeSpeech speech;
+        FakeSoundOutput output(SystemVolumeManager::OutputState{false, 0.8f});
+        QList<QPointer<RingingAlarmWindow>> windows;
+        RunningAlarms::setWindowFactory([&windows](RingingAlarm *ringing) {
+            windows << new RingingAlarmWindow(ringing);
+            return windows.last().data();
+        });
+        const auto cleanUp = qScopeGuard([] {
+            RunningAlarms::stopAll();
+            RunningAlarms::setWindowFactory({});
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        tempelo_test::TypingElsewhere editor;
+        CHECKED(typeElsewhere(editor));
+
+        editor.startTyping(tempelo_test::indentedCode(), 20);
+        RunningAlarms::ring(world.add(AlarmsFixture::alarm(QStringLiteral("Tea"), 7, 0)));
+        RunningAlarms::ring(world.add(AlarmsFixture::alarm(QStringLiteral("Call"), 7, 0)));
+        QCOMPARE(windows.size(), 2);
+        bool keptKeyboard = true;
+        const auto bothInFront = [&] {
+            keptKeyboard = keptKeyboard && editor.hasKeyboard();
+            return inFrontAskingForAttention(windows[0], editor) && inFrontAskingForAttention(windows[1], editor)
+                   && !editor.typing();
+        };
+        QVERIFY2(waitUntil(bothInFront, tempelo_test::stretched(20000)),
+                 "the ringing windows are not in front asking for attention");
+        QVERIFY2(keptKeyboard, "a ringing window took the keyboard");
+        QVERIFY(editor.hasKeyboard());
+        QCOMPARE(editor.saved(), editor.typed());
+        for (const QPointer<RingingAlarmWindow> &window : std::as_const(windows)) {
+            QVERIFY(window->isVisible());
+            QVERIFY(window->ringing()->isSoundPlaying());
+        }
+
+        // Turned to by the user once in sight.
+        QPointer<RingingAlarmWindow> newest = windows[1];
+        QPointer<RingingAlarmWindow> older = windows[0];
+        for (RingingAlarmWindow *window : {newest.data(), older.data()}) {
+            window->keyGuard()->setMoment(600000);
+            window->keyGuard()->setSightBeforeTurn(0);
+        }
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(newest->winId())});
+        QVERIFY2(waitUntil([&] { return activeOnServer(newest) && newest->isActiveWindow(); },
+                           tempelo_test::stretched(10000)),
+                 "the switch did not give the ringing window the keyboard");
+        QVERIFY(newest->takesKeys());
+        QVERIFY(waitUntil([&] { return !tempelo_test::hasWindowState(xcb_window_t(newest->winId()),
+                                                                     "_NET_WM_STATE_DEMANDS_ATTENTION"); },
+                          tempelo_test::stretched(5000)));
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")});
+        QVERIFY2(waitUntil([&] { return QApplication::focusWidget() == newest->snoozeButton(); },
+                           tempelo_test::stretched(5000)),
+                 "Tab did not reach Snooze");
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")});
+        QVERIFY2(waitUntil([&] { return !newest->isVisible(); }, tempelo_test::stretched(5000)),
+                 "Space did not snooze the alarm");
+        QVERIFY(!newest->ringing()->isSoundPlaying());
+
+        // The program hands the keyboard on: the keys of the moment act on
+        // nothing there.
+        QVERIFY2(waitUntil([&] { return activeOnServer(older) && older->isActiveWindow(); },
+                           tempelo_test::stretched(10000)),
+                 "the other ringing window did not get the keyboard");
+        QVERIFY(!older->takesKeys());
+        older->keyGuard()->setMoment(0);
+
+        // Back at work elsewhere as the snooze ends.
+        CHECKED(typeElsewhere(editor));
+        clock.advance(600 * 1000);
+        QVERIFY(newest->isVisible());
+        QVERIFY(newest->ringing()->isSoundPlaying());
+        QVERIFY2(waitUntil([&] { return inFrontAskingForAttention(newest, editor); }, tempelo_test::stretched(10000)),
+                 "back from its snooze, the window is not in front asking for attention");
+        QVERIFY(editor.hasKeyboard());
+        QVERIFY(!newest->isActiveWindow());
+    }
+
     // A ringing window stays in front of a break's screen, whichever came
     // first, and has the keys the user types: Tab walks its buttons and
     // Space snoozes it. An enforced break keeps the keyboard from other
     // programs all along. Snoozed, the alarm leaves the keyboard to the
-    // break again, which an enforced one holds as before.
+    // break again, which an enforced one holds as before. An alarm that
+    // rang while the user typed into another program gets the keyboard the
+    // break takes as it opens.
     void aRingingWindowStaysBeforeABreak_data()
     {
         QTest::addColumn<bool>("breakFirst");
         QTest::addColumn<bool>("enforced");
-        QTest::newRow("alarm over an enforced break") << true << true;
-        QTest::newRow("enforced break while an alarm rings") << false << true;
-        QTest::newRow("break that can be skipped while an alarm rings") << false << false;
+        QTest::addColumn<bool>("typingElsewhere");
+        QTest::newRow("alarm over an enforced break") << true << true << false;
+        QTest::newRow("enforced break while an alarm rings") << false << true << false;
+        QTest::newRow("break that can be skipped while an alarm rings") << false << false << false;
+        QTest::newRow("break that can be skipped while an alarm rings for another program's user")
+            << false << false << true;
     }
     void aRingingWindowStaysBeforeABreak()
     {
         QFETCH(bool, breakFirst);
         QFETCH(bool, enforced);
+        QFETCH(bool, typingElsewhere);
         AlarmsFixture world;
         RingClock clock;
         FakePlayers players{clock};
@@ -264,15 +382,32 @@ private slots:
             QVERIFY(ringingWindow);
             QVERIFY(QTest::qWaitForWindowExposed(ringingWindow, tempelo_test::stretched(5000)));
         };
+        std::optional<tempelo_test::TypingElsewhere> editor;
         if (breakFirst) {
             openBreak();
             QVERIFY(waitUntil([&] { return activeOnServer(breakWindow); }, tempelo_test::stretched(10000)));
             if (enforced)
                 QVERIFY(waitUntil([&] { return breakWindow->holdsKeyboard(); }, tempelo_test::stretched(10000)));
             ring();
-        } else {
+        } else if (typingElsewhere) {
+            editor.emplace();
+            CHECKED(typeElsewhere(*editor));
             ring();
-            QVERIFY(waitUntil([&] { return activeOnServer(ringingWindow); }, tempelo_test::stretched(10000)));
+            QVERIFY(waitUntil([&] { return inFrontAskingForAttention(ringingWindow, *editor); },
+                              tempelo_test::stretched(10000)));
+            QVERIFY(editor->hasKeyboard());
+            openBreak();
+        } else {
+            {
+                // The user works in a window of the program, which the alarm
+                // takes the keyboard from.
+                QWidget preferences;
+                preferences.setWindowTitle(QStringLiteral("Preferences stand-in"));
+                preferences.setGeometry(100, 100, 600, 400);
+                tempelo_test::showActive(&preferences);
+                ring();
+                QVERIFY(waitUntil([&] { return activeOnServer(ringingWindow); }, tempelo_test::stretched(10000)));
+            }
             openBreak();
         }
         if (QTest::currentTestFailed())

@@ -3,6 +3,7 @@
 #include "PictureChanges.h"
 #include "PrivateZones.h"
 #include "PulseNullSink.h"
+#include "TypingElsewhere.h"
 #include "X11Process.h"
 
 #include "alarms/AlarmObject.h"
@@ -602,24 +603,36 @@ private slots:
             QVERIFY2(rungAfter <= 2, qPrintable(QStringLiteral("%1 rang after the quit").arg(rungAfter)));
     }
 
-    // The user types a sentence into another program across an alarm's
-    // minute, at different paces, so that the ringing window takes the
-    // keyboard at different moments of the typing: nothing typed stops or
-    // snoozes it, and it still rings on the screen four seconds after the
-    // typing ended. A Tab, then a Space, typed on purpose afterwards snooze
-    // it.
+    // The user types indented code (a sentence in it too) or a table whose
+    // columns a tab parts into another program across an alarm's minute, at different paces, so
+    // that the ringing window comes at different moments of the typing: it
+    // comes in front and asks for attention, but the other program keeps the
+    // keyboard and gets every key typed, so that nothing typed stops or
+    // snoozes the alarm, and it still rings on the screen four seconds after
+    // the typing ended. The user then turns to it (the window manager's
+    // switcher, or a pager's activation) and a Tab, then a Space, snooze it
+    // at once.
     void typingElsewhereAcrossTheMinute_data()
     {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("keyDelay");    // between two keys, ms
         QTest::addColumn<int>("startBefore"); // the typing starts before the minute, ms
-        QTest::newRow("6 keys a second, from 3 s before") << 160 << 3000;
-        QTest::newRow("8 keys a second, from 1 s before") << 120 << 1000;
-        QTest::newRow("5 keys a second, from 2 s before") << 200 << 2000;
+        QTest::addColumn<bool>("altTab");     // the user turns by Alt+Tab, else by a pager
+        QTest::newRow("code, 12 keys a second from 1 s before, pager")
+            << tempelo_test::indentedCode() << 83 << 1000 << false;
+        QTest::newRow("table, 8 keys a second from 1 s before, Alt+Tab")
+            << tempelo_test::tabSeparatedTable() << 125 << 1000 << true;
+        QTest::newRow("code with a sentence, 6 keys a second from 3 s before, Alt+Tab")
+            << QStringLiteral("int main(void)\n{\n\tint n = 0;\t// The quick brown fox\n"
+                              "\tn += 1;\t// jumps over the lazy dog.\n\treturn n;\n}\n")
+            << 166 << 3000 << true;
     }
     void typingElsewhereAcrossTheMinute()
     {
+        QFETCH(QString, text);
         QFETCH(int, keyDelay);
         QFETCH(int, startBefore);
+        QFETCH(bool, altTab);
         QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
         const QDateTime due = seedAlarms(QStringLiteral("Typing"), 1, QStringLiteral("Alarm Clock"));
         QProcess &program = startProgram();
@@ -627,52 +640,64 @@ private slots:
         const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
         CHECKED(idleBefore(due));
 
-        QProcess editor;
-        editor.start(QStringLiteral("xedit"), {});
-        const auto closeEditor = qScopeGuard([&editor] { tempelo_test::stopHelper(editor); });
-        QList<tempelo_test::X11Window> editors;
-        const QRegularExpression editorTitle(QStringLiteral("^xedit"));
-        QVERIFY2(tempelo_test::waitUntil([&] { return !(editors = tempelo_test::visibleWindows(editorTitle)).isEmpty(); },
-                                         tempelo_test::stretched(10000)),
-                 "the editor did not show");
-        const QString editorWindow = QString::number(editors.first().id);
-        tempelo_test::runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), editorWindow});
-        const QRect editorPlace = geometryOf(editorWindow);
-        tempelo_test::runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"),
-                                                          QString::number(editorPlace.center().x()),
-                                                          QString::number(editorPlace.center().y())});
+        tempelo_test::TypingElsewhere editor;
+        QVERIFY2(editor.takeKeyboard(), "the editor did not get the keyboard");
         QVERIFY2(QDateTime::currentDateTime().msecsTo(due) > startBefore, "the program took longer to start than the alarm's lead");
         QVERIFY(tempelo_test::waitUntil([&] { return QDateTime::currentDateTime().msecsTo(due) <= startBefore; },
                                         tempelo_test::stretched(60000)));
 
-        // Long enough to go on for seconds after the window came.
-        const QString sentence = QStringLiteral("the quick brown fox jumps over the lazy dog, then naps. ");
-        QString text;
-        while (text.size() * keyDelay < startBefore + 6000)
-            text += sentence;
-        QProcess typing;
-        typing.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                QString::number(keyDelay), text});
+        // Going on for seconds after the window came, and no longer.
+        const qsizetype length = (startBefore + 6000) / keyDelay + 1;
+        QString typed;
+        while (typed.size() < length)
+            typed += text;
+        typed.truncate(length);
+        editor.startTyping(typed, keyDelay);
         const QRegularExpression ringingTitle(QStringLiteral("^Typing$"));
         QList<tempelo_test::X11Window> ringing;
-        QVERIFY2(tempelo_test::waitUntil([&] { return !(ringing = tempelo_test::visibleWindows(ringingTitle)).isEmpty(); },
-                                         tempelo_test::stretched(20000)),
+        bool keptKeyboard = true;
+        const auto editorKeepsKeyboard = [&] { return keptKeyboard = keptKeyboard && editor.hasKeyboard(); };
+        QVERIFY2(tempelo_test::waitUntil(
+                     [&] {
+                         editorKeepsKeyboard();
+                         return !(ringing = tempelo_test::visibleWindows(ringingTitle)).isEmpty();
+                     },
+                     tempelo_test::stretched(20000)),
                  "no ringing window came");
         const xcb_window_t ringingWindow = ringing.first().id;
-        const auto hasTheKeyboard = [ringingWindow] {
-            return tempelo_test::rootWindowProperty("_NET_ACTIVE_WINDOW") == ringingWindow;
-        };
-        QVERIFY2(tempelo_test::waitUntil(hasTheKeyboard, tempelo_test::stretched(5000)),
-                 "the ringing window did not take the keyboard");
-        QVERIFY2(typing.state() == QProcess::Running, "the typing ended before the window came");
-        QVERIFY(typing.waitForFinished(tempelo_test::stretched(60000)));
+        QVERIFY2(editor.typing(), "the typing ended before the window came");
+        QVERIFY(tempelo_test::waitUntil(
+            [&] {
+                editorKeepsKeyboard();
+                return !editor.typing();
+            },
+            tempelo_test::stretched(60000)));
+        QVERIFY2(keptKeyboard, "the ringing window took the keyboard from the program typed into");
         const auto shown = [&] { return !tempelo_test::visibleWindows(ringingTitle).isEmpty(); };
         // Four seconds in which it must not go.
-        QVERIFY2(!tempelo_test::waitUntil([&] { return !shown(); }, 4000),
-                 "the typing put the ringing window away");
+        QVERIFY2(!tempelo_test::waitUntil([&] { return !shown(); }, 4000), "the typing put the ringing window away");
         QCOMPARE(program.state(), QProcess::Running);
+        QVERIFY(editor.hasKeyboard());
+        QCOMPARE(editor.saved(), editor.typed());
+        // In front of the editor, marked for the user's attention.
+        QVERIFY2(tempelo_test::stackedAbove(ringingWindow, editor.window())
+                     && tempelo_test::hasWindowState(ringingWindow, "_NET_WM_STATE_ABOVE")
+                     && tempelo_test::hasWindowState(ringingWindow, "_NET_WM_STATE_DEMANDS_ATTENTION"),
+                 "the ringing window is not in front asking for attention");
 
-        QVERIFY(tempelo_test::waitUntil(hasTheKeyboard, tempelo_test::stretched(5000)));
+        if (altTab)
+            tempelo_test::runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+Tab")});
+        else
+            tempelo_test::runTool(QStringLiteral("xdotool"),
+                                  {QStringLiteral("windowactivate"), QString::number(ringingWindow)});
+        QVERIFY2(tempelo_test::waitUntil(
+                     [&] { return tempelo_test::rootWindowProperty("_NET_ACTIVE_WINDOW") == ringingWindow; },
+                     tempelo_test::stretched(5000)),
+                 "the switch did not give the ringing window the keyboard");
+        QVERIFY2(tempelo_test::waitUntil(
+                     [&] { return !tempelo_test::hasWindowState(ringingWindow, "_NET_WM_STATE_DEMANDS_ATTENTION"); },
+                     tempelo_test::stretched(5000)),
+                 "the ringing window still asks for attention with the keyboard");
         tempelo_test::runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")});
         tempelo_test::runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")});
         QVERIFY2(tempelo_test::waitUntil([&] { return !shown(); }, tempelo_test::stretched(5000)),

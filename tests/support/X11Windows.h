@@ -237,6 +237,25 @@ inline bool stackedAbove(xcb_window_t upper, xcb_window_t lower)
     return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
 }
 
+// Whether the window manager has the window in the state named (an atom of
+// _NET_WM_STATE: _NET_WM_STATE_ABOVE, _NET_WM_STATE_DEMANDS_ATTENTION...).
+inline bool hasWindowState(xcb_window_t window, const char *state)
+{
+    using namespace x11_detail;
+    const Connection c = connect();
+    if (!c)
+        return false;
+    xcb_connection_t *x = c.get();
+    const xcb_atom_t wanted = x11Atom(x, state);
+    const auto reply = owned(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, window, x11Atom(x, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr));
+    if (!reply || reply->format != 32)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, wanted) != atoms + count;
+}
+
 // Sends the window manager the client message `message` about `window`, as
 // a pager or the window's own program asks it to act (EWMH: to the root).
 inline void askWindowManager(xcb_window_t window, const char *message, const std::array<std::uint32_t, 5> &data)

@@ -17,14 +17,14 @@ constexpr int kMoment = 600000;
 // ringing alarm has.
 struct GuardedWindow
 {
-    GuardedWindow()
+    explicit GuardedWindow(UnseenKeyGuard::UserTurn userTurn = UnseenKeyGuard::UserTurn::guarded)
     {
         window.setGeometry(100, 100, 300, 120);
         first->setGeometry(20, 40, 100, 30);
         second->setGeometry(160, 40, 100, 30);
         for (QPushButton *button : {first, second})
             button->setFocusPolicy(Qt::StrongFocus);
-        guard = UnseenKeyGuard::install(&window, kMoment);
+        guard = UnseenKeyGuard::install(&window, kMoment, userTurn);
     }
     void type(Qt::Key key, bool autoRepeat = false)
     {
@@ -157,6 +157,51 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.first);
         w.type(Qt::Key_Space);
         QCOMPARE(w.firstClicks.count(), 1);
+    }
+
+    // A window the user may turn to: the keyboard the program gives it, or
+    // that comes to it in its first moment in sight (a manager that gives a
+    // new window the keyboard), brings the moment; the user's turn to it
+    // once in sight lets Tab reach the first button and Space press it at
+    // once. A window guarded on every turn ignores the keys of the moment
+    // whoever gave it the keyboard.
+    void theUsersTurnActsAtOnce_data()
+    {
+        QTest::addColumn<bool>("userTurnActs");
+        QTest::addColumn<bool>("programGives");
+        QTest::addColumn<int>("sight");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("the user turns to it in sight") << true << false << 0 << true;
+        QTest::newRow("the program gives it the keyboard") << true << true << 0 << false;
+        QTest::newRow("the keyboard comes in its first moment") << true << false << kMoment << false;
+        QTest::newRow("guarded on every turn") << false << false << 0 << false;
+    }
+    void theUsersTurnActsAtOnce()
+    {
+        QFETCH(bool, userTurnActs);
+        QFETCH(bool, programGives);
+        QFETCH(int, sight);
+        QFETCH(bool, atOnce);
+        GuardedWindow w(userTurnActs ? UnseenKeyGuard::UserTurn::actsAtOnce : UnseenKeyGuard::UserTurn::guarded);
+        w.guard->setSightBeforeTurn(sight);
+        w.window.show();
+        // The user works in another window as it comes.
+        QWidget other;
+        other.setGeometry(500, 100, 200, 100);
+        tempelo_test::showActive(&other);
+        QVERIFY(!w.guard->takesKeys());
+        if (programGives)
+            UnseenKeyGuard::giveKeyboard(&w.window);
+        else
+            w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QCOMPARE(w.guard->takesKeys(), atOnce);
+        QCOMPARE(QApplication::focusWidget(), &w.window);
+        w.type(Qt::Key_Tab);
+        w.type(Qt::Key_Space);
+        QCOMPARE(w.firstClicks.count(), atOnce ? 1 : 0);
+        QCOMPARE(QApplication::focusWidget(), atOnce ? static_cast<QWidget *>(w.first) : &w.window);
+        QCOMPARE(w.secondClicks.count(), 0);
     }
 
     // Keys for other windows of the program pass as always.

@@ -139,7 +139,9 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
         button->setFocusGround(FocusMark::groundOf(under));
     }
 
-    m_keyGuard = UnseenKeyGuard::install(this);
+    // Shown without the keyboard while the user works in another program,
+    // it waits for the user to turn to it, whose keys then act at once.
+    m_keyGuard = UnseenKeyGuard::install(this, UnseenKeyGuard::defaultMomentMsec, UnseenKeyGuard::UserTurn::actsAtOnce);
 
     // A lone ringing window stands in the middle of the main screen.
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -251,7 +253,7 @@ void RingingAlarmWindow::putAway()
     if (!next || !next->isVisible() || next->isMinimized())
         return;
     next->raise();
-    next->activateWindow();
+    UnseenKeyGuard::giveKeyboard(next);
 }
 
 void RingingAlarmWindow::closeEvent(QCloseEvent *event)

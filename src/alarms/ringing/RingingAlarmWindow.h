@@ -18,11 +18,14 @@ class UnseenKeyGuard;
 // RingingAlarm holds and forwards the two buttons to it; it hides when the
 // ringing asks (snooze, close) and shows again when a snooze ends. The window
 // lives as long as its ringing. Several ringing windows stack from the lower
-// right corner of the main screen (RunningAlarms places them). It comes
-// with the keyboard while the user may be typing elsewhere: it shows with
-// no button focused and ignores the keys of its first moment, so Tab then
-// reaches Snooze, then Stop, and nothing typed for another program snoozes
-// or stops the alarm unseen. Put away by
+// right corner of the main screen (RunningAlarms places them). It takes the
+// keyboard only from the program itself (UnaskedWindows): while the user
+// types into another program it comes in front without it, asking for
+// attention, and the keys stay there. It shows with no button focused; taken
+// by itself, the keyboard brings a moment in which every key is ignored, so
+// nothing typed for another window of ours snoozes or stops the alarm
+// unseen; given by the user (a click, the window switcher), Tab at once
+// reaches Snooze, then Stop, and Space or Return presses it. Put away by
 // Snooze or Stop while it has the keyboard, it hands the keyboard back to
 // the window of ours that had it before it showed, raised, so that what the
 // keys act on is in sight (the window manager would give it back unraised,
@@ -51,7 +54,8 @@ public:
     QLabel *soundNotice() const { return m_soundNotice; }
 
     // False for a moment each time the window takes the keyboard by
-    // itself, while the keys the user was typing elsewhere are ignored.
+    // itself, while the keys the user was typing elsewhere are ignored;
+    // true at once when the user gave it the keyboard.
     bool takesKeys() const;
     UnseenKeyGuard *keyGuard() const { return m_keyGuard; }
 

@@ -3,6 +3,7 @@
 #include "alarms/ringing/RingingAlarm.h"
 #include "platform/AudioEngine.h"
 #include "platform/SystemVolumeManager.h"
+#include "ui/windows/UnaskedWindows.h"
 #include "ui/windows/UrgentWindows.h"
 
 #include <QApplication>
@@ -213,8 +214,9 @@ void forget(const Entry &e)
 
 // Whatever pop-up is open (a menu, a popover, an open list, one opened from
 // another) closes, as a menu does when another window comes: while it is
-// open it holds the pointer and the keys, and a ringing window must be seen
-// and take the keyboard at once. One that refuses to close is hidden.
+// open it holds the pointer and the keys, and a ringing window that takes
+// the keyboard from the program must be seen and take it at once. One that
+// refuses to close is hidden.
 void closePopups()
 {
     for (int left = 64; left > 0; --left) {
@@ -301,10 +303,11 @@ int RunningAlarms::waitingCount()
 
 void RunningAlarms::present(QWidget *window)
 {
-    closePopups();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    // Asked before the pop-ups close: an open one is the program's keyboard.
+    const bool withKeyboard = UnaskedWindows::programHasKeyboard();
+    if (withKeyboard)
+        closePopups();
+    UnaskedWindows::present(window, withKeyboard);
 }
 
 void RunningAlarms::stopRinging(const QString &uuid)

@@ -52,8 +52,10 @@ public:
 
     static QList<RingingAlarm *> running();
 
-    // Shows a ringing window above the others and gives it the keyboard at
-    // once: an open menu or popover closes first.
+    // Shows a ringing window above the others. Where the program has the
+    // keyboard, the window takes it at once (an open menu or popover closes
+    // first); where another program has it, the keys stay there and the
+    // window asks for the user's attention (UnaskedWindows).
     static void present(QWidget *window);
 
     // Where the window of the ringing at index (0 the oldest) goes when more

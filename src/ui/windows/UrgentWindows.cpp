@@ -1,5 +1,8 @@
 #include "ui/windows/UrgentWindows.h"
 
+#include "ui/UnseenKeyGuard.h"
+#include "ui/windows/UnaskedWindows.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -37,13 +40,13 @@ QList<QWidget *> UrgentWindows::shown()
     return list;
 }
 
-void UrgentWindows::bringForward()
+void UrgentWindows::bringForward(KeyboardFrom from)
 {
     const QList<QWidget *> list = shown();
     for (QWidget *window : list)
         window->raise();
-    if (!list.isEmpty())
-        list.last()->activateWindow();
+    if (!list.isEmpty() && (from == KeyboardFrom::anyone || UnaskedWindows::programHasKeyboard()))
+        UnseenKeyGuard::giveKeyboard(list.last());
 }
 
 bool UrgentWindows::eventFilter(QObject *watched, QEvent *event)

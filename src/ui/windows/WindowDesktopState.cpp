@@ -78,13 +78,28 @@ void WindowDesktopState::setOnAllWorkspaces(bool on)
         X11WindowState::requestOnAllWorkspaces(m_window, on);
 }
 
+void WindowDesktopState::setDemandsAttention(bool on)
+{
+    if (on == m_demandsAttention)
+        return;
+    m_demandsAttention = on;
+    if (mapped())
+        X11WindowState::requestDemandsAttention(m_window, on);
+}
+
 bool WindowDesktopState::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_window || event->type() != QEvent::Show || !m_window->isWindow())
+    if (watched != m_window || !m_window->isWindow())
+        return false;
+    // The manager lets its mark go as it gives the window the keyboard; a
+    // native window made again after that must not carry it anew.
+    if (event->type() == QEvent::WindowActivate)
+        m_demandsAttention = false;
+    if (event->type() != QEvent::Show)
         return false;
     // Sent with the native window made (perhaps just now) and before it is
     // mapped: what it carries now is what the manager reads as it maps it.
-    X11WindowState::prepareForMap(m_window, m_skipTaskbar, m_allWorkspaces);
+    X11WindowState::prepareForMap(m_window, m_skipTaskbar, m_allWorkspaces, m_demandsAttention);
     // New flags make Qt's X11 layer make the native window anew inside the
     // next show(), after this event, and map it at once: the states written
     // above went to the old one. Asked again once the window is mapped,
@@ -99,6 +114,8 @@ bool WindowDesktopState::eventFilter(QObject *watched, QEvent *event)
                 X11WindowState::requestSkipTaskbar(m_window, true);
             if (m_allWorkspaces)
                 X11WindowState::requestOnAllWorkspaces(m_window, true);
+            if (m_demandsAttention)
+                X11WindowState::requestDemandsAttention(m_window, true);
         },
         Qt::QueuedConnection);
     return false;

@@ -7,8 +7,9 @@ class QWidget;
 enum class WindowStacking { Behind, Among, Above };
 
 // What the desktop keeps about one top-level window: whether it stands
-// above, among or behind the others, whether it has a taskbar entry, and
-// whether it shows on every workspace. Qt makes a window's native window
+// above, among or behind the others, whether it has a taskbar entry,
+// whether it shows on every workspace, and whether it asks for the user's
+// attention. Qt makes a window's native window
 // again on a change of its flags or of its visual, and whatever was set on
 // the old one is gone with it; this object holds the state and writes all
 // of it onto the native window each time the window is about to be mapped,
@@ -30,6 +31,11 @@ public:
     void setSkipsTaskbar(bool skip);
     bool onAllWorkspaces() const { return m_allWorkspaces; }
     void setOnAllWorkspaces(bool on);
+    // The manager's demands-attention state, which a panel marks: asked for
+    // by a window the program shows by itself without the keyboard, and let
+    // go of once the window has the keyboard (the user turned to it).
+    bool demandsAttention() const { return m_demandsAttention; }
+    void setDemandsAttention(bool on);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -44,4 +50,5 @@ private:
     WindowStacking m_stacking = WindowStacking::Among;
     bool m_skipTaskbar = false;
     bool m_allWorkspaces = false;
+    bool m_demandsAttention = false;
 };
