@@ -221,7 +221,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("wide.png"));
         QVERIFY(coordinatePicture(2000, 1000).save(path));
         ImageEditor editor;
-        QVERIFY(editor.openImageWithThisURLInEditor(path));
+        QVERIFY(openAndWait(editor, path));
         QCOMPARE(editor.imageURl(), path);
         QCOMPARE(editor.imageSizeInEditor(), QSizeF(374, 187));
 
@@ -296,8 +296,8 @@ private slots:
         QVERIFY(editor.openImageWithThisURLInEditor(good));
 
         QVERIFY(!editor.openImageWithThisURLInEditor(huge));
-        QCOMPARE(editor.message(), QStringLiteral("This file is larger than 256 MB, more than a picture may be, so it "
-                                                  "cannot be opened.[huge.png]"));
+        QCOMPARE(editor.message(),
+                 QStringLiteral("This file is larger than 256 MB, more than a picture may be.[huge.png]"));
         QCOMPARE(editor.imageURl(), good);
         QCOMPARE(editor.originalImageEdited().size(), QSize(800, 600));
     }
@@ -343,6 +343,7 @@ private slots:
         pending(confirmed ? path : QString());
         ImageEditor::setPictureChooser({});
         QVERIFY(editor.selectImageButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!editor.isOpeningPicture(), 30000);
         QCOMPARE(editor.imageURl(), confirmed ? path : QString());
         QCOMPARE(editor.originalImageEdited().isNull(), !confirmed);
     }
