@@ -9,6 +9,7 @@
 #include "alarms/pictures/AlarmImagesCollection.h"
 #include "alarms/pictures/AlarmPictures.h"
 #include "core/Globals.h"
+#include "platform/PictureReader.h"
 #include "ui/Popover.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/theme/Ink.h"
@@ -691,7 +692,8 @@ private slots:
             page.control->selectCustomImageForAlarm();
             QVERIFY(page.control->isTakingPicture());
         }
-        QThreadPool::globalInstance()->waitForDone();
+        // Read and copied on the picture readers' threads.
+        PictureReader::pool().waitForDone();
         QCoreApplication::sendPostedEvents();
         QCOMPARE(QDir(applicationSupportPath()).entryList(QDir::Files | QDir::Hidden), before);
     }
