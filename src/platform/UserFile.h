@@ -50,12 +50,14 @@ public:
     // The most memory libjpeg may hold for the coefficients of a JPEG it
     // reads in several scans (a progressive one): it keeps them all until
     // the last scan, whatever size the picture is read at, and the program
-    // cannot bound it from outside, as Qt's plugin owns the decoder. As much
-    // as the largest file the program reads, and Qt's own cap on a picture's
-    // memory: a progressive 85-megapixel colour photograph (4:2:0, three
-    // bytes a pixel) or a 130-megapixel grey one (two) fits; a 225-megapixel
-    // one took 1.5 GB, more than many a user's machine spares for a clock.
-    static constexpr qint64 jpegBufferBudget = 256 * 1024 * 1024;
+    // cannot bound it from outside, as Qt's plugin owns the decoder. Room
+    // for any camera's photograph of up to 64 megapixels however it is
+    // stored (CMYK at full resolution takes eight bytes a pixel), a
+    // progressive 170-megapixel colour one (4:2:0, three bytes a pixel) and
+    // a grey one of as many pixels as a picture may have (two); a
+    // 225-megapixel colour one took 1.5 GB, more than many a user's machine
+    // spares for a clock.
+    static constexpr qint64 jpegBufferBudget = 512 * 1024 * 1024;
 
     // The one decision whether a picture is read at all, from its header
     // alone: None, NotAPicture, TooManyPixels (tooLargeToRead) or

@@ -111,13 +111,12 @@ private slots:
         const QByteArray progressive = tempelo_test::progressiveJpeg(tempelo_test::quartersPicture(QSize(1600, 1200)));
         QVERIFY(!progressive.isEmpty());
         tempelo_test::writeFile(file(QStringLiteral("progressive.jpg")), progressive);
-        // A grey one whose frame gives it 240 million pixels: libjpeg would
-        // hold two bytes for each before it gave a pixel.
-        const QByteArray grey = tempelo_test::progressiveJpeg(
-            tempelo_test::quartersPicture(QSize(64, 64), QImage::Format_Grayscale8));
-        QVERIFY(!grey.isEmpty());
-        tempelo_test::writeFile(file(QStringLiteral("grey.jpg")),
-                                tempelo_test::claimingSize(grey, QSize(16000, 15000)));
+        // A colour one (4:2:0) whose frame gives it 225 million pixels:
+        // libjpeg would hold three bytes for each before it gave a pixel.
+        const QByteArray colour = tempelo_test::progressiveJpeg(tempelo_test::quartersPicture(QSize(64, 64)));
+        QVERIFY(!colour.isEmpty());
+        tempelo_test::writeFile(file(QStringLiteral("vast.jpg")),
+                                tempelo_test::claimingSize(colour, QSize(15000, 15000)));
     }
 
     // A phone's photograph stored on its side, with the orientation that
@@ -156,19 +155,20 @@ private slots:
 
     // A progressive JPEG is read with all its coefficients held: a
     // 240-megapixel grey one was taken by the alarm picker and refused by
-    // the editor as not supported. Each place refuses it in the same words,
-    // and takes one within the budget.
+    // the editor as not supported, a 225-megapixel colour one took 1.5 GB.
+    // Each place refuses one past the budget in the same words, and takes
+    // one within it.
     void progressiveJpegIsTakenOrRefusedAlike_data()
     {
         QTest::addColumn<QString>("slot");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
         const QString refused =
-            QStringLiteral("This picture is a progressive JPEG of 16000 \u00d7 15000 pixels: reading it would take "
-                           "458 MB of memory, more than the 256 MB a picture may take.[grey.jpg]");
+            QStringLiteral("This picture is a progressive JPEG of 15000 \u00d7 15000 pixels: reading it would take "
+                           "645 MB of memory, more than the 512 MB a picture may take.[vast.jpg]");
         QTest::newRow("alarm picker, past the budget")
-            << "alarm picker" << "grey.jpg" << refused + QStringLiteral(" The alarm keeps its picture.");
-        QTest::newRow("image editor, past the budget") << "image editor" << "grey.jpg" << refused;
+            << "alarm picker" << "vast.jpg" << refused + QStringLiteral(" The alarm keeps its picture.");
+        QTest::newRow("image editor, past the budget") << "image editor" << "vast.jpg" << refused;
         QTest::newRow("alarm picker, within the budget") << "alarm picker" << "progressive.jpg" << QString();
         QTest::newRow("image editor, within the budget") << "image editor" << "progressive.jpg" << QString();
     }
