@@ -20,7 +20,8 @@ class QThreadPool;
 // their own, beside its other work, so a photograph of a hundred megabytes
 // and more never holds the interface (nor an alarm due while it is read).
 // Every slot that shows a user's picture reads it through here: the alarm
-// pictures, the image editor, the faces' backgrounds and dial pictures.
+// pictures, the image editor, the faces' backgrounds and dial pictures, the
+// grids of recent pictures.
 //
 // A small picture may be read at once, on the asking thread, where waiting
 // for a worker would only leave a face or the editor empty for a moment:
