@@ -244,6 +244,8 @@ private slots:
         host.resize(300, 200);
         host.show();
         QTRY_COMPARE(cellPaths(host.recentsImageView()), (QStringList{crop, large}));
+        // The photograph's cell is picked once it shows, read on a reader thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!host.recentsImageView()->isReadingPictures(), 30000);
         clickCell(host.recentsImageView(), 1);
         QCOMPARE(live.text(path), large);
         const QSize read = size.scaled(UserFile::largestSide, UserFile::largestSide, Qt::KeepAspectRatio);
