@@ -3,7 +3,9 @@
 #include "platform/PngRowReader.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <algorithm>
@@ -111,44 +113,53 @@ bool isJpeg(const QByteArray &format)
     return format == "jpeg" || format == "jpg";
 }
 
-QImage decodeUserFileImage(const QByteArray &bytes, const QSize &scaledSize, bool autoTransform,
-                           UserFile::Refusal *why)
+QImage decodeUserFileImage(const QByteArray &bytes, const QSize &scaledSize, UserFile::Refusal *why,
+                           PictureHeader *seen)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
     // The header first: a few bytes may claim billions of pixels.
-    const QSize full = reader.size();
-    const QByteArray format = reader.format();
-    if (UserFile::tooLargeToRead(full, format)) {
-        setUserFileRefusal(why, UserFile::Refusal::TooManyPixels);
+    const PictureHeader header = PictureHeader::of(bytes);
+    if (seen)
+        *seen = header;
+    if (const UserFile::Refusal refusal = UserFile::refusalFor(header); refusal != UserFile::Refusal::None) {
+        setUserFileRefusal(why, refusal);
         return {};
     }
+    const QByteArray format = header.format();
+    // Sizes as shown, upright; the decoders are asked for the stored ones.
+    const QSize full = header.size();
     QSize target = scaledSize;
     if (target.isEmpty() && full.isValid() && std::max(full.width(), full.height()) > UserFile::largestSide)
         target = full.scaled(UserFile::largestSide, UserFile::largestSide, Qt::KeepAspectRatio);
     // Never larger than the picture as it is decoded: it is scaled up after.
     if (!target.isEmpty() && full.isValid())
         target = target.boundedTo(full);
+    // A reader scales before it turns: a picture turned a quarter is read
+    // with its sides swapped.
+    const QSize storedTarget = header.storedFor(target);
 
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     QImage image;
-    if (format == "png" && !target.isEmpty()) {
+    if (format == "png" && !storedTarget.isEmpty()) {
         // Qt's reader decodes a 16-bit or interlaced PNG whole before it
         // scales it.
-        image = PngRowReader::read(bytes, target);
+        image = PngRowReader::read(bytes, storedTarget);
     } else {
         // libjpeg decodes at an eighth, a quarter or half the size where
         // that is still larger than asked for; a reader that would scale in
         // the picture's own format (a palette dithered to a few colours)
         // reads it whole, scaled in full colour below.
-        if (!target.isEmpty() && (isJpeg(format) || scalesInColour(reader.imageFormat())))
-            reader.setScaledSize(target);
-        reader.setAutoTransform(autoTransform);
+        if (!storedTarget.isEmpty() && (isJpeg(format) || scalesInColour(reader.imageFormat())))
+            reader.setScaledSize(storedTarget);
+        // Turned below, the same way for every kind.
+        reader.setAutoTransform(false);
         image = reader.read();
     }
     if (image.isNull())
         return image;
+    image = header.upright(std::move(image));
     const bool fits = scaledSize.isEmpty() ? std::max(image.width(), image.height()) <= UserFile::largestSide
                                            : image.size() == scaledSize;
     if (scaledSize.isEmpty() && fits)
@@ -157,7 +168,7 @@ QImage decodeUserFileImage(const QByteArray &bytes, const QSize &scaledSize, boo
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (fits)
         return image;
-    // Without a size asked for, a square: the picture may have been turned.
+    // Without a size asked for, a square.
     return scaledSize.isEmpty() ? image.scaled(UserFile::largestSide, UserFile::largestSide, Qt::KeepAspectRatio,
                                                Qt::SmoothTransformation)
                                 : image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -165,8 +176,8 @@ QImage decodeUserFileImage(const QByteArray &bytes, const QSize &scaledSize, boo
 
 } // namespace
 
-QImage UserFile::readImage(const QString &path, const QSize &scaledSize, bool autoTransform, qint64 limit,
-                           Refusal *why)
+QImage UserFile::readImage(const QString &path, const QSize &scaledSize, qint64 limit, Refusal *why,
+                           PictureHeader *header)
 {
     setUserFileRefusal(why, Refusal::Unreadable);
     if (path.isEmpty())
@@ -181,15 +192,15 @@ QImage UserFile::readImage(const QString &path, const QSize &scaledSize, bool au
     }
     if (!bytes)
         return {};
-    return decodeImage(*bytes, scaledSize, autoTransform, why);
+    return decodeImage(*bytes, scaledSize, why, header);
 }
 
-QImage UserFile::decodeImage(const QByteArray &bytes, const QSize &scaledSize, bool autoTransform, Refusal *why)
+QImage UserFile::decodeImage(const QByteArray &bytes, const QSize &scaledSize, Refusal *why, PictureHeader *header)
 {
     setUserFileRefusal(why, Refusal::NotAPicture);
     if (bytes.isEmpty())
         return {};
-    QImage image = decodeUserFileImage(bytes, scaledSize, autoTransform, why);
+    QImage image = decodeUserFileImage(bytes, scaledSize, why, header);
     if (!image.isNull())
         setUserFileRefusal(why, Refusal::None);
     return image;
@@ -200,9 +211,56 @@ QSize UserFile::imageSize(const QString &path, qint64 limit)
     std::optional<QByteArray> bytes = path.startsWith(QLatin1Char(':')) ? std::nullopt : UserFile::read(path, limit);
     if (!bytes || bytes->isEmpty())
         return {};
-    QBuffer buffer(&*bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return QImageReader(&buffer).size();
+    return PictureHeader::of(*bytes).size();
+}
+
+UserFile::Refusal UserFile::refusalFor(const PictureHeader &header)
+{
+    if (!header.isPicture())
+        return Refusal::NotAPicture;
+    if (tooLargeToRead(header.storedSize(), header.format()))
+        return Refusal::TooManyPixels;
+    if (header.jpegBufferBytes() > jpegBufferBudget)
+        return Refusal::TooMuchMemory;
+    return Refusal::None;
+}
+
+QString UserFile::refusalSentence(const QString &path, Refusal why, const PictureHeader &header)
+{
+    const QString name = QFileInfo(path).fileName();
+    constexpr qint64 megabyte = 1024 * 1024;
+    switch (why) {
+    case Refusal::TooLarge:
+        // A picture it may well be; what stops it is its size, not its kind.
+        return QCoreApplication::translate("UserFile", "This file is larger than %1 MB, more than a picture may be.[%2]")
+            .arg(pictureLimit / megabyte)
+            .arg(name);
+    case Refusal::TooManyPixels:
+        return QCoreApplication::translate("UserFile", "This picture is too large to open: %1 \u00d7 %2 pixels.[%3]")
+            .arg(header.size().width())
+            .arg(header.size().height())
+            .arg(name);
+    case Refusal::TooMuchMemory:
+        return (header.isProgressiveJpeg()
+                    ? QCoreApplication::translate("UserFile",
+                                                  "This picture is a progressive JPEG of %1 \u00d7 %2 pixels: reading it "
+                                                  "would take %3 MB of memory, more than the %4 MB a picture may take.[%5]")
+                    : QCoreApplication::translate("UserFile",
+                                                  "This picture is a JPEG of %1 \u00d7 %2 pixels stored in several scans: "
+                                                  "reading it would take %3 MB of memory, more than the %4 MB a picture "
+                                                  "may take.[%5]"))
+            .arg(header.size().width())
+            .arg(header.size().height())
+            .arg((header.jpegBufferBytes() + megabyte - 1) / megabyte)
+            .arg(jpegBufferBudget / megabyte)
+            .arg(name);
+    case Refusal::Unreadable:
+    case Refusal::NotRegular:
+    case Refusal::NotAPicture:
+    case Refusal::None:
+        break;
+    }
+    return QCoreApplication::translate("UserFile", "Current selected file is not supported.[%1]").arg(name);
 }
 
 bool UserFile::tooLargeToRead(const QSize &size, const QByteArray &format)

@@ -4,10 +4,12 @@
 #include "core/Globals.h"
 #include "platform/FontResolver.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PictureReader.h"
 #include "platform/UserDefaults.h"
 #include "platform/UserFile.h"
 #include "settings/ThemeRecord.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -173,6 +175,8 @@ void LiveSettings::resetToInitialState()
     m_storedOutOfRange.assign(m_d.settings.size(), QVariant());
     m_isLoaded = true;
     m_everLoaded = false;
+    ++m_imageSerial;
+    m_imageReading = false;
     m_image = QImage();
     m_pendingImagePath = m_d.initialImage;
     m_imagePending = true;
@@ -362,9 +366,10 @@ void LiveSettings::reloadImage()
 {
     const QString path = text(m_d.backgroundImageSetting);
     if (m_d.imageReading == ImageReading::WholeFile) {
-        m_image = UserFile::readImage(path);
+        readImage(path);
         m_imagePending = false;
     } else {
+        ++m_imageSerial;
         m_image = QImage();
         m_pendingImagePath = path;
         m_imagePending = true;
@@ -378,10 +383,39 @@ void LiveSettings::reloadImage()
 QImage LiveSettings::backgroundImage() const
 {
     if (m_imagePending) {
-        m_image = UserFile::readImage(m_pendingImagePath);
         m_imagePending = false;
+        readImage(m_pendingImagePath);
     }
     return m_image;
+}
+
+bool LiveSettings::isReadingBackgroundImage() const
+{
+    return m_imageReading;
+}
+
+void LiveSettings::readImage(const QString &path) const
+{
+    // A read still under way is for a picture no longer asked for.
+    const quint64 serial = ++m_imageSerial;
+    m_imageReading = false;
+    if (const std::optional<PictureReader::Picture> now = PictureReader::readIfSmall(path)) {
+        m_image = now->image;
+        return;
+    }
+    // A photograph is read on a reader thread; the face shows no picture
+    // until it is there, then redraws its background.
+    m_image = QImage();
+    m_imageReading = true;
+    const std::weak_ptr<const bool> alive = m_alive;
+    PictureReader::readLater(path, QSize(), QCoreApplication::instance(),
+                             [this, alive, serial](const PictureReader::Picture &picture) {
+                                 if (alive.expired() || serial != m_imageSerial)
+                                     return;
+                                 m_imageReading = false;
+                                 m_image = picture.image;
+                                 NotificationCenter::defaultCenter().post(m_d.backgroundNotification);
+                             });
 }
 
 ThemeRecord LiveSettings::makeThemeModel() const

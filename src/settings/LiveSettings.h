@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <limits>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -192,7 +193,13 @@ public:
     void loadFromDefaults();
     void saveToDefaults();
     void reloadBackgroundImage();
+    // The background picture, upright. A small file is read at once; a
+    // larger one on a reader thread (PictureReader), so no face waits for a
+    // photograph: none shows meanwhile, and the background notification is
+    // posted once it is there.
     QImage backgroundImage() const;
+    // The background picture is being read.
+    bool isReadingBackgroundImage() const;
 
     // A new, unstored theme record of the live settings, the clock size included.
     ThemeRecord makeThemeModel() const;
@@ -219,6 +226,7 @@ public:
 private:
     void changed(int id);
     void reloadImage();
+    void readImage(const QString &path) const;
     void save();
 
     ClockTypeDescriptor m_d;
@@ -231,4 +239,10 @@ private:
     mutable QImage m_image;
     mutable QString m_pendingImagePath; // by reference: read on first use
     mutable bool m_imagePending = true;
+    mutable bool m_imageReading = false;
+    // Counts reads: one whose number is no longer the last is stale.
+    mutable quint64 m_imageSerial = 0;
+    // Gone with these settings: a read that ends later finds no one to give
+    // its picture to.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };

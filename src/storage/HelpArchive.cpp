@@ -335,6 +335,7 @@ QString unopenedArchive(const QString &path, UserFile::Refusal refusal)
     case UserFile::Refusal::Unreadable:
     case UserFile::Refusal::NotAPicture:
     case UserFile::Refusal::TooManyPixels:
+    case UserFile::Refusal::TooMuchMemory:
         break;
     }
     return QFileInfo::exists(path) ? QStringLiteral("it cannot be read") : QStringLiteral("it is missing");

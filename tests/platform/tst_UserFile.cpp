@@ -94,7 +94,7 @@ private slots:
         QVERIFY(!UserFile::read(path, cap, &read));
         UserFile::Refusal checked = UserFile::Refusal::None;
         QVERIFY(!UserFile::isRegularWithin(path, cap, &checked));
-        QVERIFY(UserFile::readImage(path, QSize(), false, cap).isNull());
+        QVERIFY(UserFile::readImage(path, QSize(), cap).isNull());
         QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(read, why);
         QCOMPARE(checked, why);
@@ -153,7 +153,7 @@ private slots:
         const tempelo_test::PeakMemory memory;
         QVERIFY(memory.marked());
         UserFile::Refusal why = UserFile::Refusal::NotAPicture;
-        const QImage image = UserFile::readImage(path, shown, false, UserFile::pictureLimit, &why);
+        const QImage image = UserFile::readImage(path, shown, UserFile::pictureLimit, &why);
         const qint64 grew = memory.growthMb();
         QCOMPARE(why, UserFile::Refusal::None);
         QCOMPARE(image.size(), shown);
@@ -191,7 +191,7 @@ private slots:
         timer.start();
         for (const QSize &asked : {QSize(), QSize(300, 200)}) {
             UserFile::Refusal why = UserFile::Refusal::None;
-            QVERIFY(UserFile::readImage(path, asked, false, UserFile::pictureLimit, &why).isNull());
+            QVERIFY(UserFile::readImage(path, asked, UserFile::pictureLimit, &why).isNull());
             QCOMPARE(why, UserFile::Refusal::TooManyPixels);
         }
         QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "ClockTypes.h"
+#include "LargePicture.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -405,6 +406,32 @@ private slots:
         QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(image.isNull());
         QCOMPARE(live.text(live.descriptor().backgroundImageSetting), path);
+    }
+
+    // A photograph as a face's background was read on the interface thread
+    // at every start and change: seconds for a large one, the clock and the
+    // preferences still. It is read on a reader thread, and the background
+    // notification tells the face when it is there.
+    void largeBackgroundIsReadOffTheInterfaceThread()
+    {
+        const QString path = tempelo_test::cameraPicture(QSize(6000, 4000), "png", 16);
+        QVERIFY(!path.isEmpty());
+        LiveSettings &live = AnalogClockPreferences::live();
+        live.loadFromDefaults();
+        int redraws = 0;
+        QObject observer;
+        NotificationCenter::defaultCenter().addObserver(&observer, live.descriptor().backgroundNotification,
+                                                        [&redraws](const Notification &) { ++redraws; });
+        QElapsedTimer timer;
+        timer.start();
+        live.write(live.descriptor().backgroundImageSetting, path);
+        live.backgroundImage();
+        QVERIFY2(timer.elapsed() < 100, qPrintable(QStringLiteral("the interface waited %1 ms").arg(timer.elapsed())));
+        const int before = redraws;
+        QTRY_VERIFY_WITH_TIMEOUT(!live.backgroundImage().isNull(), 30000);
+        QCOMPARE(live.backgroundImage().size(), QSize(4000, 2666));
+        QCOMPARE(redraws, before + 1);
+        NotificationCenter::defaultCenter().removeObserver(&observer);
     }
 
     // One number a double cannot hold used to cost the whole file.

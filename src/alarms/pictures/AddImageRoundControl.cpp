@@ -7,6 +7,7 @@
 #include "platform/FileWriter.h"
 #include "platform/FontResolver.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PictureReader.h"
 #include "platform/UserFile.h"
 #include "ui/Popover.h"
 #include "ui/buttons/ButtonSupport.h"
@@ -19,7 +20,6 @@
 #include "ui/windows/AlertWindow.h"
 #include "ui/windows/OpenFilePanel.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,6 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -311,40 +310,33 @@ namespace {
 // What became of a file chosen as the alarm's picture.
 struct TakenPicture
 {
-    enum class Result { Taken, Refused, TooManyPixels, NotWritten };
+    enum class Result { Taken, Refused, NotWritten };
     Result result = Result::Refused;
     UserFile::Refusal why = UserFile::Refusal::None;
-    QSize size;
+    PictureHeader header;
 };
 
 // Reads the chosen file once, so the picture shown and the copy kept are
 // the same bytes (a pipe or a device is refused without waiting), checks it
-// from its header alone and writes the copy. The pixels are decoded later,
-// off the interface thread too, and a copy they make no picture of is
-// dropped then.
+// from its header alone, as every slot that takes a picture does
+// (UserFile::refusalFor), and writes the copy, byte for byte. The pixels
+// are decoded later, off the interface thread too, and a copy they make no
+// picture of is dropped then.
 TakenPicture takePicture(const QString &path, const QString &copy, const QString &what)
 {
     TakenPicture taken;
     const std::optional<QByteArray> bytes = UserFile::read(path, UserFile::pictureLimit, &taken.why);
     if (!bytes)
         return taken;
-    QBuffer buffer;
-    buffer.setData(*bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader header(&buffer);
-    if (!header.canRead()) {
-        taken.why = UserFile::Refusal::NotAPicture;
-        return taken;
-    }
     // A camera's photograph is read at the frame's size as it is decoded;
     // a picture that cannot be read so small (one whose few bytes claim
-    // hundreds of millions of pixels) would hold every list and ringing
-    // window that showed it, so it is not taken.
-    taken.size = header.size();
-    if (UserFile::tooLargeToRead(taken.size, header.format())) {
-        taken.result = TakenPicture::Result::TooManyPixels;
+    // hundreds of millions of pixels, a progressive JPEG whose decoder
+    // would hold gigabytes) would hold every list and ringing window that
+    // showed it, so it is not taken.
+    taken.header = PictureHeader::of(*bytes);
+    taken.why = UserFile::refusalFor(taken.header);
+    if (taken.why != UserFile::Refusal::None)
         return taken;
-    }
     // A copy the disk does not take is told by the writer, and the alarm
     // keeps the picture it had rather than name a file that is not there.
     taken.result = FileWriter::write(copy, *bytes, what) ? TakenPicture::Result::Taken
@@ -366,70 +358,40 @@ void AddImageRoundControl::useChosenFile(const QString &path)
     // off the interface thread, so the program stays with the user and the
     // ringing alarms meanwhile. Only the interface thread looks at the
     // control, which may be gone by then.
-    QPointer<AddImageRoundControl> self(this);
-    QObject *application = QCoreApplication::instance();
-    QThreadPool::globalInstance()->start([self, application, path, name, copy, what] {
-        const TakenPicture taken = takePicture(path, copy, what);
-        QMetaObject::invokeMethod(
-            application,
-            [self, path, name, copy, taken] {
-                if (!self) {
-                    // The copy is the program's own, named by it a moment
-                    // ago for an alarm that no longer asks for it.
-                    if (taken.result == TakenPicture::Result::Taken)
-                        QFile::remove(copy);
-                    return;
-                }
-                self->m_taking = false;
-                // The alarm keeps the picture it had: a name is never given
-                // to a file that was not written, nor to one that shows
-                // nothing.
-                self->closePopover();
-                switch (taken.result) {
-                case TakenPicture::Result::Refused:
-                    self->presentAlert(self->refusalMessage(path, taken.why));
-                    return;
-                case TakenPicture::Result::TooManyPixels:
-                    self->presentAlert(
-                        tr("\u201c%1\u201d is too large to show: %2 \u00d7 %3 pixels, so the alarm keeps its picture.")
-                            .arg(QFileInfo(path).fileName())
-                            .arg(taken.size.width())
-                            .arg(taken.size.height()));
-                    return;
-                case TakenPicture::Result::NotWritten:
-                    return;
-                case TakenPicture::Result::Taken:
-                    break;
-                }
-                self->m_takenCopy = copy;
-                self->m_takenFrom = path;
-                self->m_nameBeforeTaken = self->m_imageName;
-                self->setState(0);
-                self->setImageName(name);
-                self->closePopover();
-            },
-            Qt::QueuedConnection);
-    });
+    PictureReader::run<TakenPicture>(
+        this, [path, copy, what] { return takePicture(path, copy, what); },
+        [this, path, name, copy](const TakenPicture &taken) {
+            m_taking = false;
+            // The alarm keeps the picture it had: a name is never given to a
+            // file that was not written, nor to one that shows nothing.
+            closePopover();
+            switch (taken.result) {
+            case TakenPicture::Result::Refused:
+                presentAlert(refusalMessage(path, taken.why, taken.header));
+                return;
+            case TakenPicture::Result::NotWritten:
+                return;
+            case TakenPicture::Result::Taken:
+                break;
+            }
+            m_takenCopy = copy;
+            m_takenFrom = path;
+            m_nameBeforeTaken = m_imageName;
+            setState(0);
+            setImageName(name);
+            closePopover();
+        },
+        [copy](const TakenPicture &taken) {
+            // The copy is the program's own, named by it a moment ago for
+            // an alarm that no longer asks for it.
+            if (taken.result == TakenPicture::Result::Taken)
+                QFile::remove(copy);
+        });
 }
 
-QString AddImageRoundControl::refusalMessage(const QString &path, UserFile::Refusal why)
+QString AddImageRoundControl::refusalMessage(const QString &path, UserFile::Refusal why, const PictureHeader &header)
 {
-    const QString name = QFileInfo(path).fileName();
-    switch (why) {
-    case UserFile::Refusal::TooLarge:
-        return tr("\u201c%1\u201d is larger than %2 MB, more than a picture may be, so the alarm keeps its picture.")
-            .arg(name)
-            .arg(UserFile::pictureLimit / (1024 * 1024));
-    case UserFile::Refusal::NotRegular:
-        return tr("\u201c%1\u201d is not a file, so the alarm keeps its picture.").arg(name);
-    case UserFile::Refusal::NotAPicture:
-        return tr("\u201c%1\u201d is not a picture that can be shown, so the alarm keeps its picture.").arg(name);
-    case UserFile::Refusal::Unreadable:
-    case UserFile::Refusal::TooManyPixels: // told with its size where it is found
-    case UserFile::Refusal::None:
-        break;
-    }
-    return tr("\u201c%1\u201d cannot be read, so the alarm keeps its picture.").arg(name);
+    return UserFile::refusalSentence(path, why, header) + u' ' + tr("The alarm keeps its picture.");
 }
 
 void AddImageRoundControl::setAlertPresenter(AlertPresenter presenter)

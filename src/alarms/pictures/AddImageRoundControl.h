@@ -112,8 +112,9 @@ public:
     using AlertPresenter = std::function<void(QWidget *parent, const QString &message)>;
     static void setAlertPresenter(AlertPresenter presenter);
     // What the user is told when the file at path is no picture the alarm
-    // can take, and why.
-    static QString refusalMessage(const QString &path, UserFile::Refusal why);
+    // can take: why, in the words every slot uses, then that the alarm
+    // keeps its picture.
+    static QString refusalMessage(const QString &path, UserFile::Refusal why, const PictureHeader &header = {});
 
 signals:
     void imageNameChanged(const QString &name);

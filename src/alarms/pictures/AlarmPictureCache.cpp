@@ -1,10 +1,10 @@
 #include "alarms/pictures/AlarmPictureCache.h"
 
 #include "alarms/pictures/AlarmPictures.h"
+#include "platform/PictureReader.h"
 
 #include <QCoreApplication>
 #include <QHashFunctions>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <unordered_map>
@@ -55,17 +55,6 @@ AlarmPictureEntries &alarmPictureEntries()
     return all;
 }
 
-// Pictures are read one or two at a time, beside the program's other work.
-QThreadPool &alarmPictureReaders()
-{
-    static QThreadPool *pool = [] {
-        auto *made = new QThreadPool(QCoreApplication::instance());
-        made->setMaxThreadCount(2);
-        return made;
-    }();
-    return *pool;
-}
-
 void deliverAlarmPicture(const AlarmPictureKey &key, QImage image)
 {
     AlarmPictureEntries &all = alarmPictureEntries();
@@ -102,13 +91,9 @@ AlarmPictureCache::Picture AlarmPictureCache::picture(const QString &path, const
     entry.reading = true;
     entry.waiting.push_back({context, std::move(ready)});
     ++all.decodes;
-    QObject *app = QCoreApplication::instance();
-    alarmPictureReaders().start([key, app] {
-        QImage image = AlarmPictures::readPicture(key.first, key.second);
-        QMetaObject::invokeMethod(
-            app, [key, image = std::move(image)]() mutable { deliverAlarmPicture(key, std::move(image)); },
-            Qt::QueuedConnection);
-    });
+    PictureReader::run<QImage>(
+        QCoreApplication::instance(), [key] { return AlarmPictures::readPicture(key.first, key.second); },
+        [key](QImage image) { deliverAlarmPicture(key, std::move(image)); });
     return nullptr;
 }
 

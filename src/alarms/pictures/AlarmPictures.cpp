@@ -1,12 +1,11 @@
 #include "alarms/pictures/AlarmPictures.h"
 
 #include "core/Globals.h"
+#include "platform/PictureHeader.h"
 #include "platform/UserFile.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QUuid>
 
 #include <optional>
@@ -86,11 +85,9 @@ QImage AlarmPictures::readPicture(const QString &path, const QSize &fill)
     }
     if (!bytes)
         return {};
-    // The size to read at comes from the header; a picture past the limit
-    // is refused by the read itself, never decoded.
-    QBuffer buffer(&*bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const QSize full = QImageReader(&buffer).size();
+    // The size to read at comes from the header, upright; a picture past
+    // the limit is refused by the read itself, never decoded.
+    const QSize full = PictureHeader::of(*bytes).size();
     const QSize scaled = fill.isEmpty() || full.isEmpty() ? QSize() : full.scaled(fill, Qt::KeepAspectRatioByExpanding);
     QImage image = UserFile::decodeImage(*bytes, scaled);
     if (!image.isNull() && !fill.isEmpty() && scaled.isEmpty()) {

@@ -17,6 +17,7 @@ SoundFileProblem::Kind SoundFileProblem::of(const QString &path, qint64 limit)
     case UserFile::Refusal::NotRegular:
     case UserFile::Refusal::NotAPicture:
     case UserFile::Refusal::TooManyPixels:
+    case UserFile::Refusal::TooMuchMemory:
         return Kind::NotASound;
     case UserFile::Refusal::Unreadable:
     case UserFile::Refusal::None:

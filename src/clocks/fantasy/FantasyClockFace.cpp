@@ -33,6 +33,11 @@ FantasyClockFace::FantasyClockFace(const FantasyVariant &variant, QWidget *paren
     for (int k = 0; k < 3; ++k) {
         m_dials[size_t(k)] = new FantasyDial(m_v, FantasyDial::Kind(k), m_revolution, this);
         m_scheduler->addPart(m_dials[size_t(k)]);
+        FantasyDial *dial = m_dials[size_t(k)];
+        connect(dial, &FantasyDial::pictureRead, this, [this, dial] {
+            if (isActive())
+                m_scheduler->partJumped(dial, m_time.now());
+        });
     }
     connect(m_revolution, &FantasyRevolution::started, this, &FantasyClockFace::revolutionStarted);
     for (StaticPart *part : std::initializer_list<StaticPart *>{m_background, m_ticks, m_date, m_alarm})

@@ -8,7 +8,7 @@
 #include "clocks/fantasy/FantasyTime.h"
 #include "clocks/fantasy/FantasyVariant.h"
 #include "platform/FontResolver.h"
-#include "platform/UserFile.h"
+#include "platform/PictureReader.h"
 #include "settings/LiveSettings.h"
 
 #include <QPainter>
@@ -75,6 +75,28 @@ void FantasyDial::invalidate()
     m_dirty = true;
     m_picturePath.clear();
     m_picture = QImage();
+    ++m_pictureSerial;
+}
+
+void FantasyDial::readPicture(const QString &path) const
+{
+    // A read still under way is for a picture no longer asked for.
+    const quint64 serial = ++m_pictureSerial;
+    if (const std::optional<PictureReader::Picture> now = PictureReader::readIfSmall(path)) {
+        m_picture = now->image;
+        return;
+    }
+    // A photograph is read on a reader thread; the dial shows none until it
+    // is there.
+    m_picture = QImage();
+    auto *self = const_cast<FantasyDial *>(this);
+    PictureReader::readLater(path, QSize(), self, [self, serial](const PictureReader::Picture &picture) {
+        if (serial != self->m_pictureSerial)
+            return;
+        self->m_picture = picture.image;
+        self->m_dirty = true;
+        emit self->pictureRead();
+    });
 }
 
 QSizeF FantasyDial::dialSize() const
@@ -184,7 +206,7 @@ void FantasyDial::drawPicture(QPainter &p) const
     const QString path = live.text(pathId);
     if (path != m_picturePath) {
         m_picturePath = path;
-        m_picture = UserFile::readImage(path);
+        readPicture(path);
     }
     if (m_picture.isNull())
         return; // an unreadable picture shows nothing

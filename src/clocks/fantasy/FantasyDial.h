@@ -46,6 +46,13 @@ public:
 
     void paint(QPainter &p, const QRectF &area) const;
 
+signals:
+    // The dial's picture, read on a reader thread, is there: the dial is
+    // drawn again.
+    void pictureRead();
+
+public:
+
     bool isMoving() const override;
     std::int64_t nextChangeAfter(std::int64_t drawnNs) const override;
     int changedRects(std::int64_t fromNs, std::int64_t toNs, QRectF *out) const override;
@@ -59,6 +66,9 @@ private:
     void buildCache(std::int64_t ns) const;
     QImage newImage() const;
     void drawPicture(QPainter &p) const;
+    // Reads the picture at the path: a small one at once, else on a reader
+    // thread (PictureReader), with pictureRead once it is there.
+    void readPicture(const QString &path) const;
     void drawArc(QPainter &p, double strokeStart) const;
     void drawContent(QPainter &p) const;
     void drawHand(QPainter &p, double angle) const;
@@ -75,6 +85,8 @@ private:
     // The dial's picture as last read; read again after a redraw notification.
     mutable QImage m_picture;
     mutable QString m_picturePath;
+    // Counts reads: one whose number is no longer the last is stale.
+    mutable quint64 m_pictureSerial = 0;
     // The whole dial; a dial drawn live keeps the picture under the arc
     // (m_cache) and the face above it (m_overlay).
     mutable QImage m_cache, m_overlay;

@@ -174,39 +174,59 @@ void ImageEditor::showMessage(const QString &text)
 
 void ImageEditor::refuse(const QString &name)
 {
-    showMessage(QStringLiteral("Current selected file is not supported.[") + name + u']');
+    showMessage(UserFile::refusalSentence(name, UserFile::Refusal::NotAPicture));
 }
 
 bool ImageEditor::openImageWithThisURLInEditor(const QString &path)
 {
-    const QString name = QFileInfo(path).fileName();
-    UserFile::Refusal why = UserFile::Refusal::None;
-    const QImage image = UserFile::readImage(path, QSize(), true, UserFile::pictureLimit, &why);
-    if (why == UserFile::Refusal::TooLarge) {
-        // A picture it may well be; what stops it is its size, not its kind.
-        showMessage(QStringLiteral("This file is larger than %1 MB, more than a picture may be, so it cannot be "
-                                   "opened.[%2]")
-                        .arg(UserFile::pictureLimit / (1024 * 1024))
-                        .arg(name));
-        return false;
-    }
-    if (why == UserFile::Refusal::TooManyPixels) {
-        // Its header gives it more pixels than can be read at a small size.
-        const QSize size = UserFile::imageSize(path);
-        showMessage(QStringLiteral("This picture is too large to open: %1 × %2 pixels.[%3]")
-                        .arg(size.width())
-                        .arg(size.height())
-                        .arg(name));
-        return false;
-    }
-    if (!takePicture(image, name))
-        return false;
-    m_imageURl = path;
+    // A new pick replaces one still being read.
+    forgetOpening();
+    const quint64 serial = m_openSerial;
+    if (const std::optional<PictureReader::Picture> now = PictureReader::readIfSmall(path))
+        return finishOpening(path, *now);
+    setOpening(true);
+    PictureReader::readLater(path, QSize(), this, [this, serial, path](const PictureReader::Picture &picture) {
+        if (serial == m_openSerial)
+            finishOpening(path, picture);
+    });
     return true;
+}
+
+bool ImageEditor::finishOpening(const QString &path, const PictureReader::Picture &picture)
+{
+    setOpening(false);
+    bool opened = false;
+    if (picture.why != UserFile::Refusal::None || picture.image.isNull())
+        showMessage(UserFile::refusalSentence(path, picture.why, picture.header));
+    else if (takePicture(picture.image, QFileInfo(path).fileName()))
+        opened = true;
+    if (opened)
+        m_imageURl = path;
+    emit pictureOpened(opened);
+    return opened;
+}
+
+void ImageEditor::forgetOpening()
+{
+    ++m_openSerial;
+    setOpening(false);
+}
+
+void ImageEditor::setOpening(bool opening)
+{
+    m_opening = opening;
+    // What acts on a picture waits for the one being read; Select image…
+    // and Cancel stay, so the user may pick again or leave.
+    m_zoomSlider->setEnabled(!opening);
+    m_roundViewIndicator->setEnabled(!opening);
+    m_cropButton->setEnabled(!opening);
+    if (opening)
+        showMessage(QString());
 }
 
 bool ImageEditor::imageHasBeenDropped(const QImage &image, const QString &name)
 {
+    forgetOpening();
     if (!takePicture(image, name))
         return false;
     m_imageURl.clear();
@@ -405,6 +425,9 @@ QImage ImageEditor::croppedImage() const
 
 void ImageEditor::cropAndSave()
 {
+    // The picture being read is not the one the selection was made on.
+    if (m_opening)
+        return;
     if (m_original.isNull()) {
         closeEditor();
         return;
@@ -445,6 +468,8 @@ void ImageEditor::cancelAdnsDismissController()
 
 void ImageEditor::closeEditor()
 {
+    // A picture still being read is for an editor that is no longer shown.
+    forgetOpening();
     if (m_delegate)
         m_delegate->closeImageEditor();
 }

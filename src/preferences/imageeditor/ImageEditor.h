@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PictureReader.h"
 #include "preferences/imageeditor/ImageEditorCropType.h"
 
 #include <QImage>
@@ -30,6 +31,14 @@ class Slider;
 // way it came in; a picture that cannot be read or has no area is refused
 // with a message and changes nothing; a crop whose file could not be written
 // stores nothing anywhere and leaves the editor open with a message.
+//
+// A file is read through PictureReader: upright, scaled to at most
+// UserFile::largestSide, and, unless it is small, on a reader thread, so the
+// interface answers while a photograph of hundreds of megabytes is read.
+// Meanwhile the editor keeps the picture it had, the controls that act on a
+// picture (zoom, selection, crop) wait disabled, a new pick or a picture
+// handed in replaces the one being read, and a result that comes after the
+// editor closed, or after another pick, is dropped.
 //
 // Geometry is in the square's own coordinates, y downwards.
 class ImageEditor : public QWidget
@@ -85,8 +94,12 @@ public:
     double zoomMaximum() const { return m_zoomMaximum; }
     double zoomValue() const { return m_zoomValue; }
 
-    // Opens a picture file; false (with the message shown) when it is refused.
+    // Opens a picture file: false (with the message shown) when it is
+    // refused at once; true when it opened, or is being read
+    // (isOpeningPicture) and pictureOpened will tell.
     bool openImageWithThisURLInEditor(const QString &path);
+    // A file is being read; the editor shows the picture it had meanwhile.
+    bool isOpeningPicture() const { return m_opening; }
     // A picture dropped on or handed to the editor; name is used in a refusal.
     bool imageHasBeenDropped(const QImage &image, const QString &name = {});
     bool openImageInEditorWithImage(const QImage &image, const QString &name = {});
@@ -116,6 +129,11 @@ public:
     static void setPictureChooser(PictureChooser chooser);
     void openImageInEditor();
 
+signals:
+    // An open of a file is over: the picture shows, or it was refused and
+    // message() tells why.
+    void pictureOpened(bool opened);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -124,6 +142,11 @@ protected:
 
 private:
     bool takePicture(const QImage &image, const QString &name);
+    // The end of an open of the file at the path.
+    bool finishOpening(const QString &path, const PictureReader::Picture &picture);
+    // Drops any open in flight; its result will be ignored.
+    void forgetOpening();
+    void setOpening(bool opening);
     void refuse(const QString &name);
     void showMessage(const QString &text);
     void placeSelectionView();
@@ -154,4 +177,7 @@ private:
     double m_zoomMaximum = sizeOfEditor;
     double m_zoomValue = sizeOfEditor / 2;
     bool m_placingSelection = false;
+    bool m_opening = false;
+    // Counts opens: a read whose number is no longer the last is stale.
+    quint64 m_openSerial = 0;
 };

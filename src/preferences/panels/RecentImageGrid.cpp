@@ -26,6 +26,7 @@ void RecentImageGrid::imageWasSelectedWith(const QString &imagePath)
     // The fill type stays as it is: the grid sits on the picture page.
     ClockTypeSettings::live(m_d.type).setText(m_d.imagePathSetting, imagePath);
     NotificationCenter::defaultCenter().post(m_d.selectedNotification, imagePath);
-    // Missing files already left `items` when the cells were laid out.
+    // Paths without a picture left `items` as their cells were laid out or
+    // read; one still being read stays until its read answers.
     m_d.list->save(items());
 }

@@ -9,6 +9,7 @@
 #include "alarms/pictures/AlarmImagesCollection.h"
 #include "alarms/pictures/AlarmPictures.h"
 #include "core/Globals.h"
+#include "platform/PictureReader.h"
 #include "ui/Popover.h"
 #include "ui/buttons/LightButton.h"
 #include "ui/theme/Ink.h"
@@ -565,30 +566,26 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("valid picture past the cap")
             << "huge.png"
-            << QStringLiteral("\u201chuge.png\u201d is larger than 256 MB, more than a picture may be, so the alarm "
-                              "keeps its picture.");
+            << QStringLiteral("This file is larger than 256 MB, more than a picture may be.[huge.png] The alarm keeps "
+                              "its picture.");
         QTest::newRow("text named .png")
-            << "notes.png"
-            << QStringLiteral("\u201cnotes.png\u201d is not a picture that can be shown, so the alarm keeps its "
-                              "picture.");
+            << "notes.png" << QStringLiteral("Current selected file is not supported.[notes.png] The alarm keeps its picture.");
         QTest::newRow("20000 x 20000 pixels")
             << "vast.png"
-            << QStringLiteral("\u201cvast.png\u201d is too large to show: 20000 \u00d7 20000 pixels, so the alarm "
+            << QStringLiteral("This picture is too large to open: 20000 \u00d7 20000 pixels.[vast.png] The alarm "
                               "keeps its picture.");
         QTest::newRow("claims 20000 x 20000 pixels")
             << "claims.png"
-            << QStringLiteral("\u201cclaims.png\u201d is too large to show: 20000 \u00d7 20000 pixels, so the alarm "
+            << QStringLiteral("This picture is too large to open: 20000 \u00d7 20000 pixels.[claims.png] The alarm "
                               "keeps its picture.");
         QTest::newRow("claims 2 billion pixels")
             << "claims2g.png"
-            << QStringLiteral("\u201cclaims2g.png\u201d is too large to show: 50000 \u00d7 40000 pixels, so the "
+            << QStringLiteral("This picture is too large to open: 50000 \u00d7 40000 pixels.[claims2g.png] The "
                               "alarm keeps its picture.");
         // Taken on its header, refused once its pixels are read: the name
         // comes and goes again.
         QTest::newRow("a picture's header, no pixels")
-            << "cut.png"
-            << QStringLiteral("\u201ccut.png\u201d is not a picture that can be shown, so the alarm keeps its "
-                              "picture.");
+            << "cut.png" << QStringLiteral("Current selected file is not supported.[cut.png] The alarm keeps its picture.");
     }
     void refusedFileChangesNothing()
     {
@@ -695,7 +692,8 @@ private slots:
             page.control->selectCustomImageForAlarm();
             QVERIFY(page.control->isTakingPicture());
         }
-        QThreadPool::globalInstance()->waitForDone();
+        // Read and copied on the picture readers' threads.
+        PictureReader::pool().waitForDone();
         QCoreApplication::sendPostedEvents();
         QCOMPARE(QDir(applicationSupportPath()).entryList(QDir::Files | QDir::Hidden), before);
     }

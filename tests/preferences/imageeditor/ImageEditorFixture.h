@@ -9,6 +9,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/UserDefaults.h"
+#include "preferences/imageeditor/ImageEditor.h"
 #include "preferences/imageeditor/ImageEditorDelegate.h"
 #include "settings/AnalogClockPreferences.h"
 #include "settings/BendClockPreferences.h"
@@ -19,6 +20,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QSignalSpy>
 
 namespace editor_test {
 
@@ -58,6 +60,21 @@ inline QString freshDataFolder()
 inline QStringList clockFiles(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("clock_*.png")}, QDir::Files);
+}
+
+// Opens the file as a pick does and waits while it is read: true when the
+// picture shows, false when it was refused (the message tells why).
+inline bool openAndWait(ImageEditor &editor, const QString &path)
+{
+    if (!editor.openImageWithThisURLInEditor(path))
+        return false;
+    if (editor.isOpeningPicture()) {
+        QSignalSpy opened(&editor, &ImageEditor::pictureOpened);
+        if (!opened.wait(30000))
+            return false;
+        return opened.first().first().toBool();
+    }
+    return true;
 }
 
 class CountingDelegate : public ImageEditorDelegate

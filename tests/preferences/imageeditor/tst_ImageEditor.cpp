@@ -3,6 +3,7 @@
 #include "KeyboardSteps.h"
 #include "NamedPipe.h"
 
+#include "platform/PictureReader.h"
 #include "platform/UserFile.h"
 #include "preferences/imageeditor/ImageEditor.h"
 #include "ui/buttons/BorderedButton.h"
@@ -10,6 +11,8 @@
 #include "ui/controls/views/CropFrameView.h"
 
 #include <QElapsedTimer>
+#include <QThreadPool>
+#include <QTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QScopeGuard>
@@ -221,7 +224,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("wide.png"));
         QVERIFY(coordinatePicture(2000, 1000).save(path));
         ImageEditor editor;
-        QVERIFY(editor.openImageWithThisURLInEditor(path));
+        QVERIFY(openAndWait(editor, path));
         QCOMPARE(editor.imageURl(), path);
         QCOMPARE(editor.imageSizeInEditor(), QSizeF(374, 187));
 
@@ -296,8 +299,8 @@ private slots:
         QVERIFY(editor.openImageWithThisURLInEditor(good));
 
         QVERIFY(!editor.openImageWithThisURLInEditor(huge));
-        QCOMPARE(editor.message(), QStringLiteral("This file is larger than 256 MB, more than a picture may be, so it "
-                                                  "cannot be opened.[huge.png]"));
+        QCOMPARE(editor.message(),
+                 QStringLiteral("This file is larger than 256 MB, more than a picture may be.[huge.png]"));
         QCOMPARE(editor.imageURl(), good);
         QCOMPARE(editor.originalImageEdited().size(), QSize(800, 600));
     }
@@ -316,6 +319,94 @@ private slots:
         QVERIFY(!editor.openImageWithThisURLInEditor(pipePath));
         QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(editor.message(), QStringLiteral("Current selected file is not supported.[pipe.png]"));
+    }
+
+    // A camera's photograph of tens of megapixels at sixteen bits a channel
+    // held the interface for seconds while the editor read it: it is read
+    // on a reader thread, and the interface answers all the while.
+    void largePictureOpensWhileTheInterfaceAnswers()
+    {
+        const QString path = tempelo_test::cameraPicture(QSize(6000, 4000), "png", 16);
+        QVERIFY(!path.isEmpty());
+        ImageEditor editor;
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longest = 0;
+        const auto beat = [&] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        };
+        QTimer ticks;
+        ticks.setInterval(5);
+        connect(&ticks, &QTimer::timeout, this, beat);
+        ticks.start();
+        beat();
+        editor.openImageWithThisURLInEditor(path);
+        beat();
+        QTRY_VERIFY_WITH_TIMEOUT(editor.imageURl() == path, 30000);
+        beat();
+        QVERIFY2(longest < 100, qPrintable(QStringLiteral("the interface waited %1 ms").arg(longest)));
+        QCOMPARE(editor.originalImageEdited().size(), QSize(4000, 2666));
+        QVERIFY(editor.message().isEmpty());
+    }
+
+    // While a photograph is read the editor keeps the picture it had and
+    // the controls that act on a picture wait; a new pick replaces the one
+    // being read, and an editor closed or gone meanwhile takes nothing.
+    void editorStaysSaneWhileAPictureIsRead()
+    {
+        const QString large = tempelo_test::cameraPicture(QSize(6000, 4000), "png", 16);
+        QVERIFY(!large.isEmpty());
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.png"));
+        const QString second = dir.filePath(QStringLiteral("second.png"));
+        QVERIFY(coordinatePicture(800, 600).save(first));
+        QVERIFY(coordinatePicture(600, 800).save(second));
+        const auto readersDone = [] {
+            PictureReader::pool().waitForDone();
+            QCoreApplication::sendPostedEvents();
+        };
+        ImageEditor editor;
+        CountingDelegate delegate;
+        editor.setDelegate(&delegate);
+        QVERIFY(editor.openImageWithThisURLInEditor(first));
+
+        QVERIFY(editor.openImageWithThisURLInEditor(large));
+        QVERIFY(editor.isOpeningPicture());
+        QVERIFY(!editor.cropButton()->isEnabled());
+        QVERIFY(!editor.zoomSlider()->isEnabled());
+        QVERIFY(!editor.roundViewIndicator()->isEnabled());
+        QVERIFY(editor.selectImageButton()->isEnabled());
+        QVERIFY(editor.cancelButton()->isEnabled());
+        QCOMPARE(editor.imageURl(), first);
+        QCOMPARE(editor.originalImageEdited().size(), QSize(800, 600));
+        // A crop now would be of a picture the user is leaving.
+        editor.cropAndSave();
+        QCOMPARE(delegate.closes, 0);
+
+        // Another pick replaces it; the late photograph is dropped.
+        QVERIFY(editor.openImageWithThisURLInEditor(second));
+        QVERIFY(!editor.isOpeningPicture());
+        QVERIFY(editor.cropButton()->isEnabled());
+        readersDone();
+        QCOMPARE(editor.imageURl(), second);
+        QCOMPARE(editor.originalImageEdited().size(), QSize(600, 800));
+
+        // Closed while reading: the photograph comes to no one.
+        QVERIFY(editor.openImageWithThisURLInEditor(large));
+        editor.cancelAdnsDismissController();
+        QCOMPARE(delegate.closes, 1);
+        QVERIFY(!editor.isOpeningPicture());
+        readersDone();
+        QCOMPARE(editor.imageURl(), second);
+
+        // Gone while reading.
+        auto *gone = new ImageEditor;
+        QVERIFY(gone->openImageWithThisURLInEditor(large));
+        delete gone;
+        readersDone();
     }
 
     // The chooser greys its button while it is open and opens what it gives.
@@ -343,6 +434,7 @@ private slots:
         pending(confirmed ? path : QString());
         ImageEditor::setPictureChooser({});
         QVERIFY(editor.selectImageButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!editor.isOpeningPicture(), 30000);
         QCOMPARE(editor.imageURl(), confirmed ? path : QString());
         QCOMPARE(editor.originalImageEdited().isNull(), !confirmed);
     }

@@ -229,12 +229,14 @@ private slots:
             return;
         }
         QVERIFY2(editor.openImageWithThisURLInEditor(large), qPrintable(editor.message()));
+        // Read on a reader thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!editor.isOpeningPicture(), 30000);
         QVERIFY(editor.message().isEmpty());
         editor.cropAndSave();
         QVERIFY2(editor.message().isEmpty(), qPrintable(editor.message()));
         const QString crop = live.text(path);
         QVERIFY(crop.startsWith(dir.path()));
-        QVERIFY2(!background().isEmpty(), qPrintable(crop));
+        QTRY_VERIFY2_WITH_TIMEOUT(!background().isEmpty(), qPrintable(crop), 30000);
 
         const RecentImagesDescriptor d = recentImages(ClockType::Analog);
         d.list->save({crop, large});
@@ -242,11 +244,13 @@ private slots:
         host.resize(300, 200);
         host.show();
         QTRY_COMPARE(cellPaths(host.recentsImageView()), (QStringList{crop, large}));
+        // The photograph's cell is picked once it shows, read on a reader thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!host.recentsImageView()->isReadingPictures(), 30000);
         clickCell(host.recentsImageView(), 1);
         QCOMPARE(live.text(path), large);
         const QSize read = size.scaled(UserFile::largestSide, UserFile::largestSide, Qt::KeepAspectRatio);
-        QCOMPARE(background(),
-                 QStringLiteral("%1x%2 #c83c1e #1e78c8").arg(read.width()).arg(read.height()));
+        QTRY_COMPARE_WITH_TIMEOUT(background(),
+                                  QStringLiteral("%1x%2 #c83c1e #1e78c8").arg(read.width()).arg(read.height()), 30000);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "ui/controls/views/LastImageCollection.h"
 
-#include "platform/UserFile.h"
+#include "platform/PictureReader.h"
 #include "ui/controls/views/FocusMarkOverlay.h"
 #include "ui/controls/views/GridKeys.h"
 
@@ -9,11 +9,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 LastImageCollection::LastImageCollection(QWidget *parent) : QWidget(parent) {}
 
@@ -43,35 +46,48 @@ void LastImageCollection::fitHeightToRows()
 
 void LastImageCollection::reloadCells()
 {
+    // A picture still being read is for the cells about to go.
+    const quint64 layout = ++m_layout;
     qDeleteAll(m_cells);
     m_cells.clear();
     m_means.clear();
-    const QSizeF cell = cellSize();
-    const QSize pixels = cell.toSize() * devicePixelRatio();
-    int i = 0;
+    // Read no more pixels than the cell shows: the pictures are full size.
+    const QSize pixels = cellSize().toSize() * devicePixelRatio();
+    QHash<QString, Read> kept;
     for (qsizetype at = 0; at < m_items.size();) {
-        const QString &path = m_items.at(at);
-        // Read no more pixels than the cell shows: the pictures are full size.
-        // A file gone, or one that is no picture, has no cell to pick.
-        const QImage picture = QFileInfo(path).isFile() ? UserFile::readImage(path, pixels) : QImage();
-        if (picture.isNull()) {
-            m_items.removeAt(at);
+        const QString path = m_items.at(at);
+        if (const std::optional<PictureReader::Picture> now = PictureReader::readIfSmall(path, pixels)) {
+            // A file gone, or one that is no picture, has no cell to pick.
+            if (now->image.isNull()) {
+                m_items.removeAt(at);
+                continue;
+            }
+            addCell(path, now->image);
+            ++at;
             continue;
         }
-        auto *label = new QLabel(this);
-        label->setScaledContents(true);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label->setProperty("imagePath", path);
-        label->setPixmap(QPixmap::fromImage(picture));
-        const QRectF frame(cell.width() * (i % m_numbersOfCols), cell.height() * (i / m_numbersOfCols), cell.width(),
-                           cell.height());
-        label->setGeometry(frame.toRect());
-        label->show();
-        m_cells.append(label);
-        m_means.append(FocusMark::groundOf(picture));
+        Read read = stampOf(path, pixels);
+        const auto earlier = m_read.constFind(path);
+        if (earlier != m_read.cend() && earlier->pixels == read.pixels && earlier->modified == read.modified
+            && earlier->bytes == read.bytes) {
+            kept.insert(path, *earlier);
+            addCell(path, earlier->picture);
+            ++at;
+            continue;
+        }
+        QPointer<QLabel> cell = addCell(path, QImage());
+        PictureReader::readLater(path, pixels, this,
+                                 [this, layout, cell, read](const PictureReader::Picture &picture) mutable {
+                                     if (layout != m_layout || !cell)
+                                         return;
+                                     read.picture = picture.image;
+                                     takeRead(cell, std::move(read));
+                                 });
         ++at;
-        ++i;
     }
+    // Pictures of paths no longer shown are let go.
+    m_read = std::move(kept);
+    placeCells();
     // The keyboard reaches a grid with pictures by Tab; a click leaves the
     // focus where it was.
     setFocusPolicy(m_cells.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
@@ -79,6 +95,84 @@ void LastImageCollection::reloadCells()
         m_focusMark->raise();
     moveCurrent(m_current);
     update();
+}
+
+LastImageCollection::Read LastImageCollection::stampOf(const QString &path, const QSize &pixels)
+{
+    const QFileInfo file(path);
+    Read read;
+    read.pixels = pixels;
+    read.modified = file.lastModified();
+    read.bytes = file.size();
+    return read;
+}
+
+QLabel *LastImageCollection::addCell(const QString &path, const QImage &picture)
+{
+    auto *label = new QLabel(this);
+    label->setScaledContents(true);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setProperty("imagePath", path);
+    label->setProperty("reading", picture.isNull());
+    if (!picture.isNull())
+        label->setPixmap(QPixmap::fromImage(picture));
+    label->show();
+    m_cells.append(label);
+    // The ring on an empty cell lies on the window's own ground.
+    m_means.append(FocusMark::groundOf(picture));
+    return label;
+}
+
+void LastImageCollection::placeCells()
+{
+    const QSizeF cell = cellSize();
+    for (int i = 0; i < m_cells.size(); ++i) {
+        const QRectF frame(cell.width() * (i % m_numbersOfCols), cell.height() * (i / m_numbersOfCols), cell.width(),
+                           cell.height());
+        m_cells.at(i)->setGeometry(frame.toRect());
+    }
+}
+
+void LastImageCollection::takeRead(QLabel *cell, Read read)
+{
+    const int index = int(m_cells.indexOf(cell));
+    if (index < 0)
+        return;
+    const QString path = cell->property("imagePath").toString();
+    if (read.picture.isNull()) {
+        // As a layout drops it: the path leaves `items` and the cells after
+        // it close up under the ring.
+        m_items.removeOne(path);
+        m_cells.removeAt(index);
+        m_means.removeAt(index);
+        delete cell;
+        if (index < m_current)
+            --m_current;
+        fitHeightToRows();
+        placeCells();
+        if (m_cells.isEmpty())
+            setFocusPolicy(Qt::NoFocus);
+    } else {
+        cell->setPixmap(QPixmap::fromImage(read.picture));
+        cell->setProperty("reading", false);
+        m_means[index] = FocusMark::groundOf(read.picture);
+        m_read.insert(path, std::move(read));
+    }
+    moveCurrent(m_current);
+    update();
+}
+
+bool LastImageCollection::isBeingRead(const QString &path) const
+{
+    return std::any_of(m_cells.cbegin(), m_cells.cend(), [&path](const QLabel *cell) {
+        return cell->property("reading").toBool() && cell->property("imagePath").toString() == path;
+    });
+}
+
+bool LastImageCollection::isReadingPictures() const
+{
+    return std::any_of(m_cells.cbegin(), m_cells.cend(),
+                       [](const QLabel *cell) { return cell->property("reading").toBool(); });
 }
 
 void LastImageCollection::imageWasSelectedWith(const QString &)
@@ -135,6 +229,10 @@ void LastImageCollection::mousePressEvent(QMouseEvent *event)
 void LastImageCollection::choose(int index)
 {
     if (index < 0 || index >= m_items.size())
+        return;
+    // A picture still being read may yet prove no picture: it is picked
+    // once it shows.
+    if (isBeingRead(m_items.at(index)))
         return;
     const QString path = m_items.takeAt(index);
     m_items.prepend(path);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
 #include <QSizeF>
 #include <QStringList>
 #include <QWidget>
@@ -13,7 +16,17 @@ class QLabel;
 // whose files are gone or hold no picture are dropped from `items` (not from
 // the owner's stored list) at the next layout. A click moves its path to the front and hands it
 // to `imageWasSelectedWith`, which every subclass implements for its own
-// clock part. Layout runs on the next turn of the event loop after
+// clock part.
+//
+// A small picture is read at once, as the grid is laid out; a larger one
+// (a photograph once chosen as a background, PictureReader's to say) on a
+// reader thread, so the interface never waits for it. Its cell stands empty
+// until the picture comes, then shows it in place; a file that proves to
+// hold no picture leaves `items` then, and the cells after it close up. An
+// empty cell is not picked, by click or key, until its picture shows: it
+// may yet prove no picture. Each larger picture read is kept while its file
+// and the cell's size stay as they are, so a layout after a pick shows it
+// at once. Layout runs on the next turn of the event loop after
 // `setNeedsDisplay`, whether or not the grid is visible, so a hidden grid is
 // current when it is shown.
 //
@@ -59,6 +72,8 @@ public:
     int indexAt(const QPointF &point) const;
     // The thumbnail the keys move, an index into cells(); -1 when none.
     int currentCell() const;
+    // Whether some cell still waits for its picture from a reader thread.
+    bool isReadingPictures() const;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -67,9 +82,29 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    // A larger picture already read, at `pixels`, from the file as it was
+    // at `modified` with `bytes` bytes.
+    struct Read
+    {
+        QImage picture;
+        QSize pixels;
+        QDateTime modified;
+        qint64 bytes = 0;
+    };
+    // A read of `path` at `pixels`, stamped with what its file is now.
+    static Read stampOf(const QString &path, const QSize &pixels);
+
     // A click's work: the item at `index` goes to the front and is handed on.
     void choose(int index);
     void moveCurrent(int to);
+    // A new cell for `path` after the others, showing `picture` (empty
+    // while it is being read).
+    QLabel *addCell(const QString &path, const QImage &picture);
+    // Puts every cell in its place, in order.
+    void placeCells();
+    // The answer of a reader thread for `cell`, read as `read` says.
+    void takeRead(QLabel *cell, Read read);
+    bool isBeingRead(const QString &path) const;
 
     QStringList m_items;
     int m_numbersOfCols = 3;
@@ -79,4 +114,8 @@ private:
     QList<QColor> m_means;
     int m_current = 0;
     FocusMarkOverlay *m_focusMark = nullptr;
+    // Counts the layouts: an answer for an earlier one is for cells gone.
+    quint64 m_layout = 0;
+    // The larger pictures read for the cells, by path.
+    QHash<QString, Read> m_read;
 };

@@ -1,12 +1,17 @@
+#include "LargePicture.h"
 #include "TestMain.h"
 
+#include "platform/PictureReader.h"
 #include "ui/controls/views/LastImageCollection.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <array>
 #include <cmath>
@@ -77,6 +82,22 @@ void clickAt(QWidget *w, QPoint p)
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
+}
+
+// Waits for the reader threads, then hands their answers to the grids.
+void readersAnswer()
+{
+    PictureReader::pool().waitForDone();
+    QCoreApplication::sendPostedEvents();
+}
+
+// A file of `bytes` bytes of text named as a picture: too large to be read
+// at once, so the reader threads find it holds no picture.
+bool writeLargeText(const QString &path, qint64 bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(QByteArray(bytes, 'x')) == bytes && file.flush();
 }
 
 } // namespace
@@ -241,6 +262,133 @@ private slots:
         QCOMPARE(cellPaths(grid), paths);
         QCOMPARE(grid.cells().at(1)->geometry().topLeft(), QPoint(100, 0));
         QVERIFY(grid.picks.isEmpty());
+    }
+
+    // Photographs of 24 million pixels, 16 bits a channel, take the reader
+    // a while each: the grid lays out at once with their cells empty, fills
+    // them in place as they are read, and shows them at once at the next
+    // layout.
+    void largePicturesLayOutWhileTheInterfaceAnswers()
+    {
+        const QString large = tempelo_test::cameraPicture(QSize(6000, 4000), "png", 16);
+        const QString interlaced = tempelo_test::cameraPicture(QSize(6000, 4000), "png", 16, true);
+        QVERIFY(!large.isEmpty());
+        QVERIFY(!interlaced.isEmpty());
+        const QStringList small = pictures(2);
+        const QStringList paths{small[0], large, small[1], interlaced};
+        RecordingGrid grid(QRect(0, 0, 300, 10));
+        grid.setItems(paths);
+        // The process's first text layout loads the fonts: the program has
+        // long done so when a grid is shown.
+        QVERIFY(QFontMetrics(grid.font()).height() > 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longest = 0;
+        const auto beat = [&] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        };
+        QTimer ticks;
+        ticks.setInterval(5);
+        connect(&ticks, &QTimer::timeout, this, beat);
+        ticks.start();
+        beat();
+        grid.display();
+        beat();
+        const auto answered = [&] {
+            return longest < 100 ? QString() : QStringLiteral("the interface waited %1 ms").arg(longest);
+        };
+        QVERIFY2(answered().isEmpty(), qPrintable(answered()));
+        // The small pictures show at once; the large ones' cells wait empty
+        // and take no click.
+        QCOMPARE(cellPaths(grid), paths);
+        QVERIFY(!grid.cells().at(0)->pixmap().isNull());
+        QVERIFY(!grid.cells().at(2)->pixmap().isNull());
+        QVERIFY(grid.isReadingPictures());
+        QVERIFY(grid.cells().at(1)->pixmap().isNull());
+        QVERIFY(grid.cells().at(3)->pixmap().isNull());
+        clickAt(&grid, QPoint(150, 50));
+        QVERIFY(grid.picks.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!grid.isReadingPictures(), 30000);
+        // Nor does taking the pictures in.
+        beat();
+        QVERIFY2(answered().isEmpty(), qPrintable(answered()));
+
+        QCOMPARE(cellPaths(grid), paths);
+        for (const int cell : {1, 3}) {
+            const QImage shown = grid.cells().at(cell)->pixmap().toImage();
+            QCOMPARE(shown.size(), QSize(100, 100));
+            QCOMPARE(QColor(shown.pixel(10, 10)), tempelo_test::cameraQuarters()[0]);
+            QCOMPARE(QColor(shown.pixel(90, 90)), tempelo_test::cameraQuarters()[3]);
+        }
+        // Laid out again, say after a pick, the pictures read stay.
+        const QImage first = grid.cells().at(1)->pixmap().toImage();
+        grid.display();
+        QVERIFY(!grid.isReadingPictures());
+        QCOMPARE(grid.cells().at(1)->pixmap().toImage(), first);
+        clickAt(&grid, QPoint(150, 50));
+        QCOMPARE(grid.picks, QStringList{large});
+    }
+
+    // A large file that holds no picture waits in its cell until the reader
+    // says so, then leaves `items`; the cells after it close up and the ring
+    // stays on its picture. Neither a key nor a click picks it meanwhile.
+    void largeFileWithoutAPictureIsDroppedWhenRead()
+    {
+        const QStringList paths = pictures(3);
+        const QString junk = m_dir.filePath(QStringLiteral("junk.png"));
+        QVERIFY(writeLargeText(junk, PictureReader::smallBytes + 1));
+        RecordingGrid grid(QRect(0, 0, 300, 10));
+        grid.setItems({paths[0], junk, paths[1], paths[2]});
+        grid.display();
+        QCOMPARE(cellPaths(grid), QStringList({paths[0], junk, paths[1], paths[2]}));
+        QVERIFY(grid.isReadingPictures());
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QCOMPARE(grid.currentCell(), 1);
+        QTest::keyClick(&grid, Qt::Key_Return);
+        clickAt(&grid, QPoint(150, 50));
+        QVERIFY(grid.picks.isEmpty());
+        QTest::keyClick(&grid, Qt::Key_End);
+        QCOMPARE(grid.currentCell(), 3);
+
+        readersAnswer();
+        QVERIFY(!grid.isReadingPictures());
+        QCOMPARE(grid.items(), paths);
+        QCOMPARE(cellPaths(grid), paths);
+        QCOMPARE(grid.cells().at(1)->geometry(), QRect(100, 0, 100, 100));
+        QCOMPARE(grid.cells().at(2)->geometry(), QRect(200, 0, 100, 100));
+        QCOMPARE(grid.currentCell(), 2);
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QCOMPARE(grid.picks, QStringList{paths[2]});
+    }
+
+    // An answer for an earlier layout, or for a grid gone, is dropped: here
+    // the file held no picture when first read and holds one now.
+    void answerForAnEarlierLayoutIsDropped()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("changing.png"));
+        QVERIFY(writeLargeText(path, PictureReader::smallBytes + 1));
+        RecordingGrid grid(QRect(0, 0, 300, 10));
+        grid.setItems({path});
+        grid.display();
+        auto *gone = new RecordingGrid(QRect(0, 0, 300, 10));
+        gone->setItems({path});
+        gone->display();
+        // Their answers wait to be handed over.
+        PictureReader::pool().waitForDone();
+        delete gone;
+
+        QVERIFY(tempelo_test::writeLargePng(path, PictureReader::smallBytes + 1, Qt::darkCyan));
+        grid.display();
+        QVERIFY(grid.isReadingPictures());
+        readersAnswer();
+        QCOMPARE(grid.items(), QStringList{path});
+        QCOMPARE(cellPaths(grid), QStringList{path});
+        QVERIFY(!grid.isReadingPictures());
+        QCOMPARE(QColor(grid.cells().first()->pixmap().toImage().pixel(50, 50)), QColor(Qt::darkCyan));
     }
 
     void onlyMissingFilesDrawNothing()
