@@ -2,8 +2,14 @@
 # Runs the tests that need no X server (CTest's tst_* entries, offscreen)
 # once for each of several moments of the wall clock, through libfaketime:
 # every test process starts its wall clock at the moment and lets it run on,
-# while the steady clock, and so Qt's timers, stays true. A test that fails
-# here and not in a plain run depends on the moment it runs.
+# while the steady clock, and so Qt's timers, stays true. Each test that
+# fails is run again, alone, in the same zone: without libfaketime, then
+# through it at the present moment; failing there too, it fails for the zone
+# or for libfaketime itself (with a true steady clock, a wait on a condition
+# with a time limit, such as QThread::wait(ms), returns at once), not for
+# the moment. File times stay true: all processes under one run share one
+# lock of libfaketime's around each stat, and a decoder a test stops while
+# it holds that lock stopped the whole run.
 #
 # Usage: scripts/tests-at-moments.sh [--jobs N] [MOMENT...] [-- CTEST-ARGS...]
 #   MOMENT  "[ZONE ]YYYY-MM-DD HH:MM:SS", a local time in ZONE (a zone name
@@ -13,7 +19,7 @@
 #   CTEST-ARGS  narrow or widen the run, e.g. -- -R 'tst_Clock'.
 # Builds first (TEMPELO_JOBS applies); runs from $TEMPELO_BUILD_DIR or
 # build/. Each moment's CTest output is kept in <build>/moments/. Exits
-# non-zero when any test failed at any moment.
+# non-zero when a test failed for the moment.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${TEMPELO_BUILD_DIR:-build}"
@@ -45,9 +51,15 @@ if [ -z "$library" ]; then
 fi
 
 ./scripts/build.sh >/dev/null
+# Runs the failed test $name alone in the moment's $zone, with the
+# variables given.
+again() {
+  env ${zone:+TZ=$zone} "$@" QT_QPA_PLATFORM=offscreen \
+    ctest --test-dir "$BUILD_DIR" -R "^${name//./\\.}\$" --output-on-failure >>"$log" 2>&1
+}
+
 logs="$BUILD_DIR/moments"
 mkdir -p "$logs"
-declare -A failedAt=()
 status=0
 for moment in "${moments[@]}"; do
   zone="" when=$moment
@@ -57,21 +69,30 @@ for moment in "${moments[@]}"; do
   log="$logs/$(printf '%s' "$moment" | tr -c 'A-Za-z0-9\n' '_').log"
   # The test programs inherit the library and the moment from CTest; each
   # process starts its own clock there.
-  if env ${zone:+TZ=$zone} LD_PRELOAD="$library" FAKETIME="@$when" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  if env ${zone:+TZ=$zone} LD_PRELOAD="$library" FAKETIME="@$when" FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 \
       QT_QPA_PLATFORM=offscreen \
       ctest --test-dir "$BUILD_DIR" -R '^tst_' -LE x11 -j"$jobs" --output-on-failure "${ctest_args[@]}" \
       >"$log" 2>&1; then
     printf '%-40s all passed\n' "$moment"
-  else
-    status=1
-    failed=$(sed -n '/tests FAILED:/,$p' "$log" | sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) .*/\1/p' | tr '\n' ' ')
-    printf '%-40s failed: %s(%s)\n' "$moment" "${failed:-see the log }" "$log"
-    for name in $failed; do failedAt[$name]+="  $moment"$'\n'; done
+    continue
   fi
+  failed=$(sed -n '/tests FAILED:/,$p' "$log" | sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) .*/\1/p')
+  if [ -z "$failed" ]; then
+    status=1
+    printf '%-40s failed: see %s\n' "$moment" "$log"
+    continue
+  fi
+  for name in $failed; do
+    if ! again; then
+      why="fails without libfaketime too"
+      status=1
+    elif ! again LD_PRELOAD="$library" FAKETIME=+0 FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1; then
+      why="fails through libfaketime at the present moment too"
+    else
+      why="the moment, unless it fails by chance"
+      status=1
+    fi
+    printf '%-40s failed: %s (%s; %s)\n' "$moment" "$name" "$why" "$log"
+  done
 done
-if ((status)); then
-  echo
-  echo "Failed, with the moments they failed at:"
-  for name in "${!failedAt[@]}"; do printf '%s\n%s' "$name" "${failedAt[$name]}"; done
-fi
 exit $status
