@@ -1,4 +1,5 @@
 #include "ClockTypes.h"
+#include "FacePictures.h"
 #include "TestMain.h"
 
 #include "clocks/ClockFaces.h"
@@ -7,6 +8,7 @@
 #include "clocks/face/ClockViewController.h"
 #include "clocks/face/ClockWindow.h"
 #include "clocks/face/LayeredClockFace.h"
+#include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "ui/controls/windows/ContentShape.h"
 
@@ -56,12 +58,19 @@ protected:
 class TestClockWindow : public QObject
 {
     Q_OBJECT
+    // The faces show one moment whenever the test runs.
+    FakeClock m_clock{QDateTime(QDate(2026, 12, 18), QTime(21, 47, 36))};
 
 private slots:
     // Loaded first, then marked unloaded: the writes below are never saved.
-    void init() { tempelo_test::loadAllUnsaved(); }
+    void init()
+    {
+        tempelo_test::loadAllUnsaved();
+        Clock::setCurrent(&m_clock);
+    }
     void cleanup()
     {
+        Clock::setCurrent(nullptr);
         for (const ClockTypeCase &t : clockTypes())
             QVERIFY(!UserDefaults::standard().object(t.live().descriptor().defaultsKey).isValid());
     }
@@ -203,6 +212,14 @@ private slots:
     // layer standing in; a paint meanwhile composes nothing. Then the layer
     // is composed once, and the face shows what a face made at that size
     // shows. A new burst stops the drawing ahead.
+    //
+    // Each face is drawn once before the pictures compared. Qt's FreeType
+    // engine loads the outlines of large text (the hours) with the sub-pixel
+    // shift it last set while rasterising a small glyph (the seconds) into
+    // its cache, so a picture that rasterises a glyph new to the cache moves
+    // the large digits of the next picture by a fraction of a pixel, with
+    // nothing changed in the face. Once both faces have drawn the time,
+    // neither picture compared rasterises anything new.
     void partsAreDrawnAheadAfterAHold_data()
     {
         QTest::addColumn<int>("index");
@@ -255,13 +272,9 @@ private slots:
         fresh->show();
         QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
         QTRY_COMPARE(fresh->face()->size(), grown);
-        const auto picture = [](ClockFace *shown) {
-            QImage image(shown->size(), QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter p(&image);
-            shown->renderAt(p, 10LL * 3600 * 1000000000);
-            return image;
-        };
+        const auto picture = [](ClockFace *shown) { return tempelo_test::renderFace(*shown, 10 * kHour); };
+        picture(face);
+        picture(fresh->face());
         QCOMPARE(picture(face), picture(fresh->face()));
     }
 
