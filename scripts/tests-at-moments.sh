@@ -7,7 +7,11 @@
 # through it at the present moment; failing there too, it fails for the zone
 # or for libfaketime itself (with a true steady clock, a wait on a condition
 # with a time limit, such as QThread::wait(ms), returns at once), not for
-# the moment. File times stay true: all processes under one run share one
+# the moment. Known of libfaketime too: at a moment before the present it
+# moves an absolute timerfd time by the difference, and the end of time the
+# program arms to hear of clock settings overflows (tst_SystemEvents's
+# kernelNoticeOfClockSettingIsArmed fails there, and passes plainly and at
+# any later moment). File times stay true: all processes under one run share one
 # lock of libfaketime's around each stat, and a decoder a test stops while
 # it holds that lock stopped the whole run.
 #
