@@ -23,13 +23,14 @@ std::optional<PictureReader::Picture> PictureReader::readIfSmall(const QString &
             return std::nullopt;
     } else {
         // A file that is missing, no plain file or past the cap is refused
-        // at once, from what the system tells of it.
-        if (!UserFile::isRegularWithin(path, UserFile::pictureLimit, &picture.why))
-            return picture;
+        // at once, from what the system tells of it; any other larger file
+        // is the workers'.
         bytes = UserFile::read(path, smallBytes, &picture.why);
-        // A larger file is the workers'.
-        if (!bytes && picture.why == UserFile::Refusal::TooLarge)
+        if (!bytes && picture.why == UserFile::Refusal::TooLarge) {
+            if (!UserFile::isRegularWithin(path, UserFile::pictureLimit, &picture.why))
+                return picture;
             return std::nullopt;
+        }
     }
     if (!bytes) {
         if (picture.why == UserFile::Refusal::None)

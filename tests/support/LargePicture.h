@@ -180,6 +180,24 @@ inline bool writeCameraPng(const QString &path, const QSize &size, int bits, boo
     return std::fclose(file) == 0 && written;
 }
 
+// A picture of `size` in the camera quarters' colours, as it is meant to be
+// seen.
+inline QImage quartersPicture(const QSize &size, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    const int w = size.width() / 2;
+    const int h = size.height() / 2;
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, w, h, cameraQuarters()[0]);
+    painter.fillRect(w, 0, size.width() - w, h, cameraQuarters()[1]);
+    painter.fillRect(0, h, w, size.height() - h, cameraQuarters()[2]);
+    painter.fillRect(w, h, size.width() - w, size.height() - h, cameraQuarters()[3]);
+    painter.end();
+    return picture.convertToFormat(format);
+}
+
 // A picture of `size` pixels in the quarters' colours, as a JPEG ("jpg") or
 // a PNG ("png", of 8 or 16 bits a channel, in order or interlaced), made the
 // first time it is asked for in a run and kept until the run ends; empty
@@ -200,18 +218,8 @@ inline QString cameraPicture(const QSize &size, const QByteArray &format, int bi
     if (format == "png") {
         written = writeCameraPng(path, size, bits, interlaced);
     } else {
-        QImage picture(size, QImage::Format_RGB32);
-        if (!picture.isNull()) {
-            const int w = size.width() / 2;
-            const int h = size.height() / 2;
-            QPainter painter(&picture);
-            painter.fillRect(0, 0, w, h, cameraQuarters()[0]);
-            painter.fillRect(w, 0, size.width() - w, h, cameraQuarters()[1]);
-            painter.fillRect(0, h, w, size.height() - h, cameraQuarters()[2]);
-            painter.fillRect(w, h, size.width() - w, size.height() - h, cameraQuarters()[3]);
-            painter.end();
-            written = picture.save(path, format.constData(), 90);
-        }
+        const QImage picture = quartersPicture(size);
+        written = !picture.isNull() && picture.save(path, format.constData(), 90);
     }
     made[path] = written;
     return written ? path : QString();

@@ -23,22 +23,6 @@
 
 namespace tempelo_test {
 
-// A picture of `size` in the camera quarters' colours, as it is meant to be
-// seen.
-inline QImage quartersPicture(const QSize &size, QImage::Format format = QImage::Format_RGB32)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    const int w = size.width() / 2;
-    const int h = size.height() / 2;
-    QPainter painter(&picture);
-    painter.fillRect(0, 0, w, h, cameraQuarters()[0]);
-    painter.fillRect(w, 0, size.width() - w, h, cameraQuarters()[1]);
-    painter.fillRect(0, h, w, size.height() - h, cameraQuarters()[2]);
-    painter.fillRect(w, h, size.width() - w, size.height() - h, cameraQuarters()[3]);
-    painter.end();
-    return picture.convertToFormat(format);
-}
-
 // Empty when the picture shows the quarters where they are meant to be
 // (each colour within `slack`), else what is wrong.
 inline QString quartersMisplaced(const QImage &shown, int slack)

@@ -1,4 +1,5 @@
 #include "ImageEditorFixture.h"
+#include "InterfaceBeat.h"
 #include "LargePicture.h"
 #include "KeyboardSteps.h"
 #include "NamedPipe.h"
@@ -12,7 +13,6 @@
 
 #include <QElapsedTimer>
 #include <QThreadPool>
-#include <QTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QScopeGuard>
@@ -329,25 +329,13 @@ private slots:
         const QString path = tempelo_test::cameraPicture(QSize(6000, 4000), "png", 16);
         QVERIFY(!path.isEmpty());
         ImageEditor editor;
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0;
-        qint64 longest = 0;
-        const auto beat = [&] {
-            const qint64 now = clock.elapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-        };
-        QTimer ticks;
-        ticks.setInterval(5);
-        connect(&ticks, &QTimer::timeout, this, beat);
-        ticks.start();
-        beat();
+        tempelo_test::InterfaceBeat interface;
         editor.openImageWithThisURLInEditor(path);
-        beat();
+        interface.beat();
         QTRY_VERIFY_WITH_TIMEOUT(editor.imageURl() == path, 30000);
-        beat();
-        QVERIFY2(longest < 100, qPrintable(QStringLiteral("the interface waited %1 ms").arg(longest)));
+        interface.beat();
+        QVERIFY2(interface.longest() < 100,
+                 qPrintable(QStringLiteral("the interface waited %1 ms").arg(interface.longest())));
         QCOMPARE(editor.originalImageEdited().size(), QSize(4000, 2666));
         QVERIFY(editor.message().isEmpty());
     }

@@ -1,17 +1,16 @@
 #include "LargePicture.h"
+#include "InterfaceBeat.h"
 #include "TestMain.h"
 
 #include "platform/PictureReader.h"
 #include "ui/controls/views/LastImageCollection.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <array>
 #include <cmath>
@@ -282,24 +281,12 @@ private slots:
         // long done so when a grid is shown.
         QVERIFY(QFontMetrics(grid.font()).height() > 0);
 
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0;
-        qint64 longest = 0;
-        const auto beat = [&] {
-            const qint64 now = clock.elapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-        };
-        QTimer ticks;
-        ticks.setInterval(5);
-        connect(&ticks, &QTimer::timeout, this, beat);
-        ticks.start();
-        beat();
+        tempelo_test::InterfaceBeat interface;
         grid.display();
-        beat();
+        interface.beat();
         const auto answered = [&] {
-            return longest < 100 ? QString() : QStringLiteral("the interface waited %1 ms").arg(longest);
+            return interface.longest() < 100 ? QString()
+                                             : QStringLiteral("the interface waited %1 ms").arg(interface.longest());
         };
         QVERIFY2(answered().isEmpty(), qPrintable(answered()));
         // The small pictures show at once; the large ones' cells wait empty
@@ -314,7 +301,7 @@ private slots:
         QVERIFY(grid.picks.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!grid.isReadingPictures(), 30000);
         // Nor does taking the pictures in.
-        beat();
+        interface.beat();
         QVERIFY2(answered().isEmpty(), qPrintable(answered()));
 
         QCOMPARE(cellPaths(grid), paths);
