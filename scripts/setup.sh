@@ -21,11 +21,15 @@ PACKAGES=(
 # Test tools stay off a user's desktop unless asked for: an X server of the
 # tests' own with a window manager, tray and compositor, the tools that drive
 # and grab it, the validators, a headless Wayland compositor with XWayland
-# for the Wayland session test, and a wall clock set ahead for one program.
+# for the Wayland session test, a wall clock set ahead for one program, and
+# the other window managers (with a terminal and wmctrl to stand in for the
+# user's programs) under which the windows the program opens by itself are
+# tried, since managers differ in focus and stacking.
 TEST_PACKAGES=(
   openbox appstream desktop-file-utils libplist-utils sqlite3 pulseaudio-utils
   xvfb xauth tint2 xcompmgr xdotool x11-utils x11-apps x11-xserver-utils imagemagick libxml2-utils hsetroot
   weston xwayland libfaketime
+  xterm wmctrl xfwm4 metacity fluxbox icewm jwm
 )
 
 with_tests=0
