@@ -191,6 +191,43 @@ private slots:
         }
     }
 
+    // A place stored so that it cannot be read is taken as one no screen
+    // point can hold: each such clock gets its own place in the corner row,
+    // stored back so, rather than all of them the zero point.
+    void unreadablePlacesEachTakeACornerPlace_data()
+    {
+        QTest::addColumn<QVariant>("origin");
+        QTest::newRow("not-a-number pair") << QVariant(QStringLiteral("{NaN, NaN}"));
+        QTest::newRow("bare not-a-number") << QVariant(QStringLiteral("NaN"));
+        QTest::newRow("a word") << QVariant(QStringLiteral("hello"));
+        QTest::newRow("one not-a-number") << QVariant(QStringLiteral("{nan, 40}"));
+        QTest::newRow("empty text") << QVariant(QString());
+        QTest::newRow("a number") << QVariant(12);
+        QTest::newRow("a list") << QVariant(QVariantList{40, 40});
+    }
+    void unreadablePlacesEachTakeACornerPlace()
+    {
+        QFETCH(QVariant, origin);
+        QVariantList records;
+        for (const QString &name : {QStringLiteral("Paris"), QStringLiteral("Oslo"), QStringLiteral("Lima")}) {
+            QVariantMap entries = DesktopWorldClockInfo(city(name)).encode();
+            entries.insert("relativeOrigin", origin);
+            records.append(entries);
+        }
+        QVariantMap archive = DesktopWorldClockInfo::archive({}).toMap();
+        archive.insert("records", records);
+        UserDefaults::standard().setObject(DesktopWorldClockInfo::desktopKey(), archive);
+        Desktop::restoreLastClocks();
+        const QList<TransparentWorldClockWindow *> windows = Desktop::displayedClocksWindows();
+        QCOMPARE(windows.size(), 3);
+        QList<QPointF> corners;
+        for (int i = 0; i < windows.size(); ++i) {
+            QCOMPARE(windows[i]->pos(), Desktop::cornerOrigin(i));
+            corners.append(QPointF(Desktop::cornerOrigin(i)));
+        }
+        QCOMPARE(storedOrigins(), corners);
+    }
+
     // After a screen change only clocks now off every screen move, and their
     // stored origin stays for a later return.
     void rearrange()
