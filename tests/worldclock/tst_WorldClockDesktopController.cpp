@@ -228,6 +228,34 @@ private slots:
         QCOMPARE(storedOrigins(), corners);
     }
 
+    // A save before the start has put the stored clocks out (a quit in the
+    // first moments, a clock dropped from the grid) keeps them, ahead of
+    // the clock dropped; the restore then puts out those it kept, once.
+    void aSaveBeforeTheRestoreKeepsTheStoredClocks()
+    {
+        Desktop::startAgain();
+        const QPoint on = screen().topLeft() + QPoint(40, 40);
+        const QList<DesktopWorldClockInfo> stored{DesktopWorldClockInfo(city("Paris"), on),
+                                               DesktopWorldClockInfo(city("Oslo"), offScreen())};
+        DesktopWorldClockInfo::save(DesktopWorldClockInfo::desktopKey(), stored);
+        Desktop::updateLocations();
+        QCOMPARE(Desktop::availableClocksInfo(), stored);
+
+        const QPoint dropped = on + QPoint(300, 0);
+        const ClockInfo rome = city("Rome");
+        Desktop::dropClockOnDesktop(dropped, rome);
+        const QList<DesktopWorldClockInfo> all = stored + QList<DesktopWorldClockInfo>{DesktopWorldClockInfo(rome, dropped)};
+        QCOMPARE(Desktop::availableClocksInfo(), all);
+
+        Desktop::restoreLastClocks();
+        QStringList shown;
+        for (const TransparentWorldClockWindow *window : Desktop::displayedClocksWindows())
+            shown.append(window->windowTitle());
+        QCOMPARE(shown, (QStringList{"Paris", "Oslo", "Rome"}));
+        QCOMPARE(Desktop::displayedClocksWindows().at(1)->pos(), Desktop::cornerOrigin(0));
+        QCOMPARE(Desktop::availableClocksInfo(), all);
+    }
+
     // After a screen change only clocks now off every screen move, and their
     // stored origin stays for a later return.
     void rearrange()
