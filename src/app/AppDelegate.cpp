@@ -314,9 +314,9 @@ void AppDelegate::addAllWorldClocksOnDesktop()
 
 void AppDelegate::archiveDesktopClocks()
 {
-    const auto &displayed = NeighbourServices::instance().displayedClockInfos;
-    if (displayed)
-        defaults().setObject(QStringLiteral("WorldClocksAvailableOnDesktop"), displayed());
+    const auto &desktopClocks = NeighbourServices::instance().desktopClocksToStore;
+    if (desktopClocks)
+        defaults().setObject(QStringLiteral("WorldClocksAvailableOnDesktop"), desktopClocks());
 }
 
 AppDelegate::TerminateReply AppDelegate::applicationShouldTerminate()

@@ -30,10 +30,11 @@ public:
     // World clocks and time converter.
     std::function<void()> restoreLastClocks;
     std::function<void()> rearangeAllWorldClocks;
-    // The archive of every desktop world clock shown now, in list order, as
-    // stored under "WorldClocksAvailableOnDesktop"; unset while no world
-    // clocks are installed.
-    std::function<QVariant()> displayedClockInfos;
+    // The archive of the desktop world clocks as stored under
+    // "WorldClocksAvailableOnDesktop": those shown now, in list order, and
+    // before the start has put out the stored ones, those as well; unset
+    // while no world clocks are installed.
+    std::function<QVariant()> desktopClocksToStore;
 
     // Break-time reminder and quotes.
     std::function<void()> loadBreakTimeOptions;

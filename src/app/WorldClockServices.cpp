@@ -22,8 +22,8 @@ void installWorldClockServices()
     NeighbourServices &services = NeighbourServices::instance();
     services.restoreLastClocks = [] { WorldClockDesktopController::restoreLastClocks(); };
     services.rearangeAllWorldClocks = [] { WorldClockDesktopController::rearangeAllWorldClocks(); };
-    services.displayedClockInfos = [] {
-        return DesktopWorldClockInfo::archive(WorldClockDesktopController::displayedClockInfos());
+    services.desktopClocksToStore = [] {
+        return DesktopWorldClockInfo::archive(WorldClockDesktopController::desktopClockInfos());
     };
     // A clock dragged out of the grid lives on the desktop from then on.
     ClockCollection::setDropOnDesktopHandler([](const ClockInfo &clock, const QPoint &origin) {

@@ -39,9 +39,17 @@ DesktopWorldClockInfo DesktopWorldClockInfo::decode(const QVariantMap &entries)
 {
     DesktopWorldClockInfo clock;
     clock.decodeInto(entries);
-    const QVariant origin = entries.value(QStringLiteral("relativeOrigin"));
-    if (UserDefaults::isString(origin))
-        clock.relativeOrigin = pointFromText(origin.toString()).value_or(QPointF());
+    // A place that is there but cannot be read ("{NaN, NaN}", a word, a
+    // number) is no place at all: it counts as one off every screen, so each
+    // such clock gets a corner place of its own rather than all of them the
+    // zero point, one on top of another. Only a record without any place
+    // stands at the zero point, as it was made.
+    const auto origin = entries.constFind(QStringLiteral("relativeOrigin"));
+    if (origin == entries.constEnd())
+        return clock;
+    const std::optional<QPointF> read =
+        UserDefaults::isString(*origin) ? pointFromText(origin->toString()) : std::nullopt;
+    clock.relativeOrigin = read.value_or(unreadablePlace());
     return clock;
 }
 

@@ -3,6 +3,7 @@
 #include "worldclock/ClockInfo.h"
 
 #include <QPointF>
+#include <QtNumeric>
 
 // A world clock pinned on the desktop: the clock and the origin of its
 // window in global screen coordinates. Archived as a ClockInfo with one more
@@ -39,6 +40,9 @@ public:
     // A number too large for a double reads as infinite.
     static QString pointText(const QPointF &point);
     static std::optional<QPointF> pointFromText(const QString &text);
+    // What a stored place that cannot be read decodes to: not finite, so it
+    // is placed as one off every screen.
+    static QPointF unreadablePlace() { return {qQNaN(), qQNaN()}; }
 
     friend bool operator==(const DesktopWorldClockInfo &a, const DesktopWorldClockInfo &b)
     {

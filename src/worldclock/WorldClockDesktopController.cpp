@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,12 @@ struct DesktopState
     // Windows fading out after a removal or a pin back to the grid: still on
     // screen and in `windows`, no longer part of the stored list.
     QList<QPointer<TransparentWorldClockWindow>> leaving;
+    // Until the start puts the stored clocks out, a moment after the clock
+    // window shows, they are on the desktop all the same: read at the first
+    // save that comes before (a quit, a clock dropped), they are stored ahead
+    // of the windows shown, so that save does not lose them.
+    bool restored = false;
+    std::optional<QList<DesktopWorldClockInfo>> notYetRestored;
     int addedInCorner = 0;
     std::function<void(TransparentWorldClockWindow *, const QPoint &)> presentInfo;
     std::function<void()> closeInfo;
@@ -108,6 +115,16 @@ TransparentWorldClockWindow *addClockAt(const QPointF &origin, const ClockInfo &
     return window;
 }
 
+// The stored clocks the start has yet to put out; none once it has.
+QList<DesktopWorldClockInfo> clocksNotYetRestored()
+{
+    if (state().restored)
+        return {};
+    if (!state().notYetRestored)
+        state().notYetRestored = WorldClockDesktopController::availableClocksInfo();
+    return *state().notYetRestored;
+}
+
 } // namespace
 
 static QList<TransparentWorldClockWindow *> reachableClocks();
@@ -160,8 +177,17 @@ void WorldClockDesktopController::dropClockOnDesktop(const QPoint &origin, const
 
 void WorldClockDesktopController::restoreLastClocks()
 {
-    for (const DesktopWorldClockInfo &record : availableClocksInfo())
+    // Once at a start the list read before, if a save came first: what that
+    // save wrote holds the clocks dropped meanwhile too, which stand already.
+    // A later restore reads the list as it is stored.
+    const QList<DesktopWorldClockInfo> records = state().restored ? availableClocksInfo() : clocksNotYetRestored();
+    state().restored = true;
+    state().notYetRestored.reset();
+    // The stored clocks keep their places at the head of the list.
+    const QList<QPointer<TransparentWorldClockWindow>> earlier = std::exchange(state().windows, {});
+    for (const DesktopWorldClockInfo &record : records)
         addClockAt(record.relativeOrigin, static_cast<const ClockInfo &>(record), Placing::Stored);
+    state().windows.append(earlier);
     updateLocations();
 }
 
@@ -272,7 +298,7 @@ void WorldClockDesktopController::repinClockWithInfo(const ClockInfo &clock)
     // One write for the move back: the desktop's list without the clock
     // waits in the settings and goes out with the grid's, while its window
     // fades away.
-    QList<DesktopWorldClockInfo> desktop = displayedClockInfos();
+    QList<DesktopWorldClockInfo> desktop = desktopClockInfos();
     desktop.removeIf([&clock](const DesktopWorldClockInfo &d) { return d.identifier == clock.identifier; });
     UserDefaults::standard().setObject(DesktopWorldClockInfo::desktopKey(), DesktopWorldClockInfo::archive(desktop));
     ClockInfo::save(ClockInfo::gridKey(), grid);
@@ -289,9 +315,14 @@ QList<DesktopWorldClockInfo> WorldClockDesktopController::displayedClockInfos()
     return records;
 }
 
+QList<DesktopWorldClockInfo> WorldClockDesktopController::desktopClockInfos()
+{
+    return clocksNotYetRestored() + displayedClockInfos();
+}
+
 void WorldClockDesktopController::updateLocations()
 {
-    DesktopWorldClockInfo::save(DesktopWorldClockInfo::desktopKey(), displayedClockInfos());
+    DesktopWorldClockInfo::save(DesktopWorldClockInfo::desktopKey(), desktopClockInfos());
     NotificationCenter::defaultCenter().post(QString(desktopWorldClocksStored));
 }
 
@@ -315,6 +346,14 @@ void WorldClockDesktopController::closeAll()
     state().windows.clear();
     state().leaving.clear();
     state().addedInCorner = 0;
+    state().restored = true;
+    state().notYetRestored.reset();
+}
+
+void WorldClockDesktopController::startAgain()
+{
+    closeAll();
+    state().restored = false;
 }
 
 QKeySequence WorldClockDesktopController::nextClockKeys()

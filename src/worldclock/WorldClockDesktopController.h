@@ -25,7 +25,8 @@ class TransparentWorldClockWindow;
 // there; a clock just put on the desktop is stored where it landed, and one
 // whose origin no screen point can hold where the corner row put it.
 // The list is written at the end of a restore, after a removal, on every
-// move of a clock, when one is dropped on the desktop and at quit.
+// move of a clock, when one is dropped on the desktop and at quit; one
+// written before the restore at a start keeps the stored clocks.
 //
 // Class state only; main thread only.
 class WorldClockDesktopController
@@ -65,6 +66,10 @@ public:
     // The records of the open windows, in order, as stored; a window fading
     // out is no longer among them.
     static QList<DesktopWorldClockInfo> displayedClockInfos();
+    // The desktop's list as every save writes it: the open windows' records,
+    // and ahead of them, until the start has put them out, the stored clocks
+    // (so a quit or a drop in the first moments keeps them).
+    static QList<DesktopWorldClockInfo> desktopClockInfos();
     static bool existScreenForRect(const QRect &rect);
     // Where the n-th clock of the corner row goes: along the bottom of the
     // primary screen, then in rows above it.
@@ -88,6 +93,10 @@ public:
     // Whether those keys have a clock to go to: one shown, not fading out.
     static bool hasClockToReach();
 
-    // Closes every window at once (tests, quit).
+    // Closes every window at once; the stored clocks not yet put out are
+    // no longer waited for either (tests).
     static void closeAll();
+    // As at a start: the stored clocks count as on the desktop until the
+    // restore puts them out (tests).
+    static void startAgain();
 };

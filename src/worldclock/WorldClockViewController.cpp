@@ -266,7 +266,7 @@ void WorldClockViewController::colectionDidChange()
     const bool gridHadFocus = m_grid->hasFocus();
     const bool placeholderHadFocus = m_noClocks->isAncestorOf(QApplication::focusWidget());
     // Clocks on the desktop are world clocks too: the placeholder counts them.
-    const qsizetype onDesktop = WorldClockDesktopController::displayedClockInfos().size();
+    const qsizetype onDesktop = WorldClockDesktopController::desktopClockInfos().size();
     m_noClocksText->setText(onDesktop == 0 ? QStringLiteral("No world clocks yet")
                             : onDesktop == 1
                                 ? QStringLiteral("1 world clock on the desktop, none in this list yet")

@@ -383,11 +383,11 @@ private slots:
         defaults().removeObject("WorldClocksAvailableOnDesktop");
         defaults().removeObject("HoroluxWindowPosition");
         const QVariantList clocks{QVariantMap{{"city", "Oslo"}}, QVariantMap{{"city", "Lima"}}};
-        NeighbourServices::instance().displayedClockInfos = [clocks] { return clocks; };
+        NeighbourServices::instance().desktopClocksToStore = [clocks] { return clocks; };
         currentClockWindowController()->move(321, 123);
         isBreakScreenShowing = breakShowing;
         QCOMPARE(int(m_delegate->applicationShouldTerminate()), reply);
-        NeighbourServices::instance().displayedClockInfos = nullptr;
+        NeighbourServices::instance().desktopClocksToStore = nullptr;
         // The window's place is kept either way.
         QCOMPARE(defaults().arrayForKey("HoroluxWindowPosition"), (QVariantList{321.0, 123.0}));
         QCOMPARE(defaults().hasPersistentValue("WorldClocksAvailableOnDesktop"), archived);

@@ -1,6 +1,8 @@
 #include "TestMain.h"
 #include "X11Process.h"
 
+#include "worldclock/DesktopWorldClockInfo.h"
+
 #include <QJsonArray>
 
 #include <cstdlib>
@@ -263,6 +265,63 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(clockWindows(), QStringList{window}, tempelo_test::stretched(5000));
         QCOMPARE(first->state(), QProcess::Running);
         CHECKED(quit(*first));
+    }
+
+    // A quit (as a logout sends) in the first moments after the clock
+    // window shows, before or after the desktop clocks have come back,
+    // keeps every stored desktop clock at its place, and the clock's place.
+    void aQuitInTheFirstMomentsKeepsTheDesktopClocks_data()
+    {
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("afterMs");
+        const QStringList clock{"Tempelo PRO"};
+        QTest::newRow("0.05 s after the window") << clock << 50;
+        QTest::newRow("0.15 s after the window") << clock << 150;
+        QTest::newRow("0.3 s after the window") << clock << 300;
+        QTest::newRow("as the desktop clocks show") << QStringList{"Tokyo", "Lima", "Oslo"} << 0;
+    }
+    void aQuitInTheFirstMomentsKeepsTheDesktopClocks()
+    {
+        QFETCH(QStringList, shown);
+        QFETCH(int, afterMs);
+        const QList<DesktopWorldClockInfo> pinned{
+            DesktopWorldClockInfo(ClockInfo("Tokyo", "Tokyo", "Asia/Tokyo", 0, 1850147, 139.69171, 35.6895),
+                                  QPointF(60, 80)),
+            DesktopWorldClockInfo(ClockInfo("Lima", "Lima", "America/Lima", 0, 3936456, -77.02824, -12.04318),
+                                  QPointF(900, 520)),
+            DesktopWorldClockInfo(ClockInfo("Oslo", "Oslo", "Europe/Oslo", 0, 3143244, 10.74609, 59.91273),
+                                  QPointF(1500, 240))};
+        const QJsonArray place{700, 300};
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false},
+                              {"HoroluxWindowPosition", place},
+                              {DesktopWorldClockInfo::desktopKey(),
+                               QJsonValue::fromVariant(DesktopWorldClockInfo::archive(pinned))}}));
+        QProcess &program = m_programs.start();
+        // Looked for closely: the moment the windows show is where the
+        // delay counts from.
+        const auto allShown = [&shown] {
+            return std::all_of(shown.cbegin(), shown.cend(),
+                               [](const QString &title) { return windowsNamed(title).size() == 1; });
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (!allShown()) {
+            QVERIFY2(program.state() == QProcess::Running, "the program ended before its windows showed");
+            QVERIFY2(waited.elapsed() < tempelo_test::stretched(30000), qPrintable(shown.join(", ") + " did not show"));
+            QThread::msleep(5);
+        }
+        QElapsedTimer since;
+        since.start();
+        QThread::msleep(ulong(afterMs));
+        const qint64 signalledAt = since.elapsed();
+        CHECKED(quit(program));
+        qInfo("signalled %lld ms after the windows showed", signalledAt);
+
+        const std::optional<QList<DesktopWorldClockInfo>> kept =
+            DesktopWorldClockInfo::unarchive(storedDefaults().value(DesktopWorldClockInfo::desktopKey()).toVariant());
+        QVERIFY(kept);
+        QCOMPARE(*kept, pinned);
+        QCOMPARE(storedPosition(), QJsonValue(place));
     }
 
     void anEndedInstanceDoesNotBlockTheNext_data()

@@ -191,6 +191,71 @@ private slots:
         }
     }
 
+    // A place stored so that it cannot be read is taken as one no screen
+    // point can hold: each such clock gets its own place in the corner row,
+    // stored back so, rather than all of them the zero point.
+    void unreadablePlacesEachTakeACornerPlace_data()
+    {
+        QTest::addColumn<QVariant>("origin");
+        QTest::newRow("not-a-number pair") << QVariant(QStringLiteral("{NaN, NaN}"));
+        QTest::newRow("bare not-a-number") << QVariant(QStringLiteral("NaN"));
+        QTest::newRow("a word") << QVariant(QStringLiteral("hello"));
+        QTest::newRow("one not-a-number") << QVariant(QStringLiteral("{nan, 40}"));
+        QTest::newRow("empty text") << QVariant(QString());
+        QTest::newRow("a number") << QVariant(12);
+        QTest::newRow("a list") << QVariant(QVariantList{40, 40});
+    }
+    void unreadablePlacesEachTakeACornerPlace()
+    {
+        QFETCH(QVariant, origin);
+        QVariantList records;
+        for (const QString &name : {QStringLiteral("Paris"), QStringLiteral("Oslo"), QStringLiteral("Lima")}) {
+            QVariantMap entries = DesktopWorldClockInfo(city(name)).encode();
+            entries.insert("relativeOrigin", origin);
+            records.append(entries);
+        }
+        QVariantMap archive = DesktopWorldClockInfo::archive({}).toMap();
+        archive.insert("records", records);
+        UserDefaults::standard().setObject(DesktopWorldClockInfo::desktopKey(), archive);
+        Desktop::restoreLastClocks();
+        const QList<TransparentWorldClockWindow *> windows = Desktop::displayedClocksWindows();
+        QCOMPARE(windows.size(), 3);
+        QList<QPointF> corners;
+        for (int i = 0; i < windows.size(); ++i) {
+            QCOMPARE(windows[i]->pos(), Desktop::cornerOrigin(i));
+            corners.append(QPointF(Desktop::cornerOrigin(i)));
+        }
+        QCOMPARE(storedOrigins(), corners);
+    }
+
+    // A save before the start has put the stored clocks out (a quit in the
+    // first moments, a clock dropped from the grid) keeps them, ahead of
+    // the clock dropped; the restore then puts out those it kept, once.
+    void aSaveBeforeTheRestoreKeepsTheStoredClocks()
+    {
+        Desktop::startAgain();
+        const QPoint on = screen().topLeft() + QPoint(40, 40);
+        const QList<DesktopWorldClockInfo> stored{DesktopWorldClockInfo(city("Paris"), on),
+                                               DesktopWorldClockInfo(city("Oslo"), offScreen())};
+        DesktopWorldClockInfo::save(DesktopWorldClockInfo::desktopKey(), stored);
+        Desktop::updateLocations();
+        QCOMPARE(Desktop::availableClocksInfo(), stored);
+
+        const QPoint dropped = on + QPoint(300, 0);
+        const ClockInfo rome = city("Rome");
+        Desktop::dropClockOnDesktop(dropped, rome);
+        const QList<DesktopWorldClockInfo> all = stored + QList<DesktopWorldClockInfo>{DesktopWorldClockInfo(rome, dropped)};
+        QCOMPARE(Desktop::availableClocksInfo(), all);
+
+        Desktop::restoreLastClocks();
+        QStringList shown;
+        for (const TransparentWorldClockWindow *window : Desktop::displayedClocksWindows())
+            shown.append(window->windowTitle());
+        QCOMPARE(shown, (QStringList{"Paris", "Oslo", "Rome"}));
+        QCOMPARE(Desktop::displayedClocksWindows().at(1)->pos(), Desktop::cornerOrigin(0));
+        QCOMPARE(Desktop::availableClocksInfo(), all);
+    }
+
     // After a screen change only clocks now off every screen move, and their
     // stored origin stays for a later return.
     void rearrange()
