@@ -31,6 +31,9 @@ public:
 
     void closeImageEditor() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     ImageEditor *m_imageEditor;
     QPointer<OpaqueView> m_overlayView;
