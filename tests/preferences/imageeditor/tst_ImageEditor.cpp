@@ -374,7 +374,10 @@ private slots:
         interface.beat();
         QTRY_COMPARE_WITH_TIMEOUT(delegate.closes, 1, tempelo_test::stretched(60000));
         interface.beat();
-        QVERIFY2(interface.longest() < 100,
+        // A tenth of a second, more on a machine busy past its cores. On
+        // the interface thread, the write of this picture's crop held it
+        // half a second, and a photograph's for seconds.
+        QVERIFY2(interface.longest() < tempelo_test::stretched(100),
                  qPrintable(QStringLiteral("the interface waited %1 ms").arg(interface.longest())));
         QVERIFY(editor.message().isEmpty());
         const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);

@@ -264,16 +264,21 @@ private slots:
     // in the file's buffer (its save went through with an empty file left in
     // place) and for a large one (the message ended in the system's error
     // text in brackets); nothing is stored, the editor stays open, and once
-    // there is room again the same editor stores the crop.
+    // there is room again the same editor stores the crop. A crop large
+    // enough to be written off the interface thread says so the same way,
+    // once its write is over, and the editor is ready for another try.
     void fullDiskSaysSo_data()
     {
         QTest::addColumn<bool>("noisy");
-        QTest::newRow("small picture") << false;
-        QTest::newRow("large picture") << true;
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small picture") << false << QSize(900, 700);
+        QTest::newRow("large picture") << true << QSize(900, 700);
+        QTest::newRow("crop written off the interface thread") << false << QSize(3000, 2000);
     }
     void fullDiskSaysSo()
     {
         QFETCH(bool, noisy);
+        QFETCH(QSize, size);
         const QString folder = freshDataFolder();
         QVERIFY(QDir().mkpath(folder));
         // A small file system of the folder's own, filled to the last block.
@@ -294,7 +299,7 @@ private slots:
         CountingDelegate delegate;
         editor.setDelegate(&delegate);
         editor.setCropType(ImageEditorCropType::bend);
-        QImage picture(900, 700, QImage::Format_RGB32);
+        QImage picture(size, QImage::Format_RGB32);
         picture.fill(Qt::darkMagenta);
         if (noisy) {
             QRandomGenerator random(11);
@@ -303,10 +308,21 @@ private slots:
                     picture.setPixel(x, y, random.generate() | 0xff000000u);
         }
         QVERIFY(editor.openImageInEditorWithImage(picture));
+        // A large picture at its largest selection: past what is written at once.
+        if (size.width() > 1000)
+            editor.changeCropSize(editor.zoomMaximum());
         PostLog log;
-        editor.cropAndSave();
+        const auto cropAndWait = [&editor] {
+            QSignalSpy saved(&editor, &ImageEditor::cropSaved);
+            editor.cropAndSave();
+            if (editor.isSaving())
+                QVERIFY(saved.wait(tempelo_test::stretched(60000)));
+        };
+        cropAndWait();
 
         QCOMPARE(editor.message(), QStringLiteral("The picture could not be saved: the disk is full."));
+        QVERIFY(editor.cropButton()->isEnabled());
+        QCOMPARE(editor.cropButton()->title(), QStringLiteral("Crop and save"));
         QCOMPARE(delegate.closes, 0);
         QVERIFY(log.names.isEmpty());
         QVERIFY(clockFiles(folder).isEmpty());
@@ -314,7 +330,7 @@ private slots:
         QVERIFY(RecentImageHistoryAnalog::loadRecentImages().isEmpty());
 
         QVERIFY(filler.remove());
-        editor.cropAndSave();
+        cropAndWait();
         QCOMPARE(delegate.closes, 1);
         QVERIFY(editor.message().isEmpty());
         QCOMPARE(clockFiles(folder).size(), 1);
