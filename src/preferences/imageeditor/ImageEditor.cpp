@@ -561,10 +561,6 @@ void ImageEditor::cropAndSave()
         return;
     }
     // All or nothing: no clock part ever names a half-written file.
-    if (qint64(source.width()) * source.height() <= PictureReader::smallPixels) {
-        finishSaving(*path, FileWriter::writeImage(*path, cropOf(m_original, source), "PNG"));
-        return;
-    }
     setSaving(true);
     showMessage(QString());
     const ImageEditorCropType type = m_cropType;

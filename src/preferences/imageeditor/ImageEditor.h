@@ -33,12 +33,14 @@ class Slider;
 // with a message and changes nothing; a crop whose file could not be written
 // stores nothing anywhere and leaves the editor open with a message. Every
 // message shows whole: it wraps within the editor's width, between words or
-// within a long file name, and the editor grows to hold its lines.
+// within a long file name, and the editor grows to hold its lines (eight at
+// most, the eighth then ending in "…").
 //
-// A crop of more than PictureReader::smallPixels is made and written through
-// PictureWriter, on its thread: compressing the PNG of a photograph's
-// largest selection takes seconds. Meanwhile the crop button says so and
-// every control waits; a second crop is the same one and changes nothing.
+// A crop is made and written through PictureWriter, on its thread:
+// compressing the PNG of a photograph's largest selection takes seconds, and
+// even the smallest selection of one (680 pixels square) a quarter of a
+// second. Meanwhile the crop button reads "Saving…" and every control waits;
+// a second crop is the same one and changes nothing.
 // The crop asked is kept whatever comes meanwhile: an editor closed or gone
 // before the write ends still has its picture stored where it goes, and a
 // quit waits for the write and stores it.

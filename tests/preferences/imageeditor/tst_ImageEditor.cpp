@@ -206,7 +206,7 @@ private slots:
             editor.moveSelectionTo(origin);
         QCOMPARE(editor.selectionFrame().topLeft(), QPointF(origin));
 
-        editor.cropAndSave();
+        QVERIFY(cropAndWait(editor));
         QCOMPARE(delegate.closes, 1);
         QCOMPARE(clockFiles(folder).size(), 1);
         const QString stored = cropType == int(ImageEditorCropType::digital)

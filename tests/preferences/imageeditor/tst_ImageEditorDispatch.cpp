@@ -161,7 +161,7 @@ private slots:
         editor.setCropType(type);
         openPicture(editor);
         PostLog log;
-        editor.cropAndSave();
+        QVERIFY(cropAndWait(editor));
 
         QCOMPARE(delegate.closes, 1);
         QCOMPARE(clockFiles(folder).size(), 1);
@@ -254,7 +254,7 @@ private slots:
 
         // Once the folder can be made, the same editor stores the crop.
         QVERIFY(QFile::remove(folder));
-        editor.cropAndSave();
+        QVERIFY(cropAndWait(editor));
         QCOMPARE(delegate.closes, 1);
         QVERIFY(editor.message().isEmpty());
         QCOMPARE(clockFiles(folder).size(), 1);
@@ -264,16 +264,16 @@ private slots:
     // in the file's buffer (its save went through with an empty file left in
     // place) and for a large one (the message ended in the system's error
     // text in brackets); nothing is stored, the editor stays open, and once
-    // there is room again the same editor stores the crop. A crop large
-    // enough to be written off the interface thread says so the same way,
-    // once its write is over, and the editor is ready for another try.
+    // there is room again the same editor stores the crop. So does the
+    // largest selection of a large picture, whose write takes longest: the
+    // editor says so once the write is over, ready for another try.
     void fullDiskSaysSo_data()
     {
         QTest::addColumn<bool>("noisy");
         QTest::addColumn<QSize>("size");
         QTest::newRow("small picture") << false << QSize(900, 700);
         QTest::newRow("large picture") << true << QSize(900, 700);
-        QTest::newRow("crop written off the interface thread") << false << QSize(3000, 2000);
+        QTest::newRow("largest selection of a large picture") << false << QSize(3000, 2000);
     }
     void fullDiskSaysSo()
     {
@@ -308,17 +308,10 @@ private slots:
                     picture.setPixel(x, y, random.generate() | 0xff000000u);
         }
         QVERIFY(editor.openImageInEditorWithImage(picture));
-        // A large picture at its largest selection: past what is written at once.
         if (size.width() > 1000)
             editor.changeCropSize(editor.zoomMaximum());
         PostLog log;
-        const auto cropAndWait = [&editor] {
-            QSignalSpy saved(&editor, &ImageEditor::cropSaved);
-            editor.cropAndSave();
-            if (editor.isSaving())
-                QVERIFY(saved.wait(tempelo_test::stretched(60000)));
-        };
-        cropAndWait();
+        QVERIFY(!cropAndWait(editor));
 
         QCOMPARE(editor.message(), QStringLiteral("The picture could not be saved: the disk is full."));
         QVERIFY(editor.cropButton()->isEnabled());
@@ -330,7 +323,7 @@ private slots:
         QVERIFY(RecentImageHistoryAnalog::loadRecentImages().isEmpty());
 
         QVERIFY(filler.remove());
-        cropAndWait();
+        QVERIFY(cropAndWait(editor));
         QCOMPARE(delegate.closes, 1);
         QVERIFY(editor.message().isEmpty());
         QCOMPARE(clockFiles(folder).size(), 1);
