@@ -3,7 +3,9 @@
 #include "platform/DataFolder.h"
 #include "platform/FileWriter.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PictureWriter.h"
 #include "platform/UserFile.h"
+#include "platform/UserNotifications.h"
 #include "preferences/imageeditor/ImageEditorDelegate.h"
 #include "preferences/panels/RecentImageHistoryAnalog.h"
 #include "preferences/panels/RecentImageHistoryDigital.h"
@@ -21,7 +23,6 @@
 #include "ui/windows/OpenFilePanel.h"
 #include "ui/theme/Ink.h"
 
-#include <QBuffer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -33,6 +34,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QTextLayout>
 #include <QUuid>
 
 #include <algorithm>
@@ -47,6 +49,9 @@ constexpr int gap = 12;
 constexpr int sliderHeight = 21;
 constexpr int buttonHeight = 24;
 constexpr int messageHeight = 34;
+// A message longer than this many lines (a path of hundreds of folders)
+// ends its last one in an ellipsis.
+constexpr int mostMessageLines = 8;
 constexpr int sliderScale = 100; // the slider counts hundredths of a point
 
 // Where a crop type's picture goes: one live setting, whose own change
@@ -101,6 +106,57 @@ BorderedButton *makeButton(const QString &title, QWidget *parent)
     return button;
 }
 
+const QString &cropTitle()
+{
+    static const QString title = QStringLiteral("Crop and save");
+    return title;
+}
+
+// Stores path as the crop type's picture and lists it as recent: the end of
+// every crop, the editor's or one that outlived it.
+void storeCrop(const QString &path, ImageEditorCropType type)
+{
+    NotificationCenter::defaultCenter().post(ImageEditor::notificationImageEditorDidFinishCroppingAndSave3i,
+                                             QVariantList{path, int(type)});
+    const Destination &to = destinations()[size_t(type)];
+    // The setting's own handler reloads or redraws the part and saves.
+    to.live().setText(to.setting, path);
+    if (to.digitalList)
+        RecentImageHistoryDigital::addRecentImage(path);
+    else
+        RecentImageHistoryAnalog::addRecentImage(path);
+}
+
+QString notSavedSentence(const QString &reason)
+{
+    return QStringLiteral("The picture could not be saved: %1.").arg(reason);
+}
+
+// The text in lines of at most width pixels: broken between words, or
+// anywhere within a word (a file name, a path) wider than a line.
+QStringList linesOf(const QString &text, const QFont &font, int width)
+{
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString shown = paragraph.mid(line.textStart(), line.textLength());
+            while (!shown.isEmpty() && shown.back().isSpace())
+                shown.chop(1);
+            lines.append(shown);
+        }
+        layout.endLayout();
+        if (paragraph.isEmpty())
+            lines.append(QString());
+    }
+    return lines;
+}
+
 } // namespace
 
 ImageEditor::ImageEditor(QWidget *parent)
@@ -111,13 +167,20 @@ ImageEditor::ImageEditor(QWidget *parent)
       m_zoomSlider(new Slider(this)),
       m_selectImageButton(makeButton(QStringLiteral("Select image…"), this)),
       m_cancelButton(makeButton(QStringLiteral("Cancel"), this)),
-      m_cropButton(makeButton(QStringLiteral("Crop and save"), this)),
+      m_cropButton(makeButton(cropTitle(), this)),
       m_messageLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("TPImageEditor"));
     setAcceptDrops(true);
     // The buttons take their inks from the panel colour the editor paints.
-    const auto nameGround = [this] { Ink::setGround(this, InterfaceColors::preferencesLeftBackground()); };
+    // The message's red too, taken as far as it must be to read on that colour.
+    const auto nameGround = [this] {
+        const QColor ground = InterfaceColors::preferencesLeftBackground();
+        Ink::setGround(this, ground);
+        QPalette messagePalette = m_messageLabel->palette();
+        messagePalette.setColor(QPalette::WindowText, Ink::on(ground, QColor(255, 90, 80)));
+        m_messageLabel->setPalette(messagePalette);
+    };
     Ink::follow(this, nameGround);
     ButtonSupport::observe(this, InterfaceColorNotification::leftPanel, nameGround);
     const int side = int(sizeOfEditor);
@@ -141,11 +204,10 @@ ImageEditor::ImageEditor(QWidget *parent)
     m_cancelButton->setGeometry(margin + side - 110 - 8 - 80, y, 80, buttonHeight);
     y += buttonHeight + 8;
     m_messageLabel->setGeometry(margin, y, side, messageHeight);
-    m_messageLabel->setWordWrap(true);
+    // Broken into lines here, so that a long file name wraps too.
+    m_messageLabel->setTextFormat(Qt::PlainText);
     m_messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette messagePalette = m_messageLabel->palette();
-    messagePalette.setColor(QPalette::WindowText, QColor(255, 90, 80));
-    m_messageLabel->setPalette(messagePalette);
+    m_messageLabel->installEventFilter(this);
     setFixedSize(width, y + messageHeight + 8);
 
     connect(m_zoomSlider, &QSlider::valueChanged, this, [this](int value) {
@@ -164,12 +226,32 @@ ImageEditor::ImageEditor(QWidget *parent)
 
 QString ImageEditor::message() const
 {
-    return m_messageLabel->text();
+    return m_message;
 }
 
 void ImageEditor::showMessage(const QString &text)
 {
-    m_messageLabel->setText(text);
+    m_message = text;
+    layOutMessage();
+}
+
+void ImageEditor::layOutMessage()
+{
+    const int width = m_messageLabel->width();
+    QStringList lines = linesOf(m_message, m_messageLabel->font(), width);
+    if (lines.size() > mostMessageLines) {
+        lines.resize(mostMessageLines);
+        lines.last() = m_messageLabel->fontMetrics().elidedText(lines.last() + QChar(0x2026), Qt::ElideRight, width);
+    }
+    const QString shown = m_message.isEmpty() ? QString() : lines.join(QLatin1Char('\n'));
+    if (m_messageLabel->text() != shown)
+        m_messageLabel->setText(shown);
+    const int height = std::max(messageHeight, m_messageLabel->sizeHint().height());
+    m_messageLabel->resize(width, height);
+    // The editor grows with its message and shrinks back once it is gone.
+    const QSize size(this->width(), m_messageLabel->y() + height + 8);
+    if (size != this->size())
+        setFixedSize(size);
 }
 
 void ImageEditor::refuse(const QString &name)
@@ -215,13 +297,37 @@ void ImageEditor::forgetOpening()
 void ImageEditor::setOpening(bool opening)
 {
     m_opening = opening;
-    // What acts on a picture waits for the one being read; Select image…
-    // and Cancel stay, so the user may pick again or leave.
-    m_zoomSlider->setEnabled(!opening);
-    m_roundViewIndicator->setEnabled(!opening);
-    m_cropButton->setEnabled(!opening);
+    updateControls();
     if (opening)
         showMessage(QString());
+}
+
+void ImageEditor::setSaving(bool saving)
+{
+    // The button the crop was asked by has the keyboard again should the
+    // write fail, as it had before it waited, disabled.
+    if (saving)
+        m_cropHadTheKeys = window()->focusWidget() == m_cropButton;
+    m_saving = saving;
+    m_cropButton->setTitle(saving ? QStringLiteral("Saving\u2026") : cropTitle());
+    // While a crop is written, every control waits: the picture and its
+    // selection are those asked for, and the crop can no longer be taken back.
+    m_selectImageButton->setEnabled(!saving);
+    m_cancelButton->setEnabled(!saving);
+    updateControls();
+    if (!saving && m_cropHadTheKeys)
+        m_cropButton->setFocus(Qt::OtherFocusReason);
+}
+
+void ImageEditor::updateControls()
+{
+    // What acts on a picture waits for the one being read (Select image…
+    // and Cancel stay, so the user may pick again or leave), and for a crop
+    // being written.
+    const bool picture = !m_opening && !m_saving;
+    m_zoomSlider->setEnabled(picture);
+    m_roundViewIndicator->setEnabled(picture);
+    m_cropButton->setEnabled(picture);
 }
 
 bool ImageEditor::imageHasBeenDropped(const QImage &image, const QString &name)
@@ -381,6 +487,8 @@ void ImageEditor::updateSlider()
 
 bool ImageEditor::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_messageLabel && event->type() == QEvent::FontChange)
+        layOutMessage();
     // A drag moves the frame view on whole pixels; the selection follows it.
     // A move that only puts the view where the selection already is (also
     // one delivered late, when the editor is first shown) keeps the exact
@@ -396,6 +504,11 @@ bool ImageEditor::eventFilter(QObject *watched, QEvent *event)
 
 QImage ImageEditor::croppedImage() const
 {
+    return cropOf(m_original, cropSource());
+}
+
+QRect ImageEditor::cropSource() const
+{
     if (m_original.isNull() || m_imageSizeInEditor.isEmpty() || m_selection.width() <= 0)
         return {};
     const double iw = m_original.width();
@@ -407,58 +520,77 @@ QImage ImageEditor::croppedImage() const
         m_cropType == ImageEditorCropType::digital ? outWidth / digitalHeightProportion : outWidth;
     const double sx = (m_selection.x() - m_offset.x()) * iw / We;
     const double sy = (m_selection.y() - m_offset.y()) * ih / He;
-    const QRect source(int(std::lround(sx)), int(std::lround(sy)), std::max(1, int(std::lround(outWidth))),
-                       std::max(1, int(std::lround(outHeight))));
+    return QRect(int(std::lround(sx)), int(std::lround(sy)), std::max(1, int(std::lround(outWidth))),
+                 std::max(1, int(std::lround(outHeight))));
+}
 
+QImage ImageEditor::cropOf(const QImage &picture, const QRect &source)
+{
+    if (picture.isNull() || source.isEmpty())
+        return {};
     // Pixels copied one to one; whatever lies outside the picture stays clear.
     QImage out(source.size(), QImage::Format_ARGB32);
     out.fill(Qt::transparent);
-    const QRect inside = source.intersected(m_original.rect());
+    const QRect inside = source.intersected(picture.rect());
     if (!inside.isEmpty()) {
         QPainter painter(&out);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(inside.topLeft() - source.topLeft(), m_original, inside);
+        painter.drawImage(inside.topLeft() - source.topLeft(), picture, inside);
     }
     return out;
 }
 
 void ImageEditor::cropAndSave()
 {
-    // The picture being read is not the one the selection was made on.
-    if (m_opening)
+    // The picture being read is not the one the selection was made on; a
+    // crop being written is the one asked for again.
+    if (m_opening || m_saving)
         return;
     if (m_original.isNull()) {
         closeEditor();
         return;
     }
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!croppedImage().save(&buffer, "PNG"))
-            png.clear();
-    }
-    if (png.isEmpty()) {
-        showMessage(QStringLiteral("The picture could not be made."));
-        return;
-    }
+    const QRect source = cropSource();
     QString reason;
     const std::optional<QString> path = DataFolder::filePath(
         QStringLiteral("clock_") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".png"),
         &reason);
     if (!path) {
-        showMessage(QStringLiteral("The picture could not be saved: %1.").arg(reason));
+        showMessage(notSavedSentence(reason));
         return;
     }
     // All or nothing: no clock part ever names a half-written file.
-    if (const FileWriter::Outcome written = FileWriter::write(*path, png); !written) {
-        showMessage(QStringLiteral("The picture could not be saved: %1.").arg(written.reason));
-        return;
-    }
+    setSaving(true);
     showMessage(QString());
-    launcNotificationWithPathToSave(*path);
-    closeEditor();
+    const ImageEditorCropType type = m_cropType;
+    PictureWriter::writeLater(
+        *path, [picture = m_original, source] { return cropOf(picture, source); }, "PNG", this,
+        [this, path = *path](const FileWriter::Outcome &written) { finishSaving(path, written); },
+        [path = *path, type](const FileWriter::Outcome &written) {
+            // The user asked for it before the editor went: it is kept.
+            if (written)
+                storeCrop(path, type);
+            else
+                UserNotifications::deliver(QStringLiteral("The cropped picture was not kept"),
+                                           notSavedSentence(written.reason));
+        });
+}
+
+void ImageEditor::finishSaving(const QString &path, const FileWriter::Outcome &written)
+{
+    const bool wasSaving = m_saving;
+    if (wasSaving)
+        setSaving(false);
+    if (!written) {
+        showMessage(notSavedSentence(written.reason));
+    } else {
+        showMessage(QString());
+        launcNotificationWithPathToSave(path);
+        closeEditor();
+    }
+    if (wasSaving)
+        emit cropSaved(bool(written));
 }
 
 void ImageEditor::cancelAdnsDismissController()
@@ -476,15 +608,7 @@ void ImageEditor::closeEditor()
 
 void ImageEditor::launcNotificationWithPathToSave(const QString &path)
 {
-    NotificationCenter::defaultCenter().post(notificationImageEditorDidFinishCroppingAndSave3i,
-                                             QVariantList{path, int(m_cropType)});
-    const Destination &to = destinations()[size_t(m_cropType)];
-    // The setting's own handler reloads or redraws the part and saves.
-    to.live().setText(to.setting, path);
-    if (to.digitalList)
-        RecentImageHistoryDigital::addRecentImage(path);
-    else
-        RecentImageHistoryAnalog::addRecentImage(path);
+    storeCrop(path, m_cropType);
 }
 
 void ImageEditor::setPictureChooser(PictureChooser chooser)
@@ -526,6 +650,9 @@ void ImageEditor::openImageInEditor()
 
 void ImageEditor::dragEnterEvent(QDragEnterEvent *event)
 {
+    // The picture being cropped stays until its crop is written.
+    if (m_saving)
+        return;
     const QMimeData *data = event->mimeData();
     if (data->hasImage() || (data->hasUrls() && !data->urls().isEmpty() && data->urls().first().isLocalFile()))
         event->acceptProposedAction();
@@ -533,6 +660,8 @@ void ImageEditor::dragEnterEvent(QDragEnterEvent *event)
 
 void ImageEditor::dropEvent(QDropEvent *event)
 {
+    if (m_saving)
+        return;
     const QMimeData *data = event->mimeData();
     if (data->hasUrls() && !data->urls().isEmpty() && data->urls().first().isLocalFile())
         openImageWithThisURLInEditor(data->urls().first().toLocalFile());

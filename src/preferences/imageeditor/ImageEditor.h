@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileWriter.h"
 #include "platform/PictureReader.h"
 #include "preferences/imageeditor/ImageEditorCropType.h"
 
@@ -30,7 +31,19 @@ class Slider;
 // Promises: the layout and the crop use the picture being edited, whichever
 // way it came in; a picture that cannot be read or has no area is refused
 // with a message and changes nothing; a crop whose file could not be written
-// stores nothing anywhere and leaves the editor open with a message.
+// stores nothing anywhere and leaves the editor open with a message. Every
+// message shows whole: it wraps within the editor's width, between words or
+// within a long file name, and the editor grows to hold its lines (eight at
+// most, the eighth then ending in "…").
+//
+// A crop is made and written through PictureWriter, on its thread:
+// compressing the PNG of a photograph's largest selection takes seconds, and
+// even the smallest selection of one (680 pixels square) a quarter of a
+// second. Meanwhile the crop button reads "Saving…" and every control waits;
+// a second crop is the same one and changes nothing.
+// The crop asked is kept whatever comes meanwhile: an editor closed or gone
+// before the write ends still has its picture stored where it goes, and a
+// quit waits for the write and stores it.
 //
 // A file is read through PictureReader: upright, scaled to at most
 // UserFile::largestSide, and, unless it is small, on a reader thread, so the
@@ -119,6 +132,8 @@ public:
     QImage croppedImage() const;
     // Writes, stores and dispatches the selection, then closes; see above.
     void cropAndSave();
+    // A crop is being written; cropSaved will tell when it is over.
+    bool isSaving() const { return m_saving; }
     void cancelAdnsDismissController();
     // Stores path as the crop type's picture and lists it as recent.
     void launcNotificationWithPathToSave(const QString &path);
@@ -133,6 +148,9 @@ signals:
     // An open of a file is over: the picture shows, or it was refused and
     // message() tells why.
     void pictureOpened(bool opened);
+    // A crop written off the interface thread is over: stored (and the
+    // editor asked to close), or not, and message() tells why.
+    void cropSaved(bool stored);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -147,8 +165,18 @@ private:
     // Drops any open in flight; its result will be ignored.
     void forgetOpening();
     void setOpening(bool opening);
+    void setSaving(bool saving);
+    // Enables what acts on a picture, and the rest, as reading and writing allow.
+    void updateControls();
+    // The end of the write of a crop to the path.
+    void finishSaving(const QString &path, const FileWriter::Outcome &written);
     void refuse(const QString &name);
     void showMessage(const QString &text);
+    // Lays the message out in lines and gives the editor the height they need.
+    void layOutMessage();
+    // The picture's pixels the selection covers; may reach past the picture.
+    QRect cropSource() const;
+    static QImage cropOf(const QImage &picture, const QRect &source);
     void placeSelectionView();
     void updateSlider();
     QRectF clampedToBounds(QRectF frame) const;
@@ -178,6 +206,10 @@ private:
     double m_zoomValue = sizeOfEditor / 2;
     bool m_placingSelection = false;
     bool m_opening = false;
+    bool m_saving = false;
+    bool m_cropHadTheKeys = false;
+    // The message as said; the label shows it in lines.
+    QString m_message;
     // Counts opens: a read whose number is no longer the last is stale.
     quint64 m_openSerial = 0;
 };

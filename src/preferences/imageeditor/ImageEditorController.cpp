@@ -6,6 +6,7 @@
 #include "ui/buttons/BorderedButton.h"
 #include "ui/controls/views/OpaqueView.h"
 
+#include <QEvent>
 #include <QPointer>
 
 namespace {
@@ -23,6 +24,8 @@ ImageEditorController::ImageEditorController(QWidget *parent)
     m_imageEditor->setDelegate(this);
     m_imageEditor->move(0, 0);
     setFixedSize(m_imageEditor->size());
+    // The editor grows to show a long message whole; the sheet with it.
+    m_imageEditor->installEventFilter(this);
     KeyboardCover::install(this, [this] { closeImageEditor(); });
 }
 
@@ -52,6 +55,13 @@ ImageEditorController *ImageEditorController::presentIn(QWidget *host, ImageEdit
     });
     controller->setOverlayView(overlay);
     return controller;
+}
+
+bool ImageEditorController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_imageEditor && event->type() == QEvent::Resize)
+        setFixedSize(m_imageEditor->size());
+    return QWidget::eventFilter(watched, event);
 }
 
 void ImageEditorController::closeImageEditor()

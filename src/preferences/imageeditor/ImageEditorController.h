@@ -13,7 +13,8 @@ class ImageEditor;
 // clock type's picture page presents it with its crop type: it slides down
 // over a dimming overlay, and only when it has arrived does the editor take
 // the crop type. Esc, Cancel and a stored crop slide it away again; nothing
-// of it survives the close.
+// of it survives the close but a crop being written, which is stored when
+// it is. The sheet is the editor's size, which grows with a long message.
 class ImageEditorController : public QWidget, public ImageEditorDelegate
 {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
     static ImageEditorController *presentIn(QWidget *host, ImageEditorCropType type);
 
     void closeImageEditor() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ImageEditor *m_imageEditor;

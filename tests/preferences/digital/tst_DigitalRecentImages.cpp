@@ -134,7 +134,10 @@ private slots:
         QImage original(900, 300, QImage::Format_RGB32);
         original.fill(Qt::darkCyan);
         QVERIFY(editor->imageEditor()->openImageInEditorWithImage(original));
-        editor->imageEditor()->cropAndSave();
+        QPointer<ImageEditor> cropping = editor->imageEditor();
+        cropping->cropAndSave();
+        // Written off the interface thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!cropping || !cropping->isSaving(), 30000);
 
         const QString cropped = D::backgroundImagePath();
         QVERIFY(QFile::exists(cropped));

@@ -174,7 +174,10 @@ private slots:
         QImage original(400, 400, QImage::Format_RGB32);
         original.fill(Qt::darkCyan);
         QVERIFY(editor->imageEditor()->openImageInEditorWithImage(original));
-        editor->imageEditor()->cropAndSave();
+        QPointer<ImageEditor> cropping = editor->imageEditor();
+        cropping->cropAndSave();
+        // Written off the interface thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!cropping || !cropping->isSaving(), 30000);
         preferencesWindowController().clear();
 
         const QString cropped = v.face.live().text(s.path);

@@ -5,6 +5,7 @@
 // file of their own, a data folder of their own, and a delegate that counts
 // closes.
 
+#include "ProgramProcess.h"
 #include "TestMain.h"
 
 #include "platform/DataFolder.h"
@@ -75,6 +76,17 @@ inline bool openAndWait(ImageEditor &editor, const QString &path)
         return opened.first().first().toBool();
     }
     return true;
+}
+
+// Crops as the button does and waits while the crop is written: true when
+// it was stored, false when it was not (the message tells why).
+inline bool cropAndWait(ImageEditor &editor)
+{
+    QSignalSpy saved(&editor, &ImageEditor::cropSaved);
+    editor.cropAndSave();
+    if (!editor.isSaving())
+        return editor.message().isEmpty();
+    return saved.wait(tempelo_test::stretched(60000)) && saved.first().first().toBool();
 }
 
 class CountingDelegate : public ImageEditorDelegate

@@ -3,6 +3,7 @@
 #include "LargePicture.h"
 #include "KeyboardSteps.h"
 #include "NamedPipe.h"
+#include "ProgramProcess.h"
 
 #include "platform/PictureReader.h"
 #include "platform/UserFile.h"
@@ -205,7 +206,7 @@ private slots:
             editor.moveSelectionTo(origin);
         QCOMPARE(editor.selectionFrame().topLeft(), QPointF(origin));
 
-        editor.cropAndSave();
+        QVERIFY(cropAndWait(editor));
         QCOMPARE(delegate.closes, 1);
         QCOMPARE(clockFiles(folder).size(), 1);
         const QString stored = cropType == int(ImageEditorCropType::digital)
@@ -338,6 +339,58 @@ private slots:
                  qPrintable(QStringLiteral("the interface waited %1 ms").arg(interface.longest())));
         QCOMPARE(editor.originalImageEdited().size(), QSize(4000, 2666));
         QVERIFY(editor.message().isEmpty());
+    }
+
+    // A photograph cropped at its largest selection: compressing its PNG
+    // held the interface for eight seconds. The crop is written off the
+    // interface thread, which answers all the while, and lands whole where
+    // the face takes it.
+    void largeCropIsSavedWhileTheInterfaceAnswers_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("cropType");
+        QTest::addColumn<int>("side");
+        // A 48 and a 24 megapixel photograph, as read at most 4000 wide.
+        QTest::newRow("48 MP, hybrid background") << QSize(4000, 3000) << int(ImageEditorCropType::hybrid) << 3000;
+        QTest::newRow("24 MP, bend background") << QSize(4000, 2666) << int(ImageEditorCropType::bend) << 2666;
+    }
+    void largeCropIsSavedWhileTheInterfaceAnswers()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(int, cropType);
+        QFETCH(int, side);
+        const QString folder = freshDataFolder();
+        ImageEditor editor;
+        CountingDelegate delegate;
+        editor.setDelegate(&delegate);
+        editor.setCropType(ImageEditorCropType(cropType));
+        QVERIFY(editor.openImageInEditorWithImage(coordinatePicture(picture.width(), picture.height())));
+        editor.changeCropSize(editor.zoomMaximum());
+        const QImage expected = editor.croppedImage();
+        QCOMPARE(expected.size(), QSize(side, side));
+
+        tempelo_test::InterfaceBeat interface;
+        editor.cropAndSave();
+        interface.beat();
+        QTRY_COMPARE_WITH_TIMEOUT(delegate.closes, 1, tempelo_test::stretched(60000));
+        interface.beat();
+        // A tenth of a second, more on a machine busy past its cores. On
+        // the interface thread, the write of this picture's crop held it
+        // half a second, and a photograph's for seconds.
+        QVERIFY2(interface.longest() < tempelo_test::stretched(100),
+                 qPrintable(QStringLiteral("the interface waited %1 ms").arg(interface.longest())));
+        QVERIFY(editor.message().isEmpty());
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(files, clockFiles(folder));
+        QCOMPARE(files.size(), 1);
+        const QString path = folder + u'/' + files.first();
+        const QImage saved(path);
+        QCOMPARE(saved.size(), QSize(side, side));
+        QCOMPARE(saved.convertToFormat(QImage::Format_ARGB32), expected);
+        const QString stored = ImageEditorCropType(cropType) == ImageEditorCropType::hybrid
+                                   ? HybridClockPreferences::backgroundImagePath()
+                                   : BendClockPreferences::backgroundImagePath();
+        QCOMPARE(stored, path);
     }
 
     // While a photograph is read the editor keeps the picture it had and

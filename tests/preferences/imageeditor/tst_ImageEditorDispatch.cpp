@@ -1,16 +1,23 @@
 #include "ImageEditorFixture.h"
+#include "ProgramProcess.h"
 
 #include "core/ClockNotifications.h"
 #include "platform/NotificationCenter.h"
 #include "preferences/imageeditor/ImageEditor.h"
+#include "preferences/imageeditor/ImageEditorController.h"
 #include "preferences/panels/RecentImageHistoryAnalog.h"
 #include "preferences/panels/RecentImageHistoryDigital.h"
+#include "ui/buttons/BorderedButton.h"
+#include "ui/controls/sliders/Slider.h"
+#include "ui/windows/SlidingSheet.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStorageInfo>
+#include <QTimer>
 
 #include <sys/mount.h>
 
@@ -154,7 +161,7 @@ private slots:
         editor.setCropType(type);
         openPicture(editor);
         PostLog log;
-        editor.cropAndSave();
+        QVERIFY(cropAndWait(editor));
 
         QCOMPARE(delegate.closes, 1);
         QCOMPARE(clockFiles(folder).size(), 1);
@@ -247,7 +254,7 @@ private slots:
 
         // Once the folder can be made, the same editor stores the crop.
         QVERIFY(QFile::remove(folder));
-        editor.cropAndSave();
+        QVERIFY(cropAndWait(editor));
         QCOMPARE(delegate.closes, 1);
         QVERIFY(editor.message().isEmpty());
         QCOMPARE(clockFiles(folder).size(), 1);
@@ -257,16 +264,21 @@ private slots:
     // in the file's buffer (its save went through with an empty file left in
     // place) and for a large one (the message ended in the system's error
     // text in brackets); nothing is stored, the editor stays open, and once
-    // there is room again the same editor stores the crop.
+    // there is room again the same editor stores the crop. So does the
+    // largest selection of a large picture, whose write takes longest: the
+    // editor says so once the write is over, ready for another try.
     void fullDiskSaysSo_data()
     {
         QTest::addColumn<bool>("noisy");
-        QTest::newRow("small picture") << false;
-        QTest::newRow("large picture") << true;
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small picture") << false << QSize(900, 700);
+        QTest::newRow("large picture") << true << QSize(900, 700);
+        QTest::newRow("largest selection of a large picture") << false << QSize(3000, 2000);
     }
     void fullDiskSaysSo()
     {
         QFETCH(bool, noisy);
+        QFETCH(QSize, size);
         const QString folder = freshDataFolder();
         QVERIFY(QDir().mkpath(folder));
         // A small file system of the folder's own, filled to the last block.
@@ -287,7 +299,7 @@ private slots:
         CountingDelegate delegate;
         editor.setDelegate(&delegate);
         editor.setCropType(ImageEditorCropType::bend);
-        QImage picture(900, 700, QImage::Format_RGB32);
+        QImage picture(size, QImage::Format_RGB32);
         picture.fill(Qt::darkMagenta);
         if (noisy) {
             QRandomGenerator random(11);
@@ -296,10 +308,14 @@ private slots:
                     picture.setPixel(x, y, random.generate() | 0xff000000u);
         }
         QVERIFY(editor.openImageInEditorWithImage(picture));
+        if (size.width() > 1000)
+            editor.changeCropSize(editor.zoomMaximum());
         PostLog log;
-        editor.cropAndSave();
+        QVERIFY(!cropAndWait(editor));
 
         QCOMPARE(editor.message(), QStringLiteral("The picture could not be saved: the disk is full."));
+        QVERIFY(editor.cropButton()->isEnabled());
+        QCOMPARE(editor.cropButton()->title(), QStringLiteral("Crop and save"));
         QCOMPARE(delegate.closes, 0);
         QVERIFY(log.names.isEmpty());
         QVERIFY(clockFiles(folder).isEmpty());
@@ -307,10 +323,84 @@ private slots:
         QVERIFY(RecentImageHistoryAnalog::loadRecentImages().isEmpty());
 
         QVERIFY(filler.remove());
-        editor.cropAndSave();
+        QVERIFY(cropAndWait(editor));
         QCOMPARE(delegate.closes, 1);
         QVERIFY(editor.message().isEmpty());
         QCOMPARE(clockFiles(folder).size(), 1);
+    }
+
+    // A crop of a photograph's largest selection takes seconds to write.
+    // The editor says it is saving and lets nothing change the crop; what
+    // comes meanwhile (the same crop asked again, the sheet closed by Esc,
+    // the editor gone, the program's quit) loses nothing: one whole file,
+    // named by the face's setting, in its saved settings and in the recent
+    // list, and no other file, half-written or not, beside it. The quit is
+    // the last row: it runs the application's own quit.
+    void cropBeingWrittenIsKept_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("the same crop asked again") << "again";
+        QTest::newRow("the sheet closed by Esc") << "esc";
+        QTest::newRow("the editor deleted") << "deleted";
+        QTest::newRow("a quit") << "quit";
+    }
+    void cropBeingWrittenIsKept()
+    {
+        QFETCH(QString, meanwhile);
+        const QString folder = freshDataFolder();
+        SlidingSheet::setDuration(40);
+        QWidget host;
+        host.resize(900, 640);
+        host.show();
+        QPointer<ImageEditorController> sheet = ImageEditorController::presentIn(&host, ImageEditorCropType::hybrid);
+        QVERIFY(sheet);
+        QPointer<ImageEditor> editor = sheet->imageEditor();
+        QTRY_COMPARE_WITH_TIMEOUT(editor->cropType(), ImageEditorCropType::hybrid, tempelo_test::stretched(10000));
+        QVERIFY(editor->openImageInEditorWithImage(coordinatePicture(3000, 2000)));
+        editor->changeCropSize(editor->zoomMaximum());
+        const QImage expected = editor->croppedImage();
+        QCOMPARE(expected.size(), QSize(2000, 2000));
+        PostLog log;
+
+        editor->cropButton()->click();
+        QCOMPARE(editor->cropButton()->title(), QStringLiteral("Saving\u2026"));
+        QVERIFY(!editor->cropButton()->isEnabled());
+        QVERIFY(!editor->zoomSlider()->isEnabled());
+        QVERIFY(!editor->selectImageButton()->isEnabled());
+        QVERIFY(sheet);
+
+        if (meanwhile == QLatin1String("again")) {
+            editor->cropAndSave();
+            editor->cropButton()->click();
+        } else if (meanwhile == QLatin1String("esc")) {
+            QTest::keyClick(sheet.data(), Qt::Key_Escape);
+        } else if (meanwhile == QLatin1String("deleted")) {
+            delete sheet.data();
+            QVERIFY(!editor);
+        } else {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+            // Stored by the time the quit is over, not later.
+            QVERIFY(!HybridClockPreferences::backgroundImagePath().isEmpty());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!HybridClockPreferences::backgroundImagePath().isEmpty(),
+                                 tempelo_test::stretched(60000));
+        if (meanwhile != QLatin1String("quit"))
+            QTRY_VERIFY_WITH_TIMEOUT(!sheet, tempelo_test::stretched(10000));
+
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(files, clockFiles(folder));
+        const QString path = folder + u'/' + files.first();
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_ARGB32), expected);
+        QCOMPARE(HybridClockPreferences::backgroundImagePath(), path);
+        QCOMPARE(UserDefaults::standard()
+                     .dictionaryForKey(QStringLiteral("TPHibridPreferencesValues"))
+                     .value(QStringLiteral("backgroundImagePath"))
+                     .toString(),
+                 path);
+        QCOMPARE(RecentImageHistoryAnalog::loadRecentImages(), QStringList{path});
+        QCOMPARE(log.names.count(QString(ImageEditor::notificationImageEditorDidFinishCroppingAndSave3i)), 1);
     }
 };
 

@@ -233,6 +233,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!editor.isOpeningPicture(), 30000);
         QVERIFY(editor.message().isEmpty());
         editor.cropAndSave();
+        // Written off the interface thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!editor.isSaving(), 30000);
         QVERIFY2(editor.message().isEmpty(), qPrintable(editor.message()));
         const QString crop = live.text(path);
         QVERIFY(crop.startsWith(dir.path()));
