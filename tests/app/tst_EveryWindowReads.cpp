@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "DesktopApplications.h"
 #include "ThemeResource.h"
 #include "WindowReadability.h"
 
@@ -65,6 +66,7 @@ class TestEveryWindowReads : public QObject
 private slots:
     void initTestCase()
     {
+        tempelo_test::useOwnApplications();
         initThemeResource();
         Application::installServices();
         QVERIFY(MainStoryboard::hasScene(QStringLiteral("preferencesWindow")));

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "DesktopApplications.h"
 #include "KeyboardSteps.h"
 
 #include "alarms/AlarmsController.h"
@@ -90,6 +91,7 @@ class TestInnermostEscape : public QObject
 private slots:
     void initTestCase()
     {
+        tempelo_test::useOwnApplications();
         AnimatedValue::setAnimationsEnabled(false);
         SlidingSheet::setDuration(0);
     }

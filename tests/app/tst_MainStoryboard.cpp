@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "DesktopApplications.h"
 #include "ThemeResource.h"
 #include "KeyboardSteps.h"
 #include "FileFixtures.h"
@@ -165,6 +166,7 @@ private slots:
 
     void initTestCase()
     {
+        tempelo_test::useOwnApplications();
         m_delegate.configurePopovers();
         // Every page the program puts into the preferences window.
         installBreakTimeServices();

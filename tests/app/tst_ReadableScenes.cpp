@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "DesktopApplications.h"
 #include "ThemeResource.h"
 #include "FocusMarks.h"
 #include "TextContrast.h"
@@ -134,6 +135,7 @@ class TestReadableScenes : public QObject
 private slots:
     void initTestCase()
     {
+        tempelo_test::useOwnApplications();
         initThemeResource();
         m_delegate.configurePopovers();
         installBreakTimeServices();

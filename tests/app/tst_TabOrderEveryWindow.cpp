@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "DesktopApplications.h"
 #include "ThemeResource.h"
 
 #include "alarms/AlarmsController.h"
@@ -454,6 +455,7 @@ class TestTabOrderEveryWindow : public QObject
 private slots:
     void initTestCase()
     {
+        tempelo_test::useOwnApplications();
         initThemeResource();
         AnimatedValue::setAnimationsEnabled(false);
         SlidingSheet::setDuration(0);

@@ -225,13 +225,25 @@ class TestRingingAlarmsProcess : public QObject
         QCOMPARE(program.exitCode(), 0);
     }
 
+    // Waits until `shows` holds for as long as the program runs and the
+    // alarms are not due: a start on a loaded machine may take all of their
+    // lead, which is what the tests ask of it. True when it held in time.
+    static bool beforeTheAlarms(QProcess &program, const QDateTime &due, const std::function<bool()> &shows)
+    {
+        tempelo_test::waitUntil(
+            [&] { return shows() || program.state() != QProcess::Running || QDateTime::currentDateTime() >= due; },
+            int(std::max<qint64>(0, QDateTime::currentDateTime().msecsTo(due))));
+        return shows();
+    }
+
     // Idle before the alarms are due: the start done and its clock drawn.
-    static void idleBefore(const QDateTime &due)
+    static void idleBefore(QProcess &program, const QDateTime &due)
     {
         QStringList clock;
-        QVERIFY(tempelo_test::waitUntil(
-            [&] { return (clock = windowsNamed(QStringLiteral("Tempelo PRO"))).size() == 1; },
-            tempelo_test::stretched(10000)));
+        QVERIFY2(beforeTheAlarms(program, due,
+                                 [&] { return (clock = windowsNamed(QStringLiteral("Tempelo PRO"))).size() == 1; }),
+                 program.state() == QProcess::Running ? "no clock window before the alarms were due"
+                                                      : "the program ended before its clock window showed");
         QVERIFY(tempelo_test::drawnIn(
             tempelo_test::grabUntil(clock.first(), [](const QImage &shown) { return tempelo_test::drawnIn(shown); })));
         QVERIFY2(QDateTime::currentDateTime() < due, "the program took longer to start than the alarms' lead");
@@ -370,7 +382,7 @@ private slots:
         const int count = 200;
         const QDateTime due = seedAlarms(QStringLiteral("Many"), count, QStringLiteral("Alarm Clock"));
         QProcess &program = startProgram();
-        CHECKED(idleBefore(due));
+        CHECKED(idleBefore(program, due));
         const qint64 idle = residentMB(program.processId());
         QByteArray said;
         const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
@@ -512,9 +524,13 @@ private slots:
                                          });
         QProcess &program = startProgram();
         QStringList strip;
-        QVERIFY(tempelo_test::waitUntil([&] { return (strip = windowsNamed(QStringLiteral("Tempelo PRO items"))).size() == 1; },
-                                        tempelo_test::stretched(10000)));
-        CHECKED(idleBefore(due));
+        QVERIFY2(beforeTheAlarms(program, due,
+                                 [&] {
+                                     strip = windowsNamed(QStringLiteral("Tempelo PRO items"));
+                                     return strip.size() == 1;
+                                 }),
+                 "no item strip before the alarms were due");
+        CHECKED(idleBefore(program, due));
         QCOMPARE(sink.sinkInputCount(), 0);
         // Left open as the alarms come.
         if (byMenu) {
@@ -638,7 +654,7 @@ private slots:
         QProcess &program = startProgram();
         QByteArray said;
         const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
-        CHECKED(idleBefore(due));
+        CHECKED(idleBefore(program, due));
 
         tempelo_test::TypingElsewhere editor;
         QVERIFY2(editor.takeKeyboard(), "the editor did not get the keyboard");
@@ -740,7 +756,7 @@ private slots:
         QProcess &program = startProgram();
         QByteArray said;
         const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
-        CHECKED(idleBefore(due));
+        CHECKED(idleBefore(program, due));
         QVERIFY2(waitForRing(program, "Alarm Song rings at", due.addMSecs(tempelo_test::stretched(5000)), said),
                  said.constData());
         const auto heardWithin = [&](int ms) {
@@ -862,7 +878,7 @@ private slots:
             QProcess &program = *started;
             QByteArray said;
             const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
-            CHECKED(idleBefore(due));
+            CHECKED(idleBefore(program, due));
             QVERIFY2(waitForRing(program, " rings at", due.addMSecs(tempelo_test::stretched(5000)), said),
                      said.constData());
             // A busy machine takes minutes to ring them all: the wait goes on

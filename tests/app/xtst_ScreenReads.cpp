@@ -1,3 +1,4 @@
+#include "DesktopApplications.h"
 #include "ScreenReading.h"
 #include "TestMain.h"
 #include "ThemeResource.h"
@@ -3237,6 +3238,9 @@ private slots:
     {
         tempelo_test::startWindowManager(m_wm);
         QVERIFY(tempelo_test::windowManagerSettled());
+        // The window manager reads the machine's data; the program, the
+        // test's own applications.
+        tempelo_test::useOwnApplications();
         initThemeResource();
         Application::installServices();
         MainStoryboard::registerScenes();

@@ -1,3 +1,4 @@
+#include "DesktopApplications.h"
 #include "FakeOneShots.h"
 #include "TestMain.h"
 #include "X11Process.h"
@@ -70,6 +71,9 @@ private slots:
     {
         tempelo_test::startWindowManager(m_wm);
         QVERIFY(tempelo_test::windowManagerSettled());
+        // The window manager reads the machine's data; the program, the
+        // test's own applications.
+        tempelo_test::useOwnApplications();
         // The break's own options as a first start leaves them.
         UserDefaults::resetStandard(tempelo_test::homeDir() + QStringLiteral("/enforced.json"));
         registerDefaultSettings();

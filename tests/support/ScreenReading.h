@@ -39,6 +39,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -557,12 +558,33 @@ private:
     }
 
     // Where a widget's own painting shows, in its own pixels: its rect
-    // within every widget it lies in and within the screen.
+    // within every widget it lies in and within the screen. A row of a list
+    // that scrolls is bounded along the way it scrolls only by what it lies
+    // in within the row: partly scrolled into view, the list's edge (and
+    // the frame round the list) cuts it, and scrolled on it shows whole.
     static QRectF roomOf(const QWidget *w)
     {
         QRect room = w->rect();
-        for (const QWidget *p = w; !p->isWindow(); p = p->parentWidget())
-            room &= QRect(w->mapFrom(p->parentWidget(), QPoint(0, 0)), p->parentWidget()->size());
+        bool scrollsDown = false;
+        bool scrollsAcross = false;
+        for (const QWidget *p = w; !p->isWindow(); p = p->parentWidget()) {
+            const QWidget *holder = p->parentWidget();
+            if (const auto *list = qobject_cast<const QAbstractScrollArea *>(holder->parentWidget());
+                list && list->viewport() == holder) {
+                scrollsDown = scrollsDown || list->verticalScrollBar()->maximum() > 0;
+                scrollsAcross = scrollsAcross || list->horizontalScrollBar()->maximum() > 0;
+            }
+            QRect bound(w->mapFrom(holder, QPoint(0, 0)), holder->size());
+            if (scrollsDown) {
+                bound.setTop(room.top());
+                bound.setBottom(room.bottom());
+            }
+            if (scrollsAcross) {
+                bound.setLeft(room.left());
+                bound.setRight(room.right());
+            }
+            room &= bound;
+        }
         if (const QScreen *screen = w->screen())
             room &= QRect(w->mapFromGlobal(screen->geometry().topLeft()), screen->geometry().size());
         return room;
