@@ -1,15 +1,97 @@
 #include "ui/windows/UnaskedWindows.h"
 
+#include "platform/X11WindowState.h"
 #include "ui/UnseenKeyGuard.h"
 #include "ui/windows/WindowDesktopState.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <memory>
+
+namespace {
+
+constexpr char keptInFront[] = "keptInFront";
+// Often enough that a window a manager left under a fullscreen one is up
+// within its first second; a few server round trips a beat.
+constexpr int frontCheckMsec = 250;
+// A manager that let a request for the keyboard go by is asked again.
+constexpr int askAgainMsec = 1500;
+
+// The program's top-level window shown in the native window id.
+QWindow *programWindow(WId id)
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows) {
+        if (window->handle() && window->winId() == id)
+            return window;
+    }
+    return nullptr;
+}
+
+bool isKeptInFront(const QWindow *window)
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (const QWidget *widget : widgets) {
+        if (widget->windowHandle() == window)
+            return widget->property(keptInFront).toBool();
+    }
+    return false;
+}
+
+// What the check of one window remembers between beats.
+struct FrontWatch
+{
+    // Since the program last asked the manager to bring it up.
+    QElapsedTimer asked;
+    // It had the keyboard since it was last presented.
+    bool hadKeyboard = false;
+};
+
+// Returns false once there is nothing more to watch for.
+bool checkFront(QWidget *window, FrontWatch &watch)
+{
+    if (!window->isVisible())
+        return false;
+    const bool active = window->isActiveWindow();
+    // Having had the keyboard, the window lost it: the user turned to
+    // another program on purpose, and may keep it in front.
+    if (watch.hadKeyboard && !active)
+        return false;
+    watch.hadKeyboard = watch.hadKeyboard || active;
+    bool foreign = false;
+    bool own = false;
+    const QList<WId> over = X11WindowState::windowsOverMiddle(window);
+    for (const WId id : over) {
+        if (const QWindow *mine = programWindow(id))
+            own = own || !isKeptInFront(mine);
+        else
+            foreign = true;
+    }
+    if (own && !foreign)
+        window->raise();
+    if (!foreign || (watch.asked.isValid() && watch.asked.elapsed() < askAgainMsec))
+        return true;
+    watch.asked.start();
+    if (!active)
+        UnseenKeyGuard::giveKeyboard(window);
+    X11WindowState::requestActivation(window);
+    return true;
+}
+
+} // namespace
+
 bool UnaskedWindows::programHasKeyboard()
 {
-    return QApplication::activeWindow() || QApplication::activePopupWidget() || QWidget::keyboardGrabber();
+    if (QApplication::activeWindow() || QApplication::activePopupWidget() || QWidget::keyboardGrabber())
+        return true;
+    // Qt hears of the focus through its event queue, late on a loaded start.
+    const WId focus = X11WindowState::keyboardFocus();
+    return focus && programWindow(focus);
 }
 
 void UnaskedWindows::present(QWidget *window, bool withKeyboard)
@@ -31,4 +113,26 @@ void UnaskedWindows::present(QWidget *window, bool withKeyboard)
     window->raise();
     if (withKeyboard)
         UnseenKeyGuard::giveKeyboard(window);
+    keepInFront(window);
+}
+
+void UnaskedWindows::keepInFront(QWidget *window)
+{
+    if (!window)
+        return;
+    window->setProperty(keptInFront, true);
+    auto *timer = window->findChild<QTimer *>(QLatin1String(keptInFront), Qt::FindDirectChildrenOnly);
+    if (!timer) {
+        timer = new QTimer(window);
+        timer->setObjectName(QLatin1String(keptInFront));
+        timer->setInterval(frontCheckMsec);
+    }
+    // Afresh at every presentation: a snoozed alarm's window comes back new.
+    timer->disconnect();
+    auto watch = std::make_shared<FrontWatch>();
+    QObject::connect(timer, &QTimer::timeout, window, [window, timer, watch] {
+        if (!checkFront(window, *watch))
+            timer->stop();
+    });
+    timer->start();
 }
