@@ -387,40 +387,84 @@ bool managerRuns(xcb_connection_t *c)
 }
 } // namespace
 
-QList<WId> windowsOverMiddle(const QWidget *window)
+QList<QList<WId>> windowsOverMiddle(const QList<QWidget *> &windows)
 {
-    QList<WId> over;
+    QList<QList<WId>> over(windows.size());
     xcb_connection_t *c = connection();
-    const WId id = currentNativeWindow(window);
-    if (!c || !id || !window->isVisible())
+    if (!c)
         return over;
-    const std::optional<ShownArea> own = shownArea(c, xcb_window_t(id));
-    if (!own)
-        return over;
-    const QPoint middle = own->area.center();
     // The server's stacking of the root's children is what the screen
     // shows; a manager's list of its windows bottom to top may leave its
-    // layers out (jwm's, fluxbox's). A manager's frame stands for the
-    // window it holds: the program's own are told by theirs.
-    std::map<xcb_window_t, WId> programFrames;
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    for (const QWindow *shown : windows) {
-        if (shown->isVisible() && shown->handle())
-            programFrames[topLevelOf(c, xcb_window_t(shown->winId()))] = shown->winId();
-    }
-    const xcb_window_t self = topLevelOf(c, xcb_window_t(id));
-    if (self == XCB_NONE)
-        return over;
+    // layers out (jwm's, fluxbox's). Asked all at once: a few round trips a
+    // look, however many windows show.
     const std::vector<xcb_window_t> stacking = childrenOf(c, rootOf(c));
-    const auto at = std::find(stacking.begin(), stacking.end(), self);
-    if (at == stacking.end())
-        return over;
-    for (auto above = at + 1; above != stacking.end(); ++above) {
-        const std::optional<ShownArea> shown = shownArea(c, *above);
-        if (!shown || !shown->area.contains(middle) || (shown->overrideRedirect && !holdsManagedWindow(c, *above)))
+    std::vector<xcb_get_window_attributes_cookie_t> attributeCookies;
+    std::vector<xcb_get_geometry_cookie_t> geometryCookies;
+    for (const xcb_window_t w : stacking) {
+        attributeCookies.push_back(xcb_get_window_attributes(c, w));
+        geometryCookies.push_back(xcb_get_geometry(c, w));
+    }
+    struct Shown
+    {
+        QRect area;
+        bool overrideRedirect = false;
+    };
+    std::vector<std::optional<Shown>> shown(stacking.size());
+    for (size_t i = 0; i < stacking.size(); ++i) {
+        xcb_get_window_attributes_reply_t *a = xcb_get_window_attributes_reply(c, attributeCookies[i], nullptr);
+        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, geometryCookies[i], nullptr);
+        if (a && g && a->map_state == XCB_MAP_STATE_VIEWABLE && a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT)
+            shown[i] = Shown{QRect(g->x, g->y, g->width, g->height), bool(a->override_redirect)};
+        std::free(a);
+        std::free(g);
+    }
+    // A manager's frame stands for the window it holds: the program's own
+    // are told by theirs, found once and kept while the frame stands.
+    static std::map<xcb_window_t, xcb_window_t> frameOf;
+    std::map<xcb_window_t, WId> programFrames;
+    const QWindowList programWindows = QGuiApplication::topLevelWindows();
+    for (const QWindow *window : programWindows) {
+        if (!window->isVisible() || !window->handle())
             continue;
-        const auto mine = programFrames.find(*above);
-        over << (mine != programFrames.end() ? mine->second : WId(*above));
+        const auto id = xcb_window_t(window->winId());
+        auto known = frameOf.find(id);
+        if (known == frameOf.end() || std::find(stacking.begin(), stacking.end(), known->second) == stacking.end())
+            known = frameOf.insert_or_assign(id, topLevelOf(c, id)).first;
+        programFrames[known->second] = window->winId();
+    }
+    // Forgotten with the window.
+    std::erase_if(frameOf, [&programWindows](const auto &known) {
+        return std::none_of(programWindows.begin(), programWindows.end(), [&known](const QWindow *window) {
+            return window->handle() && xcb_window_t(window->winId()) == known.first;
+        });
+    });
+    std::map<xcb_window_t, bool> holdsManaged;
+    for (qsizetype n = 0; n < windows.size(); ++n) {
+        const QWidget *window = windows[n];
+        const WId id = window ? currentNativeWindow(window) : 0;
+        const auto frame = frameOf.find(xcb_window_t(id));
+        if (!id || !window->isVisible() || frame == frameOf.end())
+            continue;
+        const auto at = std::find(stacking.begin(), stacking.end(), frame->second);
+        if (at == stacking.end())
+            continue;
+        const std::optional<ShownArea> own = shownArea(c, xcb_window_t(id));
+        if (!own)
+            continue;
+        const QPoint middle = own->area.center();
+        for (auto i = size_t(at - stacking.begin()) + 1; i < stacking.size(); ++i) {
+            if (!shown[i] || !shown[i]->area.contains(middle))
+                continue;
+            if (shown[i]->overrideRedirect) {
+                auto managed = holdsManaged.find(stacking[i]);
+                if (managed == holdsManaged.end())
+                    managed = holdsManaged.emplace(stacking[i], holdsManagedWindow(c, stacking[i])).first;
+                if (!managed->second)
+                    continue;
+            }
+            const auto mine = programFrames.find(stacking[i]);
+            over[n] << (mine != programFrames.end() ? mine->second : WId(stacking[i]));
+        }
     }
     return over;
 }
@@ -478,9 +522,9 @@ void prepareForMap(QWidget *, bool, bool, bool) {}
 void requestSkipTaskbar(QWidget *, bool) {}
 void requestOnAllWorkspaces(QWidget *, bool) {}
 void requestDemandsAttention(QWidget *, bool) {}
-QList<WId> windowsOverMiddle(const QWidget *)
+QList<QList<WId>> windowsOverMiddle(const QList<QWidget *> &windows)
 {
-    return {};
+    return QList<QList<WId>>(windows.size());
 }
 void requestActivation(QWidget *) {}
 WId keyboardFocus()

@@ -35,13 +35,14 @@ void requestOnAllWorkspaces(QWidget *window, bool on);
 // one that keeps it (jwm) is told to let it go.
 void requestDemandsAttention(QWidget *window, bool on);
 
-// The windows stacked above the window that hold its middle on the screen,
+// For each of the windows, those stacked above it that hold its middle on
+// the screen,
 // as the server stacks the root's children: a manager's frames (each
 // named by the window it holds where that is one of the program's; a
 // frame otherwise) and unmanaged windows; override-redirect ones that hold
 // no managed window (menus, tooltips) go by themselves and are left out.
 // Empty while the window is not on the screen.
-QList<WId> windowsOverMiddle(const QWidget *window);
+QList<QList<WId>> windowsOverMiddle(const QList<QWidget *> &windows);
 // Asks the manager to give the window the keyboard and raise it, as a pager
 // or taskbar does (_NET_ACTIVE_WINDOW, source 2): a manager that keeps a
 // focused fullscreen window above every other (openbox, metacity, jwm,

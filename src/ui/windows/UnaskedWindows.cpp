@@ -5,13 +5,15 @@
 #include "ui/windows/WindowDesktopState.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
-#include <memory>
+#include <vector>
 
 namespace {
 
@@ -52,8 +54,9 @@ struct FrontWatch
     bool hadKeyboard = false;
 };
 
-// Returns false once there is nothing more to watch for.
-bool checkFront(QWidget *window, FrontWatch &watch)
+// Given the windows over its middle; false once there is nothing more to
+// watch for.
+bool checkFront(QWidget *window, FrontWatch &watch, const QList<WId> &over)
 {
     if (!window->isVisible())
         return false;
@@ -65,7 +68,6 @@ bool checkFront(QWidget *window, FrontWatch &watch)
     watch.hadKeyboard = watch.hadKeyboard || active;
     bool foreign = false;
     bool own = false;
-    const QList<WId> over = X11WindowState::windowsOverMiddle(window);
     for (const WId id : over) {
         if (const QWindow *mine = programWindow(id))
             own = own || !isKeptInFront(mine);
@@ -82,6 +84,48 @@ bool checkFront(QWidget *window, FrontWatch &watch)
     X11WindowState::requestActivation(window);
     return true;
 }
+
+// The windows watched, all looked at together at each beat: one look at
+// the server's stacking serves them all, however many alarms ring.
+struct KeptWindows
+{
+    struct Kept
+    {
+        QPointer<QWidget> window;
+        FrontWatch watch;
+    };
+    QTimer *beat = nullptr;
+    std::vector<Kept> kept;
+
+    static KeptWindows &instance()
+    {
+        static KeptWindows windows;
+        if (!windows.beat) {
+            // The application's child: gone with it, never after it.
+            windows.beat = new QTimer(QCoreApplication::instance());
+            windows.beat->setInterval(frontCheckMsec);
+            QObject::connect(windows.beat, &QTimer::timeout, [] { instance().look(); });
+            QObject::connect(windows.beat, &QObject::destroyed, [] { instance().beat = nullptr; });
+        }
+        return windows;
+    }
+
+    void look()
+    {
+        std::erase_if(kept, [](const Kept &k) { return !k.window || !k.window->isVisible(); });
+        QList<QWidget *> windows;
+        for (const Kept &k : kept)
+            windows << k.window.data();
+        const QList<QList<WId>> over = X11WindowState::windowsOverMiddle(windows);
+        for (size_t i = 0; i < kept.size(); ++i) {
+            if (kept[i].window && !checkFront(kept[i].window, kept[i].watch, over.value(qsizetype(i))))
+                kept[i].window = nullptr;
+        }
+        std::erase_if(kept, [](const Kept &k) { return !k.window; });
+        if (kept.empty())
+            beat->stop();
+    }
+};
 
 } // namespace
 
@@ -121,18 +165,10 @@ void UnaskedWindows::keepInFront(QWidget *window)
     if (!window)
         return;
     window->setProperty(keptInFront, true);
-    auto *timer = window->findChild<QTimer *>(QLatin1String(keptInFront), Qt::FindDirectChildrenOnly);
-    if (!timer) {
-        timer = new QTimer(window);
-        timer->setObjectName(QLatin1String(keptInFront));
-        timer->setInterval(frontCheckMsec);
-    }
-    // Afresh at every presentation: a snoozed alarm's window comes back new.
-    timer->disconnect();
-    auto watch = std::make_shared<FrontWatch>();
-    QObject::connect(timer, &QTimer::timeout, window, [window, timer, watch] {
-        if (!checkFront(window, *watch))
-            timer->stop();
-    });
-    timer->start();
+    KeptWindows &windows = KeptWindows::instance();
+    // Afresh at every presentation: a snoozed alarm's window comes back anew.
+    std::erase_if(windows.kept, [window](const KeptWindows::Kept &k) { return k.window == window; });
+    windows.kept.push_back({window, {}});
+    if (windows.beat && !windows.beat->isActive())
+        windows.beat->start();
 }
