@@ -5,6 +5,7 @@
 #include "platform/UserDefaults.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/UnaskedWindows.h"
+#include "ui/windows/WindowDesktopState.h"
 #include "ui/windows/WindowHelpers.h"
 
 #include <QTimer>
@@ -37,6 +38,8 @@ void WhatsNewPresenter::show()
     QWidget &window = whatsNewWindow();
     window.setWindowTitle(m_firstRun.value_or(false) ? welcomeWindowTitle() : whatsNewWindowTitle());
     setWhatsNewContent(content);
+    // Over the clock, which may be kept above the other windows.
+    WindowDesktopState::of(&window).setStacking(WindowStacking::Above);
     // Two seconds after the start the user may be typing elsewhere already.
     UnaskedWindows::present(&window, UnaskedWindows::programHasKeyboard());
     centreOnScreen(&window);

@@ -7,6 +7,7 @@
 #include "platform/X11WindowState.h"
 #include "ui/UnseenKeyGuard.h"
 #include "ui/windows/Storyboard.h"
+#include "ui/windows/UnaskedWindows.h"
 #include "ui/windows/UrgentWindows.h"
 
 #include <QCloseEvent>
@@ -84,6 +85,8 @@ BreakTimeWindow *BreakTimeWindow::openBreak(Enforcement enforcement)
         X11WindowState::setOnAllWorkspaces(window, true);
     window->showFullScreen();
     window->raise();
+    // Seen over a fullscreen window the user watches too.
+    UnaskedWindows::keepInFront(window);
     // A ringing alarm's window takes the keyboard the break takes, and comes
     // in front again once the manager has put this one up (it gives a new
     // window the focus).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWindow>
 
 class QWidget;
@@ -30,8 +31,27 @@ void prepareForMap(QWidget *window, bool skipTaskbar, bool onAllWorkspaces, bool
 void requestSkipTaskbar(QWidget *window, bool skip);
 void requestOnAllWorkspaces(QWidget *window, bool on);
 // Asks the user to turn to the window as desktops expect: the manager marks
-// it (a panel's entry flashes) and lets the mark go once it has the keyboard.
+// it (a panel's entry flashes) and lets the mark go once it has the keyboard;
+// one that keeps it (jwm) is told to let it go.
 void requestDemandsAttention(QWidget *window, bool on);
+
+// For each of the windows, those stacked above it that hold its middle on
+// the screen,
+// as the server stacks the root's children: a manager's frames (each
+// named by the window it holds where that is one of the program's; a
+// frame otherwise) and unmanaged windows; override-redirect ones that hold
+// no managed window (menus, tooltips) go by themselves and are left out.
+// Empty while the window is not on the screen.
+QList<QList<WId>> windowsOverMiddle(const QList<QWidget *> &windows);
+// Asks the manager to give the window the keyboard and raise it, as a pager
+// or taskbar does (_NET_ACTIVE_WINDOW, source 2): a manager that keeps a
+// focused fullscreen window above every other (openbox, metacity, jwm,
+// icewm, fluxbox) lets a window in front of it only so, and one that
+// refuses a program's own request to keep focus from being stolen honours
+// this one. Without a manager the window is raised.
+void requestActivation(QWidget *window);
+// The window with the server's keyboard focus; 0 when none (or no X).
+WId keyboardFocus();
 
 // The native window the widget shows in now, or 0 when it has none; unlike
 // QWidget::winId() it never makes one. After new window flags or a new visual

@@ -9,6 +9,7 @@
 #include "ui/windows/AppWindows.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QScopeGuard>
 
 namespace xtst_WhatsNewPresenter {
@@ -77,6 +78,33 @@ private slots:
             QVERIFY(!window.isActiveWindow());
             QCOMPARE(editor.saved(), editor.typed());
         }
+    }
+
+    // A clock kept above the other windows, with the keyboard, over the
+    // middle of the screen where the window comes: the window comes over
+    // it, with the keyboard, and asks for no attention.
+    void comesOverTheClockKeptAbove()
+    {
+        QWidget clock(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        clock.setWindowTitle(QStringLiteral("Clock stand-in"));
+        QRect place(QPoint(), QSize(600, 500));
+        place.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
+        clock.setGeometry(place);
+        tempelo_test::showActive(&clock);
+        QWidget &window = whatsNewWindow();
+        const auto closeWindow = qScopeGuard([&window] { window.close(); });
+
+        WhatsNewPresenter presenter;
+        presenter.show();
+        const auto id = [&window] { return xcb_window_t(window.windowHandle()->winId()); };
+        QVERIFY2(waitUntil(
+                     [&] {
+                         return window.isVisible() && window.isActiveWindow()
+                                && tempelo_test::stackedAbove(id(), xcb_window_t(clock.windowHandle()->winId()));
+                     },
+                     tempelo_test::stretched(10000)),
+                 "the window is not over the clock with the keyboard");
+        QVERIFY(!tempelo_test::hasWindowState(id(), "_NET_WM_STATE_DEMANDS_ATTENTION"));
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QImage>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTime>
 #include <QPoint>
 #include <QRect>
@@ -520,18 +521,60 @@ inline bool windowManagerSettled()
         stretched(60000));
 }
 
-// Starts openbox and waits until it manages the screen and maps windows, so
-// the program's first window is placed and stacked by it.
-inline void startWindowManager(QProcess &wm)
+// The window managers a test may run under, by the name of their program;
+// "none" leaves the screen to the programs themselves.
+inline QStringList windowManagers()
 {
-    wm.start("openbox", {"--sm-disable"});
+    return {QStringLiteral("openbox"), QStringLiteral("metacity"), QStringLiteral("fluxbox"), QStringLiteral("jwm"),
+            QStringLiteral("icewm"), QStringLiteral("xfwm4"), QStringLiteral("none")};
+}
+
+// Whether the manager (or the helper) is installed here, with what it needs.
+inline bool installed(const QString &program)
+{
+    if (program == QLatin1String("none"))
+        return true;
+    if (program == QLatin1String("xfwm4") && QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+        return false;
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+// Starts a window manager (openbox unless named) and waits until it manages
+// the screen and maps windows, so the program's first window is placed and
+// stacked by it. "none" starts nothing. xfwm4 reads its settings from a
+// service on the session bus, and without one it takes no screen: it runs
+// with a bus of its own, which ends with it.
+inline void startWindowManager(QProcess &wm, const QString &manager = QStringLiteral("openbox"))
+{
+    if (manager == QLatin1String("none")) {
+        QVERIFY2(!windowManagerRunning(), "a window manager still runs");
+        return;
+    }
+    // xfwm4's bus and xfwm4 end together, as the shell is told to end.
+    const QString onBus = QStringLiteral(
+        "{ read -r address; read -r bus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)\n"
+        "DBUS_SESSION_BUS_ADDRESS=$address xfwm4 --compositor=off --sm-client-disable &\n"
+        "wm=$!\ntrap 'kill $wm; wait $wm; kill $bus; exit 0' TERM\nwait $wm\nkill $bus\n");
+    const QHash<QString, QStringList> arguments{
+        {QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}},
+        {QStringLiteral("xfwm4"), {QStringLiteral("-c"), onBus}},
+    };
+    // Left by a manager that ran before: only the new one's own says it is
+    // up (fluxbox, jwm claim no WM_S0).
+    runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-remove"),
+                                      QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    wm.start(manager == QLatin1String("xfwm4") ? QStringLiteral("bash") : manager, arguments.value(manager));
     QVERIFY(wm.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning() || wm.state() != QProcess::Running, 60000);
-    QVERIFY2(wm.state() == QProcess::Running, "openbox ended as it started");
+    const auto running = [&manager] {
+        return manager == QLatin1String("openbox") ? windowManagerRunning()
+                                                   : rootWindowProperty("_NET_SUPPORTING_WM_CHECK") != XCB_NONE;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(running() || wm.state() != QProcess::Running, 60000);
+    QVERIFY2(wm.state() == QProcess::Running, qPrintable(manager + " ended as it started"));
     // Claiming the screen is not yet mapping windows: a program started
     // then, its first window's request to be mapped dropped, showed no
     // window for good on a loaded machine.
-    QVERIFY2(windowManagerSettled(), "openbox mapped no window");
+    QVERIFY2(windowManagerSettled(), qPrintable(manager + " mapped no window"));
 }
 
 // Ends a helper the test started (window manager, tray host) and waits for it.

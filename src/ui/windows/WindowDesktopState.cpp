@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 WindowDesktopState::WindowDesktopState(QWidget *window) : QObject(window), m_window(window)
 {
     setObjectName(QStringLiteral("desktopState"));
@@ -91,10 +93,11 @@ bool WindowDesktopState::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window || !m_window->isWindow())
         return false;
-    // The manager lets its mark go as it gives the window the keyboard; a
-    // native window made again after that must not carry it anew.
-    if (event->type() == QEvent::WindowActivate)
-        m_demandsAttention = false;
+    // Most managers let their mark go as they give the window the keyboard;
+    // jwm keeps it, on every workspace, until told. A native window made
+    // again after that must not carry it anew either.
+    if (event->type() == QEvent::WindowActivate && std::exchange(m_demandsAttention, false) && mapped())
+        X11WindowState::requestDemandsAttention(m_window, false);
     if (event->type() != QEvent::Show)
         return false;
     // Sent with the native window made (perhaps just now) and before it is
