@@ -240,9 +240,9 @@ private slots:
     // in front of it asking for attention, and it keeps the keyboard and
     // every key typed. Turned to by the user, the newest takes the keys at
     // once: Tab reaches Snooze, Space snoozes it. The keyboard then goes to
-    // the other ringing window by the program's doing, which ignores the
-    // keys of its first moment. Back from its snooze while the user types
-    // elsewhere again, the first takes nothing either.
+    // the other ringing window by the program's doing, where the keys the
+    // user goes on with act too. Back from its snooze while the user types
+    // elsewhere again, the first takes nothing.
     void anotherProgramKeepsTheKeys()
     {
         AlarmsFixture world;
@@ -286,15 +286,14 @@ private slots:
         // Turned to by the user once in sight.
         QPointer<RingingAlarmWindow> newest = windows[1];
         QPointer<RingingAlarmWindow> older = windows[0];
-        for (RingingAlarmWindow *window : {newest.data(), older.data()}) {
-            window->keyGuard()->setMoment(600000);
+        for (RingingAlarmWindow *window : {newest.data(), older.data()})
             window->keyGuard()->setSightBeforeTurn(0);
-        }
         runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(newest->winId())});
         QVERIFY2(waitUntil([&] { return activeOnServer(newest) && newest->isActiveWindow(); },
                            tempelo_test::stretched(10000)),
                  "the switch did not give the ringing window the keyboard");
-        QVERIFY(newest->takesKeys());
+        // Once the user has stopped typing for the other program.
+        QVERIFY(waitUntil([&] { return newest->takesKeys(); }, tempelo_test::stretched(5000)));
         QVERIFY(waitUntil([&] { return !tempelo_test::hasWindowState(xcb_window_t(newest->winId()),
                                                                      "_NET_WM_STATE_DEMANDS_ATTENTION"); },
                           tempelo_test::stretched(5000)));
@@ -307,13 +306,12 @@ private slots:
                  "Space did not snooze the alarm");
         QVERIFY(!newest->ringing()->isSoundPlaying());
 
-        // The program hands the keyboard on: the keys of the moment act on
-        // nothing there.
+        // The program hands the keyboard on: the keys the user goes on
+        // with act there too.
         QVERIFY2(waitUntil([&] { return activeOnServer(older) && older->isActiveWindow(); },
                            tempelo_test::stretched(10000)),
                  "the other ringing window did not get the keyboard");
-        QVERIFY(!older->takesKeys());
-        older->keyGuard()->setMoment(0);
+        QVERIFY(older->takesKeys());
 
         // Back at work elsewhere as the snooze ends.
         CHECKED(typeElsewhere(editor));
