@@ -75,6 +75,11 @@ UnseenKeyGuard *UnseenKeyGuard::install(QWidget *window, UserTurn userTurn)
     return new UnseenKeyGuard(window, userTurn);
 }
 
+UnseenKeyGuard *UnseenKeyGuard::of(const QWidget *window)
+{
+    return GuardedKeys::instance().guards.value(window);
+}
+
 void UnseenKeyGuard::giveKeyboard(QWidget *window)
 {
     if (!window)

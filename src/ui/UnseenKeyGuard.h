@@ -53,6 +53,9 @@ public:
     // with acts on `to` too. Any other stream is kept from it as always.
     static void handKeyboard(QWidget *from, QWidget *to);
 
+    // The guard of window; null when it has none.
+    static UnseenKeyGuard *of(const QWidget *window);
+
     ~UnseenKeyGuard() override;
 
     // True when a key pressed now would act: the window has the keyboard

@@ -18,6 +18,7 @@
 #include "breaktime/BreakTimeWindow.h"
 #include "core/Globals.h"
 #include "core/LaunchDefaults.h"
+#include "ui/KeyStream.h"
 #include "ui/UnseenKeyGuard.h"
 
 #include <QPointer>
@@ -329,8 +330,9 @@ private slots:
     // Space snoozes it. An enforced break keeps the keyboard from other
     // programs all along. Snoozed, the alarm leaves the keyboard to the
     // break again, which an enforced one holds as before. An alarm that
-    // rang while the user typed into another program gets the keyboard the
-    // break takes as it opens.
+    // rang while the user typed into another program waits in front of the
+    // break without the keyboard the break takes, until the user turns to
+    // it.
     void aRingingWindowStaysBeforeABreak_data()
     {
         QTest::addColumn<bool>("breakFirst");
@@ -403,6 +405,9 @@ private slots:
                 preferences.setWindowTitle(QStringLiteral("Preferences stand-in"));
                 preferences.setGeometry(100, 100, 600, 400);
                 tempelo_test::showActive(&preferences);
+                // Not typing: the keys of the rows before are over.
+                QVERIFY(waitUntil([] { return KeyStream::instance().streamStart() == KeyStream::now(); },
+                                  tempelo_test::stretched(10000)));
                 ring();
                 QVERIFY(waitUntil([&] { return activeOnServer(ringingWindow); }, tempelo_test::stretched(10000)));
             }
@@ -410,6 +415,19 @@ private slots:
         }
         if (QTest::currentTestFailed())
             return;
+        if (typingElsewhere) {
+            // In front of the break's screen once the manager stacks a
+            // window over a fullscreen one that has the keyboard.
+            QVERIFY2(waitUntil([&] { return activeOnServer(breakWindow) && ringingWindow->isVisible(); },
+                               tempelo_test::stretched(10000)),
+                     "the break did not take the keyboard");
+            QVERIFY(!ringingWindow->isActiveWindow());
+            // The user looks, then switches to it.
+            QVERIFY(waitUntil([] { return KeyStream::instance().streamStart() == KeyStream::now(); },
+                              tempelo_test::stretched(10000)));
+            runTool(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowactivate"), QString::number(ringingWindow->winId())});
+        }
         // Once the break's own window has settled, the ringing one is in
         // front of it with the keyboard.
         if (enforced)
