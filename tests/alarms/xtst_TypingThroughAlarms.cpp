@@ -148,7 +148,8 @@ private slots:
             QVERIFY(breakWindow);
         }
         QVERIFY2(editor.typing(), "the typing ended before the windows came");
-        QVERIFY(editor.waitForTyping(tempelo_test::stretched(60000)));
+        // The program takes the keys as they come, the typing going on.
+        QVERIFY(waitUntil([&] { return !editor.typing(); }, tempelo_test::stretched(60000)));
         QVERIFY(streamEnded());
 
         QVERIFY2(window && window->isVisible(), "the typing closed the ringing window");
