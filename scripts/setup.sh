@@ -15,7 +15,7 @@ PACKAGES=(
   fonts-quattrocento fonts-klaudia-berenika fonts-blankenburg fonts-fantasma fonts-ferrite-core
   fonts-jura fonts-sixtyfour fonts-kristi fonts-dancingscript fonts-leckerli-one fonts-tomsontalks
   fonts-comfortaa fonts-yanone-kaffeesatz
-  libxcb1-dev libxcb-xfixes0-dev libxcb-shape0-dev libxcb-composite0-dev libtimezonemap-data
+  libxcb1-dev libxcb-xfixes0-dev libxcb-shape0-dev libxcb-composite0-dev libxcb-xinput-dev libtimezonemap-data
   sound-theme-freedesktop python3
 )
 # Test tools stay off a user's desktop unless asked for: an X server of the

@@ -244,8 +244,12 @@ void AppDelegate::openClockWindow()
     }
     // Placed before it is mapped, so the window manager shows it where it belongs.
     placeClockWindowAtLaunch();
-    if (window)
-        bringToFront(window);
+    // Shown in front without the keyboard: at a login's start the user may
+    // be typing in another program already.
+    if (window) {
+        window->show();
+        window->raise();
+    }
 }
 
 void AppDelegate::applyStoredTaskbarSetting()

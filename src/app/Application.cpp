@@ -17,6 +17,7 @@
 #include "platform/SharedMemoryTransfer.h"
 #include "platform/SystemTimeZone.h"
 #include "platform/UserDefaults.h"
+#include "ui/KeyStream.h"
 #include "ui/windows/AlertWindow.h"
 #include "ui/windows/NoticeWindow.h"
 #include "ui/windows/AppWindows.h"
@@ -217,6 +218,9 @@ int Application::run(int argc, char **argv)
     // to say it cannot be.
     SystemTimeZone::current();
     installServices();
+    // Heard from the start: the first window that comes by itself knows of
+    // a stream of keys the user began before it.
+    KeyStream::instance();
     AppDelegate delegate;
     QObject::connect(&instance, &SingleInstance::activationRequested, &delegate, [] {
         if (QWidget *window = currentClockWindowController()) {

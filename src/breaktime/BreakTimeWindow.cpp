@@ -11,6 +11,7 @@
 #include "ui/windows/UrgentWindows.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -87,18 +88,30 @@ BreakTimeWindow *BreakTimeWindow::openBreak(Enforcement enforcement)
     window->raise();
     // Seen over a fullscreen window the user watches too.
     UnaskedWindows::keepInFront(window);
-    // A ringing alarm's window takes the keyboard the break takes, and comes
-    // in front again once the manager has put this one up (it gives a new
-    // window the focus).
+    // Ringing alarms' windows that wait come in front again once the manager
+    // has put this one up, without the keyboard the break takes: the user
+    // typing as the break came would else act on them unseen. One whose
+    // keys the user has keeps them; one a window manager gave the keyboard
+    // as it came while the user typed for something else does not.
     const bool urgent = !UrgentWindows::shown().isEmpty();
-    if (!urgent)
+    QWidget *active = QApplication::activeWindow();
+    const UnseenKeyGuard *activeGuard = UrgentWindows::shown().contains(active) ? UnseenKeyGuard::of(active) : nullptr;
+    window->m_urgentKeepsKeys = activeGuard && activeGuard->takesKeys();
+    if (!window->m_urgentKeepsKeys)
         UnseenKeyGuard::giveKeyboard(window);
     if (QWindow *handle = window->windowHandle())
         handle->installEventFilter(window);
     if (enforced)
         window->holdKeyboard();
-    if (urgent)
-        window->followUrgentWindows(UrgentWindows::KeyboardFrom::anyone);
+    if (urgent) {
+        for (QWidget *waiting : UrgentWindows::shown())
+            window->m_waiting << waiting;
+        // Some managers give a window the keyboard as it is raised or
+        // stacked anew.
+        connect(qApp, &QGuiApplication::focusWindowChanged, window, &BreakTimeWindow::keepKeysFromWaiting,
+                Qt::QueuedConnection);
+        window->followUrgentWindows(window->keysOfUrgentWindows());
+    }
     return window;
 }
 
@@ -147,6 +160,22 @@ void BreakTimeWindow::followUrgentWindows(UrgentWindows::KeyboardFrom from)
         holdKeyboard();
 }
 
+UrgentWindows::KeyboardFrom BreakTimeWindow::keysOfUrgentWindows() const
+{
+    return m_urgentKeepsKeys ? UrgentWindows::KeyboardFrom::program : UrgentWindows::KeyboardFrom::nobody;
+}
+
+void BreakTimeWindow::keepKeysFromWaiting()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (!active || !m_waiting.contains(active) || !isVisible() || m_content->isEnded())
+        return;
+    // The user's own turn to it (a click, the switcher, a pause then a key)
+    // keeps it there.
+    if (const UnseenKeyGuard *guard = UnseenKeyGuard::of(active); !m_urgentKeepsKeys && guard && !guard->takesKeys())
+        UnseenKeyGuard::giveKeyboard(this);
+}
+
 bool BreakTimeWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A grab lapses when the window is unmapped (a workspace or screen
@@ -161,7 +190,7 @@ bool BreakTimeWindow::eventFilter(QObject *watched, QEvent *event)
             m_keyboardHeld = false;
         }
         if (exposed && !std::exchange(m_exposed, true) && !UrgentWindows::shown().isEmpty())
-            UrgentWindows::bringForward();
+            UrgentWindows::bringForward(keysOfUrgentWindows());
         m_exposed = exposed;
     }
     return QWidget::eventFilter(watched, event);

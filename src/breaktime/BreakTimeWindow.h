@@ -2,6 +2,8 @@
 
 #include "ui/windows/UrgentWindows.h"
 
+#include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -63,6 +65,12 @@ private:
     // Gives way to the urgent windows that show, the newest taking the
     // keyboard as `from` says, or takes the keyboard back when none does.
     void followUrgentWindows(UrgentWindows::KeyboardFrom from = UrgentWindows::KeyboardFrom::program);
+    // Takes the keyboard back from a window that waited as the break opened
+    // and got it from the window manager while the user typed on.
+    void keepKeysFromWaiting();
+    // What the urgent windows that waited as it opened get of the keyboard:
+    // the one the user had the keys of keeps them, else none does.
+    UrgentWindows::KeyboardFrom keysOfUrgentWindows() const;
 
     BreakTimeActiveWindowMainScreen *m_content;
     UnseenKeyGuard *m_keyGuard = nullptr;
@@ -71,4 +79,7 @@ private:
     bool m_enforced = false;
     // Whether the window was last seen exposed.
     bool m_exposed = false;
+    // The urgent windows that showed as the break opened.
+    QList<QPointer<QWidget>> m_waiting;
+    bool m_urgentKeepsKeys = false;
 };

@@ -18,6 +18,7 @@
 #include "breaktime/BreakTimeWindow.h"
 #include "core/Globals.h"
 #include "core/LaunchDefaults.h"
+#include "ui/KeyStream.h"
 #include "ui/UnseenKeyGuard.h"
 
 #include <QPointer>
@@ -240,9 +241,9 @@ private slots:
     // in front of it asking for attention, and it keeps the keyboard and
     // every key typed. Turned to by the user, the newest takes the keys at
     // once: Tab reaches Snooze, Space snoozes it. The keyboard then goes to
-    // the other ringing window by the program's doing, which ignores the
-    // keys of its first moment. Back from its snooze while the user types
-    // elsewhere again, the first takes nothing either.
+    // the other ringing window by the program's doing, where the keys the
+    // user goes on with act too. Back from its snooze while the user types
+    // elsewhere again, the first takes nothing.
     void anotherProgramKeepsTheKeys()
     {
         AlarmsFixture world;
@@ -286,15 +287,14 @@ private slots:
         // Turned to by the user once in sight.
         QPointer<RingingAlarmWindow> newest = windows[1];
         QPointer<RingingAlarmWindow> older = windows[0];
-        for (RingingAlarmWindow *window : {newest.data(), older.data()}) {
-            window->keyGuard()->setMoment(600000);
+        for (RingingAlarmWindow *window : {newest.data(), older.data()})
             window->keyGuard()->setSightBeforeTurn(0);
-        }
         runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(newest->winId())});
         QVERIFY2(waitUntil([&] { return activeOnServer(newest) && newest->isActiveWindow(); },
                            tempelo_test::stretched(10000)),
                  "the switch did not give the ringing window the keyboard");
-        QVERIFY(newest->takesKeys());
+        // Once the user has stopped typing for the other program.
+        QVERIFY(waitUntil([&] { return newest->takesKeys(); }, tempelo_test::stretched(5000)));
         QVERIFY(waitUntil([&] { return !tempelo_test::hasWindowState(xcb_window_t(newest->winId()),
                                                                      "_NET_WM_STATE_DEMANDS_ATTENTION"); },
                           tempelo_test::stretched(5000)));
@@ -307,13 +307,12 @@ private slots:
                  "Space did not snooze the alarm");
         QVERIFY(!newest->ringing()->isSoundPlaying());
 
-        // The program hands the keyboard on: the keys of the moment act on
-        // nothing there.
+        // The program hands the keyboard on: the keys the user goes on
+        // with act there too.
         QVERIFY2(waitUntil([&] { return activeOnServer(older) && older->isActiveWindow(); },
                            tempelo_test::stretched(10000)),
                  "the other ringing window did not get the keyboard");
-        QVERIFY(!older->takesKeys());
-        older->keyGuard()->setMoment(0);
+        QVERIFY(older->takesKeys());
 
         // Back at work elsewhere as the snooze ends.
         CHECKED(typeElsewhere(editor));
@@ -331,8 +330,9 @@ private slots:
     // Space snoozes it. An enforced break keeps the keyboard from other
     // programs all along. Snoozed, the alarm leaves the keyboard to the
     // break again, which an enforced one holds as before. An alarm that
-    // rang while the user typed into another program gets the keyboard the
-    // break takes as it opens.
+    // rang while the user typed into another program waits in front of the
+    // break without the keyboard the break takes, until the user turns to
+    // it.
     void aRingingWindowStaysBeforeABreak_data()
     {
         QTest::addColumn<bool>("breakFirst");
@@ -405,6 +405,9 @@ private slots:
                 preferences.setWindowTitle(QStringLiteral("Preferences stand-in"));
                 preferences.setGeometry(100, 100, 600, 400);
                 tempelo_test::showActive(&preferences);
+                // Not typing: the keys of the rows before are over.
+                QVERIFY(waitUntil([] { return KeyStream::instance().streamStart() == KeyStream::now(); },
+                                  tempelo_test::stretched(10000)));
                 ring();
                 QVERIFY(waitUntil([&] { return activeOnServer(ringingWindow); }, tempelo_test::stretched(10000)));
             }
@@ -412,6 +415,19 @@ private slots:
         }
         if (QTest::currentTestFailed())
             return;
+        if (typingElsewhere) {
+            // In front of the break's screen once the manager stacks a
+            // window over a fullscreen one that has the keyboard.
+            QVERIFY2(waitUntil([&] { return activeOnServer(breakWindow) && ringingWindow->isVisible(); },
+                               tempelo_test::stretched(10000)),
+                     "the break did not take the keyboard");
+            QVERIFY(!ringingWindow->isActiveWindow());
+            // The user looks, then switches to it.
+            QVERIFY(waitUntil([] { return KeyStream::instance().streamStart() == KeyStream::now(); },
+                              tempelo_test::stretched(10000)));
+            runTool(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowactivate"), QString::number(ringingWindow->winId())});
+        }
         // Once the break's own window has settled, the ringing one is in
         // front of it with the keyboard.
         if (enforced)

@@ -9,6 +9,7 @@
 #include "app/MainStoryboard.h"
 #include "platform/UserDefaults.h"
 #include "ui/Popover.h"
+#include "ui/UnseenKeyGuard.h"
 #include "ui/buttons/AnimatedValue.h"
 #include "ui/buttons/FocusMark.h"
 #include "ui/buttons/PopUpBorderedButton.h"
@@ -240,6 +241,13 @@ Walk walkFrom(QWidget *window, QWidget *start, bool forward, int bound)
         return walk;
     }
     walk.stops << start;
+    // A window that came by itself (a ringing alarm's) ignores keys typed on
+    // since it came: the walk begins as a user's would, after a look.
+    if (const UnseenKeyGuard *guard = UnseenKeyGuard::of(window);
+        guard && !QTest::qWaitFor([&] { return guard->takesKeys(); }, 5000)) {
+        walk.trouble = QStringLiteral("the window never takes keys");
+        return walk;
+    }
     constexpr int innerStops = 8;
     int within = 0;
     for (int press = 0; press < bound + innerStops; ++press) {

@@ -703,9 +703,13 @@ private slots:
 
         if (altTab)
             tempelo_test::runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+Tab")});
-        else
+        else {
+            // The pager's click (a press of the pointer, which the program
+            // hears as the user's turn), then its request.
+            tempelo_test::runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
             tempelo_test::runTool(QStringLiteral("xdotool"),
                                   {QStringLiteral("windowactivate"), QString::number(ringingWindow)});
+        }
         QVERIFY2(tempelo_test::waitUntil(
                      [&] { return tempelo_test::rootWindowProperty("_NET_ACTIVE_WINDOW") == ringingWindow; },
                      tempelo_test::stretched(5000)),

@@ -1,7 +1,9 @@
+#include "FakeKeyClock.h"
 #include "FakeOneShots.h"
 #include "FocusMarks.h"
 #include "KeyboardSteps.h"
 #include "TestMain.h"
+#include "FakeKeyClock.h"
 
 #include "breaktime/BreakTimeActiveWindowMainScreen.h"
 #include "breaktime/BreakTimeBackgroundView.h"
@@ -494,10 +496,10 @@ private slots:
         QFETCH(bool, ends);
         FakeOneShots timers(&BreakTimeMechanism::setScheduler);
         BreakTimeOptions::enforceBreakTime = enforced;
+        // One stream however long the typing takes on a loaded machine,
+        // ended below by a pause.
+        tempelo_test::FakeKeyClock keys;
         QPointer<BreakTimeWindow> window = BreakTimeWindow::openBreak();
-        // A moment longer than the typing takes on a loaded machine, ended
-        // below.
-        window->keyGuard()->setMoment(600000);
         QVERIFY(QTest::qWaitForWindowActive(window));
         LightButtonStandard *skip = window->content()->closeButton();
         QVERIFY(!skip->hasFocus());
@@ -508,7 +510,7 @@ private slots:
         QCOMPARE(m_overPosts, 0);
         QVERIFY(!skip->hasFocus());
 
-        window->keyGuard()->setMoment(0);
+        keys.pause();
         QVERIFY(window->takesKeys());
         const QImage before = window->grab().toImage();
         QTest::keyClick(tempelo_test::keyTarget(window), Qt::Key_Tab);

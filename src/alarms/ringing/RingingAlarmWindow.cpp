@@ -141,7 +141,7 @@ RingingAlarmWindow::RingingAlarmWindow(RingingAlarm *ringing, QWidget *parent)
 
     // Shown without the keyboard while the user works in another program,
     // it waits for the user to turn to it, whose keys then act at once.
-    m_keyGuard = UnseenKeyGuard::install(this, UnseenKeyGuard::defaultMomentMsec, UnseenKeyGuard::UserTurn::actsAtOnce);
+    m_keyGuard = UnseenKeyGuard::install(this, UnseenKeyGuard::UserTurn::actsAtOnce);
 
     // A lone ringing window stands in the middle of the main screen.
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -253,7 +253,8 @@ void RingingAlarmWindow::putAway()
     if (!next || !next->isVisible() || next->isMinimized())
         return;
     next->raise();
-    UnseenKeyGuard::giveKeyboard(next);
+    // The user stopping one alarm after another goes on with the keys.
+    UnseenKeyGuard::handKeyboard(this, next);
 }
 
 void RingingAlarmWindow::closeEvent(QCloseEvent *event)

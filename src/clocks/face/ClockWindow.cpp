@@ -38,6 +38,10 @@ ClockWindow::ClockWindow(ClockType type, ClockFace *face, QWidget *parent)
     m_compositor = new SelectionOwnerWatcher("_NET_WM_CM_S", this);
     connect(m_compositor, &SelectionOwnerWatcher::ownedChanged, this, &ClockWindow::followCompositor);
     setAttribute(Qt::WA_TranslucentBackground, wantsTranslucency());
+    // However it shows (at a start, its native window made again as a
+    // compositor comes or goes, a face switched), the keys stay where the
+    // user types: only the user's click or switch gives it the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     // Without a compositor the opaque window is cut to the face.
     m_shape = new ContentShape(this);
     // Over a published wallpaper, or the root's own background, it is cut to

@@ -14,7 +14,7 @@
 #include <QPainter>
 
 namespace {
-constexpr int transactionMs = 250;
+constexpr int borderedTitleFadeMs = 250;
 }
 
 BorderedButton::BorderedButton(QWidget *parent)
@@ -53,8 +53,8 @@ void BorderedButton::setTitle(const QString &title)
 
 void BorderedButton::resetProperties()
 {
-    m_titleColor->animateTo(normalColor(), transactionMs);
-    m_frame->animateTo(normalColor(), transactionMs);
+    m_titleColor->animateTo(normalColor(), borderedTitleFadeMs);
+    m_frame->animateTo(normalColor(), borderedTitleFadeMs);
     update();
 }
 
@@ -104,16 +104,16 @@ void BorderedButton::enterEvent(QEnterEvent *)
 {
     if (!isEnabled())
         return;
-    m_fill->animateTo(borderColor(), transactionMs);
-    m_titleColor->animateTo(hoverTextColor(), transactionMs);
+    m_fill->animateTo(borderColor(), borderedTitleFadeMs);
+    m_titleColor->animateTo(hoverTextColor(), borderedTitleFadeMs);
 }
 
 void BorderedButton::exitLook()
 {
     if (!isEnabled())
         return;
-    m_fill->animateTo(QColor(Qt::transparent), transactionMs);
-    m_titleColor->animateTo(borderColor(), transactionMs);
+    m_fill->animateTo(QColor(Qt::transparent), borderedTitleFadeMs);
+    m_titleColor->animateTo(borderColor(), borderedTitleFadeMs);
 }
 
 void BorderedButton::leaveEvent(QEvent *)

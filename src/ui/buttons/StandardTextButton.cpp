@@ -13,7 +13,7 @@
 #include <QPainter>
 
 namespace {
-constexpr int transactionMs = 250;
+constexpr int standardTitleFadeMs = 250;
 }
 
 StandardTextButton::StandardTextButton(QWidget *parent)
@@ -51,7 +51,7 @@ void StandardTextButton::setTitle(const QString &title)
 void StandardTextButton::resetProperties()
 {
     const QColor normal = isEnabled() ? textColor() : ButtonSupport::withAlpha(textColor(), 0.3);
-    m_titleColor->animateTo(normal, transactionMs);
+    m_titleColor->animateTo(normal, standardTitleFadeMs);
     update();
 }
 
@@ -92,19 +92,19 @@ void StandardTextButton::changeEvent(QEvent *event)
 void StandardTextButton::enterEvent(QEnterEvent *)
 {
     if (isEnabled())
-        m_titleColor->animateTo(m_hoverColor, transactionMs);
+        m_titleColor->animateTo(m_hoverColor, standardTitleFadeMs);
 }
 
 void StandardTextButton::leaveEvent(QEvent *)
 {
     if (isEnabled())
-        m_titleColor->animateTo(textColor(), transactionMs);
+        m_titleColor->animateTo(textColor(), standardTitleFadeMs);
 }
 
 void StandardTextButton::mousePressEvent(QMouseEvent *event)
 {
     if (isEnabled() && event->button() == Qt::LeftButton)
-        m_titleColor->animateTo(ButtonSupport::withAlpha(m_hoverColor, 0.7), transactionMs);
+        m_titleColor->animateTo(ButtonSupport::withAlpha(m_hoverColor, 0.7), standardTitleFadeMs);
     QAbstractButton::mousePressEvent(event);
 }
 

@@ -45,7 +45,7 @@ void UrgentWindows::bringForward(KeyboardFrom from)
     const QList<QWidget *> list = shown();
     for (QWidget *window : list)
         window->raise();
-    if (!list.isEmpty() && (from == KeyboardFrom::anyone || UnaskedWindows::programHasKeyboard()))
+    if (!list.isEmpty() && from == KeyboardFrom::program && UnaskedWindows::programHasKeyboard())
         UnseenKeyGuard::giveKeyboard(list.last());
 }
 

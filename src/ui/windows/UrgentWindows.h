@@ -9,8 +9,9 @@ class QWidget;
 // The windows that must be seen at once, whatever else the screen shows, and
 // reached by the keys where the program has them: a ringing alarm's. A
 // window that covers the screen and holds the keyboard (a break's) gives way
-// to them while any shows, the keyboard it takes going to the newest, and
-// takes the keyboard back when the last has gone. Main thread only.
+// to them while any shows: one that comes over it takes the keys it had,
+// one that waited as it opened stays in sight without them. It takes the
+// keyboard back when the last has gone. Main thread only.
 class UrgentWindows : public QObject
 {
     Q_OBJECT
@@ -26,13 +27,13 @@ public:
         // The program's own: where another program has the keyboard, it
         // stays there (UnaskedWindows).
         program,
-        // Anyone's: a break's screen that takes the keyboard as it opens
-        // gives it to them.
-        anyone,
+        // Nobody's: they come in front and the keys stay where they are (a
+        // break's screen opening over alarms that wait keeps what it takes).
+        nobody,
     };
     // Raises those that show, the newest on top, and gives it the keyboard
-    // as `from` says (through its key guard, so the keys of its first
-    // moment act on nothing).
+    // as `from` says (through its key guard, so a stream of keys the user
+    // began before acts on nothing).
     static void bringForward(KeyboardFrom from = KeyboardFrom::program);
 
 signals:

@@ -1,3 +1,4 @@
+#include "FakeKeyClock.h"
 #include "KeyboardSteps.h"
 #include "TestMain.h"
 
@@ -254,16 +255,16 @@ private slots:
             for (Qt::Key key : {Qt::Key_O, Qt::Key_K, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return})
                 type(key);
         };
-        // A moment longer than the typing takes on a loaded machine, ended
-        // here.
-        window->keyGuard()->setMoment(600000);
+        // One stream however long the typing takes on a loaded machine,
+        // ended here by a pause.
+        tempelo_test::FakeKeyClock keys;
         tempelo_test::showActive(window);
         QCOMPARE(QApplication::focusWidget(), window);
         typeSentence();
         QVERIFY(window->isVisible());
         QVERIFY(ringing->isSoundPlaying());
 
-        window->keyGuard()->setMoment(0);
+        keys.pause();
         QVERIFY(window->takesKeys());
         type(Qt::Key_Space);
         QVERIFY(window->isVisible());
@@ -276,7 +277,6 @@ private slots:
         QVERIFY(!window->isVisible());
         QVERIFY(!ringing->isSoundPlaying());
 
-        window->keyGuard()->setMoment(600000);
         // Meanwhile the user works in another window.
         QWidget other;
         other.setGeometry(600, 100, 200, 100);
