@@ -151,6 +151,14 @@ void BreakTimeWindow::followUrgentWindows(UrgentWindows::KeyboardFrom from)
             releaseKeyboard();
             tryKeyboardGrab();
         }
+        // This window keeps the keyboard a manager ranks a fullscreen
+        // window above all others by (openbox, metacity): the alarms that
+        // wait without it stand over it only as its own.
+        for (QWidget *urgent : UrgentWindows::shown()) {
+            if (!m_keptOver.contains(urgent))
+                m_keptOver << urgent;
+            X11WindowState::setStackedOver(urgent, this);
+        }
         UrgentWindows::bringForward(from);
         return;
     }
@@ -204,6 +212,10 @@ void BreakTimeWindow::closeEvent(QCloseEvent *event)
     }
     m_grabRetry.stop();
     releaseKeyboard();
+    for (QWidget *urgent : std::as_const(m_keptOver)) {
+        if (urgent)
+            X11WindowState::setStackedOver(urgent, nullptr);
+    }
     NotificationCenter::defaultCenter().post(QString(breakTimeWindowWillCloseNotification));
     event->accept();
 }

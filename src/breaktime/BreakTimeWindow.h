@@ -81,5 +81,7 @@ private:
     bool m_exposed = false;
     // The urgent windows that showed as the break opened.
     QList<QPointer<QWidget>> m_waiting;
+    // The urgent windows the manager was told to keep over this one.
+    QList<QPointer<QWidget>> m_keptOver;
     bool m_urgentKeepsKeys = false;
 };

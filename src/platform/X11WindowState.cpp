@@ -494,6 +494,20 @@ void requestActivation(QWidget *window)
     xcb_flush(c);
 }
 
+void setStackedOver(QWidget *window, QWidget *owner)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window || !currentNativeWindow(window))
+        return;
+    const xcb_window_t id = nativeWindow(window);
+    const xcb_window_t ownerId = owner ? xcb_window_t(currentNativeWindow(owner)) : xcb_window_t(XCB_WINDOW_NONE);
+    if (ownerId != XCB_WINDOW_NONE)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
+    else
+        xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    xcb_flush(c);
+}
+
 WId keyboardFocus()
 {
     xcb_connection_t *c = connection();
@@ -527,6 +541,7 @@ QList<QList<WId>> windowsOverMiddle(const QList<QWidget *> &windows)
     return QList<QList<WId>>(windows.size());
 }
 void requestActivation(QWidget *) {}
+void setStackedOver(QWidget *, QWidget *) {}
 WId keyboardFocus()
 {
     return 0;

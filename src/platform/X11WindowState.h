@@ -50,6 +50,12 @@ QList<QList<WId>> windowsOverMiddle(const QList<QWidget *> &windows);
 // refuses a program's own request to keep focus from being stolen honours
 // this one. Without a manager the window is raised.
 void requestActivation(QWidget *window);
+// Has the manager keep window above owner (WM_TRANSIENT_FOR), in owner's
+// layer too: the one way to stand in front of a focused fullscreen window
+// of the program's own (a break's screen) without the keyboard. A null
+// owner lets it go. Only for a window shown now; a window remade later
+// starts without it.
+void setStackedOver(QWidget *window, QWidget *owner);
 // The window with the server's keyboard focus; 0 when none (or no X).
 WId keyboardFocus();
 

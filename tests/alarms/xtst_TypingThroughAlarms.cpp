@@ -14,6 +14,7 @@
 #include "breaktime/BreakTimeMechanism.h"
 #include "breaktime/BreakTimeOptions.h"
 #include "breaktime/BreakTimeWindow.h"
+#include "platform/X11WindowState.h"
 #include "core/Globals.h"
 #include "core/LaunchDefaults.h"
 #include "ui/KeyStream.h"
@@ -160,6 +161,10 @@ private slots:
             QVERIFY2(breakWindow && breakWindow->isVisible() && !breakWindow->content()->isEnded(),
                      "the typing skipped the break");
             QVERIFY2(hadKeyboard || !window->isActiveWindow(), "the break handed the keyboard to the ringing window");
+            // Waiting without the keys, it is still in sight over the break.
+            QVERIFY2(waitUntil([&] { return window && X11WindowState::windowsOverMiddle({window.data()}).value(0).isEmpty(); },
+                               tempelo_test::stretched(5000)),
+                     "the break hides the ringing window that waits");
         }
     }
 };
