@@ -4,6 +4,7 @@
 #include "PrivateZones.h"
 #include "PulseNullSink.h"
 #include "TypingElsewhere.h"
+#include "FullscreenTerminal.h"
 #include "X11Process.h"
 
 #include "alarms/AlarmObject.h"
@@ -722,6 +723,61 @@ private slots:
         tempelo_test::runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")});
         QVERIFY2(tempelo_test::waitUntil([&] { return !shown(); }, tempelo_test::stretched(5000)),
                  "Tab, Space did not snooze the alarm");
+        CHECKED(tempelo_test::quit(program));
+    }
+
+    // A film or slides shown fullscreen hold the keyboard as the alarm's
+    // minute comes: its window is over them within a second and still at
+    // five, under each manager that ranks a focused fullscreen window above
+    // every other.
+    void ringsInSightOverAFullscreenWindow_data()
+    {
+        QTest::addColumn<QString>("manager");
+        for (const char *manager : {"openbox", "metacity", "fluxbox", "jwm"})
+            QTest::addRow("%s", manager) << QString::fromLatin1(manager);
+    }
+    void ringsInSightOverAFullscreenWindow()
+    {
+        QFETCH(QString, manager);
+        for (const QString &tool : {manager, QStringLiteral("xterm"), QStringLiteral("wmctrl")}) {
+            if (!tempelo_test::installed(tool))
+                QSKIP(qPrintable(tool + " is not installed"));
+        }
+        tempelo_test::stopHelper(m_wm);
+        // The cases after it run under openbox; a failed one has said all
+        // there is to say (a wait of Qt Test's ends at once after a failure).
+        const auto backToOpenbox = qScopeGuard([this] {
+            if (QTest::currentTestFailed())
+                return;
+            tempelo_test::stopHelper(m_wm);
+            tempelo_test::startWindowManager(m_wm);
+        });
+        CHECKED(tempelo_test::startWindowManager(m_wm, manager));
+        QVERIFY(seedDefaults({{"DisplayInfoTipsInApplication", false}}));
+        const QDateTime due = seedAlarms(QStringLiteral("Film"), 1, QStringLiteral("Alarm Clock"));
+        QProcess &program = startProgram();
+        QByteArray said;
+        const auto tell = qScopeGuard([&] { tellIfFailed(program, said); });
+        CHECKED(idleBefore(program, due));
+
+        tempelo_test::FullscreenTerminal film;
+        QVERIFY2(film.cover(true), "the terminal did not cover the screen");
+        QVERIFY2(QDateTime::currentDateTime() < due, "the program took longer to start than the alarm's lead");
+        const QRegularExpression ringingTitle(QStringLiteral("^Film$"));
+        QList<tempelo_test::X11Window> ringing;
+        QVERIFY2(tempelo_test::waitUntil([&] { return !(ringing = tempelo_test::visibleWindows(ringingTitle)).isEmpty(); },
+                                         QDateTime::currentDateTime().msecsTo(due) + tempelo_test::stretched(20000)),
+                 "no ringing window came");
+        const xcb_window_t ringingWindow = ringing.first().id;
+        QElapsedTimer shown;
+        shown.start();
+        const auto over = [&] { return tempelo_test::serverStacksAbove(ringingWindow, film.window()); };
+        if (!tempelo_test::waitUntil(over, tempelo_test::stretched(1000)))
+            QFAIL(qPrintable(tempelo_test::screenshotOf("RingingAlarmsProcess", "under the fullscreen window at 1 s")));
+        while (shown.elapsed() < 5000) {
+            QTest::qWait(250);
+            QVERIFY2(over(), qPrintable(QStringLiteral("under the fullscreen window again after %1 ms").arg(shown.elapsed())));
+        }
         CHECKED(tempelo_test::quit(program));
     }
 

@@ -237,6 +237,46 @@ inline bool stackedAbove(xcb_window_t upper, xcb_window_t lower)
     return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
 }
 
+// Whether `upper` stands above `lower` as the X server stacks the root's
+// children (the managers' frames, the real order, which some managers'
+// _NET_CLIENT_LIST_STACKING does not follow); false while either is gone.
+inline bool serverStacksAbove(xcb_window_t upper, xcb_window_t lower)
+{
+    using namespace x11_detail;
+    const Connection c = connect();
+    if (!c)
+        return false;
+    xcb_connection_t *x = c.get();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    // The root's child that holds the window: its frame, or itself.
+    const auto topOf = [&](xcb_window_t window) {
+        for (int depth = 0; depth < 16 && window != XCB_NONE; ++depth) {
+            const auto tree = owned(xcb_query_tree_reply(x, xcb_query_tree(x, window), nullptr));
+            if (!tree)
+                return xcb_window_t(XCB_NONE);
+            if (tree->parent == root)
+                return window;
+            window = tree->parent;
+        }
+        return xcb_window_t(XCB_NONE);
+    };
+    const xcb_window_t upperTop = topOf(upper);
+    const xcb_window_t lowerTop = topOf(lower);
+    const auto tree = owned(xcb_query_tree_reply(x, xcb_query_tree(x, root), nullptr));
+    if (!tree || upperTop == XCB_NONE || lowerTop == XCB_NONE)
+        return false;
+    const xcb_window_t *ids = xcb_query_tree_children(tree.get());
+    int upperAt = -1;
+    int lowerAt = -1;
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        if (ids[i] == upperTop)
+            upperAt = i;
+        if (ids[i] == lowerTop)
+            lowerAt = i;
+    }
+    return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
+}
+
 // Whether the window manager has the window in the state named (an atom of
 // _NET_WM_STATE: _NET_WM_STATE_ABOVE, _NET_WM_STATE_DEMANDS_ATTENTION...).
 inline bool hasWindowState(xcb_window_t window, const char *state)
