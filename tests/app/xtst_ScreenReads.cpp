@@ -150,7 +150,7 @@ using tempelo_test::ScreenReading;
 namespace {
 
 // Places that still read below the mark, each "<place>, <style>, <scale>"
-// with the fault the issue names there: the test expects them to fail, and
+// with the fault known there: the test expects them to fail, and
 // fails when one reads (then its line goes). Empty once every place reads.
 QHash<QString, QString> stillExpectedToFail()
 {
