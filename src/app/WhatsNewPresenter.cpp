@@ -3,6 +3,7 @@
 #include "app/NeighbourServices.h"
 #include "core/VersionChecks.h"
 #include "platform/UserDefaults.h"
+#include "platform/X11WindowState.h"
 #include "ui/windows/AppWindows.h"
 #include "ui/windows/UnaskedWindows.h"
 #include "ui/windows/WindowDesktopState.h"
@@ -40,7 +41,9 @@ void WhatsNewPresenter::show()
     setWhatsNewContent(content);
     // Over the clock, which may be kept above the other windows.
     WindowDesktopState::of(&window).setStacking(WindowStacking::Above);
-    // Two seconds after the start the user may be typing elsewhere already.
-    UnaskedWindows::present(&window, UnaskedWindows::programHasKeyboard());
+    // Two seconds after the start the user may be typing elsewhere already;
+    // where no window has the keyboard, it takes nothing from anyone.
+    UnaskedWindows::present(&window,
+                            UnaskedWindows::programHasKeyboard() || X11WindowState::noWindowHasKeyboard());
     centreOnScreen(&window);
 }

@@ -508,6 +508,39 @@ void setStackedOver(QWidget *window, QWidget *owner)
     xcb_flush(c);
 }
 
+bool noWindowHasKeyboard()
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return false;
+    const xcb_window_t root = rootOf(c);
+    xcb_window_t focus = xcb_window_t(keyboardFocus());
+    if (!focus || focus == root)
+        return true;
+    if (!managerRuns(c))
+        return false;
+    // A manager keeps the focus on a window of its own while no window has
+    // it; its _NET_ACTIVE_WINDOW may still name one just gone, so the
+    // focus is what tells: a window it lists as a client, or within one.
+    std::vector<xcb_window_t> clients;
+    const auto cookie = xcb_get_property(c, 0, root, atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096);
+    if (xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr)) {
+        const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
+        clients.assign(ids, ids + xcb_get_property_value_length(reply) / 4);
+        std::free(reply);
+    }
+    for (int depth = 0; depth < 32 && focus != XCB_WINDOW_NONE && focus != root; ++depth) {
+        if (std::find(clients.begin(), clients.end(), focus) != clients.end())
+            return false;
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, focus), nullptr);
+        if (!tree)
+            return true;
+        focus = tree->parent;
+        std::free(tree);
+    }
+    return true;
+}
+
 WId keyboardFocus()
 {
     xcb_connection_t *c = connection();
@@ -542,6 +575,10 @@ QList<QList<WId>> windowsOverMiddle(const QList<QWidget *> &windows)
 }
 void requestActivation(QWidget *) {}
 void setStackedOver(QWidget *, QWidget *) {}
+bool noWindowHasKeyboard()
+{
+    return false;
+}
 WId keyboardFocus()
 {
     return 0;

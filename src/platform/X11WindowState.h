@@ -56,6 +56,10 @@ void requestActivation(QWidget *window);
 // owner lets it go. Only for a window shown now; a window remade later
 // starts without it.
 void setStackedOver(QWidget *window, QWidget *owner);
+// True when no window has the keyboard: the focus is on none, the root, or
+// a window of the manager's own, in no client it lists (without a manager,
+// only none or the root). False without X, where that cannot be told.
+bool noWindowHasKeyboard();
 // The window with the server's keyboard focus; 0 when none (or no X).
 WId keyboardFocus();
 

@@ -6,7 +6,9 @@
 #include "app/OnboardingServices.h"
 #include "app/WhatsNewPresenter.h"
 #include "platform/UserDefaults.h"
+#include "platform/X11WindowState.h"
 #include "ui/windows/AppWindows.h"
+#include "ui/windows/UnaskedWindows.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -36,6 +38,21 @@ private slots:
         QVERIFY(tempelo_test::windowManagerSettled());
     }
     void cleanupTestCase() { tempelo_test::stopHelper(m_wm); }
+
+    // A start where no window has the keyboard (nothing else open yet): the
+    // window takes it, since it takes it from no one.
+    void takesTheKeyboardNoWindowHas()
+    {
+        QVERIFY2(waitUntil([] { return X11WindowState::noWindowHasKeyboard(); }, tempelo_test::stretched(5000)),
+                 "a window has the keyboard");
+        QVERIFY(!UnaskedWindows::programHasKeyboard());
+        QWidget &window = whatsNewWindow();
+        const auto closeWindow = qScopeGuard([&window] { window.close(); });
+        WhatsNewPresenter presenter;
+        presenter.show();
+        QVERIFY2(waitUntil([&] { return window.isVisible() && window.isActiveWindow(); }, tempelo_test::stretched(10000)),
+                 "the window did not take the keyboard no window had");
+    }
 
     void takesNoKeyboardFromAnotherProgram_data()
     {
