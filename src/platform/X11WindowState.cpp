@@ -348,10 +348,8 @@ std::vector<xcb_window_t> childrenOf(xcb_connection_t *c, xcb_window_t window)
     return children;
 }
 
-// Whether an override-redirect window is a manager's frame (fluxbox makes
-// its frames so) rather than a menu or tooltip of a program's: it holds a
-// window the manager lists, a level or two down.
-bool holdsManagedWindow(xcb_connection_t *c, xcb_window_t window)
+// The windows the manager lists as its clients.
+std::vector<xcb_window_t> managedWindows(xcb_connection_t *c)
 {
     std::vector<xcb_window_t> managed;
     const auto cookie = xcb_get_property(c, 0, rootOf(c), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096);
@@ -362,6 +360,14 @@ bool holdsManagedWindow(xcb_connection_t *c, xcb_window_t window)
         }
         std::free(reply);
     }
+    return managed;
+}
+
+// Whether an override-redirect window is a manager's frame (fluxbox makes
+// its frames so) rather than a menu or tooltip of a program's: it holds a
+// window the manager lists, a level or two down.
+bool holdsManagedWindow(xcb_connection_t *c, xcb_window_t window, const std::vector<xcb_window_t> &managed)
+{
     const auto listed = [&managed](xcb_window_t w) { return std::find(managed.begin(), managed.end(), w) != managed.end(); };
     for (const xcb_window_t child : childrenOf(c, window)) {
         if (listed(child))
@@ -372,6 +378,11 @@ bool holdsManagedWindow(xcb_connection_t *c, xcb_window_t window)
         }
     }
     return false;
+}
+
+bool holdsManagedWindow(xcb_connection_t *c, xcb_window_t window)
+{
+    return holdsManagedWindow(c, window, managedWindows(c));
 }
 
 bool managerRuns(xcb_connection_t *c)
@@ -514,31 +525,19 @@ bool noWindowHasKeyboard()
     if (!c)
         return false;
     const xcb_window_t root = rootOf(c);
-    xcb_window_t focus = xcb_window_t(keyboardFocus());
+    const xcb_window_t focus = xcb_window_t(keyboardFocus());
     if (!focus || focus == root)
         return true;
     if (!managerRuns(c))
         return false;
     // A manager keeps the focus on a window of its own while no window has
     // it; its _NET_ACTIVE_WINDOW may still name one just gone, so the
-    // focus is what tells: a window it lists as a client, or within one.
-    std::vector<xcb_window_t> clients;
-    const auto cookie = xcb_get_property(c, 0, root, atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096);
-    if (xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr)) {
-        const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
-        clients.assign(ids, ids + xcb_get_property_value_length(reply) / 4);
-        std::free(reply);
-    }
-    for (int depth = 0; depth < 32 && focus != XCB_WINDOW_NONE && focus != root; ++depth) {
-        if (std::find(clients.begin(), clients.end(), focus) != clients.end())
-            return false;
-        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, focus), nullptr);
-        if (!tree)
-            return true;
-        focus = tree->parent;
-        std::free(tree);
-    }
-    return true;
+    // focus is what tells: within a client it lists, or its frame.
+    const xcb_window_t top = topLevelOf(c, focus);
+    if (top == XCB_WINDOW_NONE)
+        return true;
+    const std::vector<xcb_window_t> managed = managedWindows(c);
+    return std::find(managed.begin(), managed.end(), top) == managed.end() && !holdsManagedWindow(c, top, managed);
 }
 
 WId keyboardFocus()
